@@ -10,10 +10,12 @@
 
 #include "zkEngine.h"
 
+#include <cstddef>
 #include <functional>
-#include <map>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -24,26 +26,39 @@ namespace Host {
 struct Value;
 struct Undefined { bool operator==(const Undefined&) const = default; };
 struct Null { bool operator==(const Null&) const = default; };
+// A constructor function itself (a property of the global object) shows as an
+// Object whose constructor is "Function" and whose single argument is its name.
+// Index properties of a plain object are named by their decimal index ("0", "1").
 struct Object {
-    std::string constructor;                              // "" for a plain object or an array
-    std::vector<Value> arguments;                         // what the constructor was called with
-    std::vector<std::pair<std::string, Value>> properties; // named properties, in the order first set
+    // Every member has an initializer, so designated initializers may leave any out.
+    std::string constructor{};                              // "" for a plain object or an array
+    std::vector<Value> arguments{};                         // what the constructor was called with
+    std::vector<std::pair<std::string, Value>> properties{}; // named properties, in the order first set
     bool isArray = false;
-    std::vector<Value> elements;                          // array elements by index (arrays only)
+    std::vector<Value> elements{};                          // array elements by index (arrays only)
     bool operator==(const Object&) const;
 };
 struct Value {
-    std::variant<Undefined, Null, bool, long, double, std::string, Object> v;
+    using Variant = std::variant<Undefined, Null, bool, long, double, std::string, Object>;
+    Variant v;
     Value() : v(Undefined{}) {}
-    template <class T> Value(T x) : v(std::move(x)) {}
+    // Any alternative (an integer literal becomes long, a C string std::string);
+    // a Value itself goes to the copy and move constructors.
+    template <class T>
+        requires(!std::is_same_v<std::remove_cvref_t<T>, Value> && std::is_constructible_v<Variant, T>)
+    Value(T x) : v(std::move(x)) {}
     Value(int x) : v(long{x}) {}
     Value(const char* s) : v(std::string(s)) {}
     bool operator==(const Value&) const = default;
 };
 std::string ToString(const Value& value);  // readable form, for test failure messages
+inline void PrintTo(const Value& value, std::ostream* out) { *out << ToString(value); }
+inline void PrintTo(const Object& object, std::ostream* out) { *out << ToString(Value(object)); }
 
 class Machine {
 public:
+    // stackSlots counts every slot of the value stack, the ten reserved ones at its
+    // upper end (global object, Array prototype) included.
     explicit Machine(long stackSlots = 4096);
     ~Machine();  // aborts if a native call is still open
     Machine(const Machine&) = delete;
@@ -52,18 +67,26 @@ public:
     zkMachineRecord* the() { return &m_record; }
 
     // Defines a script constructor of the given name on the global object. Calling
-    // it builds an object whose constructor name and arguments are recorded.
-    void DefineConstructor(const std::string& name);
+    // it builds an object whose constructor name and arguments are recorded. With
+    // parameter names it also stores each argument as the named property of the
+    // same position (undefined when fewer arguments came), as a script constructor
+    // that keeps its arguments does; a round trip through it can then be read back.
+    void DefineConstructor(const std::string& name, const std::vector<std::string>& parameterNames = {});
 
     // Runs native code in a fresh frame, as the engine runs a host function, and
     // aborts when the code leaves the stack unbalanced (anything but its variables
-    // left pushed) or a slot remembered.
+    // left pushed) or a slot remembered. frame[-1] holds the call's argument count
+    // (0); the variables follow below it. An exception from the native code unwinds
+    // the frame and propagates; a slot it left remembered still aborts.
     void Call(const std::function<void()>& native);
 
     // Snapshot of a value (objects and arrays deeply).
     Value Inspect(const zkSlotRecord& slot);
-    // Builds an engine value from a snapshot: plain objects (no constructor call)
-    // and arrays, with the given properties and elements.
+    // Builds an engine value from a snapshot: plain objects (no constructor call;
+    // a constructor name and arguments in the snapshot are recorded as given) and
+    // arrays, with the given properties and elements. A plain object's "length" is
+    // an ordinary property, so it may be -1 or 1e18. The result is not protected:
+    // push it, keep it in a remembered slot or use it before the next collection.
     zkSlotRecord Make(const Value& value);
 
     // Frees every engine value not reachable from the stack, the global object,

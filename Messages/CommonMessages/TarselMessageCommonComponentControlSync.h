@@ -1,0 +1,23 @@
+// Component control: a request with two types and no fields, and its result.
+#pragma once
+
+#include "framework/TarselMessage.h"
+
+class CTarselMessageCommonComponentControlSyncResult;
+
+class CTarselMessageCommonComponentControlSync
+    : public Tarsel::CTarselMessageSync<CTarselMessageCommonComponentControlSyncResult>,
+      public Tarsel::CTarselMessageTypes {
+public:
+    enum CTarselMessageCommonComponentControlSyncMessageType { Type1 = 1, Type2 = 2 };
+
+    TSL_MESSAGE(CTarselMessageCommonComponentControlSync)
+    explicit CTarselMessageCommonComponentControlSync(CTarselMessageCommonComponentControlSyncMessageType type);
+};
+
+class CTarselMessageCommonComponentControlSyncResult
+    : public Tarsel::CTarselMessageResult,
+      public Tarsel::CTarselMessageResultTypes {
+public:
+    TSL_RESULT(CTarselMessageCommonComponentControlSyncResult, CTarselMessageCommonComponentControlSync)
+};

@@ -1,0 +1,14 @@
+// Shutdown notice: one type, no fields.
+#pragma once
+
+#include "framework/TarselMessage.h"
+
+class CTarselMessageCommonShutdownAsync
+    : public Tarsel::CTarselMessageAsync,
+      public Tarsel::CTarselMessageTypes {
+public:
+    enum CTarselMessageCommonShutdownAsyncMessageType { Type1 = 1 };
+
+    TSL_MESSAGE(CTarselMessageCommonShutdownAsync)
+    explicit CTarselMessageCommonShutdownAsync(CTarselMessageCommonShutdownAsyncMessageType type);
+};

@@ -1,0 +1,29 @@
+// Shutdown query: asks whether a component can shut down; the result says so.
+#pragma once
+
+#include "framework/TarselMessage.h"
+
+class CTarselMessageCommonShutdownSyncResult;
+
+class CTarselMessageCommonShutdownSync
+    : public Tarsel::CTarselMessageSync<CTarselMessageCommonShutdownSyncResult>,
+      public Tarsel::CTarselMessageTypes {
+public:
+    enum CTarselMessageCommonShutdownSyncMessageType { Type1 = 1, Type2 = 2 };
+
+    TSL_MESSAGE(CTarselMessageCommonShutdownSync)
+    explicit CTarselMessageCommonShutdownSync(CTarselMessageCommonShutdownSyncMessageType type);
+};
+
+class CTarselMessageCommonShutdownSyncResult
+    : public Tarsel::CTarselMessageResult,
+      public Tarsel::CTarselMessageResultTypes {
+public:
+    TSL_RESULT(CTarselMessageCommonShutdownSyncResult, CTarselMessageCommonShutdownSync)
+
+    bool GetbCanShutdown() const;
+    void SetbCanShutdown(bool bCanShutdown);
+
+private:
+    bool m_bCanShutdown = false;
+};

@@ -1,0 +1,368 @@
+// Property-bag and script-object marshalling of every message class, driven by the
+// class's descriptor.
+#include "Marshal.h"
+
+#include "CodePage.h"
+#include "TarselException.h"
+#include "WideString.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+namespace Tarsel {
+
+struct MessageAccess {
+    static long& Type(CTarselMessageTypes& m) { return m.m_lType; }
+    static long& Result(CTarselMessageResultTypes& m) { return m.m_lResult; }
+    static std::string& ResultString(CTarselMessageResultTypes& m) { return m.m_strResult; }
+    static long Result(const CTarselMessageResultTypes& m) { return m.m_lResult; }
+    static const std::string& ResultString(const CTarselMessageResultTypes& m) { return m.m_strResult; }
+};
+
+namespace {
+
+// Calls f with the member a field describes, typed.
+template <class Self, class F> decltype(auto) VisitField(const FieldDesc& f, Self* self, F&& fn)
+{
+    using Byte = std::conditional_t<std::is_const_v<Self>, const char, char>;
+    auto* p = reinterpret_cast<Byte*>(self) + f.offset;
+    auto as = [&]<class T>(T*) -> decltype(auto) {
+        using Member = std::conditional_t<std::is_const_v<Self>, const T, T>;
+        return fn(*reinterpret_cast<Member*>(p));
+    };
+    switch (f.kind) {
+    case ValueKind::Long: return as(static_cast<long*>(nullptr));
+    case ValueKind::ULong: return as(static_cast<unsigned long*>(nullptr));
+    case ValueKind::Bool: return as(static_cast<bool*>(nullptr));
+    case ValueKind::Float: return as(static_cast<float*>(nullptr));
+    case ValueKind::Double: return as(static_cast<double*>(nullptr));
+    case ValueKind::WString: return as(static_cast<std::wstring*>(nullptr));
+    case ValueKind::String: return as(static_cast<std::string*>(nullptr));
+    case ValueKind::LongVector: return as(static_cast<std::vector<long>*>(nullptr));
+    case ValueKind::ULongVector: return as(static_cast<std::vector<unsigned long>*>(nullptr));
+    case ValueKind::BoolVector: return as(static_cast<std::vector<bool>*>(nullptr));
+    case ValueKind::FloatVector: return as(static_cast<std::vector<float>*>(nullptr));
+    case ValueKind::DoubleVector: return as(static_cast<std::vector<double>*>(nullptr));
+    case ValueKind::WStringVector: return as(static_cast<std::vector<std::wstring>*>(nullptr));
+    case ValueKind::StringVector: return as(static_cast<std::vector<std::string>*>(nullptr));
+    }
+    __builtin_unreachable();
+}
+
+// ---- Property bag -------------------------------------------------------------
+
+long Add(CMessageInfo& b, long k, const long& v) { return b.AddLongValue(k, v); }
+long Add(CMessageInfo& b, long k, const unsigned long& v) { return b.AddULongValue(k, v); }
+long Add(CMessageInfo& b, long k, const bool& v) { return b.AddBoolValue(k, v); }
+long Add(CMessageInfo& b, long k, const float& v) { return b.AddFloatValue(k, v); }
+long Add(CMessageInfo& b, long k, const double& v) { return b.AddDoubleValue(k, v); }
+long Add(CMessageInfo& b, long k, const std::wstring& v) { return b.AddWStringValue(k, v); }
+long Add(CMessageInfo& b, long k, const std::string& v) { return b.AddStringValue(k, v); }
+long Add(CMessageInfo& b, long k, const std::vector<long>& v) { return b.AddLongVector(k, v); }
+long Add(CMessageInfo& b, long k, const std::vector<unsigned long>& v) { return b.AddULongVector(k, v); }
+long Add(CMessageInfo& b, long k, const std::vector<bool>& v) { return b.AddBoolVector(k, v); }
+long Add(CMessageInfo& b, long k, const std::vector<float>& v) { return b.AddFloatVector(k, v); }
+long Add(CMessageInfo& b, long k, const std::vector<double>& v) { return b.AddDoubleVector(k, v); }
+long Add(CMessageInfo& b, long k, const std::vector<std::wstring>& v) { return b.AddWStringVector(k, v); }
+long Add(CMessageInfo& b, long k, const std::vector<std::string>& v) { return b.AddStringVector(k, v); }
+
+long Read(const CMessageInfo& b, long k, long& v) { return b.ReadLongValue(k, v); }
+long Read(const CMessageInfo& b, long k, unsigned long& v) { return b.ReadULongValue(k, v); }
+long Read(const CMessageInfo& b, long k, bool& v) { return b.ReadBoolValue(k, v); }
+long Read(const CMessageInfo& b, long k, float& v) { return b.ReadFloatValue(k, v); }
+long Read(const CMessageInfo& b, long k, double& v) { return b.ReadDoubleValue(k, v); }
+long Read(const CMessageInfo& b, long k, std::wstring& v) { return b.ReadWStringValue(k, v); }
+long Read(const CMessageInfo& b, long k, std::string& v) { return b.ReadStringValue(k, v); }
+long Read(const CMessageInfo& b, long k, std::vector<long>& v) { return b.ReadLongVector(k, v); }
+long Read(const CMessageInfo& b, long k, std::vector<unsigned long>& v) { return b.ReadULongVector(k, v); }
+long Read(const CMessageInfo& b, long k, std::vector<bool>& v) { return b.ReadBoolVector(k, v); }
+long Read(const CMessageInfo& b, long k, std::vector<float>& v) { return b.ReadFloatVector(k, v); }
+long Read(const CMessageInfo& b, long k, std::vector<double>& v) { return b.ReadDoubleVector(k, v); }
+long Read(const CMessageInfo& b, long k, std::vector<std::wstring>& v) { return b.ReadWStringVector(k, v); }
+long Read(const CMessageInfo& b, long k, std::vector<std::string>& v) { return b.ReadStringVector(k, v); }
+
+// The fields a bag carries for a type: the fixed list, or the type's row.
+const FieldList* BagFields(const MessageDescriptor& d, long type)
+{
+    if (d.bag) return d.bag;
+    const TypeRow* row = d.FindRow(type);
+    return row ? &row->fields : nullptr;
+}
+
+// Runs op on each keyed bag field of the type, stopping at the first failure.
+template <class Op> long ForEachBagField(const MessageDescriptor& d, long type, Op&& op)
+{
+    const FieldList* list = BagFields(d, type);
+    long hr = S_OK;
+    if (!list) return hr;
+    for (std::uint8_t i = 0; i < list->count; ++i) {
+        const FieldDesc& f = d.fields[list->index[i]];
+        if (f.key == kNoKey) continue;
+        hr = op(f);
+        if (FAILED(hr)) return hr;
+    }
+    return hr;
+}
+
+long WriteFields(const MessageDescriptor& d, long type, const void* self, CMessageInfo& info)
+{
+    return ForEachBagField(d, type, [&](const FieldDesc& f) {
+        return VisitField(f, self, [&](const auto& member) { return Add(info, f.key, member); });
+    });
+}
+
+long ReadFields(const MessageDescriptor& d, long type, void* self, const CMessageInfo& info)
+{
+    return ForEachBagField(d, type, [&](const FieldDesc& f) {
+        return VisitField(f, self, [&](auto& member) { return Read(info, f.key, member); });
+    });
+}
+
+// ---- Script objects -------------------------------------------------------------
+
+// Keeps a slot of ours alive in the engine while it is in scope.
+class Protected {
+public:
+    Protected(zkMachineRecord* the, zkSlotRecord* slot) : m_the(the), m_slot(slot) { qwRemember(m_the, m_slot); }
+    ~Protected() { qwForget(m_the, m_slot); }
+    Protected(const Protected&) = delete;
+    Protected& operator=(const Protected&) = delete;
+
+private:
+    zkMachineRecord* m_the;
+    zkSlotRecord* m_slot;
+};
+
+zkSlotRecord* Top(zkMachineRecord* the) { return --the->stack; }
+
+void Push(zkMachineRecord* the, long v) { qwInteger(the, Top(the), v); }
+void Push(zkMachineRecord* the, unsigned long v) { qwInteger(the, Top(the), static_cast<long>(v)); }
+void Push(zkMachineRecord* the, bool v) { qwBoolean(the, Top(the), v ? 1 : 0); }
+void Push(zkMachineRecord* the, float v) { qwNumber(the, Top(the), v); }
+void Push(zkMachineRecord* the, double v) { qwNumber(the, Top(the), v); }
+void Push(zkMachineRecord* the, const std::string& v) { qwString(the, Top(the), v.c_str()); }
+void Push(zkMachineRecord* the, const std::wstring& v)
+{
+    std::wstring_view text(v);
+    std::string utf8;
+    if (!Platform::CodePage::WideToUtf8(text.substr(0, text.find(L'\0')), utf8)) utf8.clear();
+    Push(the, utf8);
+}
+
+// Sets a property (or an element, by index) of an object to the value that push
+// puts on the stack.
+template <class PushValue> void SetProperty(zkMachineRecord* the, const zkSlotRecord& object, zkIndex id, PushValue&& push)
+{
+    qwOverflow(the, -2, nullptr, 0);
+    push();
+    zkPush(the, object);
+    qwSetID(the, id);
+    ++the->stack;
+}
+
+// A vector becomes a new array: "length", then each element by index.
+template <class T> void Push(zkMachineRecord* the, const std::vector<T>& values)
+{
+    qwOverflow(the, -1, nullptr, 0);
+    zkPush(the, zkArrayPrototype(the));
+    qwNewInstanceOf(the);
+    zkSlotRecord array = zkPop(the);
+    Protected guard(the, &array);
+    SetProperty(the, array, qwID(the, "length"), [&] { Push(the, static_cast<long>(values.size())); });
+    zkIndex i = 0;
+    for (const T& element : values) SetProperty(the, array, i++, [&] { Push(the, element); });
+    zkPush(the, array);
+}
+
+void PushField(zkMachineRecord* the, const FieldDesc& f, const void* self)
+{
+    VisitField(f, self, [&](const auto& member) { Push(the, member); });
+}
+
+// Writes variable i from the value that push puts on the stack.
+template <class PushValue> void SetVariable(zkMachineRecord* the, long i, PushValue&& push)
+{
+    qwOverflow(the, -1, nullptr, 0);
+    push();
+    zkVar(the, i) = *the->stack;
+    ++the->stack;
+}
+
+zkSlotRecord NullValue(zkMachineRecord* the)
+{
+    qwOverflow(the, -1, nullptr, 0);
+    qwNull(the, Top(the));
+    return zkPop(the);
+}
+
+// Calls the constructor with `count` variables as arguments; the new object.
+zkSlotRecord Construct(zkMachineRecord* the, const char* constructor, long count)
+{
+    qwOverflow(the, -(count + 2), nullptr, 0);
+    for (long i = count - 1; i >= 0; --i) zkPush(the, zkVar(the, i));
+    Push(the, count);
+    zkPush(the, zkGlobal(the));
+    qwNewID(the, qwID(the, constructor));
+    return zkPop(the);
+}
+
+// The property of an object, in the machine's scratch slot.
+zkSlotRecord* GetProperty(zkMachineRecord* the, const zkSlotRecord& object, zkIndex id)
+{
+    qwOverflow(the, -1, nullptr, 0);
+    zkPush(the, object);
+    qwGetID(the, id);
+    the->scratch = zkPop(the);
+    return &the->scratch;
+}
+
+void Convert(zkMachineRecord* the, zkSlotRecord* s, long& v) { v = qwToInteger(the, s); }
+void Convert(zkMachineRecord* the, zkSlotRecord* s, unsigned long& v) { v = static_cast<unsigned long>(qwToInteger(the, s)); }
+void Convert(zkMachineRecord* the, zkSlotRecord* s, bool& v) { v = qwToBoolean(the, s) != 0; }
+void Convert(zkMachineRecord* the, zkSlotRecord* s, double& v) { v = qwToNumber(the, s); }
+void Convert(zkMachineRecord* the, zkSlotRecord* s, float& v)
+{
+    // Out of single precision's range: infinity, as the hardware rounds, never undefined.
+    double d = qwToNumber(the, s);
+    v = std::isnan(d) ? NAN : d > FLT_MAX ? INFINITY : d < -FLT_MAX ? -INFINITY : static_cast<float>(d);
+}
+void Convert(zkMachineRecord* the, zkSlotRecord* s, std::string& v)
+{
+    const char* text = qwToString(the, s);
+    v.assign(text ? text : "");
+}
+void Convert(zkMachineRecord* the, zkSlotRecord* s, std::wstring& v)
+{
+    const char* text = qwToString(the, s);
+    if (!text || !Platform::CodePage::Utf8ToWide(text, v)) v.clear();
+}
+// The longest array a script may hand over: the largest count a 32-bit length
+// could express. A "length" is outside input; one that is not positive or beyond
+// this reads as an empty vector.
+constexpr long kMaxArrayLength = 0x7FFFFFFF;
+
+// An array property replaces the vector's contents.
+template <class T> void Convert(zkMachineRecord* the, zkSlotRecord* s, std::vector<T>& values)
+{
+    zkSlotRecord array = *s;
+    Protected guard(the, &array);
+    long length = qwToInteger(the, GetProperty(the, array, qwID(the, "length")));
+    values.clear();
+    if (length <= 0 || length > kMaxArrayLength) return;
+    // Room grows with the elements actually read, so a large "length" reserves nothing up front.
+    values.reserve(std::min(static_cast<std::size_t>(length), std::size_t{1024}));
+    for (long i = 0; i < length; ++i) {
+        T element{};
+        Convert(the, GetProperty(the, array, i), element);
+        values.push_back(std::move(element));
+    }
+}
+
+void ReadProperty(zkMachineRecord* the, const zkSlotRecord& object, const FieldDesc& f, void* self)
+{
+    zkSlotRecord* value = GetProperty(the, object, qwID(the, f.name));
+    VisitField(f, self, [&](auto& member) { Convert(the, value, member); });
+}
+
+void ReadFieldsFromNox(const MessageDescriptor& d, long type, void* self, zkMachineRecord* the, const zkSlotRecord& object)
+{
+    const TypeRow* row = d.FindRow(type);
+    if (!row) return;
+    for (std::uint8_t i = 0; i < row->fields.count; ++i) ReadProperty(the, object, d.fields[row->fields.index[i]], self);
+}
+
+long ReadType(zkMachineRecord* the, const zkSlotRecord& object)
+{
+    return qwToInteger(the, GetProperty(the, object, qwID(the, "msgType")));
+}
+
+}  // namespace
+
+long WriteMessageInfo(const MessageDescriptor& d, const CTarselMessageTypes& base, const void* self,
+                      CMessageInfo& info, std::string& name, const std::string& messageName)
+{
+    base.CTarselMessageTypes::GetMessageInfo(info, name);  // key 0; its outcome does not stop the fields
+    name = messageName;
+    return WriteFields(d, base.GetType(), self, info);
+}
+
+long WriteMessageInfo(const MessageDescriptor& d, const CTarselMessageResultTypes& base, const void* self,
+                      CMessageInfo& info, std::string& name, const std::string& messageName)
+{
+    base.CTarselMessageResultTypes::GetMessageInfo(info, name);  // keys 0, 1, 2
+    name = messageName;
+    return WriteFields(d, base.GetType(), self, info);
+}
+
+long ReadMessageInfo(const MessageDescriptor& d, CTarselMessageTypes& base, void* self, const CMessageInfo& info)
+{
+    base.CTarselMessageTypes::SetMessageInfo(info);  // a missing key 0 keeps the current type
+    return ReadFields(d, base.GetType(), self, info);
+}
+
+long ReadMessageInfo(const MessageDescriptor& d, CTarselMessageResultTypes& base, void* self, const CMessageInfo& info)
+{
+    base.CTarselMessageResultTypes::SetMessageInfo(info);
+    return ReadFields(d, base.GetType(), self, info);
+}
+
+zkSlotRecord ToNox(const MessageDescriptor& d, const CTarselMessageTypes& base, const void* self, zkMachineRecord* the)
+{
+    zkSlotRecord result = NullValue(the);
+    const TypeRow* row = d.FindRow(base.GetType());
+    if (!row) return result;
+
+    const long count = row->fields.count + 1;
+    qwVars(the, count);
+    SetVariable(the, 0, [&] { Push(the, base.GetType()); });
+    for (std::uint8_t i = 0; i < row->fields.count; ++i)
+        SetVariable(the, i + 1, [&] { PushField(the, d.fields[row->fields.index[i]], self); });
+    result = Construct(the, d.constructor, count);
+    Protected guard(the, &result);
+    return result;
+}
+
+zkSlotRecord ToNox(const MessageDescriptor& d, const CTarselMessageResultTypes& base, const void* self, zkMachineRecord* the)
+{
+    zkSlotRecord result = NullValue(the);
+    const TypeRow* row = d.FindRow(base.GetType());
+    if (!row) return result;
+
+    qwVars(the, 1);
+    SetVariable(the, 0, [&] { Push(the, base.GetType()); });
+    result = Construct(the, d.constructor, 1);
+    Protected guard(the, &result);
+    SetProperty(the, result, qwID(the, "Result"), [&] { Push(the, MessageAccess::Result(base)); });
+    SetProperty(the, result, qwID(the, "ResultString"), [&] { Push(the, MessageAccess::ResultString(base)); });
+    for (std::uint8_t i = 0; i < row->fields.count; ++i) {
+        const FieldDesc& f = d.fields[row->fields.index[i]];
+        SetProperty(the, result, qwID(the, f.name), [&] { PushField(the, f, self); });
+    }
+    return result;
+}
+
+void FromNox(const MessageDescriptor& d, CTarselMessageTypes& base, void* self, zkMachineRecord* the, zkSlotRecord object)
+{
+    MessageAccess::Type(base) = ReadType(the, object);
+    ReadFieldsFromNox(d, base.GetType(), self, the, object);
+}
+
+void FromNox(const MessageDescriptor& d, CTarselMessageResultTypes& base, void* self, zkMachineRecord* the, zkSlotRecord object)
+{
+    MessageAccess::Type(base) = ReadType(the, object);
+    Convert(the, GetProperty(the, object, qwID(the, "Result")), MessageAccess::Result(base));
+    Convert(the, GetProperty(the, object, qwID(the, "ResultString")), MessageAccess::ResultString(base));
+    ReadFieldsFromNox(d, base.GetType(), self, the, object);
+}
+
+void RequireField(const MessageDescriptor& d, long type, std::size_t offset, const char* file, long line, const char* text)
+{
+    const auto field = std::find_if(d.fields.begin(), d.fields.end(), [&](const FieldDesc& f) { return f.offset == offset; });
+    const auto index = static_cast<std::uint8_t>(field - d.fields.begin());
+    const TypeRow* row = d.FindRow(type);
+    if (field != d.fields.end() && row && row->fields.Contains(index)) return;
+    throw CTarselException(CWideString(file), line, CWideString(text), E_INVALIDARG);
+}
+
+}  // namespace Tarsel

@@ -1,0 +1,76 @@
+// Generic marshalling of a message from its descriptor, and the macro that defines a
+// message class's standard members on it. Included by message source files only.
+#pragma once
+
+#include "Descriptor.h"
+#include "MessageInfo.h"
+#include "TarselMessage.h"
+
+#include <cstddef>
+#include <string>
+
+namespace Tarsel {
+
+// Property bag of a request or one-way message, and of a result (keys 0, 1, 2 first).
+long WriteMessageInfo(const MessageDescriptor& d, const CTarselMessageTypes& base, const void* self,
+                      CMessageInfo& info, std::string& name, const std::string& messageName);
+long WriteMessageInfo(const MessageDescriptor& d, const CTarselMessageResultTypes& base, const void* self,
+                      CMessageInfo& info, std::string& name, const std::string& messageName);
+long ReadMessageInfo(const MessageDescriptor& d, CTarselMessageTypes& base, void* self, const CMessageInfo& info);
+long ReadMessageInfo(const MessageDescriptor& d, CTarselMessageResultTypes& base, void* self, const CMessageInfo& info);
+
+// Script objects: a call of the tag's constructor with the type and the type's
+// fields, or for a result an object of the "ResultByType" constructor whose result
+// and fields are set by name; null for a type the class does not know.
+zkSlotRecord ToNox(const MessageDescriptor& d, const CTarselMessageTypes& base, const void* self, zkMachineRecord* the);
+zkSlotRecord ToNox(const MessageDescriptor& d, const CTarselMessageResultTypes& base, const void* self, zkMachineRecord* the);
+void FromNox(const MessageDescriptor& d, CTarselMessageTypes& base, void* self, zkMachineRecord* the, zkSlotRecord object);
+void FromNox(const MessageDescriptor& d, CTarselMessageResultTypes& base, void* self, zkMachineRecord* the, zkSlotRecord object);
+
+// Throws CTarselException(file, line, text, E_INVALIDARG) unless a script row for
+// `type` carries the field at `offset`.
+void RequireField(const MessageDescriptor& d, long type, std::size_t offset, const char* file, long line, const char* text);
+
+}  // namespace Tarsel
+
+// Defines the standard members declared by TSL_MESSAGE / TSL_RESULT.
+#define TSL_DEFINE_MESSAGE(X, GuidText)                                                                   \
+    const GUID X::m_guid = ::Platform::MakeGuid(GuidText);                                                \
+    const std::string X::m_strMessageName = #X;                                                           \
+    X::~X() = default;                                                                                    \
+    long X::GetMessageId(GUID& id, std::string& name) const                                               \
+    {                                                                                                     \
+        id = m_guid;                                                                                      \
+        name = m_strMessageName;                                                                          \
+        return S_OK;                                                                                      \
+    }                                                                                                     \
+    long X::SetMessageVersion(long) { return S_OK; }                                                      \
+    long X::GetMessageVersion(long& version) const                                                        \
+    {                                                                                                     \
+        version = 100;                                                                                    \
+        return S_OK;                                                                                      \
+    }                                                                                                     \
+    long X::SetMessageInfo(const ::Tarsel::CMessageInfo& info)                                            \
+    {                                                                                                     \
+        return ::Tarsel::ReadMessageInfo(Descriptor(), *this, this, info);                                \
+    }                                                                                                     \
+    long X::GetMessageInfo(::Tarsel::CMessageInfo& info, std::string& name) const                         \
+    {                                                                                                     \
+        return ::Tarsel::WriteMessageInfo(Descriptor(), *this, this, info, name, m_strMessageName);       \
+    }                                                                                                     \
+    void X::CopyTo(::Tarsel::CTarselMessage** out) const                                                  \
+    {                                                                                                     \
+        if (out) *out = new X(*this);                                                                     \
+    }                                                                                                     \
+    zkSlotRecord X::ConvertToNox(zkMachineRecord* the) { return ::Tarsel::ToNox(Descriptor(), *this, this, the); } \
+    void X::ConvertFromNox(zkMachineRecord* the, zkSlotRecord object)                                     \
+    {                                                                                                     \
+        ::Tarsel::FromNox(Descriptor(), *this, this, the, object);                                        \
+    }
+
+// The type test of an accessor: throws "Unable to get <Field>." (or set) with this
+// source file and line unless the current type carries the field.
+#define TSL_REQUIRE(Field, Verb) \
+    ::Tarsel::RequireField(Descriptor(), GetType(), offsetof(Self, m_##Field), __FILE__, __LINE__, "Unable to " Verb " " #Field ".")
+#define TSL_REQUIRE_GET(Field) TSL_REQUIRE(Field, "get")
+#define TSL_REQUIRE_SET(Field) TSL_REQUIRE(Field, "set")

@@ -1,0 +1,147 @@
+// The bases every message class derives from, and the standard members a message
+// class declares.
+//
+// A request derives from CTarselMessageSync<Result> and CTarselMessageTypes, a
+// one-way message from CTarselMessageAsync and CTarselMessageTypes, a result from
+// CTarselMessageResult and CTarselMessageResultTypes, in that order.
+#pragma once
+
+#include "ComTypes.h"
+#include "zkEngine.h"
+
+#include <string>
+
+namespace Tarsel {
+
+class CMessageInfo;
+struct MessageDescriptor;
+struct MessageAccess;
+
+// Root of every message.
+class CTarselMessage {
+public:
+    CTarselMessage() = default;
+    CTarselMessage(const CTarselMessage&) = default;
+    virtual ~CTarselMessage();
+    virtual long GetMessageId(GUID& id, std::string& name) const = 0;
+    virtual long SetMessageVersion(long version) = 0;
+    virtual long GetMessageVersion(long& version) const = 0;
+    virtual long SetMessageInfo(const CMessageInfo& info) = 0;
+    virtual long GetMessageInfo(CMessageInfo& info, std::string& name) const = 0;
+    virtual void CopyTo(CTarselMessage** out) const = 0;
+
+protected:
+    CTarselMessage& operator=(const CTarselMessage&) = default;
+};
+
+// Base of a request answered by ResultT.
+template <class ResultT> class CTarselMessageSync : public CTarselMessage {
+public:
+    CTarselMessageSync() = default;
+    CTarselMessageSync(const CTarselMessageSync&) : CTarselMessage() {}
+    ~CTarselMessageSync() override = default;
+    CTarselMessageSync& operator=(const CTarselMessageSync&) { return *this; }
+};
+
+// Base of a message that expects no answer.
+class CTarselMessageAsync : public CTarselMessage {
+public:
+    CTarselMessageAsync() = default;
+    CTarselMessageAsync(const CTarselMessageAsync&) = default;
+    ~CTarselMessageAsync() override;
+};
+
+// Base of a result.
+class CTarselMessageResult : public CTarselMessage {
+public:
+    CTarselMessageResult() = default;
+    CTarselMessageResult(const CTarselMessageResult&) = default;
+    ~CTarselMessageResult() override;
+};
+
+// Second base of requests and one-way messages: the message type and a second
+// word that constructors zero and copies carry. A message class overrides
+// SetMessageInfo and GetMessageInfo, so that calls through this base carry the
+// whole message.
+class CTarselMessageTypes {
+public:
+    explicit CTarselMessageTypes(long type) : m_lType(type), m_lElapsed(0) {}
+    CTarselMessageTypes(const CTarselMessageTypes&) = default;
+    CTarselMessageTypes& operator=(const CTarselMessageTypes&) = default;
+
+    long GetType() const { return m_lType; }
+    long GetElapsed() const { return 0; }
+
+    virtual long SetMessageInfo(const CMessageInfo& info);                      // key 0
+    virtual long GetMessageInfo(CMessageInfo& info, std::string& name) const;  // key 0; name untouched
+    virtual void CopyTo(CTarselMessageTypes** p) const;                         // into the existing *p
+
+private:
+    friend struct MessageAccess;
+    long m_lType;
+    long m_lElapsed;
+};
+
+// Second base of results: adds the result code and the narrow result string.
+class CTarselMessageResultTypes : public CTarselMessageTypes {
+public:
+    CTarselMessageResultTypes() : CTarselMessageTypes(-1) {}
+    // Takes the request's type; the result code starts at 0.
+    explicit CTarselMessageResultTypes(CTarselMessageTypes& request) : CTarselMessageTypes(request.GetType()) {}
+    CTarselMessageResultTypes(const CTarselMessageResultTypes&) = default;
+    CTarselMessageResultTypes& operator=(const CTarselMessageResultTypes&) = default;
+
+    long GetResult() { return m_lResult; }
+    operator long() { return m_lResult; }
+    void SetResult(long result) { m_lResult = result; }
+    std::string GetResultString() { return m_strResult; }
+    void SetResultString(std::string text) { m_strResult = std::move(text); }
+
+    long SetMessageInfo(const CMessageInfo& info) override;                      // keys 0, 1, 2
+    long GetMessageInfo(CMessageInfo& info, std::string& name) const override;  // keys 0, 1, 2
+    using CTarselMessageTypes::CopyTo;
+    virtual void CopyTo(CTarselMessageResultTypes** p) const;
+
+private:
+    friend struct MessageAccess;
+    long m_lResult = 0;
+    std::string m_strResult;
+};
+
+}  // namespace Tarsel
+
+// The standard members of a message class, declared once. Each class's source file
+// defines them with TSL_DEFINE_MESSAGE and gives its descriptor.
+#define TSL_MESSAGE_STANDARD_MEMBERS(X)                                          \
+public:                                                                          \
+    static const GUID m_guid;                                                    \
+    static const std::string m_strMessageName;                                   \
+    X(const X&) = default;                                                       \
+    X& operator=(const X&) = default;                                            \
+    ~X() override;                                                               \
+    long GetMessageId(GUID& id, std::string& name) const override;               \
+    long SetMessageVersion(long version) override;                               \
+    long GetMessageVersion(long& version) const override;                        \
+    long SetMessageInfo(const Tarsel::CMessageInfo& info) override;              \
+    long GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const override; \
+    void CopyTo(Tarsel::CTarselMessage** out) const override;                    \
+    zkSlotRecord ConvertToNox(zkMachineRecord* the);                             \
+    void ConvertFromNox(zkMachineRecord* the, zkSlotRecord object);              \
+                                                                                 \
+private:                                                                         \
+    using Self = X;                                                              \
+    static const Tarsel::MessageDescriptor& Descriptor();                        \
+                                                                                 \
+public:
+
+// A request or one-way message: default construction gives type -1.
+#define TSL_MESSAGE(X)                                                           \
+    TSL_MESSAGE_STANDARD_MEMBERS(X)                                              \
+    X() : Tarsel::CTarselMessageTypes(-1) {}
+
+// A result: default construction, and construction from its request (which takes
+// the request's type only).
+#define TSL_RESULT(X, Request)                                                   \
+    TSL_MESSAGE_STANDARD_MEMBERS(X)                                              \
+    X() = default;                                                               \
+    explicit X(Request& request) : Tarsel::CTarselMessageResultTypes(request) {}

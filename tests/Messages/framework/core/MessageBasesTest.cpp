@@ -1,0 +1,208 @@
+// The bases every message shares: identity, version, type word, copying, the
+// result part, the bag sequence and the type test of accessors.
+#include "MessageTestDriver.h"
+#include "ProbeMessages.h"
+
+#include "CommonMessages/TarselMessageCommonInitializationAsync.h"
+#include "CommonMessages/TarselMessageCommonLocalizationSync.h"
+#include "CommonMessages/TarselMessageCommonShutdownSync.h"
+
+using namespace TestDriver;
+
+namespace {
+
+using Probe = CTarselMessageProbeAsync;
+
+TEST(MessageBases, IdentityAndVersion)
+{
+    CTarselMessageCommonShutdownSync m(CTarselMessageCommonShutdownSync::Type1);
+    GUID id{};
+    std::string name;
+    EXPECT_EQ(m.GetMessageId(id, name), S_OK);
+    const GUID expected{0xACADE17D, 0x6F98, 0x4302, {0xB6, 0xB2, 0xDA, 0xDF, 0x32, 0x16, 0x46, 0xFA}};
+    EXPECT_TRUE(id == expected);
+    EXPECT_EQ(name, "CTarselMessageCommonShutdownSync");
+
+    long version = 0;
+    EXPECT_EQ(m.SetMessageVersion(5), S_OK);
+    EXPECT_EQ(m.GetMessageVersion(version), S_OK);
+    EXPECT_EQ(version, 100);
+}
+
+TEST(MessageBases, TypeWordAndElapsed)
+{
+    Probe fresh;
+    EXPECT_EQ(fresh.GetType(), -1);
+    EXPECT_EQ(fresh.GetElapsed(), 0);
+    EXPECT_EQ(BagOf(fresh), std::vector<BagEntry>{Long(0, -1)});
+
+    // CopyTo of the second base writes into an existing object; a null pointer does nothing.
+    Probe source(Probe::Type2);
+    Tarsel::CTarselMessageTypes target(-1);
+    Tarsel::CTarselMessageTypes* p = &target;
+    static_cast<const Tarsel::CTarselMessageTypes&>(source).CopyTo(&p);
+    EXPECT_EQ(target.GetType(), 2);
+    EXPECT_EQ(target.GetElapsed(), 0);
+    static_cast<const Tarsel::CTarselMessageTypes&>(source).CopyTo(nullptr);
+}
+
+TEST(MessageBases, CopyToCarriesEveryField)
+{
+    Probe m(Probe::Type5);  // a type that carries no field
+    m.m_Count = 4;
+    m.m_Titles = {L"x", L"y"};
+    m.m_CopyOnly = 77;
+    m.m_Unkeyed = L"u";
+
+    m.CopyTo(nullptr);  // nothing happens
+    Tarsel::CTarselMessage* out = nullptr;
+    m.CopyTo(&out);
+    auto* copy = dynamic_cast<Probe*>(out);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetType(), 5);
+    EXPECT_EQ(copy->m_Count, 4);
+    EXPECT_EQ(copy->m_Titles, (std::vector<std::wstring>{L"x", L"y"}));
+    EXPECT_EQ(copy->m_CopyOnly, 77);
+    EXPECT_EQ(copy->m_Unkeyed, L"u");
+    delete out;
+}
+
+TEST(MessageBases, ResultFromRequestAndItsCopy)
+{
+    CTarselMessageCommonLocalizationSync request(CTarselMessageCommonLocalizationSync::Type1, L"sym");
+    CTarselMessageCommonLocalizationSyncResult result(request);
+    EXPECT_EQ(result.GetType(), 1);
+    EXPECT_EQ(result.GetResult(), 0);
+    EXPECT_EQ(result.GetResultString(), "");
+    EXPECT_EQ(result.GetLocalized(), L"");
+
+    result.SetResult(E_FAIL);
+    result.SetResultString("why");
+    result.SetLocalized(L"text");
+    CTarselMessageCommonLocalizationSyncResult other;
+    Tarsel::CTarselMessageResultTypes* p = &other;
+    static_cast<const Tarsel::CTarselMessageResultTypes&>(result).CopyTo(&p);
+    EXPECT_EQ(other.GetType(), 1);
+    EXPECT_EQ(static_cast<long>(other), E_FAIL);
+    EXPECT_EQ(other.GetResultString(), "why");
+    EXPECT_EQ(other.GetLocalized(), L"") << "the base copies only its own part";
+
+    CTarselMessageCommonShutdownSyncResult fromDefault;
+    EXPECT_EQ(fromDefault.GetType(), -1);
+    EXPECT_FALSE(fromDefault.GetbCanShutdown());
+}
+
+TEST(MessageBases, CallsThroughTheSecondBaseCarryTheWholeMessage)
+{
+    CTarselMessageCommonInitializationAsync m(CTarselMessageCommonInitializationAsync::Type1, L"core");
+    Tarsel::CTarselMessageTypes& base = m;
+    OwnedBag bag;
+    std::string name = "untouched";
+    EXPECT_EQ(base.GetMessageInfo(bag.info, name), S_OK);
+    EXPECT_EQ(name, "CTarselMessageCommonInitializationAsync");
+    EXPECT_EQ(Entries(bag.info), (std::vector<BagEntry>{Long(0, 1), Text(10, "core")}));
+
+    CTarselMessageCommonInitializationAsync back;
+    Tarsel::CTarselMessageTypes& backBase = back;
+    EXPECT_EQ(backBase.SetMessageInfo(bag.info), S_OK);
+    EXPECT_EQ(back.GetTCID(), L"core");
+}
+
+TEST(MessageBases, BagSequenceStopsAtTheFirstFailure)
+{
+    // Writing: an add that runs out of memory stops the fields; earlier entries stay.
+    Probe m(Probe::Type2);
+    m.m_Title = L"t";
+    m.m_Count = 3;
+    {
+        OwnedBag bag;
+        std::string name;
+        // Key 0 takes two allocations, Title three (values, BSTR, entries); Count's values are the sixth.
+        Platform::TaskMemory::FailAllocation(6);
+        EXPECT_EQ(m.GetMessageInfo(bag.info, name), E_OUTOFMEMORY);
+        Platform::TaskMemory::FailAllocation(0);
+        EXPECT_EQ(Entries(bag.info), (std::vector<BagEntry>{Long(0, 2), Text(15, "t")}));
+    }
+    // Reading: a missing field makes SetMessageInfo fail there; what was read before stays.
+    {
+        OwnedBag bag;
+        bag.info.AddLongValue(0, 2);
+        bag.info.AddWStringValue(15, L"title");
+        bag.info.AddLongValue(25, 9);  // Result is read only after Count
+        Probe back;
+        EXPECT_EQ(back.SetMessageInfo(bag.info), E_FAIL);
+        EXPECT_EQ(back.GetType(), 2);
+        EXPECT_EQ(back.m_Title, L"title");
+        EXPECT_EQ(back.m_Result, 0);
+    }
+    // A missing key 0 keeps the current type and reads that type's fields.
+    {
+        OwnedBag bag;
+        bag.info.AddLongValue(10, 41);
+        Probe back(Probe::Type3);
+        EXPECT_EQ(back.SetMessageInfo(bag.info), S_OK);
+        EXPECT_EQ(back.GetType(), 3);
+        EXPECT_EQ(back.m_Count, 41);
+    }
+    // A vector field keeps its elements in front of the bag's.
+    {
+        Probe source(Probe::Type1);
+        source.m_Ids = {2, 3};
+        OwnedBag bag;
+        std::string name;
+        source.GetMessageInfo(bag.info, name);
+        Probe back;
+        back.m_Ids = {1};
+        EXPECT_EQ(back.SetMessageInfo(bag.info), S_OK);
+        EXPECT_EQ(back.m_Ids, (std::vector<long>{1, 2, 3}));
+    }
+}
+
+TEST(MessageBases, ResultWhoseKeyZeroCannotBeAddedStillAddsItsFields)
+{
+    CTarselMessageCommonShutdownSyncResult r;
+    r.SetbCanShutdown(true);
+    OwnedBag bag;
+    std::string name;
+    Platform::TaskMemory::FailAllocation(1);
+    EXPECT_EQ(r.GetMessageInfo(bag.info, name), S_OK);
+    Platform::TaskMemory::FailAllocation(0);
+    EXPECT_EQ(Entries(bag.info), std::vector<BagEntry>{Bool(10, true)});
+}
+
+TEST(MessageBases, AFilledBagIsTwiceAsLongAndReadsTheFirst)
+{
+    CTarselMessageCommonLocalizationSync a(CTarselMessageCommonLocalizationSync::Type1, L"first");
+    CTarselMessageCommonLocalizationSync b(CTarselMessageCommonLocalizationSync::Type1, L"second");
+    OwnedBag bag;
+    std::string name;
+    a.GetMessageInfo(bag.info, name);
+    b.GetMessageInfo(bag.info, name);
+    EXPECT_EQ(bag.info.m_lCount, 4);
+    CTarselMessageCommonLocalizationSync back;
+    back.SetMessageInfo(bag.info);
+    EXPECT_EQ(back.GetSymbol(), L"first");
+}
+
+TEST(MessageBases, TestedAccessorThrowsWithItsSourceAndLeavesTheMessage)
+{
+    Probe m(Probe::Type4);
+    m.m_Count = 12;
+    try {
+        m.SetCount(5);
+        FAIL() << "no throw";
+    } catch (const CBaseException& e) {
+        std::wstring report = const_cast<CBaseException&>(e).GetReport();
+        EXPECT_EQ(e.GetMsg(), L"Unable to set Count.");
+        EXPECT_NE(report.find(L"hr = 0x80070057"), std::wstring::npos) << std::string(report.begin(), report.end());
+        EXPECT_NE(report.find(L"line = tests/Messages/framework/core/ProbeMessages.cpp:"), std::wstring::npos)
+            << std::string(report.begin(), report.end());
+    }
+    EXPECT_EQ(m.m_Count, 12);
+    EXPECT_THROW(m.GetCount(), CTarselException);
+    Probe ok(Probe::Type3);
+    ok.SetCount(6);
+    EXPECT_EQ(ok.GetCount(), 6);
+}
+
+}  // namespace

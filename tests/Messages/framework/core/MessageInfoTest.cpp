@@ -1,0 +1,223 @@
+// The property bag: encodings per value type, reading rules, and memory failures.
+#include "MessageTestDriver.h"
+
+#include "framework/MessageInfo.h"
+
+#include <climits>
+#include <clocale>
+#include <locale.h>
+
+using namespace TestDriver;
+using Tarsel::CMessageInfo;
+
+namespace {
+
+// Runs the test body in the given locale on this thread (the bag's ANSI code page
+// is the thread locale's character set).
+class ThreadLocale {
+public:
+    explicit ThreadLocale(const char* name) : m_locale(newlocale(LC_ALL_MASK, name, nullptr))
+    {
+        if (m_locale) m_previous = uselocale(m_locale);
+    }
+    ~ThreadLocale()
+    {
+        if (m_locale) {
+            uselocale(m_previous);
+            freelocale(m_locale);
+        }
+    }
+    bool ok() const { return m_locale != nullptr; }
+
+private:
+    locale_t m_locale;
+    locale_t m_previous = nullptr;
+};
+
+TEST(MessageInfo, EachFamilyWritesItsVartypeAndReadsBack)
+{
+    OwnedBag bag;
+    CMessageInfo& b = bag.info;
+    ASSERT_EQ(b.AddLongValue(10, LONG_MIN), S_OK);
+    ASSERT_EQ(b.AddULongValue(11, ULONG_MAX), S_OK);
+    ASSERT_EQ(b.AddBoolValue(12, true), S_OK);
+    ASSERT_EQ(b.AddFloatValue(13, 1.5f), S_OK);
+    ASSERT_EQ(b.AddDoubleValue(14, -2.25), S_OK);
+    ASSERT_EQ(b.AddWStringValue(15, L"Caf\u00e9 \U0001F600"), S_OK);
+    ASSERT_EQ(b.AddStringValue(16, "plain"), S_OK);
+    ASSERT_EQ(b.AddLongVector(17, {1, -2, 3}), S_OK);
+    ASSERT_EQ(b.AddBoolVector(18, {true, false}), S_OK);
+    ASSERT_EQ(b.AddWStringVector(19, {L"a", L""}), S_OK);
+
+    EXPECT_EQ(Entries(b), (std::vector<BagEntry>{
+                              Long(10, LONG_MIN),
+                              {11, VT_UI4, {static_cast<long>(ULONG_MAX)}},
+                              {12, VT_BOOL, {-1L}},
+                              {13, VT_R4, {1.5}},
+                              {14, VT_R8, {-2.25}},
+                              Text(15, "Caf\u00e9 \U0001F600"),
+                              Text(16, "plain"),
+                              Vector(17, VT_I4, {1, -2, 3}),
+                              Vector(18, VT_BOOL, {-1L, 0L}),
+                              Vector(19, VT_BSTR, {"a", ""}),
+                          }));
+    // A character outside the basic plane is a surrogate pair in the BSTR.
+    BSTR s = b.m_pEntries[5].values[0].bstrVal;
+    EXPECT_EQ(SysStringLen(s), 7u);
+    EXPECT_EQ(s[5], 0xD83D);
+    EXPECT_EQ(s[6], 0xDE00);
+
+    long l = 0;
+    unsigned long ul = 0;
+    bool flag = false;
+    float f = 0;
+    double d = 0;
+    std::wstring w;
+    std::string n;
+    EXPECT_EQ(b.ReadLongValue(10, l), S_OK);
+    EXPECT_EQ(b.ReadULongValue(11, ul), S_OK);
+    EXPECT_EQ(b.ReadBoolValue(12, flag), S_OK);
+    EXPECT_EQ(b.ReadFloatValue(13, f), S_OK);
+    EXPECT_EQ(b.ReadDoubleValue(14, d), S_OK);
+    EXPECT_EQ(b.ReadWStringValue(15, w), S_OK);
+    EXPECT_EQ(b.ReadStringValue(16, n), S_OK);
+    EXPECT_EQ(l, LONG_MIN);
+    EXPECT_EQ(ul, ULONG_MAX);
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(f, 1.5f);
+    EXPECT_EQ(d, -2.25);
+    EXPECT_EQ(w, L"Caf\u00e9 \U0001F600");
+    EXPECT_EQ(n, "plain");
+}
+
+TEST(MessageInfo, ReadingRules)
+{
+    OwnedBag bag;
+    CMessageInfo& b = bag.info;
+    b.AddLongVector(1, {});          // empty entry
+    b.AddLongValue(2, 7);
+    b.AddLongValue(2, 8);            // a second entry with the same key
+    b.AddLongVector(3, {4, 5});      // more than one value
+    b.AddWStringValue(4, L"text");   // another type than long
+
+    std::vector<long> v{99};
+    long x = -1;
+
+    // An empty entry appends nothing and succeeds; a single read of it fails.
+    EXPECT_EQ(b.ReadLongVector(1, v), S_OK);
+    EXPECT_EQ(v, std::vector<long>{99});
+    EXPECT_EQ(b.ReadLongValue(1, x), E_FAIL);
+    // The first entry with a key wins.
+    EXPECT_EQ(b.ReadLongValue(2, x), S_OK);
+    EXPECT_EQ(x, 7);
+    // Several values: a vector read appends behind what is there; a single read fails.
+    EXPECT_EQ(b.ReadLongVector(3, v), S_OK);
+    EXPECT_EQ(v, (std::vector<long>{99, 4, 5}));
+    x = -1;
+    EXPECT_EQ(b.ReadLongValue(3, x), E_FAIL);
+    EXPECT_EQ(x, -1);
+    // Another type, or a missing key: the vector stays, the single read fails.
+    EXPECT_EQ(b.ReadLongVector(4, v), S_OK);
+    EXPECT_EQ(b.ReadLongVector(5, v), S_OK);
+    EXPECT_EQ(v, (std::vector<long>{99, 4, 5}));
+    EXPECT_EQ(b.ReadLongValue(4, x), E_FAIL);
+    EXPECT_EQ(b.ReadLongValue(5, x), E_FAIL);
+    EXPECT_EQ(x, -1);
+}
+
+TEST(MessageInfo, BoolIsTrueOnlyForMinusOne)
+{
+    OwnedBag bag;
+    bag.info.AddBoolValue(1, false);
+    bag.info.m_pEntries[0].values[0].boolVal = 1;
+    bool flag = true;
+    EXPECT_EQ(bag.info.ReadBoolValue(1, flag), S_OK);
+    EXPECT_FALSE(flag);
+}
+
+TEST(MessageInfo, StringsStopAtTheirFirstNul)
+{
+    OwnedBag bag;
+    bag.info.AddStringValue(1, std::string("ab\0cd", 5));
+    bag.info.AddWStringValue(2, std::wstring(L"xy\0z", 4));
+    EXPECT_EQ(Entries(bag.info), (std::vector<BagEntry>{Text(1, "ab"), Text(2, "xy")}));
+}
+
+TEST(MessageInfo, EntryWhoseLaterValuesHaveAnotherTypeIsNotRead)
+{
+    // A bag comes from outside: a number is never read as a BSTR pointer.
+    OwnedBag bag;
+    bag.info.AddWStringVector(1, {L"a", L"b"});
+    SysFreeString(bag.info.m_pEntries[0].values[1].bstrVal);
+    bag.info.m_pEntries[0].values[1].vt = VT_I4;
+    bag.info.m_pEntries[0].values[1].lVal = 0x1234;
+    std::vector<std::wstring> v;
+    EXPECT_EQ(bag.info.ReadWStringVector(1, v), S_OK);
+    EXPECT_TRUE(v.empty());
+}
+
+TEST(MessageInfo, NarrowTextUsesTheThreadCharacterSet)
+{
+    {
+        ThreadLocale utf8("C.UTF-8");
+        ASSERT_TRUE(utf8.ok());
+        OwnedBag bag;
+        // Three UTF-8 bytes per UTF-16 unit: the read must not cut it short.
+        std::string text = "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC caf\xC3\xA9";
+        bag.info.AddStringValue(1, text);
+        EXPECT_EQ(SysStringLen(bag.info.m_pEntries[0].values[0].bstrVal), 8u);
+        std::string back;
+        EXPECT_EQ(bag.info.ReadStringValue(1, back), S_OK);
+        EXPECT_EQ(back, text);
+        // Invalid in the character set: a null BSTR, which reads as empty.
+        bag.info.AddStringValue(2, "bad \xFF");
+        EXPECT_EQ(bag.info.m_pEntries[1].values[0].bstrVal, nullptr);
+        back = "x";
+        EXPECT_EQ(bag.info.ReadStringValue(2, back), S_OK);
+        EXPECT_EQ(back, "");
+    }
+    {
+        ThreadLocale ascii("C");
+        OwnedBag bag;
+        bag.info.AddWStringValue(1, L"caf\u00e9");
+        std::string back;
+        EXPECT_EQ(bag.info.ReadStringValue(1, back), S_OK);
+        EXPECT_EQ(back, "caf?");  // not representable: the default character
+    }
+}
+
+TEST(MessageInfo, OutOfMemoryLeavesTheBagAsItWas)
+{
+    struct Step {
+        const char* what;
+        long failAt;  // which task allocation fails
+    };
+    // Adding two strings takes: the value array, each BSTR, then the grown entry array.
+    const Step steps[] = {{"value array", 1}, {"first BSTR", 2}, {"second BSTR", 3}, {"entry array", 4}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const long before = Platform::TaskMemory::LiveBlocks();
+        {
+            OwnedBag bag;
+            ASSERT_EQ(bag.info.AddLongValue(1, 5), S_OK);
+            Platform::TaskMemory::FailAllocation(step.failAt);
+            EXPECT_EQ(bag.info.AddWStringVector(2, {L"one", L"two"}), E_OUTOFMEMORY);
+            Platform::TaskMemory::FailAllocation(0);
+            EXPECT_EQ(Entries(bag.info), std::vector<BagEntry>{Long(1, 5)});
+            EXPECT_EQ(bag.info.AddStringValue(3, "after"), S_OK);
+            EXPECT_EQ(Entries(bag.info), (std::vector<BagEntry>{Long(1, 5), Text(3, "after")}));
+        }
+        EXPECT_EQ(Platform::TaskMemory::LiveBlocks(), before) << "leaked task memory";
+    }
+}
+
+TEST(MessageInfo, EmptyVectorStillGetsAnArray)
+{
+    OwnedBag bag;
+    EXPECT_EQ(bag.info.AddDoubleVector(3, {}), S_OK);
+    ASSERT_EQ(bag.info.m_lCount, 1);
+    EXPECT_EQ(bag.info.m_pEntries[0].count, 0);
+    EXPECT_NE(bag.info.m_pEntries[0].values, nullptr);
+}
+
+}  // namespace

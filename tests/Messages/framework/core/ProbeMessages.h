@@ -1,0 +1,40 @@
+// A message class made for the framework's tests: one field of every value kind,
+// rows out of key order, a field that travels only by copy, a field without a key,
+// and a field named like a framework member.
+#pragma once
+
+#include "framework/TarselMessage.h"
+
+#include <string>
+#include <vector>
+
+class CTarselMessageProbeAsync : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+public:
+    enum CTarselMessageProbeAsyncMessageType { Type1 = 1, Type2 = 2, Type3 = 3 };
+    enum CTarselMessageProbeAsyncMisc1MessageType { Type4 = 4, Type5 = 5 };
+
+    TSL_MESSAGE(CTarselMessageProbeAsync)
+    explicit CTarselMessageProbeAsync(CTarselMessageProbeAsyncMessageType type) : Tarsel::CTarselMessageTypes(type) {}
+    explicit CTarselMessageProbeAsync(CTarselMessageProbeAsyncMisc1MessageType type) : Tarsel::CTarselMessageTypes(type) {}
+
+    long GetCount() const;  // tests the type
+    void SetCount(long v);  // tests the type
+
+    long m_Count = 0;
+    unsigned long m_Mask = 0;
+    bool m_Flag = false;
+    float m_Ratio = 0;
+    double m_Value = 0;
+    std::wstring m_Title;
+    std::string m_Raw;
+    std::vector<long> m_Ids;
+    std::vector<unsigned long> m_Masks;
+    std::vector<bool> m_Flags;
+    std::vector<float> m_Ratios;
+    std::vector<double> m_Values;
+    std::vector<std::wstring> m_Titles;
+    std::vector<std::string> m_Raws;
+    long m_CopyOnly = 0;    // key 24, carried by no type
+    long m_Result = 0;      // an ordinary field named like the result code
+    std::wstring m_Unkeyed; // no bag key
+};
