@@ -59,13 +59,27 @@ TEST(NamedMutex, AnotherProcessFindsOursAndAStartedProgramDoesNotInheritIt) {
   EXPECT_EQ(probe.ReadLine(), "Created");
 }
 
+// Whether a process of user uid can run the helper and use directory.
+bool CanRunAs(uid_t uid, const std::string& directory) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    bool ok = setgid(uid) == 0 && setuid(uid) == 0 && access(MUTEX_HOLDER, X_OK) == 0 &&
+              access(directory.c_str(), W_OK | X_OK) == 0;
+    _exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TEST(NamedMutex, HeldByAnotherUserIsAccessDenied) {
   if (geteuid() != 0) GTEST_SKIP() << "needs root to run a holder as another user";
+  const uid_t nobody = 65534;
   TempDir dir;
   chmod(dir.Path().c_str(), 0755);
   FileMutexProvider mutexes(dir / "mutexes");
   mutexes.Create(kName);  // makes the shared directory and the file, then lets go
-  Child other({"hold", dir / "mutexes", kName}, 65534);
+  if (!CanRunAs(nobody, dir / "mutexes")) GTEST_SKIP() << "user 65534 cannot run the helper here";
+  Child other({"hold", dir / "mutexes", kName}, nobody);
   ASSERT_EQ(other.ReadLine(), "Created");
   CreateResult result = mutexes.Create(kName);
   EXPECT_EQ(result.status, CreateStatus::AccessDenied);
