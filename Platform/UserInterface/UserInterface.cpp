@@ -1,0 +1,45 @@
+#include "UserInterface.h"
+
+#include <iostream>
+
+namespace Platform::UserInterface {
+namespace {
+
+bool IsQuestion(unsigned type) { return (type & MB_BUTTONMASK) == MB_YESNO; }
+
+}  // namespace
+
+int ConsoleUserInterface::MessageBox(const std::string& text, const std::string& caption, unsigned type) {
+  std::cerr << caption << ": " << text << std::endl;
+  if (!IsQuestion(type)) return IDOK;
+  int fallback = (type & MB_DEFBUTTON2) ? IDNO : IDYES;
+  std::cerr << ((fallback == IDYES) ? "[Y/n] " : "[y/N] ") << std::flush;
+  std::string line;
+  if (!std::getline(std::cin, line) || line.empty()) return fallback;
+  return (line == "y" || line == "Y" || line == "yes" || line == "Yes") ? IDYES : IDNO;
+}
+
+bool ConsoleUserInterface::RegisterWindowClass(const WindowClass&) { return true; }
+
+void ScriptedUserInterface::Answer(std::vector<int> answers) {
+  answers_.insert(answers_.end(), answers.begin(), answers.end());
+}
+
+int ScriptedUserInterface::MessageBox(const std::string& text, const std::string& caption, unsigned type) {
+  shown.push_back({text, caption, type});
+  if (!IsQuestion(type)) return IDOK;
+  if (answers_.empty()) {
+    ++unscriptedQuestions;
+    return IDNO;
+  }
+  int answer = answers_.front();
+  answers_.pop_front();
+  return answer;
+}
+
+bool ScriptedUserInterface::RegisterWindowClass(const WindowClass& windowClass) {
+  registered.push_back(windowClass);
+  return true;
+}
+
+}  // namespace Platform::UserInterface

@@ -1,0 +1,73 @@
+#pragma once
+// What the tool shows the user: message boxes (OK, or a Yes/No question) and
+// the window classes it registers. The graphical view implements this; the
+// console form prints; the scripted form answers tests from a script.
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace Platform::UserInterface {
+
+// Message box types and answers, with their platform values.
+inline constexpr unsigned MB_OK = 0x0;
+inline constexpr unsigned MB_YESNO = 0x4;
+inline constexpr unsigned MB_ICONERROR = 0x10;
+inline constexpr unsigned MB_ICONQUESTION = 0x20;
+inline constexpr unsigned MB_ICONWARNING = 0x30;
+inline constexpr unsigned MB_ICONINFORMATION = 0x40;
+inline constexpr unsigned MB_DEFBUTTON2 = 0x100;
+inline constexpr unsigned MB_BUTTONMASK = 0xF;
+inline constexpr unsigned MB_ICONMASK = 0xF0;
+inline constexpr int IDOK = 1;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
+
+struct WindowClass {
+  std::string name;
+  int iconResource = 0;
+};
+
+class IUserInterface {
+ public:
+  virtual ~IUserInterface() = default;
+  // Shows text with caption; type is the buttons, icon and default button.
+  // Returns IDOK, IDYES or IDNO.
+  virtual int MessageBox(const std::string& text, const std::string& caption, unsigned type) = 0;
+  // Registers a window class by which other programs find a window of the
+  // tool; returns false when it could not be registered.
+  virtual bool RegisterWindowClass(const WindowClass& windowClass) = 0;
+};
+
+// Prints each message box on stderr; a question is answered from stdin
+// ("y" or "yes" for Yes), its default button when stdin gives nothing.
+class ConsoleUserInterface : public IUserInterface {
+ public:
+  int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
+  bool RegisterWindowClass(const WindowClass& windowClass) override;
+};
+
+// Records every call; questions take their answers from a script, in order.
+class ScriptedUserInterface : public IUserInterface {
+ public:
+  struct Shown {
+    std::string text;
+    std::string caption;
+    unsigned type = 0;
+  };
+
+  // The answers to the coming Yes/No questions.
+  void Answer(std::vector<int> answers);
+
+  int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
+  bool RegisterWindowClass(const WindowClass& windowClass) override;
+
+  std::vector<Shown> shown;
+  std::vector<WindowClass> registered;
+  // A question with no answer left in the script; answered with IDNO.
+  int unscriptedQuestions = 0;
+
+ private:
+  std::deque<int> answers_;
+};
+
+}  // namespace Platform::UserInterface

@@ -1,0 +1,52 @@
+#include "FolderHelpers.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+namespace TravaneTool {
+namespace {
+
+// Anything at path, a dangling link included.
+bool Exists(const std::string& path) {
+  struct stat st {};
+  return lstat(path.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+bool IsDirectory(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+HRESULT CreateFolderTree(const std::string& path) {
+  if (IsDirectory(path)) return S_OK;
+  std::size_t slash = path.rfind('/');
+  if (slash != std::string::npos && slash != 0) {
+    HRESULT parent = CreateFolderTree(path.substr(0, slash));
+    if (parent != S_OK) return parent;
+  }
+  if (mkdir(path.c_str(), 0777) == 0) return S_OK;
+  return IsDirectory(path) ? S_OK : E_FAIL;  // another creator may have been quicker
+}
+
+std::string MakeUniqueFolderName(const std::string& path, int bound) {
+  if (!Exists(path)) return path;
+  std::string base = path;
+  if (base.size() > 1 && base.back() == '/') base.pop_back();
+  for (int i = 1; i < bound; ++i) {
+    std::string candidate = base + "(" + std::to_string(i) + ")";
+    if (!Exists(candidate)) return candidate;
+  }
+  return "";  // every name is taken: never hand back the existing folder
+}
+
+HRESULT PrepareExportFolder(std::string& path, int bound) {
+  std::string unique = MakeUniqueFolderName(path, bound);
+  if (unique.empty() || CreateFolderTree(unique) != S_OK) return E_FAIL;
+  path = unique;
+  return S_OK;
+}
+
+}  // namespace TravaneTool
