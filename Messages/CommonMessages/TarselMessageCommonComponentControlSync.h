@@ -9,7 +9,7 @@ class CTarselMessageCommonComponentControlSync
     : public Tarsel::CTarselMessageSync<CTarselMessageCommonComponentControlSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
-    enum CTarselMessageCommonComponentControlSyncMessageType { Type1 = 1, Type2 = 2 };
+    enum CTarselMessageCommonComponentControlSyncMessageType : long { Type1 = 1, Type2 = 2 };
 
     TSL_MESSAGE(CTarselMessageCommonComponentControlSync)
     explicit CTarselMessageCommonComponentControlSync(CTarselMessageCommonComponentControlSyncMessageType type);

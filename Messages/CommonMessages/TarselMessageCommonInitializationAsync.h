@@ -10,8 +10,8 @@ class CTarselMessageCommonInitializationAsync
     : public Tarsel::CTarselMessageAsync,
       public Tarsel::CTarselMessageTypes {
 public:
-    enum CTarselMessageCommonInitializationAsyncMessageType { Type1 = 1 };
-    enum CTarselMessageCommonInitializationAsyncMisc1MessageType {
+    enum CTarselMessageCommonInitializationAsyncMessageType : long { Type1 = 1 };
+    enum CTarselMessageCommonInitializationAsyncMisc1MessageType : long {
         Type2 = 2, Type3 = 3, Type4 = 4, Type5 = 5, Type6 = 6, Type7 = 7
     };
 

@@ -11,7 +11,7 @@ class CTarselMessageCommonLocalizationSync
     : public Tarsel::CTarselMessageSync<CTarselMessageCommonLocalizationSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
-    enum CTarselMessageCommonLocalizationSyncMessageType { Type1 = 1 };
+    enum CTarselMessageCommonLocalizationSyncMessageType : long { Type1 = 1 };
 
     TSL_MESSAGE(CTarselMessageCommonLocalizationSync)
     CTarselMessageCommonLocalizationSync(CTarselMessageCommonLocalizationSyncMessageType type, std::wstring Symbol);

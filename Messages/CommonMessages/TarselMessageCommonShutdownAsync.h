@@ -7,7 +7,7 @@ class CTarselMessageCommonShutdownAsync
     : public Tarsel::CTarselMessageAsync,
       public Tarsel::CTarselMessageTypes {
 public:
-    enum CTarselMessageCommonShutdownAsyncMessageType { Type1 = 1 };
+    enum CTarselMessageCommonShutdownAsyncMessageType : long { Type1 = 1 };
 
     TSL_MESSAGE(CTarselMessageCommonShutdownAsync)
     explicit CTarselMessageCommonShutdownAsync(CTarselMessageCommonShutdownAsyncMessageType type);

@@ -9,7 +9,7 @@ class CTarselMessageCommonShutdownSync
     : public Tarsel::CTarselMessageSync<CTarselMessageCommonShutdownSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
-    enum CTarselMessageCommonShutdownSyncMessageType { Type1 = 1, Type2 = 2 };
+    enum CTarselMessageCommonShutdownSyncMessageType : long { Type1 = 1, Type2 = 2 };
 
     TSL_MESSAGE(CTarselMessageCommonShutdownSync)
     explicit CTarselMessageCommonShutdownSync(CTarselMessageCommonShutdownSyncMessageType type);

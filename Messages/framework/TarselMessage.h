@@ -110,6 +110,10 @@ private:
 
 }  // namespace Tarsel
 
+// A message class nests one enumeration per family of types, with `long` as its
+// underlying type so that every type number, also one the class does not know,
+// is a value of it: `enum XMessageType : long { Type1 = 1 };`.
+//
 // The standard members of a message class, declared once. Each class's source file
 // defines them with TSL_DEFINE_MESSAGE and gives its descriptor.
 #define TSL_MESSAGE_STANDARD_MEMBERS(X)                                          \

@@ -12,7 +12,7 @@
 // A message with one number and a list of titles, as many messages have.
 class CTarselMessageBenchAsync : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
 public:
-    enum CTarselMessageBenchAsyncMessageType { Type1 = 1 };
+    enum CTarselMessageBenchAsyncMessageType : long { Type1 = 1 };
     TSL_MESSAGE(CTarselMessageBenchAsync)
     CTarselMessageBenchAsync(CTarselMessageBenchAsyncMessageType type, long id, std::vector<std::wstring> titles)
         : Tarsel::CTarselMessageTypes(type), m_ID(id), m_Titles(std::move(titles))

@@ -55,6 +55,9 @@ Host::Value Constructed(const std::string& constructor, std::vector<Host::Value>
 Host::Value Array(std::vector<Host::Value> elements);
 Host::Value Plain(std::vector<std::pair<std::string, Host::Value>> properties);
 
+// An accessor expected to throw, with its text.
+template <class M> using Throwing = std::pair<std::string, std::function<void(M&)>>;
+
 template <class M> struct Case {
     std::string name;
     std::function<M()> make;
@@ -63,8 +66,22 @@ template <class M> struct Case {
     // For a request or one-way message: the property name of each positional
     // argument after the type, to read the object back with ConvertFromNox.
     std::vector<std::string> argumentNames = {};
-    std::vector<std::pair<std::string, std::function<void(M&)>>> throwing = {};  // text, accessor
+    std::vector<Throwing<M>> throwing = {};
 };
+
+// The message with its type set through key 0 of a bag, as a receiver would set
+// it: also a type that no constructor offers. A result keeps its code and string.
+template <class M> M Retyped(M m, long type)
+{
+    OwnedBag bag;
+    bag.info.AddLongValue(0, type);
+    if constexpr (std::is_base_of_v<Tarsel::CTarselMessageResultTypes, M>) {
+        bag.info.AddLongValue(1, m.GetResult());
+        bag.info.AddStringValue(2, m.GetResultString());
+    }
+    m.SetMessageInfo(bag.info);
+    return m;
+}
 
 // Runs the script conversion of `m` in a fresh engine that knows `constructors`.
 template <class M> Host::Value ToScript(M& m, const std::vector<std::string>& constructors)

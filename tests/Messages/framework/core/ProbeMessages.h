@@ -10,8 +10,8 @@
 
 class CTarselMessageProbeAsync : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
 public:
-    enum CTarselMessageProbeAsyncMessageType { Type1 = 1, Type2 = 2, Type3 = 3 };
-    enum CTarselMessageProbeAsyncMisc1MessageType { Type4 = 4, Type5 = 5 };
+    enum CTarselMessageProbeAsyncMessageType : long { Type1 = 1, Type2 = 2, Type3 = 3 };
+    enum CTarselMessageProbeAsyncMisc1MessageType : long { Type4 = 4, Type5 = 5 };
 
     TSL_MESSAGE(CTarselMessageProbeAsync)
     explicit CTarselMessageProbeAsync(CTarselMessageProbeAsyncMessageType type) : Tarsel::CTarselMessageTypes(type) {}

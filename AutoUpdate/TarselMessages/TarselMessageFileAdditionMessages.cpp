@@ -1,0 +1,89 @@
+#include "TarselMessageFileAdditionMessages.h"
+
+#include "framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageFileAdditionMessagesResult>;
+
+CTarselMessageFileAdditionMessages::CTarselMessageFileAdditionMessages(CTarselMessageFileAdditionMessagesMessageType type)
+    : Tarsel::CTarselMessageTypes(type)
+{
+}
+
+CTarselMessageFileAdditionMessages::CTarselMessageFileAdditionMessages(
+    CTarselMessageFileAdditionMessagesMisc1MessageType type, long IndexOfEntry)
+    : Tarsel::CTarselMessageTypes(type), m_IndexOfEntry(IndexOfEntry)
+{
+}
+
+const long CTarselMessageFileAdditionMessages::GetIndexOfEntry() const
+{
+    TSL_REQUIRE_GET(IndexOfEntry);
+    return m_IndexOfEntry;
+}
+
+const Tarsel::MessageDescriptor& CTarselMessageFileAdditionMessages::Descriptor()
+{
+    static constexpr Tarsel::FieldDesc fields[] = {
+        TSL_FIELD(IndexOfEntry, 10),
+    };
+    static constexpr Tarsel::TypeRow rows[] = {
+        TSL_ROW((1, 3, 4)),
+        TSL_ROW((2), IndexOfEntry),
+    };
+    static constexpr Tarsel::MessageDescriptor descriptor{"FileAdditionMessages", fields, rows};
+    return descriptor;
+}
+TSL_DEFINE_MESSAGE(CTarselMessageFileAdditionMessages, "{D8C4ABA9-6AE3-48F4-9DA9-D487217A1AA9}")
+
+long CTarselMessageFileAdditionMessagesResult::GetNumberOfEntriesAvailable()
+{
+    TSL_REQUIRE_GET(NumberOfEntriesAvailable);
+    return m_NumberOfEntriesAvailable;
+}
+
+void CTarselMessageFileAdditionMessagesResult::SetNumberOfEntriesAvailable(long NumberOfEntriesAvailable)
+{
+    TSL_REQUIRE_SET(NumberOfEntriesAvailable);
+    m_NumberOfEntriesAvailable = NumberOfEntriesAvailable;
+}
+
+std::wstring CTarselMessageFileAdditionMessagesResult::GetPathAndFileName()
+{
+    TSL_REQUIRE_GET(PathAndFileName);
+    return m_PathAndFileName;
+}
+
+void CTarselMessageFileAdditionMessagesResult::SetPathAndFileName(std::wstring PathAndFileName)
+{
+    TSL_REQUIRE_SET(PathAndFileName);
+    m_PathAndFileName = std::move(PathAndFileName);
+}
+
+bool CTarselMessageFileAdditionMessagesResult::GetFoldersReloaded()
+{
+    TSL_REQUIRE_GET(FoldersReloaded);
+    return m_FoldersReloaded;
+}
+
+void CTarselMessageFileAdditionMessagesResult::SetFoldersReloaded(bool FoldersReloaded)
+{
+    TSL_REQUIRE_SET(FoldersReloaded);
+    m_FoldersReloaded = FoldersReloaded;
+}
+
+const Tarsel::MessageDescriptor& CTarselMessageFileAdditionMessagesResult::Descriptor()
+{
+    static constexpr Tarsel::FieldDesc fields[] = {
+        TSL_FIELD(NumberOfEntriesAvailable, 10),
+        TSL_FIELD(PathAndFileName, 11),
+        TSL_FIELD(FoldersReloaded, 12),
+    };
+    static constexpr Tarsel::TypeRow rows[] = {
+        TSL_ROW((1), NumberOfEntriesAvailable),
+        TSL_ROW((2, 3), PathAndFileName),
+        TSL_ROW((4), FoldersReloaded),
+    };
+    static constexpr Tarsel::MessageDescriptor descriptor{"FileAdditionMessagesResultByType", fields, rows};
+    return descriptor;
+}
+TSL_DEFINE_MESSAGE(CTarselMessageFileAdditionMessagesResult, "{AF93E54A-3418-47C3-860F-4072D3364477}")

@@ -1,0 +1,51 @@
+#include "TarselMessageCommonMessageDialogResponseAsync.h"
+
+#include "framework/Marshal.h"
+
+using Response = CTarselMessageCommonMessageDialogResponseAsync;
+
+Response::CTarselMessageCommonMessageDialogResponseAsync(
+    CTarselMessageCommonMessageDialogResponseAsyncMessageType type, std::wstring TCID, long Cookie, bool Cancelled,
+    bool DontShowAgain)
+    : Tarsel::CTarselMessageTypes(type),
+      m_TCID(std::move(TCID)),
+      m_Cookie(Cookie),
+      m_Cancelled(Cancelled),
+      m_DontShowAgain(DontShowAgain)
+{
+}
+
+Response::CTarselMessageCommonMessageDialogResponseAsync(
+    CTarselMessageCommonMessageDialogResponseAsyncMisc1MessageType type, std::wstring TCID, bool Cancelled,
+    bool DontShowAgain)
+    : Tarsel::CTarselMessageTypes(type), m_TCID(std::move(TCID)), m_Cancelled(Cancelled), m_DontShowAgain(DontShowAgain)
+{
+}
+
+const std::wstring Response::GetTCID() const { return m_TCID; }
+
+const long Response::GetCookie() const
+{
+    TSL_REQUIRE_GET(Cookie);
+    return m_Cookie;
+}
+
+const bool Response::GetCancelled() const { return m_Cancelled; }
+const bool Response::GetDontShowAgain() const { return m_DontShowAgain; }
+
+const Tarsel::MessageDescriptor& Response::Descriptor()
+{
+    static constexpr Tarsel::FieldDesc fields[] = {
+        TSL_FIELD(TCID, 10),
+        TSL_FIELD(Cookie, 11),
+        TSL_FIELD(Cancelled, 12),
+        TSL_FIELD(DontShowAgain, 13),
+    };
+    static constexpr Tarsel::TypeRow rows[] = {
+        TSL_ROW((1), TCID, Cookie, Cancelled, DontShowAgain),
+        TSL_ROW((2), TCID, Cancelled, DontShowAgain),
+    };
+    static constexpr Tarsel::MessageDescriptor descriptor{"CommonMessageDialogResponseAsync", fields, rows};
+    return descriptor;
+}
+TSL_DEFINE_MESSAGE(CTarselMessageCommonMessageDialogResponseAsync, "{466EE0AD-4A71-4E35-9A5B-F44DF75C12FD}")

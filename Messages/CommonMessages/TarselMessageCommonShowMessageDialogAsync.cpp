@@ -1,0 +1,154 @@
+#include "TarselMessageCommonShowMessageDialogAsync.h"
+
+#include "framework/Marshal.h"
+
+using Dialog = CTarselMessageCommonShowMessageDialogAsync;
+
+Dialog::CTarselMessageCommonShowMessageDialogAsync(CTarselMessageCommonShowMessageDialogAsyncMessageType type,
+                                                   std::wstring MessageTextResource, std::wstring ErrorCode,
+                                                   std::wstring URL, std::wstring LinkTextResource,
+                                                   std::wstring OKButtonTextResource, long IconType)
+    : Dialog(type, std::move(MessageTextResource), {}, std::move(ErrorCode), std::move(URL),
+             std::move(LinkTextResource), std::move(OKButtonTextResource), IconType)
+{
+}
+
+Dialog::CTarselMessageCommonShowMessageDialogAsync(CTarselMessageCommonShowMessageDialogAsyncMessageType type,
+                                                   std::wstring MessageTextResource,
+                                                   std::vector<std::wstring> MessageTextResourceArguments,
+                                                   std::wstring ErrorCode, std::wstring URL,
+                                                   std::wstring LinkTextResource, std::wstring OKButtonTextResource,
+                                                   long IconType)
+    : Tarsel::CTarselMessageTypes(type),
+      m_MessageTextResource(std::move(MessageTextResource)),
+      m_MessageTextResourceArguments(std::move(MessageTextResourceArguments)),
+      m_ErrorCode(std::move(ErrorCode)),
+      m_URL(std::move(URL)),
+      m_LinkTextResource(std::move(LinkTextResource)),
+      m_OKButtonTextResource(std::move(OKButtonTextResource)),
+      m_IconType(IconType)
+{
+}
+
+Dialog::CTarselMessageCommonShowMessageDialogAsync(CTarselMessageCommonShowMessageDialogAsyncMisc1MessageType type,
+                                                   std::wstring MessageTextResource, std::wstring TCID, long Cookie,
+                                                   std::wstring OKButtonTextResource,
+                                                   std::wstring CancelButtonTextResource, long IconType)
+    : Dialog(type, std::move(MessageTextResource), {}, std::move(TCID), Cookie, std::move(OKButtonTextResource),
+             std::move(CancelButtonTextResource), IconType)
+{
+}
+
+Dialog::CTarselMessageCommonShowMessageDialogAsync(CTarselMessageCommonShowMessageDialogAsyncMisc1MessageType type,
+                                                   std::wstring MessageTextResource,
+                                                   std::vector<std::wstring> MessageTextResourceArguments,
+                                                   std::wstring TCID, long Cookie, std::wstring OKButtonTextResource,
+                                                   std::wstring CancelButtonTextResource, long IconType)
+    : Tarsel::CTarselMessageTypes(type),
+      m_TCID(std::move(TCID)),
+      m_Cookie(Cookie),
+      m_MessageTextResource(std::move(MessageTextResource)),
+      m_MessageTextResourceArguments(std::move(MessageTextResourceArguments)),
+      m_OKButtonTextResource(std::move(OKButtonTextResource)),
+      m_CancelButtonTextResource(std::move(CancelButtonTextResource)),
+      m_IconType(IconType)
+{
+}
+
+Dialog::CTarselMessageCommonShowMessageDialogAsync(CTarselMessageCommonShowMessageDialogAsyncMisc2MessageType type,
+                                                   std::wstring TCID, long Cookie)
+    : Tarsel::CTarselMessageTypes(type), m_TCID(std::move(TCID)), m_Cookie(Cookie)
+{
+}
+
+const std::wstring Dialog::GetTCID() const
+{
+    TSL_REQUIRE_GET(TCID);
+    return m_TCID;
+}
+
+const long Dialog::GetCookie() const
+{
+    TSL_REQUIRE_GET(Cookie);
+    return m_Cookie;
+}
+
+const std::wstring Dialog::GetMessageTextResource() const
+{
+    TSL_REQUIRE_GET(MessageTextResource);
+    return m_MessageTextResource;
+}
+
+const std::vector<std::wstring>& Dialog::GetMessageTextResourceArguments() const
+{
+    TSL_REQUIRE_GET(MessageTextResourceArguments);
+    return m_MessageTextResourceArguments;
+}
+
+void Dialog::PushMessageTextResourceArguments(const std::wstring& Argument)
+{
+    TSL_REQUIRE_SET(MessageTextResourceArguments);
+    m_MessageTextResourceArguments.push_back(Argument);
+}
+
+const std::wstring Dialog::GetErrorCode() const
+{
+    TSL_REQUIRE_GET(ErrorCode);
+    return m_ErrorCode;
+}
+
+const std::wstring Dialog::GetURL() const
+{
+    TSL_REQUIRE_GET(URL);
+    return m_URL;
+}
+
+const std::wstring Dialog::GetLinkTextResource() const
+{
+    TSL_REQUIRE_GET(LinkTextResource);
+    return m_LinkTextResource;
+}
+
+const std::wstring Dialog::GetOKButtonTextResource() const
+{
+    TSL_REQUIRE_GET(OKButtonTextResource);
+    return m_OKButtonTextResource;
+}
+
+const std::wstring Dialog::GetCancelButtonTextResource() const
+{
+    TSL_REQUIRE_GET(CancelButtonTextResource);
+    return m_CancelButtonTextResource;
+}
+
+const long Dialog::GetIconType() const
+{
+    TSL_REQUIRE_GET(IconType);
+    return m_IconType;
+}
+
+const Tarsel::MessageDescriptor& Dialog::Descriptor()
+{
+    static constexpr Tarsel::FieldDesc fields[] = {
+        TSL_FIELD(TCID, 10),
+        TSL_FIELD(Cookie, 11),
+        TSL_FIELD(MessageTextResource, 12),
+        TSL_FIELD(MessageTextResourceArguments, 13),
+        TSL_FIELD(ErrorCode, 14),
+        TSL_FIELD(URL, 15),
+        TSL_FIELD(LinkTextResource, 16),
+        TSL_FIELD(OKButtonTextResource, 17),
+        TSL_FIELD(CancelButtonTextResource, 18),
+        TSL_FIELD(IconType, 19),
+    };
+    static constexpr Tarsel::TypeRow rows[] = {
+        TSL_ROW((1), MessageTextResource, MessageTextResourceArguments, ErrorCode, URL, LinkTextResource,
+                OKButtonTextResource, IconType),
+        TSL_ROW((2), MessageTextResource, MessageTextResourceArguments, TCID, Cookie, OKButtonTextResource,
+                CancelButtonTextResource, IconType),
+        TSL_ROW((3, 4), TCID, Cookie),
+    };
+    static constexpr Tarsel::MessageDescriptor descriptor{"CommonShowMessageDialogAsync", fields, rows};
+    return descriptor;
+}
+TSL_DEFINE_MESSAGE(CTarselMessageCommonShowMessageDialogAsync, "{379C5206-641F-4CC5-9F39-6A3305B1BFB9}")

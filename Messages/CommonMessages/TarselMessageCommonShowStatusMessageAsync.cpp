@@ -1,0 +1,140 @@
+#include "TarselMessageCommonShowStatusMessageAsync.h"
+
+#include "framework/Marshal.h"
+
+using Status = CTarselMessageCommonShowStatusMessageAsync;
+
+Status::CTarselMessageCommonShowStatusMessageAsync(CTarselMessageCommonShowStatusMessageAsyncMessageType type,
+                                                   std::wstring MessageText, long Cookie, long Duration,
+                                                   bool PopUpNow)
+    : Tarsel::CTarselMessageTypes(type),
+      m_Cookie(Cookie),
+      m_MessageText(std::move(MessageText)),
+      m_Duration(Duration),
+      m_PopUpNow(PopUpNow)
+{
+}
+
+Status::CTarselMessageCommonShowStatusMessageAsync(CTarselMessageCommonShowStatusMessageAsyncMisc1MessageType type,
+                                                   std::wstring MessageTextResource, long ButtonType, long ExtraData,
+                                                   long Cookie, long Duration, bool PopUpNow)
+    : Status(type, std::move(MessageTextResource), {}, ButtonType, ExtraData, Cookie, Duration, PopUpNow)
+{
+}
+
+Status::CTarselMessageCommonShowStatusMessageAsync(CTarselMessageCommonShowStatusMessageAsyncMisc1MessageType type,
+                                                   std::wstring MessageTextResource,
+                                                   std::vector<std::wstring> MessageTextResourceArguments,
+                                                   long ButtonType, long ExtraData, long Cookie, long Duration,
+                                                   bool PopUpNow)
+    : Tarsel::CTarselMessageTypes(type),
+      m_Cookie(Cookie),
+      m_MessageTextResource(std::move(MessageTextResource)),
+      m_MessageTextResourceArguments(std::move(MessageTextResourceArguments)),
+      m_ButtonType(ButtonType),
+      m_ExtraData(ExtraData),
+      m_Duration(Duration),
+      m_PopUpNow(PopUpNow)
+{
+}
+
+Status::CTarselMessageCommonShowStatusMessageAsync(CTarselMessageCommonShowStatusMessageAsyncMisc2MessageType type,
+                                                   std::wstring MessageTextResource, long Cookie, long Duration,
+                                                   bool PopUpNow)
+    : Status(type, std::move(MessageTextResource), {}, Cookie, Duration, PopUpNow)
+{
+}
+
+Status::CTarselMessageCommonShowStatusMessageAsync(CTarselMessageCommonShowStatusMessageAsyncMisc2MessageType type,
+                                                   std::wstring MessageTextResource,
+                                                   std::vector<std::wstring> MessageTextResourceArguments,
+                                                   long Cookie, long Duration, bool PopUpNow)
+    : Tarsel::CTarselMessageTypes(type),
+      m_Cookie(Cookie),
+      m_MessageTextResource(std::move(MessageTextResource)),
+      m_MessageTextResourceArguments(std::move(MessageTextResourceArguments)),
+      m_Duration(Duration),
+      m_PopUpNow(PopUpNow)
+{
+}
+
+Status::CTarselMessageCommonShowStatusMessageAsync(CTarselMessageCommonShowStatusMessageAsyncMisc3MessageType type,
+                                                   long Cookie)
+    : Tarsel::CTarselMessageTypes(type), m_Cookie(Cookie)
+{
+}
+
+long Status::GetCookie() const { return m_Cookie; }
+
+std::wstring Status::GetMessageText() const
+{
+    TSL_REQUIRE_GET(MessageText);
+    return m_MessageText;
+}
+
+std::wstring Status::GetMessageTextResource() const
+{
+    TSL_REQUIRE_GET(MessageTextResource);
+    return m_MessageTextResource;
+}
+
+const std::vector<std::wstring>& Status::GetMessageTextResourceArguments() const
+{
+    TSL_REQUIRE_GET(MessageTextResourceArguments);
+    return m_MessageTextResourceArguments;
+}
+
+void Status::PushMessageTextResourceArguments(const std::wstring& Argument)
+{
+    TSL_REQUIRE_SET(MessageTextResourceArguments);
+    m_MessageTextResourceArguments.push_back(Argument);
+}
+
+long Status::GetButtonType() const
+{
+    TSL_REQUIRE_GET(ButtonType);
+    return m_ButtonType;
+}
+
+long Status::GetExtraData() const
+{
+    TSL_REQUIRE_GET(ExtraData);
+    return m_ExtraData;
+}
+
+long Status::GetDuration() const
+{
+    TSL_REQUIRE_GET(Duration);
+    return m_Duration;
+}
+
+bool Status::GetPopUpNow() const
+{
+    TSL_REQUIRE_GET(PopUpNow);
+    return m_PopUpNow;
+}
+
+const Tarsel::MessageDescriptor& Status::Descriptor()
+{
+    static constexpr Tarsel::FieldDesc fields[] = {
+        TSL_FIELD(Cookie, 10),
+        TSL_FIELD(MessageText, 11),
+        TSL_FIELD(MessageTextResource, 12),
+        TSL_FIELD(MessageTextResourceArguments, 13),
+        TSL_FIELD(ButtonType, 14),
+        TSL_FIELD(ExtraData, 15),
+        TSL_FIELD(Duration, 16),
+        TSL_FIELD(PopUpNow, 17),
+    };
+    // The cookie follows the texts in every type that has texts.
+    static constexpr Tarsel::TypeRow rows[] = {
+        TSL_ROW((1, 3), MessageText, Cookie, Duration, PopUpNow),
+        TSL_ROW((2), MessageTextResource, MessageTextResourceArguments, ButtonType, ExtraData, Cookie, Duration,
+                PopUpNow),
+        TSL_ROW((4), MessageTextResource, MessageTextResourceArguments, Cookie, Duration, PopUpNow),
+        TSL_ROW((5), Cookie),
+    };
+    static constexpr Tarsel::MessageDescriptor descriptor{"CommonShowStatusMessageAsync", fields, rows};
+    return descriptor;
+}
+TSL_DEFINE_MESSAGE(CTarselMessageCommonShowStatusMessageAsync, "{550EA352-008B-404E-9B81-8E08B640C6B1}")

@@ -1,0 +1,24 @@
+// Preference notice: reports a preference by name and value.
+#pragma once
+
+#include "framework/TarselMessage.h"
+
+#include <string>
+
+class CTarselMessageCoreAppLogicPreferencesNotifyAsync
+    : public Tarsel::CTarselMessageAsync,
+      public Tarsel::CTarselMessageTypes {
+public:
+    enum CTarselMessageCoreAppLogicPreferencesNotifyAsyncMessageType : long { Type1 = 1 };
+
+    TSL_MESSAGE(CTarselMessageCoreAppLogicPreferencesNotifyAsync)
+    CTarselMessageCoreAppLogicPreferencesNotifyAsync(CTarselMessageCoreAppLogicPreferencesNotifyAsyncMessageType type,
+                                                     std::wstring Name, std::wstring Value);
+
+    std::wstring GetName() const;
+    std::wstring GetValue() const;
+
+private:
+    std::wstring m_Name;
+    std::wstring m_Value;
+};

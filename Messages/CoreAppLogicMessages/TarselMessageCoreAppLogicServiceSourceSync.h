@@ -1,0 +1,31 @@
+// Service source: asks for the service source's address; the result carries it.
+#pragma once
+
+#include "framework/TarselMessage.h"
+
+#include <string>
+
+class CTarselMessageCoreAppLogicServiceSourceSyncResult;
+
+class CTarselMessageCoreAppLogicServiceSourceSync
+    : public Tarsel::CTarselMessageSync<CTarselMessageCoreAppLogicServiceSourceSyncResult>,
+      public Tarsel::CTarselMessageTypes {
+public:
+    enum CTarselMessageCoreAppLogicServiceSourceSyncMessageType : long { Type1 = 1 };
+
+    TSL_MESSAGE(CTarselMessageCoreAppLogicServiceSourceSync)
+    explicit CTarselMessageCoreAppLogicServiceSourceSync(CTarselMessageCoreAppLogicServiceSourceSyncMessageType type);
+};
+
+class CTarselMessageCoreAppLogicServiceSourceSyncResult
+    : public Tarsel::CTarselMessageResult,
+      public Tarsel::CTarselMessageResultTypes {
+public:
+    TSL_RESULT(CTarselMessageCoreAppLogicServiceSourceSyncResult, CTarselMessageCoreAppLogicServiceSourceSync)
+
+    std::wstring GetUrl() const;
+    void SetUrl(std::wstring Url);
+
+private:
+    std::wstring m_Url;
+};

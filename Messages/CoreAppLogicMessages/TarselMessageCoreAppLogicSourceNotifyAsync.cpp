@@ -1,0 +1,38 @@
+#include "TarselMessageCoreAppLogicSourceNotifyAsync.h"
+
+#include "framework/Marshal.h"
+
+CTarselMessageCoreAppLogicSourceNotifyAsync::CTarselMessageCoreAppLogicSourceNotifyAsync(
+    CTarselMessageCoreAppLogicSourceNotifyAsyncMessageType type, long SourceID, long ParentSourceID)
+    : Tarsel::CTarselMessageTypes(type), m_SourceID(SourceID), m_ParentSourceID(ParentSourceID)
+{
+}
+
+CTarselMessageCoreAppLogicSourceNotifyAsync::CTarselMessageCoreAppLogicSourceNotifyAsync(
+    CTarselMessageCoreAppLogicSourceNotifyAsyncMisc1MessageType type, long SourceID)
+    : Tarsel::CTarselMessageTypes(type), m_SourceID(SourceID)
+{
+}
+
+long CTarselMessageCoreAppLogicSourceNotifyAsync::GetSourceID() const { return m_SourceID; }
+
+long CTarselMessageCoreAppLogicSourceNotifyAsync::GetParentSourceID() const
+{
+    TSL_REQUIRE_GET(ParentSourceID);
+    return m_ParentSourceID;
+}
+
+const Tarsel::MessageDescriptor& CTarselMessageCoreAppLogicSourceNotifyAsync::Descriptor()
+{
+    static constexpr Tarsel::FieldDesc fields[] = {
+        TSL_FIELD(SourceID, 10),
+        TSL_FIELD(ParentSourceID, 11),
+    };
+    static constexpr Tarsel::TypeRow rows[] = {
+        TSL_ROW((1), SourceID, ParentSourceID),
+        TSL_ROW((2, 3), SourceID),
+    };
+    static constexpr Tarsel::MessageDescriptor descriptor{"CoreAppLogicSourceNotifyAsync", fields, rows};
+    return descriptor;
+}
+TSL_DEFINE_MESSAGE(CTarselMessageCoreAppLogicSourceNotifyAsync, "{76364533-5EB2-4D6C-9D89-D475738A4A8F}")

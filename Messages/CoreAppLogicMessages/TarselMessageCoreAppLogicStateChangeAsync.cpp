@@ -1,0 +1,56 @@
+#include "TarselMessageCoreAppLogicStateChangeAsync.h"
+
+#include "framework/Marshal.h"
+
+CTarselMessageCoreAppLogicStateChangeAsync::CTarselMessageCoreAppLogicStateChangeAsync(
+    CTarselMessageCoreAppLogicStateChangeAsyncMessageType type, long State)
+    : Tarsel::CTarselMessageTypes(type), m_State(State)
+{
+}
+
+CTarselMessageCoreAppLogicStateChangeAsync::CTarselMessageCoreAppLogicStateChangeAsync(
+    CTarselMessageCoreAppLogicStateChangeAsyncMisc1MessageType type, long View, long SourceID)
+    : Tarsel::CTarselMessageTypes(type), m_View(View), m_SourceID(SourceID)
+{
+}
+
+CTarselMessageCoreAppLogicStateChangeAsync::CTarselMessageCoreAppLogicStateChangeAsync(
+    CTarselMessageCoreAppLogicStateChangeAsyncMisc2MessageType type, long SourceID)
+    : Tarsel::CTarselMessageTypes(type), m_SourceID(SourceID)
+{
+}
+
+long CTarselMessageCoreAppLogicStateChangeAsync::GetState() const
+{
+    TSL_REQUIRE_GET(State);
+    return m_State;
+}
+
+long CTarselMessageCoreAppLogicStateChangeAsync::GetView() const
+{
+    TSL_REQUIRE_GET(View);
+    return m_View;
+}
+
+long CTarselMessageCoreAppLogicStateChangeAsync::GetSourceID() const
+{
+    TSL_REQUIRE_GET(SourceID);
+    return m_SourceID;
+}
+
+const Tarsel::MessageDescriptor& CTarselMessageCoreAppLogicStateChangeAsync::Descriptor()
+{
+    static constexpr Tarsel::FieldDesc fields[] = {
+        TSL_FIELD(State, 10),
+        TSL_FIELD(View, 11),
+        TSL_FIELD(SourceID, 12),
+    };
+    static constexpr Tarsel::TypeRow rows[] = {
+        TSL_ROW((1), State),
+        TSL_ROW((2), View, SourceID),
+        TSL_ROW((3), SourceID),
+    };
+    static constexpr Tarsel::MessageDescriptor descriptor{"CoreAppLogicStateChangeAsync", fields, rows};
+    return descriptor;
+}
+TSL_DEFINE_MESSAGE(CTarselMessageCoreAppLogicStateChangeAsync, "{5E92644D-C356-475C-947A-B63CAD3C78C8}")

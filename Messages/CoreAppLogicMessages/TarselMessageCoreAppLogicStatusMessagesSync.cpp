@@ -1,0 +1,78 @@
+#include "TarselMessageCoreAppLogicStatusMessagesSync.h"
+
+#include "framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageCoreAppLogicStatusMessagesSyncResult>;
+
+CTarselMessageCoreAppLogicStatusMessagesSync::CTarselMessageCoreAppLogicStatusMessagesSync(
+    CTarselMessageCoreAppLogicStatusMessagesSyncMessageType type)
+    : Tarsel::CTarselMessageTypes(type)
+{
+}
+
+CTarselMessageCoreAppLogicStatusMessagesSync::CTarselMessageCoreAppLogicStatusMessagesSync(
+    CTarselMessageCoreAppLogicStatusMessagesSyncMisc1MessageType type, long StatusID)
+    : Tarsel::CTarselMessageTypes(type), m_StatusID(StatusID)
+{
+}
+
+CTarselMessageCoreAppLogicStatusMessagesSync::CTarselMessageCoreAppLogicStatusMessagesSync(
+    CTarselMessageCoreAppLogicStatusMessagesSyncMisc2MessageType type, long StatusID, long Percent)
+    : Tarsel::CTarselMessageTypes(type), m_StatusID(StatusID), m_Percent(Percent)
+{
+}
+
+long CTarselMessageCoreAppLogicStatusMessagesSync::GetStatusID() const
+{
+    TSL_REQUIRE_GET(StatusID);
+    return m_StatusID;
+}
+
+long CTarselMessageCoreAppLogicStatusMessagesSync::GetPercent() const
+{
+    TSL_REQUIRE_GET(Percent);
+    return m_Percent;
+}
+
+const Tarsel::MessageDescriptor& CTarselMessageCoreAppLogicStatusMessagesSync::Descriptor()
+{
+    static constexpr Tarsel::FieldDesc fields[] = {
+        TSL_FIELD(StatusID, 10),
+        TSL_FIELD(Percent, 11),
+    };
+    static constexpr Tarsel::TypeRow rows[] = {
+        TSL_ROW((1)),
+        TSL_ROW((TSL_TYPES(2, 4)), StatusID),
+        TSL_ROW((5), StatusID, Percent),
+    };
+    static constexpr Tarsel::MessageDescriptor descriptor{"CoreAppLogicStatusMessagesSync", fields, rows};
+    return descriptor;
+}
+TSL_DEFINE_MESSAGE(CTarselMessageCoreAppLogicStatusMessagesSync, "{CC7F7290-54E6-446C-B656-F1DE9FADFDAB}")
+
+long CTarselMessageCoreAppLogicStatusMessagesSyncResult::GetStatusID() const
+{
+    TSL_REQUIRE_GET(StatusID);
+    return m_StatusID;
+}
+
+void CTarselMessageCoreAppLogicStatusMessagesSyncResult::SetStatusID(long StatusID)
+{
+    TSL_REQUIRE_SET(StatusID);
+    m_StatusID = StatusID;
+}
+
+const Tarsel::MessageDescriptor& CTarselMessageCoreAppLogicStatusMessagesSyncResult::Descriptor()
+{
+    static constexpr Tarsel::FieldDesc fields[] = {
+        TSL_FIELD(StatusID, 10),
+    };
+    // Only the answer to type 1 carries a status identifier.
+    static constexpr Tarsel::TypeRow rows[] = {
+        TSL_ROW((1), StatusID),
+        TSL_ROW((TSL_TYPES(2, 5))),
+    };
+    static constexpr Tarsel::MessageDescriptor descriptor{"CoreAppLogicStatusMessagesSyncResultByType", fields, rows};
+    return descriptor;
+}
+TSL_DEFINE_MESSAGE(CTarselMessageCoreAppLogicStatusMessagesSyncResult, "{10B91D0A-C317-407E-BE94-49C18755ED78}")
