@@ -1,5 +1,7 @@
 #include "WindowMessages.h"
 
+#include "FileNames.h"
+
 #include <poll.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
@@ -133,19 +135,7 @@ std::string RuntimeDirectory() {
 }
 
 std::string WindowSocketPath(const std::string& directory, const std::string& windowClass) {
-  static const char* hex = "0123456789ABCDEF";
-  std::string path = directory + "/plext-window-";
-  for (unsigned char c : windowClass) {
-    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-                 c == '_' || c == '-';
-    if (plain) {
-      path += static_cast<char>(c);
-    } else {
-      path += '%';
-      path += hex[c >> 4];
-      path += hex[c & 15];
-    }
-  }
+  std::string path = directory + "/plext-window-" + Platform::FileNames::EscapeForFileName(windowClass);
   sockaddr_un address;
   return SocketAddress(path, address) ? path : std::string();
 }

@@ -94,6 +94,8 @@ struct HostCase {
   int busyMs = 0;  // the dialog is busy this long after the job report
 };
 
+void PrintTo(const HostCase& c, std::ostream* out) { *out << c.name; }
+
 class HostScenario : public ExportRun, public ::testing::WithParamInterface<HostCase> {};
 
 TEST_P(HostScenario, EndsWithTheLastReportedResultAndTrackCount) {
@@ -266,6 +268,8 @@ struct SignalCase {
   int signal;
   bool stops;
 };
+
+void PrintTo(const SignalCase& c, std::ostream* out) { *out << c.name; }
 
 class SessionSignal : public ExportRun, public ::testing::WithParamInterface<SignalCase> {};
 
