@@ -1,5 +1,7 @@
 #include "NamedMutex.h"
 
+#include "FileNames.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -38,18 +40,7 @@ std::string FileNameFor(const std::string& name) {
     if (rest.compare(0, local.size(), local) == 0) rest.erase(0, local.size());
     out = "user" + std::to_string(geteuid()) + "-";
   }
-  static const char* hex = "0123456789ABCDEF";
-  for (unsigned char c : rest) {
-    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                 c == '.' || c == '_' || c == '-';
-    if (plain) {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
+  out += Platform::FileNames::EscapeForFileName(rest);
   return out;
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+// Suspend and end-of-session requests, from the signals by which they reach a
+// program here:
+//
+//   SIGTSTP          a request to suspend, which may be refused: the program
+//                    keeps running (QuerySuspend)
+//   SIGPWR           the computer is going down for power reasons now (Suspend)
+//   SIGTERM, SIGHUP  the session ends: first the question whether it may
+//                    (QueryEndSession), then, since a signal cannot be turned
+//                    down, its end (EndSession)
+//
+// While a SessionSignals object lives, these signals no longer stop or end the
+// program; they reach its callback, on a thread of the object's own. When it
+// is destroyed, their earlier actions come back. One object at a time.
+#include <functional>
+#include <memory>
+
+namespace Platform::Power {
+
+enum class SessionEvent { QuerySuspend, Suspend, QueryEndSession, EndSession };
+
+class SessionSignals {
+ public:
+  using Callback = std::function<void(SessionEvent)>;
+
+  // nullptr when the signals cannot be taken over (another object holds them).
+  static std::unique_ptr<SessionSignals> Watch(Callback callback);
+  ~SessionSignals();
+  SessionSignals(const SessionSignals&) = delete;
+  SessionSignals& operator=(const SessionSignals&) = delete;
+
+  struct State;
+
+ private:
+  explicit SessionSignals(std::unique_ptr<State> state);
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace Platform::Power
