@@ -15,11 +15,7 @@ CTarselMessageFileAdditionMessages::CTarselMessageFileAdditionMessages(
 {
 }
 
-const long CTarselMessageFileAdditionMessages::GetIndexOfEntry() const
-{
-    TSL_REQUIRE_GET(IndexOfEntry);
-    return m_IndexOfEntry;
-}
+TSL_GETTER(const long CTarselMessageFileAdditionMessages::GetIndexOfEntry() const, IndexOfEntry)
 
 const Tarsel::MessageDescriptor& CTarselMessageFileAdditionMessages::Descriptor()
 {
@@ -35,41 +31,12 @@ const Tarsel::MessageDescriptor& CTarselMessageFileAdditionMessages::Descriptor(
 }
 TSL_DEFINE_MESSAGE(CTarselMessageFileAdditionMessages, "{D8C4ABA9-6AE3-48F4-9DA9-D487217A1AA9}")
 
-long CTarselMessageFileAdditionMessagesResult::GetNumberOfEntriesAvailable()
-{
-    TSL_REQUIRE_GET(NumberOfEntriesAvailable);
-    return m_NumberOfEntriesAvailable;
-}
-
-void CTarselMessageFileAdditionMessagesResult::SetNumberOfEntriesAvailable(long NumberOfEntriesAvailable)
-{
-    TSL_REQUIRE_SET(NumberOfEntriesAvailable);
-    m_NumberOfEntriesAvailable = NumberOfEntriesAvailable;
-}
-
-std::wstring CTarselMessageFileAdditionMessagesResult::GetPathAndFileName()
-{
-    TSL_REQUIRE_GET(PathAndFileName);
-    return m_PathAndFileName;
-}
-
-void CTarselMessageFileAdditionMessagesResult::SetPathAndFileName(std::wstring PathAndFileName)
-{
-    TSL_REQUIRE_SET(PathAndFileName);
-    m_PathAndFileName = std::move(PathAndFileName);
-}
-
-bool CTarselMessageFileAdditionMessagesResult::GetFoldersReloaded()
-{
-    TSL_REQUIRE_GET(FoldersReloaded);
-    return m_FoldersReloaded;
-}
-
-void CTarselMessageFileAdditionMessagesResult::SetFoldersReloaded(bool FoldersReloaded)
-{
-    TSL_REQUIRE_SET(FoldersReloaded);
-    m_FoldersReloaded = FoldersReloaded;
-}
+TSL_GETTER(long CTarselMessageFileAdditionMessagesResult::GetNumberOfEntriesAvailable(), NumberOfEntriesAvailable)
+TSL_SETTER(void CTarselMessageFileAdditionMessagesResult::SetNumberOfEntriesAvailable(long NumberOfEntriesAvailable), NumberOfEntriesAvailable)
+TSL_GETTER(std::wstring CTarselMessageFileAdditionMessagesResult::GetPathAndFileName(), PathAndFileName)
+TSL_SETTER(void CTarselMessageFileAdditionMessagesResult::SetPathAndFileName(std::wstring PathAndFileName), PathAndFileName)
+TSL_GETTER(bool CTarselMessageFileAdditionMessagesResult::GetFoldersReloaded(), FoldersReloaded)
+TSL_SETTER(void CTarselMessageFileAdditionMessagesResult::SetFoldersReloaded(bool FoldersReloaded), FoldersReloaded)
 
 const Tarsel::MessageDescriptor& CTarselMessageFileAdditionMessagesResult::Descriptor()
 {

@@ -21,17 +21,8 @@ CTarselMessageUpdateMessages::CTarselMessageUpdateMessages(CTarselMessageUpdateM
 {
 }
 
-const std::wstring CTarselMessageUpdateMessages::GetInstallName() const
-{
-    TSL_REQUIRE_GET(InstallName);
-    return m_InstallName;
-}
-
-const std::wstring CTarselMessageUpdateMessages::GetHelpFilePathAndFileName() const
-{
-    TSL_REQUIRE_GET(HelpFilePathAndFileName);
-    return m_HelpFilePathAndFileName;
-}
+TSL_GETTER(const std::wstring CTarselMessageUpdateMessages::GetInstallName() const, InstallName)
+TSL_GETTER(const std::wstring CTarselMessageUpdateMessages::GetHelpFilePathAndFileName() const, HelpFilePathAndFileName)
 
 const Tarsel::MessageDescriptor& CTarselMessageUpdateMessages::Descriptor()
 {
@@ -49,70 +40,22 @@ const Tarsel::MessageDescriptor& CTarselMessageUpdateMessages::Descriptor()
 }
 TSL_DEFINE_MESSAGE(CTarselMessageUpdateMessages, "{7E0914A6-E0B6-437E-ACCC-EDF977FE3AD6}")
 
-long CTarselMessageUpdateMessagesResult::GetTimeOfLastCheckForUpdate()
-{
-    TSL_REQUIRE_GET(TimeOfLastCheckForUpdate);
-    return m_TimeOfLastCheckForUpdate;
-}
-
-void CTarselMessageUpdateMessagesResult::SetTimeOfLastCheckForUpdate(long TimeOfLastCheckForUpdate)
-{
-    TSL_REQUIRE_SET(TimeOfLastCheckForUpdate);
-    m_TimeOfLastCheckForUpdate = TimeOfLastCheckForUpdate;
-}
+TSL_GETTER(long CTarselMessageUpdateMessagesResult::GetTimeOfLastCheckForUpdate(), TimeOfLastCheckForUpdate)
+TSL_SETTER(void CTarselMessageUpdateMessagesResult::SetTimeOfLastCheckForUpdate(long TimeOfLastCheckForUpdate), TimeOfLastCheckForUpdate)
 
 bool CTarselMessageUpdateMessagesResult::GetUpdatesAvailable() { return m_UpdatesAvailable; }
 void CTarselMessageUpdateMessagesResult::SetUpdatesAvailable(bool UpdatesAvailable) { m_UpdatesAvailable = UpdatesAvailable; }
 bool CTarselMessageUpdateMessagesResult::GetInstallsAvailable() { return m_InstallsAvailable; }
 void CTarselMessageUpdateMessagesResult::SetInstallsAvailable(bool InstallsAvailable) { m_InstallsAvailable = InstallsAvailable; }
 
-long CTarselMessageUpdateMessagesResult::GetExitCodeForInstall()
-{
-    TSL_REQUIRE_GET(ExitCodeForInstall);
-    return m_ExitCodeForInstall;
-}
-
-void CTarselMessageUpdateMessagesResult::SetExitCodeForInstall(long ExitCodeForInstall)
-{
-    TSL_REQUIRE_SET(ExitCodeForInstall);
-    m_ExitCodeForInstall = ExitCodeForInstall;
-}
-
-bool CTarselMessageUpdateMessagesResult::GetWereUpdatesCheckedForToday()
-{
-    TSL_REQUIRE_GET(WereUpdatesCheckedForToday);
-    return m_WereUpdatesCheckedForToday;
-}
-
-void CTarselMessageUpdateMessagesResult::SetWereUpdatesCheckedForToday(bool WereUpdatesCheckedForToday)
-{
-    TSL_REQUIRE_SET(WereUpdatesCheckedForToday);
-    m_WereUpdatesCheckedForToday = WereUpdatesCheckedForToday;
-}
-
-bool CTarselMessageUpdateMessagesResult::GetUpdateCheckSucceeded()
-{
-    TSL_REQUIRE_GET(UpdateCheckSucceeded);
-    return m_UpdateCheckSucceeded;
-}
-
-void CTarselMessageUpdateMessagesResult::SetUpdateCheckSucceeded(bool UpdateCheckSucceeded)
-{
-    TSL_REQUIRE_SET(UpdateCheckSucceeded);
-    m_UpdateCheckSucceeded = UpdateCheckSucceeded;
-}
-
-bool CTarselMessageUpdateMessagesResult::GetHelpFileLaunched()
-{
-    TSL_REQUIRE_GET(HelpFileLaunched);
-    return m_HelpFileLaunched;
-}
-
-void CTarselMessageUpdateMessagesResult::SetHelpFileLaunched(bool HelpFileLaunched)
-{
-    TSL_REQUIRE_SET(HelpFileLaunched);
-    m_HelpFileLaunched = HelpFileLaunched;
-}
+TSL_GETTER(long CTarselMessageUpdateMessagesResult::GetExitCodeForInstall(), ExitCodeForInstall)
+TSL_SETTER(void CTarselMessageUpdateMessagesResult::SetExitCodeForInstall(long ExitCodeForInstall), ExitCodeForInstall)
+TSL_GETTER(bool CTarselMessageUpdateMessagesResult::GetWereUpdatesCheckedForToday(), WereUpdatesCheckedForToday)
+TSL_SETTER(void CTarselMessageUpdateMessagesResult::SetWereUpdatesCheckedForToday(bool WereUpdatesCheckedForToday), WereUpdatesCheckedForToday)
+TSL_GETTER(bool CTarselMessageUpdateMessagesResult::GetUpdateCheckSucceeded(), UpdateCheckSucceeded)
+TSL_SETTER(void CTarselMessageUpdateMessagesResult::SetUpdateCheckSucceeded(bool UpdateCheckSucceeded), UpdateCheckSucceeded)
+TSL_GETTER(bool CTarselMessageUpdateMessagesResult::GetHelpFileLaunched(), HelpFileLaunched)
+TSL_SETTER(void CTarselMessageUpdateMessagesResult::SetHelpFileLaunched(bool HelpFileLaunched), HelpFileLaunched)
 
 const Tarsel::MessageDescriptor& CTarselMessageUpdateMessagesResult::Descriptor()
 {

@@ -14,11 +14,7 @@ CTarselMessageCommonInitializationAsync::CTarselMessageCommonInitializationAsync
 {
 }
 
-std::wstring CTarselMessageCommonInitializationAsync::GetTCID() const
-{
-    TSL_REQUIRE_GET(TCID);
-    return m_TCID;
-}
+TSL_GETTER(std::wstring CTarselMessageCommonInitializationAsync::GetTCID() const, TCID)
 
 const Tarsel::MessageDescriptor& CTarselMessageCommonInitializationAsync::Descriptor()
 {

@@ -24,11 +24,7 @@ Response::CTarselMessageCommonMessageDialogResponseAsync(
 
 const std::wstring Response::GetTCID() const { return m_TCID; }
 
-const long Response::GetCookie() const
-{
-    TSL_REQUIRE_GET(Cookie);
-    return m_Cookie;
-}
+TSL_GETTER(const long Response::GetCookie() const, Cookie)
 
 const bool Response::GetCancelled() const { return m_Cancelled; }
 const bool Response::GetDontShowAgain() const { return m_DontShowAgain; }

@@ -61,71 +61,17 @@ Dialog::CTarselMessageCommonShowMessageDialogAsync(CTarselMessageCommonShowMessa
 {
 }
 
-const std::wstring Dialog::GetTCID() const
-{
-    TSL_REQUIRE_GET(TCID);
-    return m_TCID;
-}
-
-const long Dialog::GetCookie() const
-{
-    TSL_REQUIRE_GET(Cookie);
-    return m_Cookie;
-}
-
-const std::wstring Dialog::GetMessageTextResource() const
-{
-    TSL_REQUIRE_GET(MessageTextResource);
-    return m_MessageTextResource;
-}
-
-const std::vector<std::wstring>& Dialog::GetMessageTextResourceArguments() const
-{
-    TSL_REQUIRE_GET(MessageTextResourceArguments);
-    return m_MessageTextResourceArguments;
-}
-
-void Dialog::PushMessageTextResourceArguments(const std::wstring& Argument)
-{
-    TSL_REQUIRE_SET(MessageTextResourceArguments);
-    m_MessageTextResourceArguments.push_back(Argument);
-}
-
-const std::wstring Dialog::GetErrorCode() const
-{
-    TSL_REQUIRE_GET(ErrorCode);
-    return m_ErrorCode;
-}
-
-const std::wstring Dialog::GetURL() const
-{
-    TSL_REQUIRE_GET(URL);
-    return m_URL;
-}
-
-const std::wstring Dialog::GetLinkTextResource() const
-{
-    TSL_REQUIRE_GET(LinkTextResource);
-    return m_LinkTextResource;
-}
-
-const std::wstring Dialog::GetOKButtonTextResource() const
-{
-    TSL_REQUIRE_GET(OKButtonTextResource);
-    return m_OKButtonTextResource;
-}
-
-const std::wstring Dialog::GetCancelButtonTextResource() const
-{
-    TSL_REQUIRE_GET(CancelButtonTextResource);
-    return m_CancelButtonTextResource;
-}
-
-const long Dialog::GetIconType() const
-{
-    TSL_REQUIRE_GET(IconType);
-    return m_IconType;
-}
+TSL_GETTER(const std::wstring Dialog::GetTCID() const, TCID)
+TSL_GETTER(const long Dialog::GetCookie() const, Cookie)
+TSL_GETTER(const std::wstring Dialog::GetMessageTextResource() const, MessageTextResource)
+TSL_GETTER(const std::vector<std::wstring>& Dialog::GetMessageTextResourceArguments() const, MessageTextResourceArguments)
+TSL_PUSHER(void Dialog::PushMessageTextResourceArguments(const std::wstring& Argument), MessageTextResourceArguments, Argument)
+TSL_GETTER(const std::wstring Dialog::GetErrorCode() const, ErrorCode)
+TSL_GETTER(const std::wstring Dialog::GetURL() const, URL)
+TSL_GETTER(const std::wstring Dialog::GetLinkTextResource() const, LinkTextResource)
+TSL_GETTER(const std::wstring Dialog::GetOKButtonTextResource() const, OKButtonTextResource)
+TSL_GETTER(const std::wstring Dialog::GetCancelButtonTextResource() const, CancelButtonTextResource)
+TSL_GETTER(const long Dialog::GetIconType() const, IconType)
 
 const Tarsel::MessageDescriptor& Dialog::Descriptor()
 {

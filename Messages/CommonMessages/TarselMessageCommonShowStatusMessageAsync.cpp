@@ -66,53 +66,14 @@ Status::CTarselMessageCommonShowStatusMessageAsync(CTarselMessageCommonShowStatu
 
 long Status::GetCookie() const { return m_Cookie; }
 
-std::wstring Status::GetMessageText() const
-{
-    TSL_REQUIRE_GET(MessageText);
-    return m_MessageText;
-}
-
-std::wstring Status::GetMessageTextResource() const
-{
-    TSL_REQUIRE_GET(MessageTextResource);
-    return m_MessageTextResource;
-}
-
-const std::vector<std::wstring>& Status::GetMessageTextResourceArguments() const
-{
-    TSL_REQUIRE_GET(MessageTextResourceArguments);
-    return m_MessageTextResourceArguments;
-}
-
-void Status::PushMessageTextResourceArguments(const std::wstring& Argument)
-{
-    TSL_REQUIRE_SET(MessageTextResourceArguments);
-    m_MessageTextResourceArguments.push_back(Argument);
-}
-
-long Status::GetButtonType() const
-{
-    TSL_REQUIRE_GET(ButtonType);
-    return m_ButtonType;
-}
-
-long Status::GetExtraData() const
-{
-    TSL_REQUIRE_GET(ExtraData);
-    return m_ExtraData;
-}
-
-long Status::GetDuration() const
-{
-    TSL_REQUIRE_GET(Duration);
-    return m_Duration;
-}
-
-bool Status::GetPopUpNow() const
-{
-    TSL_REQUIRE_GET(PopUpNow);
-    return m_PopUpNow;
-}
+TSL_GETTER(std::wstring Status::GetMessageText() const, MessageText)
+TSL_GETTER(std::wstring Status::GetMessageTextResource() const, MessageTextResource)
+TSL_GETTER(const std::vector<std::wstring>& Status::GetMessageTextResourceArguments() const, MessageTextResourceArguments)
+TSL_PUSHER(void Status::PushMessageTextResourceArguments(const std::wstring& Argument), MessageTextResourceArguments, Argument)
+TSL_GETTER(long Status::GetButtonType() const, ButtonType)
+TSL_GETTER(long Status::GetExtraData() const, ExtraData)
+TSL_GETTER(long Status::GetDuration() const, Duration)
+TSL_GETTER(bool Status::GetPopUpNow() const, PopUpNow)
 
 const Tarsel::MessageDescriptor& Status::Descriptor()
 {

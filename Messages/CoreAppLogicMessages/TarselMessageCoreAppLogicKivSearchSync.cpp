@@ -21,29 +21,10 @@ const Tarsel::MessageDescriptor& CTarselMessageCoreAppLogicKivSearchSync::Descri
 // Shared with the search and service-source requests; the name tells them apart.
 TSL_DEFINE_MESSAGE(CTarselMessageCoreAppLogicKivSearchSync, "{5D7BF0DA-5C97-4FB4-AD04-FBDA4DF252DB}")
 
-std::wstring CTarselMessageCoreAppLogicKivSearchSyncResult::GetViewID() const
-{
-    TSL_REQUIRE_GET(ViewID);
-    return m_ViewID;
-}
-
-void CTarselMessageCoreAppLogicKivSearchSyncResult::SetViewID(std::wstring ViewID)
-{
-    TSL_REQUIRE_SET(ViewID);
-    m_ViewID = std::move(ViewID);
-}
-
-long CTarselMessageCoreAppLogicKivSearchSyncResult::GetNumTracks() const
-{
-    TSL_REQUIRE_GET(NumTracks);
-    return m_NumTracks;
-}
-
-void CTarselMessageCoreAppLogicKivSearchSyncResult::SetNumTracks(long NumTracks)
-{
-    TSL_REQUIRE_SET(NumTracks);
-    m_NumTracks = NumTracks;
-}
+TSL_GETTER(std::wstring CTarselMessageCoreAppLogicKivSearchSyncResult::GetViewID() const, ViewID)
+TSL_SETTER(void CTarselMessageCoreAppLogicKivSearchSyncResult::SetViewID(std::wstring ViewID), ViewID)
+TSL_GETTER(long CTarselMessageCoreAppLogicKivSearchSyncResult::GetNumTracks() const, NumTracks)
+TSL_SETTER(void CTarselMessageCoreAppLogicKivSearchSyncResult::SetNumTracks(long NumTracks), NumTracks)
 
 const Tarsel::MessageDescriptor& CTarselMessageCoreAppLogicKivSearchSyncResult::Descriptor()
 {

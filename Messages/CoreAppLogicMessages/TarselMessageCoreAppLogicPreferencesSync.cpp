@@ -29,29 +29,10 @@ CTarselMessageCoreAppLogicPreferencesSync::CTarselMessageCoreAppLogicPreferences
 {
 }
 
-std::wstring CTarselMessageCoreAppLogicPreferencesSync::GetName() const
-{
-    TSL_REQUIRE_GET(Name);
-    return m_Name;
-}
-
-std::wstring CTarselMessageCoreAppLogicPreferencesSync::GetValue() const
-{
-    TSL_REQUIRE_GET(Value);
-    return m_Value;
-}
-
-bool CTarselMessageCoreAppLogicPreferencesSync::GetSaveNow() const
-{
-    TSL_REQUIRE_GET(SaveNow);
-    return m_SaveNow;
-}
-
-std::wstring CTarselMessageCoreAppLogicPreferencesSync::GetCategory() const
-{
-    TSL_REQUIRE_GET(Category);
-    return m_Category;
-}
+TSL_GETTER(std::wstring CTarselMessageCoreAppLogicPreferencesSync::GetName() const, Name)
+TSL_GETTER(std::wstring CTarselMessageCoreAppLogicPreferencesSync::GetValue() const, Value)
+TSL_GETTER(bool CTarselMessageCoreAppLogicPreferencesSync::GetSaveNow() const, SaveNow)
+TSL_GETTER(std::wstring CTarselMessageCoreAppLogicPreferencesSync::GetCategory() const, Category)
 
 const Tarsel::MessageDescriptor& CTarselMessageCoreAppLogicPreferencesSync::Descriptor()
 {
@@ -72,53 +53,14 @@ const Tarsel::MessageDescriptor& CTarselMessageCoreAppLogicPreferencesSync::Desc
 }
 TSL_DEFINE_MESSAGE(CTarselMessageCoreAppLogicPreferencesSync, "{1EFF0FD9-53C8-429B-9718-10B526B17726}")
 
-std::wstring CTarselMessageCoreAppLogicPreferencesSyncResult::GetValue() const
-{
-    TSL_REQUIRE_GET(Value);
-    return m_Value;
-}
-
-void CTarselMessageCoreAppLogicPreferencesSyncResult::SetValue(std::wstring Value)
-{
-    TSL_REQUIRE_SET(Value);
-    m_Value = std::move(Value);
-}
-
-std::vector<std::wstring> CTarselMessageCoreAppLogicPreferencesSyncResult::GetSubCategoryList() const
-{
-    TSL_REQUIRE_GET(SubCategoryList);
-    return m_SubCategoryList;
-}
-
-void CTarselMessageCoreAppLogicPreferencesSyncResult::SetSubCategoryList(std::vector<std::wstring> SubCategoryList)
-{
-    TSL_REQUIRE_SET(SubCategoryList);
-    m_SubCategoryList = std::move(SubCategoryList);
-}
-
-void CTarselMessageCoreAppLogicPreferencesSyncResult::PushSubCategoryList(const std::wstring& SubCategory)
-{
-    TSL_REQUIRE_SET(SubCategoryList);
-    m_SubCategoryList.push_back(SubCategory);
-}
-
-std::vector<std::wstring> CTarselMessageCoreAppLogicPreferencesSyncResult::GetItemNameList() const
-{
-    TSL_REQUIRE_GET(ItemNameList);
-    return m_ItemNameList;
-}
-
-void CTarselMessageCoreAppLogicPreferencesSyncResult::SetItemNameList(std::vector<std::wstring> ItemNameList)
-{
-    TSL_REQUIRE_SET(ItemNameList);
-    m_ItemNameList = std::move(ItemNameList);
-}
-
-void CTarselMessageCoreAppLogicPreferencesSyncResult::PushItemNameList(const std::wstring& ItemName)
-{
-    TSL_REQUIRE_SET(ItemNameList);
-    m_ItemNameList.push_back(ItemName);
-}
+TSL_GETTER(std::wstring CTarselMessageCoreAppLogicPreferencesSyncResult::GetValue() const, Value)
+TSL_SETTER(void CTarselMessageCoreAppLogicPreferencesSyncResult::SetValue(std::wstring Value), Value)
+TSL_GETTER(std::vector<std::wstring> CTarselMessageCoreAppLogicPreferencesSyncResult::GetSubCategoryList() const, SubCategoryList)
+TSL_SETTER(void CTarselMessageCoreAppLogicPreferencesSyncResult::SetSubCategoryList(std::vector<std::wstring> SubCategoryList), SubCategoryList)
+TSL_PUSHER(void CTarselMessageCoreAppLogicPreferencesSyncResult::PushSubCategoryList(const std::wstring& SubCategory), SubCategoryList, SubCategory)
+TSL_GETTER(std::vector<std::wstring> CTarselMessageCoreAppLogicPreferencesSyncResult::GetItemNameList() const, ItemNameList)
+TSL_SETTER(void CTarselMessageCoreAppLogicPreferencesSyncResult::SetItemNameList(std::vector<std::wstring> ItemNameList), ItemNameList)
+TSL_PUSHER(void CTarselMessageCoreAppLogicPreferencesSyncResult::PushItemNameList(const std::wstring& ItemName), ItemNameList, ItemName)
 
 std::vector<std::wstring> CTarselMessageCoreAppLogicPreferencesSyncResult::GetItemValueList() const
 {

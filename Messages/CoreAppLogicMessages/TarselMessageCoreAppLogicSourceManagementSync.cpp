@@ -34,29 +34,10 @@ CTarselMessageCoreAppLogicSourceManagementSync::CTarselMessageCoreAppLogicSource
 {
 }
 
-long CTarselMessageCoreAppLogicSourceManagementSync::GetSourceID() const
-{
-    TSL_REQUIRE_GET(SourceID);
-    return m_SourceID;
-}
-
-long CTarselMessageCoreAppLogicSourceManagementSync::GetCollectionID() const
-{
-    TSL_REQUIRE_GET(CollectionID);
-    return m_CollectionID;
-}
-
-std::wstring CTarselMessageCoreAppLogicSourceManagementSync::GetName() const
-{
-    TSL_REQUIRE_GET(Name);
-    return m_Name;
-}
-
-std::wstring CTarselMessageCoreAppLogicSourceManagementSync::GetDeviceID() const
-{
-    TSL_REQUIRE_GET(DeviceID);
-    return m_DeviceID;
-}
+TSL_GETTER(long CTarselMessageCoreAppLogicSourceManagementSync::GetSourceID() const, SourceID)
+TSL_GETTER(long CTarselMessageCoreAppLogicSourceManagementSync::GetCollectionID() const, CollectionID)
+TSL_GETTER(std::wstring CTarselMessageCoreAppLogicSourceManagementSync::GetName() const, Name)
+TSL_GETTER(std::wstring CTarselMessageCoreAppLogicSourceManagementSync::GetDeviceID() const, DeviceID)
 
 const Tarsel::MessageDescriptor& CTarselMessageCoreAppLogicSourceManagementSync::Descriptor()
 {
@@ -78,131 +59,27 @@ const Tarsel::MessageDescriptor& CTarselMessageCoreAppLogicSourceManagementSync:
 }
 TSL_DEFINE_MESSAGE(CTarselMessageCoreAppLogicSourceManagementSync, "{3A5EA313-A9D5-4F09-92E9-377138210EDE}")
 
-std::vector<long> CTarselMessageCoreAppLogicSourceManagementSyncResult::GetSourceIDVec()
-{
-    TSL_REQUIRE_GET(SourceIDVec);
-    return m_SourceIDVec;
-}
-
-void CTarselMessageCoreAppLogicSourceManagementSyncResult::SetSourceIDVec(std::vector<long> SourceIDVec)
-{
-    TSL_REQUIRE_SET(SourceIDVec);
-    m_SourceIDVec = std::move(SourceIDVec);
-}
-
-void CTarselMessageCoreAppLogicSourceManagementSyncResult::PushSourceIDVec(const long& SourceID)
-{
-    TSL_REQUIRE_SET(SourceIDVec);
-    m_SourceIDVec.push_back(SourceID);
-}
-
-long CTarselMessageCoreAppLogicSourceManagementSyncResult::GetKind()
-{
-    TSL_REQUIRE_GET(Kind);
-    return m_Kind;
-}
-
-void CTarselMessageCoreAppLogicSourceManagementSyncResult::SetKind(long Kind)
-{
-    TSL_REQUIRE_SET(Kind);
-    m_Kind = Kind;
-}
-
-std::wstring CTarselMessageCoreAppLogicSourceManagementSyncResult::GetDisplayName()
-{
-    TSL_REQUIRE_GET(DisplayName);
-    return m_DisplayName;
-}
-
-void CTarselMessageCoreAppLogicSourceManagementSyncResult::SetDisplayName(std::wstring DisplayName)
-{
-    TSL_REQUIRE_SET(DisplayName);
-    m_DisplayName = std::move(DisplayName);
-}
-
-long CTarselMessageCoreAppLogicSourceManagementSyncResult::GetNumChildren()
-{
-    TSL_REQUIRE_GET(NumChildren);
-    return m_NumChildren;
-}
-
-void CTarselMessageCoreAppLogicSourceManagementSyncResult::SetNumChildren(long NumChildren)
-{
-    TSL_REQUIRE_SET(NumChildren);
-    m_NumChildren = NumChildren;
-}
-
-long CTarselMessageCoreAppLogicSourceManagementSyncResult::GetPlaylistID()
-{
-    TSL_REQUIRE_GET(PlaylistID);
-    return m_PlaylistID;
-}
-
-void CTarselMessageCoreAppLogicSourceManagementSyncResult::SetPlaylistID(long PlaylistID)
-{
-    TSL_REQUIRE_SET(PlaylistID);
-    m_PlaylistID = PlaylistID;
-}
-
-long CTarselMessageCoreAppLogicSourceManagementSyncResult::GetCollectionID()
-{
-    TSL_REQUIRE_GET(CollectionID);
-    return m_CollectionID;
-}
-
-void CTarselMessageCoreAppLogicSourceManagementSyncResult::SetCollectionID(long CollectionID)
-{
-    TSL_REQUIRE_SET(CollectionID);
-    m_CollectionID = CollectionID;
-}
-
-long CTarselMessageCoreAppLogicSourceManagementSyncResult::GetSourceID()
-{
-    TSL_REQUIRE_GET(SourceID);
-    return m_SourceID;
-}
-
-void CTarselMessageCoreAppLogicSourceManagementSyncResult::SetSourceID(long SourceID)
-{
-    TSL_REQUIRE_SET(SourceID);
-    m_SourceID = SourceID;
-}
-
-std::wstring CTarselMessageCoreAppLogicSourceManagementSyncResult::GetDeviceID()
-{
-    TSL_REQUIRE_GET(DeviceID);
-    return m_DeviceID;
-}
-
-void CTarselMessageCoreAppLogicSourceManagementSyncResult::SetDeviceID(std::wstring DeviceID)
-{
-    TSL_REQUIRE_SET(DeviceID);
-    m_DeviceID = std::move(DeviceID);
-}
-
-std::wstring CTarselMessageCoreAppLogicSourceManagementSyncResult::GetDriveID()
-{
-    TSL_REQUIRE_GET(DriveID);
-    return m_DriveID;
-}
-
-void CTarselMessageCoreAppLogicSourceManagementSyncResult::SetDriveID(std::wstring DriveID)
-{
-    TSL_REQUIRE_SET(DriveID);
-    m_DriveID = std::move(DriveID);
-}
-
-long CTarselMessageCoreAppLogicSourceManagementSyncResult::GetState()
-{
-    TSL_REQUIRE_GET(State);
-    return m_State;
-}
-
-void CTarselMessageCoreAppLogicSourceManagementSyncResult::SetState(long State)
-{
-    TSL_REQUIRE_SET(State);
-    m_State = State;
-}
+TSL_GETTER(std::vector<long> CTarselMessageCoreAppLogicSourceManagementSyncResult::GetSourceIDVec(), SourceIDVec)
+TSL_SETTER(void CTarselMessageCoreAppLogicSourceManagementSyncResult::SetSourceIDVec(std::vector<long> SourceIDVec), SourceIDVec)
+TSL_PUSHER(void CTarselMessageCoreAppLogicSourceManagementSyncResult::PushSourceIDVec(const long& SourceID), SourceIDVec, SourceID)
+TSL_GETTER(long CTarselMessageCoreAppLogicSourceManagementSyncResult::GetKind(), Kind)
+TSL_SETTER(void CTarselMessageCoreAppLogicSourceManagementSyncResult::SetKind(long Kind), Kind)
+TSL_GETTER(std::wstring CTarselMessageCoreAppLogicSourceManagementSyncResult::GetDisplayName(), DisplayName)
+TSL_SETTER(void CTarselMessageCoreAppLogicSourceManagementSyncResult::SetDisplayName(std::wstring DisplayName), DisplayName)
+TSL_GETTER(long CTarselMessageCoreAppLogicSourceManagementSyncResult::GetNumChildren(), NumChildren)
+TSL_SETTER(void CTarselMessageCoreAppLogicSourceManagementSyncResult::SetNumChildren(long NumChildren), NumChildren)
+TSL_GETTER(long CTarselMessageCoreAppLogicSourceManagementSyncResult::GetPlaylistID(), PlaylistID)
+TSL_SETTER(void CTarselMessageCoreAppLogicSourceManagementSyncResult::SetPlaylistID(long PlaylistID), PlaylistID)
+TSL_GETTER(long CTarselMessageCoreAppLogicSourceManagementSyncResult::GetCollectionID(), CollectionID)
+TSL_SETTER(void CTarselMessageCoreAppLogicSourceManagementSyncResult::SetCollectionID(long CollectionID), CollectionID)
+TSL_GETTER(long CTarselMessageCoreAppLogicSourceManagementSyncResult::GetSourceID(), SourceID)
+TSL_SETTER(void CTarselMessageCoreAppLogicSourceManagementSyncResult::SetSourceID(long SourceID), SourceID)
+TSL_GETTER(std::wstring CTarselMessageCoreAppLogicSourceManagementSyncResult::GetDeviceID(), DeviceID)
+TSL_SETTER(void CTarselMessageCoreAppLogicSourceManagementSyncResult::SetDeviceID(std::wstring DeviceID), DeviceID)
+TSL_GETTER(std::wstring CTarselMessageCoreAppLogicSourceManagementSyncResult::GetDriveID(), DriveID)
+TSL_SETTER(void CTarselMessageCoreAppLogicSourceManagementSyncResult::SetDriveID(std::wstring DriveID), DriveID)
+TSL_GETTER(long CTarselMessageCoreAppLogicSourceManagementSyncResult::GetState(), State)
+TSL_SETTER(void CTarselMessageCoreAppLogicSourceManagementSyncResult::SetState(long State), State)
 
 const Tarsel::MessageDescriptor& CTarselMessageCoreAppLogicSourceManagementSyncResult::Descriptor()
 {

@@ -16,11 +16,7 @@ CTarselMessageCoreAppLogicSourceNotifyAsync::CTarselMessageCoreAppLogicSourceNot
 
 long CTarselMessageCoreAppLogicSourceNotifyAsync::GetSourceID() const { return m_SourceID; }
 
-long CTarselMessageCoreAppLogicSourceNotifyAsync::GetParentSourceID() const
-{
-    TSL_REQUIRE_GET(ParentSourceID);
-    return m_ParentSourceID;
-}
+TSL_GETTER(long CTarselMessageCoreAppLogicSourceNotifyAsync::GetParentSourceID() const, ParentSourceID)
 
 const Tarsel::MessageDescriptor& CTarselMessageCoreAppLogicSourceNotifyAsync::Descriptor()
 {

@@ -20,23 +20,9 @@ CTarselMessageCoreAppLogicStateChangeAsync::CTarselMessageCoreAppLogicStateChang
 {
 }
 
-long CTarselMessageCoreAppLogicStateChangeAsync::GetState() const
-{
-    TSL_REQUIRE_GET(State);
-    return m_State;
-}
-
-long CTarselMessageCoreAppLogicStateChangeAsync::GetView() const
-{
-    TSL_REQUIRE_GET(View);
-    return m_View;
-}
-
-long CTarselMessageCoreAppLogicStateChangeAsync::GetSourceID() const
-{
-    TSL_REQUIRE_GET(SourceID);
-    return m_SourceID;
-}
+TSL_GETTER(long CTarselMessageCoreAppLogicStateChangeAsync::GetState() const, State)
+TSL_GETTER(long CTarselMessageCoreAppLogicStateChangeAsync::GetView() const, View)
+TSL_GETTER(long CTarselMessageCoreAppLogicStateChangeAsync::GetSourceID() const, SourceID)
 
 const Tarsel::MessageDescriptor& CTarselMessageCoreAppLogicStateChangeAsync::Descriptor()
 {

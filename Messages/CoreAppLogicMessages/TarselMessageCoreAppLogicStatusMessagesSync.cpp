@@ -22,17 +22,8 @@ CTarselMessageCoreAppLogicStatusMessagesSync::CTarselMessageCoreAppLogicStatusMe
 {
 }
 
-long CTarselMessageCoreAppLogicStatusMessagesSync::GetStatusID() const
-{
-    TSL_REQUIRE_GET(StatusID);
-    return m_StatusID;
-}
-
-long CTarselMessageCoreAppLogicStatusMessagesSync::GetPercent() const
-{
-    TSL_REQUIRE_GET(Percent);
-    return m_Percent;
-}
+TSL_GETTER(long CTarselMessageCoreAppLogicStatusMessagesSync::GetStatusID() const, StatusID)
+TSL_GETTER(long CTarselMessageCoreAppLogicStatusMessagesSync::GetPercent() const, Percent)
 
 const Tarsel::MessageDescriptor& CTarselMessageCoreAppLogicStatusMessagesSync::Descriptor()
 {
@@ -50,17 +41,8 @@ const Tarsel::MessageDescriptor& CTarselMessageCoreAppLogicStatusMessagesSync::D
 }
 TSL_DEFINE_MESSAGE(CTarselMessageCoreAppLogicStatusMessagesSync, "{CC7F7290-54E6-446C-B656-F1DE9FADFDAB}")
 
-long CTarselMessageCoreAppLogicStatusMessagesSyncResult::GetStatusID() const
-{
-    TSL_REQUIRE_GET(StatusID);
-    return m_StatusID;
-}
-
-void CTarselMessageCoreAppLogicStatusMessagesSyncResult::SetStatusID(long StatusID)
-{
-    TSL_REQUIRE_SET(StatusID);
-    m_StatusID = StatusID;
-}
+TSL_GETTER(long CTarselMessageCoreAppLogicStatusMessagesSyncResult::GetStatusID() const, StatusID)
+TSL_SETTER(void CTarselMessageCoreAppLogicStatusMessagesSyncResult::SetStatusID(long StatusID), StatusID)
 
 const Tarsel::MessageDescriptor& CTarselMessageCoreAppLogicStatusMessagesSyncResult::Descriptor()
 {

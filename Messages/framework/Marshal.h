@@ -74,3 +74,27 @@ void RequireField(const MessageDescriptor& d, long type, std::size_t offset, con
     ::Tarsel::RequireField(Descriptor(), GetType(), offsetof(Self, m_##Field), __FILE__, __LINE__, "Unable to " Verb " " #Field ".")
 #define TSL_REQUIRE_GET(Field) TSL_REQUIRE(Field, "get")
 #define TSL_REQUIRE_SET(Field) TSL_REQUIRE(Field, "set")
+
+// Accessors that test the type, defined from their signature as the header declares
+// it. A setter's parameter bears the field's name; a Push accessor names its element.
+//     TSL_GETTER(std::wstring CTarselMessageX::GetName() const, Name)
+//     TSL_SETTER(void CTarselMessageX::SetName(std::wstring Name), Name)
+//     TSL_PUSHER(void CTarselMessageX::PushIDs(const long& ID), IDs, ID)
+#define TSL_GETTER(Signature, Field) \
+    Signature                       \
+    {                               \
+        TSL_REQUIRE_GET(Field);     \
+        return m_##Field;           \
+    }
+#define TSL_SETTER(Signature, Field)        \
+    Signature                              \
+    {                                      \
+        TSL_REQUIRE_SET(Field);            \
+        m_##Field = std::move(Field);      \
+    }
+#define TSL_PUSHER(Signature, Field, Element) \
+    Signature                                \
+    {                                        \
+        TSL_REQUIRE_SET(Field);              \
+        m_##Field.push_back(Element);        \
+    }
