@@ -155,6 +155,8 @@ struct Step1Case {
   std::string exportedTo;                // under the folder, "" for no export
 };
 
+void PrintTo(const Step1Case& c, std::ostream* out) { *out << c.name; }
+
 class Step1Next : public Wizard, public ::testing::WithParamInterface<Step1Case> {};
 
 TEST_P(Step1Next, Table) {
@@ -351,6 +353,8 @@ struct JukeboxCase {
   HRESULT result;
   const char* startedPath;  // nullptr: nothing started
 };
+
+void PrintTo(const JukeboxCase& c, std::ostream* out) { *out << c.name; }
 
 class StartJukeboxTable : public ::testing::TestWithParam<JukeboxCase> {};
 
