@@ -266,12 +266,14 @@ void GtkWizardView::ShowPage(int index) {
 
 void GtkWizardView::MessagePosted() {
   if (dispatchSource_) return;
-  dispatchSource_ = g_idle_add(+[](gpointer self) -> gboolean {
+  // Posted messages come before drawing, as a window's queue hands them out
+  // before it paints: a page is never drawn outside its rectangle.
+  dispatchSource_ = g_idle_add_full(G_PRIORITY_DEFAULT, +[](gpointer self) -> gboolean {
     auto* view = static_cast<GtkWizardView*>(self);
     view->dispatchSource_ = 0;
     if (view->sheet_) view->sheet_->DispatchPosted();
     return G_SOURCE_REMOVE;
-  }, this);
+  }, this, nullptr);
 }
 
 void GtkWizardView::RunModalLoop(CTravanePropertySheet& sheet) {

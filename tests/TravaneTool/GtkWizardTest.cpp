@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr auto kDeadline = std::chrono::seconds(30);
+constexpr auto kDeadline = std::chrono::seconds(20);
 
 // Steps run one after the other from a timer; a step returns true when it is
 // done, false to be tried again at the next tick. Actions that open modal
@@ -152,6 +152,7 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost) {
     return gtk_widget_get_sensitive(gtk_dialog_get_widget_for_response(GTK_DIALOG(browser), GTK_RESPONSE_ACCEPT));
   };
   GtkWidget* browser = nullptr;
+  auto Shown = [&](int index) { return Visible(view.PageWidget(index)) && PageRect(view, index) == first; };
 
   Driver driver;
   driver.Add("the sheet, 661 by 441", [&] {
@@ -162,8 +163,10 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost) {
     EXPECT_EQ(height, 441);
     EXPECT_EQ(gtk_widget_get_allocated_height(view.Client()), 441);
     EXPECT_STREQ(gtk_window_get_title(view.Window()), "Meridan Player Playlist Export Tool");
+    // The first page: at (7, 7) in its own 630 by 320, grown by as much as
+    // the sheet grew from its templates' 554 by 405.
     first = PageRect(view, 0);
-    EXPECT_GT(first.Width(), 0);
+    EXPECT_EQ(first, (Rect{7, 7, 7 + 630 + 107, 7 + 320 + 36}));
     GtkWidget* folder = view.PageControl(0, 1007);
     EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(folder)), output.c_str());
     EXPECT_EQ(gtk_entry_get_max_length(GTK_ENTRY(folder)), 200);
@@ -200,10 +203,11 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost) {
     return true;
   });
   driver.Add("export done", answer(GTK_RESPONSE_OK));
-  driver.Add("step 2", [&] {
-    if (!Visible(view.PageWidget(1))) return false;
+  // A page change ends with the new page in the first page's rectangle, once
+  // the sheet's posted messages have been handled: the steps wait for that.
+  driver.Add("step 2 in the saved page rectangle", [&] {
+    if (!Shown(1)) return false;
     EXPECT_FALSE(Visible(view.PageWidget(0)));
-    EXPECT_EQ(PageRect(view, 1), first);
     Click(view.PageControl(1, 1003));  // Start Melodeck
     return true;
   });
@@ -213,37 +217,33 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost) {
     Click(view.SheetControl(ID_WIZBACK));
     return true;
   });
-  driver.Add("back on step 1", [&] {
-    if (!Visible(view.PageWidget(0))) return false;
-    EXPECT_EQ(PageRect(view, 0), first);
+  driver.Add("back on step 1 in the saved page rectangle", [&] {
+    if (!Shown(0)) return false;
     Click(view.SheetControl(ID_WIZNEXT));  // a second export
     return true;
   });
   driver.Add("second export done", answer(GTK_RESPONSE_OK));
   driver.Add("step 2 again", [&] {
-    if (!Visible(view.PageWidget(1))) return false;
+    if (!Shown(1)) return false;
     Click(view.SheetControl(ID_WIZNEXT));
     return true;
   });
   driver.Add("registered?", answer(GTK_RESPONSE_YES));
-  driver.Add("step 3", [&] {
-    if (!Visible(view.PageWidget(2))) return false;
-    EXPECT_EQ(PageRect(view, 2), first);
+  driver.Add("step 3 in the saved page rectangle, with Finish in place of Next", [&] {
+    if (!Shown(2) || !Visible(view.SheetControl(ID_WIZFINISH))) return false;
     EXPECT_FALSE(gtk_widget_get_sensitive(view.SheetControl(IDCANCEL)));
-    EXPECT_TRUE(Visible(view.SheetControl(ID_WIZFINISH)));
     EXPECT_FALSE(Visible(view.SheetControl(ID_WIZNEXT)));
     Click(view.SheetControl(ID_WIZBACK));
     return true;
   });
-  driver.Add("back on step 2", [&] {
-    if (!Visible(view.PageWidget(1))) return false;
-    EXPECT_EQ(PageRect(view, 1), first);
+  driver.Add("back on step 2 in the saved page rectangle", [&] {
+    if (!Shown(1)) return false;
     EXPECT_TRUE(gtk_widget_get_sensitive(view.SheetControl(IDCANCEL)));
     Click(view.SheetControl(ID_WIZNEXT));
     return true;
   });
   driver.Add("finish", [&] {
-    if (!Visible(view.PageWidget(2))) return false;
+    if (!Shown(2) || !Visible(view.SheetControl(ID_WIZFINISH))) return false;
     Click(view.SheetControl(ID_WIZFINISH));
     return true;
   });
