@@ -267,3 +267,33 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost) {
 }
 
 }  // namespace
+
+namespace {
+
+// Open Folder through the desktop's own launcher: the default application for
+// folders, here a stand-in named by the user's settings, gets the folder as
+// its one argument.
+TEST(DesktopLaunch, OpenFolderStartsTheDefaultApplicationForFolders) {
+  TempDir dir;
+  for (const char* folder : {"data/applications", "config", "system", "bin", "Music/It's \"mine\" $HOME"})
+    fs::create_directories(dir / folder);
+  fs::copy_file(JUKEBOX_STANDIN, dir / "bin/opener");
+  WriteFile(dir / "data/applications/plext-test-folders.desktop",
+            "[Desktop Entry]\nType=Application\nName=Folders\nExec=" + (dir / "bin/opener") +
+                " %f\nMimeType=inode/directory;\nNoDisplay=true\n");
+  WriteFile(dir / "config/mimeapps.list", "[Default Applications]\ninode/directory=plext-test-folders.desktop\n");
+  // Only this sandbox's applications and settings count; GLib reads these once.
+  setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+  setenv("XDG_DATA_DIRS", (dir / "system").c_str(), 1);
+
+  std::string folder = dir / "Music/It's \"mine\" $HOME";
+  ASSERT_TRUE(OpenFolderWithDesktop(folder));
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!fs::exists(dir / "bin/jukebox.log") && std::chrono::steady_clock::now() < deadline)
+    g_usleep(10000);
+  EXPECT_EQ(ReadFile(dir / "bin/jukebox.log"), "started\n[" + folder + "]\n");
+  EXPECT_FALSE(OpenFolderWithDesktop(""));
+}
+
+}  // namespace
