@@ -5,15 +5,10 @@
 #include <cerrno>
 
 namespace TravaneTool {
-namespace {
-
-// Anything at path, a dangling link included.
-bool Exists(const std::string& path) {
+bool PathExists(const std::string& path) {
   struct stat st {};
   return lstat(path.c_str(), &st) == 0;
 }
-
-}  // namespace
 
 bool IsDirectory(const std::string& path) {
   struct stat st {};
@@ -32,12 +27,12 @@ HRESULT CreateFolderTree(const std::string& path) {
 }
 
 std::string MakeUniqueFolderName(const std::string& path, int bound) {
-  if (!Exists(path)) return path;
+  if (!PathExists(path)) return path;
   std::string base = path;
   if (base.size() > 1 && base.back() == '/') base.pop_back();
   for (int i = 1; i < bound; ++i) {
     std::string candidate = base + "(" + std::to_string(i) + ")";
-    if (!Exists(candidate)) return candidate;
+    if (!PathExists(candidate)) return candidate;
   }
   return "";  // every name is taken: never hand back the existing folder
 }

@@ -7,6 +7,8 @@
 namespace TravaneTool {
 
 bool IsDirectory(const std::string& path);
+// Anything at path, a dangling link included.
+bool PathExists(const std::string& path);
 
 // Makes path and every missing folder above it; S_OK when path is a folder
 // afterwards, else E_FAIL. Folders made on the way stay.

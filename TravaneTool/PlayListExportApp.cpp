@@ -29,17 +29,33 @@ std::string CPlayListExportApp::GetModuleFolder() {
 
 void CPlayListExportApp::SetExportFolder(const std::string& folder) { exportFolder_ = folder; }
 
-void CPlayListExportApp::ShowMessage(unsigned id, unsigned icon, const char* argument) {
-  LANGID language = services_.threadLanguage();
-  std::string text = LoadToolString(id, language);
-  if (argument) {
-    // The table's own format with its single %s.
-    int size = std::snprintf(nullptr, 0, text.c_str(), argument);
-    std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 0) + 1);
-    std::snprintf(buffer.data(), buffer.size(), text.c_str(), argument);
-    text = buffer.data();
-  }
-  services_.ui->MessageBox(text, LoadToolString(IDS_TOOL_TITLE, language), ui::MB_OK | icon);
+namespace {
+
+// The table's own format with its single argument.
+template <typename Argument>
+std::string FormatToolText(const std::string& format, Argument argument) {
+  int size = std::snprintf(nullptr, 0, format.c_str(), argument);
+  std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 0) + 1);
+  std::snprintf(buffer.data(), buffer.size(), format.c_str(), argument);
+  return buffer.data();
+}
+
+}  // namespace
+
+int CPlayListExportApp::ShowText(const std::string& text, unsigned type) {
+  return services_.ui->MessageBox(text, LoadToolString(IDS_TOOL_TITLE, services_.threadLanguage()), type);
+}
+
+int CPlayListExportApp::ShowMessage(unsigned id, unsigned type) {
+  return ShowText(LoadToolString(id, services_.threadLanguage()), type);
+}
+
+int CPlayListExportApp::ShowMessage(unsigned id, unsigned type, const std::string& argument) {
+  return ShowText(FormatToolText(LoadToolString(id, services_.threadLanguage()), argument.c_str()), type);
+}
+
+int CPlayListExportApp::ShowMessage(unsigned id, unsigned type, std::uint32_t number) {
+  return ShowText(FormatToolText(LoadToolString(id, services_.threadLanguage()), number), type);
 }
 
 bool CPlayListExportApp::CreateNamedMutex(const char* name, unsigned existsMessage, unsigned existsIcon,
@@ -51,11 +67,11 @@ bool CPlayListExportApp::CreateNamedMutex(const char* name, unsigned existsMessa
       held = std::move(result.handle);
       return true;
     case CreateStatus::AlreadyExists:
-      ShowMessage(existsMessage, existsIcon);
+      ShowMessage(existsMessage, ui::MB_OK | existsIcon);
       return false;
     case CreateStatus::AccessDenied:
-      ShowMessage(IDS_USED_BY_OTHER_USER, ui::MB_ICONERROR,
-                  LoadToolString(otherUserNameId, services_.threadLanguage()));
+      ShowMessage(IDS_USED_BY_OTHER_USER, ui::MB_OK | ui::MB_ICONERROR,
+                  std::string(LoadToolString(otherUserNameId, services_.threadLanguage())));
       return false;
     case CreateStatus::Failed:
       break;

@@ -51,14 +51,19 @@ class CPlayListExportApp {
 
   const ToolServices& Services() const { return services_; }
 
+  // Shows string id as a message box of type (buttons, icon, default button)
+  // with the tool title as caption; its one %s or number filled with argument.
+  // The answer (IDOK, IDYES or IDNO).
+  int ShowMessage(unsigned id, unsigned type);
+  int ShowMessage(unsigned id, unsigned type, const std::string& argument);
+  int ShowMessage(unsigned id, unsigned type, std::uint32_t number);
+
  protected:
   // Runs once every check has passed.
   virtual void RunWizard() {}
 
  private:
-  // Shows string id (its %s filled with argument when given) with the tool
-  // title as caption.
-  void ShowMessage(unsigned id, unsigned icon, const char* argument = nullptr);
+  int ShowText(const std::string& text, unsigned type);
   bool CreateNamedMutex(const char* name, unsigned existsMessage, unsigned existsIcon,
                         unsigned otherUserNameId, std::unique_ptr<Platform::Mutex::Handle>& held);
 

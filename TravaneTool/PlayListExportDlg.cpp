@@ -102,7 +102,10 @@ int CPlayListExportDlg::DoModal() {
   }
   if (OnInitDialog()) {
     wm::Handler handler = [this](const wm::Message& message) { return WindowProc(message); };
-    while (!ended_) window_->Pump(handler, -1);
+    if (services_.modalLoop)
+      services_.modalLoop(*window_, handler, [this] { return ended_; });
+    else
+      while (!ended_) window_->Pump(handler, -1);
   }
   FinishRun();
   return endCode_;

@@ -73,6 +73,12 @@ struct ExportRunServices {
   std::function<bool(std::function<void()>, std::thread&)> startThread;
   // Take over the suspend and end-of-session signals while the dialog runs.
   bool watchSessionSignals = true;
+  // Runs the dialog until ended() holds, handing every message of the window
+  // to handler. Unset: the window's own loop. A graphical view runs its main
+  // loop here, with the window's descriptor as one of its sources.
+  std::function<void(Platform::WindowMessages::Window& window, const Platform::WindowMessages::Handler& handler,
+                     const std::function<bool()>& ended)>
+      modalLoop;
 };
 
 class CPlayListExportDlg {

@@ -77,6 +77,10 @@ HRESULT GetJukeboxVersion(const Platform::Registry::Registry& registry, int* maj
   if (!ReadMachinePathValue(registry, "Software\\Calvero Corporation\\Melodeck\\Jukebox", "InstalledPath",
                             program))
     return E_FAIL;
+  return ReadVersionBeside(program, major, minor, third, fourth);
+}
+
+HRESULT ReadVersionBeside(const std::string& program, int* major, int* minor, int* third, int* fourth) {
   // The program's folder, with its trailing '/', and then the file name.
   std::size_t slash = program.rfind('/');
   std::string folder = slash == std::string::npos ? "" : program.substr(0, slash + 1);

@@ -22,6 +22,10 @@ HRESULT ReadVersionFile(const std::string& path, int* major, int* minor, int* th
 bool ReadMachinePathValue(const Platform::Registry::Registry& registry, const std::string& keyPath,
                           const std::string& valueName, std::string& path);
 
+// The version in the "Version.txt" in the folder of program; E_FAIL when that
+// file cannot be opened.
+HRESULT ReadVersionBeside(const std::string& program, int* major, int* minor, int* third, int* fourth);
+
 // The jukebox's version from the "Version.txt" beside its program, whose path
 // is the machine value Software\Calvero Corporation\Melodeck\Jukebox
 // "InstalledPath". E_INVALIDARG when all outputs are absent; E_FAIL for a

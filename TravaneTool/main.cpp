@@ -1,17 +1,25 @@
-// plext: runs the start-up checks with the platform's own services.
+// plext: runs the start-up checks and then the wizard, with the platform's
+// own services and the GTK views.
+#include <gtk/gtk.h>
+
+#include <iostream>
+
+#include "GtkViews.h"
 #include "Locale.h"
 #include "Module.h"
 #include "NamedMutex.h"
-#include "PlayListExportApp.h"
 #include "Registry.h"
 #include "TokenGroups.h"
-#include "UserInterface.h"
 
-int main() {
+int main(int argc, char** argv) {
+  if (!gtk_init_check(&argc, &argv)) {
+    std::cerr << "plext: cannot open the display; the wizard needs a graphical desktop (DISPLAY)" << std::endl;
+    return 1;
+  }
   Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Default());
   Platform::Mutex::FileMutexProvider mutexes;
   Platform::Security::ProcessToken token;
-  Platform::UserInterface::ConsoleUserInterface ui;
+  TravaneTool::GtkViews::GtkUserInterface ui;
 
   TravaneTool::ToolServices services;
   services.registry = &registry;
@@ -21,7 +29,7 @@ int main() {
   services.moduleFileName = Platform::Module::GetModuleFileName;
   services.threadLanguage = Platform::Locale::GetThreadLanguage;
 
-  TravaneTool::CPlayListExportApp app(services);
+  TravaneTool::GtkViews::CGtkPlayListExportApp app(services);
   app.InitInstance();
   return 0;
 }

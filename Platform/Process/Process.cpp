@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 extern char** environ;
@@ -91,6 +93,23 @@ int Start(const StartInfo& info, Process& out) {
   if (error) return error;
   out = Process();
   out.pid_ = pid;
+  return 0;
+}
+
+int StartDetached(const StartInfo& info) {
+  Process started;
+  if (int error = Start(info, started)) return error;
+  pid_t pid = started.Release();
+  try {
+    std::thread([pid] {
+      int status = 0;
+      while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+      }
+    }).detach();
+  } catch (const std::system_error&) {
+    // No thread for the wait: the ended program stays a zombie until this
+    // process ends, which is better than blocking the caller.
+  }
   return 0;
 }
 

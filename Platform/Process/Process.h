@@ -36,14 +36,26 @@ class Process {
   // Waits without a time limit for the process to end; its wait status
   // (as waitpid gives it), or -1 when there is no process to wait for.
   int Wait();
+  // Forgets the process without waiting for it; its id.
+  pid_t Release() { pid_t pid = pid_; pid_ = -1; return pid; }
 
  private:
   friend int Start(const StartInfo& info, Process& out);
+
+// Starts info.program and leaves it to run on its own: a thread of this
+// process waits for its end, so that it never stays behind as a zombie.
+// 0 on success, else an errno value.
+int StartDetached(const StartInfo& info);
   pid_t pid_ = -1;
 };
 
 // Starts info.program; 0 on success with out holding the process, else an
 // errno value (ENOENT for a missing program, EACCES, ...).
 int Start(const StartInfo& info, Process& out);
+
+// Starts info.program and leaves it to run on its own: a thread of this
+// process waits for its end, so that it never stays behind as a zombie.
+// 0 on success, else an errno value.
+int StartDetached(const StartInfo& info);
 
 }  // namespace Platform::Process

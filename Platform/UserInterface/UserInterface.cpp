@@ -21,6 +21,11 @@ int ConsoleUserInterface::MessageBox(const std::string& text, const std::string&
 
 bool ConsoleUserInterface::RegisterWindowClass(const WindowClass&) { return true; }
 
+bool ConsoleUserInterface::BrowseForFolder(const std::string&, const std::string&,
+                                           const std::function<bool(const std::string&)>&, std::string&) {
+  return false;
+}
+
 void ScriptedUserInterface::Answer(std::vector<int> answers) {
   answers_.insert(answers_.end(), answers.begin(), answers.end());
 }
@@ -35,6 +40,23 @@ int ScriptedUserInterface::MessageBox(const std::string& text, const std::string
   int answer = answers_.front();
   answers_.pop_front();
   return answer;
+}
+
+void ScriptedUserInterface::Browse(std::string folder) { folders_.push_back(std::move(folder)); }
+
+bool ScriptedUserInterface::BrowseForFolder(const std::string& title, const std::string& initial,
+                                            const std::function<bool(const std::string&)>& acceptable,
+                                            std::string& chosen) {
+  std::string folder;
+  if (!folders_.empty()) {
+    folder = folders_.front();
+    folders_.pop_front();
+  }
+  bool accepted = !folder.empty() && acceptable(folder);
+  browsed.push_back({title, initial, accepted});
+  if (!accepted) return false;
+  chosen = folder;
+  return true;
 }
 
 bool ScriptedUserInterface::RegisterWindowClass(const WindowClass& windowClass) {

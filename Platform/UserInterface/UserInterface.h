@@ -3,6 +3,7 @@
 // the window classes it registers. The graphical view implements this; the
 // console form prints; the scripted form answers tests from a script.
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,12 @@ class IUserInterface {
   // Registers a window class by which other programs find a window of the
   // tool; returns false when it could not be registered.
   virtual bool RegisterWindowClass(const WindowClass& windowClass) = 0;
+  // The folder browser: title above it, initial selected first. OK is offered
+  // only while acceptable(the selected folder's path) holds. True with the
+  // chosen folder in chosen; false when the user cancelled.
+  virtual bool BrowseForFolder(const std::string& title, const std::string& initial,
+                               const std::function<bool(const std::string&)>& acceptable,
+                               std::string& chosen) = 0;
 };
 
 // Prints each message box on stderr; a question is answered from stdin
@@ -44,6 +51,9 @@ class ConsoleUserInterface : public IUserInterface {
  public:
   int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
   bool RegisterWindowClass(const WindowClass& windowClass) override;
+  // No folder browser without a window system: always cancelled.
+  bool BrowseForFolder(const std::string& title, const std::string& initial,
+                       const std::function<bool(const std::string&)>& acceptable, std::string& chosen) override;
 };
 
 // Records every call; questions take their answers from a script, in order.
@@ -57,17 +67,30 @@ class ScriptedUserInterface : public IUserInterface {
 
   // The answers to the coming Yes/No questions.
   void Answer(std::vector<int> answers);
+  // The folder that the next browser selects and confirms; "" cancels it.
+  // A folder that the browser does not accept cannot be confirmed: cancelled.
+  void Browse(std::string folder);
 
   int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
   bool RegisterWindowClass(const WindowClass& windowClass) override;
+  bool BrowseForFolder(const std::string& title, const std::string& initial,
+                       const std::function<bool(const std::string&)>& acceptable, std::string& chosen) override;
+
+  struct Browsed {
+    std::string title;
+    std::string initial;
+    bool accepted = false;  // whether OK was offered for the scripted folder
+  };
 
   std::vector<Shown> shown;
+  std::vector<Browsed> browsed;
   std::vector<WindowClass> registered;
   // A question with no answer left in the script; answered with IDNO.
   int unscriptedQuestions = 0;
 
  private:
   std::deque<int> answers_;
+  std::deque<std::string> folders_;
 };
 
 }  // namespace Platform::UserInterface

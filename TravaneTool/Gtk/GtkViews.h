@@ -1,0 +1,135 @@
+#pragma once
+// The tool's views in GTK 3: the wizard sheet and its pages, message boxes
+// and the folder browser, the progress dialog, and the desktop services
+// (documents folder, opening a folder) that the wizard calls on.
+#include <gtk/gtk.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PlayListExportDlg.h"
+#include "PlayListPages.h"
+#include "Resources/ToolPictures.h"
+#include "TravanePropertySheet.h"
+#include "UserInterface.h"
+
+namespace TravaneTool::GtkViews {
+
+// A picture of the program's resources ("pictures/136.bmp"); the step
+// pictures with their key colour transparent. nullptr when it is missing.
+GdkPixbuf* LoadPicture(const std::string& name, bool keyColourTransparent);
+// The program's icon in all its sizes (owned by the caller).
+GList* LoadIcons();
+// A dialog of the program's resources; nullptr when it is missing.
+GtkBuilder* LoadDialog(int dialogId);
+
+// Opens folder in the desktop's file manager (its default application for
+// folders), started without a shell.
+bool OpenFolderWithDesktop(const std::string& folder);
+// The user's documents folder, "" when the desktop names none.
+std::string DocumentsFolder();
+
+class GtkWizardView : public ISheetView {
+ public:
+  GtkWizardView();
+  ~GtkWizardView() override;
+  GtkWizardView(const GtkWizardView&) = delete;
+  GtkWizardView& operator=(const GtkWizardView&) = delete;
+
+  Rect GetWindowRect() override { return windowRect_; }
+  void MoveWindow(const Rect& rect) override;
+  void CenterWindow() override;
+  void SetIcon(int iconResource) override;
+  void SetTitle(const std::string& title) override;
+  bool GetControlRect(int id, Rect& rect) override;
+  void MoveControl(int id, const Rect& rect) override;
+  void EnableControl(int id, bool enabled) override;
+  void SetWizardButtons(unsigned buttons) override;
+  IPageView* CreatePage(int index, CPropertyPage& page) override;
+  Rect GetPageRect(int index) override;
+  void MovePage(int index, const Rect& rect) override;
+  void ShowPage(int index) override;
+  void MessagePosted() override;
+  void RunModalLoop(CTravanePropertySheet& sheet) override;
+  void EndDialog(int result) override;
+
+  // For tests and the progress dialog's owner.
+  GtkWindow* Window() const { return GTK_WINDOW(window_); }
+  GtkWidget* Client() const { return client_; }
+  GtkWidget* SheetControl(int id) const;
+  GtkWidget* PageWidget(int index) const;
+  GtkWidget* PageControl(int index, int id) const;
+
+  class Page;
+
+ private:
+  void AddButton(int id, const char* label, const Rect& rect);
+
+  GtkWidget* window_ = nullptr;
+  GtkWidget* client_ = nullptr;  // the sheet's client area; pages are clipped by it
+  std::map<int, GtkWidget*> controls_;
+  std::map<int, Rect> controlRects_;
+  Rect windowRect_;
+  unsigned wizardButtons_ = 0;
+  std::map<int, std::unique_ptr<Page>> pages_;
+  CTravanePropertySheet* sheet_ = nullptr;
+  bool ended_ = false;
+  guint dispatchSource_ = 0;
+};
+
+// Message boxes and the folder browser as GTK dialogs, each modal over the
+// window that is active.
+class GtkUserInterface : public Platform::UserInterface::IUserInterface {
+ public:
+  int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
+  bool RegisterWindowClass(const Platform::UserInterface::WindowClass& windowClass) override;
+  bool BrowseForFolder(const std::string& title, const std::string& initial,
+                       const std::function<bool(const std::string&)>& acceptable, std::string& chosen) override;
+};
+
+// The progress dialog of an export run: no close box; Esc, closing and F1
+// do nothing; Stop asks the run to stop.
+class GtkProgressDialog : public IExportProgressView {
+ public:
+  explicit GtkProgressDialog(GtkWindow* parent);
+  ~GtkProgressDialog() override;
+  GtkProgressDialog(const GtkProgressDialog&) = delete;
+  GtkProgressDialog& operator=(const GtkProgressDialog&) = delete;
+
+  void Attach(CPlayListExportDlg* dialog) { dialog_ = dialog; }
+  void ShowProgress(int position) override;
+  void EnableStop(bool enabled) override;
+  void FocusStop() override;
+  // ExportRunServices::modalLoop: shows the dialog and runs GTK's main loop
+  // with the dialog's window messages until the run ends.
+  void RunModal(Platform::WindowMessages::Window& window, const Platform::WindowMessages::Handler& handler,
+                const std::function<bool()>& ended);
+
+  GtkWidget* Window() const { return window_; }
+  GtkWidget* StopButton() const { return stop_; }
+
+ private:
+  GtkBuilder* builder_ = nullptr;
+  GtkWidget* window_ = nullptr;
+  GtkWidget* bar_ = nullptr;
+  GtkWidget* stop_ = nullptr;
+  CPlayListExportDlg* dialog_ = nullptr;
+};
+
+// The wizard's services on this desktop: the documents folder, the export run
+// with the progress dialog over the sheet, opening a folder, starting a
+// program on its own.
+WizardServices DesktopWizardServices(CPlayListExportApp& app, GtkWizardView& view);
+
+// The application with the GTK wizard.
+class CGtkPlayListExportApp : public CPlayListExportApp {
+ public:
+  using CPlayListExportApp::CPlayListExportApp;
+
+ protected:
+  void RunWizard() override;
+};
+
+}  // namespace TravaneTool::GtkViews

@@ -1,0 +1,108 @@
+#pragma once
+// The wizard's three steps: step 1 creates the playlist files (it chooses the
+// folder, runs the export and reports its result), step 2 helps the user
+// register them with the jukebox (open the folder, start the jukebox), step 3
+// tells the user how to check the result.
+#include <functional>
+#include <string>
+
+#include "PlayListExportApp.h"
+#include "Process.h"
+#include "TravanePropertySheet.h"
+
+namespace TravaneTool {
+
+// Set whenever step 1 becomes active; cleared by Open Folder, Start jukebox
+// and a Yes to the question whether the files were registered. While it is
+// set, leaving step 2 forward asks that question.
+extern bool g_bRemindRegister;
+
+// Dialogs, controls and pictures of the pages.
+inline constexpr int IDD_CREATE_PAGE = 129;
+inline constexpr int IDD_REGISTER_PAGE = 130;
+inline constexpr int IDD_CONFIRM_PAGE = 131;
+inline constexpr int IDB_CONFIRM_PICTURE = 132;
+inline constexpr int IDB_REGISTER_PICTURE = 135;
+inline constexpr int IDB_CREATE_PICTURE = 136;
+inline constexpr int IDC_COMPILATION = 1001;  // step 1: check box
+inline constexpr int IDC_FOLDER = 1007;       // step 1: folder edit control
+inline constexpr int IDC_BROWSE = 1008;       // step 1
+inline constexpr int IDC_OPEN_FOLDER = 1001;  // step 2
+inline constexpr int IDC_START_JUKEBOX = 1003;  // step 2
+
+inline constexpr int kFolderTextLimit = 200;  // characters of the folder field
+inline constexpr int kExportFolderBound = 65535;
+inline constexpr HRESULT kJukeboxPathMissing = 2;
+
+// What the pages call on beyond the application's own services.
+struct WizardServices {
+  // The user's documents folder; "" when there is none.
+  std::function<std::string()> documentsFolder;
+  // The export run: result code, and the track count that the host reported.
+  std::function<HRESULT(const std::string& exportPath, int allTracks, int compilation, int& trackCount)> runExport;
+  // Opens a folder with the desktop's usual means; false when it could not.
+  std::function<bool(const std::string& folder)> openFolder;
+  // Starts a program on its own; 0 or an errno value.
+  std::function<int(const Platform::Process::StartInfo& info)> startProgram;
+};
+
+class CPlayListCreatePage : public CPropertyPage {
+ public:
+  CPlayListCreatePage(CPlayListExportApp& app, WizardServices& services);
+  bool OnInitDialog() override;
+  bool OnSetActive() override;
+  bool OnQueryCancel() override;
+  long OnWizardNext() override;
+  void OnCommand(int id) override;
+
+  int m_nCompilation = 1;
+  std::string m_strFolder;
+
+ protected:
+  void DoDataExchange(bool save) override;
+
+ private:
+  void OnBrowse();
+  CPlayListExportApp& app_;
+  WizardServices& services_;
+};
+
+class CPlayListRegisterPage : public CPropertyPage {
+ public:
+  CPlayListRegisterPage(CPlayListExportApp& app, WizardServices& services);
+  bool OnSetActive() override;
+  bool OnQueryCancel() override;
+  long OnWizardNext() override;
+  void OnCommand(int id) override;
+
+ private:
+  CPlayListExportApp& app_;
+  WizardServices& services_;
+};
+
+class CPlayListConfirmPage : public CPropertyPage {
+ public:
+  CPlayListConfirmPage();
+  bool OnSetActive() override;
+  long OnWizardBack() override;
+};
+
+// Builds the sheet and its three pages on view and runs it.
+int RunTravaneWizard(CPlayListExportApp& app, WizardServices& services, ISheetView& view);
+
+// Opens folder with open; S_OK or E_FAIL.
+HRESULT OpenExportFolder(const std::string& folder, const std::function<bool(const std::string&)>& open);
+
+// Starts the jukebox with argument as its one argument. Its program is
+// resolved once ("InstalledPath", the user's hive first) and the version
+// that is checked is that of the program that is started, from the
+// "Version.txt" beside it. 0 when started; kJukeboxPathMissing when the path
+// cannot be read; E_FAIL when its version file cannot be read or the start
+// fails; kResultJukeboxTooOld before version 4.
+HRESULT StartJukebox(Platform::Registry::Registry& registry, const std::string& argument,
+                     const std::function<int(const Platform::Process::StartInfo&)>& start);
+
+// The length of UTF-8 text in UTF-16 units, as the folder browser counts.
+std::size_t Utf16Length(const std::string& text);
+
+}  // namespace TravaneTool

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Sets up and builds everything (scripts/setup.sh), then starts plext in a
+# throwaway sandbox: a registry store of its own with the player (version
+# 1.0.4) and the jukebox (version 4.0.0, a stand-in program) installed, and a
+# tool folder with plext and the tests' stand-in host program as "quillon",
+# which reports a short export and writes three playlist files. The export
+# goes to the sandbox's Documents folder. Nothing outside the sandbox is
+# touched, and the sandbox is removed when plext ends (SANDBOX_KEEP=1 keeps it).
+#
+# plext is a graphical program: it needs a display (DISPLAY or WAYLAND_DISPLAY).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "sandbox: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); plext's wizard needs one." >&2
+  echo "sandbox: run this from a graphical desktop session, or over ssh -X." >&2
+  exit 1
+fi
+
+scripts/setup.sh
+
+build=$PWD/build
+sandbox=$(mktemp -d /tmp/plext-sandbox-XXXXXX)
+if [ "${SANDBOX_KEEP:-0}" != 1 ]; then
+  trap 'rm -rf "$sandbox"' EXIT
+fi
+
+mkdir -p "$sandbox"/{registry,player,melodeck,tool,Documents,config,mutexes}
+mkdir -m 0700 "$sandbox/run"
+
+printf '1.0.4\n' >"$sandbox/player/version.txt"
+cp "$build/tests/TravaneTool/melodeck_standin" "$sandbox/melodeck/melodeck"
+printf '4.0.0\n' >"$sandbox/melodeck/Version.txt"
+seed="$build/tests/TravaneTool/seed_registry"
+"$seed" "$sandbox/registry" machine 'Software\Calvero Corporation\Meridan Player' VersionPath \
+  "$sandbox/player/version.txt"
+"$seed" "$sandbox/registry" machine 'Software\Calvero Corporation\Melodeck\Jukebox' InstalledPath \
+  "$sandbox/melodeck/melodeck"
+
+cp "$build/TravaneTool/plext" "$sandbox/tool/plext"
+cp "$build/tests/TravaneTool/quillon_standin" "$sandbox/tool/quillon"
+printf 'package\n' >"$sandbox/tool/package.bin"
+cat >"$sandbox/tool/quillon-scenario.txt" <<'SCENARIO'
+job 1
+progress 10
+sleep 400
+progress 40
+sleep 400
+write
+progress 80
+sleep 400
+progress 100
+tracks 3
+result 0
+SCENARIO
+printf 'XDG_DOCUMENTS_DIR="%s"\n' "$sandbox/Documents" >"$sandbox/config/user-dirs.dirs"
+
+echo "sandbox: $sandbox"
+echo "sandbox: the playlist files will be in $sandbox/Documents; the jukebox logs its starts to $sandbox/melodeck/jukebox.log"
+status=0
+PLEXT_REGISTRY_ROOT="$sandbox/registry" \
+PLEXT_MUTEX_DIR="$sandbox/mutexes" \
+PLEXT_ADMIN_GROUPS="$(id -gn)" \
+XDG_RUNTIME_DIR="$sandbox/run" \
+XDG_CONFIG_HOME="$sandbox/config" \
+  "$sandbox/tool/plext" || status=$?
+if [ -f "$sandbox/melodeck/jukebox.log" ]; then
+  echo "sandbox: the jukebox was started:"
+  cat "$sandbox/melodeck/jukebox.log"
+fi
+echo "sandbox: exported:"
+find "$sandbox/Documents" -type f | sed "s|^$sandbox/||"
+exit "$status"

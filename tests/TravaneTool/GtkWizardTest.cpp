@@ -1,0 +1,299 @@
+// The GTK wizard on a virtual display, through its three steps against the
+// stand-in host: the sheet's size, the page rectangle across Next and Back,
+// the progress dialog that cannot be closed, the folder browser's OK, the
+// message boxes, and the jukebox's start.
+#include <gtk/gtk.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "GtkViews.h"
+#include "TestSupport.h"
+
+using namespace TravaneTool;
+using namespace TravaneTool::GtkViews;
+using namespace TravaneToolTest;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr auto kDeadline = std::chrono::seconds(20);
+
+// Steps run one after the other from a timer; a step returns true when it is
+// done, false to be tried again at the next tick. Actions that open modal
+// dialogs are queued as idle calls, so that the timer keeps running in the
+// dialogs' own loops.
+class Driver {
+ public:
+  using Step = std::function<bool()>;
+  void Add(std::string name, Step step) { steps_.push_back({std::move(name), std::move(step)}); }
+  void Start() {
+    start_ = std::chrono::steady_clock::now();
+    g_timeout_add(20, +[](gpointer self) -> gboolean { return static_cast<Driver*>(self)->Tick(); }, this);
+  }
+  bool Finished() const { return next_ == steps_.size(); }
+  std::string Waiting() const { return Finished() ? "" : steps_[next_].first; }
+
+ private:
+  gboolean Tick() {
+    if (Finished()) return G_SOURCE_REMOVE;
+    if (std::chrono::steady_clock::now() - start_ > kDeadline) {
+      ADD_FAILURE() << "gave up waiting for: " << Waiting();
+      std::abort();  // every wait is bounded
+    }
+    if (steps_[next_].second()) ++next_;
+    return G_SOURCE_CONTINUE;
+  }
+
+  std::vector<std::pair<std::string, Step>> steps_;
+  std::size_t next_ = 0;
+  std::chrono::steady_clock::time_point start_;
+};
+
+void Later(std::function<void()> action) {
+  auto* queued = new std::function<void()>(std::move(action));
+  g_idle_add(+[](gpointer data) -> gboolean {
+    auto* call = static_cast<std::function<void()>*>(data);
+    (*call)();
+    delete call;
+    return G_SOURCE_REMOVE;
+  }, queued);
+}
+
+void Click(GtkWidget* button) {
+  Later([button] { gtk_button_clicked(GTK_BUTTON(button)); });
+}
+
+// The visible top-level window of this type, or with this title.
+GtkWidget* FindWindow(GType type, const char* title = nullptr) {
+  GtkWidget* found = nullptr;
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* item = windows; item; item = item->next) {
+    GtkWidget* window = GTK_WIDGET(item->data);
+    if (!gtk_widget_get_visible(window) || !G_TYPE_CHECK_INSTANCE_TYPE(window, type)) continue;
+    const char* windowTitle = gtk_window_get_title(GTK_WINDOW(window));
+    if (!title || (windowTitle && std::string(windowTitle) == title)) found = window;
+  }
+  g_list_free(windows);
+  return found;
+}
+
+std::string MessageText(GtkWidget* box) {
+  gchar* text = nullptr;
+  g_object_get(box, "text", &text, nullptr);
+  std::string result = text ? text : "";
+  g_free(text);
+  return result;
+}
+
+Rect PageRect(GtkWizardView& view, int index) {
+  GtkWidget* page = view.PageWidget(index);
+  int x = 0, y = 0, width = 0, height = 0;
+  gtk_container_child_get(GTK_CONTAINER(view.Client()), page, "x", &x, "y", &y, nullptr);
+  gtk_widget_get_size_request(page, &width, &height);
+  return Rect{x, y, x + width, y + height};
+}
+
+bool Visible(GtkWidget* widget) { return widget && gtk_widget_is_visible(widget); }
+
+TEST(GtkWizard, ThreeStepsAgainstTheStandInHost) {
+  ASSERT_TRUE(gtk_init_check(nullptr, nullptr)) << "no display";
+  TempDir dir;
+  std::string tool = dir / "tool", output = dir / "Music", runtime = dir / "run", jukebox = dir / "jukebox";
+  for (const std::string& folder : {tool, output, runtime, jukebox}) fs::create_directory(folder);
+  chmod(runtime.c_str(), 0700);
+  setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  setenv("PLEXT_REGISTRY_ROOT", dir.Path().c_str(), 1);
+  fs::copy_file(HOST_STANDIN, tool + "/quillon");
+  WriteFile(tool + "/package.bin", "package");
+  // Long enough a run to try closing its progress dialog.
+  WriteFile(tool + "/quillon-scenario.txt", "job 7\nprogress 40\nsleep 1500\nwrite\ntracks 3\nresult 0\n");
+  fs::copy_file(JUKEBOX_STANDIN, jukebox + "/melodeck");
+  WriteFile(jukebox + "/Version.txt", "4.0.0\n");
+  Seed(dir.Path(), Platform::Registry::Hive::LocalMachine, "Software\\Calvero Corporation\\Melodeck\\Jukebox",
+       "InstalledPath", Platform::Registry::REG_SZ, Bytes(jukebox + "/melodeck"));
+  // A folder whose path is too long for the browser's OK.
+  std::string deep = output;
+  while (deep.size() < 210) deep += "/" + std::string(40, 'd');
+  fs::create_directories(deep);
+
+  Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Under(dir.Path()));
+  GtkUserInterface screen;
+  CPlayListExportApp app(ToolServices{&registry, nullptr, nullptr, &screen, [&] { return tool + "/plext"; },
+                                      [] { return LANGID{1033}; }});
+  GtkWizardView view;
+  WizardServices services = DesktopWizardServices(app, view);
+  services.documentsFolder = [&] { return output; };
+  std::vector<std::string> opened;
+  services.openFolder = [&](const std::string& folder) {
+    opened.push_back(folder);
+    return true;
+  };
+
+  Rect first;
+  std::vector<std::string> messages;
+  bool progressSurvivedClosing = false;
+  auto answer = [&](int response) {
+    return [&, response] {
+      GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG);
+      if (!box) return false;
+      messages.push_back(MessageText(box));
+      gtk_dialog_response(GTK_DIALOG(box), response);
+      return true;
+    };
+  };
+  auto okSensitive = [](GtkWidget* browser) {
+    return gtk_widget_get_sensitive(gtk_dialog_get_widget_for_response(GTK_DIALOG(browser), GTK_RESPONSE_ACCEPT));
+  };
+  GtkWidget* browser = nullptr;
+  auto Shown = [&](int index) { return Visible(view.PageWidget(index)) && PageRect(view, index) == first; };
+
+  Driver driver;
+  driver.Add("the sheet, 661 by 441", [&] {
+    if (!Visible(GTK_WIDGET(view.Window())) || gtk_widget_get_allocated_width(view.Client()) != 661) return false;
+    int width = 0, height = 0;
+    gtk_window_get_size(view.Window(), &width, &height);
+    EXPECT_EQ(width, 661);
+    EXPECT_EQ(height, 441);
+    EXPECT_EQ(gtk_widget_get_allocated_height(view.Client()), 441);
+    EXPECT_STREQ(gtk_window_get_title(view.Window()), "Meridan Player Playlist Export Tool");
+    // The first page: at (7, 7) in its own 630 by 320, grown by as much as
+    // the sheet grew from its templates' 554 by 405.
+    first = PageRect(view, 0);
+    EXPECT_EQ(first, (Rect{7, 7, 7 + 630 + 107, 7 + 320 + 36}));
+    GtkWidget* folder = view.PageControl(0, 1007);
+    EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(folder)), output.c_str());
+    EXPECT_EQ(gtk_entry_get_max_length(GTK_ENTRY(folder)), 200);
+    EXPECT_FALSE(Visible(view.SheetControl(ID_WIZFINISH)));
+    Click(view.PageControl(0, 1008));
+    return true;
+  });
+  driver.Add("the folder browser", [&] {
+    browser = FindWindow(GTK_TYPE_FILE_CHOOSER_DIALOG, "Select a folder");
+    if (!browser) return false;
+    gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(browser), deep.c_str());
+    return true;
+  });
+  driver.Add("OK disabled for a long path", [&] { return !okSensitive(browser); });
+  driver.Add("OK enabled for a short path", [&] {
+    gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(browser), output.c_str());
+    if (!okSensitive(browser)) return false;
+    gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
+    gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(view.PageControl(0, 1001)), FALSE);
+    Click(view.SheetControl(ID_WIZNEXT));
+    return true;
+  });
+  driver.Add("the progress dialog", [&] {
+    GtkWidget* progress = FindWindow(GTK_TYPE_WINDOW, "Creating Playlist Files");
+    if (!progress) return false;
+    EXPECT_FALSE(gtk_window_get_deletable(GTK_WINDOW(progress)));
+    gtk_window_close(GTK_WINDOW(progress));
+    GdkEvent* escape = gdk_event_new(GDK_KEY_PRESS);
+    escape->key.keyval = GDK_KEY_Escape;
+    escape->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(progress)));
+    gtk_widget_event(progress, escape);
+    gdk_event_free(escape);
+    progressSurvivedClosing = Visible(progress);
+    return true;
+  });
+  driver.Add("export done", answer(GTK_RESPONSE_OK));
+  // A page change ends with the new page in the first page's rectangle, once
+  // the sheet's posted messages have been handled: the steps wait for that.
+  driver.Add("step 2 in the saved page rectangle", [&] {
+    if (!Shown(1)) return false;
+    EXPECT_FALSE(Visible(view.PageWidget(0)));
+    Click(view.PageControl(1, 1003));  // Start Melodeck
+    return true;
+  });
+  driver.Add("the jukebox started", [&] {
+    if (!fs::exists(jukebox + "/jukebox.log")) return false;
+    Click(view.PageControl(1, 1001));  // Open Folder
+    Click(view.SheetControl(ID_WIZBACK));
+    return true;
+  });
+  driver.Add("back on step 1 in the saved page rectangle", [&] {
+    if (!Shown(0)) return false;
+    Click(view.SheetControl(ID_WIZNEXT));  // a second export
+    return true;
+  });
+  driver.Add("second export done", answer(GTK_RESPONSE_OK));
+  driver.Add("step 2 again", [&] {
+    if (!Shown(1)) return false;
+    Click(view.SheetControl(ID_WIZNEXT));
+    return true;
+  });
+  driver.Add("registered?", answer(GTK_RESPONSE_YES));
+  driver.Add("step 3 in the saved page rectangle, with Finish in place of Next", [&] {
+    if (!Shown(2) || !Visible(view.SheetControl(ID_WIZFINISH))) return false;
+    EXPECT_FALSE(gtk_widget_get_sensitive(view.SheetControl(IDCANCEL)));
+    EXPECT_FALSE(Visible(view.SheetControl(ID_WIZNEXT)));
+    Click(view.SheetControl(ID_WIZBACK));
+    return true;
+  });
+  driver.Add("back on step 2 in the saved page rectangle", [&] {
+    if (!Shown(1)) return false;
+    EXPECT_TRUE(gtk_widget_get_sensitive(view.SheetControl(IDCANCEL)));
+    Click(view.SheetControl(ID_WIZNEXT));
+    return true;
+  });
+  driver.Add("finish", [&] {
+    if (!Shown(2) || !Visible(view.SheetControl(ID_WIZFINISH))) return false;
+    Click(view.SheetControl(ID_WIZFINISH));
+    return true;
+  });
+  driver.Start();
+
+  int result = RunTravaneWizard(app, services, view);
+  EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+  EXPECT_EQ(result, ID_WIZFINISH);
+  EXPECT_TRUE(progressSurvivedClosing);
+
+  const std::string done = "The playlist files were successfully created.";
+  EXPECT_EQ(messages, (std::vector<std::string>{done, done, "Did you register the playlist files with Melodeck?"}));
+  std::string exported = output + "/Meridan Player Playlist File";
+  EXPECT_TRUE(fs::exists(exported + "/Meridan Player All Tracks.m3u8"));
+  EXPECT_FALSE(fs::exists(exported + "/Compilation Album 1.m3u8"));
+  EXPECT_TRUE(fs::exists(exported + "(1)/Playlist 1.m3u8"));
+  EXPECT_EQ(opened, (std::vector<std::string>{exported}));
+  EXPECT_EQ(ReadFile(jukebox + "/jukebox.log"), "started\n[]\n");
+  std::string hostLog = ReadFile(tool + "/quillon.log");
+  EXPECT_NE(hostLog.find("started as expected"), std::string::npos) << hostLog;
+}
+
+}  // namespace
+
+namespace {
+
+// Open Folder through the desktop's own launcher: the default application for
+// folders, here a stand-in named by the user's settings, gets the folder as
+// its one argument.
+TEST(DesktopLaunch, OpenFolderStartsTheDefaultApplicationForFolders) {
+  TempDir dir;
+  for (const char* folder : {"data/applications", "config", "system", "bin", "Music/It's \"mine\" $HOME"})
+    fs::create_directories(dir / folder);
+  fs::copy_file(JUKEBOX_STANDIN, dir / "bin/opener");
+  WriteFile(dir / "data/applications/plext-test-folders.desktop",
+            "[Desktop Entry]\nType=Application\nName=Folders\nExec=" + (dir / "bin/opener") +
+                " %f\nMimeType=inode/directory;\nNoDisplay=true\n");
+  WriteFile(dir / "config/mimeapps.list", "[Default Applications]\ninode/directory=plext-test-folders.desktop\n");
+  // Only this sandbox's applications and settings count; GLib reads these once.
+  setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+  setenv("XDG_DATA_DIRS", (dir / "system").c_str(), 1);
+
+  std::string folder = dir / "Music/It's \"mine\" $HOME";
+  ASSERT_TRUE(OpenFolderWithDesktop(folder));
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!fs::exists(dir / "bin/jukebox.log") && std::chrono::steady_clock::now() < deadline)
+    g_usleep(10000);
+  EXPECT_EQ(ReadFile(dir / "bin/jukebox.log"), "started\n[" + folder + "]\n");
+  EXPECT_FALSE(OpenFolderWithDesktop(""));
+}
+
+}  // namespace
