@@ -48,16 +48,11 @@ static_assert(std::is_same_v<decltype(&UpdateResult::SetHelpFileLaunched), void 
 
 TEST(UpdateFileAdditionMessages, Identity)
 {
-    struct Expected {
-        const Tarsel::CTarselMessage* message;
-        GUID guid;
-        std::string name;
-    };
     const FileAddition fileAddition;
     const FileAdditionResult fileAdditionResult;
     const Update update;
     const UpdateResult updateResult;
-    const Expected table[] = {
+    ExpectIdentities({
         {&fileAddition, {0xD8C4ABA9, 0x6AE3, 0x48F4, {0x9D, 0xA9, 0xD4, 0x87, 0x21, 0x7A, 0x1A, 0xA9}},
          "CTarselMessageFileAdditionMessages"},
         {&fileAdditionResult, {0xAF93E54A, 0x3418, 0x47C3, {0x86, 0x0F, 0x40, 0x72, 0xD3, 0x36, 0x44, 0x77}},
@@ -66,18 +61,7 @@ TEST(UpdateFileAdditionMessages, Identity)
          "CTarselMessageUpdateMessages"},
         {&updateResult, {0x31623739, 0x7866, 0x4145, {0xB5, 0x7C, 0xEB, 0x2E, 0xA1, 0xCC, 0x15, 0x61}},
          "CTarselMessageUpdateMessagesResult"},
-    };
-    for (const auto& e : table) {
-        SCOPED_TRACE(e.name);
-        GUID guid{};
-        std::string name;
-        long version = 0;
-        EXPECT_EQ(e.message->GetMessageId(guid, name), S_OK);
-        EXPECT_TRUE(guid == e.guid);
-        EXPECT_EQ(name, e.name);
-        EXPECT_EQ(e.message->GetMessageVersion(version), S_OK);
-        EXPECT_EQ(version, 100);
-    }
+    });
 }
 
 TEST(UpdateFileAdditionMessages, FileAdditionRequest)

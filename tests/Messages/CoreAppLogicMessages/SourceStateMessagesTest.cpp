@@ -112,16 +112,11 @@ static_assert(std::is_same_v<decltype(&StateChange::GetView), long (StateChange:
 
 TEST(SourceStateMessages, Identity)
 {
-    struct Expected {
-        const Tarsel::CTarselMessage* message;
-        GUID guid;
-        std::string name;
-    };
     const Request request;
     const Result result;
     const Notify notify;
     const StateChange stateChange;
-    const Expected table[] = {
+    ExpectIdentities({
         {&request, {0x3A5EA313, 0xA9D5, 0x4F09, {0x92, 0xE9, 0x37, 0x71, 0x38, 0x21, 0x0E, 0xDE}},
          "CTarselMessageCoreAppLogicSourceManagementSync"},
         {&result, {0x46027DE9, 0xC71C, 0x4EC0, {0xB7, 0x68, 0xA6, 0x28, 0xD2, 0x1D, 0xFA, 0x02}},
@@ -130,18 +125,7 @@ TEST(SourceStateMessages, Identity)
          "CTarselMessageCoreAppLogicSourceNotifyAsync"},
         {&stateChange, {0x5E92644D, 0xC356, 0x475C, {0x94, 0x7A, 0xB6, 0x3C, 0xAD, 0x3C, 0x78, 0xC8}},
          "CTarselMessageCoreAppLogicStateChangeAsync"},
-    };
-    for (const auto& e : table) {
-        SCOPED_TRACE(e.name);
-        GUID guid{};
-        std::string name;
-        long version = 0;
-        EXPECT_EQ(e.message->GetMessageId(guid, name), S_OK);
-        EXPECT_TRUE(guid == e.guid);
-        EXPECT_EQ(name, e.name);
-        EXPECT_EQ(e.message->GetMessageVersion(version), S_OK);
-        EXPECT_EQ(version, 100);
-    }
+    });
 }
 
 TEST(SourceStateMessages, SourceManagementRequest)

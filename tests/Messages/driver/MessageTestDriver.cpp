@@ -92,6 +92,21 @@ Host::Value Plain(std::vector<std::pair<std::string, Host::Value>> properties)
     return o;
 }
 
+void ExpectIdentities(std::initializer_list<Identity> table)
+{
+    for (const auto& e : table) {
+        SCOPED_TRACE(e.name);
+        GUID guid{};
+        std::string name;
+        long version = 0;
+        EXPECT_EQ(e.message->GetMessageId(guid, name), S_OK);
+        EXPECT_TRUE(guid == e.guid);
+        EXPECT_EQ(name, e.name);
+        EXPECT_EQ(e.message->GetMessageVersion(version), S_OK);
+        EXPECT_EQ(version, 100);
+    }
+}
+
 Host::Value ObjectToReadBack(const Host::Value& built, const std::vector<std::string>& argumentNames)
 {
     const auto& o = std::get<Host::Object>(built.v);

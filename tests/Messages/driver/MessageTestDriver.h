@@ -55,6 +55,14 @@ Host::Value Constructed(const std::string& constructor, std::vector<Host::Value>
 Host::Value Array(std::vector<Host::Value> elements);
 Host::Value Plain(std::vector<std::pair<std::string, Host::Value>> properties);
 
+// A message's identity as GetMessageId and GetMessageVersion report it.
+struct Identity {
+    const Tarsel::CTarselMessage* message;
+    GUID guid;
+    std::string name;
+};
+void ExpectIdentities(std::initializer_list<Identity> table);
+
 // An accessor expected to throw, with its text.
 template <class M> using Throwing = std::pair<std::string, std::function<void(M&)>>;
 
