@@ -1,11 +1,9 @@
 #pragma once
-// What the tool shows the user: message boxes (OK, or a Yes/No question) and
-// the window classes it registers. The graphical view implements this; the
-// console form prints; the scripted form answers tests from a script.
-#include <deque>
+// What the tool shows the user: message boxes (OK, or a Yes/No question), the
+// folder browser and the window classes it registers. The GTK view implements
+// this; tests answer it from a script.
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace Platform::UserInterface {
 
@@ -43,54 +41,6 @@ class IUserInterface {
   virtual bool BrowseForFolder(const std::string& title, const std::string& initial,
                                const std::function<bool(const std::string&)>& acceptable,
                                std::string& chosen) = 0;
-};
-
-// Prints each message box on stderr; a question is answered from stdin
-// ("y" or "yes" for Yes), its default button when stdin gives nothing.
-class ConsoleUserInterface : public IUserInterface {
- public:
-  int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
-  bool RegisterWindowClass(const WindowClass& windowClass) override;
-  // No folder browser without a window system: always cancelled.
-  bool BrowseForFolder(const std::string& title, const std::string& initial,
-                       const std::function<bool(const std::string&)>& acceptable, std::string& chosen) override;
-};
-
-// Records every call; questions take their answers from a script, in order.
-class ScriptedUserInterface : public IUserInterface {
- public:
-  struct Shown {
-    std::string text;
-    std::string caption;
-    unsigned type = 0;
-  };
-
-  // The answers to the coming Yes/No questions.
-  void Answer(std::vector<int> answers);
-  // The folder that the next browser selects and confirms; "" cancels it.
-  // A folder that the browser does not accept cannot be confirmed: cancelled.
-  void Browse(std::string folder);
-
-  int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
-  bool RegisterWindowClass(const WindowClass& windowClass) override;
-  bool BrowseForFolder(const std::string& title, const std::string& initial,
-                       const std::function<bool(const std::string&)>& acceptable, std::string& chosen) override;
-
-  struct Browsed {
-    std::string title;
-    std::string initial;
-    bool accepted = false;  // whether OK was offered for the scripted folder
-  };
-
-  std::vector<Shown> shown;
-  std::vector<Browsed> browsed;
-  std::vector<WindowClass> registered;
-  // A question with no answer left in the script; answered with IDNO.
-  int unscriptedQuestions = 0;
-
- private:
-  std::deque<int> answers_;
-  std::deque<std::string> folders_;
 };
 
 }  // namespace Platform::UserInterface

@@ -8,6 +8,7 @@
 #include "ChildProcess.h"
 #include "ExpectedTexts.h"
 #include "PlayListExportApp.h"
+#include "ScriptedUserInterface.h"
 #include "TestSupport.h"
 
 using namespace Platform::Registry;

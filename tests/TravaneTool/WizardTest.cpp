@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayListPages.h"
+#include "ScriptedUserInterface.h"
 #include "TestSupport.h"
 #include "WizardFakes.h"
 

@@ -1,6 +1,4 @@
-#include "UserInterface.h"
-
-#include <iostream>
+#include "ScriptedUserInterface.h"
 
 namespace Platform::UserInterface {
 namespace {
@@ -8,23 +6,6 @@ namespace {
 bool IsQuestion(unsigned type) { return (type & MB_BUTTONMASK) == MB_YESNO; }
 
 }  // namespace
-
-int ConsoleUserInterface::MessageBox(const std::string& text, const std::string& caption, unsigned type) {
-  std::cerr << caption << ": " << text << std::endl;
-  if (!IsQuestion(type)) return IDOK;
-  int fallback = (type & MB_DEFBUTTON2) ? IDNO : IDYES;
-  std::cerr << ((fallback == IDYES) ? "[Y/n] " : "[y/N] ") << std::flush;
-  std::string line;
-  if (!std::getline(std::cin, line) || line.empty()) return fallback;
-  return (line == "y" || line == "Y" || line == "yes" || line == "Yes") ? IDYES : IDNO;
-}
-
-bool ConsoleUserInterface::RegisterWindowClass(const WindowClass&) { return true; }
-
-bool ConsoleUserInterface::BrowseForFolder(const std::string&, const std::string&,
-                                           const std::function<bool(const std::string&)>&, std::string&) {
-  return false;
-}
 
 void ScriptedUserInterface::Answer(std::vector<int> answers) {
   answers_.insert(answers_.end(), answers.begin(), answers.end());
