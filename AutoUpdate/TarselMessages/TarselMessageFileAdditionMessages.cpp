@@ -4,6 +4,31 @@
 
 template class Tarsel::CTarselMessageSync<CTarselMessageFileAdditionMessagesResult>;
 
+TSL_LAYOUT(CTarselMessageFileAdditionMessages) {
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(IndexOfEntry, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1, 3, 4)),
+        TSL_ROW((2), IndexOfEntry),
+    };
+    static constexpr MessageDescriptor descriptor{"FileAdditionMessages", fields, rows};
+};
+
+TSL_LAYOUT(CTarselMessageFileAdditionMessagesResult) {
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(NumberOfEntriesAvailable, 10),
+        TSL_FIELD(PathAndFileName, 11),
+        TSL_FIELD(FoldersReloaded, 12),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), NumberOfEntriesAvailable),
+        TSL_ROW((2, 3), PathAndFileName),
+        TSL_ROW((4), FoldersReloaded),
+    };
+    static constexpr MessageDescriptor descriptor{"FileAdditionMessagesResultByType", fields, rows};
+};
+
 CTarselMessageFileAdditionMessages::CTarselMessageFileAdditionMessages(CTarselMessageFileAdditionMessagesMessageType type)
     : Tarsel::CTarselMessageTypes(type)
 {
@@ -17,18 +42,6 @@ CTarselMessageFileAdditionMessages::CTarselMessageFileAdditionMessages(
 
 TSL_GETTER(const long CTarselMessageFileAdditionMessages::GetIndexOfEntry() const, IndexOfEntry)
 
-const Tarsel::MessageDescriptor& CTarselMessageFileAdditionMessages::Descriptor()
-{
-    static constexpr Tarsel::FieldDesc fields[] = {
-        TSL_FIELD(IndexOfEntry, 10),
-    };
-    static constexpr Tarsel::TypeRow rows[] = {
-        TSL_ROW((1, 3, 4)),
-        TSL_ROW((2), IndexOfEntry),
-    };
-    static constexpr Tarsel::MessageDescriptor descriptor{"FileAdditionMessages", fields, rows};
-    return descriptor;
-}
 TSL_DEFINE_MESSAGE(CTarselMessageFileAdditionMessages, "{D8C4ABA9-6AE3-48F4-9DA9-D487217A1AA9}")
 
 TSL_GETTER(long CTarselMessageFileAdditionMessagesResult::GetNumberOfEntriesAvailable(), NumberOfEntriesAvailable)
@@ -38,19 +51,4 @@ TSL_SETTER(void CTarselMessageFileAdditionMessagesResult::SetPathAndFileName(std
 TSL_GETTER(bool CTarselMessageFileAdditionMessagesResult::GetFoldersReloaded(), FoldersReloaded)
 TSL_SETTER(void CTarselMessageFileAdditionMessagesResult::SetFoldersReloaded(bool FoldersReloaded), FoldersReloaded)
 
-const Tarsel::MessageDescriptor& CTarselMessageFileAdditionMessagesResult::Descriptor()
-{
-    static constexpr Tarsel::FieldDesc fields[] = {
-        TSL_FIELD(NumberOfEntriesAvailable, 10),
-        TSL_FIELD(PathAndFileName, 11),
-        TSL_FIELD(FoldersReloaded, 12),
-    };
-    static constexpr Tarsel::TypeRow rows[] = {
-        TSL_ROW((1), NumberOfEntriesAvailable),
-        TSL_ROW((2, 3), PathAndFileName),
-        TSL_ROW((4), FoldersReloaded),
-    };
-    static constexpr Tarsel::MessageDescriptor descriptor{"FileAdditionMessagesResultByType", fields, rows};
-    return descriptor;
-}
 TSL_DEFINE_MESSAGE(CTarselMessageFileAdditionMessagesResult, "{AF93E54A-3418-47C3-860F-4072D3364477}")

@@ -4,6 +4,40 @@
 
 template class Tarsel::CTarselMessageSync<CTarselMessageUpdateMessagesResult>;
 
+TSL_LAYOUT(CTarselMessageUpdateMessages) {
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(InstallName, 10),
+        TSL_FIELD(HelpFilePathAndFileName, 11),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((TSL_TYPES(1, 3), 5, 6)),
+        TSL_ROW((4), InstallName),
+        TSL_ROW((7), HelpFilePathAndFileName),
+    };
+    static constexpr MessageDescriptor descriptor{"UpdateMessages", fields, rows};
+};
+
+TSL_LAYOUT(CTarselMessageUpdateMessagesResult) {
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(TimeOfLastCheckForUpdate, 10),
+        TSL_COPY_ONLY(UpdatesAvailable, 11),
+        TSL_COPY_ONLY(InstallsAvailable, 12),
+        TSL_FIELD(ExitCodeForInstall, 13),
+        TSL_FIELD(WereUpdatesCheckedForToday, 14),
+        TSL_FIELD(UpdateCheckSucceeded, 15),
+        TSL_FIELD(HelpFileLaunched, 16),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), TimeOfLastCheckForUpdate),
+        TSL_ROW((2, 3)),
+        TSL_ROW((4), ExitCodeForInstall),
+        TSL_ROW((5), WereUpdatesCheckedForToday),
+        TSL_ROW((6), UpdateCheckSucceeded),
+        TSL_ROW((7), HelpFileLaunched),
+    };
+    static constexpr MessageDescriptor descriptor{"UpdateMessagesResultByType", fields, rows};
+};
+
 CTarselMessageUpdateMessages::CTarselMessageUpdateMessages(CTarselMessageUpdateMessagesMessageType type)
     : Tarsel::CTarselMessageTypes(type)
 {
@@ -24,20 +58,6 @@ CTarselMessageUpdateMessages::CTarselMessageUpdateMessages(CTarselMessageUpdateM
 TSL_GETTER(const std::wstring CTarselMessageUpdateMessages::GetInstallName() const, InstallName)
 TSL_GETTER(const std::wstring CTarselMessageUpdateMessages::GetHelpFilePathAndFileName() const, HelpFilePathAndFileName)
 
-const Tarsel::MessageDescriptor& CTarselMessageUpdateMessages::Descriptor()
-{
-    static constexpr Tarsel::FieldDesc fields[] = {
-        TSL_FIELD(InstallName, 10),
-        TSL_FIELD(HelpFilePathAndFileName, 11),
-    };
-    static constexpr Tarsel::TypeRow rows[] = {
-        TSL_ROW((TSL_TYPES(1, 3), 5, 6)),
-        TSL_ROW((4), InstallName),
-        TSL_ROW((7), HelpFilePathAndFileName),
-    };
-    static constexpr Tarsel::MessageDescriptor descriptor{"UpdateMessages", fields, rows};
-    return descriptor;
-}
 TSL_DEFINE_MESSAGE(CTarselMessageUpdateMessages, "{7E0914A6-E0B6-437E-ACCC-EDF977FE3AD6}")
 
 TSL_GETTER(long CTarselMessageUpdateMessagesResult::GetTimeOfLastCheckForUpdate(), TimeOfLastCheckForUpdate)
@@ -57,26 +77,4 @@ TSL_SETTER(void CTarselMessageUpdateMessagesResult::SetUpdateCheckSucceeded(bool
 TSL_GETTER(bool CTarselMessageUpdateMessagesResult::GetHelpFileLaunched(), HelpFileLaunched)
 TSL_SETTER(void CTarselMessageUpdateMessagesResult::SetHelpFileLaunched(bool HelpFileLaunched), HelpFileLaunched)
 
-const Tarsel::MessageDescriptor& CTarselMessageUpdateMessagesResult::Descriptor()
-{
-    // UpdatesAvailable (key 11) and InstallsAvailable (key 12) travel only with
-    // copies, so no bag or script object names them.
-    static constexpr Tarsel::FieldDesc fields[] = {
-        TSL_FIELD(TimeOfLastCheckForUpdate, 10),
-        TSL_FIELD(ExitCodeForInstall, 13),
-        TSL_FIELD(WereUpdatesCheckedForToday, 14),
-        TSL_FIELD(UpdateCheckSucceeded, 15),
-        TSL_FIELD(HelpFileLaunched, 16),
-    };
-    static constexpr Tarsel::TypeRow rows[] = {
-        TSL_ROW((1), TimeOfLastCheckForUpdate),
-        TSL_ROW((2, 3)),
-        TSL_ROW((4), ExitCodeForInstall),
-        TSL_ROW((5), WereUpdatesCheckedForToday),
-        TSL_ROW((6), UpdateCheckSucceeded),
-        TSL_ROW((7), HelpFileLaunched),
-    };
-    static constexpr Tarsel::MessageDescriptor descriptor{"UpdateMessagesResultByType", fields, rows};
-    return descriptor;
-}
 TSL_DEFINE_MESSAGE(CTarselMessageUpdateMessagesResult, "{31623739-7866-4145-B57C-EB2EA1CC1561}")

@@ -4,6 +4,26 @@
 
 template class Tarsel::CTarselMessageSync<CTarselMessageCommonLocalizationSyncResult>;
 
+TSL_LAYOUT(CTarselMessageCommonLocalizationSync) {
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(Symbol, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), Symbol),
+    };
+    static constexpr MessageDescriptor descriptor{"CommonLocalizationSync", fields, rows, BagEveryField};
+};
+
+TSL_LAYOUT(CTarselMessageCommonLocalizationSyncResult) {
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(Localized, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), Localized),
+    };
+    static constexpr MessageDescriptor descriptor{"CommonLocalizationSyncResultByType", fields, rows, BagEveryField};
+};
+
 CTarselMessageCommonLocalizationSync::CTarselMessageCommonLocalizationSync(
     CTarselMessageCommonLocalizationSyncMessageType type, std::wstring Symbol)
     : Tarsel::CTarselMessageTypes(type), m_Symbol(std::move(Symbol))
@@ -12,34 +32,9 @@ CTarselMessageCommonLocalizationSync::CTarselMessageCommonLocalizationSync(
 
 std::wstring CTarselMessageCommonLocalizationSync::GetSymbol() const { return m_Symbol; }
 
-const Tarsel::MessageDescriptor& CTarselMessageCommonLocalizationSync::Descriptor()
-{
-    static constexpr Tarsel::FieldDesc fields[] = {
-        TSL_FIELD(Symbol, 10),
-    };
-    static constexpr Tarsel::TypeRow rows[] = {
-        TSL_ROW((1), Symbol),
-    };
-    // The bag carries Symbol whatever the type.
-    static constexpr Tarsel::FieldList bag = TSL_FIELD_LIST(Symbol);
-    static constexpr Tarsel::MessageDescriptor descriptor{"CommonLocalizationSync", fields, rows, &bag};
-    return descriptor;
-}
 TSL_DEFINE_MESSAGE(CTarselMessageCommonLocalizationSync, "{69F0F4C3-AEDE-4E5E-B54A-2E867D411783}")
 
 std::wstring CTarselMessageCommonLocalizationSyncResult::GetLocalized() const { return m_Localized; }
 void CTarselMessageCommonLocalizationSyncResult::SetLocalized(std::wstring Localized) { m_Localized = std::move(Localized); }
 
-const Tarsel::MessageDescriptor& CTarselMessageCommonLocalizationSyncResult::Descriptor()
-{
-    static constexpr Tarsel::FieldDesc fields[] = {
-        TSL_FIELD(Localized, 10),
-    };
-    static constexpr Tarsel::TypeRow rows[] = {
-        TSL_ROW((1), Localized),
-    };
-    static constexpr Tarsel::FieldList bag = TSL_FIELD_LIST(Localized);
-    static constexpr Tarsel::MessageDescriptor descriptor{"CommonLocalizationSyncResultByType", fields, rows, &bag};
-    return descriptor;
-}
 TSL_DEFINE_MESSAGE(CTarselMessageCommonLocalizationSyncResult, "{21AFC5B8-8BBE-403A-BC3C-F035E5ABF955}")

@@ -4,6 +4,20 @@
 
 using Response = CTarselMessageCommonMessageDialogResponseAsync;
 
+TSL_LAYOUT(Response) {
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(TCID, 10),
+        TSL_FIELD(Cookie, 11),
+        TSL_FIELD(Cancelled, 12),
+        TSL_FIELD(DontShowAgain, 13),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), TCID, Cookie, Cancelled, DontShowAgain),
+        TSL_ROW((2), TCID, Cancelled, DontShowAgain),
+    };
+    static constexpr MessageDescriptor descriptor{"CommonMessageDialogResponseAsync", fields, rows};
+};
+
 Response::CTarselMessageCommonMessageDialogResponseAsync(
     CTarselMessageCommonMessageDialogResponseAsyncMessageType type, std::wstring TCID, long Cookie, bool Cancelled,
     bool DontShowAgain)
@@ -29,19 +43,4 @@ TSL_GETTER(const long Response::GetCookie() const, Cookie)
 const bool Response::GetCancelled() const { return m_Cancelled; }
 const bool Response::GetDontShowAgain() const { return m_DontShowAgain; }
 
-const Tarsel::MessageDescriptor& Response::Descriptor()
-{
-    static constexpr Tarsel::FieldDesc fields[] = {
-        TSL_FIELD(TCID, 10),
-        TSL_FIELD(Cookie, 11),
-        TSL_FIELD(Cancelled, 12),
-        TSL_FIELD(DontShowAgain, 13),
-    };
-    static constexpr Tarsel::TypeRow rows[] = {
-        TSL_ROW((1), TCID, Cookie, Cancelled, DontShowAgain),
-        TSL_ROW((2), TCID, Cancelled, DontShowAgain),
-    };
-    static constexpr Tarsel::MessageDescriptor descriptor{"CommonMessageDialogResponseAsync", fields, rows};
-    return descriptor;
-}
 TSL_DEFINE_MESSAGE(CTarselMessageCommonMessageDialogResponseAsync, "{466EE0AD-4A71-4E35-9A5B-F44DF75C12FD}")

@@ -4,6 +4,29 @@
 
 using Dialog = CTarselMessageCommonShowMessageDialogAsync;
 
+TSL_LAYOUT(Dialog) {
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(TCID, 10),
+        TSL_FIELD(Cookie, 11),
+        TSL_FIELD(MessageTextResource, 12),
+        TSL_FIELD(MessageTextResourceArguments, 13),
+        TSL_FIELD(ErrorCode, 14),
+        TSL_FIELD(URL, 15),
+        TSL_FIELD(LinkTextResource, 16),
+        TSL_FIELD(OKButtonTextResource, 17),
+        TSL_FIELD(CancelButtonTextResource, 18),
+        TSL_FIELD(IconType, 19),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), MessageTextResource, MessageTextResourceArguments, ErrorCode, URL, LinkTextResource,
+                OKButtonTextResource, IconType),
+        TSL_ROW((2), MessageTextResource, MessageTextResourceArguments, TCID, Cookie, OKButtonTextResource,
+                CancelButtonTextResource, IconType),
+        TSL_ROW((3, 4), TCID, Cookie),
+    };
+    static constexpr MessageDescriptor descriptor{"CommonShowMessageDialogAsync", fields, rows};
+};
+
 Dialog::CTarselMessageCommonShowMessageDialogAsync(CTarselMessageCommonShowMessageDialogAsyncMessageType type,
                                                    std::wstring MessageTextResource, std::wstring ErrorCode,
                                                    std::wstring URL, std::wstring LinkTextResource,
@@ -73,28 +96,4 @@ TSL_GETTER(const std::wstring Dialog::GetOKButtonTextResource() const, OKButtonT
 TSL_GETTER(const std::wstring Dialog::GetCancelButtonTextResource() const, CancelButtonTextResource)
 TSL_GETTER(const long Dialog::GetIconType() const, IconType)
 
-const Tarsel::MessageDescriptor& Dialog::Descriptor()
-{
-    static constexpr Tarsel::FieldDesc fields[] = {
-        TSL_FIELD(TCID, 10),
-        TSL_FIELD(Cookie, 11),
-        TSL_FIELD(MessageTextResource, 12),
-        TSL_FIELD(MessageTextResourceArguments, 13),
-        TSL_FIELD(ErrorCode, 14),
-        TSL_FIELD(URL, 15),
-        TSL_FIELD(LinkTextResource, 16),
-        TSL_FIELD(OKButtonTextResource, 17),
-        TSL_FIELD(CancelButtonTextResource, 18),
-        TSL_FIELD(IconType, 19),
-    };
-    static constexpr Tarsel::TypeRow rows[] = {
-        TSL_ROW((1), MessageTextResource, MessageTextResourceArguments, ErrorCode, URL, LinkTextResource,
-                OKButtonTextResource, IconType),
-        TSL_ROW((2), MessageTextResource, MessageTextResourceArguments, TCID, Cookie, OKButtonTextResource,
-                CancelButtonTextResource, IconType),
-        TSL_ROW((3, 4), TCID, Cookie),
-    };
-    static constexpr Tarsel::MessageDescriptor descriptor{"CommonShowMessageDialogAsync", fields, rows};
-    return descriptor;
-}
 TSL_DEFINE_MESSAGE(CTarselMessageCommonShowMessageDialogAsync, "{379C5206-641F-4CC5-9F39-6A3305B1BFB9}")

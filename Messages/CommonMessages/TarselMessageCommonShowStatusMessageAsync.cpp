@@ -4,6 +4,28 @@
 
 using Status = CTarselMessageCommonShowStatusMessageAsync;
 
+TSL_LAYOUT(Status) {
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(Cookie, 10),
+        TSL_FIELD(MessageText, 11),
+        TSL_FIELD(MessageTextResource, 12),
+        TSL_FIELD(MessageTextResourceArguments, 13),
+        TSL_FIELD(ButtonType, 14),
+        TSL_FIELD(ExtraData, 15),
+        TSL_FIELD(Duration, 16),
+        TSL_FIELD(PopUpNow, 17),
+    };
+    // The cookie follows the texts in every type that has texts.
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1, 3), MessageText, Cookie, Duration, PopUpNow),
+        TSL_ROW((2), MessageTextResource, MessageTextResourceArguments, ButtonType, ExtraData, Cookie, Duration,
+                PopUpNow),
+        TSL_ROW((4), MessageTextResource, MessageTextResourceArguments, Cookie, Duration, PopUpNow),
+        TSL_ROW((5), Cookie),
+    };
+    static constexpr MessageDescriptor descriptor{"CommonShowStatusMessageAsync", fields, rows};
+};
+
 Status::CTarselMessageCommonShowStatusMessageAsync(CTarselMessageCommonShowStatusMessageAsyncMessageType type,
                                                    std::wstring MessageText, long Cookie, long Duration,
                                                    bool PopUpNow)
@@ -75,27 +97,4 @@ TSL_GETTER(long Status::GetExtraData() const, ExtraData)
 TSL_GETTER(long Status::GetDuration() const, Duration)
 TSL_GETTER(bool Status::GetPopUpNow() const, PopUpNow)
 
-const Tarsel::MessageDescriptor& Status::Descriptor()
-{
-    static constexpr Tarsel::FieldDesc fields[] = {
-        TSL_FIELD(Cookie, 10),
-        TSL_FIELD(MessageText, 11),
-        TSL_FIELD(MessageTextResource, 12),
-        TSL_FIELD(MessageTextResourceArguments, 13),
-        TSL_FIELD(ButtonType, 14),
-        TSL_FIELD(ExtraData, 15),
-        TSL_FIELD(Duration, 16),
-        TSL_FIELD(PopUpNow, 17),
-    };
-    // The cookie follows the texts in every type that has texts.
-    static constexpr Tarsel::TypeRow rows[] = {
-        TSL_ROW((1, 3), MessageText, Cookie, Duration, PopUpNow),
-        TSL_ROW((2), MessageTextResource, MessageTextResourceArguments, ButtonType, ExtraData, Cookie, Duration,
-                PopUpNow),
-        TSL_ROW((4), MessageTextResource, MessageTextResourceArguments, Cookie, Duration, PopUpNow),
-        TSL_ROW((5), Cookie),
-    };
-    static constexpr Tarsel::MessageDescriptor descriptor{"CommonShowStatusMessageAsync", fields, rows};
-    return descriptor;
-}
 TSL_DEFINE_MESSAGE(CTarselMessageCommonShowStatusMessageAsync, "{550EA352-008B-404E-9B81-8E08B640C6B1}")

@@ -2,17 +2,16 @@
 
 #include "framework/Marshal.h"
 
+TSL_LAYOUT(CTarselMessageCommonShutdownAsync) {
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1)),
+    };
+    static constexpr MessageDescriptor descriptor{"CommonShutdownAsync", rows};
+};
+
 CTarselMessageCommonShutdownAsync::CTarselMessageCommonShutdownAsync(CTarselMessageCommonShutdownAsyncMessageType type)
     : Tarsel::CTarselMessageTypes(type)
 {
 }
 
-const Tarsel::MessageDescriptor& CTarselMessageCommonShutdownAsync::Descriptor()
-{
-    static constexpr Tarsel::TypeRow rows[] = {
-        TSL_ROW((1)),
-    };
-    static constexpr Tarsel::MessageDescriptor descriptor{"CommonShutdownAsync", rows};
-    return descriptor;
-}
 TSL_DEFINE_MESSAGE(CTarselMessageCommonShutdownAsync, "{B2C07DFE-CD89-4899-B0CD-1FB69D71E36E}")

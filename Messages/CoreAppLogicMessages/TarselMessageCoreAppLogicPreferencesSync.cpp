@@ -4,6 +4,38 @@
 
 template class Tarsel::CTarselMessageSync<CTarselMessageCoreAppLogicPreferencesSyncResult>;
 
+TSL_LAYOUT(CTarselMessageCoreAppLogicPreferencesSync) {
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(Name, 10),
+        TSL_FIELD(Value, 11),
+        TSL_FIELD(SaveNow, 12),
+        TSL_FIELD(Category, 13),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1, 2), Name),
+        TSL_ROW((3), Name, Value, SaveNow),
+        TSL_ROW((TSL_TYPES(4, 6)), Category),
+        TSL_ROW((7), Value),
+    };
+    static constexpr MessageDescriptor descriptor{"CoreAppLogicPreferencesSync", fields, rows};
+};
+
+TSL_LAYOUT(CTarselMessageCoreAppLogicPreferencesSyncResult) {
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(Value, 10),
+        TSL_FIELD(SubCategoryList, 11),
+        TSL_FIELD(ItemNameList, 12),
+        TSL_COPY_ONLY(ItemValueList, TSL_NO_KEY),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1, 2), Value),
+        TSL_ROW((3, 6, 7)),
+        TSL_ROW((4), SubCategoryList),
+        TSL_ROW((5), ItemNameList),
+    };
+    static constexpr MessageDescriptor descriptor{"CoreAppLogicPreferencesSyncResultByType", fields, rows};
+};
+
 CTarselMessageCoreAppLogicPreferencesSync::CTarselMessageCoreAppLogicPreferencesSync(
     CTarselMessageCoreAppLogicPreferencesSyncMessageType type, std::wstring Name)
     : Tarsel::CTarselMessageTypes(type), m_Name(std::move(Name))
@@ -34,23 +66,6 @@ TSL_GETTER(std::wstring CTarselMessageCoreAppLogicPreferencesSync::GetValue() co
 TSL_GETTER(bool CTarselMessageCoreAppLogicPreferencesSync::GetSaveNow() const, SaveNow)
 TSL_GETTER(std::wstring CTarselMessageCoreAppLogicPreferencesSync::GetCategory() const, Category)
 
-const Tarsel::MessageDescriptor& CTarselMessageCoreAppLogicPreferencesSync::Descriptor()
-{
-    static constexpr Tarsel::FieldDesc fields[] = {
-        TSL_FIELD(Name, 10),
-        TSL_FIELD(Value, 11),
-        TSL_FIELD(SaveNow, 12),
-        TSL_FIELD(Category, 13),
-    };
-    static constexpr Tarsel::TypeRow rows[] = {
-        TSL_ROW((1, 2), Name),
-        TSL_ROW((3), Name, Value, SaveNow),
-        TSL_ROW((TSL_TYPES(4, 6)), Category),
-        TSL_ROW((7), Value),
-    };
-    static constexpr Tarsel::MessageDescriptor descriptor{"CoreAppLogicPreferencesSync", fields, rows};
-    return descriptor;
-}
 TSL_DEFINE_MESSAGE(CTarselMessageCoreAppLogicPreferencesSync, "{1EFF0FD9-53C8-429B-9718-10B526B17726}")
 
 TSL_GETTER(std::wstring CTarselMessageCoreAppLogicPreferencesSyncResult::GetValue() const, Value)
@@ -77,21 +92,4 @@ void CTarselMessageCoreAppLogicPreferencesSyncResult::PushItemValueList(const st
     m_ItemValueList.push_back(ItemValue);
 }
 
-const Tarsel::MessageDescriptor& CTarselMessageCoreAppLogicPreferencesSyncResult::Descriptor()
-{
-    // ItemValueList has no entry: it travels only with copies.
-    static constexpr Tarsel::FieldDesc fields[] = {
-        TSL_FIELD(Value, 10),
-        TSL_FIELD(SubCategoryList, 11),
-        TSL_FIELD(ItemNameList, 12),
-    };
-    static constexpr Tarsel::TypeRow rows[] = {
-        TSL_ROW((1, 2), Value),
-        TSL_ROW((3, 6, 7)),
-        TSL_ROW((4), SubCategoryList),
-        TSL_ROW((5), ItemNameList),
-    };
-    static constexpr Tarsel::MessageDescriptor descriptor{"CoreAppLogicPreferencesSyncResultByType", fields, rows};
-    return descriptor;
-}
 TSL_DEFINE_MESSAGE(CTarselMessageCoreAppLogicPreferencesSyncResult, "{857E7931-DA43-44C0-B5DF-9D9ACE10BEE6}")

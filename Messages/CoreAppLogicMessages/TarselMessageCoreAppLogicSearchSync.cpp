@@ -4,6 +4,27 @@
 
 template class Tarsel::CTarselMessageSync<CTarselMessageCoreAppLogicSearchSyncResult>;
 
+TSL_LAYOUT(CTarselMessageCoreAppLogicSearchSync) {
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(SearchTerm, 10),
+        TSL_FIELD(SearchFields, 11),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), SearchTerm, SearchFields),
+    };
+    static constexpr MessageDescriptor descriptor{"CoreAppLogicSearchSync", fields, rows, BagEveryField};
+};
+
+TSL_LAYOUT(CTarselMessageCoreAppLogicSearchSyncResult) {
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(SearchID, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), SearchID),
+    };
+    static constexpr MessageDescriptor descriptor{"CoreAppLogicSearchSyncResultByType", fields, rows, BagEveryField};
+};
+
 CTarselMessageCoreAppLogicSearchSync::CTarselMessageCoreAppLogicSearchSync(
     CTarselMessageCoreAppLogicSearchSyncMessageType type, std::wstring SearchTerm, std::wstring SearchFields)
     : Tarsel::CTarselMessageTypes(type), m_SearchTerm(std::move(SearchTerm)), m_SearchFields(std::move(SearchFields))
@@ -13,20 +34,6 @@ CTarselMessageCoreAppLogicSearchSync::CTarselMessageCoreAppLogicSearchSync(
 std::wstring CTarselMessageCoreAppLogicSearchSync::GetSearchTerm() const { return m_SearchTerm; }
 std::wstring CTarselMessageCoreAppLogicSearchSync::GetSearchFields() const { return m_SearchFields; }
 
-const Tarsel::MessageDescriptor& CTarselMessageCoreAppLogicSearchSync::Descriptor()
-{
-    static constexpr Tarsel::FieldDesc fields[] = {
-        TSL_FIELD(SearchTerm, 10),
-        TSL_FIELD(SearchFields, 11),
-    };
-    static constexpr Tarsel::TypeRow rows[] = {
-        TSL_ROW((1), SearchTerm, SearchFields),
-    };
-    // The bag carries both texts whatever the type.
-    static constexpr Tarsel::FieldList bag = TSL_FIELD_LIST(SearchTerm, SearchFields);
-    static constexpr Tarsel::MessageDescriptor descriptor{"CoreAppLogicSearchSync", fields, rows, &bag};
-    return descriptor;
-}
 // This GUID is shared with the service-source and online-service search requests;
 // the message name tells them apart.
 TSL_DEFINE_MESSAGE(CTarselMessageCoreAppLogicSearchSync, "{5D7BF0DA-5C97-4FB4-AD04-FBDA4DF252DB}")
@@ -34,17 +41,5 @@ TSL_DEFINE_MESSAGE(CTarselMessageCoreAppLogicSearchSync, "{5D7BF0DA-5C97-4FB4-AD
 long CTarselMessageCoreAppLogicSearchSyncResult::GetSearchID() const { return m_SearchID; }
 void CTarselMessageCoreAppLogicSearchSyncResult::SetSearchID(long SearchID) { m_SearchID = SearchID; }
 
-const Tarsel::MessageDescriptor& CTarselMessageCoreAppLogicSearchSyncResult::Descriptor()
-{
-    static constexpr Tarsel::FieldDesc fields[] = {
-        TSL_FIELD(SearchID, 10),
-    };
-    static constexpr Tarsel::TypeRow rows[] = {
-        TSL_ROW((1), SearchID),
-    };
-    static constexpr Tarsel::FieldList bag = TSL_FIELD_LIST(SearchID);
-    static constexpr Tarsel::MessageDescriptor descriptor{"CoreAppLogicSearchSyncResultByType", fields, rows, &bag};
-    return descriptor;
-}
 // Shared with the results of the service-source and online-service search requests.
 TSL_DEFINE_MESSAGE(CTarselMessageCoreAppLogicSearchSyncResult, "{B1868F7D-455E-42E4-BFB5-F3B223BE78B0}")

@@ -4,6 +4,23 @@
 
 template class Tarsel::CTarselMessageSync<CTarselMessageCoreAppLogicSettingsSyncResult>;
 
+TSL_LAYOUT(CTarselMessageCoreAppLogicSettingsSync) {
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(CompID, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), CompID),
+    };
+    static constexpr MessageDescriptor descriptor{"CoreAppLogicSettingsSync", fields, rows, BagEveryField};
+};
+
+TSL_LAYOUT(CTarselMessageCoreAppLogicSettingsSyncResult) {
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1)),
+    };
+    static constexpr MessageDescriptor descriptor{"CoreAppLogicSettingsSyncResultByType", rows};
+};
+
 CTarselMessageCoreAppLogicSettingsSync::CTarselMessageCoreAppLogicSettingsSync(
     CTarselMessageCoreAppLogicSettingsSyncMessageType type, std::wstring CompID)
     : Tarsel::CTarselMessageTypes(type), m_CompID(std::move(CompID))
@@ -12,27 +29,6 @@ CTarselMessageCoreAppLogicSettingsSync::CTarselMessageCoreAppLogicSettingsSync(
 
 std::wstring CTarselMessageCoreAppLogicSettingsSync::GetCompID() const { return m_CompID; }
 
-const Tarsel::MessageDescriptor& CTarselMessageCoreAppLogicSettingsSync::Descriptor()
-{
-    static constexpr Tarsel::FieldDesc fields[] = {
-        TSL_FIELD(CompID, 10),
-    };
-    static constexpr Tarsel::TypeRow rows[] = {
-        TSL_ROW((1), CompID),
-    };
-    // The bag carries CompID whatever the type.
-    static constexpr Tarsel::FieldList bag = TSL_FIELD_LIST(CompID);
-    static constexpr Tarsel::MessageDescriptor descriptor{"CoreAppLogicSettingsSync", fields, rows, &bag};
-    return descriptor;
-}
 TSL_DEFINE_MESSAGE(CTarselMessageCoreAppLogicSettingsSync, "{4F34620A-FDE4-4111-9AC1-C06E91229FBC}")
 
-const Tarsel::MessageDescriptor& CTarselMessageCoreAppLogicSettingsSyncResult::Descriptor()
-{
-    static constexpr Tarsel::TypeRow rows[] = {
-        TSL_ROW((1)),
-    };
-    static constexpr Tarsel::MessageDescriptor descriptor{"CoreAppLogicSettingsSyncResultByType", rows};
-    return descriptor;
-}
 TSL_DEFINE_MESSAGE(CTarselMessageCoreAppLogicSettingsSyncResult, "{7A10B898-E06D-41A6-8145-CF1AEEB8C058}")

@@ -4,6 +4,50 @@
 
 template class Tarsel::CTarselMessageSync<CTarselMessageCoreAppLogicSourceManagementSyncResult>;
 
+TSL_LAYOUT(CTarselMessageCoreAppLogicSourceManagementSync) {
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(SourceID, 10),
+        TSL_FIELD(CollectionID, 11),
+        TSL_FIELD(Name, 12),
+        TSL_FIELD(DeviceID, 13),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1, 6, 12, 13, 15)),
+        TSL_ROW((TSL_TYPES(2, 5), 7, 8, 11, 16), SourceID),
+        TSL_ROW((9), CollectionID),
+        TSL_ROW((10), DeviceID),
+        TSL_ROW((14), SourceID, Name),
+    };
+    static constexpr MessageDescriptor descriptor{"CoreAppLogicSourceManagementSync", fields, rows};
+};
+
+TSL_LAYOUT(CTarselMessageCoreAppLogicSourceManagementSyncResult) {
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(SourceIDVec, 10),
+        TSL_FIELD(Kind, 11),
+        TSL_FIELD(DisplayName, 12),
+        TSL_FIELD(NumChildren, 13),
+        TSL_FIELD(PlaylistID, 14),
+        TSL_FIELD(CollectionID, 15),
+        TSL_FIELD(SourceID, 16),
+        TSL_FIELD(DeviceID, 17),
+        TSL_FIELD(DriveID, 18),
+        TSL_FIELD(State, 19),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1, 2), SourceIDVec),
+        TSL_ROW((3), Kind, DisplayName, NumChildren, State),
+        TSL_ROW((4, 14)),
+        TSL_ROW((TSL_TYPES(5, 7)), PlaylistID),
+        TSL_ROW((8, 13), CollectionID, DeviceID),
+        // The source stands ahead of its collection here, unlike key order.
+        TSL_ROW((9, 10), SourceID, CollectionID, DeviceID),
+        TSL_ROW((11, 12), DriveID),
+        TSL_ROW((15, 16), CollectionID),
+    };
+    static constexpr MessageDescriptor descriptor{"CoreAppLogicSourceManagementSyncResultByType", fields, rows};
+};
+
 CTarselMessageCoreAppLogicSourceManagementSync::CTarselMessageCoreAppLogicSourceManagementSync(
     CTarselMessageCoreAppLogicSourceManagementSyncMessageType type)
     : Tarsel::CTarselMessageTypes(type)
@@ -39,24 +83,6 @@ TSL_GETTER(long CTarselMessageCoreAppLogicSourceManagementSync::GetCollectionID(
 TSL_GETTER(std::wstring CTarselMessageCoreAppLogicSourceManagementSync::GetName() const, Name)
 TSL_GETTER(std::wstring CTarselMessageCoreAppLogicSourceManagementSync::GetDeviceID() const, DeviceID)
 
-const Tarsel::MessageDescriptor& CTarselMessageCoreAppLogicSourceManagementSync::Descriptor()
-{
-    static constexpr Tarsel::FieldDesc fields[] = {
-        TSL_FIELD(SourceID, 10),
-        TSL_FIELD(CollectionID, 11),
-        TSL_FIELD(Name, 12),
-        TSL_FIELD(DeviceID, 13),
-    };
-    static constexpr Tarsel::TypeRow rows[] = {
-        TSL_ROW((1, 6, 12, 13, 15)),
-        TSL_ROW((TSL_TYPES(2, 5), 7, 8, 11, 16), SourceID),
-        TSL_ROW((9), CollectionID),
-        TSL_ROW((10), DeviceID),
-        TSL_ROW((14), SourceID, Name),
-    };
-    static constexpr Tarsel::MessageDescriptor descriptor{"CoreAppLogicSourceManagementSync", fields, rows};
-    return descriptor;
-}
 TSL_DEFINE_MESSAGE(CTarselMessageCoreAppLogicSourceManagementSync, "{3A5EA313-A9D5-4F09-92E9-377138210EDE}")
 
 TSL_GETTER(std::vector<long> CTarselMessageCoreAppLogicSourceManagementSyncResult::GetSourceIDVec(), SourceIDVec)
@@ -81,32 +107,4 @@ TSL_SETTER(void CTarselMessageCoreAppLogicSourceManagementSyncResult::SetDriveID
 TSL_GETTER(long CTarselMessageCoreAppLogicSourceManagementSyncResult::GetState(), State)
 TSL_SETTER(void CTarselMessageCoreAppLogicSourceManagementSyncResult::SetState(long State), State)
 
-const Tarsel::MessageDescriptor& CTarselMessageCoreAppLogicSourceManagementSyncResult::Descriptor()
-{
-    static constexpr Tarsel::FieldDesc fields[] = {
-        TSL_FIELD(SourceIDVec, 10),
-        TSL_FIELD(Kind, 11),
-        TSL_FIELD(DisplayName, 12),
-        TSL_FIELD(NumChildren, 13),
-        TSL_FIELD(PlaylistID, 14),
-        TSL_FIELD(CollectionID, 15),
-        TSL_FIELD(SourceID, 16),
-        TSL_FIELD(DeviceID, 17),
-        TSL_FIELD(DriveID, 18),
-        TSL_FIELD(State, 19),
-    };
-    static constexpr Tarsel::TypeRow rows[] = {
-        TSL_ROW((1, 2), SourceIDVec),
-        TSL_ROW((3), Kind, DisplayName, NumChildren, State),
-        TSL_ROW((4, 14)),
-        TSL_ROW((TSL_TYPES(5, 7)), PlaylistID),
-        TSL_ROW((8, 13), CollectionID, DeviceID),
-        // The source stands ahead of its collection here, unlike key order.
-        TSL_ROW((9, 10), SourceID, CollectionID, DeviceID),
-        TSL_ROW((11, 12), DriveID),
-        TSL_ROW((15, 16), CollectionID),
-    };
-    static constexpr Tarsel::MessageDescriptor descriptor{"CoreAppLogicSourceManagementSyncResultByType", fields, rows};
-    return descriptor;
-}
 TSL_DEFINE_MESSAGE(CTarselMessageCoreAppLogicSourceManagementSyncResult, "{46027DE9-C71C-4EC0-B768-A628D21DFA02}")

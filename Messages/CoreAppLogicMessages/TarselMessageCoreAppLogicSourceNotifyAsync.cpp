@@ -2,6 +2,18 @@
 
 #include "framework/Marshal.h"
 
+TSL_LAYOUT(CTarselMessageCoreAppLogicSourceNotifyAsync) {
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(SourceID, 10),
+        TSL_FIELD(ParentSourceID, 11),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), SourceID, ParentSourceID),
+        TSL_ROW((2, 3), SourceID),
+    };
+    static constexpr MessageDescriptor descriptor{"CoreAppLogicSourceNotifyAsync", fields, rows};
+};
+
 CTarselMessageCoreAppLogicSourceNotifyAsync::CTarselMessageCoreAppLogicSourceNotifyAsync(
     CTarselMessageCoreAppLogicSourceNotifyAsyncMessageType type, long SourceID, long ParentSourceID)
     : Tarsel::CTarselMessageTypes(type), m_SourceID(SourceID), m_ParentSourceID(ParentSourceID)
@@ -18,17 +30,4 @@ long CTarselMessageCoreAppLogicSourceNotifyAsync::GetSourceID() const { return m
 
 TSL_GETTER(long CTarselMessageCoreAppLogicSourceNotifyAsync::GetParentSourceID() const, ParentSourceID)
 
-const Tarsel::MessageDescriptor& CTarselMessageCoreAppLogicSourceNotifyAsync::Descriptor()
-{
-    static constexpr Tarsel::FieldDesc fields[] = {
-        TSL_FIELD(SourceID, 10),
-        TSL_FIELD(ParentSourceID, 11),
-    };
-    static constexpr Tarsel::TypeRow rows[] = {
-        TSL_ROW((1), SourceID, ParentSourceID),
-        TSL_ROW((2, 3), SourceID),
-    };
-    static constexpr Tarsel::MessageDescriptor descriptor{"CoreAppLogicSourceNotifyAsync", fields, rows};
-    return descriptor;
-}
 TSL_DEFINE_MESSAGE(CTarselMessageCoreAppLogicSourceNotifyAsync, "{76364533-5EB2-4D6C-9D89-D475738A4A8F}")

@@ -2,6 +2,20 @@
 
 #include "framework/Marshal.h"
 
+TSL_LAYOUT(CTarselMessageCoreAppLogicStateChangeAsync) {
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(State, 10),
+        TSL_FIELD(View, 11),
+        TSL_FIELD(SourceID, 12),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), State),
+        TSL_ROW((2), View, SourceID),
+        TSL_ROW((3), SourceID),
+    };
+    static constexpr MessageDescriptor descriptor{"CoreAppLogicStateChangeAsync", fields, rows};
+};
+
 CTarselMessageCoreAppLogicStateChangeAsync::CTarselMessageCoreAppLogicStateChangeAsync(
     CTarselMessageCoreAppLogicStateChangeAsyncMessageType type, long State)
     : Tarsel::CTarselMessageTypes(type), m_State(State)
@@ -24,19 +38,4 @@ TSL_GETTER(long CTarselMessageCoreAppLogicStateChangeAsync::GetState() const, St
 TSL_GETTER(long CTarselMessageCoreAppLogicStateChangeAsync::GetView() const, View)
 TSL_GETTER(long CTarselMessageCoreAppLogicStateChangeAsync::GetSourceID() const, SourceID)
 
-const Tarsel::MessageDescriptor& CTarselMessageCoreAppLogicStateChangeAsync::Descriptor()
-{
-    static constexpr Tarsel::FieldDesc fields[] = {
-        TSL_FIELD(State, 10),
-        TSL_FIELD(View, 11),
-        TSL_FIELD(SourceID, 12),
-    };
-    static constexpr Tarsel::TypeRow rows[] = {
-        TSL_ROW((1), State),
-        TSL_ROW((2), View, SourceID),
-        TSL_ROW((3), SourceID),
-    };
-    static constexpr Tarsel::MessageDescriptor descriptor{"CoreAppLogicStateChangeAsync", fields, rows};
-    return descriptor;
-}
 TSL_DEFINE_MESSAGE(CTarselMessageCoreAppLogicStateChangeAsync, "{5E92644D-C356-475C-947A-B63CAD3C78C8}")

@@ -4,6 +4,31 @@
 
 template class Tarsel::CTarselMessageSync<CTarselMessageCoreAppLogicStatusMessagesSyncResult>;
 
+TSL_LAYOUT(CTarselMessageCoreAppLogicStatusMessagesSync) {
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(StatusID, 10),
+        TSL_FIELD(Percent, 11),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1)),
+        TSL_ROW((TSL_TYPES(2, 4)), StatusID),
+        TSL_ROW((5), StatusID, Percent),
+    };
+    static constexpr MessageDescriptor descriptor{"CoreAppLogicStatusMessagesSync", fields, rows};
+};
+
+TSL_LAYOUT(CTarselMessageCoreAppLogicStatusMessagesSyncResult) {
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(StatusID, 10),
+    };
+    // Only the answer to type 1 carries a status identifier.
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), StatusID),
+        TSL_ROW((TSL_TYPES(2, 5))),
+    };
+    static constexpr MessageDescriptor descriptor{"CoreAppLogicStatusMessagesSyncResultByType", fields, rows};
+};
+
 CTarselMessageCoreAppLogicStatusMessagesSync::CTarselMessageCoreAppLogicStatusMessagesSync(
     CTarselMessageCoreAppLogicStatusMessagesSyncMessageType type)
     : Tarsel::CTarselMessageTypes(type)
@@ -25,36 +50,9 @@ CTarselMessageCoreAppLogicStatusMessagesSync::CTarselMessageCoreAppLogicStatusMe
 TSL_GETTER(long CTarselMessageCoreAppLogicStatusMessagesSync::GetStatusID() const, StatusID)
 TSL_GETTER(long CTarselMessageCoreAppLogicStatusMessagesSync::GetPercent() const, Percent)
 
-const Tarsel::MessageDescriptor& CTarselMessageCoreAppLogicStatusMessagesSync::Descriptor()
-{
-    static constexpr Tarsel::FieldDesc fields[] = {
-        TSL_FIELD(StatusID, 10),
-        TSL_FIELD(Percent, 11),
-    };
-    static constexpr Tarsel::TypeRow rows[] = {
-        TSL_ROW((1)),
-        TSL_ROW((TSL_TYPES(2, 4)), StatusID),
-        TSL_ROW((5), StatusID, Percent),
-    };
-    static constexpr Tarsel::MessageDescriptor descriptor{"CoreAppLogicStatusMessagesSync", fields, rows};
-    return descriptor;
-}
 TSL_DEFINE_MESSAGE(CTarselMessageCoreAppLogicStatusMessagesSync, "{CC7F7290-54E6-446C-B656-F1DE9FADFDAB}")
 
 TSL_GETTER(long CTarselMessageCoreAppLogicStatusMessagesSyncResult::GetStatusID() const, StatusID)
 TSL_SETTER(void CTarselMessageCoreAppLogicStatusMessagesSyncResult::SetStatusID(long StatusID), StatusID)
 
-const Tarsel::MessageDescriptor& CTarselMessageCoreAppLogicStatusMessagesSyncResult::Descriptor()
-{
-    static constexpr Tarsel::FieldDesc fields[] = {
-        TSL_FIELD(StatusID, 10),
-    };
-    // Only the answer to type 1 carries a status identifier.
-    static constexpr Tarsel::TypeRow rows[] = {
-        TSL_ROW((1), StatusID),
-        TSL_ROW((TSL_TYPES(2, 5))),
-    };
-    static constexpr Tarsel::MessageDescriptor descriptor{"CoreAppLogicStatusMessagesSyncResultByType", fields, rows};
-    return descriptor;
-}
 TSL_DEFINE_MESSAGE(CTarselMessageCoreAppLogicStatusMessagesSyncResult, "{10B91D0A-C317-407E-BE94-49C18755ED78}")

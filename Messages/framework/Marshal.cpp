@@ -25,8 +25,8 @@ namespace {
 // Calls f with the member a field describes, typed.
 template <class Self, class F> decltype(auto) VisitField(const FieldDesc& f, Self* self, F&& fn)
 {
-    using Byte = std::conditional_t<std::is_const_v<Self>, const char, char>;
-    auto* p = reinterpret_cast<Byte*>(self) + f.offset;
+    // The member function only locates the member; a const message is only read.
+    void* p = f.member(const_cast<std::remove_const_t<Self>*>(self));
     auto as = [&]<class T>(T*) -> decltype(auto) {
         using Member = std::conditional_t<std::is_const_v<Self>, const T, T>;
         return fn(*reinterpret_cast<Member*>(p));
@@ -82,10 +82,10 @@ long Read(const CMessageInfo& b, long k, std::vector<double>& v) { return b.Read
 long Read(const CMessageInfo& b, long k, std::vector<std::wstring>& v) { return b.ReadWStringVector(k, v); }
 long Read(const CMessageInfo& b, long k, std::vector<std::string>& v) { return b.ReadStringVector(k, v); }
 
-// The fields a bag carries for a type: the fixed list, or the type's row.
+// The fields a bag carries for a type: the type's row, or the list that ignores the type.
 const FieldList* BagFields(const MessageDescriptor& d, long type)
 {
-    if (d.bag) return d.bag;
+    if (d.bagMode != BagMode::ByType) return &d.bag;
     const TypeRow* row = d.FindRow(type);
     return row ? &row->fields : nullptr;
 }
@@ -356,12 +356,10 @@ void FromNox(const MessageDescriptor& d, CTarselMessageResultTypes& base, void* 
     ReadFieldsFromNox(d, base.GetType(), self, the, object);
 }
 
-void RequireField(const MessageDescriptor& d, long type, std::size_t offset, const char* file, long line, const char* text)
+void RequireField(const MessageDescriptor& d, long type, std::uint8_t field, const char* file, long line, const char* text)
 {
-    const auto field = std::find_if(d.fields.begin(), d.fields.end(), [&](const FieldDesc& f) { return f.offset == offset; });
-    const auto index = static_cast<std::uint8_t>(field - d.fields.begin());
     const TypeRow* row = d.FindRow(type);
-    if (field != d.fields.end() && row && row->fields.Contains(index)) return;
+    if (row && row->fields.Contains(field)) return;
     throw CTarselException(CWideString(file), line, CWideString(text), E_INVALIDARG);
 }
 

@@ -6,8 +6,9 @@
 #include "MessageInfo.h"
 #include "TarselMessage.h"
 
-#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <type_traits>
 
 namespace Tarsel {
 
@@ -27,9 +28,9 @@ zkSlotRecord ToNox(const MessageDescriptor& d, const CTarselMessageResultTypes& 
 void FromNox(const MessageDescriptor& d, CTarselMessageTypes& base, void* self, zkMachineRecord* the, zkSlotRecord object);
 void FromNox(const MessageDescriptor& d, CTarselMessageResultTypes& base, void* self, zkMachineRecord* the, zkSlotRecord object);
 
-// Throws CTarselException(file, line, text, E_INVALIDARG) unless a script row for
-// `type` carries the field at `offset`.
-void RequireField(const MessageDescriptor& d, long type, std::size_t offset, const char* file, long line, const char* text);
+// Throws CTarselException(file, line, text, E_INVALIDARG) unless the row for
+// `type` carries field number `field` of the layout.
+void RequireField(const MessageDescriptor& d, long type, std::uint8_t field, const char* file, long line, const char* text);
 
 }  // namespace Tarsel
 
@@ -52,26 +53,33 @@ void RequireField(const MessageDescriptor& d, long type, std::size_t offset, con
     }                                                                                                     \
     long X::SetMessageInfo(const ::Tarsel::CMessageInfo& info)                                            \
     {                                                                                                     \
-        return ::Tarsel::ReadMessageInfo(Descriptor(), *this, this, info);                                \
+        return ::Tarsel::ReadMessageInfo(::Tarsel::Layout<X>::descriptor, *this, this, info);                                \
     }                                                                                                     \
     long X::GetMessageInfo(::Tarsel::CMessageInfo& info, std::string& name) const                         \
     {                                                                                                     \
-        return ::Tarsel::WriteMessageInfo(Descriptor(), *this, this, info, name, m_strMessageName);       \
+        return ::Tarsel::WriteMessageInfo(::Tarsel::Layout<X>::descriptor, *this, this, info, name, m_strMessageName);       \
     }                                                                                                     \
     void X::CopyTo(::Tarsel::CTarselMessage** out) const                                                  \
     {                                                                                                     \
         if (out) *out = new X(*this);                                                                     \
     }                                                                                                     \
-    zkSlotRecord X::ConvertToNox(zkMachineRecord* the) { return ::Tarsel::ToNox(Descriptor(), *this, this, the); } \
+    zkSlotRecord X::ConvertToNox(zkMachineRecord* the) { return ::Tarsel::ToNox(::Tarsel::Layout<X>::descriptor, *this, this, the); } \
     void X::ConvertFromNox(zkMachineRecord* the, zkSlotRecord object)                                     \
     {                                                                                                     \
-        ::Tarsel::FromNox(Descriptor(), *this, this, the, object);                                        \
+        ::Tarsel::FromNox(::Tarsel::Layout<X>::descriptor, *this, this, the, object);                                        \
     }
 
 // The type test of an accessor: throws "Unable to get <Field>." (or set) with this
-// source file and line unless the current type carries the field.
-#define TSL_REQUIRE(Field, Verb) \
-    ::Tarsel::RequireField(Descriptor(), GetType(), offsetof(Self, m_##Field), __FILE__, __LINE__, "Unable to " Verb " " #Field ".")
+// source file and line unless the current type carries the field. A field that
+// the class's layout does not describe, or that no row carries, stops the build.
+#define TSL_REQUIRE(Field, Verb)                                                                   \
+    do {                                                                                           \
+        using TslSelf = std::remove_cvref_t<decltype(*this)>;                                      \
+        constexpr std::uint8_t tslField =                                                          \
+            ::Tarsel::TestedField(::Tarsel::Layout<TslSelf>::descriptor, #Field);                  \
+        ::Tarsel::RequireField(::Tarsel::Layout<TslSelf>::descriptor, GetType(), tslField, __FILE__, \
+                               __LINE__, "Unable to " Verb " " #Field ".");                        \
+    } while (false)
 #define TSL_REQUIRE_GET(Field) TSL_REQUIRE(Field, "get")
 #define TSL_REQUIRE_SET(Field) TSL_REQUIRE(Field, "set")
 

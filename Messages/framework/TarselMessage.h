@@ -15,6 +15,7 @@ namespace Tarsel {
 
 class CMessageInfo;
 struct MessageDescriptor;
+template <class X> struct Layout;
 struct MessageAccess;
 
 // Root of every message.
@@ -114,10 +115,13 @@ private:
 // underlying type so that every type number, also one the class does not know,
 // is a value of it: `enum XMessageType : long { Type1 = 1 };`.
 //
-// The standard members of a message class, declared once. Each class's source file
-// defines them with TSL_DEFINE_MESSAGE and gives its descriptor.
+// The standard members of a message class, declared once: TSL_MESSAGE or
+// TSL_RESULT goes right under the class's `public:`. It declares public members
+// and befriends the class's layout (Tarsel::Layout<X>, which its source file
+// specialises), and changes no access level: what follows it keeps the access
+// it had. Each class's source file defines the members with TSL_DEFINE_MESSAGE.
 #define TSL_MESSAGE_STANDARD_MEMBERS(X)                                          \
-public:                                                                          \
+    template <class> friend struct ::Tarsel::Layout;                             \
     static const GUID m_guid;                                                    \
     static const std::string m_strMessageName;                                   \
     X(const X&) = default;                                                       \
@@ -130,13 +134,7 @@ public:                                                                         
     long GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const override; \
     void CopyTo(Tarsel::CTarselMessage** out) const override;                    \
     zkSlotRecord ConvertToNox(zkMachineRecord* the);                             \
-    void ConvertFromNox(zkMachineRecord* the, zkSlotRecord object);              \
-                                                                                 \
-private:                                                                         \
-    using Self = X;                                                              \
-    static const Tarsel::MessageDescriptor& Descriptor();                        \
-                                                                                 \
-public:
+    void ConvertFromNox(zkMachineRecord* the, zkSlotRecord object);
 
 // A request or one-way message: default construction gives type -1.
 #define TSL_MESSAGE(X)                                                           \

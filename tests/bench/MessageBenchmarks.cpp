@@ -28,13 +28,12 @@ public:
     void HandConvertFromNox(zkMachineRecord* the, zkSlotRecord object);
 };
 
-const Tarsel::MessageDescriptor& CTarselMessageBenchAsync::Descriptor()
-{
-    static constexpr Tarsel::FieldDesc fields[] = {TSL_FIELD(ID, 10), TSL_FIELD(Titles, 11)};
-    static constexpr Tarsel::TypeRow rows[] = {TSL_ROW((1), ID, Titles)};
-    static constexpr Tarsel::MessageDescriptor descriptor{"BenchAsync", fields, rows};
-    return descriptor;
-}
+TSL_LAYOUT(CTarselMessageBenchAsync) {
+    static constexpr FieldDesc fields[] = {TSL_FIELD(ID, 10), TSL_FIELD(Titles, 11)};
+    static constexpr TypeRow rows[] = {TSL_ROW((1), ID, Titles)};
+    static constexpr MessageDescriptor descriptor{"BenchAsync", fields, rows};
+};
+
 TSL_DEFINE_MESSAGE(CTarselMessageBenchAsync, "{00000000-0000-0000-0000-0000000000BE}")
 
 long CTarselMessageBenchAsync::HandGetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const

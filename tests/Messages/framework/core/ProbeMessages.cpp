@@ -2,6 +2,23 @@
 
 #include "framework/Marshal.h"
 
+TSL_LAYOUT(CTarselMessageProbeAsync) {
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(Count, 10),   TSL_FIELD(Mask, 11),    TSL_FIELD(Flag, 12),     TSL_FIELD(Ratio, 13),
+        TSL_FIELD(Value, 14),   TSL_FIELD(Title, 15),   TSL_FIELD(Raw, 16),      TSL_FIELD(Ids, 17),
+        TSL_FIELD(Masks, 18),   TSL_FIELD(Flags, 19),   TSL_FIELD(Ratios, 20),   TSL_FIELD(Values, 21),
+        TSL_FIELD(Titles, 22),  TSL_FIELD(Raws, 23),    TSL_COPY_ONLY(CopyOnly, 24), TSL_FIELD(Result, 25),
+        TSL_FIELD(Unkeyed, TSL_NO_KEY),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), Count, Mask, Flag, Ratio, Value, Title, Raw, Ids, Masks, Flags, Ratios, Values, Titles, Raws),
+        TSL_ROW((2), Title, Count, Result),
+        TSL_ROW((3), Unkeyed, Count),
+        TSL_ROW((TSL_TYPES(4, 5))),
+    };
+    static constexpr MessageDescriptor descriptor{"ProbeAsync", fields, rows};
+};
+
 long CTarselMessageProbeAsync::GetCount() const
 {
     TSL_REQUIRE_GET(Count);
@@ -14,22 +31,4 @@ void CTarselMessageProbeAsync::SetCount(long v)
     m_Count = v;
 }
 
-const Tarsel::MessageDescriptor& CTarselMessageProbeAsync::Descriptor()
-{
-    static constexpr Tarsel::FieldDesc fields[] = {
-        TSL_FIELD(Count, 10),   TSL_FIELD(Mask, 11),    TSL_FIELD(Flag, 12),     TSL_FIELD(Ratio, 13),
-        TSL_FIELD(Value, 14),   TSL_FIELD(Title, 15),   TSL_FIELD(Raw, 16),      TSL_FIELD(Ids, 17),
-        TSL_FIELD(Masks, 18),   TSL_FIELD(Flags, 19),   TSL_FIELD(Ratios, 20),   TSL_FIELD(Values, 21),
-        TSL_FIELD(Titles, 22),  TSL_FIELD(Raws, 23),    TSL_FIELD(CopyOnly, 24), TSL_FIELD(Result, 25),
-        TSL_FIELD_NO_KEY(Unkeyed),
-    };
-    static constexpr Tarsel::TypeRow rows[] = {
-        TSL_ROW((1), Count, Mask, Flag, Ratio, Value, Title, Raw, Ids, Masks, Flags, Ratios, Values, Titles, Raws),
-        TSL_ROW((2), Title, Count, Result),
-        TSL_ROW((3), Unkeyed, Count),
-        TSL_ROW((TSL_TYPES(4, 5))),
-    };
-    static constexpr Tarsel::MessageDescriptor descriptor{"ProbeAsync", fields, rows};
-    return descriptor;
-}
 TSL_DEFINE_MESSAGE(CTarselMessageProbeAsync, "{00000000-0000-0000-0000-000000000001}")
