@@ -3,7 +3,7 @@
 // folders (type 4); the result answers with the one value the type asks for.
 #pragma once
 
-#include "framework/TarselMessage.h"
+#include "Messages/framework/TarselMessage.h"
 
 #include <string>
 

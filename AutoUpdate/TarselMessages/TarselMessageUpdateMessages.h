@@ -3,7 +3,7 @@
 // or opens a help file (type 7); types 2 and 3 are answered by the result code.
 #pragma once
 
-#include "framework/TarselMessage.h"
+#include "Messages/framework/TarselMessage.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // Component control: a request with two types and no fields, and its result.
 #pragma once
 
-#include "framework/TarselMessage.h"
+#include "Messages/framework/TarselMessage.h"
 
 class CTarselMessageCommonComponentControlSyncResult;
 

@@ -1,6 +1,6 @@
 #include "TarselMessageCommonInitializationAsync.h"
 
-#include "framework/Marshal.h"
+#include "Messages/framework/Marshal.h"
 
 TSL_LAYOUT(CTarselMessageCommonInitializationAsync) {
     static constexpr FieldDesc fields[] = {

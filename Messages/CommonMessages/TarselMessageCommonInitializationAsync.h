@@ -2,7 +2,7 @@
 // carry nothing.
 #pragma once
 
-#include "framework/TarselMessage.h"
+#include "Messages/framework/TarselMessage.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // Localization: asks for the localized text of a symbol; the result answers with it.
 #pragma once
 
-#include "framework/TarselMessage.h"
+#include "Messages/framework/TarselMessage.h"
 
 #include <string>
 

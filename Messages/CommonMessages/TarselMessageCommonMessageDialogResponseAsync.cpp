@@ -1,6 +1,6 @@
 #include "TarselMessageCommonMessageDialogResponseAsync.h"
 
-#include "framework/Marshal.h"
+#include "Messages/framework/Marshal.h"
 
 using Response = CTarselMessageCommonMessageDialogResponseAsync;
 

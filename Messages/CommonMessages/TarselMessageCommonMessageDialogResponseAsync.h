@@ -3,7 +3,7 @@
 // also returns the dialog's cookie.
 #pragma once
 
-#include "framework/TarselMessage.h"
+#include "Messages/framework/TarselMessage.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "TarselMessageCommonShowMessageDialogAsync.h"
 
-#include "framework/Marshal.h"
+#include "Messages/framework/Marshal.h"
 
 using Dialog = CTarselMessageCommonShowMessageDialogAsync;
 

@@ -4,7 +4,7 @@
 // identifier with a cookie; types 3 and 4 only the identifier and the cookie.
 #pragma once
 
-#include "framework/TarselMessage.h"
+#include "Messages/framework/TarselMessage.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "TarselMessageCommonShowStatusMessageAsync.h"
 
-#include "framework/Marshal.h"
+#include "Messages/framework/Marshal.h"
 
 using Status = CTarselMessageCommonShowStatusMessageAsync;
 

@@ -4,7 +4,7 @@
 // data. Every type carries the sender's cookie; type 5 carries nothing else.
 #pragma once
 
-#include "framework/TarselMessage.h"
+#include "Messages/framework/TarselMessage.h"
 
 #include <string>
 #include <vector>

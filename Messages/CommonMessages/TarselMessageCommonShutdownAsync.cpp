@@ -1,6 +1,6 @@
 #include "TarselMessageCommonShutdownAsync.h"
 
-#include "framework/Marshal.h"
+#include "Messages/framework/Marshal.h"
 
 TSL_LAYOUT(CTarselMessageCommonShutdownAsync) {
     static constexpr TypeRow rows[] = {

@@ -1,7 +1,7 @@
 // Shutdown notice: one type, no fields.
 #pragma once
 
-#include "framework/TarselMessage.h"
+#include "Messages/framework/TarselMessage.h"
 
 class CTarselMessageCommonShutdownAsync
     : public Tarsel::CTarselMessageAsync,

@@ -1,6 +1,6 @@
 #include "TarselMessageCommonShutdownSync.h"
 
-#include "framework/Marshal.h"
+#include "Messages/framework/Marshal.h"
 
 template class Tarsel::CTarselMessageSync<CTarselMessageCommonShutdownSyncResult>;
 

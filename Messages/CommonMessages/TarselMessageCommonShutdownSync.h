@@ -1,7 +1,7 @@
 // Shutdown query: asks whether a component can shut down; the result says so.
 #pragma once
 
-#include "framework/TarselMessage.h"
+#include "Messages/framework/TarselMessage.h"
 
 class CTarselMessageCommonShutdownSyncResult;
 

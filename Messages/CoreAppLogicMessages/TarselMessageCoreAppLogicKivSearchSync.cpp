@@ -1,6 +1,6 @@
 #include "TarselMessageCoreAppLogicKivSearchSync.h"
 
-#include "framework/Marshal.h"
+#include "Messages/framework/Marshal.h"
 
 template class Tarsel::CTarselMessageSync<CTarselMessageCoreAppLogicKivSearchSyncResult>;
 

@@ -2,7 +2,7 @@
 // track count (type 2); the result carries the one that was asked for.
 #pragma once
 
-#include "framework/TarselMessage.h"
+#include "Messages/framework/TarselMessage.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "TarselMessageCoreAppLogicPreferencesNotifyAsync.h"
 
-#include "framework/Marshal.h"
+#include "Messages/framework/Marshal.h"
 
 TSL_LAYOUT(CTarselMessageCoreAppLogicPreferencesNotifyAsync) {
     static constexpr FieldDesc fields[] = {

@@ -1,7 +1,7 @@
 // Preference notice: reports a preference by name and value.
 #pragma once
 
-#include "framework/TarselMessage.h"
+#include "Messages/framework/TarselMessage.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // sub-categories and item names; the result answers with a value or a list.
 #pragma once
 
-#include "framework/TarselMessage.h"
+#include "Messages/framework/TarselMessage.h"
 
 #include <string>
 #include <vector>

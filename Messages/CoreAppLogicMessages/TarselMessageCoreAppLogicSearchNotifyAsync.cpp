@@ -1,6 +1,6 @@
 #include "TarselMessageCoreAppLogicSearchNotifyAsync.h"
 
-#include "framework/Marshal.h"
+#include "Messages/framework/Marshal.h"
 
 TSL_LAYOUT(CTarselMessageCoreAppLogicSearchNotifyAsync) {
     static constexpr FieldDesc fields[] = {

@@ -1,7 +1,7 @@
 // Search notice: reports on a search by its identifier, with a view and a result code.
 #pragma once
 
-#include "framework/TarselMessage.h"
+#include "Messages/framework/TarselMessage.h"
 
 class CTarselMessageCoreAppLogicSearchNotifyAsync
     : public Tarsel::CTarselMessageAsync,

@@ -2,7 +2,7 @@
 // the search's identifier.
 #pragma once
 
-#include "framework/TarselMessage.h"
+#include "Messages/framework/TarselMessage.h"
 
 #include <string>
 

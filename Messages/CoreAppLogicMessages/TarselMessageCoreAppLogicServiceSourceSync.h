@@ -1,7 +1,7 @@
 // Service source: asks for the service source's address; the result carries it.
 #pragma once
 
-#include "framework/TarselMessage.h"
+#include "Messages/framework/TarselMessage.h"
 
 #include <string>
 

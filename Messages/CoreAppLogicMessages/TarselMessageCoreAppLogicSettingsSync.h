@@ -2,7 +2,7 @@
 // the result code and result string only.
 #pragma once
 
-#include "framework/TarselMessage.h"
+#include "Messages/framework/TarselMessage.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // source; the result answers with what the type asks for.
 #pragma once
 
-#include "framework/TarselMessage.h"
+#include "Messages/framework/TarselMessage.h"
 
 #include <string>
 #include <vector>

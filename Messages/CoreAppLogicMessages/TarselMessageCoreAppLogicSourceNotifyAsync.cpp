@@ -1,6 +1,6 @@
 #include "TarselMessageCoreAppLogicSourceNotifyAsync.h"
 
-#include "framework/Marshal.h"
+#include "Messages/framework/Marshal.h"
 
 TSL_LAYOUT(CTarselMessageCoreAppLogicSourceNotifyAsync) {
     static constexpr FieldDesc fields[] = {

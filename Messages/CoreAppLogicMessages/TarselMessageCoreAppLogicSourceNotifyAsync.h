@@ -2,7 +2,7 @@
 // source alone (types 2 and 3).
 #pragma once
 
-#include "framework/TarselMessage.h"
+#include "Messages/framework/TarselMessage.h"
 
 class CTarselMessageCoreAppLogicSourceNotifyAsync
     : public Tarsel::CTarselMessageAsync,

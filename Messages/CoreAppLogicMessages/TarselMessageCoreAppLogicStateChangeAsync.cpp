@@ -1,6 +1,6 @@
 #include "TarselMessageCoreAppLogicStateChangeAsync.h"
 
-#include "framework/Marshal.h"
+#include "Messages/framework/Marshal.h"
 
 TSL_LAYOUT(CTarselMessageCoreAppLogicStateChangeAsync) {
     static constexpr FieldDesc fields[] = {

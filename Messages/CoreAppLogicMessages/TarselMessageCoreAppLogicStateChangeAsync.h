@@ -2,7 +2,7 @@
 // source (type 2), or a source (type 3).
 #pragma once
 
-#include "framework/TarselMessage.h"
+#include "Messages/framework/TarselMessage.h"
 
 class CTarselMessageCoreAppLogicStateChangeAsync
     : public Tarsel::CTarselMessageAsync,

@@ -3,7 +3,7 @@
 // name a status, type 5 a status with a percentage.
 #pragma once
 
-#include "framework/TarselMessage.h"
+#include "Messages/framework/TarselMessage.h"
 
 class CTarselMessageCoreAppLogicStatusMessagesSyncResult;
 

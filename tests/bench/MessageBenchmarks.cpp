@@ -4,8 +4,8 @@
 // 1,000-element wide-string vector.
 #include "MessageTestDriver.h"
 
-#include "framework/Marshal.h"
-#include "framework/Utf8.h"
+#include "Messages/framework/Marshal.h"
+#include "Messages/framework/Utf8.h"
 
 #include <benchmark/benchmark.h>
 

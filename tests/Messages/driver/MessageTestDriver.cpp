@@ -2,7 +2,10 @@
 
 #include "CodePage.h"
 
+#include <cstdint>
+#include <memory>
 #include <ostream>
+#include <typeinfo>
 
 namespace TestDriver {
 
@@ -92,19 +95,156 @@ Host::Value Plain(std::vector<std::pair<std::string, Host::Value>> properties)
     return o;
 }
 
+GUID ParseGuid(std::string_view text)
+{
+    // {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}
+    GUID g{};
+    auto hex = [&](std::size_t at, std::size_t digits) {
+        unsigned long long v = 0;
+        for (std::size_t i = at; i < at + digits; ++i) {
+            const char c = i < text.size() ? text[i] : '?';
+            const int d = c >= '0' && c <= '9' ? c - '0'
+                        : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                        : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                               : -1;
+            if (d < 0) {
+                ADD_FAILURE() << "malformed GUID text " << text;
+                return 0ULL;
+            }
+            v = v * 16 + static_cast<unsigned>(d);
+        }
+        return v;
+    };
+    if (text.size() != 38 || text[0] != '{' || text[9] != '-' || text[14] != '-' || text[19] != '-' ||
+        text[24] != '-' || text[37] != '}') {
+        ADD_FAILURE() << "malformed GUID text " << text;
+        return g;
+    }
+    g.Data1 = static_cast<std::uint32_t>(hex(1, 8));
+    g.Data2 = static_cast<std::uint16_t>(hex(10, 4));
+    g.Data3 = static_cast<std::uint16_t>(hex(15, 4));
+    g.Data4[0] = static_cast<std::uint8_t>(hex(20, 2));
+    g.Data4[1] = static_cast<std::uint8_t>(hex(22, 2));
+    for (std::size_t i = 0; i < 6; ++i) g.Data4[2 + i] = static_cast<std::uint8_t>(hex(25 + 2 * i, 2));
+    return g;
+}
+
 void ExpectIdentities(std::initializer_list<Identity> table)
 {
-    for (const auto& e : table) {
+    for (const Identity& e : table) {
         SCOPED_TRACE(e.name);
-        GUID guid{};
-        std::string name;
-        long version = 0;
-        EXPECT_EQ(e.message->GetMessageId(guid, name), S_OK);
-        EXPECT_TRUE(guid == e.guid);
-        EXPECT_EQ(name, e.name);
-        EXPECT_EQ(e.message->GetMessageVersion(version), S_OK);
-        EXPECT_EQ(version, 100);
+        const MessageId id = e.read();
+        EXPECT_EQ(id.hr, S_OK);
+        EXPECT_TRUE(id.guid == ParseGuid(e.guid)) << "GUID differs from " << e.guid;
+        EXPECT_EQ(id.name, e.name);
+        EXPECT_EQ(id.versionHr, S_OK);
+        EXPECT_EQ(id.version, 100);
     }
+}
+
+std::string_view FieldOf(const char* throwingText)
+{
+    std::string_view t(throwingText);
+    for (std::string_view prefix : {"Unable to get ", "Unable to set "})
+        if (t.starts_with(prefix) && t.ends_with('.')) return t.substr(prefix.size(), t.size() - prefix.size() - 1);
+    ADD_FAILURE() << "not an accessor's text: " << t;
+    return {};
+}
+
+std::vector<BagEntry> ResultBag(long type, long code, const std::string& text, std::vector<BagEntry> fields)
+{
+    std::vector<BagEntry> out{Long(0, type), Long(1, code), Text(2, text)};
+    for (BagEntry& e : fields) out.push_back(std::move(e));
+    return out;
+}
+
+Host::Value ResultObject(const std::string& constructor, long type, long code, const std::string& text,
+                         std::vector<std::pair<std::string, Host::Value>> properties)
+{
+    std::vector<std::pair<std::string, Host::Value>> all{{"Result", code}, {"ResultString", text}};
+    for (auto& p : properties) all.push_back(std::move(p));
+    return Constructed(constructor, {type}, std::move(all));
+}
+
+Host::Value ToScript(const ScriptOps& ops, Tarsel::CTarselMessage& m, const std::vector<std::string>& constructors)
+{
+    Host::Machine machine;
+    for (const auto& c : constructors) machine.DefineConstructor(c);
+    Host::Value out;
+    machine.Call([&] { out = machine.Inspect(ops.toNox(m, machine.the())); });
+    return out;
+}
+
+void FromScript(const ScriptOps& ops, Tarsel::CTarselMessage& m, const Host::Value& object)
+{
+    Host::Machine machine;
+    machine.Call([&] {
+        zkSlotRecord slot = machine.Make(object);
+        ops.fromNox(m, machine.the(), slot);
+    });
+}
+
+std::vector<BagEntry> BagOf(const Tarsel::CTarselMessage& m)
+{
+    OwnedBag bag;
+    std::string name;
+    GUID guid{};
+    std::string ownName;
+    m.GetMessageId(guid, ownName);
+    m.GetMessageInfo(bag.info, name);
+    EXPECT_EQ(name, ownName);
+    return Entries(bag.info);
+}
+
+void CheckCase(const ScriptOps& ops, Tarsel::CTarselMessage& m, const std::vector<BagEntry>& bag,
+               const Host::Value& script, const std::vector<std::string>& argumentNames,
+               const std::vector<std::string>& constructors)
+{
+    // Bag: the entries, and a round trip into a fresh message.
+    EXPECT_EQ(BagOf(m), bag);
+    {
+        OwnedBag written;
+        std::string name;
+        m.GetMessageInfo(written.info, name);
+        std::unique_ptr<Tarsel::CTarselMessage> back(ops.fresh());
+        back->SetMessageInfo(written.info);
+        EXPECT_EQ(BagOf(*back), bag) << "after SetMessageInfo";
+    }
+
+    // Copy: a message of the same class with the same bag.
+    {
+        Tarsel::CTarselMessage* raw = nullptr;
+        m.CopyTo(&raw);
+        std::unique_ptr<Tarsel::CTarselMessage> copy(raw);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(typeid(*copy), typeid(m));
+        EXPECT_EQ(BagOf(*copy), bag) << "after CopyTo";
+    }
+
+    // Script object, and reading it back.
+    Host::Value built = ToScript(ops, m, constructors);
+    EXPECT_EQ(built, script) << Host::ToString(built);
+    if (!std::holds_alternative<Host::Null>(script.v) && std::holds_alternative<Host::Object>(built.v)) {
+        std::unique_ptr<Tarsel::CTarselMessage> back(ops.fresh());
+        FromScript(ops, *back, ObjectToReadBack(built, argumentNames));
+        Host::Value again = ToScript(ops, *back, constructors);
+        EXPECT_EQ(again, script) << "after ConvertFromNox: " << Host::ToString(again);
+    }
+}
+
+void ExpectThrows(Tarsel::CTarselMessage& m, const char* text, const std::vector<BagEntry>& bag,
+                  void (*invoke)(const void* accessor, Tarsel::CTarselMessage& m), const void* accessor)
+{
+    SCOPED_TRACE(text);
+    try {
+        invoke(accessor, m);
+        ADD_FAILURE() << "did not throw";
+    } catch (CTarselException& e) {
+        const std::string_view t(text);
+        EXPECT_EQ(e.GetMsg(), std::wstring(t.begin(), t.end()));
+        EXPECT_NE(std::wstring(e.GetReport()).find(L"hr = 0x80070057"), std::wstring::npos);
+    }
+    EXPECT_EQ(BagOf(m), bag) << "the accessor changed the message";
 }
 
 Host::Value ObjectToReadBack(const Host::Value& built, const std::vector<std::string>& argumentNames)

@@ -5,15 +5,17 @@
 #pragma once
 
 #include "ScriptEngine.h"
-#include "framework/MessageInfo.h"
-#include "framework/TarselException.h"
-#include "framework/TarselMessage.h"
+#include "Messages/framework/MessageInfo.h"
+#include "Messages/framework/TarselException.h"
+#include "Messages/framework/TarselMessage.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace TestDriver {
@@ -55,24 +57,75 @@ Host::Value Constructed(const std::string& constructor, std::vector<Host::Value>
 Host::Value Array(std::vector<Host::Value> elements);
 Host::Value Plain(std::vector<std::pair<std::string, Host::Value>> properties);
 
-// A message's identity as GetMessageId and GetMessageVersion report it.
-struct Identity {
-    const Tarsel::CTarselMessage* message;
+// A GUID written as the message definitions write it, "{8-4-4-4-12}", parsed here
+// on the test side. A malformed text fails the test that uses it.
+GUID ParseGuid(std::string_view text);
+
+// A message's identity as GetMessageId and GetMessageVersion report it for a
+// default-constructed message; one table row per class:
+//     {"CTarselMessageX", "{...}", ReadId<CTarselMessageX>},
+struct MessageId {
+    long hr;
     GUID guid;
     std::string name;
+    long versionHr;
+    long version;
 };
+template <class M> MessageId ReadId()
+{
+    M m;
+    MessageId id{};
+    id.hr = m.GetMessageId(id.guid, id.name);
+    id.versionHr = m.GetMessageVersion(id.version);
+    return id;
+}
+struct Identity {
+    const char* name;  // the message name, the class name
+    const char* guid;  // as the definitions write it
+    MessageId (*read)();
+};
+// Each row: S_OK, the GUID and the name; version 100 with S_OK.
 void ExpectIdentities(std::initializer_list<Identity> table);
 
-// An accessor expected to throw, with its text.
-template <class M> using Throwing = std::pair<std::string, std::function<void(M&)>>;
+// An accessor expected to throw: "Unable to get X." or "Unable to set X.", and the call.
+template <class M> struct Throwing {
+    const char* text;
+    void (*call)(M&);
+};
 
+// The field an accessor's text names: "Unable to get Name." gives "Name".
+std::string_view FieldOf(const char* throwingText);
+
+// The accessors of `all` except those of the named fields: for a type, every
+// tested accessor but those of the fields the type carries.
+template <class M>
+std::vector<Throwing<M>> AllBut(const std::vector<Throwing<M>>& all, std::initializer_list<std::string_view> carried)
+{
+    std::vector<Throwing<M>> out;
+    for (const Throwing<M>& t : all)
+        if (std::find(carried.begin(), carried.end(), FieldOf(t.text)) == carried.end()) out.push_back(t);
+    return out;
+}
+
+// A result's bag: keys 0, 1 and 2 (type, result code, result string), then `fields`.
+std::vector<BagEntry> ResultBag(long type, long code, const std::string& text, std::vector<BagEntry> fields = {});
+// A result's script object: the "ResultByType" constructor called with the type,
+// then "Result", "ResultString" and `properties` set by name, in that order.
+Host::Value ResultObject(const std::string& constructor, long type, long code, const std::string& text,
+                         std::vector<std::pair<std::string, Host::Value>> properties = {});
+
+// One case of a table: how to make the message, the bag it writes (entries in
+// order), the script object it converts to (Host::Null{} when none), for a request
+// or one-way message the property names of its positional arguments after the
+// type (to read the object back), and the accessors that throw for it. Written
+// with designated initializers:
+//     {.name = "type 1", .make = [] { return M(M::Type1, 7); }, .bag = {Long(0, 1), Long(10, 7)},
+//      .script = Constructed("Tag", {1, 7}), .argumentNames = {"ID"}, .throwing = {...}},
 template <class M> struct Case {
-    std::string name;
-    std::function<M()> make;
-    std::vector<BagEntry> bag;      // GetMessageInfo's entries, in order
-    Host::Value script;             // ConvertToNox's value (Host::Null{} when none)
-    // For a request or one-way message: the property name of each positional
-    // argument after the type, to read the object back with ConvertFromNox.
+    const char* name;
+    M (*make)();
+    std::vector<BagEntry> bag;
+    Host::Value script = Host::Null{};
     std::vector<std::string> argumentNames = {};
     std::vector<Throwing<M>> throwing = {};
 };
@@ -91,88 +144,73 @@ template <class M> M Retyped(M m, long type)
     return m;
 }
 
+// A result of the given type, code and string, as a receiver would hold it.
+template <class R> R ResultOfType(long type, long code = 0, std::string text = "")
+{
+    R r = Retyped(R(), type);
+    r.SetResult(code);
+    r.SetResultString(std::move(text));
+    return r;
+}
+
+// The script side of a message, reached without knowing its class: its two
+// conversions, which are not virtual.
+struct ScriptOps {
+    zkSlotRecord (*toNox)(Tarsel::CTarselMessage&, zkMachineRecord*);
+    void (*fromNox)(Tarsel::CTarselMessage&, zkMachineRecord*, zkSlotRecord);
+    Tarsel::CTarselMessage* (*fresh)();  // a default-constructed message
+};
+template <class M> ScriptOps OpsOf()
+{
+    return {[](Tarsel::CTarselMessage& m, zkMachineRecord* the) { return static_cast<M&>(m).ConvertToNox(the); },
+            [](Tarsel::CTarselMessage& m, zkMachineRecord* the, zkSlotRecord o) {
+                static_cast<M&>(m).ConvertFromNox(the, o);
+            },
+            []() -> Tarsel::CTarselMessage* { return new M(); }};
+}
+
 // Runs the script conversion of `m` in a fresh engine that knows `constructors`.
+Host::Value ToScript(const ScriptOps& ops, Tarsel::CTarselMessage& m, const std::vector<std::string>& constructors);
 template <class M> Host::Value ToScript(M& m, const std::vector<std::string>& constructors)
 {
-    Host::Machine machine;
-    for (const auto& c : constructors) machine.DefineConstructor(c);
-    Host::Value out;
-    machine.Call([&] { out = machine.Inspect(m.ConvertToNox(machine.the())); });
-    return out;
+    return ToScript(OpsOf<M>(), m, constructors);
 }
-
 // Reads `m` from a script object built from `object`.
-template <class M> void FromScript(M& m, const Host::Value& object)
-{
-    Host::Machine machine;
-    machine.Call([&] {
-        zkSlotRecord slot = machine.Make(object);
-        m.ConvertFromNox(machine.the(), slot);
-    });
-}
+void FromScript(const ScriptOps& ops, Tarsel::CTarselMessage& m, const Host::Value& object);
+template <class M> void FromScript(M& m, const Host::Value& object) { FromScript(OpsOf<M>(), m, object); }
 
-template <class M> std::vector<BagEntry> BagOf(const M& m)
-{
-    OwnedBag bag;
-    std::string name;
-    m.GetMessageInfo(bag.info, name);
-    EXPECT_EQ(name, M::m_strMessageName);
-    return Entries(bag.info);
-}
+// GetMessageInfo's entries; the name it hands back must be the message's.
+std::vector<BagEntry> BagOf(const Tarsel::CTarselMessage& m);
 
 // The object ConvertFromNox would read for what ConvertToNox built: "msgType" and
 // the arguments by name, or a result's properties.
 Host::Value ObjectToReadBack(const Host::Value& built, const std::vector<std::string>& argumentNames);
 
+// The checks of one case that do not depend on the class: bag, its round trip,
+// CopyTo, the script object and its round trip.
+void CheckCase(const ScriptOps& ops, Tarsel::CTarselMessage& m, const std::vector<BagEntry>& bag,
+               const Host::Value& script, const std::vector<std::string>& argumentNames,
+               const std::vector<std::string>& constructors);
+// An accessor that must throw `text` with E_INVALIDARG and leave the message's bag as it was.
+// `invoke` calls `accessor` on the message.
+void ExpectThrows(Tarsel::CTarselMessage& m, const char* text, const std::vector<BagEntry>& bag,
+                  void (*invoke)(const void* accessor, Tarsel::CTarselMessage& m), const void* accessor);
+
 template <class M> void RunCase(const Case<M>& c, const std::vector<std::string>& constructors)
 {
     SCOPED_TRACE(c.name);
     M m = c.make();
-
-    // Bag: the entries, and a round trip into a fresh message.
-    EXPECT_EQ(BagOf(m), c.bag);
-    {
-        OwnedBag bag;
-        std::string name;
-        m.GetMessageInfo(bag.info, name);
-        M back;
-        back.SetMessageInfo(bag.info);
-        EXPECT_EQ(BagOf(back), c.bag) << "after SetMessageInfo";
+    CheckCase(OpsOf<M>(), m, c.bag, c.script, c.argumentNames, constructors);
+    for (const Throwing<M>& t : c.throwing) {
+        auto invoke = [](const void* accessor, Tarsel::CTarselMessage& message) {
+            static_cast<const Throwing<M>*>(accessor)->call(static_cast<M&>(message));
+        };
+        ExpectThrows(m, t.text, c.bag, invoke, &t);
     }
-
-    // Copy.
-    {
-        Tarsel::CTarselMessage* copy = nullptr;
-        m.CopyTo(&copy);
-        ASSERT_NE(copy, nullptr);
-        auto* typed = dynamic_cast<M*>(copy);
-        ASSERT_NE(typed, nullptr);
-        EXPECT_EQ(BagOf(*typed), c.bag) << "after CopyTo";
-        delete copy;
-    }
-
-    // Script object, and reading it back.
-    Host::Value built = ToScript(m, constructors);
-    EXPECT_EQ(built, c.script) << Host::ToString(built);
-    if (!std::holds_alternative<Host::Null>(c.script.v)) {
-        M back;
-        FromScript(back, ObjectToReadBack(built, c.argumentNames));
-        Host::Value again = ToScript(back, constructors);
-        EXPECT_EQ(again, c.script) << "after ConvertFromNox: " << Host::ToString(again);
-    }
-
-    // Accessors that test the type: they throw and leave the message as it was.
-    for (const auto& [text, accessor] : c.throwing) {
-        SCOPED_TRACE(text);
-        try {
-            accessor(m);
-            ADD_FAILURE() << "did not throw";
-        } catch (CTarselException& e) {
-            EXPECT_EQ(e.GetMsg(), std::wstring(text.begin(), text.end()));
-            EXPECT_NE(std::wstring(e.GetReport()).find(L"hr = 0x80070057"), std::wstring::npos);
-        }
-        EXPECT_EQ(BagOf(m), c.bag);
-    }
+}
+template <class M, std::size_t N> void RunCases(const Case<M> (&cases)[N], const std::vector<std::string>& constructors)
+{
+    for (const Case<M>& c : cases) RunCase(c, constructors);
 }
 
 }  // namespace TestDriver

@@ -1,7 +1,7 @@
 // The property bag: encodings per value type, reading rules, and memory failures.
 #include "MessageTestDriver.h"
 
-#include "framework/MessageInfo.h"
+#include "Messages/framework/MessageInfo.h"
 
 #include <climits>
 #include <clocale>

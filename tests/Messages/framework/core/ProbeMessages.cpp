@@ -1,6 +1,6 @@
 #include "ProbeMessages.h"
 
-#include "framework/Marshal.h"
+#include "Messages/framework/Marshal.h"
 
 TSL_LAYOUT(CTarselMessageProbeAsync) {
     static constexpr FieldDesc fields[] = {

@@ -3,7 +3,7 @@
 // and a field named like a framework member.
 #pragma once
 
-#include "framework/TarselMessage.h"
+#include "Messages/framework/TarselMessage.h"
 
 #include <string>
 #include <vector>
