@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 namespace Tarsel {
 
@@ -77,7 +78,8 @@ void RequireField(const MessageDescriptor& d, long type, std::uint8_t field, con
         using TslSelf = std::remove_cvref_t<decltype(*this)>;                                      \
         constexpr std::uint8_t tslField =                                                          \
             ::Tarsel::TestedField(::Tarsel::Layout<TslSelf>::descriptor, #Field);                  \
-        ::Tarsel::RequireField(::Tarsel::Layout<TslSelf>::descriptor, GetType(), tslField, __FILE__, \
+        ::Tarsel::RequireField(::Tarsel::Layout<TslSelf>::descriptor,                              \
+                               this->::Tarsel::CTarselMessageTypes::GetType(), tslField, __FILE__, \
                                __LINE__, "Unable to " Verb " " #Field ".");                        \
     } while (false)
 #define TSL_REQUIRE_GET(Field) TSL_REQUIRE(Field, "get")
@@ -85,6 +87,8 @@ void RequireField(const MessageDescriptor& d, long type, std::uint8_t field, con
 
 // Accessors that test the type, defined from their signature as the header declares
 // it. A setter's parameter bears the field's name; a Push accessor names its element.
+// A setter moves from a parameter taken by value and copies from one taken by
+// reference, so the caller's object is left as it was.
 //     TSL_GETTER(std::wstring CTarselMessageX::GetName() const, Name)
 //     TSL_SETTER(void CTarselMessageX::SetName(std::wstring Name), Name)
 //     TSL_PUSHER(void CTarselMessageX::PushIDs(const long& ID), IDs, ID)
@@ -98,7 +102,7 @@ void RequireField(const MessageDescriptor& d, long type, std::uint8_t field, con
     Signature                              \
     {                                      \
         TSL_REQUIRE_SET(Field);            \
-        m_##Field = std::move(Field);      \
+        m_##Field = std::forward<decltype(Field)>(Field); \
     }
 #define TSL_PUSHER(Signature, Field, Element) \
     Signature                                \

@@ -206,3 +206,32 @@ TEST(MessageBases, TestedAccessorThrowsWithItsSourceAndLeavesTheMessage)
 }
 
 }  // namespace
+
+namespace {
+
+// A field named Type hides the base's GetType; accessors still test the message type.
+TEST(MessageBases, TestedAccessorTestsTheMessageTypeNotAFieldNamedType)
+{
+    using M = CTarselMessageProbeTypeFieldAsync;
+    M one(M::Type1);
+    one.SetType(2);  // the field: a type whose row lacks Titles
+    EXPECT_NO_THROW(one.GetTitles());
+    M two(M::Type2);
+    two.SetType(1);  // the field: a type whose row carries Titles
+    EXPECT_THROW(two.GetTitles(), CTarselException);
+    EXPECT_EQ(two.Tarsel::CTarselMessageTypes::GetType(), 2);
+}
+
+TEST(MessageBases, SetterTakingAReferenceLeavesTheCallersObject)
+{
+    using M = CTarselMessageProbeTypeFieldAsync;
+    M m(M::Type1);
+    std::vector<std::wstring> titles{L"a", L"b"};
+    m.SetTitles(titles);
+    EXPECT_EQ(titles, (std::vector<std::wstring>{L"a", L"b"}));
+    EXPECT_EQ(m.GetTitles(), titles);
+    m.GetTitles().push_back(L"c");  // the getter hands out the member itself
+    EXPECT_EQ(m.GetTitles().size(), 3u);
+}
+
+}  // namespace

@@ -32,3 +32,22 @@ void CTarselMessageProbeAsync::SetCount(long v)
 }
 
 TSL_DEFINE_MESSAGE(CTarselMessageProbeAsync, "{00000000-0000-0000-0000-000000000001}")
+
+TSL_LAYOUT(CTarselMessageProbeTypeFieldAsync) {
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(Type, 10),
+        TSL_FIELD(Titles, 11),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), Type, Titles),
+        TSL_ROW((2), Type),
+    };
+    static constexpr MessageDescriptor descriptor{"ProbeTypeFieldAsync", fields, rows};
+};
+
+long CTarselMessageProbeTypeFieldAsync::GetType() const { return m_Type; }
+void CTarselMessageProbeTypeFieldAsync::SetType(long Type) { m_Type = Type; }
+TSL_GETTER(std::vector<std::wstring>& CTarselMessageProbeTypeFieldAsync::GetTitles(), Titles)
+TSL_SETTER(void CTarselMessageProbeTypeFieldAsync::SetTitles(std::vector<std::wstring>& Titles), Titles)
+
+TSL_DEFINE_MESSAGE(CTarselMessageProbeTypeFieldAsync, "{00000000-0000-0000-0000-000000000002}")

@@ -38,3 +38,25 @@ public:
     long m_Result = 0;      // an ordinary field named like the result code
     std::wstring m_Unkeyed; // no bag key
 };
+
+// A message with a field named Type, whose accessors hide the base's GetType, and
+// a tested setter that takes its list by non-const reference.
+class CTarselMessageProbeTypeFieldAsync : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+public:
+    enum CTarselMessageProbeTypeFieldAsyncMessageType : long { Type1 = 1, Type2 = 2 };
+
+    TSL_MESSAGE(CTarselMessageProbeTypeFieldAsync)
+    explicit CTarselMessageProbeTypeFieldAsync(CTarselMessageProbeTypeFieldAsyncMessageType type)
+        : Tarsel::CTarselMessageTypes(type)
+    {
+    }
+
+    long GetType() const;  // the field, whatever the message type
+    void SetType(long Type);
+    std::vector<std::wstring>& GetTitles();  // tests the message type
+    void SetTitles(std::vector<std::wstring>& Titles);
+
+private:
+    long m_Type = 0;
+    std::vector<std::wstring> m_Titles;
+};
