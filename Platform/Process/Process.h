@@ -42,10 +42,6 @@ class Process {
  private:
   friend int Start(const StartInfo& info, Process& out);
 
-// Starts info.program and leaves it to run on its own: a thread of this
-// process waits for its end, so that it never stays behind as a zombie.
-// 0 on success, else an errno value.
-int StartDetached(const StartInfo& info);
   pid_t pid_ = -1;
 };
 

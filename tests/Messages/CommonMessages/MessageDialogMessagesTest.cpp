@@ -1,8 +1,8 @@
 // Message-dialog messages: the dialog request and the user's answer.
 #include "MessageTestDriver.h"
 
-#include "CommonMessages/TarselMessageCommonMessageDialogResponseAsync.h"
-#include "CommonMessages/TarselMessageCommonShowMessageDialogAsync.h"
+#include "Messages/CommonMessages/TarselMessageCommonMessageDialogResponseAsync.h"
+#include "Messages/CommonMessages/TarselMessageCommonShowMessageDialogAsync.h"
 
 using namespace TestDriver;
 
@@ -13,33 +13,39 @@ const std::vector<std::string> kConstructors{"CommonShowMessageDialogAsync", "Co
 using Dialog = CTarselMessageCommonShowMessageDialogAsync;
 using Response = CTarselMessageCommonMessageDialogResponseAsync;
 
-template <class M> using Accessor = std::pair<std::string, std::function<void(M&)>>;
+TEST(MessageDialogMessages, Identity)
+{
+    ExpectIdentities({
+        {"CTarselMessageCommonShowMessageDialogAsync", "{379C5206-641F-4CC5-9F39-6A3305B1BFB9}", ReadId<Dialog>},
+        {"CTarselMessageCommonMessageDialogResponseAsync", "{466EE0AD-4A71-4E35-9A5B-F44DF75C12FD}", ReadId<Response>},
+    });
+}
 
-// Dialog accessors that throw for the types whose fields they do not carry.
-const Accessor<Dialog> kGetTCID{"Unable to get TCID.", [](Dialog& m) { m.GetTCID(); }};
-const Accessor<Dialog> kGetCookie{"Unable to get Cookie.", [](Dialog& m) { m.GetCookie(); }};
-const Accessor<Dialog> kGetText{"Unable to get MessageTextResource.", [](Dialog& m) { m.GetMessageTextResource(); }};
-const Accessor<Dialog> kGetArguments{"Unable to get MessageTextResourceArguments.",
-                                     [](Dialog& m) { m.GetMessageTextResourceArguments(); }};
-const Accessor<Dialog> kPushArgument{"Unable to set MessageTextResourceArguments.",
-                                     [](Dialog& m) { m.PushMessageTextResourceArguments(L"more"); }};
-const Accessor<Dialog> kGetErrorCode{"Unable to get ErrorCode.", [](Dialog& m) { m.GetErrorCode(); }};
-const Accessor<Dialog> kGetURL{"Unable to get URL.", [](Dialog& m) { m.GetURL(); }};
-const Accessor<Dialog> kGetLink{"Unable to get LinkTextResource.", [](Dialog& m) { m.GetLinkTextResource(); }};
-const Accessor<Dialog> kGetOK{"Unable to get OKButtonTextResource.", [](Dialog& m) { m.GetOKButtonTextResource(); }};
-const Accessor<Dialog> kGetCancel{"Unable to get CancelButtonTextResource.",
-                                  [](Dialog& m) { m.GetCancelButtonTextResource(); }};
-const Accessor<Dialog> kGetIcon{"Unable to get IconType.", [](Dialog& m) { m.GetIconType(); }};
-
-const std::vector<std::string> kType1Arguments{"MessageTextResource", "MessageTextResourceArguments", "ErrorCode", "URL",
-                                               "LinkTextResource",    "OKButtonTextResource",         "IconType"};
-const std::vector<std::string> kType2Arguments{"MessageTextResource",  "MessageTextResourceArguments", "TCID", "Cookie",
-                                               "OKButtonTextResource", "CancelButtonTextResource",     "IconType"};
+// Every dialog accessor that tests the type: it throws for the types whose fields it does not carry.
+const std::vector<Throwing<Dialog>> kDialogAccessors{
+    {"Unable to get TCID.", [](Dialog& m) { m.GetTCID(); }},
+    {"Unable to get Cookie.", [](Dialog& m) { m.GetCookie(); }},
+    {"Unable to get MessageTextResource.", [](Dialog& m) { m.GetMessageTextResource(); }},
+    {"Unable to get MessageTextResourceArguments.", [](Dialog& m) { m.GetMessageTextResourceArguments(); }},
+    {"Unable to set MessageTextResourceArguments.", [](Dialog& m) { m.PushMessageTextResourceArguments(L"more"); }},
+    {"Unable to get ErrorCode.", [](Dialog& m) { m.GetErrorCode(); }},
+    {"Unable to get URL.", [](Dialog& m) { m.GetURL(); }},
+    {"Unable to get LinkTextResource.", [](Dialog& m) { m.GetLinkTextResource(); }},
+    {"Unable to get OKButtonTextResource.", [](Dialog& m) { m.GetOKButtonTextResource(); }},
+    {"Unable to get CancelButtonTextResource.", [](Dialog& m) { m.GetCancelButtonTextResource(); }},
+    {"Unable to get IconType.", [](Dialog& m) { m.GetIconType(); }},
+};
 
 Dialog ErrorDialog()
 {
-    return Dialog(Dialog::Type1, L"IDS_COPY_FAILED", {L"track.wma", L"Gr\u00fc\u00dfe \u266b"}, L"0xC00D1199",
-                  L"http://help.example/err", L"IDS_MORE_INFO", L"IDS_OK", 3);
+    return Dialog(Dialog::Type1,
+                  L"IDS_COPY_FAILED",
+                  {L"track.wma", L"Gr\u00fc\u00dfe \u266b"},
+                  L"0xC00D1199",
+                  L"http://help.example/err",
+                  L"IDS_MORE_INFO",
+                  L"IDS_OK",
+                  3);
 }
 
 Dialog QuestionDialog()
@@ -49,47 +55,123 @@ Dialog QuestionDialog()
 
 TEST(MessageDialogMessages, ShowMessageDialog)
 {
+    const std::vector<Throwing<Dialog>> type1Throwing = AllBut(kDialogAccessors,
+                                                               {"MessageTextResource",
+                                                                "MessageTextResourceArguments",
+                                                                "ErrorCode",
+                                                                "URL",
+                                                                "LinkTextResource",
+                                                                "OKButtonTextResource",
+                                                                "IconType"});
+    const std::vector<Throwing<Dialog>> type2Throwing = AllBut(kDialogAccessors,
+                                                               {"MessageTextResource",
+                                                                "MessageTextResourceArguments",
+                                                                "TCID",
+                                                                "Cookie",
+                                                                "OKButtonTextResource",
+                                                                "CancelButtonTextResource",
+                                                                "IconType"});
+    const std::vector<Throwing<Dialog>> type3And4Throwing = AllBut(kDialogAccessors, {"TCID", "Cookie"});
+    const std::vector<std::string> type1Arguments{"MessageTextResource",
+                                                  "MessageTextResourceArguments",
+                                                  "ErrorCode",
+                                                  "URL",
+                                                  "LinkTextResource",
+                                                  "OKButtonTextResource",
+                                                  "IconType"};
+    const std::vector<std::string> type2Arguments{"MessageTextResource",
+                                                  "MessageTextResourceArguments",
+                                                  "TCID",
+                                                  "Cookie",
+                                                  "OKButtonTextResource",
+                                                  "CancelButtonTextResource",
+                                                  "IconType"};
+    const std::string tag = "CommonShowMessageDialogAsync";
     const Case<Dialog> cases[] = {
-        {"type 1 with arguments", ErrorDialog,
-         {Long(0, 1), Text(12, "IDS_COPY_FAILED"),
-          Vector(13, VT_BSTR, {"track.wma", "Gr\u00fc\u00dfe \u266b"}), Text(14, "0xC00D1199"),
-          Text(15, "http://help.example/err"), Text(16, "IDS_MORE_INFO"), Text(17, "IDS_OK"), Long(19, 3)},
-         Constructed("CommonShowMessageDialogAsync",
-                     {1, "IDS_COPY_FAILED", Array({"track.wma", "Gr\u00fc\u00dfe \u266b"}), "0xC00D1199",
-                      "http://help.example/err", "IDS_MORE_INFO", "IDS_OK", 3}),
-         kType1Arguments, {kGetTCID, kGetCookie, kGetCancel}},
-        {"type 1 without arguments passes an empty array third",
-         [] { return Dialog(Dialog::Type1, L"IDS_M", L"E1", L"u", L"IDS_L", L"IDS_OK", 0); },
-         {Long(0, 1), Text(12, "IDS_M"), Vector(13, VT_EMPTY, {}), Text(14, "E1"), Text(15, "u"), Text(16, "IDS_L"),
-          Text(17, "IDS_OK"), Long(19, 0)},
-         Constructed("CommonShowMessageDialogAsync", {1, "IDS_M", Array({}), "E1", "u", "IDS_L", "IDS_OK", 0}),
-         kType1Arguments, {kGetTCID, kGetCookie, kGetCancel}},
-        {"type 2 writes its keys in constructor order", QuestionDialog,
-         {Long(0, 2), Text(12, "IDS_DELETE_ASK"), Vector(13, VT_BSTR, {"Playlist 1"}), Text(10, "{lib-tcid}"),
-          Long(11, -42), Text(17, "IDS_YES"), Text(18, "IDS_NO"), Long(19, 2)},
-         Constructed("CommonShowMessageDialogAsync",
-                     {2, "IDS_DELETE_ASK", Array({"Playlist 1"}), "{lib-tcid}", -42, "IDS_YES", "IDS_NO", 2}),
-         kType2Arguments, {kGetErrorCode, kGetURL, kGetLink}},
-        {"type 2 without arguments",
-         [] { return Dialog(Dialog::Type2, L"IDS_Q", L"t", 7, L"IDS_YES", L"IDS_NO", 1); },
-         {Long(0, 2), Text(12, "IDS_Q"), Vector(13, VT_EMPTY, {}), Text(10, "t"), Long(11, 7), Text(17, "IDS_YES"),
-          Text(18, "IDS_NO"), Long(19, 1)},
-         Constructed("CommonShowMessageDialogAsync", {2, "IDS_Q", Array({}), "t", 7, "IDS_YES", "IDS_NO", 1}),
-         kType2Arguments, {kGetErrorCode}},
-        {"type 3 carries the identifier and cookie only", [] { return Dialog(Dialog::Type3, L"dev", 9); },
-         {Long(0, 3), Text(10, "dev"), Long(11, 9)}, Constructed("CommonShowMessageDialogAsync", {3, "dev", 9}),
-         {"TCID", "Cookie"},
-         {kGetText, kGetArguments, kPushArgument, kGetErrorCode, kGetURL, kGetLink, kGetOK, kGetCancel, kGetIcon}},
-        {"type 4", [] { return Dialog(Dialog::Type4, L"", 2147483647L); },
-         {Long(0, 4), Text(10, ""), Long(11, 2147483647L)},
-         Constructed("CommonShowMessageDialogAsync", {4, "", 2147483647L}), {"TCID", "Cookie"},
-         {kPushArgument, kGetIcon}},
-        {"type 5 is unknown",
-         [] { return Dialog(static_cast<Dialog::CTarselMessageCommonShowMessageDialogAsyncMisc2MessageType>(5), L"x", 1); },
-         {Long(0, 5)}, Host::Null{}, {}, {kGetTCID, kGetCookie, kGetText, kPushArgument}},
-        {"default", [] { return Dialog(); }, {Long(0, -1)}, Host::Null{}, {}, {kGetTCID, kGetCookie, kGetIcon}},
+        {.name = "type 1 with arguments",
+         .make = ErrorDialog,
+         .bag = {Long(0, 1),
+                 Text(12, "IDS_COPY_FAILED"),
+                 Vector(13, VT_BSTR, {"track.wma", "Gr\u00fc\u00dfe \u266b"}),
+                 Text(14, "0xC00D1199"),
+                 Text(15, "http://help.example/err"),
+                 Text(16, "IDS_MORE_INFO"),
+                 Text(17, "IDS_OK"),
+                 Long(19, 3)},
+         .script = Constructed(tag,
+                               {1,
+                                "IDS_COPY_FAILED",
+                                Array({"track.wma", "Gr\u00fc\u00dfe \u266b"}),
+                                "0xC00D1199",
+                                "http://help.example/err",
+                                "IDS_MORE_INFO",
+                                "IDS_OK",
+                                3}),
+         .argumentNames = type1Arguments,
+         .throwing = type1Throwing},
+        {.name = "type 1 without arguments passes an empty array third",
+         .make = [] { return Dialog(Dialog::Type1, L"IDS_M", L"E1", L"u", L"IDS_L", L"IDS_OK", 0); },
+         .bag = {Long(0, 1),
+                 Text(12, "IDS_M"),
+                 Vector(13, VT_EMPTY, {}),
+                 Text(14, "E1"),
+                 Text(15, "u"),
+                 Text(16, "IDS_L"),
+                 Text(17, "IDS_OK"),
+                 Long(19, 0)},
+         .script = Constructed(tag, {1, "IDS_M", Array({}), "E1", "u", "IDS_L", "IDS_OK", 0}),
+         .argumentNames = type1Arguments,
+         .throwing = type1Throwing},
+        {.name = "type 2 writes its keys in constructor order",
+         .make = QuestionDialog,
+         .bag = {Long(0, 2),
+                 Text(12, "IDS_DELETE_ASK"),
+                 Vector(13, VT_BSTR, {"Playlist 1"}),
+                 Text(10, "{lib-tcid}"),
+                 Long(11, -42),
+                 Text(17, "IDS_YES"),
+                 Text(18, "IDS_NO"),
+                 Long(19, 2)},
+         .script =
+             Constructed(tag, {2, "IDS_DELETE_ASK", Array({"Playlist 1"}), "{lib-tcid}", -42, "IDS_YES", "IDS_NO", 2}),
+         .argumentNames = type2Arguments,
+         .throwing = type2Throwing},
+        {.name = "type 2 without arguments",
+         .make = [] { return Dialog(Dialog::Type2, L"IDS_Q", L"t", 7, L"IDS_YES", L"IDS_NO", 1); },
+         .bag = {Long(0, 2),
+                 Text(12, "IDS_Q"),
+                 Vector(13, VT_EMPTY, {}),
+                 Text(10, "t"),
+                 Long(11, 7),
+                 Text(17, "IDS_YES"),
+                 Text(18, "IDS_NO"),
+                 Long(19, 1)},
+         .script = Constructed(tag, {2, "IDS_Q", Array({}), "t", 7, "IDS_YES", "IDS_NO", 1}),
+         .argumentNames = type2Arguments,
+         .throwing = type2Throwing},
+        {.name = "type 3 carries the identifier and cookie only",
+         .make = [] { return Dialog(Dialog::Type3, L"dev", 9); },
+         .bag = {Long(0, 3), Text(10, "dev"), Long(11, 9)},
+         .script = Constructed(tag, {3, "dev", 9}),
+         .argumentNames = {"TCID", "Cookie"},
+         .throwing = type3And4Throwing},
+        {.name = "type 4",
+         .make = [] { return Dialog(Dialog::Type4, L"", 2147483647L); },
+         .bag = {Long(0, 4), Text(10, ""), Long(11, 2147483647L)},
+         .script = Constructed(tag, {4, "", 2147483647L}),
+         .argumentNames = {"TCID", "Cookie"},
+         .throwing = type3And4Throwing},
+        {.name = "type 5 is unknown",
+         .make =
+             [] {
+                 return Dialog(
+                     static_cast<Dialog::CTarselMessageCommonShowMessageDialogAsyncMisc2MessageType>(5), L"x", 1);
+             },
+         .bag = {Long(0, 5)},
+         .throwing = kDialogAccessors},
+        {.name = "default", .make = [] { return Dialog(); }, .bag = {Long(0, -1)}, .throwing = kDialogAccessors},
     };
-    for (const auto& c : cases) RunCase(c, kConstructors);
+    RunCases(cases, kConstructors);
 }
 
 TEST(MessageDialogMessages, DialogGettersReturnWhatWasBuilt)
@@ -133,7 +215,7 @@ TEST(MessageDialogMessages, BagWithoutTheIdentifierStopsAfterTheTexts)
     bag.info.AddLongValue(0, 2);
     bag.info.AddWStringValue(12, L"IDS_NEW");
     bag.info.AddWStringVector(13, {L"b1", L"b2"});
-    bag.info.AddLongValue(11, 99);  // never reached: key 10 comes first and is missing
+    bag.info.AddLongValue(11, 99); // never reached: key 10 comes first and is missing
     bag.info.AddWStringValue(17, L"IDS_NEW_OK");
 
     Dialog m = QuestionDialog();
@@ -151,14 +233,15 @@ TEST(MessageDialogMessages, BagWithoutTheIdentifierStopsAfterTheTexts)
 TEST(MessageDialogMessages, ScriptArrayReplacesTheArgumentList)
 {
     Dialog m = QuestionDialog();
-    FromScript(m, Plain({{"msgType", 2},
-                         {"MessageTextResource", "IDS_R"},
-                         {"MessageTextResourceArguments", Array({"n1", "n2"})},
-                         {"TCID", "t2"},
-                         {"Cookie", 8},
-                         {"OKButtonTextResource", "o"},
-                         {"CancelButtonTextResource", "c"},
-                         {"IconType", 4}}));
+    FromScript(m,
+               Plain({{"msgType", 2},
+                      {"MessageTextResource", "IDS_R"},
+                      {"MessageTextResourceArguments", Array({"n1", "n2"})},
+                      {"TCID", "t2"},
+                      {"Cookie", 8},
+                      {"OKButtonTextResource", "o"},
+                      {"CancelButtonTextResource", "c"},
+                      {"IconType", 4}}));
     EXPECT_EQ(m.GetMessageTextResourceArguments(), (std::vector<std::wstring>{L"n1", L"n2"}));
     EXPECT_EQ(m.GetCookie(), 8);
 
@@ -169,26 +252,35 @@ TEST(MessageDialogMessages, ScriptArrayReplacesTheArgumentList)
 
 TEST(MessageDialogMessages, MessageDialogResponse)
 {
-    const Accessor<Response> getCookie{"Unable to get Cookie.", [](Response& m) { m.GetCookie(); }};
+    using E = Response::CTarselMessageCommonMessageDialogResponseAsyncMisc1MessageType;
+    const Throwing<Response> getCookie{"Unable to get Cookie.", [](Response& m) { m.GetCookie(); }};
     const std::vector<std::string> type1{"TCID", "Cookie", "Cancelled", "DontShowAgain"};
     const std::vector<std::string> type2{"TCID", "Cancelled", "DontShowAgain"};
+    const std::string tag = "CommonMessageDialogResponseAsync";
     const Case<Response> cases[] = {
-        {"type 1", [] { return Response(Response::Type1, L"{lib-tcid}", -42, true, false); },
-         {Long(0, 1), Text(10, "{lib-tcid}"), Long(11, -42), Bool(12, true), Bool(13, false)},
-         Constructed("CommonMessageDialogResponseAsync", {1, "{lib-tcid}", -42, true, false}), type1},
-        {"type 1, not cancelled, never again", [] { return Response(Response::Type1, L"t", 0, false, true); },
-         {Long(0, 1), Text(10, "t"), Long(11, 0), Bool(12, false), Bool(13, true)},
-         Constructed("CommonMessageDialogResponseAsync", {1, "t", 0, false, true}), type1},
-        {"type 2 has no cookie", [] { return Response(Response::Type2, L"dev \u00e9", false, true); },
-         {Long(0, 2), Text(10, "dev \u00e9"), Bool(12, false), Bool(13, true)},
-         Constructed("CommonMessageDialogResponseAsync", {2, "dev \u00e9", false, true}), type2, {getCookie}},
-        {"type 3 is unknown",
-         [] { return Response(static_cast<Response::CTarselMessageCommonMessageDialogResponseAsyncMisc1MessageType>(3),
-                              L"t", true, true); },
-         {Long(0, 3)}, Host::Null{}, {}, {getCookie}},
-        {"default", [] { return Response(); }, {Long(0, -1)}, Host::Null{}, {}, {getCookie}},
+        {.name = "type 1",
+         .make = [] { return Response(Response::Type1, L"{lib-tcid}", -42, true, false); },
+         .bag = {Long(0, 1), Text(10, "{lib-tcid}"), Long(11, -42), Bool(12, true), Bool(13, false)},
+         .script = Constructed(tag, {1, "{lib-tcid}", -42, true, false}),
+         .argumentNames = type1},
+        {.name = "type 1, not cancelled, never again",
+         .make = [] { return Response(Response::Type1, L"t", 0, false, true); },
+         .bag = {Long(0, 1), Text(10, "t"), Long(11, 0), Bool(12, false), Bool(13, true)},
+         .script = Constructed(tag, {1, "t", 0, false, true}),
+         .argumentNames = type1},
+        {.name = "type 2 has no cookie",
+         .make = [] { return Response(Response::Type2, L"dev \u00e9", false, true); },
+         .bag = {Long(0, 2), Text(10, "dev \u00e9"), Bool(12, false), Bool(13, true)},
+         .script = Constructed(tag, {2, "dev \u00e9", false, true}),
+         .argumentNames = type2,
+         .throwing = {getCookie}},
+        {.name = "type 3 is unknown",
+         .make = [] { return Response(static_cast<E>(3), L"t", true, true); },
+         .bag = {Long(0, 3)},
+         .throwing = {getCookie}},
+        {.name = "default", .make = [] { return Response(); }, .bag = {Long(0, -1)}, .throwing = {getCookie}},
     };
-    for (const auto& c : cases) RunCase(c, kConstructors);
+    RunCases(cases, kConstructors);
 }
 
 TEST(MessageDialogMessages, ResponseGettersOtherThanCookieIgnoreTheType)
@@ -217,4 +309,4 @@ TEST(MessageDialogMessages, ResponseFromAnUnknownTypeKeepsItsFields)
     EXPECT_FALSE(m.GetDontShowAgain());
 }
 
-}  // namespace
+} // namespace

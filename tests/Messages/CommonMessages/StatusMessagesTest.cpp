@@ -1,7 +1,7 @@
 // Status message: plain text, resource text with arguments, or a cookie alone.
 #include "MessageTestDriver.h"
 
-#include "CommonMessages/TarselMessageCommonShowStatusMessageAsync.h"
+#include "Messages/CommonMessages/TarselMessageCommonShowStatusMessageAsync.h"
 
 using namespace TestDriver;
 
@@ -10,26 +10,25 @@ namespace {
 const std::vector<std::string> kConstructors{"CommonShowStatusMessageAsync"};
 
 using Status = CTarselMessageCommonShowStatusMessageAsync;
-using Accessor = std::pair<std::string, std::function<void(Status&)>>;
 
-const Accessor kGetText{"Unable to get MessageText.", [](Status& m) { m.GetMessageText(); }};
-const Accessor kGetResource{"Unable to get MessageTextResource.", [](Status& m) { m.GetMessageTextResource(); }};
-const Accessor kGetArguments{"Unable to get MessageTextResourceArguments.",
-                             [](Status& m) { m.GetMessageTextResourceArguments(); }};
-const Accessor kPushArgument{"Unable to set MessageTextResourceArguments.",
-                             [](Status& m) { m.PushMessageTextResourceArguments(L"more"); }};
-const Accessor kGetButtonType{"Unable to get ButtonType.", [](Status& m) { m.GetButtonType(); }};
-const Accessor kGetExtraData{"Unable to get ExtraData.", [](Status& m) { m.GetExtraData(); }};
-const Accessor kGetDuration{"Unable to get Duration.", [](Status& m) { m.GetDuration(); }};
-const Accessor kGetPopUpNow{"Unable to get PopUpNow.", [](Status& m) { m.GetPopUpNow(); }};
+TEST(StatusMessages, Identity)
+{
+    ExpectIdentities({
+        {"CTarselMessageCommonShowStatusMessageAsync", "{550EA352-008B-404E-9B81-8E08B640C6B1}", ReadId<Status>},
+    });
+}
 
-const std::vector<std::string> kPlainArguments{"MessageText", "Cookie", "Duration", "PopUpNow"};
-const std::vector<std::string> kType2Arguments{"MessageTextResource", "MessageTextResourceArguments",
-                                               "ButtonType",          "ExtraData",
-                                               "Cookie",              "Duration",
-                                               "PopUpNow"};
-const std::vector<std::string> kType4Arguments{"MessageTextResource", "MessageTextResourceArguments", "Cookie",
-                                               "Duration", "PopUpNow"};
+// Every accessor that tests the type (GetCookie does not).
+const std::vector<Throwing<Status>> kStatusAccessors{
+    {"Unable to get MessageText.", [](Status& m) { m.GetMessageText(); }},
+    {"Unable to get MessageTextResource.", [](Status& m) { m.GetMessageTextResource(); }},
+    {"Unable to get MessageTextResourceArguments.", [](Status& m) { m.GetMessageTextResourceArguments(); }},
+    {"Unable to set MessageTextResourceArguments.", [](Status& m) { m.PushMessageTextResourceArguments(L"more"); }},
+    {"Unable to get ButtonType.", [](Status& m) { m.GetButtonType(); }},
+    {"Unable to get ExtraData.", [](Status& m) { m.GetExtraData(); }},
+    {"Unable to get Duration.", [](Status& m) { m.GetDuration(); }},
+    {"Unable to get PopUpNow.", [](Status& m) { m.GetPopUpNow(); }},
+};
 
 Status WithButton()
 {
@@ -38,49 +37,102 @@ Status WithButton()
 
 TEST(StatusMessages, ShowStatusMessage)
 {
+    const std::vector<Throwing<Status>> plainThrowing =
+        AllBut(kStatusAccessors, {"MessageText", "Cookie", "Duration", "PopUpNow"});
+    const std::vector<Throwing<Status>> type2Throwing = AllBut(kStatusAccessors,
+                                                               {"MessageTextResource",
+                                                                "MessageTextResourceArguments",
+                                                                "ButtonType",
+                                                                "ExtraData",
+                                                                "Cookie",
+                                                                "Duration",
+                                                                "PopUpNow"});
+    const std::vector<Throwing<Status>> type4Throwing = AllBut(
+        kStatusAccessors, {"MessageTextResource", "MessageTextResourceArguments", "Cookie", "Duration", "PopUpNow"});
+    const std::vector<std::string> plainArguments{"MessageText", "Cookie", "Duration", "PopUpNow"};
+    const std::vector<std::string> type2Arguments{"MessageTextResource",
+                                                  "MessageTextResourceArguments",
+                                                  "ButtonType",
+                                                  "ExtraData",
+                                                  "Cookie",
+                                                  "Duration",
+                                                  "PopUpNow"};
+    const std::vector<std::string> type4Arguments{
+        "MessageTextResource", "MessageTextResourceArguments", "Cookie", "Duration", "PopUpNow"};
+    const std::string tag = "CommonShowStatusMessageAsync";
     const Case<Status> cases[] = {
-        {"type 1, plain text", [] { return Status(Status::Type1, L"Kopiere \u00fc\u266b", 17, 3000, true); },
-         {Long(0, 1), Text(11, "Kopiere \u00fc\u266b"), Long(10, 17), Long(16, 3000), Bool(17, true)},
-         Constructed("CommonShowStatusMessageAsync", {1, "Kopiere \u00fc\u266b", 17, 3000, true}), kPlainArguments,
-         {kGetResource, kGetArguments, kPushArgument, kGetButtonType, kGetExtraData}},
-        {"type 3 is laid out as type 1", [] { return Status(Status::Type3, L"Done", -1, 0, false); },
-         {Long(0, 3), Text(11, "Done"), Long(10, -1), Long(16, 0), Bool(17, false)},
-         Constructed("CommonShowStatusMessageAsync", {3, "Done", -1, 0, false}), kPlainArguments,
-         {kGetResource, kGetButtonType}},
-        {"type 2 writes the cookie after the texts", WithButton,
-         {Long(0, 2), Text(12, "IDS_SYNC_DONE"), Vector(13, VT_BSTR, {"12", "Ger\u00e4t \u266b"}), Long(14, 4),
-          Long(15, -7), Long(10, 1001), Long(16, 5000), Bool(17, true)},
-         Constructed("CommonShowStatusMessageAsync",
-                     {2, "IDS_SYNC_DONE", Array({"12", "Ger\u00e4t \u266b"}), 4, -7, 1001, 5000, true}),
-         kType2Arguments, {kGetText}},
-        {"type 2 without arguments",
-         [] { return Status(Status::Type2, L"IDS_R", 1, 2, 3, 4, false); },
-         {Long(0, 2), Text(12, "IDS_R"), Vector(13, VT_EMPTY, {}), Long(14, 1), Long(15, 2), Long(10, 3),
-          Long(16, 4), Bool(17, false)},
-         Constructed("CommonShowStatusMessageAsync", {2, "IDS_R", Array({}), 1, 2, 3, 4, false}), kType2Arguments,
-         {kGetText}},
-        {"type 4 with arguments",
-         [] { return Status(Status::Type4, L"IDS_BURN", {L"CD 1"}, 8, 250, true); },
-         {Long(0, 4), Text(12, "IDS_BURN"), Vector(13, VT_BSTR, {"CD 1"}), Long(10, 8), Long(16, 250),
-          Bool(17, true)},
-         Constructed("CommonShowStatusMessageAsync", {4, "IDS_BURN", Array({"CD 1"}), 8, 250, true}),
-         kType4Arguments, {kGetText, kGetButtonType, kGetExtraData}},
-        {"type 4 without arguments passes an empty array third",
-         [] { return Status(Status::Type4, L"IDS_BURN", 8, 250, false); },
-         {Long(0, 4), Text(12, "IDS_BURN"), Vector(13, VT_EMPTY, {}), Long(10, 8), Long(16, 250), Bool(17, false)},
-         Constructed("CommonShowStatusMessageAsync", {4, "IDS_BURN", Array({}), 8, 250, false}), kType4Arguments,
-         {kGetButtonType}},
-        {"type 5 carries the cookie only", [] { return Status(Status::Type5, 2147483647L); },
-         {Long(0, 5), Long(10, 2147483647L)}, Constructed("CommonShowStatusMessageAsync", {5, 2147483647L}),
-         {"Cookie"},
-         {kGetText, kGetResource, kGetArguments, kPushArgument, kGetButtonType, kGetExtraData, kGetDuration,
-          kGetPopUpNow}},
-        {"type 6 is unknown",
-         [] { return Status(static_cast<Status::CTarselMessageCommonShowStatusMessageAsyncMisc3MessageType>(6), 3); },
-         {Long(0, 6)}, Host::Null{}, {}, {kGetText, kGetDuration, kGetPopUpNow}},
-        {"default", [] { return Status(); }, {Long(0, -1)}, Host::Null{}, {}, {kGetDuration, kPushArgument}},
+        {.name = "type 1, plain text",
+         .make = [] { return Status(Status::Type1, L"Kopiere \u00fc\u266b", 17, 3000, true); },
+         .bag = {Long(0, 1), Text(11, "Kopiere \u00fc\u266b"), Long(10, 17), Long(16, 3000), Bool(17, true)},
+         .script = Constructed(tag, {1, "Kopiere \u00fc\u266b", 17, 3000, true}),
+         .argumentNames = plainArguments,
+         .throwing = plainThrowing},
+        {.name = "type 3 is laid out as type 1",
+         .make = [] { return Status(Status::Type3, L"Done", -1, 0, false); },
+         .bag = {Long(0, 3), Text(11, "Done"), Long(10, -1), Long(16, 0), Bool(17, false)},
+         .script = Constructed(tag, {3, "Done", -1, 0, false}),
+         .argumentNames = plainArguments,
+         .throwing = plainThrowing},
+        {.name = "type 2 writes the cookie after the texts",
+         .make = WithButton,
+         .bag = {Long(0, 2),
+                 Text(12, "IDS_SYNC_DONE"),
+                 Vector(13, VT_BSTR, {"12", "Ger\u00e4t \u266b"}),
+                 Long(14, 4),
+                 Long(15, -7),
+                 Long(10, 1001),
+                 Long(16, 5000),
+                 Bool(17, true)},
+         .script = Constructed(tag, {2, "IDS_SYNC_DONE", Array({"12", "Ger\u00e4t \u266b"}), 4, -7, 1001, 5000, true}),
+         .argumentNames = type2Arguments,
+         .throwing = type2Throwing},
+        {.name = "type 2 without arguments",
+         .make = [] { return Status(Status::Type2, L"IDS_R", 1, 2, 3, 4, false); },
+         .bag = {Long(0, 2),
+                 Text(12, "IDS_R"),
+                 Vector(13, VT_EMPTY, {}),
+                 Long(14, 1),
+                 Long(15, 2),
+                 Long(10, 3),
+                 Long(16, 4),
+                 Bool(17, false)},
+         .script = Constructed(tag, {2, "IDS_R", Array({}), 1, 2, 3, 4, false}),
+         .argumentNames = type2Arguments,
+         .throwing = type2Throwing},
+        {.name = "type 4 with arguments",
+         .make = [] { return Status(Status::Type4, L"IDS_BURN", {L"CD 1"}, 8, 250, true); },
+         .bag = {Long(0, 4),
+                 Text(12, "IDS_BURN"),
+                 Vector(13, VT_BSTR, {"CD 1"}),
+                 Long(10, 8),
+                 Long(16, 250),
+                 Bool(17, true)},
+         .script = Constructed(tag, {4, "IDS_BURN", Array({"CD 1"}), 8, 250, true}),
+         .argumentNames = type4Arguments,
+         .throwing = type4Throwing},
+        {.name = "type 4 without arguments passes an empty array third",
+         .make = [] { return Status(Status::Type4, L"IDS_BURN", 8, 250, false); },
+         .bag =
+             {Long(0, 4), Text(12, "IDS_BURN"), Vector(13, VT_EMPTY, {}), Long(10, 8), Long(16, 250), Bool(17, false)},
+         .script = Constructed(tag, {4, "IDS_BURN", Array({}), 8, 250, false}),
+         .argumentNames = type4Arguments,
+         .throwing = type4Throwing},
+        {.name = "type 5 carries the cookie only",
+         .make = [] { return Status(Status::Type5, 2147483647L); },
+         .bag = {Long(0, 5), Long(10, 2147483647L)},
+         .script = Constructed(tag, {5, 2147483647L}),
+         .argumentNames = {"Cookie"},
+         .throwing = AllBut(kStatusAccessors, {"Cookie"})},
+        {.name = "type 6 is unknown",
+         .make =
+             [] {
+                 return Status(static_cast<Status::CTarselMessageCommonShowStatusMessageAsyncMisc3MessageType>(6), 3);
+             },
+         .bag = {Long(0, 6)},
+         .throwing = kStatusAccessors},
+        {.name = "default", .make = [] { return Status(); }, .bag = {Long(0, -1)}, .throwing = kStatusAccessors},
     };
-    for (const auto& c : cases) RunCase(c, kConstructors);
+    RunCases(cases, kConstructors);
 }
 
 TEST(StatusMessages, GettersReturnWhatWasBuilt)
@@ -136,4 +188,4 @@ TEST(StatusMessages, ScriptArrayReplacesTheArgumentList)
     EXPECT_EQ(m.GetMessageTextResourceArguments(), std::vector<std::wstring>{L"x"});
 }
 
-}  // namespace
+} // namespace

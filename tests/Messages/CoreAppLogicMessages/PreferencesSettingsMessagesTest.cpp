@@ -1,74 +1,65 @@
 // Preferences and settings messages.
 #include "MessageTestDriver.h"
 
-#include "CoreAppLogicMessages/TarselMessageCoreAppLogicPreferencesNotifyAsync.h"
-#include "CoreAppLogicMessages/TarselMessageCoreAppLogicPreferencesSync.h"
-#include "CoreAppLogicMessages/TarselMessageCoreAppLogicSettingsSync.h"
+#include "Messages/CoreAppLogicMessages/TarselMessageCoreAppLogicPreferencesNotifyAsync.h"
+#include "Messages/CoreAppLogicMessages/TarselMessageCoreAppLogicPreferencesSync.h"
+#include "Messages/CoreAppLogicMessages/TarselMessageCoreAppLogicSettingsSync.h"
 
 using namespace TestDriver;
 
 namespace {
 
 const std::vector<std::string> kConstructors{
-    "CoreAppLogicPreferencesNotifyAsync", "CoreAppLogicPreferencesSync", "CoreAppLogicPreferencesSyncResultByType",
-    "CoreAppLogicSettingsSync",           "CoreAppLogicSettingsSyncResultByType",
+    "CoreAppLogicPreferencesNotifyAsync",
+    "CoreAppLogicPreferencesSync",
+    "CoreAppLogicPreferencesSyncResultByType",
+    "CoreAppLogicSettingsSync",
+    "CoreAppLogicSettingsSyncResultByType",
 };
 
 TEST(PreferencesSettingsMessages, Identity)
 {
-    struct Expected {
-        std::function<std::pair<GUID, std::string>()> id;
-        GUID guid;
-        std::string name;
-    };
-    auto idOf = [](const Tarsel::CTarselMessage& m) {
-        std::pair<GUID, std::string> out;
-        EXPECT_EQ(m.GetMessageId(out.first, out.second), S_OK);
-        return out;
-    };
-    const Expected table[] = {
-        {[&] { return idOf(CTarselMessageCoreAppLogicPreferencesNotifyAsync()); },
-         {0x5F6A911E, 0xC057, 0x4F79, {0x99, 0x65, 0xA0, 0xC1, 0x8D, 0x7B, 0x03, 0xCF}},
-         "CTarselMessageCoreAppLogicPreferencesNotifyAsync"},
-        {[&] { return idOf(CTarselMessageCoreAppLogicPreferencesSync()); },
-         {0x1EFF0FD9, 0x53C8, 0x429B, {0x97, 0x18, 0x10, 0xB5, 0x26, 0xB1, 0x77, 0x26}},
-         "CTarselMessageCoreAppLogicPreferencesSync"},
-        {[&] { return idOf(CTarselMessageCoreAppLogicPreferencesSyncResult()); },
-         {0x857E7931, 0xDA43, 0x44C0, {0xB5, 0xDF, 0x9D, 0x9A, 0xCE, 0x10, 0xBE, 0xE6}},
-         "CTarselMessageCoreAppLogicPreferencesSyncResult"},
-        {[&] { return idOf(CTarselMessageCoreAppLogicSettingsSync()); },
-         {0x4F34620A, 0xFDE4, 0x4111, {0x9A, 0xC1, 0xC0, 0x6E, 0x91, 0x22, 0x9F, 0xBC}},
-         "CTarselMessageCoreAppLogicSettingsSync"},
-        {[&] { return idOf(CTarselMessageCoreAppLogicSettingsSyncResult()); },
-         {0x7A10B898, 0xE06D, 0x41A6, {0x81, 0x45, 0xCF, 0x1A, 0xEE, 0xB8, 0xC0, 0x58}},
-         "CTarselMessageCoreAppLogicSettingsSyncResult"},
-    };
-    for (const auto& e : table) {
-        SCOPED_TRACE(e.name);
-        auto [guid, name] = e.id();
-        EXPECT_TRUE(guid == e.guid);
-        EXPECT_EQ(name, e.name);
-    }
+    ExpectIdentities({
+        {"CTarselMessageCoreAppLogicPreferencesNotifyAsync",
+         "{5F6A911E-C057-4F79-9965-A0C18D7B03CF}",
+         ReadId<CTarselMessageCoreAppLogicPreferencesNotifyAsync>},
+        {"CTarselMessageCoreAppLogicPreferencesSync",
+         "{1EFF0FD9-53C8-429B-9718-10B526B17726}",
+         ReadId<CTarselMessageCoreAppLogicPreferencesSync>},
+        {"CTarselMessageCoreAppLogicPreferencesSyncResult",
+         "{857E7931-DA43-44C0-B5DF-9D9ACE10BEE6}",
+         ReadId<CTarselMessageCoreAppLogicPreferencesSyncResult>},
+        {"CTarselMessageCoreAppLogicSettingsSync",
+         "{4F34620A-FDE4-4111-9AC1-C06E91229FBC}",
+         ReadId<CTarselMessageCoreAppLogicSettingsSync>},
+        {"CTarselMessageCoreAppLogicSettingsSyncResult",
+         "{7A10B898-E06D-41A6-8145-CF1AEEB8C058}",
+         ReadId<CTarselMessageCoreAppLogicSettingsSyncResult>},
+    });
 }
 
 TEST(PreferencesSettingsMessages, PreferencesNotify)
 {
     using M = CTarselMessageCoreAppLogicPreferencesNotifyAsync;
     const Case<M> cases[] = {
-        {"type 1", [] { return M(M::Type1, L"Lautst\u00e4rke", L"80"); },
-         {Long(0, 1), Text(10, "Lautst\u00e4rke"), Text(11, "80")},
-         Constructed("CoreAppLogicPreferencesNotifyAsync", {1, "Lautst\u00e4rke", "80"}), {"Name", "Value"}},
-        {"type 2 carries both texts in the bag only", [] { return Retyped(M(M::Type1, L"n", L"v"), 2); },
-         {Long(0, 2), Text(10, "n"), Text(11, "v")}, Host::Null{}},
-        {"default writes two empty texts", [] { return M(); }, {Long(0, -1), Text(10, ""), Text(11, "")},
-         Host::Null{}},
+        {.name = "type 1",
+         .make = [] { return M(M::Type1, L"Lautst\u00e4rke", L"80"); },
+         .bag = {Long(0, 1), Text(10, "Lautst\u00e4rke"), Text(11, "80")},
+         .script = Constructed("CoreAppLogicPreferencesNotifyAsync", {1, "Lautst\u00e4rke", "80"}),
+         .argumentNames = {"Name", "Value"}},
+        {.name = "type 2 carries both texts in the bag only",
+         .make = [] { return Retyped(M(M::Type1, L"n", L"v"), 2); },
+         .bag = {Long(0, 2), Text(10, "n"), Text(11, "v")}},
+        {.name = "default writes two empty texts",
+         .make = [] { return M(); },
+         .bag = {Long(0, -1), Text(10, ""), Text(11, "")}},
     };
-    for (const auto& c : cases) RunCase(c, kConstructors);
+    RunCases(cases, kConstructors);
 
     M m(M::Type1, L"name", L"value");
     EXPECT_EQ(m.GetName(), L"name");
     EXPECT_EQ(m.GetValue(), L"value");
-    M other = Retyped(m, 5);  // no type test
+    M other = Retyped(m, 5); // no type test
     EXPECT_EQ(other.GetName(), L"name");
     EXPECT_EQ(other.GetValue(), L"value");
 }
@@ -76,35 +67,69 @@ TEST(PreferencesSettingsMessages, PreferencesNotify)
 TEST(PreferencesSettingsMessages, PreferencesRequest)
 {
     using M = CTarselMessageCoreAppLogicPreferencesSync;
-    const Throwing<M> name{"Unable to get Name.", [](M& m) { m.GetName(); }};
-    const Throwing<M> value{"Unable to get Value.", [](M& m) { m.GetValue(); }};
-    const Throwing<M> saveNow{"Unable to get SaveNow.", [](M& m) { m.GetSaveNow(); }};
-    const Throwing<M> category{"Unable to get Category.", [](M& m) { m.GetCategory(); }};
+    const std::vector<Throwing<M>> accessors{
+        {"Unable to get Name.", [](M& m) { m.GetName(); }},
+        {"Unable to get Value.", [](M& m) { m.GetValue(); }},
+        {"Unable to get SaveNow.", [](M& m) { m.GetSaveNow(); }},
+        {"Unable to get Category.", [](M& m) { m.GetCategory(); }},
+    };
     const std::string tag = "CoreAppLogicPreferencesSync";
     const Case<M> cases[] = {
-        {"type 1", [] { return M(M::Type1, L"Skin"); }, {Long(0, 1), Text(10, "Skin")}, Constructed(tag, {1, "Skin"}),
-         {"Name"}, {value, saveNow, category}},
-        {"type 2", [] { return M(M::Type2, L"Lautst\u00e4rke"); }, {Long(0, 2), Text(10, "Lautst\u00e4rke")},
-         Constructed(tag, {2, "Lautst\u00e4rke"}), {"Name"}, {value, saveNow, category}},
-        {"type 3, save now", [] { return M(M::Type3, L"A", L"B", true); },
-         {Long(0, 3), Text(10, "A"), Text(11, "B"), Bool(12, true)}, Constructed(tag, {3, "A", "B", true}),
-         {"Name", "Value", "SaveNow"}, {category}},
-        {"type 3, later", [] { return M(M::Type3, L"A", L"", false); },
-         {Long(0, 3), Text(10, "A"), Text(11, ""), Bool(12, false)}, Constructed(tag, {3, "A", "", false}),
-         {"Name", "Value", "SaveNow"}, {category}},
-        {"type 4", [] { return M(M::Type4, L"Playback"); }, {Long(0, 4), Text(13, "Playback")},
-         Constructed(tag, {4, "Playback"}), {"Category"}, {name, value, saveNow}},
-        {"type 5", [] { return M(M::Type5, L"Library"); }, {Long(0, 5), Text(13, "Library")},
-         Constructed(tag, {5, "Library"}), {"Category"}, {name, value, saveNow}},
-        {"type 6", [] { return M(M::Type6, L"Devices"); }, {Long(0, 6), Text(13, "Devices")},
-         Constructed(tag, {6, "Devices"}), {"Category"}, {name, value, saveNow}},
-        {"type 7", [] { return M(M::Type7, L"on"); }, {Long(0, 7), Text(11, "on")}, Constructed(tag, {7, "on"}),
-         {"Value"}, {name, saveNow, category}},
-        {"type 8 carries nothing", [] { return Retyped(M(M::Type3, L"A", L"B", true), 8); }, {Long(0, 8)},
-         Host::Null{}, {}, {name, value, saveNow, category}},
-        {"default", [] { return M(); }, {Long(0, -1)}, Host::Null{}, {}, {name, value, saveNow, category}},
+        {.name = "type 1",
+         .make = [] { return M(M::Type1, L"Skin"); },
+         .bag = {Long(0, 1), Text(10, "Skin")},
+         .script = Constructed(tag, {1, "Skin"}),
+         .argumentNames = {"Name"},
+         .throwing = AllBut(accessors, {"Name"})},
+        {.name = "type 2",
+         .make = [] { return M(M::Type2, L"Lautst\u00e4rke"); },
+         .bag = {Long(0, 2), Text(10, "Lautst\u00e4rke")},
+         .script = Constructed(tag, {2, "Lautst\u00e4rke"}),
+         .argumentNames = {"Name"},
+         .throwing = AllBut(accessors, {"Name"})},
+        {.name = "type 3, save now",
+         .make = [] { return M(M::Type3, L"A", L"B", true); },
+         .bag = {Long(0, 3), Text(10, "A"), Text(11, "B"), Bool(12, true)},
+         .script = Constructed(tag, {3, "A", "B", true}),
+         .argumentNames = {"Name", "Value", "SaveNow"},
+         .throwing = AllBut(accessors, {"Name", "Value", "SaveNow"})},
+        {.name = "type 3, later",
+         .make = [] { return M(M::Type3, L"A", L"", false); },
+         .bag = {Long(0, 3), Text(10, "A"), Text(11, ""), Bool(12, false)},
+         .script = Constructed(tag, {3, "A", "", false}),
+         .argumentNames = {"Name", "Value", "SaveNow"},
+         .throwing = AllBut(accessors, {"Name", "Value", "SaveNow"})},
+        {.name = "type 4",
+         .make = [] { return M(M::Type4, L"Playback"); },
+         .bag = {Long(0, 4), Text(13, "Playback")},
+         .script = Constructed(tag, {4, "Playback"}),
+         .argumentNames = {"Category"},
+         .throwing = AllBut(accessors, {"Category"})},
+        {.name = "type 5",
+         .make = [] { return M(M::Type5, L"Library"); },
+         .bag = {Long(0, 5), Text(13, "Library")},
+         .script = Constructed(tag, {5, "Library"}),
+         .argumentNames = {"Category"},
+         .throwing = AllBut(accessors, {"Category"})},
+        {.name = "type 6",
+         .make = [] { return M(M::Type6, L"Devices"); },
+         .bag = {Long(0, 6), Text(13, "Devices")},
+         .script = Constructed(tag, {6, "Devices"}),
+         .argumentNames = {"Category"},
+         .throwing = AllBut(accessors, {"Category"})},
+        {.name = "type 7",
+         .make = [] { return M(M::Type7, L"on"); },
+         .bag = {Long(0, 7), Text(11, "on")},
+         .script = Constructed(tag, {7, "on"}),
+         .argumentNames = {"Value"},
+         .throwing = AllBut(accessors, {"Value"})},
+        {.name = "type 8 carries nothing",
+         .make = [] { return Retyped(M(M::Type3, L"A", L"B", true), 8); },
+         .bag = {Long(0, 8)},
+         .throwing = accessors},
+        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}, .throwing = accessors},
     };
-    for (const auto& c : cases) RunCase(c, kConstructors);
+    RunCases(cases, kConstructors);
 }
 
 TEST(PreferencesSettingsMessages, PreferencesRequestGettersReturnTheirFields)
@@ -121,71 +146,86 @@ TEST(PreferencesSettingsMessages, PreferencesRequestGettersReturnTheirFields)
 
 using R = CTarselMessageCoreAppLogicPreferencesSyncResult;
 
-// A result answering a request of the given type.
-R Answer(long type, long code = 0, std::string text = "")
+// A result of the given type holding a value.
+R WithValue(long type, std::wstring value)
 {
-    R r = Retyped(R(), type);
-    r.SetResult(code);
-    r.SetResultString(std::move(text));
+    R r = ResultOfType<R>(type);
+    r.SetValue(std::move(value));
     return r;
 }
 
 TEST(PreferencesSettingsMessages, PreferencesResult)
 {
-    const Throwing<R> getValue{"Unable to get Value.", [](R& r) { r.GetValue(); }};
-    const Throwing<R> setValue{"Unable to set Value.", [](R& r) { r.SetValue(L"x"); }};
-    const Throwing<R> getSub{"Unable to get SubCategoryList.", [](R& r) { r.GetSubCategoryList(); }};
-    const Throwing<R> setSub{"Unable to set SubCategoryList.", [](R& r) { r.SetSubCategoryList({L"x"}); }};
-    const Throwing<R> pushSub{"Unable to set SubCategoryList.", [](R& r) { r.PushSubCategoryList(L"x"); }};
-    const Throwing<R> getItems{"Unable to get ItemNameList.", [](R& r) { r.GetItemNameList(); }};
-    const Throwing<R> setItems{"Unable to set ItemNameList.", [](R& r) { r.SetItemNameList({L"x"}); }};
-    const Throwing<R> pushItems{"Unable to set ItemNameList.", [](R& r) { r.PushItemNameList(L"x"); }};
-    const std::vector<Throwing<R>> lists{getSub, setSub, pushSub, getItems, setItems, pushItems};
-    const std::vector<Throwing<R>> all{getValue, setValue, getSub, setSub, pushSub, getItems, setItems, pushItems};
-    const std::string ctor = "CoreAppLogicPreferencesSyncResultByType";
-
-    auto withValue = [](long type, std::wstring v) {
-        R r = Answer(type);
-        r.SetValue(std::move(v));
-        return r;
+    const std::vector<Throwing<R>> accessors{
+        {"Unable to get Value.", [](R& r) { r.GetValue(); }},
+        {"Unable to set Value.", [](R& r) { r.SetValue(L"x"); }},
+        {"Unable to get SubCategoryList.", [](R& r) { r.GetSubCategoryList(); }},
+        {"Unable to set SubCategoryList.", [](R& r) { r.SetSubCategoryList({L"x"}); }},
+        {"Unable to set SubCategoryList.", [](R& r) { r.PushSubCategoryList(L"x"); }},
+        {"Unable to get ItemNameList.", [](R& r) { r.GetItemNameList(); }},
+        {"Unable to set ItemNameList.", [](R& r) { r.SetItemNameList({L"x"}); }},
+        {"Unable to set ItemNameList.", [](R& r) { r.PushItemNameList(L"x"); }},
     };
+    const std::string tag = "CoreAppLogicPreferencesSyncResultByType";
     const Case<R> cases[] = {
-        {"type 1", [&] { return withValue(1, L"80"); }, {Long(0, 1), Long(1, 0), Text(2, ""), Text(10, "80")},
-         Constructed(ctor, {1}, {{"Result", 0}, {"ResultString", ""}, {"Value", "80"}}), {}, lists},
-        {"type 2", [&] { return withValue(2, L"gro\u00df"); }, {Long(0, 2), Long(1, 0), Text(2, ""), Text(10, "gro\u00df")},
-         Constructed(ctor, {2}, {{"Result", 0}, {"ResultString", ""}, {"Value", "gro\u00df"}}), {}, lists},
-        {"type 3", [] { return Answer(3, E_FAIL, "not saved"); },
-         {Long(0, 3), Long(1, -2147467259L), Text(2, "not saved")},
-         Constructed(ctor, {3}, {{"Result", -2147467259L}, {"ResultString", "not saved"}}), {}, all},
-        {"type 4", [] {
-             R r = Answer(4);
-             r.SetSubCategoryList({L"Audio", L"Video"});
-             return r;
-         },
-         {Long(0, 4), Long(1, 0), Text(2, ""), Vector(11, VT_BSTR, {"Audio", "Video"})},
-         Constructed(ctor, {4}, {{"Result", 0}, {"ResultString", ""}, {"SubCategoryList", Array({"Audio", "Video"})}}),
-         {}, {getValue, setValue, getItems, setItems, pushItems}},
-        {"type 4, no sub-categories", [] { return Answer(4); },
-         {Long(0, 4), Long(1, 0), Text(2, ""), Vector(11, VT_EMPTY, {})},
-         Constructed(ctor, {4}, {{"Result", 0}, {"ResultString", ""}, {"SubCategoryList", Array({})}})},
-        {"type 5", [] {
-             R r = Answer(5);
-             r.PushItemNameList(L"Crossfade");
-             r.PushItemNameList(L"Lautst\u00e4rke");
-             return r;
-         },
-         {Long(0, 5), Long(1, 0), Text(2, ""), Vector(12, VT_BSTR, {"Crossfade", "Lautst\u00e4rke"})},
-         Constructed(ctor, {5},
-                     {{"Result", 0}, {"ResultString", ""}, {"ItemNameList", Array({"Crossfade", "Lautst\u00e4rke"})}}),
-         {}, {getValue, setValue, getSub, setSub, pushSub}},
-        {"type 6", [] { return Answer(6); }, {Long(0, 6), Long(1, 0), Text(2, "")},
-         Constructed(ctor, {6}, {{"Result", 0}, {"ResultString", ""}}), {}, all},
-        {"type 7", [] { return Answer(7); }, {Long(0, 7), Long(1, 0), Text(2, "")},
-         Constructed(ctor, {7}, {{"Result", 0}, {"ResultString", ""}}), {}, all},
-        {"type 8", [] { return Answer(8); }, {Long(0, 8), Long(1, 0), Text(2, "")}, Host::Null{}, {}, all},
-        {"default", [] { return R(); }, {Long(0, -1), Long(1, 0), Text(2, "")}, Host::Null{}, {}, all},
+        {.name = "type 1",
+         .make = [] { return WithValue(1, L"80"); },
+         .bag = ResultBag(1, 0, "", {Text(10, "80")}),
+         .script = ResultObject(tag, 1, 0, "", {{"Value", "80"}}),
+         .throwing = AllBut(accessors, {"Value"})},
+        {.name = "type 2",
+         .make = [] { return WithValue(2, L"gro\u00df"); },
+         .bag = ResultBag(2, 0, "", {Text(10, "gro\u00df")}),
+         .script = ResultObject(tag, 2, 0, "", {{"Value", "gro\u00df"}}),
+         .throwing = AllBut(accessors, {"Value"})},
+        {.name = "type 3",
+         .make = [] { return ResultOfType<R>(3, E_FAIL, "not saved"); },
+         .bag = ResultBag(3, -2147467259L, "not saved"),
+         .script = ResultObject(tag, 3, -2147467259L, "not saved"),
+         .throwing = accessors},
+        {.name = "type 4",
+         .make =
+             [] {
+                 R r = ResultOfType<R>(4);
+                 r.SetSubCategoryList({L"Audio", L"Video"});
+                 return r;
+             },
+         .bag = ResultBag(4, 0, "", {Vector(11, VT_BSTR, {"Audio", "Video"})}),
+         .script = ResultObject(tag, 4, 0, "", {{"SubCategoryList", Array({"Audio", "Video"})}}),
+         .throwing = AllBut(accessors, {"SubCategoryList"})},
+        {.name = "type 4, no sub-categories",
+         .make = [] { return ResultOfType<R>(4); },
+         .bag = ResultBag(4, 0, "", {Vector(11, VT_EMPTY, {})}),
+         .script = ResultObject(tag, 4, 0, "", {{"SubCategoryList", Array({})}}),
+         .throwing = AllBut(accessors, {"SubCategoryList"})},
+        {.name = "type 5",
+         .make =
+             [] {
+                 R r = ResultOfType<R>(5);
+                 r.PushItemNameList(L"Crossfade");
+                 r.PushItemNameList(L"Lautst\u00e4rke");
+                 return r;
+             },
+         .bag = ResultBag(5, 0, "", {Vector(12, VT_BSTR, {"Crossfade", "Lautst\u00e4rke"})}),
+         .script = ResultObject(tag, 5, 0, "", {{"ItemNameList", Array({"Crossfade", "Lautst\u00e4rke"})}}),
+         .throwing = AllBut(accessors, {"ItemNameList"})},
+        {.name = "type 6",
+         .make = [] { return ResultOfType<R>(6); },
+         .bag = ResultBag(6, 0, ""),
+         .script = ResultObject(tag, 6, 0, ""),
+         .throwing = accessors},
+        {.name = "type 7",
+         .make = [] { return ResultOfType<R>(7); },
+         .bag = ResultBag(7, 0, ""),
+         .script = ResultObject(tag, 7, 0, ""),
+         .throwing = accessors},
+        {.name = "type 8",
+         .make = [] { return ResultOfType<R>(8); },
+         .bag = ResultBag(8, 0, ""),
+         .throwing = accessors},
+        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, ""), .throwing = accessors},
     };
-    for (const auto& c : cases) RunCase(c, kConstructors);
+    RunCases(cases, kConstructors);
 }
 
 TEST(PreferencesSettingsMessages, ResultTakesTheRequestsTypeOnly)
@@ -199,7 +239,7 @@ TEST(PreferencesSettingsMessages, ResultTakesTheRequestsTypeOnly)
 
 TEST(PreferencesSettingsMessages, ItemNameListGetterReturnsACopy)
 {
-    R r = Answer(5);
+    R r = ResultOfType<R>(5);
     r.PushItemNameList(L"a");
     auto list = r.GetItemNameList();
     list.push_back(L"b");
@@ -210,7 +250,7 @@ TEST(PreferencesSettingsMessages, ItemNameListGetterReturnsACopy)
 
 TEST(PreferencesSettingsMessages, ScriptListReplacesTheWholeSubCategoryList)
 {
-    R r = Answer(4);
+    R r = ResultOfType<R>(4);
     r.SetSubCategoryList({L"one", L"two", L"three"});
     FromScript(r, Plain({{"msgType", 4}, {"Result", 0}, {"ResultString", ""}, {"SubCategoryList", Array({"x", "y"})}}));
     EXPECT_EQ(r.GetSubCategoryList(), (std::vector<std::wstring>{L"x", L"y"}));
@@ -218,7 +258,7 @@ TEST(PreferencesSettingsMessages, ScriptListReplacesTheWholeSubCategoryList)
 
 TEST(PreferencesSettingsMessages, ScriptObjectOfAnotherTypeLeavesTheListsAlone)
 {
-    R r = Answer(5);
+    R r = ResultOfType<R>(5);
     r.PushItemNameList(L"kept");
     FromScript(r, Plain({{"msgType", 4}, {"Result", 7}, {"ResultString", "r"}, {"ItemNameList", Array({"new"})}}));
     EXPECT_EQ(r.GetType(), 4);
@@ -244,10 +284,10 @@ TEST(PreferencesSettingsMessages, ItemValueListTravelsOnlyWithCopies)
 {
     const std::vector<std::wstring> values{L"1", L"\u00e4"};
     R untyped;
-    for (const auto& v : values) untyped.PushItemValueList(v);  // no type test, also for type -1
+    for (const auto& v : values) untyped.PushItemValueList(v); // no type test, also for type -1
     EXPECT_EQ(untyped.GetItemValueList(), values);
 
-    R r = Answer(4);
+    R r = ResultOfType<R>(4);
     r.SetSubCategoryList({L"s"});
     r.SetItemValueList(values);
 
@@ -280,30 +320,35 @@ TEST(PreferencesSettingsMessages, Settings)
 {
     using M = CTarselMessageCoreAppLogicSettingsSync;
     const Case<M> cases[] = {
-        {"type 1", [] { return M(M::Type1, L"{Wiedergabe}"); }, {Long(0, 1), Text(10, "{Wiedergabe}")},
-         Constructed("CoreAppLogicSettingsSync", {1, "{Wiedergabe}"}), {"CompID"}},
-        {"type 2 carries CompID in the bag only", [] { return Retyped(M(M::Type1, L"c"), 2); },
-         {Long(0, 2), Text(10, "c")}, Host::Null{}},
-        {"default", [] { return M(); }, {Long(0, -1), Text(10, "")}, Host::Null{}},
+        {.name = "type 1",
+         .make = [] { return M(M::Type1, L"{Wiedergabe}"); },
+         .bag = {Long(0, 1), Text(10, "{Wiedergabe}")},
+         .script = Constructed("CoreAppLogicSettingsSync", {1, "{Wiedergabe}"}),
+         .argumentNames = {"CompID"}},
+        {.name = "type 2 carries CompID in the bag only",
+         .make = [] { return Retyped(M(M::Type1, L"c"), 2); },
+         .bag = {Long(0, 2), Text(10, "c")}},
+        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1), Text(10, "")}},
     };
-    for (const auto& c : cases) RunCase(c, kConstructors);
+    RunCases(cases, kConstructors);
 
     using SR = CTarselMessageCoreAppLogicSettingsSyncResult;
     const Case<SR> results[] = {
-        {"type 1", [] {
-             M request(M::Type1, L"c");
-             SR r(request);
-             r.SetResult(E_FAIL);
-             r.SetResultString("unknown component");
-             return r;
-         },
-         {Long(0, 1), Long(1, -2147467259L), Text(2, "unknown component")},
-         Constructed("CoreAppLogicSettingsSyncResultByType", {1},
-                     {{"Result", -2147467259L}, {"ResultString", "unknown component"}})},
-        {"type 2", [] { return Retyped(SR(), 2); }, {Long(0, 2), Long(1, 0), Text(2, "")}, Host::Null{}},
-        {"default", [] { return SR(); }, {Long(0, -1), Long(1, 0), Text(2, "")}, Host::Null{}},
+        {.name = "type 1",
+         .make =
+             [] {
+                 M request(M::Type1, L"c");
+                 SR r(request);
+                 r.SetResult(E_FAIL);
+                 r.SetResultString("unknown component");
+                 return r;
+             },
+         .bag = ResultBag(1, -2147467259L, "unknown component"),
+         .script = ResultObject("CoreAppLogicSettingsSyncResultByType", 1, -2147467259L, "unknown component")},
+        {.name = "type 2", .make = [] { return Retyped(SR(), 2); }, .bag = ResultBag(2, 0, "")},
+        {.name = "default", .make = [] { return SR(); }, .bag = ResultBag(-1, 0, "")},
     };
-    for (const auto& c : results) RunCase(c, kConstructors);
+    RunCases(results, kConstructors);
 }
 
 TEST(PreferencesSettingsMessages, SettingsOfAnotherTypeKeepsCompIDFromScript)
@@ -334,4 +379,4 @@ TEST(PreferencesSettingsMessages, SettingsResultBagAndScriptOfUnknownType)
     EXPECT_EQ(back.GetResultString(), "three");
 }
 
-}  // namespace
+} // namespace

@@ -1,7 +1,7 @@
 // Status-messages request of the core application logic, and its result.
 #include "MessageTestDriver.h"
 
-#include "CoreAppLogicMessages/TarselMessageCoreAppLogicStatusMessagesSync.h"
+#include "Messages/CoreAppLogicMessages/TarselMessageCoreAppLogicStatusMessagesSync.h"
 
 using namespace TestDriver;
 
@@ -12,37 +12,61 @@ const std::vector<std::string> kConstructors{"CoreAppLogicStatusMessagesSync",
 
 using Request = CTarselMessageCoreAppLogicStatusMessagesSync;
 using Result = CTarselMessageCoreAppLogicStatusMessagesSyncResult;
-using Misc1 = Request::CTarselMessageCoreAppLogicStatusMessagesSyncMisc1MessageType;
 using Misc2 = Request::CTarselMessageCoreAppLogicStatusMessagesSyncMisc2MessageType;
 
-const std::pair<std::string, std::function<void(Request&)>> kGetStatusID{"Unable to get StatusID.",
-                                                                          [](Request& m) { m.GetStatusID(); }};
-const std::pair<std::string, std::function<void(Request&)>> kGetPercent{"Unable to get Percent.",
-                                                                         [](Request& m) { m.GetPercent(); }};
-const std::pair<std::string, std::function<void(Result&)>> kResultGet{"Unable to get StatusID.",
-                                                                       [](Result& r) { r.GetStatusID(); }};
-const std::pair<std::string, std::function<void(Result&)>> kResultSet{"Unable to set StatusID.",
-                                                                       [](Result& r) { r.SetStatusID(1); }};
+TEST(StatusMessagesSync, Identity)
+{
+    ExpectIdentities({
+        {"CTarselMessageCoreAppLogicStatusMessagesSync", "{CC7F7290-54E6-446C-B656-F1DE9FADFDAB}", ReadId<Request>},
+        {"CTarselMessageCoreAppLogicStatusMessagesSyncResult",
+         "{10B91D0A-C317-407E-BE94-49C18755ED78}",
+         ReadId<Result>},
+    });
+}
 
 TEST(StatusMessagesSync, Request)
 {
-    const Case<Request> cases[] = {
-        {"type 1 carries nothing", [] { return Request(Request::Type1); }, {Long(0, 1)},
-         Constructed("CoreAppLogicStatusMessagesSync", {1}), {}, {kGetStatusID, kGetPercent}},
-        {"type 2", [] { return Request(Request::Type2, 41); }, {Long(0, 2), Long(10, 41)},
-         Constructed("CoreAppLogicStatusMessagesSync", {2, 41}), {"StatusID"}, {kGetPercent}},
-        {"type 3", [] { return Request(Request::Type3, -3); }, {Long(0, 3), Long(10, -3)},
-         Constructed("CoreAppLogicStatusMessagesSync", {3, -3}), {"StatusID"}, {kGetPercent}},
-        {"type 4", [] { return Request(Request::Type4, 2147483647L); }, {Long(0, 4), Long(10, 2147483647L)},
-         Constructed("CoreAppLogicStatusMessagesSync", {4, 2147483647L}), {"StatusID"}, {kGetPercent}},
-        {"type 5 adds the percentage", [] { return Request(Request::Type5, 41, 75); },
-         {Long(0, 5), Long(10, 41), Long(11, 75)}, Constructed("CoreAppLogicStatusMessagesSync", {5, 41, 75}),
-         {"StatusID", "Percent"}},
-        {"type 6 is unknown", [] { return Request(static_cast<Misc2>(6), 1, 2); }, {Long(0, 6)}, Host::Null{}, {},
-         {kGetStatusID, kGetPercent}},
-        {"default", [] { return Request(); }, {Long(0, -1)}, Host::Null{}, {}, {kGetStatusID}},
+    const std::vector<Throwing<Request>> accessors{
+        {"Unable to get StatusID.", [](Request& m) { m.GetStatusID(); }},
+        {"Unable to get Percent.", [](Request& m) { m.GetPercent(); }},
     };
-    for (const auto& c : cases) RunCase(c, kConstructors);
+    const std::string tag = "CoreAppLogicStatusMessagesSync";
+    const Case<Request> cases[] = {
+        {.name = "type 1 carries nothing",
+         .make = [] { return Request(Request::Type1); },
+         .bag = {Long(0, 1)},
+         .script = Constructed(tag, {1}),
+         .throwing = accessors},
+        {.name = "type 2",
+         .make = [] { return Request(Request::Type2, 41); },
+         .bag = {Long(0, 2), Long(10, 41)},
+         .script = Constructed(tag, {2, 41}),
+         .argumentNames = {"StatusID"},
+         .throwing = AllBut(accessors, {"StatusID"})},
+        {.name = "type 3",
+         .make = [] { return Request(Request::Type3, -3); },
+         .bag = {Long(0, 3), Long(10, -3)},
+         .script = Constructed(tag, {3, -3}),
+         .argumentNames = {"StatusID"},
+         .throwing = AllBut(accessors, {"StatusID"})},
+        {.name = "type 4",
+         .make = [] { return Request(Request::Type4, 2147483647L); },
+         .bag = {Long(0, 4), Long(10, 2147483647L)},
+         .script = Constructed(tag, {4, 2147483647L}),
+         .argumentNames = {"StatusID"},
+         .throwing = AllBut(accessors, {"StatusID"})},
+        {.name = "type 5 adds the percentage",
+         .make = [] { return Request(Request::Type5, 41, 75); },
+         .bag = {Long(0, 5), Long(10, 41), Long(11, 75)},
+         .script = Constructed(tag, {5, 41, 75}),
+         .argumentNames = {"StatusID", "Percent"}},
+        {.name = "type 6 is unknown",
+         .make = [] { return Request(static_cast<Misc2>(6), 1, 2); },
+         .bag = {Long(0, 6)},
+         .throwing = accessors},
+        {.name = "default", .make = [] { return Request(); }, .bag = {Long(0, -1)}, .throwing = accessors},
+    };
+    RunCases(cases, kConstructors);
 
     const Request progress(Request::Type5, 41, 75);
     EXPECT_EQ(progress.GetStatusID(), 41);
@@ -50,45 +74,46 @@ TEST(StatusMessagesSync, Request)
     EXPECT_EQ(Request(Request::Type3, 8).GetStatusID(), 8);
 }
 
-Result Answer(long type, long code, std::string text)
-{
-    Request request(static_cast<Misc1>(type), 0);
-    Result r(request);
-    r.SetResult(code);
-    r.SetResultString(std::move(text));
-    return r;
-}
-
 TEST(StatusMessagesSync, Result)
 {
-    auto created = [](long id) {
-        Request request(Request::Type1);
-        Result r(request);
-        r.SetStatusID(id);
-        return r;
+    const std::vector<Throwing<Result>> accessors{
+        {"Unable to get StatusID.", [](Result& r) { r.GetStatusID(); }},
+        {"Unable to set StatusID.", [](Result& r) { r.SetStatusID(1); }},
     };
+    const std::string tag = "CoreAppLogicStatusMessagesSyncResultByType";
     const Case<Result> cases[] = {
-        {"type 1 carries the status identifier", [&] { return created(1234); },
-         {Long(0, 1), Long(1, 0), Text(2, ""), Long(10, 1234)},
-         Constructed("CoreAppLogicStatusMessagesSyncResultByType", {1},
-                     {{"Result", 0}, {"ResultString", ""}, {"StatusID", 1234}})},
-        {"type 2", [] { return Answer(2, 0, ""); }, {Long(0, 2), Long(1, 0), Text(2, "")},
-         Constructed("CoreAppLogicStatusMessagesSyncResultByType", {2}, {{"Result", 0}, {"ResultString", ""}}), {},
-         {kResultGet, kResultSet}},
-        {"type 3, failed", [] { return Answer(3, E_FAIL, "no such status"); },
-         {Long(0, 3), Long(1, -2147467259L), Text(2, "no such status")},
-         Constructed("CoreAppLogicStatusMessagesSyncResultByType", {3},
-                     {{"Result", -2147467259L}, {"ResultString", "no such status"}}),
-         {}, {kResultGet, kResultSet}},
-        {"type 5", [] { return Answer(5, 1, "x"); }, {Long(0, 5), Long(1, 1), Text(2, "x")},
-         Constructed("CoreAppLogicStatusMessagesSyncResultByType", {5}, {{"Result", 1}, {"ResultString", "x"}}), {},
-         {kResultGet}},
-        {"type 6 is unknown", [] { return Answer(6, 0, ""); }, {Long(0, 6), Long(1, 0), Text(2, "")}, Host::Null{},
-         {}, {kResultGet, kResultSet}},
-        {"default", [] { return Result(); }, {Long(0, -1), Long(1, 0), Text(2, "")}, Host::Null{}, {},
-         {kResultGet}},
+        {.name = "type 1 carries the status identifier",
+         .make =
+             [] {
+                 Request request(Request::Type1);
+                 Result r(request);
+                 r.SetStatusID(1234);
+                 return r;
+             },
+         .bag = ResultBag(1, 0, "", {Long(10, 1234)}),
+         .script = ResultObject(tag, 1, 0, "", {{"StatusID", 1234}})},
+        {.name = "type 2",
+         .make = [] { return ResultOfType<Result>(2, 0, ""); },
+         .bag = ResultBag(2, 0, ""),
+         .script = ResultObject(tag, 2, 0, ""),
+         .throwing = accessors},
+        {.name = "type 3, failed",
+         .make = [] { return ResultOfType<Result>(3, E_FAIL, "no such status"); },
+         .bag = ResultBag(3, -2147467259L, "no such status"),
+         .script = ResultObject(tag, 3, -2147467259L, "no such status"),
+         .throwing = accessors},
+        {.name = "type 5",
+         .make = [] { return ResultOfType<Result>(5, 1, "x"); },
+         .bag = ResultBag(5, 1, "x"),
+         .script = ResultObject(tag, 5, 1, "x"),
+         .throwing = accessors},
+        {.name = "type 6 is unknown",
+         .make = [] { return ResultOfType<Result>(6, 0, ""); },
+         .bag = ResultBag(6, 0, ""),
+         .throwing = accessors},
+        {.name = "default", .make = [] { return Result(); }, .bag = ResultBag(-1, 0, ""), .throwing = accessors},
     };
-    for (const auto& c : cases) RunCase(c, kConstructors);
+    RunCases(cases, kConstructors);
 }
 
 TEST(StatusMessagesSync, ResultFromTheRequestTakesItsTypeOnly)
@@ -126,4 +151,4 @@ TEST(StatusMessagesSync, ResultOfTypeOneReadsTheIdentifierFromScript)
     EXPECT_EQ(r.GetStatusID(), -12);
 }
 
-}  // namespace
+} // namespace

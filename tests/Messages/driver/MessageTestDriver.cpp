@@ -3,6 +3,7 @@
 #include "CodePage.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <ostream>
 #include <typeinfo>
@@ -129,13 +130,23 @@ GUID ParseGuid(std::string_view text)
     return g;
 }
 
+namespace {
+std::string GuidText(const GUID& g)
+{
+    char text[39];
+    std::snprintf(text, sizeof text, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", g.Data1, g.Data2, g.Data3,
+                  g.Data4[0], g.Data4[1], g.Data4[2], g.Data4[3], g.Data4[4], g.Data4[5], g.Data4[6], g.Data4[7]);
+    return text;
+}
+}  // namespace
+
 void ExpectIdentities(std::initializer_list<Identity> table)
 {
     for (const Identity& e : table) {
         SCOPED_TRACE(e.name);
         const MessageId id = e.read();
         EXPECT_EQ(id.hr, S_OK);
-        EXPECT_TRUE(id.guid == ParseGuid(e.guid)) << "GUID differs from " << e.guid;
+        EXPECT_TRUE(id.guid == ParseGuid(e.guid)) << "GUID " << GuidText(id.guid) << " differs from " << e.guid;
         EXPECT_EQ(id.name, e.name);
         EXPECT_EQ(id.versionHr, S_OK);
         EXPECT_EQ(id.version, 100);

@@ -3,9 +3,9 @@
 #include "MessageTestDriver.h"
 #include "ProbeMessages.h"
 
-#include "CommonMessages/TarselMessageCommonInitializationAsync.h"
-#include "CommonMessages/TarselMessageCommonLocalizationSync.h"
-#include "CommonMessages/TarselMessageCommonShutdownSync.h"
+#include "Messages/CommonMessages/TarselMessageCommonInitializationAsync.h"
+#include "Messages/CommonMessages/TarselMessageCommonLocalizationSync.h"
+#include "Messages/CommonMessages/TarselMessageCommonShutdownSync.h"
 
 using namespace TestDriver;
 
@@ -19,7 +19,7 @@ TEST(MessageBases, IdentityAndVersion)
     GUID id{};
     std::string name;
     EXPECT_EQ(m.GetMessageId(id, name), S_OK);
-    const GUID expected{0xACADE17D, 0x6F98, 0x4302, {0xB6, 0xB2, 0xDA, 0xDF, 0x32, 0x16, 0x46, 0xFA}};
+    const GUID expected = TestDriver::ParseGuid("{ACADE17D-6F98-4302-B6B2-DADF321646FA}");
     EXPECT_TRUE(id == expected);
     EXPECT_EQ(name, "CTarselMessageCommonShutdownSync");
 

@@ -1,4 +1,4 @@
-#include "TarselException.h"
+#include "Messages/framework/TarselException.h"
 
 #include <gtest/gtest.h>
 

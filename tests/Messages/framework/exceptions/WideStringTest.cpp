@@ -1,4 +1,4 @@
-#include "WideString.h"
+#include "Messages/framework/WideString.h"
 
 #include <gtest/gtest.h>
 
