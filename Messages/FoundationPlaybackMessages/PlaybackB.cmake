@@ -1,0 +1,5 @@
+# Playback foundation: metadata and permission queries, rendering, transport, web
+# navigation, network, audio and video settings.
+target_sources(TSLMessageClasses PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundPlaybackQueryMetadata.cpp
+)
