@@ -2,4 +2,5 @@
 # navigation, network, audio and video settings.
 target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundPlaybackQueryMetadata.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundPlaybackQueryPermissionsInfo.cpp
 )
