@@ -3,4 +3,7 @@
 target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundPlaybackQueryMetadata.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundPlaybackQueryPermissionsInfo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundPlaybackRenderingAsync.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundPlaybackRenderingNotify.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundPlaybackRenderingSync.cpp
 )
