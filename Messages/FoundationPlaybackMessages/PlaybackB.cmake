@@ -6,4 +6,8 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundPlaybackRenderingAsync.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundPlaybackRenderingNotify.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundPlaybackRenderingSync.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundPlaybackTransport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundPlaybackTransportNotify.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundPlaybackTransportProgressNotify.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundPlaybackWebNavigationNotify.cpp
 )
