@@ -3,6 +3,8 @@
 target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundPlaybackQueryMetadata.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundPlaybackQueryPermissionsInfo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundPlaybackNetworkNotify.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundPlaybackNetworkSettings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundPlaybackRenderingAsync.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundPlaybackRenderingNotify.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundPlaybackRenderingSync.cpp
