@@ -16,7 +16,7 @@ using R = CTarselMessageFoundPlaybackQueryMetadataResult;
 const std::vector<std::string> kConstructors{"FoundPlaybackQueryMetadata", "FoundPlaybackQueryMetadataResultByType"};
 const char kSourceFile[] = "Messages/FoundationPlaybackMessages/TarselMessageFoundPlaybackQueryMetadata.cpp";
 
-// Signatures as the message definition gives them.
+// The accessors keep their exact signatures.
 static_assert(std::is_same_v<decltype(&Q::GetMediaID), long (Q::*)() const>);
 static_assert(std::is_same_v<decltype(&Q::GetLabel), std::wstring (Q::*)() const>);
 static_assert(std::is_constructible_v<Q, Q::CTarselMessageFoundPlaybackQueryMetadataMessageType, std::wstring, long>);
