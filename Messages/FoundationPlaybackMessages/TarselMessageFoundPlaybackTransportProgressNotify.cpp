@@ -1,0 +1,27 @@
+#include "TarselMessageFoundPlaybackTransportProgressNotify.h"
+
+#include "Messages/framework/Marshal.h"
+
+TSL_LAYOUT(CTarselMessageFoundPlaybackTransportProgressNotify)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(Progress, 10),
+        TSL_FIELD(Cookie, 11),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), Progress, Cookie),
+    };
+    // The bag carries both fields whatever the type.
+    static constexpr MessageDescriptor descriptor{"FoundPlaybackTransportProgressNotify", fields, rows, BagEveryField};
+};
+
+CTarselMessageFoundPlaybackTransportProgressNotify::CTarselMessageFoundPlaybackTransportProgressNotify(
+    CTarselMessageFoundPlaybackTransportProgressNotifyMessageType type, long Progress, long Cookie)
+    : Tarsel::CTarselMessageTypes(type), m_Progress(Progress), m_Cookie(Cookie)
+{
+}
+
+long CTarselMessageFoundPlaybackTransportProgressNotify::GetProgress() const { return m_Progress; }
+long CTarselMessageFoundPlaybackTransportProgressNotify::GetCookie() const { return m_Cookie; }
+
+TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackTransportProgressNotify, "{64B6933A-5076-4AA2-9282-6F8DD3B2494F}")

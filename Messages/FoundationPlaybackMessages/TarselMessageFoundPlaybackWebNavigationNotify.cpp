@@ -1,0 +1,27 @@
+#include "TarselMessageFoundPlaybackWebNavigationNotify.h"
+
+#include "Messages/framework/Marshal.h"
+
+TSL_LAYOUT(CTarselMessageFoundPlaybackWebNavigationNotify)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(URL, 10),
+        TSL_FIELD(Cookie, 11),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), URL, Cookie),
+    };
+    // The bag carries both fields whatever the type.
+    static constexpr MessageDescriptor descriptor{"FoundPlaybackWebNavigationNotify", fields, rows, BagEveryField};
+};
+
+CTarselMessageFoundPlaybackWebNavigationNotify::CTarselMessageFoundPlaybackWebNavigationNotify(
+    CTarselMessageFoundPlaybackWebNavigationNotifyMessageType type, std::wstring URL, long Cookie)
+    : Tarsel::CTarselMessageTypes(type), m_URL(std::move(URL)), m_Cookie(Cookie)
+{
+}
+
+std::wstring CTarselMessageFoundPlaybackWebNavigationNotify::GetURL() const { return m_URL; }
+long CTarselMessageFoundPlaybackWebNavigationNotify::GetCookie() const { return m_Cookie; }
+
+TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackWebNavigationNotify, "{D7B63CAD-0C96-4231-A06F-096B63E5C777}")
