@@ -39,7 +39,7 @@ public:
     TSL_RESULT(CTarselMessageFoundPlaybackNetworkSettingsResult, CTarselMessageFoundPlaybackNetworkSettings)
 
     std::wstring GetHttpProxy() const;
-    void SetHttpProxy(std::wstring HttpProxy);
+    void SetHttpProxy(const std::wstring& HttpProxy);
     long GetBufferSize() const;
     void SetBufferSize(long BufferSize);
 

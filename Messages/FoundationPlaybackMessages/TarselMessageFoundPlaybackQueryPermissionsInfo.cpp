@@ -53,7 +53,7 @@ TSL_SETTER(void CTarselMessageFoundPlaybackQueryPermissionsInfoResult::SetValidi
 TSL_GETTER(long CTarselMessageFoundPlaybackQueryPermissionsInfoResult::GetCount() const, Count)
 TSL_SETTER(void CTarselMessageFoundPlaybackQueryPermissionsInfoResult::SetCount(long Count), Count)
 TSL_GETTER(std::wstring CTarselMessageFoundPlaybackQueryPermissionsInfoResult::GetComplexData() const, ComplexData)
-TSL_SETTER(void CTarselMessageFoundPlaybackQueryPermissionsInfoResult::SetComplexData(std::wstring ComplexData),
+TSL_SETTER(void CTarselMessageFoundPlaybackQueryPermissionsInfoResult::SetComplexData(const std::wstring& ComplexData),
            ComplexData)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackQueryPermissionsInfoResult, "{983E0A1C-20C8-4815-8124-6E13DAE6FF68}")

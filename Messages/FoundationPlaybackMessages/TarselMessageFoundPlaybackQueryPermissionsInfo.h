@@ -39,7 +39,7 @@ public:
     long GetCount() const;
     void SetCount(long Count);
     std::wstring GetComplexData() const;
-    void SetComplexData(std::wstring ComplexData);
+    void SetComplexData(const std::wstring& ComplexData);
 
 private:
     long m_ValidityStart = 0;

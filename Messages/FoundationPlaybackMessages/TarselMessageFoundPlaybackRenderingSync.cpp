@@ -69,7 +69,7 @@ TSL_SETTER(void CTarselMessageFoundPlaybackRenderingSyncResult::SetState(long St
 TSL_GETTER(const std::vector<std::wstring>& CTarselMessageFoundPlaybackRenderingSyncResult::GetSupportedFormats() const,
            SupportedFormats)
 TSL_SETTER(void CTarselMessageFoundPlaybackRenderingSyncResult::SetSupportedFormats(
-               std::vector<std::wstring> SupportedFormats),
+               const std::vector<std::wstring>& SupportedFormats),
            SupportedFormats)
 TSL_PUSHER(void CTarselMessageFoundPlaybackRenderingSyncResult::PushSupportedFormats(const std::wstring& Format),
            SupportedFormats, Format)

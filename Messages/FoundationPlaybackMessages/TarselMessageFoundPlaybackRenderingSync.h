@@ -55,7 +55,7 @@ public:
     long GetState() const;
     void SetState(long State);
     const std::vector<std::wstring>& GetSupportedFormats() const;
-    void SetSupportedFormats(std::vector<std::wstring> SupportedFormats);
+    void SetSupportedFormats(const std::vector<std::wstring>& SupportedFormats);
     void PushSupportedFormats(const std::wstring& Format);
 
 private:

@@ -25,7 +25,7 @@ static_assert(std::is_constructible_v<Q, Q::CTarselMessageFoundPlaybackNetworkSe
 static_assert(std::is_constructible_v<Q, Q::CTarselMessageFoundPlaybackNetworkSettingsMisc1MessageType, long>);
 static_assert(std::is_constructible_v<Q, Q::CTarselMessageFoundPlaybackNetworkSettingsMisc2MessageType>);
 static_assert(std::is_same_v<decltype(&R::GetHttpProxy), std::wstring (R::*)() const>);
-static_assert(std::is_same_v<decltype(&R::SetHttpProxy), void (R::*)(std::wstring)>);
+static_assert(std::is_same_v<decltype(&R::SetHttpProxy), void (R::*)(const std::wstring&)>);
 static_assert(std::is_same_v<decltype(&R::GetBufferSize), long (R::*)() const>);
 static_assert(std::is_same_v<decltype(&R::SetBufferSize), void (R::*)(long)>);
 static_assert(std::is_same_v<decltype(&N::GetProgress), long (N::*)() const>);

@@ -27,7 +27,7 @@ static_assert(std::is_same_v<decltype(&R::SetValidityEnd), void (R::*)(long)>);
 static_assert(std::is_same_v<decltype(&R::GetCount), long (R::*)() const>);
 static_assert(std::is_same_v<decltype(&R::SetCount), void (R::*)(long)>);
 static_assert(std::is_same_v<decltype(&R::GetComplexData), std::wstring (R::*)() const>);
-static_assert(std::is_same_v<decltype(&R::SetComplexData), void (R::*)(std::wstring)>);
+static_assert(std::is_same_v<decltype(&R::SetComplexData), void (R::*)(const std::wstring&)>);
 static_assert(std::is_base_of_v<Tarsel::CTarselMessageSync<R>, Q> && std::is_base_of_v<Tarsel::CTarselMessageTypes, Q>);
 static_assert(std::is_base_of_v<Tarsel::CTarselMessageResult, R> &&
               std::is_base_of_v<Tarsel::CTarselMessageResultTypes, R>);

@@ -52,7 +52,7 @@ static_assert(std::is_same_v<decltype(&R::SetCapabilities), void (R::*)(long)>);
 static_assert(std::is_same_v<decltype(&R::GetState), long (R::*)() const>);
 static_assert(std::is_same_v<decltype(&R::SetState), void (R::*)(long)>);
 static_assert(std::is_same_v<decltype(&R::GetSupportedFormats), const std::vector<std::wstring>& (R::*)() const>);
-static_assert(std::is_same_v<decltype(&R::SetSupportedFormats), void (R::*)(std::vector<std::wstring>)>);
+static_assert(std::is_same_v<decltype(&R::SetSupportedFormats), void (R::*)(const std::vector<std::wstring>&)>);
 static_assert(std::is_same_v<decltype(&R::PushSupportedFormats), void (R::*)(const std::wstring&)>);
 static_assert(std::is_base_of_v<Tarsel::CTarselMessageAsync, A> && std::is_base_of_v<Tarsel::CTarselMessageTypes, A>);
 static_assert(std::is_base_of_v<Tarsel::CTarselMessageAsync, N> && std::is_base_of_v<Tarsel::CTarselMessageTypes, N>);
