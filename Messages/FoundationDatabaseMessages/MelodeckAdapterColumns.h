@@ -1,0 +1,60 @@
+// Records of the jukebox-adapter messages travel in the bag column by column: one
+// vector entry per column under consecutive keys. These helpers add and read such
+// columns in order, stopping at the first failure, and keep the columns of one
+// record kind in step.
+#pragma once
+
+#include "Messages/framework/MessageInfo.h"
+
+#include <cstddef>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace MelodeckAdapter {
+
+inline long AddColumn(Tarsel::CMessageInfo& info, long key, const std::vector<long>& c)
+{
+    return info.AddLongVector(key, c);
+}
+inline long AddColumn(Tarsel::CMessageInfo& info, long key, const std::vector<std::wstring>& c)
+{
+    return info.AddWStringVector(key, c);
+}
+inline long ReadColumn(const Tarsel::CMessageInfo& info, long key, std::vector<long>& c)
+{
+    return info.ReadLongVector(key, c);
+}
+inline long ReadColumn(const Tarsel::CMessageInfo& info, long key, std::vector<std::wstring>& c)
+{
+    return info.ReadWStringVector(key, c);
+}
+
+// Adds the columns under keys first, first + 1, ...; the first failure ends it.
+template <class... Columns> long AddColumns(Tarsel::CMessageInfo& info, long first, const Columns&... columns)
+{
+    long hr = S_OK;
+    long key = first;
+    ((hr = SUCCEEDED(hr) ? AddColumn(info, key++, columns) : hr), ...);
+    return hr;
+}
+
+// Appends the bag's columns under keys first, first + 1, ... to the columns. The
+// columns of a record kind must come out of equal length: when they do not, each
+// column is cut back to what it held before and E_FAIL is returned, so that no
+// value stays in a column that no record holds.
+template <class... Columns> long ReadColumns(const Tarsel::CMessageInfo& info, long first, Columns&... columns)
+{
+    const std::size_t before[] = {columns.size()...};
+    long hr = S_OK;
+    long key = first;
+    ((hr = SUCCEEDED(hr) ? ReadColumn(info, key++, columns) : hr), ...);
+    const std::size_t rows = std::get<0>(std::tie(columns...)).size();
+    const bool inStep = ((columns.size() == rows) && ...);
+    if (SUCCEEDED(hr) && inStep) return hr;
+    std::size_t i = 0;
+    (columns.resize(before[i++]), ...);
+    return FAILED(hr) ? hr : E_FAIL;
+}
+
+} // namespace MelodeckAdapter

@@ -1,0 +1,187 @@
+#include "TarselMessageFoundDatabaseGetMelodeckAdapterContent.h"
+
+#include "MelodeckAdapterColumns.h"
+
+using Request = CTarselMessageFoundDatabaseGetMelodeckAdapterContent;
+using Result = CTarselMessageFoundDatabaseGetMelodeckAdapterContentResult;
+
+template class Tarsel::CTarselMessageSync<Result>;
+
+// ---- Request ----------------------------------------------------------------------
+
+Request::CTarselMessageFoundDatabaseGetMelodeckAdapterContent() : Tarsel::CTarselMessageTypes(-1) {}
+
+Request::CTarselMessageFoundDatabaseGetMelodeckAdapterContent(
+    CTarselMessageFoundDatabaseGetMelodeckAdapterContentMessageType type, const std::vector<long>& ContentList,
+    const std::vector<Tarsel::_EDbContentProperty>& PropertyList)
+    : Tarsel::CTarselMessageTypes(type), m_ContentList(ContentList),
+      m_PropertyCodes(PropertyList.begin(), PropertyList.end())
+{
+}
+
+Request::~CTarselMessageFoundDatabaseGetMelodeckAdapterContent() = default;
+
+long Request::GetMessageId(GUID& id, std::string& name) const
+{
+    id = Platform::MakeGuid("{CE9E4138-05D5-46BD-A0AE-5A51DDB35142}");
+    name = "CTarselMessageFoundDatabaseGetMelodeckAdapterContent";
+    return S_OK;
+}
+
+long Request::SetMessageVersion(long version)
+{
+    m_lVersion = version;
+    return S_OK;
+}
+
+long Request::GetMessageVersion(long& version) const
+{
+    version = m_lVersion;
+    return S_OK;
+}
+
+long Request::GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const
+{
+    long hr = CTarselMessageTypes::GetMessageInfo(info, name);
+    if (FAILED(hr) || GetType() != Type1) return hr;
+    return MelodeckAdapter::AddColumns(info, 100, m_ContentList, m_PropertyCodes);
+}
+
+long Request::SetMessageInfo(const Tarsel::CMessageInfo& info)
+{
+    long hr = CTarselMessageTypes::SetMessageInfo(info);
+    if (FAILED(hr) || GetType() != Type1) return hr;
+    hr = info.ReadLongVector(100, m_ContentList);
+    if (FAILED(hr)) return hr;
+    hr = info.ReadLongVector(101, m_PropertyCodes);
+    if (FAILED(hr)) return hr;
+    // The typed list follows the codes, all of them, so a second read does not
+    // repeat the properties of the first.
+    m_PropertyList.clear();
+    m_PropertyList.reserve(m_PropertyCodes.size());
+    for (long code : m_PropertyCodes) m_PropertyList.push_back(static_cast<Tarsel::_EDbContentProperty>(code));
+    return hr;
+}
+
+void Request::CopyTo(Tarsel::CTarselMessage**) const {}
+
+const std::vector<long>& Request::GetContentList() const { return m_ContentList; }
+const std::vector<Tarsel::_EDbContentProperty>& Request::GetPropertyList() const { return m_PropertyList; }
+
+// ---- Result -----------------------------------------------------------------------
+
+Result::CTarselMessageFoundDatabaseGetMelodeckAdapterContentResult(Request& request)
+    : Tarsel::CTarselMessageResultTypes(request)
+{
+}
+
+Result::~CTarselMessageFoundDatabaseGetMelodeckAdapterContentResult() = default;
+
+long Result::GetMessageId(GUID& id, std::string& name) const
+{
+    id = Platform::MakeGuid("{E476ADF3-151B-47DF-AB01-4E9E53BAED34}");
+    name = "CTarselMessageFoundDatabaseGetMelodeckAdapterContentResult";
+    return S_OK;
+}
+
+long Result::SetMessageVersion(long version)
+{
+    m_lVersion = version;
+    return S_OK;
+}
+
+long Result::GetMessageVersion(long& version) const
+{
+    version = m_lVersion;
+    return S_OK;
+}
+
+long Result::GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const
+{
+    long hr = CTarselMessageResultTypes::GetMessageInfo(info, name);
+    if (FAILED(hr) || GetType() != Request::Type1) return hr;
+    return MelodeckAdapter::AddColumns(info,
+                                       100,
+                                       m_Column1,
+                                       m_Column2,
+                                       m_Column3,
+                                       m_Column4,
+                                       m_Column5,
+                                       m_Column6,
+                                       m_Column7,
+                                       m_Column8,
+                                       m_Column9,
+                                       m_Column10,
+                                       m_Column11,
+                                       m_Column12,
+                                       m_Column13);
+}
+
+long Result::SetMessageInfo(const Tarsel::CMessageInfo& info)
+{
+    long hr = CTarselMessageResultTypes::SetMessageInfo(info);
+    if (FAILED(hr) || GetType() != Request::Type1) return hr;
+    hr = MelodeckAdapter::ReadColumns(info,
+                                      100,
+                                      m_Column1,
+                                      m_Column2,
+                                      m_Column3,
+                                      m_Column4,
+                                      m_Column5,
+                                      m_Column6,
+                                      m_Column7,
+                                      m_Column8,
+                                      m_Column9,
+                                      m_Column10,
+                                      m_Column11,
+                                      m_Column12,
+                                      m_Column13);
+    if (FAILED(hr)) return hr;
+    // The records follow the whole column lists, so records and columns stay in step.
+    m_ContentInfo.clear();
+    m_ContentInfo.reserve(m_Column1.size());
+    for (std::size_t i = 0; i < m_Column1.size(); ++i)
+        m_ContentInfo.push_back({m_Column1[i],
+                                 m_Column2[i],
+                                 m_Column3[i],
+                                 m_Column4[i],
+                                 m_Column5[i],
+                                 m_Column6[i],
+                                 m_Column7[i],
+                                 m_Column8[i],
+                                 m_Column9[i],
+                                 m_Column10[i],
+                                 m_Column11[i],
+                                 m_Column12[i],
+                                 m_Column13[i]});
+    return hr;
+}
+
+void Result::CopyTo(Tarsel::CTarselMessage**) const {}
+
+const std::vector<_SContentInfo>& Result::GetContentInfo() const { return m_ContentInfo; }
+
+void Result::SetContentInfo(const std::vector<_SContentInfo>& ContentInfo)
+{
+    // Both forms are replaced: the columns are rebuilt from the new records.
+    std::vector<_SContentInfo> records = ContentInfo;
+    for (auto* column : {&m_Column1, &m_Column6, &m_Column9, &m_Column10, &m_Column11, &m_Column12}) column->clear();
+    for (auto* column : {&m_Column2, &m_Column3, &m_Column4, &m_Column5, &m_Column7, &m_Column8, &m_Column13})
+        column->clear();
+    for (const _SContentInfo& r : records) {
+        m_Column1.push_back(r.Column1);
+        m_Column2.push_back(r.Column2);
+        m_Column3.push_back(r.Column3);
+        m_Column4.push_back(r.Column4);
+        m_Column5.push_back(r.Column5);
+        m_Column6.push_back(r.Column6);
+        m_Column7.push_back(r.Column7);
+        m_Column8.push_back(r.Column8);
+        m_Column9.push_back(r.Column9);
+        m_Column10.push_back(r.Column10);
+        m_Column11.push_back(r.Column11);
+        m_Column12.push_back(r.Column12);
+        m_Column13.push_back(r.Column13);
+    }
+    m_ContentInfo = std::move(records);
+}

@@ -1,0 +1,180 @@
+#include "TarselMessageFoundDatabaseOperateMelodeckContentListSession.h"
+
+#include "MelodeckAdapterColumns.h"
+
+using Request = CTarselMessageFoundDatabaseOperateMelodeckContentListSession;
+using Result = CTarselMessageFoundDatabaseOperateMelodeckContentListSessionResult;
+
+template class Tarsel::CTarselMessageSync<Result>;
+
+// ---- Request ----------------------------------------------------------------------
+
+Request::CTarselMessageFoundDatabaseOperateMelodeckContentListSession() : Tarsel::CTarselMessageTypes(-1) {}
+
+Request::CTarselMessageFoundDatabaseOperateMelodeckContentListSession(
+    CTarselMessageFoundDatabaseOperateMelodeckContentListSessionMessageType type, long CollectionId, long ViewId,
+    const std::vector<_SMelodeckContentCondition>& Condition)
+    : Tarsel::CTarselMessageTypes(type), m_ViewId(ViewId), m_CollectionId(CollectionId)
+{
+    for (const _SMelodeckContentCondition& row : Condition) {
+        m_LogicalOperator.push_back(row.LogicalOperator);
+        m_PropertyId.push_back(row.PropertyId);
+        m_Operator.push_back(row.Operator);
+        m_PropertyValue.push_back(row.PropertyValue);
+    }
+}
+
+Request::CTarselMessageFoundDatabaseOperateMelodeckContentListSession(
+    CTarselMessageFoundDatabaseOperateMelodeckContentListSessionMisc1MessageType type, long ViewId, long ReadCount)
+    : Tarsel::CTarselMessageTypes(type), m_ViewId(ViewId), m_ReadCount(static_cast<unsigned long>(ReadCount))
+{
+}
+
+Request::CTarselMessageFoundDatabaseOperateMelodeckContentListSession(
+    CTarselMessageFoundDatabaseOperateMelodeckContentListSessionMisc2MessageType type, long ViewId)
+    : Tarsel::CTarselMessageTypes(type), m_ViewId(ViewId)
+{
+}
+
+Request::~CTarselMessageFoundDatabaseOperateMelodeckContentListSession() = default;
+
+long Request::GetMessageId(GUID& id, std::string& name) const
+{
+    id = Platform::MakeGuid("{962EBDBD-1A95-4DBE-8EE4-8CF952CCE332}");
+    name = "CTarselMessageFoundOperateMelodeckContentListSession";
+    return S_OK;
+}
+
+long Request::SetMessageVersion(long version)
+{
+    m_lVersion = version;
+    return S_OK;
+}
+
+long Request::GetMessageVersion(long& version) const
+{
+    version = m_lVersion;
+    return S_OK;
+}
+
+long Request::GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const
+{
+    long hr = CTarselMessageTypes::GetMessageInfo(info, name);
+    if (FAILED(hr)) return hr;
+    switch (GetType()) {
+    case Type1:
+        if (FAILED(hr = info.AddLongValue(100, m_ViewId))) return hr;
+        if (FAILED(hr = info.AddLongValue(101, m_CollectionId))) return hr;
+        return MelodeckAdapter::AddColumns(info, 103, m_LogicalOperator, m_PropertyId, m_Operator, m_PropertyValue);
+    case Type2:
+        if (FAILED(hr = info.AddLongValue(100, m_ViewId))) return hr;
+        return info.AddULongValue(102, m_ReadCount);
+    case Type3:
+        return info.AddLongValue(100, m_ViewId);
+    default:
+        return hr;
+    }
+}
+
+long Request::SetMessageInfo(const Tarsel::CMessageInfo& info)
+{
+    long hr = CTarselMessageTypes::SetMessageInfo(info);
+    if (FAILED(hr)) return hr;
+    switch (GetType()) {
+    case Type1:
+        if (FAILED(hr = info.ReadLongValue(100, m_ViewId))) return hr;
+        if (FAILED(hr = info.ReadLongValue(101, m_CollectionId))) return hr;
+        hr = MelodeckAdapter::ReadColumns(info, 103, m_LogicalOperator, m_PropertyId, m_Operator, m_PropertyValue);
+        if (FAILED(hr)) return hr;
+        // The rows follow the whole column lists, so rows and columns stay in step.
+        m_Condition.clear();
+        m_Condition.reserve(m_LogicalOperator.size());
+        for (std::size_t i = 0; i < m_LogicalOperator.size(); ++i)
+            m_Condition.push_back({m_LogicalOperator[i], m_PropertyId[i], m_Operator[i], m_PropertyValue[i]});
+        return hr;
+    case Type2:
+        if (FAILED(hr = info.ReadLongValue(100, m_ViewId))) return hr;
+        return info.ReadULongValue(102, m_ReadCount);
+    case Type3:
+        return info.ReadLongValue(100, m_ViewId);
+    default:
+        return hr;
+    }
+}
+
+void Request::CopyTo(Tarsel::CTarselMessage**) const {}
+
+long Request::GetViewId() const { return m_ViewId; }
+long Request::GetCollectionId() const { return m_CollectionId; }
+unsigned long Request::GetReadCount() const { return m_ReadCount; }
+const std::vector<_SMelodeckContentCondition>& Request::GetCondition() const { return m_Condition; }
+
+// ---- Result -----------------------------------------------------------------------
+
+Result::CTarselMessageFoundDatabaseOperateMelodeckContentListSessionResult(Request& request)
+    : Tarsel::CTarselMessageResultTypes(request)
+{
+}
+
+Result::~CTarselMessageFoundDatabaseOperateMelodeckContentListSessionResult() = default;
+
+long Result::GetMessageId(GUID& id, std::string& name) const
+{
+    id = Platform::MakeGuid("{8256020B-C1F7-42E0-8313-352F391E97DF}");
+    name = "CTarselMessageFoundDatabaseOperateMelodeckContentListSessionResult";
+    return S_OK;
+}
+
+long Result::SetMessageVersion(long version)
+{
+    m_lVersion = version;
+    return S_OK;
+}
+
+long Result::GetMessageVersion(long& version) const
+{
+    version = m_lVersion;
+    return S_OK;
+}
+
+long Result::GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const
+{
+    long hr = CTarselMessageResultTypes::GetMessageInfo(info, name);
+    if (FAILED(hr)) return hr;
+    switch (GetType()) {
+    case Request::Type1:
+        return info.AddLongValue(100, m_TotalCount);
+    case Request::Type2:
+        if (FAILED(hr = info.AddLongValue(101, m_State))) return hr;
+        return info.AddLongVector(102, m_ContentList);
+    default:
+        return hr;
+    }
+}
+
+long Result::SetMessageInfo(const Tarsel::CMessageInfo& info)
+{
+    long hr = CTarselMessageResultTypes::SetMessageInfo(info);
+    if (FAILED(hr)) return hr;
+    switch (GetType()) {
+    case Request::Type1:
+        return info.ReadLongValue(100, m_TotalCount);
+    case Request::Type2: {
+        long state = m_State;
+        if (FAILED(hr = info.ReadLongValue(101, state))) return hr;
+        m_State = static_cast<ESessionState>(state);
+        return info.ReadLongVector(102, m_ContentList);
+    }
+    default:
+        return hr;
+    }
+}
+
+void Result::CopyTo(Tarsel::CTarselMessage**) const {}
+
+long Result::GetTotalCount() const { return m_TotalCount; }
+void Result::SetTotalCount(long TotalCount) { m_TotalCount = TotalCount; }
+Result::ESessionState Result::GetState() const { return m_State; }
+void Result::SetState(ESessionState State) { m_State = State; }
+const std::vector<long>& Result::GetContentList() const { return m_ContentList; }
+void Result::SetContentList(const std::vector<long>& ContentList) { m_ContentList = ContentList; }
