@@ -1,5 +1,7 @@
 #include "MessageInfo.h"
 
+#include <new>
+
 #include "CodePage.h"
 
 #include <cstring>
@@ -105,12 +107,17 @@ template <class T, class Range> long AddEntry(CMessageInfo& bag, long key, const
     if (!array) return E_OUTOFMEMORY;
 
     std::size_t filled = 0;
-    for (const auto& x : values) {
-        VARIANT& v = array[filled];
-        VariantInit(&v);
-        v.vt = Codec<T>::vt;
-        if (!Codec<T>::Put(v, x)) break;
-        ++filled;
+    try {
+        for (const auto& x : values) {
+            VARIANT& v = array[filled];
+            VariantInit(&v);
+            v.vt = Codec<T>::vt;
+            if (!Codec<T>::Put(v, x)) break;
+            ++filled;
+        }
+    } catch (const std::bad_alloc&) {
+        // A conversion ran out of memory: the values made so far are freed below,
+        // like those of a failed task allocation.
     }
     auto* entries = filled == count
         ? static_cast<MessageInfoEntry*>(CoTaskMemRealloc(bag.m_pEntries, (bag.m_lCount + 1) * sizeof(MessageInfoEntry)))

@@ -3,12 +3,29 @@
 
 #include "Messages/framework/MessageInfo.h"
 
+#include <atomic>
 #include <climits>
+#include <cstdlib>
+#include <new>
 #include <clocale>
 #include <locale.h>
 
 using namespace TestDriver;
 using Tarsel::CMessageInfo;
+
+// operator new of this program, able to fail its nth call from now (0: never).
+namespace {
+std::atomic<long> g_newCountdown{0};
+}  // namespace
+
+void* operator new(std::size_t size)
+{
+    if (g_newCountdown.load() > 0 && g_newCountdown.fetch_sub(1) == 1) throw std::bad_alloc();
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -208,6 +225,37 @@ TEST(MessageInfo, OutOfMemoryLeavesTheBagAsItWas)
             EXPECT_EQ(Entries(bag.info), (std::vector<BagEntry>{Long(1, 5), Text(3, "after")}));
         }
         EXPECT_EQ(Platform::TaskMemory::LiveBlocks(), before) << "leaked task memory";
+    }
+}
+
+// A narrow string's conversion that runs out of memory fails the entry like a
+// failed task allocation: nothing leaks, the bag keeps its earlier entries.
+TEST(MessageInfo, ConversionOutOfMemoryLeavesTheBagAsItWas)
+{
+    ThreadLocale latin("C.UTF-8");
+    const std::vector<std::string> texts{std::string(100, 'a'), std::string(200, 'b')};
+    for (long n = 1;; ++n) {
+        SCOPED_TRACE(n);
+        const long before = Platform::TaskMemory::LiveBlocks();
+        long hr;
+        {
+            OwnedBag bag;
+            ASSERT_EQ(bag.info.AddLongValue(1, 5), S_OK);
+            g_newCountdown = n;
+            hr = bag.info.AddStringVector(2, texts);
+            g_newCountdown = 0;
+            if (hr == S_OK) {
+                EXPECT_EQ(Entries(bag.info).size(), 2u);
+            } else {
+                EXPECT_EQ(hr, E_OUTOFMEMORY);
+                EXPECT_EQ(Entries(bag.info), std::vector<BagEntry>{Long(1, 5)});
+            }
+        }
+        EXPECT_EQ(Platform::TaskMemory::LiveBlocks(), before) << "leaked task memory";
+        if (hr == S_OK) {
+            EXPECT_GT(n, 2) << "the conversions allocate";
+            break;
+        }
     }
 }
 
