@@ -1,0 +1,8 @@
+# Library application logic: imports, playlists, collections, linkages, burn
+# counts, view navigation, content-list sessions, ratings, metadata updates,
+# interface interaction, filters and sorts.
+target_sources(TSLMessageClasses PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageLibraryAppLogicImportContentItemsSync.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageLibraryAppLogicImportFileSync.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageLibraryAppLogicImportMelodeckDatabaseAsync.cpp
+)
