@@ -8,4 +8,7 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageLibraryAppLogicManagePlaylistsSync.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageLibraryAppLogicListPlaylistsAndCollectionsSync.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageLibraryAppLogicPlaylistChangeNotifyAsync.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageLibraryAppLogicManageCollectionsSync.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageLibraryAppLogicManageLinkagesSync.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageLibraryAppLogicManageBurnCountsSync.cpp
 )
