@@ -11,4 +11,7 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageLibraryAppLogicManageCollectionsSync.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageLibraryAppLogicManageLinkagesSync.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageLibraryAppLogicManageBurnCountsSync.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageLibraryAppLogicNavigateViewSync.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageLibraryAppLogicPopulateViewAsync.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageLibraryAppLogicViewReadyAsync.cpp
 )
