@@ -14,4 +14,5 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageLibraryAppLogicNavigateViewSync.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageLibraryAppLogicPopulateViewAsync.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageLibraryAppLogicViewReadyAsync.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageLibraryAppLogicOperateContentListSessionSync.cpp
 )
