@@ -17,4 +17,6 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageLibraryAppLogicOperateContentListSessionSync.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageLibraryAppLogicSyncRatingsSync.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageLibraryAppLogicRefreshObjectLicensesAsync.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageLibraryAppLogicUpdateObjectListMetadataAsync.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageLibraryAppLogicUIInteractionAsync.cpp
 )
