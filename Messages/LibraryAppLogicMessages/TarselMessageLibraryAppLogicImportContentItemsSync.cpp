@@ -1,0 +1,95 @@
+#include "TarselMessageLibraryAppLogicImportContentItemsSync.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicImportContentItemsSyncResult>;
+
+// The bag carries the five lists whatever the type; the script side knows type 1 only.
+TSL_LAYOUT(CTarselMessageLibraryAppLogicImportContentItemsSync)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ObjectIndices, 10),
+        TSL_FIELD(StorageTypes, 11),
+        TSL_FIELD(PropertyIDs, 12),
+        TSL_FIELD(Strings, 13),
+        TSL_FIELD(Numbers, 14),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), ObjectIndices, StorageTypes, PropertyIDs, Strings, Numbers),
+    };
+    static constexpr MessageDescriptor descriptor{"LibraryAppLogicImportContentItemsSync", fields, rows, BagEveryField};
+};
+
+// The tag travels in every bag, and to the script side for type 1 only.
+TSL_LAYOUT(CTarselMessageLibraryAppLogicImportContentItemsSyncResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(Tag, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), Tag),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "LibraryAppLogicImportContentItemsSyncResultByType", fields, rows, BagEveryField};
+};
+
+CTarselMessageLibraryAppLogicImportContentItemsSync::CTarselMessageLibraryAppLogicImportContentItemsSync(
+    CTarselMessageLibraryAppLogicImportContentItemsSyncMessageType type)
+    : Tarsel::CTarselMessageTypes(type)
+{
+}
+
+CTarselMessageLibraryAppLogicImportContentItemsSync::CTarselMessageLibraryAppLogicImportContentItemsSync(
+    CTarselMessageLibraryAppLogicImportContentItemsSyncMessageType type, std::vector<long> ObjectIndices,
+    std::vector<long> StorageTypes, std::vector<long> PropertyIDs, std::vector<std::wstring> Strings,
+    std::vector<long> Numbers)
+    : Tarsel::CTarselMessageTypes(type), m_ObjectIndices(std::move(ObjectIndices)),
+      m_StorageTypes(std::move(StorageTypes)), m_PropertyIDs(std::move(PropertyIDs)), m_Strings(std::move(Strings)),
+      m_Numbers(std::move(Numbers))
+{
+}
+
+const std::vector<long>& CTarselMessageLibraryAppLogicImportContentItemsSync::GetObjectIndices() const
+{
+    return m_ObjectIndices;
+}
+const std::vector<long>& CTarselMessageLibraryAppLogicImportContentItemsSync::GetStorageTypes() const
+{
+    return m_StorageTypes;
+}
+const std::vector<long>& CTarselMessageLibraryAppLogicImportContentItemsSync::GetPropertyIDs() const
+{
+    return m_PropertyIDs;
+}
+const std::vector<std::wstring>& CTarselMessageLibraryAppLogicImportContentItemsSync::GetStrings() const
+{
+    return m_Strings;
+}
+const std::vector<long>& CTarselMessageLibraryAppLogicImportContentItemsSync::GetNumbers() const { return m_Numbers; }
+void CTarselMessageLibraryAppLogicImportContentItemsSync::PushObjectIndices(const long& ObjectIndex)
+{
+    m_ObjectIndices.push_back(ObjectIndex);
+}
+void CTarselMessageLibraryAppLogicImportContentItemsSync::PushStorageTypes(const long& StorageType)
+{
+    m_StorageTypes.push_back(StorageType);
+}
+void CTarselMessageLibraryAppLogicImportContentItemsSync::PushPropertyIDs(const long& PropertyID)
+{
+    m_PropertyIDs.push_back(PropertyID);
+}
+void CTarselMessageLibraryAppLogicImportContentItemsSync::PushStrings(const std::wstring& String)
+{
+    m_Strings.push_back(String);
+}
+void CTarselMessageLibraryAppLogicImportContentItemsSync::PushNumbers(const long& Number)
+{
+    m_Numbers.push_back(Number);
+}
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicImportContentItemsSync, "{56CCB439-7A5F-4E1F-9B1F-F9113BE184DE}")
+
+long CTarselMessageLibraryAppLogicImportContentItemsSyncResult::GetTag() const { return m_Tag; }
+void CTarselMessageLibraryAppLogicImportContentItemsSyncResult::SetTag(long Tag) { m_Tag = Tag; }
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicImportContentItemsSyncResult, "{1821BAB5-99E2-4A7E-B8F0-FB2C3CCF40A9}")

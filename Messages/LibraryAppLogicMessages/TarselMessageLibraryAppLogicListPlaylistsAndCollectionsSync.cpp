@@ -1,0 +1,54 @@
+#include "TarselMessageLibraryAppLogicListPlaylistsAndCollectionsSync.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicListPlaylistsAndCollectionsSyncResult>;
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicListPlaylistsAndCollectionsSync)
+{
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1, 2)),
+    };
+    static constexpr MessageDescriptor descriptor{"LibraryAppLogicListPlaylistsAndCollectionsSync", rows};
+};
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicListPlaylistsAndCollectionsSyncResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(PlaylistIDs, 10),
+        TSL_FIELD(CollectionIDs, 11),
+        TSL_FIELD(Names, 12),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), PlaylistIDs, Names),
+        TSL_ROW((2), CollectionIDs, Names),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "LibraryAppLogicListPlaylistsAndCollectionsSyncResultByType", fields, rows};
+};
+
+CTarselMessageLibraryAppLogicListPlaylistsAndCollectionsSync::
+    CTarselMessageLibraryAppLogicListPlaylistsAndCollectionsSync(
+        CTarselMessageLibraryAppLogicListPlaylistsAndCollectionsSyncMessageType type)
+    : Tarsel::CTarselMessageTypes(type)
+{
+}
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicListPlaylistsAndCollectionsSync,
+                   "{C66CFEC3-4528-4990-83A5-6A28CA6CBD68}")
+
+using CListResult = CTarselMessageLibraryAppLogicListPlaylistsAndCollectionsSyncResult;
+
+TSL_GETTER(const std::vector<long>& CListResult::GetPlaylistIDs() const, PlaylistIDs)
+TSL_SETTER(void CListResult::SetPlaylistIDs(const std::vector<long>& PlaylistIDs), PlaylistIDs)
+TSL_PUSHER(void CListResult::PushPlaylistIDs(const long& PlaylistID), PlaylistIDs, PlaylistID)
+TSL_GETTER(const std::vector<long>& CListResult::GetCollectionIDs() const, CollectionIDs)
+TSL_SETTER(void CListResult::SetCollectionIDs(const std::vector<long>& CollectionIDs), CollectionIDs)
+TSL_PUSHER(void CListResult::PushCollectionIDs(const long& CollectionID), CollectionIDs, CollectionID)
+// The names travel with both result types and are reached whatever the type.
+const std::vector<std::wstring>& CListResult::GetNames() const { return m_Names; }
+void CListResult::SetNames(const std::vector<std::wstring>& Names) { m_Names = Names; }
+void CListResult::PushNames(const std::wstring& Name) { m_Names.push_back(Name); }
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicListPlaylistsAndCollectionsSyncResult,
+                   "{CD23FEEE-96EC-4712-8542-BDC574FE7A1E}")

@@ -1,0 +1,95 @@
+#include "TarselMessageLibraryAppLogicManageCollectionsSync.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicManageCollectionsSyncResult>;
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicManageCollectionsSync)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(DeviceID, 10),
+        TSL_FIELD(Size, 11),
+        TSL_FIELD(CollectionID, 12),
+        TSL_FIELD(Tag, 13),
+        TSL_FIELD(ObjectIDs, 14),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), DeviceID, Size),
+        TSL_ROW((2), DeviceID),
+        TSL_ROW((3), CollectionID),
+        // The tag comes after the objects, unlike key order.
+        TSL_ROW((4), CollectionID, ObjectIDs, Tag),
+    };
+    static constexpr MessageDescriptor descriptor{"LibraryAppLogicManageCollectionsSync", fields, rows};
+};
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicManageCollectionsSyncResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(CollectionID, 10),
+        TSL_COPY_ONLY(Size, 11),
+        TSL_FIELD(NumberInserted, 12),
+        TSL_FIELD(Tag, 13),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1, 2), CollectionID),
+        TSL_ROW((3)),
+        TSL_ROW((4), NumberInserted, Tag),
+    };
+    static constexpr MessageDescriptor descriptor{"LibraryAppLogicManageCollectionsSyncResultByType", fields, rows};
+};
+
+using CManageCollections = CTarselMessageLibraryAppLogicManageCollectionsSync;
+
+CManageCollections::CTarselMessageLibraryAppLogicManageCollectionsSync(
+    CTarselMessageLibraryAppLogicManageCollectionsSyncMessageType type, std::wstring DeviceID, long Size)
+    : Tarsel::CTarselMessageTypes(type), m_DeviceID(std::move(DeviceID)), m_Size(Size)
+{
+}
+
+CManageCollections::CTarselMessageLibraryAppLogicManageCollectionsSync(
+    CTarselMessageLibraryAppLogicManageCollectionsSyncMisc1MessageType type, std::wstring DeviceID)
+    : Tarsel::CTarselMessageTypes(type), m_DeviceID(std::move(DeviceID))
+{
+}
+
+CManageCollections::CTarselMessageLibraryAppLogicManageCollectionsSync(
+    CTarselMessageLibraryAppLogicManageCollectionsSyncMisc2MessageType type, long CollectionID)
+    : Tarsel::CTarselMessageTypes(type), m_CollectionID(CollectionID)
+{
+}
+
+CManageCollections::CTarselMessageLibraryAppLogicManageCollectionsSync(
+    CTarselMessageLibraryAppLogicManageCollectionsSyncMisc3MessageType type, long CollectionID, long Tag)
+    : Tarsel::CTarselMessageTypes(type), m_CollectionID(CollectionID), m_Tag(Tag)
+{
+}
+
+CManageCollections::CTarselMessageLibraryAppLogicManageCollectionsSync(
+    CTarselMessageLibraryAppLogicManageCollectionsSyncMisc3MessageType type, long CollectionID,
+    std::vector<long> ObjectIDs, long Tag)
+    : Tarsel::CTarselMessageTypes(type), m_CollectionID(CollectionID), m_Tag(Tag), m_ObjectIDs(std::move(ObjectIDs))
+{
+}
+
+TSL_GETTER(const std::wstring& CManageCollections::GetDeviceID() const, DeviceID)
+TSL_GETTER(long CManageCollections::GetSize() const, Size)
+TSL_GETTER(long CManageCollections::GetCollectionID() const, CollectionID)
+TSL_GETTER(long CManageCollections::GetTag() const, Tag)
+TSL_GETTER(const std::vector<long>& CManageCollections::GetObjectIDs() const, ObjectIDs)
+TSL_PUSHER(void CManageCollections::PushObjectIDs(const long& ObjectID), ObjectIDs, ObjectID)
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicManageCollectionsSync, "{352E86ED-847F-464F-BD21-D02AA63E5073}")
+
+using CManageCollectionsResult = CTarselMessageLibraryAppLogicManageCollectionsSyncResult;
+
+TSL_GETTER(long CManageCollectionsResult::GetCollectionID() const, CollectionID)
+TSL_SETTER(void CManageCollectionsResult::SetCollectionID(long CollectionID), CollectionID)
+long CManageCollectionsResult::GetSize() const { return m_Size; }
+void CManageCollectionsResult::SetSize(long Size) { m_Size = Size; }
+TSL_GETTER(long CManageCollectionsResult::GetNumberInserted() const, NumberInserted)
+TSL_SETTER(void CManageCollectionsResult::SetNumberInserted(long NumberInserted), NumberInserted)
+TSL_GETTER(long CManageCollectionsResult::GetTag() const, Tag)
+TSL_SETTER(void CManageCollectionsResult::SetTag(long Tag), Tag)
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicManageCollectionsSyncResult, "{CAC6D97A-D5ED-4DE4-AA6B-D7F78D47DBAE}")

@@ -1,0 +1,66 @@
+#include "TarselMessageLibraryAppLogicSetViewFilterSync.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicSetViewFilterSyncResult>;
+
+// The view and its filter lists travel in every bag, and to the script side for
+// type 1 only.
+TSL_LAYOUT(CTarselMessageLibraryAppLogicSetViewFilterSync)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ViewID, 10),
+        TSL_FIELD(LogicalOperatorList, 11),
+        TSL_FIELD(PropertyIDList, 12),
+        TSL_FIELD(OperatorList, 13),
+        TSL_FIELD(PropertyValueList, 14),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), ViewID, LogicalOperatorList, PropertyIDList, OperatorList, PropertyValueList),
+    };
+    static constexpr MessageDescriptor descriptor{"LibraryAppLogicSetViewFilterSync", fields, rows, BagEveryField};
+};
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicSetViewFilterSyncResult)
+{
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1)),
+    };
+    static constexpr MessageDescriptor descriptor{"LibraryAppLogicSetViewFilterSyncResultByType", rows};
+};
+
+using CSetViewFilter = CTarselMessageLibraryAppLogicSetViewFilterSync;
+
+CSetViewFilter::CTarselMessageLibraryAppLogicSetViewFilterSync(
+    CTarselMessageLibraryAppLogicSetViewFilterSyncMessageType type, long ViewID)
+    : Tarsel::CTarselMessageTypes(type), m_ViewID(ViewID)
+{
+}
+
+CSetViewFilter::CTarselMessageLibraryAppLogicSetViewFilterSync(
+    CTarselMessageLibraryAppLogicSetViewFilterSyncMessageType type, long ViewID, std::vector<long> LogicalOperatorList,
+    std::vector<long> PropertyIDList, std::vector<long> OperatorList, std::vector<std::wstring> PropertyValueList)
+    : Tarsel::CTarselMessageTypes(type), m_ViewID(ViewID), m_LogicalOperatorList(std::move(LogicalOperatorList)),
+      m_PropertyIDList(std::move(PropertyIDList)), m_OperatorList(std::move(OperatorList)),
+      m_PropertyValueList(std::move(PropertyValueList))
+{
+}
+
+long CSetViewFilter::GetViewID() const { return m_ViewID; }
+const std::vector<long>& CSetViewFilter::GetLogicalOperatorList() const { return m_LogicalOperatorList; }
+const std::vector<long>& CSetViewFilter::GetPropertyIDList() const { return m_PropertyIDList; }
+const std::vector<long>& CSetViewFilter::GetOperatorList() const { return m_OperatorList; }
+const std::vector<std::wstring>& CSetViewFilter::GetPropertyValueList() const { return m_PropertyValueList; }
+void CSetViewFilter::PushLogicalOperatorList(const long& LogicalOperator)
+{
+    m_LogicalOperatorList.push_back(LogicalOperator);
+}
+void CSetViewFilter::PushPropertyIDList(const long& PropertyID) { m_PropertyIDList.push_back(PropertyID); }
+void CSetViewFilter::PushOperatorList(const long& Operator) { m_OperatorList.push_back(Operator); }
+void CSetViewFilter::PushPropertyValueList(const std::wstring& PropertyValue)
+{
+    m_PropertyValueList.push_back(PropertyValue);
+}
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicSetViewFilterSync, "{5BA91C2E-2C05-4E46-A524-F1D976923C07}")
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicSetViewFilterSyncResult, "{0E91E56C-F9C4-46BC-B262-2C1A1E011D9B}")

@@ -1,0 +1,53 @@
+#include "TarselMessageLibraryAppLogicSetViewSortOrderSync.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicSetViewSortOrderSyncResult>;
+
+// The view and its sort lists travel in every bag, and to the script side for
+// type 1 only.
+TSL_LAYOUT(CTarselMessageLibraryAppLogicSetViewSortOrderSync)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ViewID, 10),
+        TSL_FIELD(PropertyIDList, 11),
+        TSL_FIELD(OrderTypeList, 12),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), ViewID, PropertyIDList, OrderTypeList),
+    };
+    static constexpr MessageDescriptor descriptor{"LibraryAppLogicSetViewSortOrderSync", fields, rows, BagEveryField};
+};
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicSetViewSortOrderSyncResult)
+{
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1)),
+    };
+    static constexpr MessageDescriptor descriptor{"LibraryAppLogicSetViewSortOrderSyncResultByType", rows};
+};
+
+using CSetViewSortOrder = CTarselMessageLibraryAppLogicSetViewSortOrderSync;
+
+CSetViewSortOrder::CTarselMessageLibraryAppLogicSetViewSortOrderSync(
+    CTarselMessageLibraryAppLogicSetViewSortOrderSyncMessageType type, long ViewID)
+    : Tarsel::CTarselMessageTypes(type), m_ViewID(ViewID)
+{
+}
+
+CSetViewSortOrder::CTarselMessageLibraryAppLogicSetViewSortOrderSync(
+    CTarselMessageLibraryAppLogicSetViewSortOrderSyncMessageType type, long ViewID, std::vector<long> PropertyIDList,
+    std::vector<long> OrderTypeList)
+    : Tarsel::CTarselMessageTypes(type), m_ViewID(ViewID), m_PropertyIDList(std::move(PropertyIDList)),
+      m_OrderTypeList(std::move(OrderTypeList))
+{
+}
+
+long CSetViewSortOrder::GetViewID() const { return m_ViewID; }
+const std::vector<long>& CSetViewSortOrder::GetPropertyIDList() const { return m_PropertyIDList; }
+const std::vector<long>& CSetViewSortOrder::GetOrderTypeList() const { return m_OrderTypeList; }
+void CSetViewSortOrder::PushPropertyIDList(const long& PropertyID) { m_PropertyIDList.push_back(PropertyID); }
+void CSetViewSortOrder::PushOrderTypeList(const long& OrderType) { m_OrderTypeList.push_back(OrderType); }
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicSetViewSortOrderSync, "{0641D535-9372-432B-8708-8E0AFE6255A7}")
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicSetViewSortOrderSyncResult, "{C47CE17D-A735-44B0-9D0E-9A593B327189}")

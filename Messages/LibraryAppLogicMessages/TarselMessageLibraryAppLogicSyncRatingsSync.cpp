@@ -1,0 +1,78 @@
+#include "TarselMessageLibraryAppLogicSyncRatingsSync.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicSyncRatingsSyncResult>;
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicSyncRatingsSync)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ObjectIDs, 10),
+        TSL_FIELD(MeridanIDs, 11),
+        TSL_FIELD(MoodLogicIDs, 12),
+        TSL_FIELD(GracenoteIDs, 13),
+        TSL_FIELD(UserRatings, 14),
+        TSL_FIELD(LastUserRatedOns, 15),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), ObjectIDs, UserRatings, LastUserRatedOns),
+        TSL_ROW((2), MeridanIDs, MoodLogicIDs, GracenoteIDs, UserRatings, LastUserRatedOns),
+    };
+    static constexpr MessageDescriptor descriptor{"LibraryAppLogicSyncRatingsSync", fields, rows};
+};
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicSyncRatingsSyncResult)
+{
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1, 2)),
+    };
+    static constexpr MessageDescriptor descriptor{"LibraryAppLogicSyncRatingsSyncResultByType", rows};
+};
+
+using CSyncRatings = CTarselMessageLibraryAppLogicSyncRatingsSync;
+
+CSyncRatings::CTarselMessageLibraryAppLogicSyncRatingsSync(CTarselMessageLibraryAppLogicSyncRatingsSyncMessageType type)
+    : Tarsel::CTarselMessageTypes(type)
+{
+}
+
+CSyncRatings::CTarselMessageLibraryAppLogicSyncRatingsSync(
+    CTarselMessageLibraryAppLogicSyncRatingsSyncMisc1MessageType type)
+    : Tarsel::CTarselMessageTypes(type)
+{
+}
+
+CSyncRatings::CTarselMessageLibraryAppLogicSyncRatingsSync(CTarselMessageLibraryAppLogicSyncRatingsSyncMessageType type,
+                                                           std::vector<long> ObjectIDs, std::vector<long> UserRatings,
+                                                           std::vector<long> LastUserRatedOns)
+    : Tarsel::CTarselMessageTypes(type), m_ObjectIDs(std::move(ObjectIDs)), m_UserRatings(std::move(UserRatings)),
+      m_LastUserRatedOns(std::move(LastUserRatedOns))
+{
+}
+
+CSyncRatings::CTarselMessageLibraryAppLogicSyncRatingsSync(
+    CTarselMessageLibraryAppLogicSyncRatingsSyncMisc1MessageType type, std::vector<std::wstring> MeridanIDs,
+    std::vector<std::wstring> MoodLogicIDs, std::vector<std::wstring> GracenoteIDs, std::vector<long> UserRatings,
+    std::vector<long> LastUserRatedOns)
+    : Tarsel::CTarselMessageTypes(type), m_MeridanIDs(std::move(MeridanIDs)), m_MoodLogicIDs(std::move(MoodLogicIDs)),
+      m_GracenoteIDs(std::move(GracenoteIDs)), m_UserRatings(std::move(UserRatings)),
+      m_LastUserRatedOns(std::move(LastUserRatedOns))
+{
+}
+
+TSL_GETTER(const std::vector<long>& CSyncRatings::GetObjectIDs() const, ObjectIDs)
+TSL_GETTER(const std::vector<std::wstring>& CSyncRatings::GetMeridanIDs() const, MeridanIDs)
+TSL_GETTER(const std::vector<std::wstring>& CSyncRatings::GetMoodLogicIDs() const, MoodLogicIDs)
+TSL_GETTER(const std::vector<std::wstring>& CSyncRatings::GetGracenoteIDs() const, GracenoteIDs)
+// Both types carry the rating lists: their accessors work whatever the type.
+const std::vector<long>& CSyncRatings::GetUserRatings() const { return m_UserRatings; }
+const std::vector<long>& CSyncRatings::GetLastUserRatedOns() const { return m_LastUserRatedOns; }
+TSL_PUSHER(void CSyncRatings::PushObjectIDs(const long& ObjectID), ObjectIDs, ObjectID)
+TSL_PUSHER(void CSyncRatings::PushMeridanIDs(const std::wstring& MeridanID), MeridanIDs, MeridanID)
+TSL_PUSHER(void CSyncRatings::PushMoodLogicIDs(const std::wstring& MoodLogicID), MoodLogicIDs, MoodLogicID)
+TSL_PUSHER(void CSyncRatings::PushGracenoteIDs(const std::wstring& GracenoteID), GracenoteIDs, GracenoteID)
+void CSyncRatings::PushUserRatings(const long& UserRating) { m_UserRatings.push_back(UserRating); }
+void CSyncRatings::PushLastUserRatedOns(const long& LastUserRatedOn) { m_LastUserRatedOns.push_back(LastUserRatedOn); }
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicSyncRatingsSync, "{595230D1-5AC8-4CD2-806B-6B366830F756}")
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicSyncRatingsSyncResult, "{266A8917-567F-415C-8CE1-A3090A172675}")
