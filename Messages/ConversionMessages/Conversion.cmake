@@ -1,0 +1,5 @@
+# Conversion messages: batch set-up, CD drives, batch commands, batch and track
+# notifications, and the per-track queries and metadata update.
+target_sources(TSLMessageClasses PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageConversionInitialization.cpp
+)
