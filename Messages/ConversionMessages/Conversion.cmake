@@ -2,4 +2,7 @@
 # notifications, and the per-track queries and metadata update.
 target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageConversionInitialization.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageConversionCDDrive.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageConversionCDDriveNotification.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageConversionCommands.cpp
 )
