@@ -1,0 +1,4 @@
+# Transcoder foundation messages: set-up, batch commands, batch and track notices.
+target_sources(TSLMessageClasses PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundNoxTranscoderInitialization.cpp
+)
