@@ -5,4 +5,6 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageConversionCDDrive.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageConversionCDDriveNotification.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageConversionCommands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageConversionNotification.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageConversionTrackNotification.cpp
 )
