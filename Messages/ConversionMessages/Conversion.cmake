@@ -7,4 +7,8 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageConversionCommands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageConversionNotification.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageConversionTrackNotification.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageConversionTrackQueryAudioInfo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageConversionTrackQueryVideoInfo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageConversionTrackQueryMediaInfo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageConversionTrackQueryStatus.cpp
 )
