@@ -11,4 +11,6 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageConversionTrackQueryVideoInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageConversionTrackQueryMediaInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageConversionTrackQueryStatus.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageConversionTrackQueryMetadata.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageConversionTrackSetMetadata.cpp
 )
