@@ -237,6 +237,16 @@ TEST(ConversionInitialization, RequestPathsAppendFromABagAndAreReplacedFromAScri
     EXPECT_EQ(m.GetTrackPathVec(), std::vector<std::wstring>{L"s1"});
 }
 
+// A script array whose "length" is negative reads as an empty list, without an exception.
+TEST(ConversionInitialization, RequestNegativeArrayLengthReadsAsEmpty)
+{
+    M m(M::Type10, L"b", {L"old"});
+    EXPECT_NO_THROW(
+        FromScript(m, Plain({{"msgType", 10}, {"BatchID", "c"}, {"TrackPathVec", Plain({{"length", -5}})}})));
+    EXPECT_EQ(m.GetBatchID(), L"c");
+    EXPECT_TRUE(m.GetTrackPathVec().empty());
+}
+
 TEST(ConversionInitialization, RequestBagWithoutBatchIDFailsAndKeepsTheFields)
 {
     M m(M::Type12, L"b", L"dir");

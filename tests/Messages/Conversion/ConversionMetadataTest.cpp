@@ -280,6 +280,18 @@ TEST(ConversionMetadata, ResultNumbersAndLists)
     EXPECT_EQ(six.GetFilenameVec(), (std::vector<std::wstring>{L"n", L"m"}));
 }
 
+// A script array whose "length" is negative is refused as an empty list, not an
+// exception: the type, result code and string read before it stay read.
+TEST(ConversionMetadata, ResultNegativeArrayLengthReadsAsEmpty)
+{
+    R r = ResultOfType<R>(5);
+    r.SetNumericDataVec({1.0f});
+    EXPECT_NO_THROW(FromScript(
+        r, Plain({{"msgType", 5}, {"Result", 3}, {"ResultString", "s"}, {"NumericDataVec", Plain({{"length", -1}})}})));
+    EXPECT_EQ(r.GetResult(), 3);
+    EXPECT_TRUE(r.GetNumericDataVec().empty());
+}
+
 const std::vector<Throwing<Set>> kSetAccessors{
     {"Unable to get StringData.", [](Set& m) { m.GetStringData(); }},
     {"Unable to get NumericData.", [](Set& m) { m.GetNumericData(); }},
