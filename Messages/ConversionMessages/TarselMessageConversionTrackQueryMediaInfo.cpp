@@ -1,0 +1,78 @@
+#include "TarselMessageConversionTrackQueryMediaInfo.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageConversionTrackQueryMediaInfoResult>;
+
+TSL_LAYOUT(CTarselMessageConversionTrackQueryMediaInfo)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(MediaID, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), MediaID),
+    };
+    // The bag carries the fields whatever the type.
+    static constexpr MessageDescriptor descriptor{"ConversionTrackQueryMediaInfo", fields, rows, BagEveryField};
+};
+
+TSL_LAYOUT(CTarselMessageConversionTrackQueryMediaInfoResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(NumAudioStreams, 10),
+        TSL_FIELD(NumVideoStreams, 11),
+        TSL_FIELD(NumSubtitleStreams, 12),
+        TSL_FIELD(Size, 13),
+        TSL_FIELD(IsLocal, 14),
+        TSL_FIELD(Duration, 15),
+        TSL_FIELD(Format, 16),
+        TSL_FIELD(Path, 17),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), NumAudioStreams, NumVideoStreams, NumSubtitleStreams, Size, IsLocal, Duration, Format, Path),
+    };
+    // The bag carries the fields whatever the type.
+    static constexpr MessageDescriptor descriptor{
+        "ConversionTrackQueryMediaInfoResultByType", fields, rows, BagEveryField};
+};
+
+CTarselMessageConversionTrackQueryMediaInfo::CTarselMessageConversionTrackQueryMediaInfo(
+    CTarselMessageConversionTrackQueryMediaInfoMessageType type, long MediaID)
+    : Tarsel::CTarselMessageTypes(type), m_MediaID(MediaID)
+{
+}
+
+long CTarselMessageConversionTrackQueryMediaInfo::GetMediaID() const { return m_MediaID; }
+
+TSL_DEFINE_MESSAGE(CTarselMessageConversionTrackQueryMediaInfo, "{138E3B36-AC7D-43EB-A031-2BA91CD593C5}")
+
+const long& CTarselMessageConversionTrackQueryMediaInfoResult::GetNumAudioStreams() const { return m_NumAudioStreams; }
+void CTarselMessageConversionTrackQueryMediaInfoResult::SetNumAudioStreams(const long& NumAudioStreams)
+{
+    m_NumAudioStreams = NumAudioStreams;
+}
+const long& CTarselMessageConversionTrackQueryMediaInfoResult::GetNumVideoStreams() const { return m_NumVideoStreams; }
+void CTarselMessageConversionTrackQueryMediaInfoResult::SetNumVideoStreams(const long& NumVideoStreams)
+{
+    m_NumVideoStreams = NumVideoStreams;
+}
+const long& CTarselMessageConversionTrackQueryMediaInfoResult::GetNumSubtitleStreams() const
+{
+    return m_NumSubtitleStreams;
+}
+void CTarselMessageConversionTrackQueryMediaInfoResult::SetNumSubtitleStreams(const long& NumSubtitleStreams)
+{
+    m_NumSubtitleStreams = NumSubtitleStreams;
+}
+const long& CTarselMessageConversionTrackQueryMediaInfoResult::GetSize() const { return m_Size; }
+void CTarselMessageConversionTrackQueryMediaInfoResult::SetSize(const long& Size) { m_Size = Size; }
+const bool& CTarselMessageConversionTrackQueryMediaInfoResult::GetIsLocal() const { return m_IsLocal; }
+void CTarselMessageConversionTrackQueryMediaInfoResult::SetIsLocal(const bool& IsLocal) { m_IsLocal = IsLocal; }
+const long& CTarselMessageConversionTrackQueryMediaInfoResult::GetDuration() const { return m_Duration; }
+void CTarselMessageConversionTrackQueryMediaInfoResult::SetDuration(const long& Duration) { m_Duration = Duration; }
+const std::wstring& CTarselMessageConversionTrackQueryMediaInfoResult::GetFormat() const { return m_Format; }
+void CTarselMessageConversionTrackQueryMediaInfoResult::SetFormat(const std::wstring& Format) { m_Format = Format; }
+const std::wstring& CTarselMessageConversionTrackQueryMediaInfoResult::GetPath() const { return m_Path; }
+void CTarselMessageConversionTrackQueryMediaInfoResult::SetPath(const std::wstring& Path) { m_Path = Path; }
+
+TSL_DEFINE_MESSAGE(CTarselMessageConversionTrackQueryMediaInfoResult, "{95E443CD-0556-469E-B807-25391DD256A0}")

@@ -1,0 +1,92 @@
+#include "TarselMessageConversionTrackQueryMetadata.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageConversionTrackQueryMetadataResult>;
+
+TSL_LAYOUT(CTarselMessageConversionTrackQueryMetadata)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(MediaID, 10),
+        TSL_FIELD(Label, 11),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((TSL_TYPES(1, 6)), Label, MediaID),
+    };
+    // The bag carries Label, then MediaID, whatever the type.
+    static constexpr MessageDescriptor descriptor{
+        "ConversionTrackQueryMetadata", fields, rows, TSL_BAG_FIELDS(Label, MediaID)};
+};
+
+TSL_LAYOUT(CTarselMessageConversionTrackQueryMetadataResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(StringData, 10),
+        TSL_FIELD(NumericData, 11),
+        TSL_FIELD(Width, 12),
+        TSL_FIELD(Height, 13),
+        TSL_FIELD(Format, 14),
+        TSL_FIELD(Filename, 15),
+        TSL_FIELD(StringDataVec, 16),
+        TSL_FIELD(NumericDataVec, 17),
+        TSL_FIELD(WidthVec, 18),
+        TSL_FIELD(HeightVec, 19),
+        TSL_FIELD(FormatVec, 20),
+        TSL_FIELD(FilenameVec, 21),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), StringData),
+        TSL_ROW((2), NumericData),
+        TSL_ROW((3), Width, Height, Format, Filename),
+        TSL_ROW((4), StringDataVec),
+        TSL_ROW((5), NumericDataVec),
+        TSL_ROW((6), WidthVec, HeightVec, FormatVec, FilenameVec),
+    };
+    static constexpr MessageDescriptor descriptor{"ConversionTrackQueryMetadataResultByType", fields, rows};
+};
+
+CTarselMessageConversionTrackQueryMetadata::CTarselMessageConversionTrackQueryMetadata(
+    CTarselMessageConversionTrackQueryMetadataMessageType type, std::wstring Label, long MediaID)
+    : Tarsel::CTarselMessageTypes(type), m_MediaID(MediaID), m_Label(std::move(Label))
+{
+}
+
+long CTarselMessageConversionTrackQueryMetadata::GetMediaID() const { return m_MediaID; }
+std::wstring CTarselMessageConversionTrackQueryMetadata::GetLabel() const { return m_Label; }
+
+TSL_DEFINE_MESSAGE(CTarselMessageConversionTrackQueryMetadata, "{737DFC5C-D363-4F0D-B80D-172218B03824}")
+
+using MetadataResult = CTarselMessageConversionTrackQueryMetadataResult;
+
+TSL_GETTER(std::wstring MetadataResult::GetStringData() const, StringData)
+TSL_SETTER(void MetadataResult::SetStringData(std::wstring StringData), StringData)
+TSL_GETTER(const float& MetadataResult::GetNumericData() const, NumericData)
+TSL_SETTER(void MetadataResult::SetNumericData(const float& NumericData), NumericData)
+TSL_GETTER(const long& MetadataResult::GetWidth() const, Width)
+TSL_SETTER(void MetadataResult::SetWidth(const long& Width), Width)
+TSL_GETTER(const long& MetadataResult::GetHeight() const, Height)
+TSL_SETTER(void MetadataResult::SetHeight(const long& Height), Height)
+TSL_GETTER(const std::wstring& MetadataResult::GetFormat() const, Format)
+TSL_SETTER(void MetadataResult::SetFormat(const std::wstring& Format), Format)
+TSL_GETTER(const std::wstring& MetadataResult::GetFilename() const, Filename)
+TSL_SETTER(void MetadataResult::SetFilename(const std::wstring& Filename), Filename)
+TSL_GETTER(const std::vector<std::wstring>& MetadataResult::GetStringDataVec() const, StringDataVec)
+TSL_SETTER(void MetadataResult::SetStringDataVec(std::vector<std::wstring> StringDataVec), StringDataVec)
+TSL_PUSHER(void MetadataResult::PushStringDataVec(const std::wstring& StringData), StringDataVec, StringData)
+TSL_GETTER(const std::vector<float>& MetadataResult::GetNumericDataVec() const, NumericDataVec)
+TSL_SETTER(void MetadataResult::SetNumericDataVec(std::vector<float> NumericDataVec), NumericDataVec)
+TSL_PUSHER(void MetadataResult::PushNumericDataVec(const float& NumericData), NumericDataVec, NumericData)
+TSL_GETTER(const std::vector<long>& MetadataResult::GetWidthVec() const, WidthVec)
+TSL_SETTER(void MetadataResult::SetWidthVec(std::vector<long> WidthVec), WidthVec)
+TSL_PUSHER(void MetadataResult::PushWidthVec(const long& Width), WidthVec, Width)
+TSL_GETTER(const std::vector<long>& MetadataResult::GetHeightVec() const, HeightVec)
+TSL_SETTER(void MetadataResult::SetHeightVec(std::vector<long> HeightVec), HeightVec)
+TSL_PUSHER(void MetadataResult::PushHeightVec(const long& Height), HeightVec, Height)
+TSL_GETTER(const std::vector<std::wstring>& MetadataResult::GetFormatVec() const, FormatVec)
+TSL_SETTER(void MetadataResult::SetFormatVec(std::vector<std::wstring> FormatVec), FormatVec)
+TSL_PUSHER(void MetadataResult::PushFormatVec(const std::wstring& Format), FormatVec, Format)
+TSL_GETTER(const std::vector<std::wstring>& MetadataResult::GetFilenameVec() const, FilenameVec)
+TSL_SETTER(void MetadataResult::SetFilenameVec(std::vector<std::wstring> FilenameVec), FilenameVec)
+TSL_PUSHER(void MetadataResult::PushFilenameVec(const std::wstring& Filename), FilenameVec, Filename)
+
+TSL_DEFINE_MESSAGE(CTarselMessageConversionTrackQueryMetadataResult, "{3911C659-C35B-4A87-964B-DFAC696ABE09}")

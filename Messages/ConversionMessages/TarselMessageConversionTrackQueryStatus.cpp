@@ -1,0 +1,45 @@
+#include "TarselMessageConversionTrackQueryStatus.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageConversionTrackQueryStatusResult>;
+
+TSL_LAYOUT(CTarselMessageConversionTrackQueryStatus)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(MediaID, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), MediaID),
+    };
+    // The bag carries the fields whatever the type.
+    static constexpr MessageDescriptor descriptor{"ConversionTrackQueryStatus", fields, rows, BagEveryField};
+};
+
+TSL_LAYOUT(CTarselMessageConversionTrackQueryStatusResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(Status, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), Status),
+    };
+    // The bag carries the fields whatever the type.
+    static constexpr MessageDescriptor descriptor{
+        "ConversionTrackQueryStatusResultByType", fields, rows, BagEveryField};
+};
+
+CTarselMessageConversionTrackQueryStatus::CTarselMessageConversionTrackQueryStatus(
+    CTarselMessageConversionTrackQueryStatusMessageType type, long MediaID)
+    : Tarsel::CTarselMessageTypes(type), m_MediaID(MediaID)
+{
+}
+
+long CTarselMessageConversionTrackQueryStatus::GetMediaID() const { return m_MediaID; }
+
+TSL_DEFINE_MESSAGE(CTarselMessageConversionTrackQueryStatus, "{4A5A7047-2FDB-49C5-9B80-C87BACCEE683}")
+
+long CTarselMessageConversionTrackQueryStatusResult::GetStatus() const { return m_Status; }
+void CTarselMessageConversionTrackQueryStatusResult::SetStatus(long Status) { m_Status = Status; }
+
+TSL_DEFINE_MESSAGE(CTarselMessageConversionTrackQueryStatusResult, "{242C9674-32C9-4B36-8A68-1232673B4E34}")

@@ -1,0 +1,63 @@
+#include "TarselMessageConversionTrackQueryVideoInfo.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageConversionTrackQueryVideoInfoResult>;
+
+TSL_LAYOUT(CTarselMessageConversionTrackQueryVideoInfo)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(MediaID, 10),
+        TSL_FIELD(StreamIndex, 11),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), StreamIndex, MediaID),
+    };
+    // The bag carries the fields in constructor order, not key order, whatever the type.
+    static constexpr MessageDescriptor descriptor{
+        "ConversionTrackQueryVideoInfo", fields, rows, TSL_BAG_FIELDS(StreamIndex, MediaID)};
+};
+
+TSL_LAYOUT(CTarselMessageConversionTrackQueryVideoInfoResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(Width, 10),
+        TSL_FIELD(Height, 11),
+        TSL_FIELD(FrameRate, 12),
+        TSL_FIELD(Codec, 13),
+        TSL_FIELD(Description, 14),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), Width, Height, FrameRate, Codec, Description),
+    };
+    // The bag carries the fields whatever the type.
+    static constexpr MessageDescriptor descriptor{
+        "ConversionTrackQueryVideoInfoResultByType", fields, rows, BagEveryField};
+};
+
+CTarselMessageConversionTrackQueryVideoInfo::CTarselMessageConversionTrackQueryVideoInfo(
+    CTarselMessageConversionTrackQueryVideoInfoMessageType type, long StreamIndex, long MediaID)
+    : Tarsel::CTarselMessageTypes(type), m_MediaID(MediaID), m_StreamIndex(StreamIndex)
+{
+}
+
+long CTarselMessageConversionTrackQueryVideoInfo::GetMediaID() const { return m_MediaID; }
+long CTarselMessageConversionTrackQueryVideoInfo::GetStreamIndex() const { return m_StreamIndex; }
+
+TSL_DEFINE_MESSAGE(CTarselMessageConversionTrackQueryVideoInfo, "{08278049-E372-42CE-B0C7-760737A260BD}")
+
+const long& CTarselMessageConversionTrackQueryVideoInfoResult::GetWidth() const { return m_Width; }
+void CTarselMessageConversionTrackQueryVideoInfoResult::SetWidth(const long& Width) { m_Width = Width; }
+const long& CTarselMessageConversionTrackQueryVideoInfoResult::GetHeight() const { return m_Height; }
+void CTarselMessageConversionTrackQueryVideoInfoResult::SetHeight(const long& Height) { m_Height = Height; }
+const long& CTarselMessageConversionTrackQueryVideoInfoResult::GetFrameRate() const { return m_FrameRate; }
+void CTarselMessageConversionTrackQueryVideoInfoResult::SetFrameRate(const long& FrameRate) { m_FrameRate = FrameRate; }
+const long& CTarselMessageConversionTrackQueryVideoInfoResult::GetCodec() const { return m_Codec; }
+void CTarselMessageConversionTrackQueryVideoInfoResult::SetCodec(const long& Codec) { m_Codec = Codec; }
+const std::wstring& CTarselMessageConversionTrackQueryVideoInfoResult::GetDescription() const { return m_Description; }
+void CTarselMessageConversionTrackQueryVideoInfoResult::SetDescription(const std::wstring& Description)
+{
+    m_Description = Description;
+}
+
+TSL_DEFINE_MESSAGE(CTarselMessageConversionTrackQueryVideoInfoResult, "{EFA92431-DBFE-404E-BB72-47E1AD2EE5B9}")
