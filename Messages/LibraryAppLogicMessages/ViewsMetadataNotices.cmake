@@ -16,4 +16,6 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageLibraryAppLogicCopyMetadataToTagsAsync.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageLibraryAppLogicGetContentItemSync.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageLibraryAppLogicGetObjectsForCollectionSync.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageLibraryAppLogicFindObjectsByFilePathSync.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageLibraryAppLogicGetSpecialDirectoryPathSync.cpp
 )
