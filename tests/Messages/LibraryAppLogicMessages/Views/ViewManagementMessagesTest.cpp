@@ -98,6 +98,21 @@ TEST(LibraryViewManagement, CreateViewUntestedGettersWorkForEveryType)
     EXPECT_EQ(Create(Create::Type2, 4, 9, 6).GetPlaylistID(), 9);
 }
 
+// The exception names the class's own source file.
+TEST(LibraryViewManagement, ExceptionNamesTheSourceFile)
+{
+    Create m(Create::Type1, 4, 6);
+    try {
+        m.GetPlaylistID();
+        ADD_FAILURE() << "did not throw";
+    } catch (CTarselException& e) {
+        const std::wstring report(e.GetReport());
+        EXPECT_NE(report.find(L"Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicCreateViewSync.cpp"),
+                  std::wstring::npos)
+            << std::string(report.begin(), report.end());
+    }
+}
+
 TEST(LibraryViewManagement, CreateViewTypeTravelsWithCopies)
 {
     const Create original(Create::Type2, 4, 9, 6);
