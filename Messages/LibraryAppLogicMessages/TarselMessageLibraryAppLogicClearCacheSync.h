@@ -1,0 +1,23 @@
+// Asks for the library's cache to be cleared; the result carries only the result
+// code and string.
+#pragma once
+
+#include "Messages/framework/TarselMessage.h"
+
+class CTarselMessageLibraryAppLogicClearCacheSyncResult;
+
+class CTarselMessageLibraryAppLogicClearCacheSync
+    : public Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicClearCacheSyncResult>,
+      public Tarsel::CTarselMessageTypes {
+public:
+    enum CTarselMessageLibraryAppLogicClearCacheSyncMessageType : long { Type1 = 1 };
+
+    TSL_MESSAGE(CTarselMessageLibraryAppLogicClearCacheSync)
+    explicit CTarselMessageLibraryAppLogicClearCacheSync(CTarselMessageLibraryAppLogicClearCacheSyncMessageType type);
+};
+
+class CTarselMessageLibraryAppLogicClearCacheSyncResult : public Tarsel::CTarselMessageResult,
+                                                          public Tarsel::CTarselMessageResultTypes {
+public:
+    TSL_RESULT(CTarselMessageLibraryAppLogicClearCacheSyncResult, CTarselMessageLibraryAppLogicClearCacheSync)
+};

@@ -1,0 +1,68 @@
+#include "TarselMessageLibraryAppLogicGetContentItemSync.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetContentItemSyncResult>;
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicGetContentItemSync)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ObjectID, 10),
+        TSL_FIELD(PropertyIDs, 11),
+        TSL_FIELD(CollectionID, 12),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), ObjectID, PropertyIDs, CollectionID),
+    };
+    static constexpr MessageDescriptor descriptor{"LibraryAppLogicGetContentItemSync", fields, rows, BagEveryField};
+};
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicGetContentItemSyncResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ContentItem, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), ContentItem),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "LibraryAppLogicGetContentItemSyncResultByType", fields, rows, BagEveryField};
+};
+
+CTarselMessageLibraryAppLogicGetContentItemSync::CTarselMessageLibraryAppLogicGetContentItemSync(
+    CTarselMessageLibraryAppLogicGetContentItemSyncMessageType type, long ObjectID, long CollectionID)
+    : Tarsel::CTarselMessageTypes(type), m_ObjectID(ObjectID), m_CollectionID(CollectionID)
+{
+}
+
+CTarselMessageLibraryAppLogicGetContentItemSync::CTarselMessageLibraryAppLogicGetContentItemSync(
+    CTarselMessageLibraryAppLogicGetContentItemSyncMessageType type, long ObjectID, std::vector<long> PropertyIDs,
+    long CollectionID)
+    : Tarsel::CTarselMessageTypes(type), m_ObjectID(ObjectID), m_PropertyIDs(std::move(PropertyIDs)),
+      m_CollectionID(CollectionID)
+{
+}
+
+long CTarselMessageLibraryAppLogicGetContentItemSync::GetObjectID() const { return m_ObjectID; }
+const std::vector<long>& CTarselMessageLibraryAppLogicGetContentItemSync::GetPropertyIDs() const
+{
+    return m_PropertyIDs;
+}
+void CTarselMessageLibraryAppLogicGetContentItemSync::PushPropertyIDs(const long& PropertyID)
+{
+    m_PropertyIDs.push_back(PropertyID);
+}
+long CTarselMessageLibraryAppLogicGetContentItemSync::GetCollectionID() const { return m_CollectionID; }
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetContentItemSync, "{34D04343-8866-4B46-B2BB-66E91A41302F}")
+
+const std::wstring& CTarselMessageLibraryAppLogicGetContentItemSyncResult::GetContentItem() const
+{
+    return m_ContentItem;
+}
+void CTarselMessageLibraryAppLogicGetContentItemSyncResult::SetContentItem(const std::wstring& ContentItem)
+{
+    m_ContentItem = ContentItem;
+}
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetContentItemSyncResult, "{06785E80-570B-4269-9662-0F632D44BC5F}")

@@ -1,0 +1,57 @@
+#include "TarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSync.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResult>;
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSync)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ViewID, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), ViewID),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "LibraryAppLogicGetFlatPlaylistViewEntryIDsSync", fields, rows, BagEveryField};
+};
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(EntryIDs, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), EntryIDs),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "LibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResultByType", fields, rows, BagEveryField};
+};
+
+CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSync::
+    CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSync(
+        CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSyncMessageType type, long ViewID)
+    : Tarsel::CTarselMessageTypes(type), m_ViewID(ViewID)
+{
+}
+
+long CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSync::GetViewID() const { return m_ViewID; }
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSync,
+                   "{569F8AE3-A49B-410A-80E4-9E36FAA18D34}")
+
+std::vector<long> CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResult::GetEntryIDs() const
+{
+    return m_EntryIDs;
+}
+void CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResult::SetEntryIDs(std::vector<long> EntryIDs)
+{
+    m_EntryIDs = std::move(EntryIDs);
+}
+void CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResult::PushEntryIDs(const long& EntryID)
+{
+    m_EntryIDs.push_back(EntryID);
+}
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResult,
+                   "{FB5FA586-9020-4831-AAFD-98E09B8A7895}")

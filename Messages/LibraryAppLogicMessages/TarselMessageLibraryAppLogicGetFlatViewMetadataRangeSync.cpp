@@ -1,0 +1,131 @@
+#include "TarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult>;
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ViewID, 10),
+        TSL_FIELD(StartIndex, 11),
+        TSL_FIELD(EndIndex, 12),
+        TSL_FIELD(PropertyIDs, 13),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), ViewID, StartIndex, EndIndex, PropertyIDs),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "LibraryAppLogicGetFlatViewMetadataRangeSync", fields, rows, BagEveryField};
+};
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ObjectIDs, 10),
+        TSL_FIELD(CollectionIDs, 11),
+        TSL_FIELD(EntryIDs, 12),
+        TSL_FIELD(Strings, 13),
+        TSL_FIELD(Numbers, 14),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), ObjectIDs, CollectionIDs, EntryIDs, Strings, Numbers),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "LibraryAppLogicGetFlatViewMetadataRangeSyncResultByType", fields, rows, BagEveryField};
+};
+
+CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync::CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync(
+    CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncMessageType type, long ViewID, long StartIndex,
+    long EndIndex)
+    : Tarsel::CTarselMessageTypes(type), m_ViewID(ViewID), m_StartIndex(StartIndex), m_EndIndex(EndIndex)
+{
+}
+
+CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync::CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync(
+    CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncMessageType type, long ViewID, long StartIndex,
+    long EndIndex, std::vector<long> PropertyIDs)
+    : Tarsel::CTarselMessageTypes(type), m_ViewID(ViewID), m_StartIndex(StartIndex), m_EndIndex(EndIndex),
+      m_PropertyIDs(std::move(PropertyIDs))
+{
+}
+
+long CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync::GetViewID() const { return m_ViewID; }
+long CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync::GetStartIndex() const { return m_StartIndex; }
+long CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync::GetEndIndex() const { return m_EndIndex; }
+const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync::GetPropertyIDs() const
+{
+    return m_PropertyIDs;
+}
+void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync::PushPropertyIDs(const long& PropertyID)
+{
+    m_PropertyIDs.push_back(PropertyID);
+}
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync, "{22095A08-4311-4AF4-8547-A2FABA01523E}")
+
+const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::GetObjectIDs() const
+{
+    return m_ObjectIDs;
+}
+void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::SetObjectIDs(const std::vector<long>& ObjectIDs)
+{
+    m_ObjectIDs = ObjectIDs;
+}
+void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::PushObjectIDs(const long& ObjectID)
+{
+    m_ObjectIDs.push_back(ObjectID);
+}
+const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::GetCollectionIDs() const
+{
+    return m_CollectionIDs;
+}
+void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::SetCollectionIDs(
+    const std::vector<long>& CollectionIDs)
+{
+    m_CollectionIDs = CollectionIDs;
+}
+void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::PushCollectionIDs(const long& CollectionID)
+{
+    m_CollectionIDs.push_back(CollectionID);
+}
+const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::GetEntryIDs() const
+{
+    return m_EntryIDs;
+}
+void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::SetEntryIDs(const std::vector<long>& EntryIDs)
+{
+    m_EntryIDs = EntryIDs;
+}
+void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::PushEntryIDs(const long& EntryID)
+{
+    m_EntryIDs.push_back(EntryID);
+}
+const std::vector<std::wstring>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::GetStrings() const
+{
+    return m_Strings;
+}
+void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::SetStrings(
+    const std::vector<std::wstring>& Strings)
+{
+    m_Strings = Strings;
+}
+void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::PushStrings(const std::wstring& String)
+{
+    m_Strings.push_back(String);
+}
+const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::GetNumbers() const
+{
+    return m_Numbers;
+}
+void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::SetNumbers(const std::vector<long>& Numbers)
+{
+    m_Numbers = Numbers;
+}
+void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::PushNumbers(const long& Number)
+{
+    m_Numbers.push_back(Number);
+}
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult,
+                   "{9ABF1CA4-CE09-4827-8966-6172CFB4A0B9}")

@@ -1,0 +1,123 @@
+#include "TarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult>;
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ViewID, 10),
+        TSL_FIELD(StartIndex, 11),
+        TSL_FIELD(EndIndex, 12),
+        TSL_FIELD(PropertyIDs, 13),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), ViewID, StartIndex, EndIndex, PropertyIDs),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "LibraryAppLogicGetFlatViewMetadataRangeXMLSync", fields, rows, BagEveryField};
+};
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ObjectIDs, 10),
+        TSL_FIELD(CollectionIDs, 11),
+        TSL_FIELD(EntryIDs, 12),
+        TSL_FIELD(XMLStrings, 13),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), ObjectIDs, CollectionIDs, EntryIDs, XMLStrings),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "LibraryAppLogicGetFlatViewMetadataRangeXMLSyncResultByType", fields, rows, BagEveryField};
+};
+
+CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync::
+    CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync(
+        CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncMessageType type, long ViewID, long StartIndex,
+        long EndIndex)
+    : Tarsel::CTarselMessageTypes(type), m_ViewID(ViewID), m_StartIndex(StartIndex), m_EndIndex(EndIndex)
+{
+}
+
+CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync::
+    CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync(
+        CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncMessageType type, long ViewID, long StartIndex,
+        long EndIndex, std::vector<long> PropertyIDs)
+    : Tarsel::CTarselMessageTypes(type), m_ViewID(ViewID), m_StartIndex(StartIndex), m_EndIndex(EndIndex),
+      m_PropertyIDs(std::move(PropertyIDs))
+{
+}
+
+long CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync::GetViewID() const { return m_ViewID; }
+long CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync::GetStartIndex() const { return m_StartIndex; }
+long CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync::GetEndIndex() const { return m_EndIndex; }
+const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync::GetPropertyIDs() const
+{
+    return m_PropertyIDs;
+}
+void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync::PushPropertyIDs(const long& PropertyID)
+{
+    m_PropertyIDs.push_back(PropertyID);
+}
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync,
+                   "{448F6D65-9A40-4430-AB25-B6C7109EEED6}")
+
+const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::GetObjectIDs() const
+{
+    return m_ObjectIDs;
+}
+void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::SetObjectIDs(
+    const std::vector<long>& ObjectIDs)
+{
+    m_ObjectIDs = ObjectIDs;
+}
+void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::PushObjectIDs(const long& ObjectID)
+{
+    m_ObjectIDs.push_back(ObjectID);
+}
+const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::GetCollectionIDs() const
+{
+    return m_CollectionIDs;
+}
+void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::SetCollectionIDs(
+    const std::vector<long>& CollectionIDs)
+{
+    m_CollectionIDs = CollectionIDs;
+}
+void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::PushCollectionIDs(const long& CollectionID)
+{
+    m_CollectionIDs.push_back(CollectionID);
+}
+const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::GetEntryIDs() const
+{
+    return m_EntryIDs;
+}
+void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::SetEntryIDs(const std::vector<long>& EntryIDs)
+{
+    m_EntryIDs = EntryIDs;
+}
+void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::PushEntryIDs(const long& EntryID)
+{
+    m_EntryIDs.push_back(EntryID);
+}
+const std::vector<std::wstring>&
+CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::GetXMLStrings() const
+{
+    return m_XMLStrings;
+}
+void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::SetXMLStrings(
+    const std::vector<std::wstring>& XMLStrings)
+{
+    m_XMLStrings = XMLStrings;
+}
+void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::PushXMLStrings(const std::wstring& XMLString)
+{
+    m_XMLStrings.push_back(XMLString);
+}
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult,
+                   "{703A2008-DD5B-4F77-BD7B-BE64A48BF7D8}")

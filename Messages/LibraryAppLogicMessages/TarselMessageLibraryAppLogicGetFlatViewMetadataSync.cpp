@@ -1,0 +1,97 @@
+#include "TarselMessageLibraryAppLogicGetFlatViewMetadataSync.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult>;
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicGetFlatViewMetadataSync)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ViewID, 10),
+        TSL_FIELD(Index, 11),
+        TSL_FIELD(PropertyIDs, 12),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), ViewID, Index, PropertyIDs),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "LibraryAppLogicGetFlatViewMetadataSync", fields, rows, BagEveryField};
+};
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ObjectID, 10),
+        TSL_FIELD(CollectionID, 11),
+        TSL_FIELD(EntryID, 12),
+        TSL_FIELD(Strings, 13),
+        TSL_FIELD(Numbers, 14),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), ObjectID, CollectionID, EntryID, Strings, Numbers),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "LibraryAppLogicGetFlatViewMetadataSyncResultByType", fields, rows, BagEveryField};
+};
+
+CTarselMessageLibraryAppLogicGetFlatViewMetadataSync::CTarselMessageLibraryAppLogicGetFlatViewMetadataSync(
+    CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncMessageType type, long ViewID, long Index)
+    : Tarsel::CTarselMessageTypes(type), m_ViewID(ViewID), m_Index(Index)
+{
+}
+
+CTarselMessageLibraryAppLogicGetFlatViewMetadataSync::CTarselMessageLibraryAppLogicGetFlatViewMetadataSync(
+    CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncMessageType type, long ViewID, long Index,
+    std::vector<long> PropertyIDs)
+    : Tarsel::CTarselMessageTypes(type), m_ViewID(ViewID), m_Index(Index), m_PropertyIDs(std::move(PropertyIDs))
+{
+}
+
+long CTarselMessageLibraryAppLogicGetFlatViewMetadataSync::GetViewID() const { return m_ViewID; }
+long CTarselMessageLibraryAppLogicGetFlatViewMetadataSync::GetIndex() const { return m_Index; }
+const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataSync::GetPropertyIDs() const
+{
+    return m_PropertyIDs;
+}
+void CTarselMessageLibraryAppLogicGetFlatViewMetadataSync::PushPropertyIDs(const long& PropertyID)
+{
+    m_PropertyIDs.push_back(PropertyID);
+}
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetFlatViewMetadataSync, "{58612BC9-8EBC-4647-BC40-3684E4BCCE5C}")
+
+long CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::GetObjectID() const { return m_ObjectID; }
+void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::SetObjectID(long ObjectID) { m_ObjectID = ObjectID; }
+long CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::GetCollectionID() const { return m_CollectionID; }
+void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::SetCollectionID(long CollectionID)
+{
+    m_CollectionID = CollectionID;
+}
+long CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::GetEntryID() const { return m_EntryID; }
+void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::SetEntryID(long EntryID) { m_EntryID = EntryID; }
+const std::vector<std::wstring>& CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::GetStrings() const
+{
+    return m_Strings;
+}
+void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::SetStrings(const std::vector<std::wstring>& Strings)
+{
+    m_Strings = Strings;
+}
+void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::PushStrings(const std::wstring& String)
+{
+    m_Strings.push_back(String);
+}
+const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::GetNumbers() const
+{
+    return m_Numbers;
+}
+void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::SetNumbers(const std::vector<long>& Numbers)
+{
+    m_Numbers = Numbers;
+}
+void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::PushNumbers(const long& Number)
+{
+    m_Numbers.push_back(Number);
+}
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult, "{34764261-AED1-42A7-BD23-4955378A678F}")

@@ -1,0 +1,55 @@
+#include "TarselMessageLibraryAppLogicGetFlatViewObjectIDsSync.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSyncResult>;
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSync)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ViewID, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), ViewID),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "LibraryAppLogicGetFlatViewObjectIDsSync", fields, rows, BagEveryField};
+};
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSyncResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ObjectIDs, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), ObjectIDs),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "LibraryAppLogicGetFlatViewObjectIDsSyncResultByType", fields, rows, BagEveryField};
+};
+
+CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSync::CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSync(
+    CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSyncMessageType type, long ViewID)
+    : Tarsel::CTarselMessageTypes(type), m_ViewID(ViewID)
+{
+}
+
+long CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSync::GetViewID() const { return m_ViewID; }
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSync, "{CA0A192F-E286-4D24-9CD8-CFFEF705DEAB}")
+
+std::vector<long> CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSyncResult::GetObjectIDs() const
+{
+    return m_ObjectIDs;
+}
+void CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSyncResult::SetObjectIDs(std::vector<long> ObjectIDs)
+{
+    m_ObjectIDs = std::move(ObjectIDs);
+}
+void CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSyncResult::PushObjectIDs(const long& ObjectID)
+{
+    m_ObjectIDs.push_back(ObjectID);
+}
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSyncResult,
+                   "{16A05F33-5549-4BBA-AF92-B43D7A055108}")

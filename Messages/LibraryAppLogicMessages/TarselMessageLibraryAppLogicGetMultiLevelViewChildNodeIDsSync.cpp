@@ -1,0 +1,60 @@
+#include "TarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSync.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResult>;
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSync)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ViewID, 10),
+        TSL_FIELD(ParentNodeID, 11),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), ViewID, ParentNodeID),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "LibraryAppLogicGetMultiLevelViewChildNodeIDsSync", fields, rows, BagEveryField};
+};
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ChildNodeIDs, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), ChildNodeIDs),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "LibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResultByType", fields, rows, BagEveryField};
+};
+
+CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSync::
+    CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSync(
+        CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSyncMessageType type, long ViewID, long ParentNodeID)
+    : Tarsel::CTarselMessageTypes(type), m_ViewID(ViewID), m_ParentNodeID(ParentNodeID)
+{
+}
+
+long CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSync::GetViewID() const { return m_ViewID; }
+long CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSync::GetParentNodeID() const { return m_ParentNodeID; }
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSync,
+                   "{7DDCCB59-94F6-4BD3-9DFD-502BCE9A1A16}")
+
+const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResult::GetChildNodeIDs() const
+{
+    return m_ChildNodeIDs;
+}
+void CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResult::SetChildNodeIDs(
+    const std::vector<long>& ChildNodeIDs)
+{
+    m_ChildNodeIDs = ChildNodeIDs;
+}
+void CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResult::PushChildNodeIDs(const long& ChildNodeID)
+{
+    m_ChildNodeIDs.push_back(ChildNodeID);
+}
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResult,
+                   "{978C0063-8A7E-48C8-B0A9-9711F7C18351}")

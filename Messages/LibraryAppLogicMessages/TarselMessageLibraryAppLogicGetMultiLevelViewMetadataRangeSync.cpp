@@ -1,0 +1,145 @@
+#include "TarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult>;
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ViewID, 10),
+        TSL_FIELD(ParentNodeID, 11),
+        TSL_FIELD(StartIndex, 12),
+        TSL_FIELD(EndIndex, 13),
+        TSL_FIELD(PropertyIDs, 14),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1, 2), ViewID, ParentNodeID, StartIndex, EndIndex, PropertyIDs),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "LibraryAppLogicGetMultiLevelViewMetadataRangeSync", fields, rows, BagEveryField};
+};
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ObjectIDs, 10),
+        TSL_FIELD(NodeObjectIDs, 11),
+        TSL_COPY_ONLY(NodeIDs, 12),
+        TSL_FIELD(NodeSizes, 13),
+        TSL_FIELD(Strings, 14),
+        TSL_FIELD(Numbers, 15),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), ObjectIDs, Strings, Numbers),
+        TSL_ROW((2), NodeObjectIDs, NodeSizes, Strings, Numbers),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "LibraryAppLogicGetMultiLevelViewMetadataRangeSyncResultByType", fields, rows};
+};
+
+CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::
+    CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync(
+        CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncMessageType type, long ViewID, long ParentNodeID,
+        long StartIndex, long EndIndex)
+    : Tarsel::CTarselMessageTypes(type), m_ViewID(ViewID), m_ParentNodeID(ParentNodeID), m_StartIndex(StartIndex),
+      m_EndIndex(EndIndex)
+{
+}
+
+CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::
+    CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync(
+        CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncMessageType type, long ViewID, long ParentNodeID,
+        long StartIndex, long EndIndex, std::vector<long> PropertyIDs)
+    : Tarsel::CTarselMessageTypes(type), m_ViewID(ViewID), m_ParentNodeID(ParentNodeID), m_StartIndex(StartIndex),
+      m_EndIndex(EndIndex), m_PropertyIDs(std::move(PropertyIDs))
+{
+}
+
+long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::GetViewID() const { return m_ViewID; }
+long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::GetParentNodeID() const { return m_ParentNodeID; }
+long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::GetStartIndex() const { return m_StartIndex; }
+long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::GetEndIndex() const { return m_EndIndex; }
+const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::GetPropertyIDs() const
+{
+    return m_PropertyIDs;
+}
+void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::PushPropertyIDs(const long& PropertyID)
+{
+    m_PropertyIDs.push_back(PropertyID);
+}
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync,
+                   "{11387B03-631C-4F4B-B610-B64AA5E7AA1E}")
+
+TSL_GETTER(
+    const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::GetObjectIDs()
+        const,
+    ObjectIDs)
+TSL_SETTER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::SetObjectIDs(
+               std::vector<long> ObjectIDs),
+           ObjectIDs)
+TSL_PUSHER(
+    void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::PushObjectIDs(const long& ObjectID),
+    ObjectIDs, ObjectID)
+TSL_GETTER(
+    const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::GetNodeObjectIDs()
+        const,
+    NodeObjectIDs)
+TSL_SETTER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::SetNodeObjectIDs(
+               std::vector<long> NodeObjectIDs),
+           NodeObjectIDs)
+TSL_PUSHER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::PushNodeObjectIDs(
+               const long& NodeObjectID),
+           NodeObjectIDs, NodeObjectID)
+const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::GetNodeIDs() const
+{
+    return m_NodeIDs;
+}
+void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::SetNodeIDs(std::vector<long> NodeIDs)
+{
+    m_NodeIDs = std::move(NodeIDs);
+}
+void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::PushNodeIDs(const long& NodeID)
+{
+    m_NodeIDs.push_back(NodeID);
+}
+TSL_GETTER(
+    const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::GetNodeSizes()
+        const,
+    NodeSizes)
+TSL_SETTER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::SetNodeSizes(
+               std::vector<long> NodeSizes),
+           NodeSizes)
+TSL_PUSHER(
+    void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::PushNodeSizes(const long& NodeSize),
+    NodeSizes, NodeSize)
+const std::vector<std::wstring>&
+CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::GetStrings() const
+{
+    return m_Strings;
+}
+void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::SetStrings(
+    std::vector<std::wstring> Strings)
+{
+    m_Strings = std::move(Strings);
+}
+void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::PushStrings(const std::wstring& String)
+{
+    m_Strings.push_back(String);
+}
+const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::GetNumbers() const
+{
+    return m_Numbers;
+}
+void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::SetNumbers(std::vector<long> Numbers)
+{
+    m_Numbers = std::move(Numbers);
+}
+void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::PushNumbers(const long& Number)
+{
+    m_Numbers.push_back(Number);
+}
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult,
+                   "{0F7FBA82-B749-41EB-9A87-417F535003A7}")

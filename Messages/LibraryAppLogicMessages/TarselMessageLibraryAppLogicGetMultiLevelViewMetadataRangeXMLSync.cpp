@@ -1,0 +1,135 @@
+#include "TarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult>;
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ViewID, 10),
+        TSL_FIELD(ParentNodeID, 11),
+        TSL_FIELD(StartIndex, 12),
+        TSL_FIELD(EndIndex, 13),
+        TSL_FIELD(PropertyIDs, 14),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1, 2), ViewID, ParentNodeID, StartIndex, EndIndex, PropertyIDs),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "LibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync", fields, rows, BagEveryField};
+};
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ObjectIDs, 10),
+        TSL_FIELD(NodeObjectIDs, 11),
+        TSL_COPY_ONLY(NodeIDs, 12),
+        TSL_FIELD(NodeSizes, 13),
+        TSL_FIELD(XMLStrings, 14),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), ObjectIDs, XMLStrings),
+        TSL_ROW((2), NodeObjectIDs, NodeSizes, XMLStrings),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "LibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResultByType", fields, rows};
+};
+
+CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::
+    CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync(
+        CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncMessageType type, long ViewID,
+        long ParentNodeID, long StartIndex, long EndIndex)
+    : Tarsel::CTarselMessageTypes(type), m_ViewID(ViewID), m_ParentNodeID(ParentNodeID), m_StartIndex(StartIndex),
+      m_EndIndex(EndIndex)
+{
+}
+
+CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::
+    CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync(
+        CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncMessageType type, long ViewID,
+        long ParentNodeID, long StartIndex, long EndIndex, std::vector<long> PropertyIDs)
+    : Tarsel::CTarselMessageTypes(type), m_ViewID(ViewID), m_ParentNodeID(ParentNodeID), m_StartIndex(StartIndex),
+      m_EndIndex(EndIndex), m_PropertyIDs(std::move(PropertyIDs))
+{
+}
+
+long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::GetViewID() const { return m_ViewID; }
+long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::GetParentNodeID() const
+{
+    return m_ParentNodeID;
+}
+long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::GetStartIndex() const { return m_StartIndex; }
+long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::GetEndIndex() const { return m_EndIndex; }
+const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::GetPropertyIDs() const
+{
+    return m_PropertyIDs;
+}
+void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::PushPropertyIDs(const long& PropertyID)
+{
+    m_PropertyIDs.push_back(PropertyID);
+}
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync,
+                   "{83655FB6-634E-4064-9F1F-B8F05E1B5B49}")
+
+TSL_GETTER(
+    const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::GetObjectIDs()
+        const,
+    ObjectIDs)
+TSL_SETTER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::SetObjectIDs(
+               std::vector<long> ObjectIDs),
+           ObjectIDs)
+TSL_PUSHER(
+    void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::PushObjectIDs(const long& ObjectID),
+    ObjectIDs, ObjectID)
+TSL_GETTER(const std::vector<long>&
+               CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::GetNodeObjectIDs() const,
+           NodeObjectIDs)
+TSL_SETTER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::SetNodeObjectIDs(
+               std::vector<long> NodeObjectIDs),
+           NodeObjectIDs)
+TSL_PUSHER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::PushNodeObjectIDs(
+               const long& NodeObjectID),
+           NodeObjectIDs, NodeObjectID)
+const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::GetNodeIDs() const
+{
+    return m_NodeIDs;
+}
+void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::SetNodeIDs(std::vector<long> NodeIDs)
+{
+    m_NodeIDs = std::move(NodeIDs);
+}
+void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::PushNodeIDs(const long& NodeID)
+{
+    m_NodeIDs.push_back(NodeID);
+}
+TSL_GETTER(
+    const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::GetNodeSizes()
+        const,
+    NodeSizes)
+TSL_SETTER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::SetNodeSizes(
+               std::vector<long> NodeSizes),
+           NodeSizes)
+TSL_PUSHER(
+    void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::PushNodeSizes(const long& NodeSize),
+    NodeSizes, NodeSize)
+const std::vector<std::wstring>&
+CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::GetXMLStrings() const
+{
+    return m_XMLStrings;
+}
+void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::SetXMLStrings(
+    std::vector<std::wstring> XMLStrings)
+{
+    m_XMLStrings = std::move(XMLStrings);
+}
+void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::PushXMLStrings(
+    const std::wstring& XMLString)
+{
+    m_XMLStrings.push_back(XMLString);
+}
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult,
+                   "{8175B872-E86B-4E68-918D-1DB771CFCA35}")

@@ -1,0 +1,47 @@
+#include "TarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSync.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSyncResult>;
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSync)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ViewID, 10),
+        TSL_FIELD(NodeID, 11),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), ViewID, NodeID),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "LibraryAppLogicGetMultiLevelViewNodeSizeSync", fields, rows, BagEveryField};
+};
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSyncResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(Size, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), Size),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "LibraryAppLogicGetMultiLevelViewNodeSizeSyncResultByType", fields, rows, BagEveryField};
+};
+
+CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSync::CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSync(
+    CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSyncMessageType type, long ViewID, long NodeID)
+    : Tarsel::CTarselMessageTypes(type), m_ViewID(ViewID), m_NodeID(NodeID)
+{
+}
+
+long CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSync::GetViewID() const { return m_ViewID; }
+long CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSync::GetNodeID() const { return m_NodeID; }
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSync, "{E7FBC855-75E8-4443-8CAC-B10CE94A160D}")
+
+long CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSyncResult::GetSize() const { return m_Size; }
+void CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSyncResult::SetSize(long Size) { m_Size = Size; }
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSyncResult,
+                   "{AD8BD330-CE14-487D-B7EC-27D4FA49F32B}")

@@ -1,0 +1,59 @@
+#include "TarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSync.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSyncResult>;
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSync)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ViewID, 10),
+        TSL_FIELD(NodeID, 11),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), ViewID, NodeID),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "LibraryAppLogicGetMultiLevelViewObjectIDsSync", fields, rows, BagEveryField};
+};
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSyncResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ObjectIDs, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), ObjectIDs),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "LibraryAppLogicGetMultiLevelViewObjectIDsSyncResultByType", fields, rows, BagEveryField};
+};
+
+CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSync::
+    CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSync(
+        CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSyncMessageType type, long ViewID, long NodeID)
+    : Tarsel::CTarselMessageTypes(type), m_ViewID(ViewID), m_NodeID(NodeID)
+{
+}
+
+long CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSync::GetViewID() const { return m_ViewID; }
+long CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSync::GetNodeID() const { return m_NodeID; }
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSync,
+                   "{FA9DB5FF-3732-40D7-A7DF-3227EE5DF615}")
+
+std::vector<long> CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSyncResult::GetObjectIDs() const
+{
+    return m_ObjectIDs;
+}
+void CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSyncResult::SetObjectIDs(std::vector<long> ObjectIDs)
+{
+    m_ObjectIDs = std::move(ObjectIDs);
+}
+void CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSyncResult::PushObjectIDs(const long& ObjectID)
+{
+    m_ObjectIDs.push_back(ObjectID);
+}
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSyncResult,
+                   "{FA9DB5FF-3732-40D7-A7DF-3227EE5DF615}")

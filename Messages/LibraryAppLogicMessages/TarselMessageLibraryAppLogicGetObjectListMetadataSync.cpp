@@ -1,0 +1,117 @@
+#include "TarselMessageLibraryAppLogicGetObjectListMetadataSync.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult>;
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicGetObjectListMetadataSync)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ObjectIDs, 10),
+        TSL_FIELD(PropertyIDs, 11),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), ObjectIDs, PropertyIDs),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "LibraryAppLogicGetObjectListMetadataSync", fields, rows, BagEveryField};
+};
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ObjectIDs, 10),
+        TSL_FIELD(CollectionIDs, 11),
+        TSL_FIELD(Strings, 12),
+        TSL_FIELD(Numbers, 13),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), ObjectIDs, CollectionIDs, Strings, Numbers),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "LibraryAppLogicGetObjectListMetadataSyncResultByType", fields, rows, BagEveryField};
+};
+
+CTarselMessageLibraryAppLogicGetObjectListMetadataSync::CTarselMessageLibraryAppLogicGetObjectListMetadataSync(
+    CTarselMessageLibraryAppLogicGetObjectListMetadataSyncMessageType type)
+    : Tarsel::CTarselMessageTypes(type)
+{
+}
+
+CTarselMessageLibraryAppLogicGetObjectListMetadataSync::CTarselMessageLibraryAppLogicGetObjectListMetadataSync(
+    CTarselMessageLibraryAppLogicGetObjectListMetadataSyncMessageType type, std::vector<long> ObjectIDs,
+    std::vector<long> PropertyIDs)
+    : Tarsel::CTarselMessageTypes(type), m_ObjectIDs(std::move(ObjectIDs)), m_PropertyIDs(std::move(PropertyIDs))
+{
+}
+
+const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectListMetadataSync::GetObjectIDs() const
+{
+    return m_ObjectIDs;
+}
+void CTarselMessageLibraryAppLogicGetObjectListMetadataSync::PushObjectIDs(const long& ObjectID)
+{
+    m_ObjectIDs.push_back(ObjectID);
+}
+const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectListMetadataSync::GetPropertyIDs() const
+{
+    return m_PropertyIDs;
+}
+void CTarselMessageLibraryAppLogicGetObjectListMetadataSync::PushPropertyIDs(const long& PropertyID)
+{
+    m_PropertyIDs.push_back(PropertyID);
+}
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetObjectListMetadataSync, "{158143C0-D08B-42C7-BD20-273655369DE1}")
+
+const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::GetObjectIDs() const
+{
+    return m_ObjectIDs;
+}
+void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::SetObjectIDs(std::vector<long> ObjectIDs)
+{
+    m_ObjectIDs = std::move(ObjectIDs);
+}
+void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::PushObjectIDs(const long& ObjectID)
+{
+    m_ObjectIDs.push_back(ObjectID);
+}
+const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::GetCollectionIDs() const
+{
+    return m_CollectionIDs;
+}
+void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::SetCollectionIDs(std::vector<long> CollectionIDs)
+{
+    m_CollectionIDs = std::move(CollectionIDs);
+}
+void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::PushCollectionIDs(const long& CollectionID)
+{
+    m_CollectionIDs.push_back(CollectionID);
+}
+const std::vector<std::wstring>& CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::GetStrings() const
+{
+    return m_Strings;
+}
+void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::SetStrings(std::vector<std::wstring> Strings)
+{
+    m_Strings = std::move(Strings);
+}
+void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::PushStrings(const std::wstring& String)
+{
+    m_Strings.push_back(String);
+}
+const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::GetNumbers() const
+{
+    return m_Numbers;
+}
+void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::SetNumbers(std::vector<long> Numbers)
+{
+    m_Numbers = std::move(Numbers);
+}
+void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::PushNumbers(const long& Number)
+{
+    m_Numbers.push_back(Number);
+}
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult,
+                   "{E19C81A6-FEE5-4B3B-A5B0-B6D266EDA516}")

@@ -1,0 +1,90 @@
+#include "TarselMessageLibraryAppLogicGetObjectMetadataSync.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult>;
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicGetObjectMetadataSync)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ObjectID, 10),
+        TSL_FIELD(PropertyIDs, 11),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), ObjectID, PropertyIDs),
+    };
+    static constexpr MessageDescriptor descriptor{"LibraryAppLogicGetObjectMetadataSync", fields, rows, BagEveryField};
+};
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(CollectionID, 10),
+        TSL_COPY_ONLY(EntryID, 11),
+        TSL_FIELD(Strings, 12),
+        TSL_FIELD(Numbers, 13),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), CollectionID, Strings, Numbers),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "LibraryAppLogicGetObjectMetadataSyncResultByType", fields, rows, BagEveryField};
+};
+
+CTarselMessageLibraryAppLogicGetObjectMetadataSync::CTarselMessageLibraryAppLogicGetObjectMetadataSync(
+    CTarselMessageLibraryAppLogicGetObjectMetadataSyncMessageType type, long ObjectID)
+    : Tarsel::CTarselMessageTypes(type), m_ObjectID(ObjectID)
+{
+}
+
+CTarselMessageLibraryAppLogicGetObjectMetadataSync::CTarselMessageLibraryAppLogicGetObjectMetadataSync(
+    CTarselMessageLibraryAppLogicGetObjectMetadataSyncMessageType type, long ObjectID, std::vector<long> PropertyIDs)
+    : Tarsel::CTarselMessageTypes(type), m_ObjectID(ObjectID), m_PropertyIDs(std::move(PropertyIDs))
+{
+}
+
+long CTarselMessageLibraryAppLogicGetObjectMetadataSync::GetObjectID() const { return m_ObjectID; }
+const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectMetadataSync::GetPropertyIDs() const
+{
+    return m_PropertyIDs;
+}
+void CTarselMessageLibraryAppLogicGetObjectMetadataSync::PushPropertyIDs(const long& PropertyID)
+{
+    m_PropertyIDs.push_back(PropertyID);
+}
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetObjectMetadataSync, "{6569809B-441D-41A8-ACD1-EBFD81B53E9B}")
+
+long CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::GetCollectionID() const { return m_CollectionID; }
+void CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::SetCollectionID(long CollectionID)
+{
+    m_CollectionID = CollectionID;
+}
+long CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::GetEntryID() const { return m_EntryID; }
+void CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::SetEntryID(long EntryID) { m_EntryID = EntryID; }
+const std::vector<std::wstring>& CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::GetStrings() const
+{
+    return m_Strings;
+}
+void CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::SetStrings(std::vector<std::wstring> Strings)
+{
+    m_Strings = std::move(Strings);
+}
+void CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::PushStrings(const std::wstring& String)
+{
+    m_Strings.push_back(String);
+}
+const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::GetNumbers() const
+{
+    return m_Numbers;
+}
+void CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::SetNumbers(std::vector<long> Numbers)
+{
+    m_Numbers = std::move(Numbers);
+}
+void CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::PushNumbers(const long& Number)
+{
+    m_Numbers.push_back(Number);
+}
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult, "{A101FC83-BA98-4305-BC32-FBF7744F02FD}")

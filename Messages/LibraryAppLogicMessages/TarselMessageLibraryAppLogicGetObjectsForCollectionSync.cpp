@@ -1,0 +1,84 @@
+#include "TarselMessageLibraryAppLogicGetObjectsForCollectionSync.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult>;
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicGetObjectsForCollectionSync)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ObjectIDs, 10),
+        TSL_FIELD(CollectionID, 11),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), ObjectIDs, CollectionID),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "LibraryAppLogicGetObjectsForCollectionSync", fields, rows, BagEveryField};
+};
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ObjectIDs, 10),
+        TSL_FIELD(CollectionIDs, 11),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), ObjectIDs, CollectionIDs),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "LibraryAppLogicGetObjectsForCollectionSyncResultByType", fields, rows, BagEveryField};
+};
+
+CTarselMessageLibraryAppLogicGetObjectsForCollectionSync::CTarselMessageLibraryAppLogicGetObjectsForCollectionSync(
+    CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncMessageType type, long CollectionID)
+    : Tarsel::CTarselMessageTypes(type), m_CollectionID(CollectionID)
+{
+}
+
+CTarselMessageLibraryAppLogicGetObjectsForCollectionSync::CTarselMessageLibraryAppLogicGetObjectsForCollectionSync(
+    CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncMessageType type, std::vector<long> ObjectIDs,
+    long CollectionID)
+    : Tarsel::CTarselMessageTypes(type), m_ObjectIDs(std::move(ObjectIDs)), m_CollectionID(CollectionID)
+{
+}
+
+const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectsForCollectionSync::GetObjectIDs() const
+{
+    return m_ObjectIDs;
+}
+void CTarselMessageLibraryAppLogicGetObjectsForCollectionSync::PushObjectIDs(const long& ObjectID)
+{
+    m_ObjectIDs.push_back(ObjectID);
+}
+long CTarselMessageLibraryAppLogicGetObjectsForCollectionSync::GetCollectionID() const { return m_CollectionID; }
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetObjectsForCollectionSync, "{05D34931-51A8-49B5-8225-275E8E9518CA}")
+
+const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::GetObjectIDs() const
+{
+    return m_ObjectIDs;
+}
+void CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::SetObjectIDs(const std::vector<long>& ObjectIDs)
+{
+    m_ObjectIDs = ObjectIDs;
+}
+void CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::PushObjectIDs(const long& ObjectID)
+{
+    m_ObjectIDs.push_back(ObjectID);
+}
+const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::GetCollectionIDs() const
+{
+    return m_CollectionIDs;
+}
+void CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::SetCollectionIDs(std::vector<long> CollectionIDs)
+{
+    m_CollectionIDs = std::move(CollectionIDs);
+}
+void CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::PushCollectionIDs(const long& CollectionID)
+{
+    m_CollectionIDs.push_back(CollectionID);
+}
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult,
+                   "{A604D02F-105D-44A6-9D5C-6EBE24C68C14}")

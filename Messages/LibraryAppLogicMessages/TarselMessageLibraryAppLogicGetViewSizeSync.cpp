@@ -1,0 +1,43 @@
+#include "TarselMessageLibraryAppLogicGetViewSizeSync.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetViewSizeSyncResult>;
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicGetViewSizeSync)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ViewID, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), ViewID),
+    };
+    static constexpr MessageDescriptor descriptor{"LibraryAppLogicGetViewSizeSync", fields, rows, BagEveryField};
+};
+
+TSL_LAYOUT(CTarselMessageLibraryAppLogicGetViewSizeSyncResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(Size, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), Size),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "LibraryAppLogicGetViewSizeSyncResultByType", fields, rows, BagEveryField};
+};
+
+CTarselMessageLibraryAppLogicGetViewSizeSync::CTarselMessageLibraryAppLogicGetViewSizeSync(
+    CTarselMessageLibraryAppLogicGetViewSizeSyncMessageType type, long ViewID)
+    : Tarsel::CTarselMessageTypes(type), m_ViewID(ViewID)
+{
+}
+
+long CTarselMessageLibraryAppLogicGetViewSizeSync::GetViewID() const { return m_ViewID; }
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetViewSizeSync, "{E90979B3-A81D-42E4-B466-56434C3C333C}")
+
+long CTarselMessageLibraryAppLogicGetViewSizeSyncResult::GetSize() const { return m_Size; }
+void CTarselMessageLibraryAppLogicGetViewSizeSyncResult::SetSize(long Size) { m_Size = Size; }
+
+TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetViewSizeSyncResult, "{300C627F-AC30-4BF2-93AB-30B50BCDCE33}")
