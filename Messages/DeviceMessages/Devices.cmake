@@ -1,0 +1,7 @@
+# Device messages: device information, content management, registration, content
+# and metadata queries, playlists and bookmarks, system and application-level
+# device notices, and the device foundation's control messages.
+target_sources(TSLMessageClasses PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceInformation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceInformationNotifyAsync.cpp
+)
