@@ -6,4 +6,5 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceInformationNotifyAsync.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceContentManagement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceContentManagementNotify.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceMarlinRegistration.cpp
 )
