@@ -7,4 +7,5 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceContentManagement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceContentManagementNotify.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceMarlinRegistration.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceQueryContent.cpp
 )
