@@ -8,4 +8,6 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceContentManagementNotify.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceMarlinRegistration.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceQueryContent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceQYMode.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceMedia.cpp
 )
