@@ -10,4 +10,5 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceQueryContent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceQYMode.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceMedia.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceQueryMetadata.cpp
 )
