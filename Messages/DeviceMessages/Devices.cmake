@@ -11,4 +11,6 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceQYMode.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceMedia.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceQueryMetadata.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceQueryMetadataAsync.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceQueryMetadataNotify.cpp
 )
