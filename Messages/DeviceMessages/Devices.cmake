@@ -13,4 +13,6 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceQueryMetadata.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceQueryMetadataAsync.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceQueryMetadataNotify.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDevicePlaylistAndBookmarkManagement.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDevicePlaylistAndBookmarkManagementNotify.cpp
 )
