@@ -15,4 +15,7 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceQueryMetadataNotify.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDevicePlaylistAndBookmarkManagement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDevicePlaylistAndBookmarkManagementNotify.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceKeystowRegistration.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceKeystowRegistrationNotify.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceMarlinRegistrationNotify.cpp
 )
