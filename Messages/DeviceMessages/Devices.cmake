@@ -18,4 +18,6 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceKeystowRegistration.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceKeystowRegistrationNotify.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceMarlinRegistrationNotify.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceSystemInfo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceSystemNotify.cpp
 )
