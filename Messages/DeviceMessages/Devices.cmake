@@ -20,4 +20,5 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceMarlinRegistrationNotify.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceSystemInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceSystemNotify.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessagePDAppLogicDeviceInformationSync.cpp
 )
