@@ -21,4 +21,9 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceSystemInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageDeviceSystemNotify.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessagePDAppLogicDeviceInformationSync.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessagePDAppLogicCommands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessagePDAppLogicDeviceInformation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessagePDAppLogicDeviceInformationNotify.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessagePDAppLogicDeviceNotify.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessagePDAppLogicQueryCommandStatus.cpp
 )
