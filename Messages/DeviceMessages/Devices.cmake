@@ -26,4 +26,5 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessagePDAppLogicDeviceInformationNotify.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessagePDAppLogicDeviceNotify.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessagePDAppLogicQueryCommandStatus.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessagePDAppLogicTransferNotify.cpp
 )
