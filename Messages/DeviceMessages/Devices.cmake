@@ -27,4 +27,7 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessagePDAppLogicDeviceNotify.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessagePDAppLogicQueryCommandStatus.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessagePDAppLogicTransferNotify.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDeviceCommands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDeviceInitialize.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDeviceShutdownSync.cpp
 )
