@@ -1,0 +1,39 @@
+#include "TarselMessageDeviceQueryMetadataAsync.h"
+
+#include "Messages/framework/Marshal.h"
+
+TSL_LAYOUT(CTarselMessageDeviceQueryMetadataAsync)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(DeviceID, 10),
+        TSL_FIELD(ItemIDList, 11),
+        TSL_FIELD(LabelList, 12),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), DeviceID, ItemIDList, LabelList),
+    };
+    // The bag carries every field whatever the type.
+    static constexpr MessageDescriptor descriptor{"DeviceQueryMetadataAsync", fields, rows, BagEveryField};
+};
+
+CTarselMessageDeviceQueryMetadataAsync::CTarselMessageDeviceQueryMetadataAsync(
+    CTarselMessageDeviceQueryMetadataAsyncMessageType type, long DeviceID)
+    : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID)
+{
+}
+
+CTarselMessageDeviceQueryMetadataAsync::CTarselMessageDeviceQueryMetadataAsync(
+    CTarselMessageDeviceQueryMetadataAsyncMessageType type, long DeviceID, std::vector<long> ItemIDList,
+    std::vector<std::wstring> LabelList)
+    : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID), m_ItemIDList(std::move(ItemIDList)),
+      m_LabelList(std::move(LabelList))
+{
+}
+
+long CTarselMessageDeviceQueryMetadataAsync::GetDeviceID() const { return m_DeviceID; }
+const std::vector<long>& CTarselMessageDeviceQueryMetadataAsync::GetItemIDList() const { return m_ItemIDList; }
+void CTarselMessageDeviceQueryMetadataAsync::PushItemIDList(const long& ItemID) { m_ItemIDList.push_back(ItemID); }
+const std::vector<std::wstring>& CTarselMessageDeviceQueryMetadataAsync::GetLabelList() const { return m_LabelList; }
+void CTarselMessageDeviceQueryMetadataAsync::PushLabelList(const std::wstring& Label) { m_LabelList.push_back(Label); }
+
+TSL_DEFINE_MESSAGE(CTarselMessageDeviceQueryMetadataAsync, "{9549550C-15BC-467A-AB46-B76F5776A763}")

@@ -1,0 +1,42 @@
+#include "TarselMessageDeviceQueryMetadataNotify.h"
+
+#include "Messages/framework/Marshal.h"
+
+TSL_LAYOUT(CTarselMessageDeviceQueryMetadataNotify)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(DeviceID, 10),
+        TSL_FIELD(ItemIDList, 11),
+        TSL_FIELD(LabelList, 12),
+        TSL_FIELD(ValueList, 13),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), DeviceID, ItemIDList, LabelList, ValueList),
+    };
+    // The bag carries every field whatever the type.
+    static constexpr MessageDescriptor descriptor{"DeviceQueryMetadataNotify", fields, rows, BagEveryField};
+};
+
+CTarselMessageDeviceQueryMetadataNotify::CTarselMessageDeviceQueryMetadataNotify(
+    CTarselMessageDeviceQueryMetadataNotifyMessageType type, long DeviceID)
+    : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID)
+{
+}
+
+CTarselMessageDeviceQueryMetadataNotify::CTarselMessageDeviceQueryMetadataNotify(
+    CTarselMessageDeviceQueryMetadataNotifyMessageType type, long DeviceID, std::vector<long> ItemIDList,
+    std::vector<std::wstring> LabelList, std::vector<std::wstring> ValueList)
+    : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID), m_ItemIDList(std::move(ItemIDList)),
+      m_LabelList(std::move(LabelList)), m_ValueList(std::move(ValueList))
+{
+}
+
+long CTarselMessageDeviceQueryMetadataNotify::GetDeviceID() const { return m_DeviceID; }
+const std::vector<long>& CTarselMessageDeviceQueryMetadataNotify::GetItemIDList() const { return m_ItemIDList; }
+void CTarselMessageDeviceQueryMetadataNotify::PushItemIDList(const long& ItemID) { m_ItemIDList.push_back(ItemID); }
+const std::vector<std::wstring>& CTarselMessageDeviceQueryMetadataNotify::GetLabelList() const { return m_LabelList; }
+void CTarselMessageDeviceQueryMetadataNotify::PushLabelList(const std::wstring& Label) { m_LabelList.push_back(Label); }
+const std::vector<std::wstring>& CTarselMessageDeviceQueryMetadataNotify::GetValueList() const { return m_ValueList; }
+void CTarselMessageDeviceQueryMetadataNotify::PushValueList(const std::wstring& Value) { m_ValueList.push_back(Value); }
+
+TSL_DEFINE_MESSAGE(CTarselMessageDeviceQueryMetadataNotify, "{3732C043-E3EE-41AB-A824-28BB8A6F044A}")

@@ -1,0 +1,25 @@
+#include "TarselMessageFoundDeviceCommands.h"
+
+#include "Messages/framework/Marshal.h"
+
+TSL_LAYOUT(CTarselMessageFoundDeviceCommands)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(DeviceID, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1, 2, 3), DeviceID),
+    };
+    // The bag carries the device whatever the type.
+    static constexpr MessageDescriptor descriptor{"FoundDeviceCommands", fields, rows, BagEveryField};
+};
+
+CTarselMessageFoundDeviceCommands::CTarselMessageFoundDeviceCommands(CTarselMessageFoundDeviceCommandsMessageType type,
+                                                                     long DeviceID)
+    : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID)
+{
+}
+
+long CTarselMessageFoundDeviceCommands::GetDeviceID() const { return m_DeviceID; }
+
+TSL_DEFINE_MESSAGE(CTarselMessageFoundDeviceCommands, "{8692F3C2-0F8B-4B76-828B-9BB310484E1C}")

@@ -1,0 +1,31 @@
+#include "TarselMessageFoundDeviceInitialize.h"
+
+#include "Messages/framework/Marshal.h"
+
+TSL_LAYOUT(CTarselMessageFoundDeviceInitialize)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ApplicationID, 10),
+        TSL_FIELD(ApplicationName, 11),
+        TSL_FIELD(PluginLocation, 12),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), ApplicationID, ApplicationName, PluginLocation),
+    };
+    // The bag carries every field whatever the type.
+    static constexpr MessageDescriptor descriptor{"FoundDeviceInitialize", fields, rows, BagEveryField};
+};
+
+CTarselMessageFoundDeviceInitialize::CTarselMessageFoundDeviceInitialize(
+    CTarselMessageFoundDeviceInitializeMessageType type, long ApplicationID, std::wstring ApplicationName,
+    std::wstring PluginLocation)
+    : Tarsel::CTarselMessageTypes(type), m_ApplicationID(ApplicationID), m_ApplicationName(std::move(ApplicationName)),
+      m_PluginLocation(std::move(PluginLocation))
+{
+}
+
+long CTarselMessageFoundDeviceInitialize::GetApplicationID() const { return m_ApplicationID; }
+std::wstring CTarselMessageFoundDeviceInitialize::GetApplicationName() const { return m_ApplicationName; }
+std::wstring CTarselMessageFoundDeviceInitialize::GetPluginLocation() const { return m_PluginLocation; }
+
+TSL_DEFINE_MESSAGE(CTarselMessageFoundDeviceInitialize, "{C80CACC8-B35B-44C8-A1E1-6CDC2A700F11}")

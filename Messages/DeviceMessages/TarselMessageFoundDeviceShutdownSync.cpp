@@ -1,0 +1,38 @@
+#include "TarselMessageFoundDeviceShutdownSync.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageFoundDeviceShutdownSyncResult>;
+
+TSL_LAYOUT(CTarselMessageFoundDeviceShutdownSync)
+{
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1, 2)),
+    };
+    static constexpr MessageDescriptor descriptor{"FoundDeviceShutdownSync", rows};
+};
+
+TSL_LAYOUT(CTarselMessageFoundDeviceShutdownSyncResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(bCanShutdown, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1, 2), bCanShutdown),
+    };
+    // The bag carries the answer whatever the type.
+    static constexpr MessageDescriptor descriptor{"FoundDeviceShutdownSyncResultByType", fields, rows, BagEveryField};
+};
+
+CTarselMessageFoundDeviceShutdownSync::CTarselMessageFoundDeviceShutdownSync(
+    CTarselMessageFoundDeviceShutdownSyncMessageType type)
+    : Tarsel::CTarselMessageTypes(type)
+{
+}
+
+TSL_DEFINE_MESSAGE(CTarselMessageFoundDeviceShutdownSync, "{2A8AD951-B289-48D5-92D4-5A91620EEBB4}")
+
+bool CTarselMessageFoundDeviceShutdownSyncResult::GetbCanShutdown() { return m_bCanShutdown; }
+void CTarselMessageFoundDeviceShutdownSyncResult::SetbCanShutdown(bool bCanShutdown) { m_bCanShutdown = bCanShutdown; }
+
+TSL_DEFINE_MESSAGE(CTarselMessageFoundDeviceShutdownSyncResult, "{10C06E56-C18C-4D6F-B022-09AB5D5F2E51}")

@@ -1,0 +1,28 @@
+#include "TarselMessagePDAppLogicDeviceInformation.h"
+
+#include "Messages/framework/Marshal.h"
+
+TSL_LAYOUT(CTarselMessagePDAppLogicDeviceInformation)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(DeviceUniqueID, 10),
+        TSL_FIELD(UserDeviceName, 11),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), DeviceUniqueID, UserDeviceName),
+    };
+    // The bag carries both fields whatever the type.
+    static constexpr MessageDescriptor descriptor{"PDAppLogicDeviceInformation", fields, rows, BagEveryField};
+};
+
+CTarselMessagePDAppLogicDeviceInformation::CTarselMessagePDAppLogicDeviceInformation(
+    CTarselMessagePDAppLogicDeviceInformationMessageType type, std::wstring DeviceUniqueID, std::wstring UserDeviceName)
+    : Tarsel::CTarselMessageTypes(type), m_DeviceUniqueID(std::move(DeviceUniqueID)),
+      m_UserDeviceName(std::move(UserDeviceName))
+{
+}
+
+const std::wstring CTarselMessagePDAppLogicDeviceInformation::GetDeviceUniqueID() const { return m_DeviceUniqueID; }
+const std::wstring CTarselMessagePDAppLogicDeviceInformation::GetUserDeviceName() const { return m_UserDeviceName; }
+
+TSL_DEFINE_MESSAGE(CTarselMessagePDAppLogicDeviceInformation, "{77AF967C-2433-4731-881C-7B5989C8B98F}")

@@ -1,0 +1,25 @@
+#include "TarselMessagePDAppLogicDeviceInformationNotify.h"
+
+#include "Messages/framework/Marshal.h"
+
+TSL_LAYOUT(CTarselMessagePDAppLogicDeviceInformationNotify)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(Path, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), Path),
+    };
+    // The bag carries the path whatever the type.
+    static constexpr MessageDescriptor descriptor{"PDAppLogicDeviceInformationNotify", fields, rows, BagEveryField};
+};
+
+CTarselMessagePDAppLogicDeviceInformationNotify::CTarselMessagePDAppLogicDeviceInformationNotify(
+    CTarselMessagePDAppLogicDeviceInformationNotifyMessageType type, std::wstring Path)
+    : Tarsel::CTarselMessageTypes(type), m_Path(std::move(Path))
+{
+}
+
+const std::wstring CTarselMessagePDAppLogicDeviceInformationNotify::GetPath() const { return m_Path; }
+
+TSL_DEFINE_MESSAGE(CTarselMessagePDAppLogicDeviceInformationNotify, "{BCFA0E25-C89E-47F5-AD21-389B1E97DCA9}")

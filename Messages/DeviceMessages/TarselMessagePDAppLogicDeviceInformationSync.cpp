@@ -1,0 +1,150 @@
+#include "TarselMessagePDAppLogicDeviceInformationSync.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessagePDAppLogicDeviceInformationSyncResult>;
+
+TSL_LAYOUT(CTarselMessagePDAppLogicDeviceInformationSync)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(DeviceUniqueID, 10),
+        // Declared and copied only; its key stays free.
+        TSL_COPY_ONLY(SyncMode, 11),
+        TSL_FIELD(DeviceName, 12),
+        TSL_FIELD(ReservedBytes, 13),
+        TSL_FIELD(Format, 14),
+        TSL_FIELD(Codec, 15),
+        TSL_FIELD(Bitrate, 16),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1, 2, 6), DeviceUniqueID),
+        TSL_ROW((3), DeviceUniqueID, DeviceName),
+        TSL_ROW((4), DeviceUniqueID, ReservedBytes),
+        TSL_ROW((5), DeviceUniqueID, Format, Codec, Bitrate),
+    };
+    static constexpr MessageDescriptor descriptor{"PDAppLogicDeviceInformationSync", fields, rows};
+};
+
+TSL_LAYOUT(CTarselMessagePDAppLogicDeviceInformationSyncResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(SyncMode, 10),
+        TSL_FIELD(DeviceName, 11),
+        TSL_FIELD(DeviceOriginalName, 12),
+        TSL_FIELD(DeviceType, 13),
+        TSL_FIELD(FirmwareID, 14),
+        TSL_FIELD(FirmwareVersion, 15),
+        TSL_FIELD(Capacity, 16),
+        TSL_FIELD(AvailableBytes, 17),
+        TSL_FIELD(PendingBytes, 18),
+        TSL_FIELD(ReservedBytes, 19),
+        TSL_FIELD(LastSynced, 20),
+        TSL_FIELD(IsConnected, 21),
+        TSL_FIELD(IsRegistered, 22),
+        TSL_FIELD(NumTracksOnDevice, 23),
+        TSL_FIELD(NumPlaylistsOnDevice, 24),
+        TSL_FIELD(NumAlbumsOnDevice, 25),
+        TSL_FIELD(NumBookmarkedSongs, 26),
+    };
+    static constexpr TypeRow rows[] = {
+        // The synchronization mode follows the capacity, unlike key order.
+        TSL_ROW((1),
+                DeviceName,
+                DeviceOriginalName,
+                DeviceType,
+                FirmwareID,
+                FirmwareVersion,
+                Capacity,
+                SyncMode,
+                AvailableBytes,
+                PendingBytes,
+                ReservedBytes,
+                LastSynced,
+                IsConnected,
+                IsRegistered),
+        TSL_ROW((2), NumTracksOnDevice, NumPlaylistsOnDevice, NumAlbumsOnDevice, NumBookmarkedSongs),
+        TSL_ROW((3, 4, 5)),
+        TSL_ROW((6), SyncMode),
+    };
+    static constexpr MessageDescriptor descriptor{"PDAppLogicDeviceInformationSyncResultByType", fields, rows};
+};
+
+using CRequest = CTarselMessagePDAppLogicDeviceInformationSync;
+
+CRequest::CTarselMessagePDAppLogicDeviceInformationSync(CTarselMessagePDAppLogicDeviceInformationSyncMessageType type,
+                                                        std::wstring DeviceUniqueID)
+    : Tarsel::CTarselMessageTypes(type), m_DeviceUniqueID(std::move(DeviceUniqueID))
+{
+}
+
+CRequest::CTarselMessagePDAppLogicDeviceInformationSync(
+    CTarselMessagePDAppLogicDeviceInformationSyncMisc1MessageType type, std::wstring DeviceUniqueID,
+    std::wstring DeviceName)
+    : Tarsel::CTarselMessageTypes(type), m_DeviceUniqueID(std::move(DeviceUniqueID)),
+      m_DeviceName(std::move(DeviceName))
+{
+}
+
+CRequest::CTarselMessagePDAppLogicDeviceInformationSync(
+    CTarselMessagePDAppLogicDeviceInformationSyncMisc2MessageType type, std::wstring DeviceUniqueID, long ReservedBytes)
+    : Tarsel::CTarselMessageTypes(type), m_DeviceUniqueID(std::move(DeviceUniqueID)), m_ReservedBytes(ReservedBytes)
+{
+}
+
+CRequest::CTarselMessagePDAppLogicDeviceInformationSync(
+    CTarselMessagePDAppLogicDeviceInformationSyncMisc3MessageType type, std::wstring DeviceUniqueID, long Format,
+    long Codec, long Bitrate)
+    : Tarsel::CTarselMessageTypes(type), m_DeviceUniqueID(std::move(DeviceUniqueID)), m_Format(Format), m_Codec(Codec),
+      m_Bitrate(Bitrate)
+{
+}
+
+const std::wstring CRequest::GetDeviceUniqueID() const { return m_DeviceUniqueID; }
+const long CRequest::GetSyncMode() const { return m_SyncMode; }
+TSL_GETTER(const std::wstring CRequest::GetDeviceName() const, DeviceName)
+TSL_GETTER(const long CRequest::GetReservedBytes() const, ReservedBytes)
+TSL_GETTER(const long CRequest::GetFormat() const, Format)
+TSL_GETTER(const long CRequest::GetCodec() const, Codec)
+TSL_GETTER(const long CRequest::GetBitrate() const, Bitrate)
+
+TSL_DEFINE_MESSAGE(CTarselMessagePDAppLogicDeviceInformationSync, "{217CAC64-80EA-4BEE-B022-062C495AAD34}")
+
+using CResult = CTarselMessagePDAppLogicDeviceInformationSyncResult;
+
+TSL_GETTER(long CResult::GetSyncMode(), SyncMode)
+TSL_SETTER(void CResult::SetSyncMode(long SyncMode), SyncMode)
+TSL_GETTER(std::wstring CResult::GetDeviceName(), DeviceName)
+TSL_SETTER(void CResult::SetDeviceName(std::wstring DeviceName), DeviceName)
+TSL_GETTER(std::wstring CResult::GetDeviceOriginalName(), DeviceOriginalName)
+TSL_SETTER(void CResult::SetDeviceOriginalName(std::wstring DeviceOriginalName), DeviceOriginalName)
+TSL_GETTER(long CResult::GetDeviceType(), DeviceType)
+TSL_SETTER(void CResult::SetDeviceType(long DeviceType), DeviceType)
+TSL_GETTER(std::wstring CResult::GetFirmwareID(), FirmwareID)
+TSL_SETTER(void CResult::SetFirmwareID(std::wstring FirmwareID), FirmwareID)
+TSL_GETTER(std::wstring CResult::GetFirmwareVersion(), FirmwareVersion)
+TSL_SETTER(void CResult::SetFirmwareVersion(std::wstring FirmwareVersion), FirmwareVersion)
+TSL_GETTER(double CResult::GetCapacity(), Capacity)
+TSL_SETTER(void CResult::SetCapacity(double Capacity), Capacity)
+TSL_GETTER(double CResult::GetAvailableBytes(), AvailableBytes)
+TSL_SETTER(void CResult::SetAvailableBytes(double AvailableBytes), AvailableBytes)
+TSL_GETTER(double CResult::GetPendingBytes(), PendingBytes)
+TSL_SETTER(void CResult::SetPendingBytes(double PendingBytes), PendingBytes)
+TSL_GETTER(double CResult::GetReservedBytes(), ReservedBytes)
+TSL_SETTER(void CResult::SetReservedBytes(double ReservedBytes), ReservedBytes)
+TSL_GETTER(long CResult::GetLastSynced(), LastSynced)
+TSL_SETTER(void CResult::SetLastSynced(long LastSynced), LastSynced)
+TSL_GETTER(long CResult::GetIsConnected(), IsConnected)
+TSL_SETTER(void CResult::SetIsConnected(long IsConnected), IsConnected)
+TSL_GETTER(long CResult::GetIsRegistered(), IsRegistered)
+TSL_SETTER(void CResult::SetIsRegistered(long IsRegistered), IsRegistered)
+TSL_GETTER(long CResult::GetNumTracksOnDevice(), NumTracksOnDevice)
+TSL_SETTER(void CResult::SetNumTracksOnDevice(long NumTracksOnDevice), NumTracksOnDevice)
+TSL_GETTER(long CResult::GetNumPlaylistsOnDevice(), NumPlaylistsOnDevice)
+TSL_SETTER(void CResult::SetNumPlaylistsOnDevice(long NumPlaylistsOnDevice), NumPlaylistsOnDevice)
+TSL_GETTER(long CResult::GetNumAlbumsOnDevice(), NumAlbumsOnDevice)
+TSL_SETTER(void CResult::SetNumAlbumsOnDevice(long NumAlbumsOnDevice), NumAlbumsOnDevice)
+TSL_GETTER(long CResult::GetNumBookmarkedSongs(), NumBookmarkedSongs)
+TSL_SETTER(void CResult::SetNumBookmarkedSongs(long NumBookmarkedSongs), NumBookmarkedSongs)
+
+// The result carries the all-zero GUID; its name tells it apart.
+TSL_DEFINE_MESSAGE(CTarselMessagePDAppLogicDeviceInformationSyncResult, "{00000000-0000-0000-0000-000000000000}")
