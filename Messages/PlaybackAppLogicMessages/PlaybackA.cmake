@@ -1,0 +1,9 @@
+# Playback application logic: play-queue reads, notices and operations, transport,
+# track information, video and the rendering engine.
+target_sources(TSLMessageClasses PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessagePlaybackAppLogicCurrentlyPlayingItemChangedNotifyAsync.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSync.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessagePlaybackAppLogicGetPlayQueueSizeSync.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessagePlaybackAppLogicPlayQueueViewChangedNotifyAsync.cpp
+)
