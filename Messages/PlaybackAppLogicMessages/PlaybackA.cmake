@@ -5,5 +5,6 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSync.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessagePlaybackAppLogicGetPlayQueueSizeSync.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessagePlaybackAppLogicOperatePlayQueueSync.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessagePlaybackAppLogicPlayQueueViewChangedNotifyAsync.cpp
 )

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace PlaybackTest {
@@ -39,4 +40,29 @@ template <class M> M ThroughBag(const M& m)
     return back;
 }
 
+} // namespace PlaybackTest
+
+namespace PlaybackTest {
+// Reaches the fields that no constructor, setter, bag or script object sets, so
+// that a test can give them a value and watch copies carry it. Every
+// specialisation of Tarsel::Layout is a friend of the message classes.
+struct CopyOnlyFields;
+} // namespace PlaybackTest
+
+template <> struct Tarsel::Layout<PlaybackTest::CopyOnlyFields> {
+    template <class M> static long& BeforeEntryID(M& m) { return m.m_BeforeEntryID; }
+    template <class M> static long& X(M& m) { return m.m_X; }
+    template <class M> static long& Y(M& m) { return m.m_Y; }
+};
+
+namespace PlaybackTest {
+using CopyOnly = Tarsel::Layout<CopyOnlyFields>;
+
+// A copy made through CopyTo, as its receiver owns it.
+template <class M> std::unique_ptr<M> CopiedTo(const M& m)
+{
+    Tarsel::CTarselMessage* raw = nullptr;
+    m.CopyTo(&raw);
+    return std::unique_ptr<M>(static_cast<M*>(raw));
+}
 } // namespace PlaybackTest
