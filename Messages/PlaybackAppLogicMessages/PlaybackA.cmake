@@ -11,4 +11,5 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessagePlaybackAppLogicTransportNotify.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessagePlaybackAppLogicTransportProgressNotify.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessagePlaybackAppLogicTransportQuery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessagePlaybackAppLogicTrackInfo.cpp
 )
