@@ -62,9 +62,9 @@ void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetBitsPerSample(long Bits
     m_BitsPerSample = BitsPerSample;
 }
 std::wstring CTarselMessageFoundPlaybackQueryAudioInfoResult::GetDescription() const { return m_Description; }
-void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetDescription(std::wstring Description)
+void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetDescription(const std::wstring& Description)
 {
-    m_Description = std::move(Description);
+    m_Description = Description;
 }
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackQueryAudioInfoResult, "{59FBB469-A843-4948-AC6F-7AEFF769A76A}")

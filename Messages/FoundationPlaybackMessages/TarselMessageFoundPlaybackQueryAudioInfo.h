@@ -41,7 +41,7 @@ public:
     long GetBitsPerSample() const;
     void SetBitsPerSample(long BitsPerSample);
     std::wstring GetDescription() const;
-    void SetDescription(std::wstring Description);
+    void SetDescription(const std::wstring& Description);
 
 private:
     long m_Codec = 0;

@@ -67,6 +67,6 @@ void CTarselMessageFoundPlaybackQueryMediaInfoResult::SetIsLocal(bool IsLocal) {
 long CTarselMessageFoundPlaybackQueryMediaInfoResult::GetDuration() const { return m_Duration; }
 void CTarselMessageFoundPlaybackQueryMediaInfoResult::SetDuration(long Duration) { m_Duration = Duration; }
 std::wstring CTarselMessageFoundPlaybackQueryMediaInfoResult::GetFormat() const { return m_Format; }
-void CTarselMessageFoundPlaybackQueryMediaInfoResult::SetFormat(std::wstring Format) { m_Format = std::move(Format); }
+void CTarselMessageFoundPlaybackQueryMediaInfoResult::SetFormat(const std::wstring& Format) { m_Format = Format; }
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackQueryMediaInfoResult, "{99F0C7E9-13D4-469A-8C9A-7CEE5FD6B8BE}")

@@ -41,7 +41,7 @@ public:
     long GetDuration() const;
     void SetDuration(long Duration);
     std::wstring GetFormat() const;
-    void SetFormat(std::wstring Format);
+    void SetFormat(const std::wstring& Format);
 
 private:
     long m_NumAudioStreams = 0;

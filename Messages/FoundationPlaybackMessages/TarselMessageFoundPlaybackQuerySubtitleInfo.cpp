@@ -44,9 +44,9 @@ long CTarselMessageFoundPlaybackQuerySubtitleInfo::GetStreamIndex() const { retu
 TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackQuerySubtitleInfo, "{A0E8262C-6EC5-49C2-943B-B23FB7D5A14B}")
 
 std::wstring CTarselMessageFoundPlaybackQuerySubtitleInfoResult::GetDescription() const { return m_Description; }
-void CTarselMessageFoundPlaybackQuerySubtitleInfoResult::SetDescription(std::wstring Description)
+void CTarselMessageFoundPlaybackQuerySubtitleInfoResult::SetDescription(const std::wstring& Description)
 {
-    m_Description = std::move(Description);
+    m_Description = Description;
 }
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackQuerySubtitleInfoResult, "{E5702134-310F-4CE7-A35E-8DFBA8A1171A}")

@@ -31,7 +31,7 @@ public:
     TSL_RESULT(CTarselMessageFoundPlaybackQuerySubtitleInfoResult, CTarselMessageFoundPlaybackQuerySubtitleInfo)
 
     std::wstring GetDescription() const;
-    void SetDescription(std::wstring Description);
+    void SetDescription(const std::wstring& Description);
 
 private:
     std::wstring m_Description;

@@ -56,9 +56,9 @@ void CTarselMessageFoundPlaybackQueryVideoInfoResult::SetFrameRate(long FrameRat
 long CTarselMessageFoundPlaybackQueryVideoInfoResult::GetCodec() const { return m_Codec; }
 void CTarselMessageFoundPlaybackQueryVideoInfoResult::SetCodec(long Codec) { m_Codec = Codec; }
 std::wstring CTarselMessageFoundPlaybackQueryVideoInfoResult::GetDescription() const { return m_Description; }
-void CTarselMessageFoundPlaybackQueryVideoInfoResult::SetDescription(std::wstring Description)
+void CTarselMessageFoundPlaybackQueryVideoInfoResult::SetDescription(const std::wstring& Description)
 {
-    m_Description = std::move(Description);
+    m_Description = Description;
 }
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackQueryVideoInfoResult, "{B8DAEB8D-586E-4318-A78B-3DD279ACFD0E}")

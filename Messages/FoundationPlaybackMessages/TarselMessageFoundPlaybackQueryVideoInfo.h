@@ -39,7 +39,7 @@ public:
     long GetCodec() const;
     void SetCodec(long Codec);
     std::wstring GetDescription() const;
-    void SetDescription(std::wstring Description);
+    void SetDescription(const std::wstring& Description);
 
 private:
     long m_Width = 0;

@@ -42,9 +42,9 @@ const std::vector<long>& CTarselMessagePlayLogicGetSelectedTracksSyncResult::Get
 {
     return m_ObjectIDs;
 }
-void CTarselMessagePlayLogicGetSelectedTracksSyncResult::SetObjectIDs(std::vector<long> ObjectIDs)
+void CTarselMessagePlayLogicGetSelectedTracksSyncResult::SetObjectIDs(const std::vector<long>& ObjectIDs)
 {
-    m_ObjectIDs = std::move(ObjectIDs);
+    m_ObjectIDs = ObjectIDs;
 }
 void CTarselMessagePlayLogicGetSelectedTracksSyncResult::PushObjectIDs(const long& ObjectID)
 {
@@ -56,9 +56,9 @@ const std::vector<long>& CTarselMessagePlayLogicGetSelectedTracksSyncResult::Get
 {
     return m_TrackNumbers;
 }
-void CTarselMessagePlayLogicGetSelectedTracksSyncResult::SetTrackNumbers(std::vector<long> TrackNumbers)
+void CTarselMessagePlayLogicGetSelectedTracksSyncResult::SetTrackNumbers(const std::vector<long>& TrackNumbers)
 {
-    m_TrackNumbers = std::move(TrackNumbers);
+    m_TrackNumbers = TrackNumbers;
 }
 void CTarselMessagePlayLogicGetSelectedTracksSyncResult::PushTrackNumbers(const long& TrackNumber)
 {

@@ -26,12 +26,12 @@ public:
     long GetViewID() const;
     void SetViewID(long ViewID);
     const std::vector<long>& GetObjectIDs() const;
-    void SetObjectIDs(std::vector<long> ObjectIDs);
+    void SetObjectIDs(const std::vector<long>& ObjectIDs);
     void PushObjectIDs(const long& ObjectID);
     long GetDriveID() const;
     void SetDriveID(long DriveID);
     const std::vector<long>& GetTrackNumbers() const;
-    void SetTrackNumbers(std::vector<long> TrackNumbers);
+    void SetTrackNumbers(const std::vector<long>& TrackNumbers);
     void PushTrackNumbers(const long& TrackNumber);
 
 private:

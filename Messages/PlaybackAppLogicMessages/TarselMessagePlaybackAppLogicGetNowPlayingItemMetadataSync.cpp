@@ -72,9 +72,10 @@ const std::vector<std::wstring>& CTarselMessagePlaybackAppLogicGetNowPlayingItem
 {
     return m_Strings;
 }
-void CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::SetStrings(std::vector<std::wstring> Strings)
+void CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::SetStrings(
+    const std::vector<std::wstring>& Strings)
 {
-    m_Strings = std::move(Strings);
+    m_Strings = Strings;
 }
 void CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::PushStrings(const std::wstring& String)
 {
@@ -84,9 +85,9 @@ const std::vector<long>& CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadata
 {
     return m_Numbers;
 }
-void CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::SetNumbers(std::vector<long> Numbers)
+void CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::SetNumbers(const std::vector<long>& Numbers)
 {
-    m_Numbers = std::move(Numbers);
+    m_Numbers = Numbers;
 }
 void CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::PushNumbers(const long& Number)
 {

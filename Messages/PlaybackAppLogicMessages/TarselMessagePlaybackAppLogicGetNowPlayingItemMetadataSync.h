@@ -39,10 +39,10 @@ public:
     long GetObjectID() const;
     void SetObjectID(long ObjectID);
     const std::vector<std::wstring>& GetStrings() const;
-    void SetStrings(std::vector<std::wstring> Strings);
+    void SetStrings(const std::vector<std::wstring>& Strings);
     void PushStrings(const std::wstring& String);
     const std::vector<long>& GetNumbers() const;
-    void SetNumbers(std::vector<long> Numbers);
+    void SetNumbers(const std::vector<long>& Numbers);
     void PushNumbers(const long& Number);
 
 private:

@@ -68,9 +68,9 @@ const std::vector<long>& CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRange
 {
     return m_EntryIDs;
 }
-void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::SetEntryIDs(std::vector<long> EntryIDs)
+void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::SetEntryIDs(const std::vector<long>& EntryIDs)
 {
-    m_EntryIDs = std::move(EntryIDs);
+    m_EntryIDs = EntryIDs;
 }
 void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::PushEntryIDs(const long& EntryID)
 {
@@ -80,9 +80,9 @@ const std::vector<long>& CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRange
 {
     return m_ObjectIDs;
 }
-void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::SetObjectIDs(std::vector<long> ObjectIDs)
+void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::SetObjectIDs(const std::vector<long>& ObjectIDs)
 {
-    m_ObjectIDs = std::move(ObjectIDs);
+    m_ObjectIDs = ObjectIDs;
 }
 void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::PushObjectIDs(const long& ObjectID)
 {
@@ -92,9 +92,10 @@ const std::vector<std::wstring>& CTarselMessagePlaybackAppLogicGetPlayQueueMetad
 {
     return m_Strings;
 }
-void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::SetStrings(std::vector<std::wstring> Strings)
+void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::SetStrings(
+    const std::vector<std::wstring>& Strings)
 {
-    m_Strings = std::move(Strings);
+    m_Strings = Strings;
 }
 void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::PushStrings(const std::wstring& String)
 {
@@ -104,9 +105,9 @@ const std::vector<long>& CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRange
 {
     return m_Numbers;
 }
-void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::SetNumbers(std::vector<long> Numbers)
+void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::SetNumbers(const std::vector<long>& Numbers)
 {
-    m_Numbers = std::move(Numbers);
+    m_Numbers = Numbers;
 }
 void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::PushNumbers(const long& Number)
 {

@@ -41,16 +41,16 @@ public:
                CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync)
 
     const std::vector<long>& GetEntryIDs() const;
-    void SetEntryIDs(std::vector<long> EntryIDs);
+    void SetEntryIDs(const std::vector<long>& EntryIDs);
     void PushEntryIDs(const long& EntryID);
     const std::vector<long>& GetObjectIDs() const;
-    void SetObjectIDs(std::vector<long> ObjectIDs);
+    void SetObjectIDs(const std::vector<long>& ObjectIDs);
     void PushObjectIDs(const long& ObjectID);
     const std::vector<std::wstring>& GetStrings() const;
-    void SetStrings(std::vector<std::wstring> Strings);
+    void SetStrings(const std::vector<std::wstring>& Strings);
     void PushStrings(const std::wstring& String);
     const std::vector<long>& GetNumbers() const;
-    void SetNumbers(std::vector<long> Numbers);
+    void SetNumbers(const std::vector<long>& Numbers);
     void PushNumbers(const long& Number);
 
 private:

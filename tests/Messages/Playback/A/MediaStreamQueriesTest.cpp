@@ -47,11 +47,13 @@ static_assert(std::is_same_v<decltype(&MediaInfo::GetMediaID), long (MediaInfo::
 static_assert(std::is_same_v<decltype(&MediaInfoResult::GetIsLocal), bool (MediaInfoResult::*)() const>);
 static_assert(std::is_same_v<decltype(&MediaInfoResult::SetIsLocal), void (MediaInfoResult::*)(bool)>);
 static_assert(std::is_same_v<decltype(&MediaInfoResult::GetFormat), std::wstring (MediaInfoResult::*)() const>);
-static_assert(std::is_same_v<decltype(&MediaInfoResult::SetFormat), void (MediaInfoResult::*)(std::wstring)>);
+static_assert(std::is_same_v<decltype(&MediaInfoResult::SetFormat), void (MediaInfoResult::*)(const std::wstring&)>);
 static_assert(std::is_same_v<decltype(&Audio::GetStreamIndex), long (Audio::*)() const>);
 static_assert(std::is_same_v<decltype(&AudioResult::GetDescription), std::wstring (AudioResult::*)() const>);
+static_assert(std::is_same_v<decltype(&AudioResult::SetDescription), void (AudioResult::*)(const std::wstring&)>);
+static_assert(std::is_same_v<decltype(&VideoResult::SetDescription), void (VideoResult::*)(const std::wstring&)>);
 static_assert(std::is_same_v<decltype(&VideoResult::SetFrameRate), void (VideoResult::*)(long)>);
-static_assert(std::is_same_v<decltype(&SubtitleResult::SetDescription), void (SubtitleResult::*)(std::wstring)>);
+static_assert(std::is_same_v<decltype(&SubtitleResult::SetDescription), void (SubtitleResult::*)(const std::wstring&)>);
 static_assert(MediaID::Type1 == 1 && MediaID::Type2 == 2);
 static_assert(std::is_same_v<decltype(MediaID::Type2), MediaID::CTarselMessageFoundPlaybackMediaIDMisc1MessageType>);
 static_assert(

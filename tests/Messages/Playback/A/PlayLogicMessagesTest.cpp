@@ -39,10 +39,13 @@ static_assert(std::is_same_v<decltype(&SelectedResult::GetViewID), long (Selecte
 static_assert(std::is_same_v<decltype(&SelectedResult::SetViewID), void (SelectedResult::*)(long)>);
 static_assert(
     std::is_same_v<decltype(&SelectedResult::GetObjectIDs), const std::vector<long>& (SelectedResult::*)() const>);
-static_assert(std::is_same_v<decltype(&SelectedResult::SetObjectIDs), void (SelectedResult::*)(std::vector<long>)>);
+static_assert(
+    std::is_same_v<decltype(&SelectedResult::SetObjectIDs), void (SelectedResult::*)(const std::vector<long>&)>);
 static_assert(std::is_same_v<decltype(&SelectedResult::PushObjectIDs), void (SelectedResult::*)(const long&)>);
 static_assert(
     std::is_same_v<decltype(&SelectedResult::GetTrackNumbers), const std::vector<long>& (SelectedResult::*)() const>);
+static_assert(
+    std::is_same_v<decltype(&SelectedResult::SetTrackNumbers), void (SelectedResult::*)(const std::vector<long>&)>);
 static_assert(std::is_same_v<decltype(&SelectedResult::PushTrackNumbers), void (SelectedResult::*)(const long&)>);
 static_assert(std::is_same_v<decltype(&NavigateResult::GetObjectID), long (NavigateResult::*)() const>);
 static_assert(std::is_same_v<decltype(&Session::GetOptions), std::wstring (Session::*)() const>);

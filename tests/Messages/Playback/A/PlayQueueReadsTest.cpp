@@ -41,14 +41,14 @@ static_assert(std::is_same_v<decltype(&NowPlaying::PushPropertyIDs), void (NowPl
 static_assert(std::is_same_v<decltype(&NowPlayingResult::GetEntryID), long (NowPlayingResult::*)() const>);
 static_assert(std::is_same_v<decltype(&NowPlayingResult::GetStrings),
                              const std::vector<std::wstring>& (NowPlayingResult::*)() const>);
-static_assert(
-    std::is_same_v<decltype(&NowPlayingResult::SetStrings), void (NowPlayingResult::*)(std::vector<std::wstring>)>);
+static_assert(std::is_same_v<decltype(&NowPlayingResult::SetStrings),
+                             void (NowPlayingResult::*)(const std::vector<std::wstring>&)>);
 static_assert(
     std::is_same_v<decltype(&NowPlayingResult::PushStrings), void (NowPlayingResult::*)(const std::wstring&)>);
 static_assert(std::is_same_v<decltype(&Range::GetStartIndex), long (Range::*)() const>);
 static_assert(std::is_same_v<decltype(&Range::GetPropertyIDs), const std::vector<long>& (Range::*)() const>);
 static_assert(std::is_same_v<decltype(&RangeResult::GetEntryIDs), const std::vector<long>& (RangeResult::*)() const>);
-static_assert(std::is_same_v<decltype(&RangeResult::SetNumbers), void (RangeResult::*)(std::vector<long>)>);
+static_assert(std::is_same_v<decltype(&RangeResult::SetNumbers), void (RangeResult::*)(const std::vector<long>&)>);
 static_assert(std::is_same_v<decltype(&RangeResult::PushObjectIDs), void (RangeResult::*)(const long&)>);
 static_assert(std::is_same_v<decltype(&SizeResult::SetSize), void (SizeResult::*)(long)>);
 static_assert(std::is_same_v<decltype(&ItemChanged::GetPlaylistEntryID), long (ItemChanged::*)() const>);
