@@ -1,0 +1,70 @@
+#include "TarselMessageFoundPlaybackQueryAudioInfo.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageFoundPlaybackQueryAudioInfoResult>;
+
+// The bag carries the stream index, then the media identifier, whatever the type; the
+// script side knows type 1.
+TSL_LAYOUT(CTarselMessageFoundPlaybackQueryAudioInfo)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(MediaID, 10),
+        TSL_FIELD(StreamIndex, 11),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), StreamIndex, MediaID),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "FoundPlaybackQueryAudioInfo", fields, rows, TSL_BAG_FIELDS(StreamIndex, MediaID)};
+};
+
+// The bag carries every field whatever the type; the script side knows type 1.
+TSL_LAYOUT(CTarselMessageFoundPlaybackQueryAudioInfoResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(Codec, 10),
+        TSL_FIELD(Bitrate, 11),
+        TSL_FIELD(SampleRate, 12),
+        TSL_FIELD(NumChannels, 13),
+        TSL_FIELD(BitsPerSample, 14),
+        TSL_FIELD(Description, 15),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), Codec, Bitrate, SampleRate, NumChannels, BitsPerSample, Description),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "FoundPlaybackQueryAudioInfoResultByType", fields, rows, BagEveryField};
+};
+
+CTarselMessageFoundPlaybackQueryAudioInfo::CTarselMessageFoundPlaybackQueryAudioInfo(
+    CTarselMessageFoundPlaybackQueryAudioInfoMessageType type, long StreamIndex, long MediaID)
+    : Tarsel::CTarselMessageTypes(type), m_MediaID(MediaID), m_StreamIndex(StreamIndex)
+{
+}
+
+long CTarselMessageFoundPlaybackQueryAudioInfo::GetMediaID() const { return m_MediaID; }
+long CTarselMessageFoundPlaybackQueryAudioInfo::GetStreamIndex() const { return m_StreamIndex; }
+
+TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackQueryAudioInfo, "{B063C823-F4A3-4A0B-A2F0-F004C2A1BC83}")
+
+long CTarselMessageFoundPlaybackQueryAudioInfoResult::GetCodec() const { return m_Codec; }
+void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetCodec(long Codec) { m_Codec = Codec; }
+long CTarselMessageFoundPlaybackQueryAudioInfoResult::GetBitrate() const { return m_Bitrate; }
+void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetBitrate(long Bitrate) { m_Bitrate = Bitrate; }
+long CTarselMessageFoundPlaybackQueryAudioInfoResult::GetSampleRate() const { return m_SampleRate; }
+void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetSampleRate(long SampleRate) { m_SampleRate = SampleRate; }
+long CTarselMessageFoundPlaybackQueryAudioInfoResult::GetNumChannels() const { return m_NumChannels; }
+void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetNumChannels(long NumChannels) { m_NumChannels = NumChannels; }
+long CTarselMessageFoundPlaybackQueryAudioInfoResult::GetBitsPerSample() const { return m_BitsPerSample; }
+void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetBitsPerSample(long BitsPerSample)
+{
+    m_BitsPerSample = BitsPerSample;
+}
+std::wstring CTarselMessageFoundPlaybackQueryAudioInfoResult::GetDescription() const { return m_Description; }
+void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetDescription(const std::wstring& Description)
+{
+    m_Description = Description;
+}
+
+TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackQueryAudioInfoResult, "{59FBB469-A843-4948-AC6F-7AEFF769A76A}")

@@ -1,0 +1,64 @@
+#include "TarselMessageFoundPlaybackQueryVideoInfo.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageFoundPlaybackQueryVideoInfoResult>;
+
+// The bag carries the stream index, then the media identifier, whatever the type; the
+// script side knows type 1.
+TSL_LAYOUT(CTarselMessageFoundPlaybackQueryVideoInfo)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(MediaID, 10),
+        TSL_FIELD(StreamIndex, 11),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), StreamIndex, MediaID),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "FoundPlaybackQueryVideoInfo", fields, rows, TSL_BAG_FIELDS(StreamIndex, MediaID)};
+};
+
+// The bag carries every field whatever the type; the script side knows type 1.
+TSL_LAYOUT(CTarselMessageFoundPlaybackQueryVideoInfoResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(Width, 10),
+        TSL_FIELD(Height, 11),
+        TSL_FIELD(FrameRate, 12),
+        TSL_FIELD(Codec, 13),
+        TSL_FIELD(Description, 14),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), Width, Height, FrameRate, Codec, Description),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "FoundPlaybackQueryVideoInfoResultByType", fields, rows, BagEveryField};
+};
+
+CTarselMessageFoundPlaybackQueryVideoInfo::CTarselMessageFoundPlaybackQueryVideoInfo(
+    CTarselMessageFoundPlaybackQueryVideoInfoMessageType type, long StreamIndex, long MediaID)
+    : Tarsel::CTarselMessageTypes(type), m_MediaID(MediaID), m_StreamIndex(StreamIndex)
+{
+}
+
+long CTarselMessageFoundPlaybackQueryVideoInfo::GetMediaID() const { return m_MediaID; }
+long CTarselMessageFoundPlaybackQueryVideoInfo::GetStreamIndex() const { return m_StreamIndex; }
+
+TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackQueryVideoInfo, "{AD280ABC-1A1B-460E-A76F-B12D1848C7B0}")
+
+long CTarselMessageFoundPlaybackQueryVideoInfoResult::GetWidth() const { return m_Width; }
+void CTarselMessageFoundPlaybackQueryVideoInfoResult::SetWidth(long Width) { m_Width = Width; }
+long CTarselMessageFoundPlaybackQueryVideoInfoResult::GetHeight() const { return m_Height; }
+void CTarselMessageFoundPlaybackQueryVideoInfoResult::SetHeight(long Height) { m_Height = Height; }
+long CTarselMessageFoundPlaybackQueryVideoInfoResult::GetFrameRate() const { return m_FrameRate; }
+void CTarselMessageFoundPlaybackQueryVideoInfoResult::SetFrameRate(long FrameRate) { m_FrameRate = FrameRate; }
+long CTarselMessageFoundPlaybackQueryVideoInfoResult::GetCodec() const { return m_Codec; }
+void CTarselMessageFoundPlaybackQueryVideoInfoResult::SetCodec(long Codec) { m_Codec = Codec; }
+std::wstring CTarselMessageFoundPlaybackQueryVideoInfoResult::GetDescription() const { return m_Description; }
+void CTarselMessageFoundPlaybackQueryVideoInfoResult::SetDescription(const std::wstring& Description)
+{
+    m_Description = Description;
+}
+
+TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackQueryVideoInfoResult, "{B8DAEB8D-586E-4318-A78B-3DD279ACFD0E}")

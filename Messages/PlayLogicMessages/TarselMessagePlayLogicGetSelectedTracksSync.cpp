@@ -1,0 +1,68 @@
+#include "TarselMessagePlayLogicGetSelectedTracksSync.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessagePlayLogicGetSelectedTracksSyncResult>;
+
+TSL_LAYOUT(CTarselMessagePlayLogicGetSelectedTracksSync)
+{
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1)),
+    };
+    static constexpr MessageDescriptor descriptor{"PlayLogicGetSelectedTracksSync", rows};
+};
+
+// The bag carries all four fields whatever the type; the script side knows type 1.
+TSL_LAYOUT(CTarselMessagePlayLogicGetSelectedTracksSyncResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ViewID, 10),
+        TSL_FIELD(ObjectIDs, 11),
+        TSL_FIELD(DriveID, 12),
+        TSL_FIELD(TrackNumbers, 13),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), ViewID, ObjectIDs, DriveID, TrackNumbers),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "PlayLogicGetSelectedTracksSyncResultByType", fields, rows, BagEveryField};
+};
+
+CTarselMessagePlayLogicGetSelectedTracksSync::CTarselMessagePlayLogicGetSelectedTracksSync(
+    CTarselMessagePlayLogicGetSelectedTracksSyncMessageType type)
+    : Tarsel::CTarselMessageTypes(type)
+{
+}
+
+TSL_DEFINE_MESSAGE(CTarselMessagePlayLogicGetSelectedTracksSync, "{2CC55F82-8526-4E84-B717-BAB2894B8604}")
+
+long CTarselMessagePlayLogicGetSelectedTracksSyncResult::GetViewID() const { return m_ViewID; }
+void CTarselMessagePlayLogicGetSelectedTracksSyncResult::SetViewID(long ViewID) { m_ViewID = ViewID; }
+const std::vector<long>& CTarselMessagePlayLogicGetSelectedTracksSyncResult::GetObjectIDs() const
+{
+    return m_ObjectIDs;
+}
+void CTarselMessagePlayLogicGetSelectedTracksSyncResult::SetObjectIDs(const std::vector<long>& ObjectIDs)
+{
+    m_ObjectIDs = ObjectIDs;
+}
+void CTarselMessagePlayLogicGetSelectedTracksSyncResult::PushObjectIDs(const long& ObjectID)
+{
+    m_ObjectIDs.push_back(ObjectID);
+}
+long CTarselMessagePlayLogicGetSelectedTracksSyncResult::GetDriveID() const { return m_DriveID; }
+void CTarselMessagePlayLogicGetSelectedTracksSyncResult::SetDriveID(long DriveID) { m_DriveID = DriveID; }
+const std::vector<long>& CTarselMessagePlayLogicGetSelectedTracksSyncResult::GetTrackNumbers() const
+{
+    return m_TrackNumbers;
+}
+void CTarselMessagePlayLogicGetSelectedTracksSyncResult::SetTrackNumbers(const std::vector<long>& TrackNumbers)
+{
+    m_TrackNumbers = TrackNumbers;
+}
+void CTarselMessagePlayLogicGetSelectedTracksSyncResult::PushTrackNumbers(const long& TrackNumber)
+{
+    m_TrackNumbers.push_back(TrackNumber);
+}
+
+TSL_DEFINE_MESSAGE(CTarselMessagePlayLogicGetSelectedTracksSyncResult, "{E598C0F6-14A3-4E2B-A9D7-E5B6030CBF55}")

@@ -1,0 +1,98 @@
+#include "TarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSync.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult>;
+
+// The bags carry every field whatever the type; the script side knows type 1.
+TSL_LAYOUT(CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSync)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(PropertyIDs, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), PropertyIDs),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "PlaybackAppLogicGetNowPlayingItemMetadataSync", fields, rows, BagEveryField};
+};
+
+TSL_LAYOUT(CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(EntryID, 10),
+        TSL_FIELD(ObjectID, 11),
+        TSL_FIELD(Strings, 12),
+        TSL_FIELD(Numbers, 13),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), EntryID, ObjectID, Strings, Numbers),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "PlaybackAppLogicGetNowPlayingItemMetadataSyncResultByType", fields, rows, BagEveryField};
+};
+
+CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSync::
+    CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSync(
+        CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncMessageType type)
+    : Tarsel::CTarselMessageTypes(type)
+{
+}
+
+CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSync::
+    CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSync(
+        CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncMessageType type, std::vector<long> PropertyIDs)
+    : Tarsel::CTarselMessageTypes(type), m_PropertyIDs(std::move(PropertyIDs))
+{
+}
+
+const std::vector<long>& CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSync::GetPropertyIDs() const
+{
+    return m_PropertyIDs;
+}
+void CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSync::PushPropertyIDs(const long& PropertyID)
+{
+    m_PropertyIDs.push_back(PropertyID);
+}
+
+TSL_DEFINE_MESSAGE(CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSync,
+                   "{3CAB6303-2AC0-4634-8F5B-A845ED6CF10C}")
+
+long CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::GetEntryID() const { return m_EntryID; }
+void CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::SetEntryID(long EntryID)
+{
+    m_EntryID = EntryID;
+}
+long CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::GetObjectID() const { return m_ObjectID; }
+void CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::SetObjectID(long ObjectID)
+{
+    m_ObjectID = ObjectID;
+}
+const std::vector<std::wstring>& CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::GetStrings() const
+{
+    return m_Strings;
+}
+void CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::SetStrings(
+    const std::vector<std::wstring>& Strings)
+{
+    m_Strings = Strings;
+}
+void CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::PushStrings(const std::wstring& String)
+{
+    m_Strings.push_back(String);
+}
+const std::vector<long>& CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::GetNumbers() const
+{
+    return m_Numbers;
+}
+void CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::SetNumbers(const std::vector<long>& Numbers)
+{
+    m_Numbers = Numbers;
+}
+void CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::PushNumbers(const long& Number)
+{
+    m_Numbers.push_back(Number);
+}
+
+TSL_DEFINE_MESSAGE(CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult,
+                   "{5BF22453-9ECF-45D6-A6AC-0BA255BB19A9}")

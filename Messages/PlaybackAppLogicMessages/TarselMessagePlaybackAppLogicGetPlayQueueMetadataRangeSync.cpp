@@ -1,0 +1,118 @@
+#include "TarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult>;
+
+// The bags carry every field whatever the type; the script side knows type 1.
+TSL_LAYOUT(CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(StartIndex, 10),
+        TSL_FIELD(EndIndex, 11),
+        TSL_FIELD(PropertyIDs, 12),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), StartIndex, EndIndex, PropertyIDs),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "PlaybackAppLogicGetPlayQueueMetadataRangeSync", fields, rows, BagEveryField};
+};
+
+TSL_LAYOUT(CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(EntryIDs, 10),
+        TSL_FIELD(ObjectIDs, 11),
+        TSL_FIELD(Strings, 12),
+        TSL_FIELD(Numbers, 13),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), EntryIDs, ObjectIDs, Strings, Numbers),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "PlaybackAppLogicGetPlayQueueMetadataRangeSyncResultByType", fields, rows, BagEveryField};
+};
+
+CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync::
+    CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync(
+        CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncMessageType type, long StartIndex, long EndIndex)
+    : Tarsel::CTarselMessageTypes(type), m_StartIndex(StartIndex), m_EndIndex(EndIndex)
+{
+}
+
+CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync::
+    CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync(
+        CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncMessageType type, long StartIndex, long EndIndex,
+        std::vector<long> PropertyIDs)
+    : Tarsel::CTarselMessageTypes(type), m_StartIndex(StartIndex), m_EndIndex(EndIndex),
+      m_PropertyIDs(std::move(PropertyIDs))
+{
+}
+
+long CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync::GetStartIndex() const { return m_StartIndex; }
+long CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync::GetEndIndex() const { return m_EndIndex; }
+const std::vector<long>& CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync::GetPropertyIDs() const
+{
+    return m_PropertyIDs;
+}
+void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync::PushPropertyIDs(const long& PropertyID)
+{
+    m_PropertyIDs.push_back(PropertyID);
+}
+
+TSL_DEFINE_MESSAGE(CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync,
+                   "{049381AF-D67D-4A22-BC6E-D64AF23B447A}")
+
+const std::vector<long>& CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::GetEntryIDs() const
+{
+    return m_EntryIDs;
+}
+void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::SetEntryIDs(const std::vector<long>& EntryIDs)
+{
+    m_EntryIDs = EntryIDs;
+}
+void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::PushEntryIDs(const long& EntryID)
+{
+    m_EntryIDs.push_back(EntryID);
+}
+const std::vector<long>& CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::GetObjectIDs() const
+{
+    return m_ObjectIDs;
+}
+void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::SetObjectIDs(const std::vector<long>& ObjectIDs)
+{
+    m_ObjectIDs = ObjectIDs;
+}
+void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::PushObjectIDs(const long& ObjectID)
+{
+    m_ObjectIDs.push_back(ObjectID);
+}
+const std::vector<std::wstring>& CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::GetStrings() const
+{
+    return m_Strings;
+}
+void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::SetStrings(
+    const std::vector<std::wstring>& Strings)
+{
+    m_Strings = Strings;
+}
+void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::PushStrings(const std::wstring& String)
+{
+    m_Strings.push_back(String);
+}
+const std::vector<long>& CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::GetNumbers() const
+{
+    return m_Numbers;
+}
+void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::SetNumbers(const std::vector<long>& Numbers)
+{
+    m_Numbers = Numbers;
+}
+void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::PushNumbers(const long& Number)
+{
+    m_Numbers.push_back(Number);
+}
+
+TSL_DEFINE_MESSAGE(CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult,
+                   "{721A1D91-FC2F-4C60-B489-023ED3E93DBC}")

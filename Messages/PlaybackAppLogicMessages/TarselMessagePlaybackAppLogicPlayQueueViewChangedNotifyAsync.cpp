@@ -1,0 +1,33 @@
+#include "TarselMessagePlaybackAppLogicPlayQueueViewChangedNotifyAsync.h"
+
+#include "Messages/framework/Marshal.h"
+
+// The bag carries both fields whatever the type; the script side knows type 1.
+TSL_LAYOUT(CTarselMessagePlaybackAppLogicPlayQueueViewChangedNotifyAsync)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(PlayQueueViewID, 10),
+        TSL_FIELD(Size, 11),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), PlayQueueViewID, Size),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "PlaybackAppLogicPlayQueueViewChangedNotifyAsync", fields, rows, BagEveryField};
+};
+
+CTarselMessagePlaybackAppLogicPlayQueueViewChangedNotifyAsync::
+    CTarselMessagePlaybackAppLogicPlayQueueViewChangedNotifyAsync(
+        CTarselMessagePlaybackAppLogicPlayQueueViewChangedNotifyAsyncMessageType type, long PlayQueueViewID, long Size)
+    : Tarsel::CTarselMessageTypes(type), m_PlayQueueViewID(PlayQueueViewID), m_Size(Size)
+{
+}
+
+long CTarselMessagePlaybackAppLogicPlayQueueViewChangedNotifyAsync::GetPlayQueueViewID() const
+{
+    return m_PlayQueueViewID;
+}
+long CTarselMessagePlaybackAppLogicPlayQueueViewChangedNotifyAsync::GetSize() const { return m_Size; }
+
+TSL_DEFINE_MESSAGE(CTarselMessagePlaybackAppLogicPlayQueueViewChangedNotifyAsync,
+                   "{B21BA47D-E519-432F-BD83-28A20146E87B}")

@@ -1,0 +1,68 @@
+// Helpers shared by the playback message tests.
+#pragma once
+
+#include "MessageTestDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace PlaybackTest {
+
+// The report of the exception that `call` throws, or an empty text when it throws none.
+template <class F> std::wstring ReportOf(F&& call)
+{
+    try {
+        call();
+    } catch (CTarselException& e) {
+        return e.GetReport();
+    }
+    return L"";
+}
+
+// `call` throws, and its report names the source file `file` ("Messages/<Family>/<File>.cpp").
+template <class F> void ExpectThrownFrom(const wchar_t* file, F&& call)
+{
+    const std::wstring report = ReportOf(call);
+    EXPECT_FALSE(report.empty()) << "did not throw";
+    EXPECT_NE(report.find(std::wstring(L"line = ") + file + L":"), std::wstring::npos);
+}
+
+// A message read back from the bag that `m` writes, into a fresh message.
+template <class M> M ThroughBag(const M& m)
+{
+    TestDriver::OwnedBag bag;
+    std::string name;
+    m.GetMessageInfo(bag.info, name);
+    M back;
+    back.SetMessageInfo(bag.info);
+    return back;
+}
+
+} // namespace PlaybackTest
+
+namespace PlaybackTest {
+// Reaches the fields that no constructor, setter, bag or script object sets, so
+// that a test can give them a value and watch copies carry it. Every
+// specialisation of Tarsel::Layout is a friend of the message classes.
+struct CopyOnlyFields;
+} // namespace PlaybackTest
+
+template <> struct Tarsel::Layout<PlaybackTest::CopyOnlyFields> {
+    template <class M> static long& BeforeEntryID(M& m) { return m.m_BeforeEntryID; }
+    template <class M> static long& X(M& m) { return m.m_X; }
+    template <class M> static long& Y(M& m) { return m.m_Y; }
+};
+
+namespace PlaybackTest {
+using CopyOnly = Tarsel::Layout<CopyOnlyFields>;
+
+// A copy made through CopyTo, as its receiver owns it.
+template <class M> std::unique_ptr<M> CopiedTo(const M& m)
+{
+    Tarsel::CTarselMessage* raw = nullptr;
+    m.CopyTo(&raw);
+    return std::unique_ptr<M>(static_cast<M*>(raw));
+}
+} // namespace PlaybackTest
