@@ -1,0 +1,4 @@
+# Drive foundation: the drive information query, drive and volume notices, the volume query.
+target_sources(TSLMessageClasses PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDrivesQueryInfo.cpp
+)
