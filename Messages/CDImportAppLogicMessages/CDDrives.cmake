@@ -1,0 +1,4 @@
+# CD import: information, options, track information, commands and notifications.
+target_sources(TSLMessageClasses PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageCDImportInfo.cpp
+)
