@@ -1,4 +1,8 @@
 # CD export: options, commands, track tree, information and notifications.
 target_sources(TSLMessageClasses PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageCDExportBurnOptions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageCDExportCommands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageCDExportDriveOptions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageCDExportInfo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageCDExportTrackTree.cpp
 )
