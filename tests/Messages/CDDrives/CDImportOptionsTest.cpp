@@ -207,3 +207,23 @@ TEST(CDDrivesCDImportOptions, Result)
 }
 
 } // namespace
+
+namespace {
+
+// A script array whose "length" is negative is outside input: it reads as an empty
+// list instead of failing the whole conversion, and the other lists are still read.
+TEST(CDDrivesCDImportOptions, NegativeArrayLengthReadsAsEmpty)
+{
+    Request m(Request::Type2, {1}, {2}, {3}, {4});
+    FromScript(m,
+               Plain({{"msgType", 2},
+                      {"Formats", Array({5})},
+                      {"Codecs", Plain({{"length", -1}})},
+                      {"Bitrates", Array({6})},
+                      {"VbrQualityLevels", Array({})}}));
+    EXPECT_EQ(m.GetFormats(), std::vector<long>{5});
+    EXPECT_TRUE(m.GetCodecs().empty());
+    EXPECT_EQ(m.GetBitrates(), std::vector<long>{6});
+}
+
+} // namespace
