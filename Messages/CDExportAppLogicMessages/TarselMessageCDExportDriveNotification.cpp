@@ -1,0 +1,25 @@
+#include "TarselMessageCDExportDriveNotification.h"
+
+#include "Messages/framework/Marshal.h"
+
+// The bag carries the drive whatever the type; types 1 and 2 have a script object.
+TSL_LAYOUT(CTarselMessageCDExportDriveNotification)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(DriveID, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1, 2), DriveID),
+    };
+    static constexpr MessageDescriptor descriptor{"CDExportDriveNotification", fields, rows, BagEveryField};
+};
+
+CTarselMessageCDExportDriveNotification::CTarselMessageCDExportDriveNotification(
+    CTarselMessageCDExportDriveNotificationMessageType type, long DriveID)
+    : Tarsel::CTarselMessageTypes(type), m_DriveID(DriveID)
+{
+}
+
+long CTarselMessageCDExportDriveNotification::GetDriveID() const { return m_DriveID; }
+
+TSL_DEFINE_MESSAGE(CTarselMessageCDExportDriveNotification, "{E27B4D74-80AA-4F44-B68E-520FAFDE367F}")

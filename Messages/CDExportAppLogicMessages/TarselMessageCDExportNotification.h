@@ -1,0 +1,25 @@
+// CD-export notice about the export as a whole: an outcome or a progress value, by type.
+// Result is a field of the notice (an outcome code), not a result code.
+#pragma once
+
+#include "Messages/framework/TarselMessage.h"
+
+class CTarselMessageCDExportNotification : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+public:
+    enum CTarselMessageCDExportNotificationMessageType : long { Type1 = 1, Type2 = 2, Type3 = 3, Type5 = 5 };
+    enum CTarselMessageCDExportNotificationMisc1MessageType : long { Type4 = 4 };
+
+    TSL_MESSAGE(CTarselMessageCDExportNotification)
+    CTarselMessageCDExportNotification(CTarselMessageCDExportNotificationMessageType type, long DriveID, long Result);
+    CTarselMessageCDExportNotification(CTarselMessageCDExportNotificationMisc1MessageType type, long DriveID,
+                                       long Progress);
+
+    long GetDriveID() const;
+    long GetResult() const;
+    long GetProgress() const;
+
+private:
+    long m_DriveID = 0;
+    long m_Result = 0;
+    long m_Progress = 0;
+};

@@ -1,0 +1,25 @@
+#include "TarselMessageCDImportCommands.h"
+
+#include "Messages/framework/Marshal.h"
+
+// The bag carries the drive whatever the type; only the row's types have a script object.
+TSL_LAYOUT(CTarselMessageCDImportCommands)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(DriveID, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1, 2, 3), DriveID),
+    };
+    static constexpr MessageDescriptor descriptor{"CDImportCommands", fields, rows, BagEveryField};
+};
+
+CTarselMessageCDImportCommands::CTarselMessageCDImportCommands(CTarselMessageCDImportCommandsMessageType type,
+                                                               long DriveID)
+    : Tarsel::CTarselMessageTypes(type), m_DriveID(DriveID)
+{
+}
+
+long CTarselMessageCDImportCommands::GetDriveID() const { return m_DriveID; }
+
+TSL_DEFINE_MESSAGE(CTarselMessageCDImportCommands, "{C6F20253-488D-4AB1-AD59-5BBB17515B0C}")

@@ -1,0 +1,25 @@
+#include "TarselMessageCDImportDriveNotification.h"
+
+#include "Messages/framework/Marshal.h"
+
+// The bag carries the drive whatever the type; only the row's types have a script object.
+TSL_LAYOUT(CTarselMessageCDImportDriveNotification)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(DriveID, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1, 2), DriveID),
+    };
+    static constexpr MessageDescriptor descriptor{"CDImportDriveNotification", fields, rows, BagEveryField};
+};
+
+CTarselMessageCDImportDriveNotification::CTarselMessageCDImportDriveNotification(
+    CTarselMessageCDImportDriveNotificationMessageType type, long DriveID)
+    : Tarsel::CTarselMessageTypes(type), m_DriveID(DriveID)
+{
+}
+
+long CTarselMessageCDImportDriveNotification::GetDriveID() const { return m_DriveID; }
+
+TSL_DEFINE_MESSAGE(CTarselMessageCDImportDriveNotification, "{722150CC-61FF-41E1-94A0-BB787647B915}")

@@ -1,0 +1,25 @@
+#include "TarselMessageCDImportMediaNotification.h"
+
+#include "Messages/framework/Marshal.h"
+
+// The bag carries the drive whatever the type; only the row's types have a script object.
+TSL_LAYOUT(CTarselMessageCDImportMediaNotification)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(DriveID, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), DriveID),
+    };
+    static constexpr MessageDescriptor descriptor{"CDImportMediaNotification", fields, rows, BagEveryField};
+};
+
+CTarselMessageCDImportMediaNotification::CTarselMessageCDImportMediaNotification(
+    CTarselMessageCDImportMediaNotificationMessageType type, long DriveID)
+    : Tarsel::CTarselMessageTypes(type), m_DriveID(DriveID)
+{
+}
+
+long CTarselMessageCDImportMediaNotification::GetDriveID() const { return m_DriveID; }
+
+TSL_DEFINE_MESSAGE(CTarselMessageCDImportMediaNotification, "{E96A50BF-D248-455F-9115-4B325ECA197E}")

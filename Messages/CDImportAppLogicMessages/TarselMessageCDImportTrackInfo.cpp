@@ -1,0 +1,97 @@
+#include "TarselMessageCDImportTrackInfo.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageCDImportTrackInfoResult>;
+
+TSL_LAYOUT(CTarselMessageCDImportTrackInfo)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(DriveID, 10),
+        TSL_FIELD(TrackID, 11),
+        TSL_FIELD(TrackIDs, 12),
+        TSL_FIELD(Flag, 13),
+        TSL_FIELD(PropertyIDs, 14),
+        TSL_FIELD(Values, 15),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), DriveID, TrackID),
+        TSL_ROW((2), DriveID, TrackID, Flag),
+        TSL_ROW((3), DriveID, TrackID, PropertyIDs),
+        TSL_ROW((4), DriveID, TrackIDs, PropertyIDs, Values),
+    };
+    static constexpr MessageDescriptor descriptor{"CDImportTrackInfo", fields, rows};
+};
+
+TSL_LAYOUT(CTarselMessageCDImportTrackInfoResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(Flag, 10),
+        TSL_FIELD(Values, 11),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), Flag),
+        TSL_ROW((2, 4)),
+        TSL_ROW((3), Values),
+    };
+    static constexpr MessageDescriptor descriptor{"CDImportTrackInfoResultByType", fields, rows};
+};
+
+using Request = CTarselMessageCDImportTrackInfo;
+using Result = CTarselMessageCDImportTrackInfoResult;
+
+Request::CTarselMessageCDImportTrackInfo(CTarselMessageCDImportTrackInfoMessageType type, long DriveID, long TrackID)
+    : Tarsel::CTarselMessageTypes(type), m_DriveID(DriveID), m_TrackID(TrackID)
+{
+}
+
+Request::CTarselMessageCDImportTrackInfo(CTarselMessageCDImportTrackInfoMisc1MessageType type, long DriveID,
+                                         long TrackID, bool Flag)
+    : Tarsel::CTarselMessageTypes(type), m_DriveID(DriveID), m_TrackID(TrackID), m_Flag(Flag)
+{
+}
+
+Request::CTarselMessageCDImportTrackInfo(CTarselMessageCDImportTrackInfoMisc2MessageType type, long DriveID,
+                                         long TrackID, std::vector<long> PropertyIDs)
+    : Tarsel::CTarselMessageTypes(type), m_DriveID(DriveID), m_TrackID(TrackID), m_PropertyIDs(std::move(PropertyIDs))
+{
+}
+
+Request::CTarselMessageCDImportTrackInfo(CTarselMessageCDImportTrackInfoMisc2MessageType type, long DriveID,
+                                         long TrackID)
+    : Tarsel::CTarselMessageTypes(type), m_DriveID(DriveID), m_TrackID(TrackID)
+{
+}
+
+Request::CTarselMessageCDImportTrackInfo(CTarselMessageCDImportTrackInfoMisc3MessageType type, long DriveID,
+                                         std::vector<long> TrackIDs, std::vector<long> PropertyIDs,
+                                         std::vector<std::wstring> Values)
+    : Tarsel::CTarselMessageTypes(type), m_DriveID(DriveID), m_TrackIDs(std::move(TrackIDs)),
+      m_PropertyIDs(std::move(PropertyIDs)), m_Values(std::move(Values))
+{
+}
+
+Request::CTarselMessageCDImportTrackInfo(CTarselMessageCDImportTrackInfoMisc3MessageType type, long DriveID)
+    : Tarsel::CTarselMessageTypes(type), m_DriveID(DriveID)
+{
+}
+
+long Request::GetDriveID() const { return m_DriveID; }
+TSL_GETTER(long Request::GetTrackID() const, TrackID)
+TSL_GETTER(std::vector<long> Request::GetTrackIDs() const, TrackIDs)
+TSL_PUSHER(void Request::PushTrackIDs(const long& TrackID), TrackIDs, TrackID)
+TSL_GETTER(bool Request::GetFlag() const, Flag)
+TSL_GETTER(const std::vector<long>& Request::GetPropertyIDs() const, PropertyIDs)
+TSL_PUSHER(void Request::PushPropertyIDs(const long& PropertyID), PropertyIDs, PropertyID)
+TSL_GETTER(const std::vector<std::wstring>& Request::GetValues() const, Values)
+TSL_PUSHER(void Request::PushValues(const std::wstring& Value), Values, Value)
+
+TSL_DEFINE_MESSAGE(CTarselMessageCDImportTrackInfo, "{6DD799CE-413C-4457-868F-3960BE389000}")
+
+TSL_GETTER(bool Result::GetFlag(), Flag)
+TSL_SETTER(void Result::SetFlag(bool Flag), Flag)
+TSL_GETTER(std::vector<std::wstring>& Result::GetValues(), Values)
+TSL_SETTER(void Result::SetValues(std::vector<std::wstring>& Values), Values)
+TSL_PUSHER(void Result::PushValues(const std::wstring& Value), Values, Value)
+
+TSL_DEFINE_MESSAGE(CTarselMessageCDImportTrackInfoResult, "{189D1B7D-3C4B-404C-919A-A4D5AAE8EE8F}")

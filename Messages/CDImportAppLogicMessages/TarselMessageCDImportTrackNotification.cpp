@@ -1,0 +1,48 @@
+#include "TarselMessageCDImportTrackNotification.h"
+
+#include "Messages/framework/Marshal.h"
+
+TSL_LAYOUT(CTarselMessageCDImportTrackNotification)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(DriveID, 10),
+        TSL_FIELD(TrackID, 11),
+        TSL_FIELD(Result, 12),
+        TSL_FIELD(Progress, 13),
+        TSL_FIELD(ObjectID, 14),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1, 2, 3, 5), DriveID, TrackID, Result),
+        TSL_ROW((4), DriveID, TrackID, Progress),
+        TSL_ROW((6), DriveID, TrackID, ObjectID),
+    };
+    static constexpr MessageDescriptor descriptor{"CDImportTrackNotification", fields, rows};
+};
+
+using Notice = CTarselMessageCDImportTrackNotification;
+
+Notice::CTarselMessageCDImportTrackNotification(CTarselMessageCDImportTrackNotificationMessageType type, long DriveID,
+                                                long TrackID, long Result)
+    : Tarsel::CTarselMessageTypes(type), m_DriveID(DriveID), m_TrackID(TrackID), m_Result(Result)
+{
+}
+
+Notice::CTarselMessageCDImportTrackNotification(CTarselMessageCDImportTrackNotificationMisc1MessageType type,
+                                                long DriveID, long TrackID, long Progress)
+    : Tarsel::CTarselMessageTypes(type), m_DriveID(DriveID), m_TrackID(TrackID), m_Progress(Progress)
+{
+}
+
+Notice::CTarselMessageCDImportTrackNotification(CTarselMessageCDImportTrackNotificationMisc2MessageType type,
+                                                long DriveID, long TrackID, long ObjectID)
+    : Tarsel::CTarselMessageTypes(type), m_DriveID(DriveID), m_TrackID(TrackID), m_ObjectID(ObjectID)
+{
+}
+
+long Notice::GetDriveID() const { return m_DriveID; }
+long Notice::GetTrackID() const { return m_TrackID; }
+TSL_GETTER(long Notice::GetResult() const, Result)
+TSL_GETTER(long Notice::GetProgress() const, Progress)
+TSL_GETTER(long Notice::GetObjectID() const, ObjectID)
+
+TSL_DEFINE_MESSAGE(CTarselMessageCDImportTrackNotification, "{FE04B0C7-1FA7-412C-AF05-C672529462C7}")

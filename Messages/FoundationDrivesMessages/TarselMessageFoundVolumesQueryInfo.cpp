@@ -1,0 +1,47 @@
+#include "TarselMessageFoundVolumesQueryInfo.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageFoundVolumesQueryInfoResult>;
+
+// Both bags carry their one field whatever the type; only type 1 has a script object.
+TSL_LAYOUT(CTarselMessageFoundVolumesQueryInfo)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(Kind, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), Kind),
+    };
+    static constexpr MessageDescriptor descriptor{"FoundVolumesQueryInfo", fields, rows, BagEveryField};
+};
+
+TSL_LAYOUT(CTarselMessageFoundVolumesQueryInfoResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(VolumeIDs, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), VolumeIDs),
+    };
+    static constexpr MessageDescriptor descriptor{"FoundVolumesQueryInfoResultByType", fields, rows, BagEveryField};
+};
+
+CTarselMessageFoundVolumesQueryInfo::CTarselMessageFoundVolumesQueryInfo(
+    CTarselMessageFoundVolumesQueryInfoMessageType type, std::wstring Kind)
+    : Tarsel::CTarselMessageTypes(type), m_Kind(std::move(Kind))
+{
+}
+
+std::wstring CTarselMessageFoundVolumesQueryInfo::GetKind() { return m_Kind; }
+
+TSL_DEFINE_MESSAGE(CTarselMessageFoundVolumesQueryInfo, "{FA9D97DB-DAA9-4CA8-952C-A0F833A3BC02}")
+
+const std::vector<long>& CTarselMessageFoundVolumesQueryInfoResult::GetVolumeIDs() const { return m_VolumeIDs; }
+void CTarselMessageFoundVolumesQueryInfoResult::SetVolumeIDs(const std::vector<long>& VolumeIDs)
+{
+    m_VolumeIDs = VolumeIDs;
+}
+void CTarselMessageFoundVolumesQueryInfoResult::PushVolumeIDs(const long& VolumeID) { m_VolumeIDs.push_back(VolumeID); }
+
+TSL_DEFINE_MESSAGE(CTarselMessageFoundVolumesQueryInfoResult, "{736887CD-EF7F-4141-8126-7FAE6E8975D8}")
