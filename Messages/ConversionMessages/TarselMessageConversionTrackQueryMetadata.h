@@ -54,22 +54,22 @@ public:
     const std::wstring& GetFilename() const;
     void SetFilename(const std::wstring& Filename);
     const std::vector<std::wstring>& GetStringDataVec() const;
-    void SetStringDataVec(std::vector<std::wstring> StringDataVec);
+    void SetStringDataVec(const std::vector<std::wstring>& StringDataVec);
     void PushStringDataVec(const std::wstring& StringData);
     const std::vector<float>& GetNumericDataVec() const;
-    void SetNumericDataVec(std::vector<float> NumericDataVec);
+    void SetNumericDataVec(const std::vector<float>& NumericDataVec);
     void PushNumericDataVec(const float& NumericData);
     const std::vector<long>& GetWidthVec() const;
-    void SetWidthVec(std::vector<long> WidthVec);
+    void SetWidthVec(const std::vector<long>& WidthVec);
     void PushWidthVec(const long& Width);
     const std::vector<long>& GetHeightVec() const;
-    void SetHeightVec(std::vector<long> HeightVec);
+    void SetHeightVec(const std::vector<long>& HeightVec);
     void PushHeightVec(const long& Height);
     const std::vector<std::wstring>& GetFormatVec() const;
-    void SetFormatVec(std::vector<std::wstring> FormatVec);
+    void SetFormatVec(const std::vector<std::wstring>& FormatVec);
     void PushFormatVec(const std::wstring& Format);
     const std::vector<std::wstring>& GetFilenameVec() const;
-    void SetFilenameVec(std::vector<std::wstring> FilenameVec);
+    void SetFilenameVec(const std::vector<std::wstring>& FilenameVec);
     void PushFilenameVec(const std::wstring& Filename);
 
 private:

@@ -8,7 +8,7 @@ TSL_LAYOUT(CTarselMessageFoundNoxTranscoderInitialization)
 {
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(BatchID, 10),
-        TSL_COPY_ONLY(TrackID, 11),
+        TSL_COPY_ONLY(TrackID, TSL_NO_KEY),
         TSL_FIELD(TrackPath, 12),
         TSL_FIELD(TrackPathVec, 13),
         TSL_FIELD(OutputFormat, 14),

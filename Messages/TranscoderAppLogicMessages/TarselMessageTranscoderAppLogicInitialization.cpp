@@ -9,7 +9,7 @@ TSL_LAYOUT(CTarselMessageTranscoderAppLogicInitialization)
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(BatchID, 10),
         TSL_FIELD(CollectionID, 11),
-        TSL_COPY_ONLY(PlaylistID, 12),
+        TSL_COPY_ONLY(PlaylistID, TSL_NO_KEY),
         TSL_FIELD(DeviceID, 13),
         TSL_FIELD(ObjectID, 14),
         TSL_FIELD(ObjectIDVec, 15),

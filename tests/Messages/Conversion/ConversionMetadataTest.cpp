@@ -30,7 +30,12 @@ static_assert(std::is_same_v<decltype(&R::SetHeight), void (R::*)(const long&)>)
 static_assert(std::is_same_v<decltype(&R::GetFormat), const std::wstring& (R::*)() const>);
 static_assert(std::is_same_v<decltype(&R::SetFilename), void (R::*)(const std::wstring&)>);
 static_assert(std::is_same_v<decltype(&R::GetNumericDataVec), const std::vector<float>& (R::*)() const>);
-static_assert(std::is_same_v<decltype(&R::SetNumericDataVec), void (R::*)(std::vector<float>)>);
+static_assert(std::is_same_v<decltype(&R::SetStringDataVec), void (R::*)(const std::vector<std::wstring>&)>);
+static_assert(std::is_same_v<decltype(&R::SetNumericDataVec), void (R::*)(const std::vector<float>&)>);
+static_assert(std::is_same_v<decltype(&R::SetWidthVec), void (R::*)(const std::vector<long>&)>);
+static_assert(std::is_same_v<decltype(&R::SetHeightVec), void (R::*)(const std::vector<long>&)>);
+static_assert(std::is_same_v<decltype(&R::SetFormatVec), void (R::*)(const std::vector<std::wstring>&)>);
+static_assert(std::is_same_v<decltype(&R::SetFilenameVec), void (R::*)(const std::vector<std::wstring>&)>);
 static_assert(std::is_same_v<decltype(&R::PushNumericDataVec), void (R::*)(const float&)>);
 static_assert(std::is_same_v<decltype(&R::PushFilenameVec), void (R::*)(const std::wstring&)>);
 static_assert(std::is_same_v<decltype(&Set::GetStringData), std::wstring (Set::*)() const>);
