@@ -77,7 +77,7 @@ TSL_GETTER(
         const,
     ObjectIDs)
 TSL_SETTER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::SetObjectIDs(
-               std::vector<long> ObjectIDs),
+               const std::vector<long>& ObjectIDs),
            ObjectIDs)
 TSL_PUSHER(
     void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::PushObjectIDs(const long& ObjectID),
@@ -87,7 +87,7 @@ TSL_GETTER(
         const,
     NodeObjectIDs)
 TSL_SETTER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::SetNodeObjectIDs(
-               std::vector<long> NodeObjectIDs),
+               const std::vector<long>& NodeObjectIDs),
            NodeObjectIDs)
 TSL_PUSHER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::PushNodeObjectIDs(
                const long& NodeObjectID),
@@ -96,9 +96,9 @@ const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataR
 {
     return m_NodeIDs;
 }
-void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::SetNodeIDs(std::vector<long> NodeIDs)
+void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::SetNodeIDs(const std::vector<long>& NodeIDs)
 {
-    m_NodeIDs = std::move(NodeIDs);
+    m_NodeIDs = NodeIDs;
 }
 void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::PushNodeIDs(const long& NodeID)
 {
@@ -109,7 +109,7 @@ TSL_GETTER(
         const,
     NodeSizes)
 TSL_SETTER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::SetNodeSizes(
-               std::vector<long> NodeSizes),
+               const std::vector<long>& NodeSizes),
            NodeSizes)
 TSL_PUSHER(
     void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::PushNodeSizes(const long& NodeSize),
@@ -120,9 +120,9 @@ CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::GetString
     return m_Strings;
 }
 void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::SetStrings(
-    std::vector<std::wstring> Strings)
+    const std::vector<std::wstring>& Strings)
 {
-    m_Strings = std::move(Strings);
+    m_Strings = Strings;
 }
 void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::PushStrings(const std::wstring& String)
 {
@@ -132,9 +132,9 @@ const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataR
 {
     return m_Numbers;
 }
-void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::SetNumbers(std::vector<long> Numbers)
+void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::SetNumbers(const std::vector<long>& Numbers)
 {
-    m_Numbers = std::move(Numbers);
+    m_Numbers = Numbers;
 }
 void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::PushNumbers(const long& Number)
 {

@@ -46,22 +46,22 @@ public:
                CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync)
 
     const std::vector<long>& GetObjectIDs() const;
-    void SetObjectIDs(std::vector<long> ObjectIDs);
+    void SetObjectIDs(const std::vector<long>& ObjectIDs);
     void PushObjectIDs(const long& ObjectID);
     const std::vector<long>& GetNodeObjectIDs() const;
-    void SetNodeObjectIDs(std::vector<long> NodeObjectIDs);
+    void SetNodeObjectIDs(const std::vector<long>& NodeObjectIDs);
     void PushNodeObjectIDs(const long& NodeObjectID);
     const std::vector<long>& GetNodeIDs() const;
-    void SetNodeIDs(std::vector<long> NodeIDs);
+    void SetNodeIDs(const std::vector<long>& NodeIDs);
     void PushNodeIDs(const long& NodeID);
     const std::vector<long>& GetNodeSizes() const;
-    void SetNodeSizes(std::vector<long> NodeSizes);
+    void SetNodeSizes(const std::vector<long>& NodeSizes);
     void PushNodeSizes(const long& NodeSize);
     const std::vector<std::wstring>& GetStrings() const;
-    void SetStrings(std::vector<std::wstring> Strings);
+    void SetStrings(const std::vector<std::wstring>& Strings);
     void PushStrings(const std::wstring& String);
     const std::vector<long>& GetNumbers() const;
-    void SetNumbers(std::vector<long> Numbers);
+    void SetNumbers(const std::vector<long>& Numbers);
     void PushNumbers(const long& Number);
 
 private:

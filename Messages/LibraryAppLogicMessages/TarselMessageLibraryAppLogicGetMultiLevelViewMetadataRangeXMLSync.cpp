@@ -79,7 +79,7 @@ TSL_GETTER(
         const,
     ObjectIDs)
 TSL_SETTER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::SetObjectIDs(
-               std::vector<long> ObjectIDs),
+               const std::vector<long>& ObjectIDs),
            ObjectIDs)
 TSL_PUSHER(
     void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::PushObjectIDs(const long& ObjectID),
@@ -88,7 +88,7 @@ TSL_GETTER(const std::vector<long>&
                CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::GetNodeObjectIDs() const,
            NodeObjectIDs)
 TSL_SETTER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::SetNodeObjectIDs(
-               std::vector<long> NodeObjectIDs),
+               const std::vector<long>& NodeObjectIDs),
            NodeObjectIDs)
 TSL_PUSHER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::PushNodeObjectIDs(
                const long& NodeObjectID),
@@ -97,9 +97,10 @@ const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataR
 {
     return m_NodeIDs;
 }
-void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::SetNodeIDs(std::vector<long> NodeIDs)
+void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::SetNodeIDs(
+    const std::vector<long>& NodeIDs)
 {
-    m_NodeIDs = std::move(NodeIDs);
+    m_NodeIDs = NodeIDs;
 }
 void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::PushNodeIDs(const long& NodeID)
 {
@@ -110,7 +111,7 @@ TSL_GETTER(
         const,
     NodeSizes)
 TSL_SETTER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::SetNodeSizes(
-               std::vector<long> NodeSizes),
+               const std::vector<long>& NodeSizes),
            NodeSizes)
 TSL_PUSHER(
     void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::PushNodeSizes(const long& NodeSize),
@@ -121,9 +122,9 @@ CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::GetXML
     return m_XMLStrings;
 }
 void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::SetXMLStrings(
-    std::vector<std::wstring> XMLStrings)
+    const std::vector<std::wstring>& XMLStrings)
 {
-    m_XMLStrings = std::move(XMLStrings);
+    m_XMLStrings = XMLStrings;
 }
 void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::PushXMLStrings(
     const std::wstring& XMLString)

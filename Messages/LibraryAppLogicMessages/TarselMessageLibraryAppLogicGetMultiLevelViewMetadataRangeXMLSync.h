@@ -47,19 +47,19 @@ public:
                CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync)
 
     const std::vector<long>& GetObjectIDs() const;
-    void SetObjectIDs(std::vector<long> ObjectIDs);
+    void SetObjectIDs(const std::vector<long>& ObjectIDs);
     void PushObjectIDs(const long& ObjectID);
     const std::vector<long>& GetNodeObjectIDs() const;
-    void SetNodeObjectIDs(std::vector<long> NodeObjectIDs);
+    void SetNodeObjectIDs(const std::vector<long>& NodeObjectIDs);
     void PushNodeObjectIDs(const long& NodeObjectID);
     const std::vector<long>& GetNodeIDs() const;
-    void SetNodeIDs(std::vector<long> NodeIDs);
+    void SetNodeIDs(const std::vector<long>& NodeIDs);
     void PushNodeIDs(const long& NodeID);
     const std::vector<long>& GetNodeSizes() const;
-    void SetNodeSizes(std::vector<long> NodeSizes);
+    void SetNodeSizes(const std::vector<long>& NodeSizes);
     void PushNodeSizes(const long& NodeSize);
     const std::vector<std::wstring>& GetXMLStrings() const;
-    void SetXMLStrings(std::vector<std::wstring> XMLStrings);
+    void SetXMLStrings(const std::vector<std::wstring>& XMLStrings);
     void PushXMLStrings(const std::wstring& XMLString);
 
 private:

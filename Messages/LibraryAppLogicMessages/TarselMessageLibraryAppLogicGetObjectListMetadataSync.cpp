@@ -68,9 +68,9 @@ const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectListMetadataSyncR
 {
     return m_ObjectIDs;
 }
-void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::SetObjectIDs(std::vector<long> ObjectIDs)
+void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::SetObjectIDs(const std::vector<long>& ObjectIDs)
 {
-    m_ObjectIDs = std::move(ObjectIDs);
+    m_ObjectIDs = ObjectIDs;
 }
 void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::PushObjectIDs(const long& ObjectID)
 {
@@ -80,9 +80,10 @@ const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectListMetadataSyncR
 {
     return m_CollectionIDs;
 }
-void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::SetCollectionIDs(std::vector<long> CollectionIDs)
+void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::SetCollectionIDs(
+    const std::vector<long>& CollectionIDs)
 {
-    m_CollectionIDs = std::move(CollectionIDs);
+    m_CollectionIDs = CollectionIDs;
 }
 void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::PushCollectionIDs(const long& CollectionID)
 {
@@ -92,9 +93,9 @@ const std::vector<std::wstring>& CTarselMessageLibraryAppLogicGetObjectListMetad
 {
     return m_Strings;
 }
-void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::SetStrings(std::vector<std::wstring> Strings)
+void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::SetStrings(const std::vector<std::wstring>& Strings)
 {
-    m_Strings = std::move(Strings);
+    m_Strings = Strings;
 }
 void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::PushStrings(const std::wstring& String)
 {
@@ -104,9 +105,9 @@ const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectListMetadataSyncR
 {
     return m_Numbers;
 }
-void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::SetNumbers(std::vector<long> Numbers)
+void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::SetNumbers(const std::vector<long>& Numbers)
 {
-    m_Numbers = std::move(Numbers);
+    m_Numbers = Numbers;
 }
 void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::PushNumbers(const long& Number)
 {

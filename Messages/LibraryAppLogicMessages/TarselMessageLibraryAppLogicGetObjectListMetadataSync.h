@@ -40,16 +40,16 @@ public:
                CTarselMessageLibraryAppLogicGetObjectListMetadataSync)
 
     const std::vector<long>& GetObjectIDs() const;
-    void SetObjectIDs(std::vector<long> ObjectIDs);
+    void SetObjectIDs(const std::vector<long>& ObjectIDs);
     void PushObjectIDs(const long& ObjectID);
     const std::vector<long>& GetCollectionIDs() const;
-    void SetCollectionIDs(std::vector<long> CollectionIDs);
+    void SetCollectionIDs(const std::vector<long>& CollectionIDs);
     void PushCollectionIDs(const long& CollectionID);
     const std::vector<std::wstring>& GetStrings() const;
-    void SetStrings(std::vector<std::wstring> Strings);
+    void SetStrings(const std::vector<std::wstring>& Strings);
     void PushStrings(const std::wstring& String);
     const std::vector<long>& GetNumbers() const;
-    void SetNumbers(std::vector<long> Numbers);
+    void SetNumbers(const std::vector<long>& Numbers);
     void PushNumbers(const long& Number);
 
 private:

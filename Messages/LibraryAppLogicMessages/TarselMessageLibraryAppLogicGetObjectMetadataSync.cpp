@@ -66,9 +66,9 @@ const std::vector<std::wstring>& CTarselMessageLibraryAppLogicGetObjectMetadataS
 {
     return m_Strings;
 }
-void CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::SetStrings(std::vector<std::wstring> Strings)
+void CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::SetStrings(const std::vector<std::wstring>& Strings)
 {
-    m_Strings = std::move(Strings);
+    m_Strings = Strings;
 }
 void CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::PushStrings(const std::wstring& String)
 {
@@ -78,9 +78,9 @@ const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectMetadataSyncResul
 {
     return m_Numbers;
 }
-void CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::SetNumbers(std::vector<long> Numbers)
+void CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::SetNumbers(const std::vector<long>& Numbers)
 {
-    m_Numbers = std::move(Numbers);
+    m_Numbers = Numbers;
 }
 void CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::PushNumbers(const long& Number)
 {

@@ -42,10 +42,10 @@ public:
     long GetEntryID() const;
     void SetEntryID(long EntryID);
     const std::vector<std::wstring>& GetStrings() const;
-    void SetStrings(std::vector<std::wstring> Strings);
+    void SetStrings(const std::vector<std::wstring>& Strings);
     void PushStrings(const std::wstring& String);
     const std::vector<long>& GetNumbers() const;
-    void SetNumbers(std::vector<long> Numbers);
+    void SetNumbers(const std::vector<long>& Numbers);
     void PushNumbers(const long& Number);
 
 private:

@@ -71,9 +71,10 @@ const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectsForCollectionSyn
 {
     return m_CollectionIDs;
 }
-void CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::SetCollectionIDs(std::vector<long> CollectionIDs)
+void CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::SetCollectionIDs(
+    const std::vector<long>& CollectionIDs)
 {
-    m_CollectionIDs = std::move(CollectionIDs);
+    m_CollectionIDs = CollectionIDs;
 }
 void CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::PushCollectionIDs(const long& CollectionID)
 {

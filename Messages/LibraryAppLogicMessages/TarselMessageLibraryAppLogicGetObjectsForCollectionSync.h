@@ -40,7 +40,7 @@ public:
     void SetObjectIDs(const std::vector<long>& ObjectIDs);
     void PushObjectIDs(const long& ObjectID);
     const std::vector<long>& GetCollectionIDs() const;
-    void SetCollectionIDs(std::vector<long> CollectionIDs);
+    void SetCollectionIDs(const std::vector<long>& CollectionIDs);
     void PushCollectionIDs(const long& CollectionID);
 
 private:

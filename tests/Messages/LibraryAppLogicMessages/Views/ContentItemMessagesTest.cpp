@@ -38,6 +38,8 @@ static_assert(
     std::is_same_v<decltype(&ForCollectionResult::GetCollectionIDs), const LongList& (ForCollectionResult::*)() const>);
 static_assert(
     std::is_same_v<decltype(&ForCollectionResult::PushCollectionIDs), void (ForCollectionResult::*)(const long&)>);
+static_assert(
+    std::is_same_v<decltype(&ForCollectionResult::SetCollectionIDs), void (ForCollectionResult::*)(const LongList&)>);
 
 TEST(LibraryContentItems, Identity)
 {

@@ -34,15 +34,22 @@ static_assert(std::is_same_v<decltype(&Range::GetPropertyIDs), const LongList& (
 static_assert(std::is_same_v<decltype(&Range::PushPropertyIDs), void (Range::*)(const long&)>);
 static_assert(std::is_same_v<decltype(&RangeXML::GetEndIndex), long (RangeXML::*)() const>);
 static_assert(std::is_same_v<decltype(&RangeResult::GetObjectIDs), const LongList& (RangeResult::*)() const>);
-static_assert(std::is_same_v<decltype(&RangeResult::SetObjectIDs), void (RangeResult::*)(LongList)>);
+static_assert(std::is_same_v<decltype(&RangeResult::SetObjectIDs), void (RangeResult::*)(const LongList&)>);
 static_assert(std::is_same_v<decltype(&RangeResult::PushNodeSizes), void (RangeResult::*)(const long&)>);
 static_assert(std::is_same_v<decltype(&RangeResult::GetNodeIDs), const LongList& (RangeResult::*)() const>);
-static_assert(std::is_same_v<decltype(&RangeResult::SetNodeIDs), void (RangeResult::*)(LongList)>);
+static_assert(std::is_same_v<decltype(&RangeResult::SetNodeIDs), void (RangeResult::*)(const LongList&)>);
 static_assert(std::is_same_v<decltype(&RangeResult::GetStrings), const TextList& (RangeResult::*)() const>);
 static_assert(std::is_same_v<decltype(&RangeResult::PushStrings), void (RangeResult::*)(const std::wstring&)>);
-static_assert(std::is_same_v<decltype(&RangeResult::SetNumbers), void (RangeResult::*)(LongList)>);
+static_assert(std::is_same_v<decltype(&RangeResult::SetNumbers), void (RangeResult::*)(const LongList&)>);
 static_assert(std::is_same_v<decltype(&RangeXMLResult::GetXMLStrings), const TextList& (RangeXMLResult::*)() const>);
-static_assert(std::is_same_v<decltype(&RangeXMLResult::SetXMLStrings), void (RangeXMLResult::*)(TextList)>);
+static_assert(std::is_same_v<decltype(&RangeXMLResult::SetXMLStrings), void (RangeXMLResult::*)(const TextList&)>);
+static_assert(std::is_same_v<decltype(&RangeResult::SetNodeObjectIDs), void (RangeResult::*)(const LongList&)>);
+static_assert(std::is_same_v<decltype(&RangeResult::SetNodeSizes), void (RangeResult::*)(const LongList&)>);
+static_assert(std::is_same_v<decltype(&RangeResult::SetStrings), void (RangeResult::*)(const TextList&)>);
+static_assert(std::is_same_v<decltype(&RangeXMLResult::SetObjectIDs), void (RangeXMLResult::*)(const LongList&)>);
+static_assert(std::is_same_v<decltype(&RangeXMLResult::SetNodeObjectIDs), void (RangeXMLResult::*)(const LongList&)>);
+static_assert(std::is_same_v<decltype(&RangeXMLResult::SetNodeIDs), void (RangeXMLResult::*)(const LongList&)>);
+static_assert(std::is_same_v<decltype(&RangeXMLResult::SetNodeSizes), void (RangeXMLResult::*)(const LongList&)>);
 static_assert(Range::Type1 == 1 && Range::Type2 == 2 && RangeXML::Type1 == 1 && RangeXML::Type2 == 2);
 
 TEST(LibraryMultiLevelRanges, Identity)

@@ -34,12 +34,16 @@ static_assert(std::is_same_v<decltype(&Object::PushPropertyIDs), void (Object::*
 static_assert(std::is_same_v<decltype(&ObjectResult::GetCollectionID), long (ObjectResult::*)() const>);
 static_assert(std::is_same_v<decltype(&ObjectResult::SetEntryID), void (ObjectResult::*)(long)>);
 static_assert(std::is_same_v<decltype(&ObjectResult::GetStrings), const TextList& (ObjectResult::*)() const>);
-static_assert(std::is_same_v<decltype(&ObjectResult::SetStrings), void (ObjectResult::*)(TextList)>);
+static_assert(std::is_same_v<decltype(&ObjectResult::SetStrings), void (ObjectResult::*)(const TextList&)>);
 static_assert(std::is_same_v<decltype(&ObjectResult::PushStrings), void (ObjectResult::*)(const std::wstring&)>);
 static_assert(std::is_same_v<decltype(&ObjectResult::GetNumbers), const LongList& (ObjectResult::*)() const>);
+static_assert(std::is_same_v<decltype(&ObjectResult::SetNumbers), void (ObjectResult::*)(const LongList&)>);
 static_assert(std::is_same_v<decltype(&List::GetObjectIDs), const LongList& (List::*)() const>);
 static_assert(std::is_same_v<decltype(&List::PushObjectIDs), void (List::*)(const long&)>);
-static_assert(std::is_same_v<decltype(&ListResult::SetCollectionIDs), void (ListResult::*)(LongList)>);
+static_assert(std::is_same_v<decltype(&ListResult::SetObjectIDs), void (ListResult::*)(const LongList&)>);
+static_assert(std::is_same_v<decltype(&ListResult::SetCollectionIDs), void (ListResult::*)(const LongList&)>);
+static_assert(std::is_same_v<decltype(&ListResult::SetStrings), void (ListResult::*)(const TextList&)>);
+static_assert(std::is_same_v<decltype(&ListResult::SetNumbers), void (ListResult::*)(const LongList&)>);
 static_assert(std::is_same_v<decltype(&ListResult::GetCollectionIDs), const LongList& (ListResult::*)() const>);
 static_assert(std::is_same_v<decltype(&ToTags::GetObjectIDs), const LongList& (ToTags::*)() const>);
 static_assert(std::is_same_v<decltype(&ToTags::GetPropertyIDs), const LongList& (ToTags::*)() const>);
