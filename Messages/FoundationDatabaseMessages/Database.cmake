@@ -1,0 +1,5 @@
+# Database foundation messages: object changes, look-ups, imports, playlists,
+# collections, content-list sessions, ratings and property updates.
+target_sources(TSLMessageClasses PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseChangeNotification.cpp
+)
