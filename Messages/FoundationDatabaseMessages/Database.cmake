@@ -2,4 +2,5 @@
 # collections, content-list sessions, ratings and property updates.
 target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseChangeNotification.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseChangeObjectGroup.cpp
 )
