@@ -3,4 +3,5 @@
 target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseChangeNotification.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseChangeObjectGroup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseChangeObjects.cpp
 )
