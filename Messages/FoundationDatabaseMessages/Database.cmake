@@ -4,4 +4,7 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseChangeNotification.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseChangeObjectGroup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseChangeObjects.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseFindObjects.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseGetContentItem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseGetObjectsForCollection.cpp
 )
