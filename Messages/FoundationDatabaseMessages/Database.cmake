@@ -7,4 +7,8 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseFindObjects.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseGetContentItem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseGetObjectsForCollection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseImportObjects.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseImportNotification.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseImportQueueEmptyNotifyAsync.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseInitialization.cpp
 )
