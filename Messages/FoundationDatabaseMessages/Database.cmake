@@ -11,4 +11,5 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseImportNotification.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseImportQueueEmptyNotifyAsync.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseInitialization.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseManagePlaylists.cpp
 )
