@@ -12,4 +12,6 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseImportQueueEmptyNotifyAsync.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseInitialization.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseManagePlaylists.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseListPlaylistsAndCollections.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabasePlaylistChangeNotifyAsync.cpp
 )
