@@ -14,4 +14,7 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseManagePlaylists.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseListPlaylistsAndCollections.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabasePlaylistChangeNotifyAsync.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseManageCollections.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseManageLinkages.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseManageBurnCounts.cpp
 )
