@@ -17,4 +17,5 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseManageCollections.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseManageLinkages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseManageBurnCounts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseOperateContentListSession.cpp
 )
