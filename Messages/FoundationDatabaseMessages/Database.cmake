@@ -20,4 +20,5 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseOperateContentListSession.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseSyncRatings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseGetAdapterContent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundDatabaseUpdateObjects.cpp
 )
