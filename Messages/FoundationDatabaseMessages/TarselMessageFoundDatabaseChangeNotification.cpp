@@ -1,0 +1,112 @@
+#include "TarselMessageFoundDatabaseChangeNotification.h"
+
+#include "Messages/framework/Marshal.h"
+
+using Notification = CTarselMessageFoundDatabaseChangeNotification;
+
+TSL_LAYOUT(CTarselMessageFoundDatabaseChangeNotification)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ViewId, 10),
+        TSL_COPY_ONLY(ContentId, 11),
+        TSL_COPY_ONLY(RenditionId, 12),
+        TSL_FIELD(ChangeId, 13),
+        TSL_FIELD(ContentIdList, 14),
+        TSL_FIELD(CollectionIdList, 15),
+        TSL_FIELD(ObjectTypeList, 16),
+        TSL_FIELD(RenditionIdList, 17),
+        TSL_FIELD(PositionList, 18),
+        TSL_FIELD(LinkageList, 19),
+        TSL_FIELD(FieldList, 20),
+        TSL_FIELD(LinkageCollectionList, 21),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1, 3), ChangeId),
+        // The change stands ahead of its view, unlike key order.
+        TSL_ROW((2), ChangeId, ViewId),
+        TSL_ROW((4), ContentIdList, CollectionIdList, ObjectTypeList, FieldList),
+        TSL_ROW((5), ContentIdList, CollectionIdList, ObjectTypeList, LinkageList, LinkageCollectionList),
+        TSL_ROW((6), ViewId, ContentIdList, RenditionIdList, PositionList),
+    };
+    static constexpr MessageDescriptor descriptor{"FoundDatabaseChangeNotification", fields, rows};
+};
+
+Notification::CTarselMessageFoundDatabaseChangeNotification(
+    CTarselMessageFoundDatabaseChangeNotificationMessageType type, long ChangeId)
+    : Tarsel::CTarselMessageTypes(type), m_ChangeId(ChangeId)
+{
+}
+
+Notification::CTarselMessageFoundDatabaseChangeNotification(
+    CTarselMessageFoundDatabaseChangeNotificationMisc1MessageType type, long ChangeId, long ViewId)
+    : Tarsel::CTarselMessageTypes(type), m_ViewId(ViewId), m_ChangeId(ChangeId)
+{
+}
+
+Notification::CTarselMessageFoundDatabaseChangeNotification(
+    CTarselMessageFoundDatabaseChangeNotificationMisc2MessageType type, std::wstring FieldList)
+    : Tarsel::CTarselMessageTypes(type), m_FieldList(std::move(FieldList))
+{
+}
+
+Notification::CTarselMessageFoundDatabaseChangeNotification(
+    CTarselMessageFoundDatabaseChangeNotificationMisc2MessageType type, std::vector<long> ContentIdList,
+    std::vector<long> CollectionIdList, std::vector<long> ObjectTypeList, std::wstring FieldList)
+    : Tarsel::CTarselMessageTypes(type), m_ContentIdList(std::move(ContentIdList)),
+      m_CollectionIdList(std::move(CollectionIdList)), m_ObjectTypeList(std::move(ObjectTypeList)),
+      m_FieldList(std::move(FieldList))
+{
+}
+
+Notification::CTarselMessageFoundDatabaseChangeNotification(
+    CTarselMessageFoundDatabaseChangeNotificationMisc3MessageType type)
+    : Tarsel::CTarselMessageTypes(type)
+{
+}
+
+Notification::CTarselMessageFoundDatabaseChangeNotification(
+    CTarselMessageFoundDatabaseChangeNotificationMisc3MessageType type, std::vector<long> ContentIdList,
+    std::vector<long> CollectionIdList, std::vector<long> ObjectTypeList, std::vector<std::wstring> LinkageList,
+    std::vector<std::wstring> LinkageCollectionList)
+    : Tarsel::CTarselMessageTypes(type), m_ContentIdList(std::move(ContentIdList)),
+      m_CollectionIdList(std::move(CollectionIdList)), m_ObjectTypeList(std::move(ObjectTypeList)),
+      m_LinkageList(std::move(LinkageList)), m_LinkageCollectionList(std::move(LinkageCollectionList))
+{
+}
+
+Notification::CTarselMessageFoundDatabaseChangeNotification(
+    CTarselMessageFoundDatabaseChangeNotificationMisc4MessageType type, long ViewId)
+    : Tarsel::CTarselMessageTypes(type), m_ViewId(ViewId)
+{
+}
+
+Notification::CTarselMessageFoundDatabaseChangeNotification(
+    CTarselMessageFoundDatabaseChangeNotificationMisc4MessageType type, long ViewId, std::vector<long> ContentIdList,
+    std::vector<long> RenditionIdList, std::vector<long> PositionList)
+    : Tarsel::CTarselMessageTypes(type), m_ViewId(ViewId), m_ContentIdList(std::move(ContentIdList)),
+      m_RenditionIdList(std::move(RenditionIdList)), m_PositionList(std::move(PositionList))
+{
+}
+
+TSL_GETTER(long Notification::GetViewId() const, ViewId)
+long Notification::GetContentId() const { return m_ContentId; }
+long Notification::GetRenditionId() const { return m_RenditionId; }
+TSL_GETTER(long Notification::GetChangeId() const, ChangeId)
+TSL_GETTER(const std::vector<long>& Notification::GetContentIdList() const, ContentIdList)
+TSL_PUSHER(void Notification::PushContentIdList(const long& ContentId), ContentIdList, ContentId)
+TSL_GETTER(const std::vector<long>& Notification::GetCollectionIdList() const, CollectionIdList)
+TSL_PUSHER(void Notification::PushCollectionIdList(const long& CollectionId), CollectionIdList, CollectionId)
+TSL_GETTER(const std::vector<long>& Notification::GetObjectTypeList() const, ObjectTypeList)
+TSL_PUSHER(void Notification::PushObjectTypeList(const long& ObjectType), ObjectTypeList, ObjectType)
+TSL_GETTER(const std::vector<long>& Notification::GetRenditionIdList() const, RenditionIdList)
+TSL_PUSHER(void Notification::PushRenditionIdList(const long& RenditionId), RenditionIdList, RenditionId)
+TSL_GETTER(const std::vector<long>& Notification::GetPositionList() const, PositionList)
+TSL_PUSHER(void Notification::PushPositionList(const long& Position), PositionList, Position)
+TSL_GETTER(const std::vector<std::wstring>& Notification::GetLinkageList() const, LinkageList)
+TSL_PUSHER(void Notification::PushLinkageList(const std::wstring& Linkage), LinkageList, Linkage)
+TSL_GETTER(std::wstring Notification::GetFieldList() const, FieldList)
+TSL_GETTER(const std::vector<std::wstring>& Notification::GetLinkageCollectionList() const, LinkageCollectionList)
+TSL_PUSHER(void Notification::PushLinkageCollectionList(const std::wstring& LinkageCollection), LinkageCollectionList,
+           LinkageCollection)
+
+TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseChangeNotification, "{0399C4BF-16CA-427E-942F-15C5F520ECFD}")

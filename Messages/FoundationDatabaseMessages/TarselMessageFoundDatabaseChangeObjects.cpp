@@ -1,0 +1,147 @@
+#include "TarselMessageFoundDatabaseChangeObjects.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseChangeObjectsResult>;
+
+using Request = CTarselMessageFoundDatabaseChangeObjects;
+using Result = CTarselMessageFoundDatabaseChangeObjectsResult;
+
+TSL_LAYOUT(CTarselMessageFoundDatabaseChangeObjects)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ContentId, 10),       TSL_FIELD(RenditionId, 11), TSL_FIELD(Title, 12),
+        TSL_FIELD(Artist, 13),          TSL_FIELD(Album, 14),       TSL_FIELD(Genre, 15),
+        TSL_FIELD(Duration, 16),        TSL_FIELD(ImportDate, 17),  TSL_FIELD(ReleaseDate, 18),
+        TSL_FIELD(TrackNumber, 19),     TSL_FIELD(CodecId, 20),     TSL_FIELD(FormatId, 21),
+        TSL_FIELD(BitRate, 22),         TSL_FIELD(FilePath, 23),    TSL_FIELD(CollectionId, 24),
+        TSL_FIELD(RenditionStatus, 25), TSL_FIELD(NewPosition, 26), TSL_COPY_ONLY(PropertyIds, 27),
+        TSL_FIELD(ObjectId, 28),        TSL_FIELD(ParentGroup, 29), TSL_FIELD(InsertPosition, 30),
+        TSL_FIELD(ChangeId, 31),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1),
+                Title,
+                Artist,
+                Album,
+                Genre,
+                Duration,
+                ImportDate,
+                ReleaseDate,
+                TrackNumber,
+                CodecId,
+                FormatId,
+                BitRate,
+                FilePath,
+                CollectionId,
+                RenditionStatus,
+                ParentGroup,
+                InsertPosition),
+        TSL_ROW((2),
+                ContentId,
+                CodecId,
+                FormatId,
+                BitRate,
+                FilePath,
+                CollectionId,
+                RenditionStatus,
+                ParentGroup,
+                InsertPosition),
+        TSL_ROW((3), ContentId, ChangeId),
+        TSL_ROW((4), ObjectId, ChangeId),
+        TSL_ROW((5), ContentId, RenditionId, NewPosition),
+    };
+    static constexpr MessageDescriptor descriptor{"FoundDatabaseChangeObjects", fields, rows};
+};
+
+TSL_LAYOUT(CTarselMessageFoundDatabaseChangeObjectsResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ContentId, 10),
+        TSL_FIELD(RenditionId, 11),
+        TSL_COPY_ONLY(ContentRemoved, 12),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), ContentId, RenditionId),
+        TSL_ROW((2), RenditionId),
+        TSL_ROW((TSL_TYPES(3, 5))),
+    };
+    static constexpr MessageDescriptor descriptor{"FoundDatabaseChangeObjectsResultByType", fields, rows};
+};
+
+Request::CTarselMessageFoundDatabaseChangeObjects(CTarselMessageFoundDatabaseChangeObjectsMessageType type,
+                                                  std::wstring Title, std::wstring Artist, std::wstring Album,
+                                                  std::wstring Genre, long Duration, std::wstring ImportDate,
+                                                  std::wstring ReleaseDate, long TrackNumber, long CodecId,
+                                                  long FormatId, long BitRate, std::wstring FilePath, long CollectionId,
+                                                  long RenditionStatus, long ParentGroup, long InsertPosition)
+    : Tarsel::CTarselMessageTypes(type), m_Title(std::move(Title)), m_Artist(std::move(Artist)),
+      m_Album(std::move(Album)), m_Genre(std::move(Genre)), m_Duration(Duration), m_ImportDate(std::move(ImportDate)),
+      m_ReleaseDate(std::move(ReleaseDate)), m_TrackNumber(TrackNumber), m_CodecId(CodecId), m_FormatId(FormatId),
+      m_BitRate(BitRate), m_FilePath(std::move(FilePath)), m_CollectionId(CollectionId),
+      m_RenditionStatus(RenditionStatus), m_ParentGroup(ParentGroup), m_InsertPosition(InsertPosition)
+{
+}
+
+Request::CTarselMessageFoundDatabaseChangeObjects(CTarselMessageFoundDatabaseChangeObjectsMisc1MessageType type,
+                                                  long ContentId, long CodecId, long FormatId, long BitRate,
+                                                  std::wstring FilePath, long CollectionId, long RenditionStatus,
+                                                  long ParentGroup, long InsertPosition)
+    : Tarsel::CTarselMessageTypes(type), m_ContentId(ContentId), m_CodecId(CodecId), m_FormatId(FormatId),
+      m_BitRate(BitRate), m_FilePath(std::move(FilePath)), m_CollectionId(CollectionId),
+      m_RenditionStatus(RenditionStatus), m_ParentGroup(ParentGroup), m_InsertPosition(InsertPosition)
+{
+}
+
+Request::CTarselMessageFoundDatabaseChangeObjects(CTarselMessageFoundDatabaseChangeObjectsMisc2MessageType type,
+                                                  long ContentId, long ChangeId)
+    : Tarsel::CTarselMessageTypes(type), m_ContentId(ContentId), m_ChangeId(ChangeId)
+{
+}
+
+Request::CTarselMessageFoundDatabaseChangeObjects(CTarselMessageFoundDatabaseChangeObjectsMisc3MessageType type,
+                                                  long ObjectId, long ChangeId)
+    : Tarsel::CTarselMessageTypes(type), m_ObjectId(ObjectId), m_ChangeId(ChangeId)
+{
+}
+
+Request::CTarselMessageFoundDatabaseChangeObjects(CTarselMessageFoundDatabaseChangeObjectsMisc4MessageType type,
+                                                  long ContentId, long RenditionId, long NewPosition)
+    : Tarsel::CTarselMessageTypes(type), m_ContentId(ContentId), m_RenditionId(RenditionId), m_NewPosition(NewPosition)
+{
+}
+
+TSL_GETTER(long Request::GetContentId() const, ContentId)
+TSL_GETTER(long Request::GetRenditionId() const, RenditionId)
+TSL_GETTER(const std::wstring& Request::GetTitle() const, Title)
+TSL_GETTER(const std::wstring& Request::GetArtist() const, Artist)
+TSL_GETTER(const std::wstring& Request::GetAlbum() const, Album)
+TSL_GETTER(const std::wstring& Request::GetGenre() const, Genre)
+TSL_GETTER(long Request::GetDuration() const, Duration)
+TSL_GETTER(const std::wstring& Request::GetImportDate() const, ImportDate)
+TSL_GETTER(const std::wstring& Request::GetReleaseDate() const, ReleaseDate)
+TSL_GETTER(long Request::GetTrackNumber() const, TrackNumber)
+TSL_GETTER(long Request::GetCodecId() const, CodecId)
+TSL_GETTER(long Request::GetFormatId() const, FormatId)
+TSL_GETTER(long Request::GetBitRate() const, BitRate)
+TSL_GETTER(const std::wstring& Request::GetFilePath() const, FilePath)
+TSL_GETTER(long Request::GetCollectionId() const, CollectionId)
+TSL_GETTER(long Request::GetRenditionStatus() const, RenditionStatus)
+TSL_GETTER(long Request::GetNewPosition() const, NewPosition)
+const std::vector<long>& Request::GetPropertyIds() const { return m_PropertyIds; }
+void Request::PushPropertyIds(const long& PropertyId) { m_PropertyIds.push_back(PropertyId); }
+TSL_GETTER(long Request::GetObjectId() const, ObjectId)
+TSL_GETTER(long Request::GetParentGroup() const, ParentGroup)
+TSL_GETTER(long Request::GetInsertPosition() const, InsertPosition)
+TSL_GETTER(long Request::GetChangeId() const, ChangeId)
+
+TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseChangeObjects, "{DAEB7537-A343-4E1B-B850-B556C4B776CA}")
+
+TSL_GETTER(long Result::GetContentId() const, ContentId)
+TSL_SETTER(void Result::SetContentId(long ContentId), ContentId)
+TSL_GETTER(long Result::GetRenditionId() const, RenditionId)
+TSL_SETTER(void Result::SetRenditionId(long RenditionId), RenditionId)
+bool Result::GetContentRemoved() const { return m_ContentRemoved; }
+void Result::SetContentRemoved(bool ContentRemoved) { m_ContentRemoved = ContentRemoved; }
+
+TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseChangeObjectsResult, "{5D8F3289-8342-45FB-BECA-B7070FFA2AF6}")

@@ -1,0 +1,62 @@
+#include "TarselMessageFoundDatabaseFindObjects.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseFindObjectsResult>;
+
+using Request = CTarselMessageFoundDatabaseFindObjects;
+using Result = CTarselMessageFoundDatabaseFindObjectsResult;
+
+TSL_LAYOUT(CTarselMessageFoundDatabaseFindObjects)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(Filenames, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), Filenames),
+    };
+    static constexpr MessageDescriptor descriptor{"FoundDatabaseFindObjects", fields, rows, BagEveryField};
+};
+
+TSL_LAYOUT(CTarselMessageFoundDatabaseFindObjectsResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(SongObjectIds, 10),
+        TSL_FIELD(RenditionObjectIds, 11),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), SongObjectIds, RenditionObjectIds),
+    };
+    static constexpr MessageDescriptor descriptor{"FoundDatabaseFindObjectsResultByType", fields, rows, BagEveryField};
+};
+
+Request::CTarselMessageFoundDatabaseFindObjects(CTarselMessageFoundDatabaseFindObjectsMessageType type)
+    : Tarsel::CTarselMessageTypes(type)
+{
+}
+
+Request::CTarselMessageFoundDatabaseFindObjects(CTarselMessageFoundDatabaseFindObjectsMessageType type,
+                                                std::vector<std::wstring> Filenames)
+    : Tarsel::CTarselMessageTypes(type), m_Filenames(std::move(Filenames))
+{
+}
+
+const std::vector<std::wstring>& Request::GetFilenames() const { return m_Filenames; }
+void Request::PushFilenames(const std::wstring& Filename) { m_Filenames.push_back(Filename); }
+
+TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseFindObjects, "{835155E7-49A3-4ACA-A999-356984F478DA}")
+
+const std::vector<long>& Result::GetSongObjectIds() const { return m_SongObjectIds; }
+void Result::SetSongObjectIds(const std::vector<long>& SongObjectIds) { m_SongObjectIds = SongObjectIds; }
+void Result::PushSongObjectIds(const long& SongObjectId) { m_SongObjectIds.push_back(SongObjectId); }
+const std::vector<long>& Result::GetRenditionObjectIds() const { return m_RenditionObjectIds; }
+void Result::SetRenditionObjectIds(const std::vector<long>& RenditionObjectIds)
+{
+    m_RenditionObjectIds = RenditionObjectIds;
+}
+void Result::PushRenditionObjectIds(const long& RenditionObjectId)
+{
+    m_RenditionObjectIds.push_back(RenditionObjectId);
+}
+
+TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseFindObjectsResult, "{2AC15715-E7EE-4861-901C-FD606CC23C2B}")

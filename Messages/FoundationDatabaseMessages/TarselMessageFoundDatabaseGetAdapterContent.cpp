@@ -1,0 +1,75 @@
+#include "TarselMessageFoundDatabaseGetAdapterContent.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseGetAdapterContentResult>;
+
+using Request = CTarselMessageFoundDatabaseGetAdapterContent;
+using Result = CTarselMessageFoundDatabaseGetAdapterContentResult;
+
+TSL_LAYOUT(CTarselMessageFoundDatabaseGetAdapterContent)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ViewId, 10),
+        TSL_FIELD(ContentList, 11),
+        TSL_FIELD(PropertyList, 12),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((TSL_TYPES(1, 3), 5), ContentList, PropertyList),
+        TSL_ROW((4), ViewId, ContentList, PropertyList),
+    };
+    static constexpr MessageDescriptor descriptor{"FoundDatabaseGetAdapterContent", fields, rows};
+};
+
+TSL_LAYOUT(CTarselMessageFoundDatabaseGetAdapterContentResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ObjectIds, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((TSL_TYPES(1, 4))),
+        TSL_ROW((5), ObjectIds),
+    };
+    static constexpr MessageDescriptor descriptor{"FoundDatabaseGetAdapterContentResultByType", fields, rows};
+};
+
+Request::CTarselMessageFoundDatabaseGetAdapterContent(CTarselMessageFoundDatabaseGetAdapterContentMessageType type)
+    : Tarsel::CTarselMessageTypes(type)
+{
+}
+
+Request::CTarselMessageFoundDatabaseGetAdapterContent(
+    CTarselMessageFoundDatabaseGetAdapterContentRangeXmlByIdMessageType type)
+    : Tarsel::CTarselMessageTypes(type)
+{
+}
+
+Request::CTarselMessageFoundDatabaseGetAdapterContent(
+    CTarselMessageFoundDatabaseGetAdapterContentRangeXmlByIdMessageType type, std::vector<long> ContentList,
+    std::vector<long> PropertyList)
+    : Tarsel::CTarselMessageTypes(type), m_ContentList(std::move(ContentList)), m_PropertyList(std::move(PropertyList))
+{
+}
+
+Request::CTarselMessageFoundDatabaseGetAdapterContent(CTarselMessageFoundDatabaseGetAdapterContentMessageType type,
+                                                      std::vector<long> ViewId, std::vector<long> ContentList,
+                                                      std::vector<long> PropertyList)
+    : Tarsel::CTarselMessageTypes(type), m_ViewId(std::move(ViewId)), m_ContentList(std::move(ContentList)),
+      m_PropertyList(std::move(PropertyList))
+{
+}
+
+TSL_GETTER(const std::vector<long>& Request::GetViewId() const, ViewId)
+TSL_PUSHER(void Request::PushViewId(const long& ViewId), ViewId, ViewId)
+const std::vector<long>& Request::GetContentList() const { return m_ContentList; }
+void Request::PushContentList(const long& ContentId) { m_ContentList.push_back(ContentId); }
+const std::vector<long>& Request::GetPropertyList() const { return m_PropertyList; }
+void Request::PushPropertyList(const long& PropertyId) { m_PropertyList.push_back(PropertyId); }
+
+TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseGetAdapterContent, "{F07F3C07-8AE3-4B10-BE1E-D83B4E3D119A}")
+
+TSL_GETTER(const std::vector<long>& Result::GetObjectIds() const, ObjectIds)
+TSL_SETTER(void Result::SetObjectIds(const std::vector<long>& ObjectIds), ObjectIds)
+TSL_PUSHER(void Result::PushObjectIds(const long& ObjectId), ObjectIds, ObjectId)
+
+TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseGetAdapterContentResult, "{E476ADF3-151B-47DF-AB01-4E9E53BAED34}")

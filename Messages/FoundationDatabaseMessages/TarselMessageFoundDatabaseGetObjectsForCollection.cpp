@@ -1,0 +1,60 @@
+#include "TarselMessageFoundDatabaseGetObjectsForCollection.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseGetObjectsForCollectionResult>;
+
+using Request = CTarselMessageFoundDatabaseGetObjectsForCollection;
+using Result = CTarselMessageFoundDatabaseGetObjectsForCollectionResult;
+
+TSL_LAYOUT(CTarselMessageFoundDatabaseGetObjectsForCollection)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ObjectIds, 10),
+        TSL_FIELD(CollectionId, 11),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), ObjectIds, CollectionId),
+    };
+    static constexpr MessageDescriptor descriptor{"FoundDatabaseGetObjectsForCollection", fields, rows, BagEveryField};
+};
+
+TSL_LAYOUT(CTarselMessageFoundDatabaseGetObjectsForCollectionResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ObjectIds, 10),
+        TSL_FIELD(CollectionIds, 11),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), ObjectIds, CollectionIds),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "FoundDatabaseGetObjectsForCollectionResultByType", fields, rows, BagEveryField};
+};
+
+Request::CTarselMessageFoundDatabaseGetObjectsForCollection(
+    CTarselMessageFoundDatabaseGetObjectsForCollectionMessageType type, long CollectionId)
+    : Tarsel::CTarselMessageTypes(type), m_CollectionId(CollectionId)
+{
+}
+
+Request::CTarselMessageFoundDatabaseGetObjectsForCollection(
+    CTarselMessageFoundDatabaseGetObjectsForCollectionMessageType type, std::vector<long> ObjectIds, long CollectionId)
+    : Tarsel::CTarselMessageTypes(type), m_ObjectIds(std::move(ObjectIds)), m_CollectionId(CollectionId)
+{
+}
+
+const std::vector<long>& Request::GetObjectIds() const { return m_ObjectIds; }
+void Request::PushObjectIds(const long& ObjectId) { m_ObjectIds.push_back(ObjectId); }
+long Request::GetCollectionId() const { return m_CollectionId; }
+
+TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseGetObjectsForCollection, "{C00614E7-CAB5-4A4E-AFEF-55274C33304E}")
+
+const std::vector<long>& Result::GetObjectIds() const { return m_ObjectIds; }
+void Result::SetObjectIds(const std::vector<long>& ObjectIds) { m_ObjectIds = ObjectIds; }
+void Result::PushObjectIds(const long& ObjectId) { m_ObjectIds.push_back(ObjectId); }
+const std::vector<long>& Result::GetCollectionIds() const { return m_CollectionIds; }
+void Result::SetCollectionIds(const std::vector<long>& CollectionIds) { m_CollectionIds = CollectionIds; }
+void Result::PushCollectionIds(const long& CollectionId) { m_CollectionIds.push_back(CollectionId); }
+
+TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseGetObjectsForCollectionResult, "{6CA4B380-B278-4E90-88DE-212B041DD34D}")

@@ -1,0 +1,81 @@
+#include "TarselMessageFoundDatabaseImportNotification.h"
+
+#include "Messages/framework/Marshal.h"
+
+using Notification = CTarselMessageFoundDatabaseImportNotification;
+
+TSL_LAYOUT(CTarselMessageFoundDatabaseImportNotification)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(CollectionId, 10),
+        TSL_FIELD(ObjectId, 11),
+        TSL_FIELD(Filename, 12),
+        TSL_FIELD(Tag, 13),
+        TSL_FIELD(Indexes, 14),
+        TSL_FIELD(ItemObjectIds, 15),
+        TSL_FIELD(RenditionObjectIds, 16),
+        TSL_FIELD(Statuses, 17),
+        TSL_FIELD(Status, 18),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), CollectionId, ObjectId, Filename),
+        TSL_ROW((2), CollectionId, Filename, Status),
+        TSL_ROW((3), Tag, Indexes, ItemObjectIds, RenditionObjectIds, Statuses),
+    };
+    static constexpr MessageDescriptor descriptor{"FoundDatabaseImportNotification", fields, rows};
+};
+
+Notification::CTarselMessageFoundDatabaseImportNotification(
+    CTarselMessageFoundDatabaseImportNotificationMessageType type, long CollectionId, long ObjectId,
+    std::wstring Filename)
+    : Tarsel::CTarselMessageTypes(type), m_CollectionId(CollectionId), m_ObjectId(ObjectId),
+      m_Filename(std::move(Filename))
+{
+}
+
+Notification::CTarselMessageFoundDatabaseImportNotification(
+    CTarselMessageFoundDatabaseImportNotificationMisc1MessageType type, long CollectionId, std::wstring Filename,
+    std::vector<long> Status)
+    : Tarsel::CTarselMessageTypes(type), m_CollectionId(CollectionId), m_Filename(std::move(Filename)),
+      m_Status(std::move(Status))
+{
+}
+
+Notification::CTarselMessageFoundDatabaseImportNotification(
+    CTarselMessageFoundDatabaseImportNotificationMisc1MessageType type, long CollectionId, std::wstring Filename)
+    : Tarsel::CTarselMessageTypes(type), m_CollectionId(CollectionId), m_Filename(std::move(Filename))
+{
+}
+
+Notification::CTarselMessageFoundDatabaseImportNotification(
+    CTarselMessageFoundDatabaseImportNotificationMisc2MessageType type, long Tag, std::vector<long> Indexes,
+    std::vector<long> ItemObjectIds, std::vector<long> RenditionObjectIds, std::vector<long> Statuses)
+    : Tarsel::CTarselMessageTypes(type), m_Tag(Tag), m_Indexes(std::move(Indexes)),
+      m_ItemObjectIds(std::move(ItemObjectIds)), m_RenditionObjectIds(std::move(RenditionObjectIds)),
+      m_Statuses(std::move(Statuses))
+{
+}
+
+Notification::CTarselMessageFoundDatabaseImportNotification(
+    CTarselMessageFoundDatabaseImportNotificationMisc2MessageType type, long Tag)
+    : Tarsel::CTarselMessageTypes(type), m_Tag(Tag)
+{
+}
+
+TSL_GETTER(const long Notification::GetCollectionId() const, CollectionId)
+TSL_GETTER(const long Notification::GetObjectId() const, ObjectId)
+TSL_GETTER(const std::wstring& Notification::GetFilename() const, Filename)
+TSL_GETTER(const long Notification::GetTag() const, Tag)
+TSL_GETTER(const std::vector<long> Notification::GetIndexes() const, Indexes)
+TSL_PUSHER(void Notification::PushIndexes(const long& Index), Indexes, Index)
+TSL_GETTER(const std::vector<long> Notification::GetItemObjectIds() const, ItemObjectIds)
+TSL_PUSHER(void Notification::PushItemObjectIds(const long& ItemObjectId), ItemObjectIds, ItemObjectId)
+TSL_GETTER(const std::vector<long> Notification::GetRenditionObjectIds() const, RenditionObjectIds)
+TSL_PUSHER(void Notification::PushRenditionObjectIds(const long& RenditionObjectId), RenditionObjectIds,
+           RenditionObjectId)
+TSL_GETTER(const std::vector<long> Notification::GetStatuses() const, Statuses)
+TSL_PUSHER(void Notification::PushStatuses(const long& Status), Statuses, Status)
+TSL_GETTER(const std::vector<long> Notification::GetStatus() const, Status)
+TSL_PUSHER(void Notification::PushStatus(const long& Status), Status, Status)
+
+TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseImportNotification, "{4E1066C9-9569-4BE2-8579-67834D1590A4}")

@@ -1,0 +1,61 @@
+#include "TarselMessageFoundDatabaseImportObjects.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseImportObjectsResult>;
+
+using Request = CTarselMessageFoundDatabaseImportObjects;
+
+TSL_LAYOUT(CTarselMessageFoundDatabaseImportObjects)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(Tag, 10),
+        TSL_FIELD(ObjectIndexes, 11),
+        TSL_FIELD(ObjectTypes, 12),
+        TSL_FIELD(PropertyIds, 13),
+        TSL_FIELD(StringValues, 14),
+        TSL_FIELD(LongValues, 15),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), Tag, ObjectIndexes, ObjectTypes, PropertyIds, StringValues, LongValues),
+    };
+    static constexpr MessageDescriptor descriptor{"FoundDatabaseImportObjects", fields, rows, BagEveryField};
+};
+
+TSL_LAYOUT(CTarselMessageFoundDatabaseImportObjectsResult)
+{
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1)),
+    };
+    static constexpr MessageDescriptor descriptor{"FoundDatabaseImportObjectsResultByType", rows};
+};
+
+Request::CTarselMessageFoundDatabaseImportObjects(CTarselMessageFoundDatabaseImportObjectsMessageType type, long Tag)
+    : Tarsel::CTarselMessageTypes(type), m_Tag(Tag)
+{
+}
+
+Request::CTarselMessageFoundDatabaseImportObjects(CTarselMessageFoundDatabaseImportObjectsMessageType type, long Tag,
+                                                  std::vector<long> ObjectIndexes, std::vector<long> ObjectTypes,
+                                                  std::vector<long> PropertyIds, std::vector<std::wstring> StringValues,
+                                                  std::vector<long> LongValues)
+    : Tarsel::CTarselMessageTypes(type), m_Tag(Tag), m_ObjectIndexes(std::move(ObjectIndexes)),
+      m_ObjectTypes(std::move(ObjectTypes)), m_PropertyIds(std::move(PropertyIds)),
+      m_StringValues(std::move(StringValues)), m_LongValues(std::move(LongValues))
+{
+}
+
+long Request::GetTag() const { return m_Tag; }
+const std::vector<long>& Request::GetObjectIndexes() const { return m_ObjectIndexes; }
+void Request::PushObjectIndexes(const long& ObjectIndex) { m_ObjectIndexes.push_back(ObjectIndex); }
+const std::vector<long>& Request::GetObjectTypes() const { return m_ObjectTypes; }
+void Request::PushObjectTypes(const long& ObjectType) { m_ObjectTypes.push_back(ObjectType); }
+const std::vector<long>& Request::GetPropertyIds() const { return m_PropertyIds; }
+void Request::PushPropertyIds(const long& PropertyId) { m_PropertyIds.push_back(PropertyId); }
+const std::vector<std::wstring>& Request::GetStringValues() const { return m_StringValues; }
+void Request::PushStringValues(const std::wstring& StringValue) { m_StringValues.push_back(StringValue); }
+const std::vector<long>& Request::GetLongValues() const { return m_LongValues; }
+void Request::PushLongValues(const long& LongValue) { m_LongValues.push_back(LongValue); }
+
+TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseImportObjects, "{6452E609-F262-4A29-9076-40F61774FBEE}")
+TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseImportObjectsResult, "{D2A0C7E2-AAA9-4574-97BC-0261C6A54ED2}")

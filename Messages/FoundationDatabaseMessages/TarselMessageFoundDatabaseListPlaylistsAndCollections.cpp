@@ -1,0 +1,43 @@
+#include "TarselMessageFoundDatabaseListPlaylistsAndCollections.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseListPlaylistsAndCollectionsResult>;
+
+using Request = CTarselMessageFoundDatabaseListPlaylistsAndCollections;
+using Result = CTarselMessageFoundDatabaseListPlaylistsAndCollectionsResult;
+
+TSL_LAYOUT(CTarselMessageFoundDatabaseListPlaylistsAndCollections)
+{
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1, 2)),
+    };
+    static constexpr MessageDescriptor descriptor{"FoundDatabaseListPlaylistsAndCollections", rows};
+};
+
+TSL_LAYOUT(CTarselMessageFoundDatabaseListPlaylistsAndCollectionsResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ObjectIds, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1, 2), ObjectIds),
+    };
+    static constexpr MessageDescriptor descriptor{
+        "FoundDatabaseListPlaylistsAndCollectionsResultByType", fields, rows, BagEveryField};
+};
+
+Request::CTarselMessageFoundDatabaseListPlaylistsAndCollections(
+    CTarselMessageFoundDatabaseListPlaylistsAndCollectionsMessageType type)
+    : Tarsel::CTarselMessageTypes(type)
+{
+}
+
+TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseListPlaylistsAndCollections, "{FF9B8ED3-5CC7-429C-8610-2A0C0930EC26}")
+
+const std::vector<long>& Result::GetObjectIds() const { return m_ObjectIds; }
+void Result::SetObjectIds(const std::vector<long>& ObjectIds) { m_ObjectIds = ObjectIds; }
+void Result::PushObjectIds(const long& ObjectId) { m_ObjectIds.push_back(ObjectId); }
+
+TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseListPlaylistsAndCollectionsResult,
+                   "{C8E7248C-1895-4C4F-B3D4-0C0252CFA3BF}")

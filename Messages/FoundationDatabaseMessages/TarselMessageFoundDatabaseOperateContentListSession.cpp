@@ -1,0 +1,106 @@
+#include "TarselMessageFoundDatabaseOperateContentListSession.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseOperateContentListSessionResult>;
+
+using Request = CTarselMessageFoundDatabaseOperateContentListSession;
+
+TSL_LAYOUT(CTarselMessageFoundDatabaseOperateContentListSession)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(CollectionId, 10),
+        TSL_FIELD(PlaylistId, 11),
+        TSL_FIELD(ViewId, 12),
+        TSL_FIELD(ViewType, 13),
+        TSL_FIELD(Order_PropertyId, 14),
+        TSL_FIELD(Order_OrderType, 15),
+        TSL_FIELD(Condition_LogicalOperator, 16),
+        TSL_FIELD(Condition_PropertyId, 17),
+        TSL_FIELD(Condition_Operator, 18),
+        TSL_FIELD(Condition_PropertyValue, 19),
+    };
+    // The conditions travel ahead of the sort keys, unlike key order.
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1),
+                CollectionId,
+                PlaylistId,
+                ViewId,
+                ViewType,
+                Condition_LogicalOperator,
+                Condition_PropertyId,
+                Condition_Operator,
+                Condition_PropertyValue,
+                Order_PropertyId,
+                Order_OrderType),
+    };
+    // The bag carries the same list whatever the type.
+    static constexpr MessageDescriptor descriptor{"FoundDatabaseOperateContentListSession",
+                                                  fields,
+                                                  rows,
+                                                  TSL_BAG_FIELDS(CollectionId,
+                                                                 PlaylistId,
+                                                                 ViewId,
+                                                                 ViewType,
+                                                                 Condition_LogicalOperator,
+                                                                 Condition_PropertyId,
+                                                                 Condition_Operator,
+                                                                 Condition_PropertyValue,
+                                                                 Order_PropertyId,
+                                                                 Order_OrderType)};
+};
+
+TSL_LAYOUT(CTarselMessageFoundDatabaseOperateContentListSessionResult)
+{
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1)),
+    };
+    static constexpr MessageDescriptor descriptor{"FoundDatabaseOperateContentListSessionResultByType", rows};
+};
+
+Request::CTarselMessageFoundDatabaseOperateContentListSession(
+    CTarselMessageFoundDatabaseOperateContentListSessionMessageType type, long CollectionId, long PlaylistId,
+    long ViewId, long ViewType)
+    : Tarsel::CTarselMessageTypes(type), m_CollectionId(CollectionId), m_PlaylistId(PlaylistId), m_ViewId(ViewId),
+      m_ViewType(ViewType)
+{
+}
+
+Request::CTarselMessageFoundDatabaseOperateContentListSession(
+    CTarselMessageFoundDatabaseOperateContentListSessionMessageType type, long CollectionId, long PlaylistId,
+    long ViewId, long ViewType, std::vector<long> Condition_LogicalOperator, std::vector<long> Condition_PropertyId,
+    std::vector<long> Condition_Operator, std::vector<std::wstring> Condition_PropertyValue,
+    std::vector<long> Order_PropertyId, std::vector<long> Order_OrderType)
+    : Tarsel::CTarselMessageTypes(type), m_CollectionId(CollectionId), m_PlaylistId(PlaylistId), m_ViewId(ViewId),
+      m_ViewType(ViewType), m_Order_PropertyId(std::move(Order_PropertyId)),
+      m_Order_OrderType(std::move(Order_OrderType)), m_Condition_LogicalOperator(std::move(Condition_LogicalOperator)),
+      m_Condition_PropertyId(std::move(Condition_PropertyId)), m_Condition_Operator(std::move(Condition_Operator)),
+      m_Condition_PropertyValue(std::move(Condition_PropertyValue))
+{
+}
+
+long Request::GetCollectionId() const { return m_CollectionId; }
+long Request::GetPlaylistId() const { return m_PlaylistId; }
+long Request::GetViewId() const { return m_ViewId; }
+long Request::GetViewType() const { return m_ViewType; }
+const std::vector<long>& Request::GetOrder_PropertyId() const { return m_Order_PropertyId; }
+void Request::PushOrder_PropertyId(const long& PropertyId) { m_Order_PropertyId.push_back(PropertyId); }
+const std::vector<long>& Request::GetOrder_OrderType() const { return m_Order_OrderType; }
+void Request::PushOrder_OrderType(const long& OrderType) { m_Order_OrderType.push_back(OrderType); }
+const std::vector<long>& Request::GetCondition_LogicalOperator() const { return m_Condition_LogicalOperator; }
+void Request::PushCondition_LogicalOperator(const long& LogicalOperator)
+{
+    m_Condition_LogicalOperator.push_back(LogicalOperator);
+}
+const std::vector<long>& Request::GetCondition_PropertyId() const { return m_Condition_PropertyId; }
+void Request::PushCondition_PropertyId(const long& PropertyId) { m_Condition_PropertyId.push_back(PropertyId); }
+const std::vector<long>& Request::GetCondition_Operator() const { return m_Condition_Operator; }
+void Request::PushCondition_Operator(const long& Operator) { m_Condition_Operator.push_back(Operator); }
+const std::vector<std::wstring>& Request::GetCondition_PropertyValue() const { return m_Condition_PropertyValue; }
+void Request::PushCondition_PropertyValue(const std::wstring& PropertyValue)
+{
+    m_Condition_PropertyValue.push_back(PropertyValue);
+}
+
+TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseOperateContentListSession, "{D6CFC79F-A59D-4F3C-81DA-7939088CE0FA}")
+TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseOperateContentListSessionResult, "{8256020B-C1F7-42E0-8313-352F391E97DF}")

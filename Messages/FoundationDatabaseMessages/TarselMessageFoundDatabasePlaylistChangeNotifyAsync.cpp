@@ -1,0 +1,35 @@
+#include "TarselMessageFoundDatabasePlaylistChangeNotifyAsync.h"
+
+#include "Messages/framework/Marshal.h"
+
+using Notice = CTarselMessageFoundDatabasePlaylistChangeNotifyAsync;
+
+TSL_LAYOUT(CTarselMessageFoundDatabasePlaylistChangeNotifyAsync)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(PlaylistID, 10),
+        TSL_FIELD(Name, 11),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1, 2), PlaylistID),
+        TSL_ROW((3), PlaylistID, Name),
+    };
+    static constexpr MessageDescriptor descriptor{"FoundDatabasePlaylistChangeNotifyAsync", fields, rows};
+};
+
+Notice::CTarselMessageFoundDatabasePlaylistChangeNotifyAsync(
+    CTarselMessageFoundDatabasePlaylistChangeNotifyAsyncMessageType type, long PlaylistID)
+    : Tarsel::CTarselMessageTypes(type), m_PlaylistID(PlaylistID)
+{
+}
+
+Notice::CTarselMessageFoundDatabasePlaylistChangeNotifyAsync(
+    CTarselMessageFoundDatabasePlaylistChangeNotifyAsyncMisc1MessageType type, long PlaylistID, std::wstring Name)
+    : Tarsel::CTarselMessageTypes(type), m_PlaylistID(PlaylistID), m_Name(std::move(Name))
+{
+}
+
+long Notice::GetPlaylistID() const { return m_PlaylistID; }
+TSL_GETTER(const std::wstring& Notice::GetName() const, Name)
+
+TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabasePlaylistChangeNotifyAsync, "{54B80B9D-75FB-48F1-9DB0-06283C04A5B3}")

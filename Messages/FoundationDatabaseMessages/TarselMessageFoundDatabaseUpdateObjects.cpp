@@ -1,0 +1,58 @@
+#include "TarselMessageFoundDatabaseUpdateObjects.h"
+
+#include "Messages/framework/Marshal.h"
+
+template class Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseUpdateObjectsResult>;
+
+using Request = CTarselMessageFoundDatabaseUpdateObjects;
+
+TSL_LAYOUT(CTarselMessageFoundDatabaseUpdateObjects)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ObjectIds, 10),
+        TSL_FIELD(PropertyIds, 11),
+        TSL_FIELD(StringValues, 12),
+        TSL_FIELD(LongValues, 13),
+        TSL_FIELD(ChangeId, 14),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), ObjectIds, PropertyIds, StringValues, LongValues, ChangeId),
+    };
+    static constexpr MessageDescriptor descriptor{"FoundDatabaseUpdateObjects", fields, rows, BagEveryField};
+};
+
+TSL_LAYOUT(CTarselMessageFoundDatabaseUpdateObjectsResult)
+{
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1)),
+    };
+    static constexpr MessageDescriptor descriptor{"FoundDatabaseUpdateObjectsResultByType", rows};
+};
+
+Request::CTarselMessageFoundDatabaseUpdateObjects(CTarselMessageFoundDatabaseUpdateObjectsMessageType type,
+                                                  long ChangeId)
+    : Tarsel::CTarselMessageTypes(type), m_ChangeId(ChangeId)
+{
+}
+
+Request::CTarselMessageFoundDatabaseUpdateObjects(CTarselMessageFoundDatabaseUpdateObjectsMessageType type,
+                                                  std::vector<long> ObjectIds, std::vector<long> PropertyIds,
+                                                  std::vector<std::wstring> StringValues, std::vector<long> LongValues,
+                                                  long ChangeId)
+    : Tarsel::CTarselMessageTypes(type), m_ObjectIds(std::move(ObjectIds)), m_PropertyIds(std::move(PropertyIds)),
+      m_StringValues(std::move(StringValues)), m_LongValues(std::move(LongValues)), m_ChangeId(ChangeId)
+{
+}
+
+const std::vector<long>& Request::GetObjectIds() const { return m_ObjectIds; }
+void Request::PushObjectIds(const long& ObjectId) { m_ObjectIds.push_back(ObjectId); }
+const std::vector<long>& Request::GetPropertyIds() const { return m_PropertyIds; }
+void Request::PushPropertyIds(const long& PropertyId) { m_PropertyIds.push_back(PropertyId); }
+const std::vector<std::wstring>& Request::GetStringValues() const { return m_StringValues; }
+void Request::PushStringValues(const std::wstring& StringValue) { m_StringValues.push_back(StringValue); }
+const std::vector<long>& Request::GetLongValues() const { return m_LongValues; }
+void Request::PushLongValues(const long& LongValue) { m_LongValues.push_back(LongValue); }
+long Request::GetChangeId() const { return m_ChangeId; }
+
+TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseUpdateObjects, "{5521516F-63ED-4184-B642-B6089333BB41}")
+TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseUpdateObjectsResult, "{7E5ACDD3-1FA2-4B59-8334-47EB48A32F51}")
