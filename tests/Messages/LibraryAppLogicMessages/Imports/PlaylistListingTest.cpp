@@ -23,6 +23,7 @@ const std::vector<std::string> kConstructors{"LibraryAppLogicListPlaylistsAndCol
 static_assert(std::is_same_v<decltype(&ListResult::GetPlaylistIDs), const std::vector<long>& (ListResult::*)() const>);
 static_assert(
     std::is_same_v<decltype(&ListResult::GetNames), const std::vector<std::wstring>& (ListResult::*)() const>);
+static_assert(std::is_same_v<decltype(&ListResult::SetPlaylistIDs), void (ListResult::*)(const std::vector<long>&)>);
 static_assert(std::is_same_v<decltype(&ListResult::SetCollectionIDs), void (ListResult::*)(const std::vector<long>&)>);
 static_assert(std::is_same_v<decltype(&ListResult::SetNames), void (ListResult::*)(const std::vector<std::wstring>&)>);
 static_assert(std::is_same_v<decltype(&ListResult::PushNames), void (ListResult::*)(const std::wstring&)>);

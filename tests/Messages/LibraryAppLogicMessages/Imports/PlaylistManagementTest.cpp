@@ -36,6 +36,10 @@ static_assert(std::is_same_v<decltype(&R::GetName), std::wstring& (R::*)()>);
 static_assert(std::is_same_v<decltype(&R::SetName), void (R::*)(std::wstring&)>);
 static_assert(std::is_same_v<decltype(&R::GetCollectionIDs), std::vector<long>& (R::*)()>);
 static_assert(std::is_same_v<decltype(&R::SetEntryIDs), void (R::*)(std::vector<long>&)>);
+static_assert(std::is_same_v<decltype(&R::SetObjectIDs), void (R::*)(std::vector<long>&)>);
+static_assert(std::is_same_v<decltype(&R::SetCollectionIDs), void (R::*)(std::vector<long>&)>);
+static_assert(std::is_same_v<decltype(&R::GetObjectIDs), std::vector<long>& (R::*)()>);
+static_assert(std::is_same_v<decltype(&R::GetEntryIDs), std::vector<long>& (R::*)()>);
 static_assert(std::is_same_v<decltype(&R::PushObjectIDs), void (R::*)(const long&)>);
 // The enumerations with identical parameter lists stay distinct types.
 static_assert(!std::is_same_v<M::CTarselMessageLibraryAppLogicManagePlaylistsSyncMisc4MessageType,
