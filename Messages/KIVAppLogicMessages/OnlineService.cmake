@@ -1,0 +1,6 @@
+# Online-service messages: application, device, system and content-protection
+# queries, and the online music service's views, browser, synchronisation,
+# metadata and user information.
+target_sources(TSLMessageClasses PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageQueryApplicationInfo.cpp
+)
