@@ -3,4 +3,5 @@
 # metadata and user information.
 target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageQueryApplicationInfo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageQueryConnectedDeviceInfo.cpp
 )
