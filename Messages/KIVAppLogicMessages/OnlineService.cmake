@@ -5,4 +5,5 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageQueryApplicationInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageQueryConnectedDeviceInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageQuerySystemInfo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageQueryKeystowInfo.cpp
 )
