@@ -6,4 +6,5 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageQueryConnectedDeviceInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageQuerySystemInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageQueryKeystowInfo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageKIVAppLogicListviewMessage.cpp
 )
