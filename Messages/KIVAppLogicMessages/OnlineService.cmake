@@ -7,4 +7,5 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageQuerySystemInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageQueryKeystowInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageKIVAppLogicListviewMessage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageKivAppLogicServiceContent.cpp
 )
