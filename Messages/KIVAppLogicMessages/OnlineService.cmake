@@ -8,4 +8,7 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageQueryKeystowInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageKIVAppLogicListviewMessage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageKivAppLogicServiceContent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageKivAppLogicServiceContentCommand.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageKIVBrowserCommands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageKIVBrowserHookCommands.cpp
 )
