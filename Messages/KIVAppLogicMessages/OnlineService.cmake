@@ -11,4 +11,5 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageKivAppLogicServiceContentCommand.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageKIVBrowserCommands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageKIVBrowserHookCommands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageKIVClientServiceSyncMessage.cpp
 )
