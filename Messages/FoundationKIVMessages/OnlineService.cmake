@@ -3,4 +3,5 @@
 target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundKIVDisplayInfoNotify.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundKIVHandleMetafileNotify.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundKIVRequestsSync.cpp
 )
