@@ -13,4 +13,5 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageKIVBrowserHookCommands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageKIVClientServiceSyncMessage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageKIVExtendedMetadata.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageKIVUserInformation.cpp
 )
