@@ -6,4 +6,5 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundKIVRequestsSync.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundKIVTransactionNotifyAsync.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundKIVTransactionSync.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundKIVResponseAsync.cpp
 )
