@@ -37,7 +37,7 @@ public:
     std::wstring GetVersion() const;
     void SetVersion(std::wstring Version);
     const std::vector<long>& GetFormats() const;
-    void SetFormats(std::vector<long> Formats);
+    void SetFormats(const std::vector<long>& Formats);
     void PushFormats(const long& Format);
     long GetNumDrives() const;
     void SetNumDrives(long NumDrives);
@@ -54,7 +54,7 @@ public:
     long GetAvailableSpace() const;
     void SetAvailableSpace(long AvailableSpace);
     const std::vector<long>& GetSpeeds() const;
-    void SetSpeeds(std::vector<long> Speeds);
+    void SetSpeeds(const std::vector<long>& Speeds);
     void PushSpeeds(const long& Speed);
 
 private:

@@ -18,13 +18,20 @@ const std::string kResultTag = "CDExportInfoResultByType";
 
 static_assert(std::is_same_v<decltype(&Request::GetDriveIndex), long (Request::*)() const>);
 static_assert(std::is_same_v<decltype(&Request::GetDriveID), long (Request::*)() const>);
+// The result: the texts' setters take their string by value, the two list setters a
+// const reference.
 static_assert(std::is_same_v<decltype(&Result::GetVersion), std::wstring (Result::*)() const>);
 static_assert(std::is_same_v<decltype(&Result::SetVersion), void (Result::*)(std::wstring)>);
 static_assert(std::is_same_v<decltype(&Result::GetFormats), const std::vector<long>& (Result::*)() const>);
-static_assert(std::is_same_v<decltype(&Result::SetFormats), void (Result::*)(std::vector<long>)>);
+static_assert(std::is_same_v<decltype(&Result::SetFormats), void (Result::*)(const std::vector<long>&)>);
 static_assert(std::is_same_v<decltype(&Result::PushFormats), void (Result::*)(const long&)>);
 static_assert(std::is_same_v<decltype(&Result::GetSpeeds), const std::vector<long>& (Result::*)() const>);
+static_assert(std::is_same_v<decltype(&Result::SetSpeeds), void (Result::*)(const std::vector<long>&)>);
+static_assert(std::is_same_v<decltype(&Result::PushSpeeds), void (Result::*)(const long&)>);
+static_assert(std::is_same_v<decltype(&Result::GetPath), std::wstring (Result::*)() const>);
+static_assert(std::is_same_v<decltype(&Result::SetPath), void (Result::*)(std::wstring)>);
 static_assert(std::is_same_v<decltype(&Result::GetName), std::wstring (Result::*)() const>);
+static_assert(std::is_same_v<decltype(&Result::SetName), void (Result::*)(std::wstring)>);
 static_assert(std::is_same_v<decltype(&Result::SetAvailableSpace), void (Result::*)(long)>);
 
 TEST(CDDrivesCDExportInfo, Identity)
