@@ -57,4 +57,26 @@ template <class... Columns> long ReadColumns(const Tarsel::CMessageInfo& info, l
     return FAILED(hr) ? hr : E_FAIL;
 }
 
-} // namespace MelodeckAdapter
+}  // namespace MelodeckAdapter
+
+// The identity and version members of a jukebox-adapter class X, and its CopyTo,
+// which makes no copy: the GUID and the name are fixed here, the version is the
+// object's own m_lVersion.
+#define TSL_MELODECK_ADAPTER_IDENTITY(X, GuidText, Name)                                                               \
+    long X::GetMessageId(GUID& id, std::string& name) const                                                            \
+    {                                                                                                                  \
+        id = ::Platform::MakeGuid(GuidText);                                                                           \
+        name = Name;                                                                                                   \
+        return S_OK;                                                                                                   \
+    }                                                                                                                  \
+    long X::SetMessageVersion(long version)                                                                            \
+    {                                                                                                                  \
+        m_lVersion = version;                                                                                          \
+        return S_OK;                                                                                                   \
+    }                                                                                                                  \
+    long X::GetMessageVersion(long& version) const                                                                     \
+    {                                                                                                                  \
+        version = m_lVersion;                                                                                          \
+        return S_OK;                                                                                                   \
+    }                                                                                                                  \
+    void X::CopyTo(Tarsel::CTarselMessage**) const {}

@@ -21,24 +21,8 @@ Request::CTarselMessageFoundDatabaseGetMelodeckAdapterContent(
 
 Request::~CTarselMessageFoundDatabaseGetMelodeckAdapterContent() = default;
 
-long Request::GetMessageId(GUID& id, std::string& name) const
-{
-    id = Platform::MakeGuid("{CE9E4138-05D5-46BD-A0AE-5A51DDB35142}");
-    name = "CTarselMessageFoundDatabaseGetMelodeckAdapterContent";
-    return S_OK;
-}
-
-long Request::SetMessageVersion(long version)
-{
-    m_lVersion = version;
-    return S_OK;
-}
-
-long Request::GetMessageVersion(long& version) const
-{
-    version = m_lVersion;
-    return S_OK;
-}
+TSL_MELODECK_ADAPTER_IDENTITY(Request, "{CE9E4138-05D5-46BD-A0AE-5A51DDB35142}",
+                              "CTarselMessageFoundDatabaseGetMelodeckAdapterContent")
 
 long Request::GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const
 {
@@ -63,8 +47,6 @@ long Request::SetMessageInfo(const Tarsel::CMessageInfo& info)
     return hr;
 }
 
-void Request::CopyTo(Tarsel::CTarselMessage**) const {}
-
 const std::vector<long>& Request::GetContentList() const { return m_ContentList; }
 const std::vector<Tarsel::_EDbContentProperty>& Request::GetPropertyList() const { return m_PropertyList; }
 
@@ -77,24 +59,8 @@ Result::CTarselMessageFoundDatabaseGetMelodeckAdapterContentResult(Request& requ
 
 Result::~CTarselMessageFoundDatabaseGetMelodeckAdapterContentResult() = default;
 
-long Result::GetMessageId(GUID& id, std::string& name) const
-{
-    id = Platform::MakeGuid("{E476ADF3-151B-47DF-AB01-4E9E53BAED34}");
-    name = "CTarselMessageFoundDatabaseGetMelodeckAdapterContentResult";
-    return S_OK;
-}
-
-long Result::SetMessageVersion(long version)
-{
-    m_lVersion = version;
-    return S_OK;
-}
-
-long Result::GetMessageVersion(long& version) const
-{
-    version = m_lVersion;
-    return S_OK;
-}
+TSL_MELODECK_ADAPTER_IDENTITY(Result, "{E476ADF3-151B-47DF-AB01-4E9E53BAED34}",
+                              "CTarselMessageFoundDatabaseGetMelodeckAdapterContentResult")
 
 long Result::GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const
 {
@@ -156,8 +122,6 @@ long Result::SetMessageInfo(const Tarsel::CMessageInfo& info)
                                  m_Column13[i]});
     return hr;
 }
-
-void Result::CopyTo(Tarsel::CTarselMessage**) const {}
 
 const std::vector<_SContentInfo>& Result::GetContentInfo() const { return m_ContentInfo; }
 

@@ -14,7 +14,7 @@ namespace Tarsel {
 // A content property. The messages carry the values as long integers and fix no
 // names: any long is a value.
 enum _EDbContentProperty : long {};
-} // namespace Tarsel
+}  // namespace Tarsel
 
 // One row of content information.
 struct _SContentInfo {
@@ -58,16 +58,16 @@ public:
     long GetMessageVersion(long& version) const override;
     long SetMessageInfo(const Tarsel::CMessageInfo& info) override;
     long GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const override;
-    void CopyTo(Tarsel::CTarselMessage** out) const override; // does nothing
+    void CopyTo(Tarsel::CTarselMessage** out) const override;  // does nothing
 
     const std::vector<long>& GetContentList() const;
     const std::vector<Tarsel::_EDbContentProperty>& GetPropertyList() const;
 
 private:
     long m_lVersion = 1;
-    std::vector<long> m_ContentList;                         // key 100
-    std::vector<long> m_PropertyCodes;                       // key 101
-    std::vector<Tarsel::_EDbContentProperty> m_PropertyList; // no key
+    std::vector<long> m_ContentList;                          // key 100
+    std::vector<long> m_PropertyCodes;                        // key 101
+    std::vector<Tarsel::_EDbContentProperty> m_PropertyList;  // no key
 };
 
 class CTarselMessageFoundDatabaseGetMelodeckAdapterContentResult : public Tarsel::CTarselMessageResult,
@@ -86,7 +86,7 @@ public:
     long GetMessageVersion(long& version) const override;
     long SetMessageInfo(const Tarsel::CMessageInfo& info) override;
     long GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const override;
-    void CopyTo(Tarsel::CTarselMessage** out) const override; // does nothing
+    void CopyTo(Tarsel::CTarselMessage** out) const override;  // does nothing
 
     const std::vector<_SContentInfo>& GetContentInfo() const;
     // Replaces the records and their column lists.
@@ -94,7 +94,7 @@ public:
 
 private:
     long m_lVersion = 1;
-    std::vector<_SContentInfo> m_ContentInfo; // no key: the columns travel
+    std::vector<_SContentInfo> m_ContentInfo;  // no key: the columns travel
     // The records column by column, keys 100 to 112.
     std::vector<long> m_Column1;
     std::vector<std::wstring> m_Column2;

@@ -38,24 +38,8 @@ Request::CTarselMessageFoundDatabaseOperateMelodeckContentListSession(
 
 Request::~CTarselMessageFoundDatabaseOperateMelodeckContentListSession() = default;
 
-long Request::GetMessageId(GUID& id, std::string& name) const
-{
-    id = Platform::MakeGuid("{962EBDBD-1A95-4DBE-8EE4-8CF952CCE332}");
-    name = "CTarselMessageFoundOperateMelodeckContentListSession";
-    return S_OK;
-}
-
-long Request::SetMessageVersion(long version)
-{
-    m_lVersion = version;
-    return S_OK;
-}
-
-long Request::GetMessageVersion(long& version) const
-{
-    version = m_lVersion;
-    return S_OK;
-}
+TSL_MELODECK_ADAPTER_IDENTITY(Request, "{962EBDBD-1A95-4DBE-8EE4-8CF952CCE332}",
+                              "CTarselMessageFoundOperateMelodeckContentListSession")
 
 long Request::GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const
 {
@@ -102,8 +86,6 @@ long Request::SetMessageInfo(const Tarsel::CMessageInfo& info)
     }
 }
 
-void Request::CopyTo(Tarsel::CTarselMessage**) const {}
-
 long Request::GetViewId() const { return m_ViewId; }
 long Request::GetCollectionId() const { return m_CollectionId; }
 unsigned long Request::GetReadCount() const { return m_ReadCount; }
@@ -118,24 +100,8 @@ Result::CTarselMessageFoundDatabaseOperateMelodeckContentListSessionResult(Reque
 
 Result::~CTarselMessageFoundDatabaseOperateMelodeckContentListSessionResult() = default;
 
-long Result::GetMessageId(GUID& id, std::string& name) const
-{
-    id = Platform::MakeGuid("{8256020B-C1F7-42E0-8313-352F391E97DF}");
-    name = "CTarselMessageFoundDatabaseOperateMelodeckContentListSessionResult";
-    return S_OK;
-}
-
-long Result::SetMessageVersion(long version)
-{
-    m_lVersion = version;
-    return S_OK;
-}
-
-long Result::GetMessageVersion(long& version) const
-{
-    version = m_lVersion;
-    return S_OK;
-}
+TSL_MELODECK_ADAPTER_IDENTITY(Result, "{8256020B-C1F7-42E0-8313-352F391E97DF}",
+                              "CTarselMessageFoundDatabaseOperateMelodeckContentListSessionResult")
 
 long Result::GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const
 {
@@ -169,8 +135,6 @@ long Result::SetMessageInfo(const Tarsel::CMessageInfo& info)
         return hr;
     }
 }
-
-void Result::CopyTo(Tarsel::CTarselMessage**) const {}
 
 long Result::GetTotalCount() const { return m_TotalCount; }
 void Result::SetTotalCount(long TotalCount) { m_TotalCount = TotalCount; }

@@ -50,7 +50,7 @@ public:
     long GetMessageVersion(long& version) const override;
     long SetMessageInfo(const Tarsel::CMessageInfo& info) override;
     long GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const override;
-    void CopyTo(Tarsel::CTarselMessage** out) const override; // does nothing
+    void CopyTo(Tarsel::CTarselMessage** out) const override;  // does nothing
 
     long GetViewId() const;
     long GetCollectionId() const;
@@ -59,14 +59,14 @@ public:
 
 private:
     long m_lVersion = 1;
-    long m_ViewId = 0;                                   // key 100
-    long m_CollectionId = 0;                             // key 101
-    unsigned long m_ReadCount = 0;                       // key 102
-    std::vector<long> m_LogicalOperator;                 // key 103
-    std::vector<long> m_PropertyId;                      // key 104
-    std::vector<long> m_Operator;                        // key 105
-    std::vector<std::wstring> m_PropertyValue;           // key 106
-    std::vector<_SMelodeckContentCondition> m_Condition; // no key: the columns travel
+    long m_ViewId = 0;                                    // key 100
+    long m_CollectionId = 0;                              // key 101
+    unsigned long m_ReadCount = 0;                        // key 102
+    std::vector<long> m_LogicalOperator;                  // key 103
+    std::vector<long> m_PropertyId;                       // key 104
+    std::vector<long> m_Operator;                         // key 105
+    std::vector<std::wstring> m_PropertyValue;            // key 106
+    std::vector<_SMelodeckContentCondition> m_Condition;  // no key: the columns travel
 };
 
 class CTarselMessageFoundDatabaseOperateMelodeckContentListSessionResult : public Tarsel::CTarselMessageResult,
@@ -89,7 +89,7 @@ public:
     long GetMessageVersion(long& version) const override;
     long SetMessageInfo(const Tarsel::CMessageInfo& info) override;
     long GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const override;
-    void CopyTo(Tarsel::CTarselMessage** out) const override; // does nothing
+    void CopyTo(Tarsel::CTarselMessage** out) const override;  // does nothing
 
     long GetTotalCount() const;
     void SetTotalCount(long TotalCount);
@@ -100,7 +100,7 @@ public:
 
 private:
     long m_lVersion = 1;
-    long m_TotalCount = 0;           // key 100
-    ESessionState m_State{};         // key 101, as a long
-    std::vector<long> m_ContentList; // key 102
+    long m_TotalCount = 0;            // key 100
+    ESessionState m_State{};          // key 101, as a long
+    std::vector<long> m_ContentList;  // key 102
 };
