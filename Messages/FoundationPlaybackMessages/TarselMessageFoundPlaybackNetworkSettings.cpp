@@ -56,7 +56,8 @@ TSL_GETTER(long CTarselMessageFoundPlaybackNetworkSettings::GetBufferSize() cons
 TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackNetworkSettings, "{8575EAA0-FA34-4F8D-961C-6E5E7BCF8D14}")
 
 TSL_GETTER(std::wstring CTarselMessageFoundPlaybackNetworkSettingsResult::GetHttpProxy() const, HttpProxy)
-TSL_SETTER(void CTarselMessageFoundPlaybackNetworkSettingsResult::SetHttpProxy(const std::wstring& HttpProxy), HttpProxy)
+TSL_SETTER(void CTarselMessageFoundPlaybackNetworkSettingsResult::SetHttpProxy(const std::wstring& HttpProxy),
+           HttpProxy)
 TSL_GETTER(long CTarselMessageFoundPlaybackNetworkSettingsResult::GetBufferSize() const, BufferSize)
 TSL_SETTER(void CTarselMessageFoundPlaybackNetworkSettingsResult::SetBufferSize(long BufferSize), BufferSize)
 

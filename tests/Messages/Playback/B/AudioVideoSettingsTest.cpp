@@ -222,6 +222,12 @@ TEST(PlaybackBAudioVideoSettings, AudioResult)
     AR r = ResultOfType<AR>(4);
     r.SetPan(12);
     EXPECT_EQ(r.GetPan(), 12);
+    AR two = ResultOfType<AR>(2);
+    two.SetVolume(33);
+    EXPECT_EQ(two.GetVolume(), 33);
+    AR six = ResultOfType<AR>(6);
+    six.SetChannelFormat(4);
+    EXPECT_EQ(six.GetChannelFormat(), 4);
 }
 
 const std::vector<Throwing<VQ>> kVideoRequestAccessors{
@@ -438,6 +444,22 @@ TEST(PlaybackBAudioVideoSettings, VideoResult)
          .throwing = kVideoResultAccessors},
     };
     RunCases(cases, kConstructors);
+
+    VR rect = ResultOfType<VR>(2);
+    rect.SetX(1);
+    rect.SetY(2);
+    rect.SetWidth(3);
+    rect.SetHeight(4);
+    EXPECT_EQ(rect.GetX(), 1);
+    EXPECT_EQ(rect.GetY(), 2);
+    EXPECT_EQ(rect.GetWidth(), 3);
+    EXPECT_EQ(rect.GetHeight(), 4);
+    VR style = ResultOfType<VR>(4);
+    style.SetWindowStyle(5);
+    EXPECT_EQ(style.GetWindowStyle(), 5);
+    VR shown = ResultOfType<VR>(8);
+    shown.SetShown(true);
+    EXPECT_TRUE(shown.GetShown());
 
     VR r = PlaybackB::AnswerTo<VR, VQ>(6);
     EXPECT_EQ(r.GetType(), 6);

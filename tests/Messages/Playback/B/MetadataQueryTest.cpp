@@ -298,6 +298,14 @@ TEST(PlaybackBMetadataQuery, Result)
         {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
     };
     RunCases(cases, kConstructors);
+
+    // The getters that no other test reads, on their own types.
+    R image = ResultOfType<R>(3);
+    image.SetFormat(L"image/jpeg");
+    EXPECT_EQ(image.GetFormat(), L"image/jpeg");
+    R strings = ResultOfType<R>(4);
+    strings.PushStringDataVec(L"a");
+    EXPECT_EQ(strings.GetStringDataVec(), (std::vector<std::wstring>{L"a"}));
 }
 
 TEST(PlaybackBMetadataQuery, ResultAnsweringARequestTakesItsTypeOnly)

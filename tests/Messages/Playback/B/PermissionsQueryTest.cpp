@@ -150,6 +150,18 @@ TEST(PlaybackBPermissionsQuery, Result)
         {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
     };
     RunCases(cases, kConstructors);
+
+    // Each type's own accessors read back what was stored.
+    R one = ResultOfType<R>(1);
+    one.SetValidityStart(7);
+    one.SetValidityEnd(8);
+    one.SetCount(9);
+    EXPECT_EQ(one.GetValidityStart(), 7);
+    EXPECT_EQ(one.GetValidityEnd(), 8);
+    EXPECT_EQ(one.GetCount(), 9);
+    R two = ResultOfType<R>(2);
+    two.SetComplexData(L"<rights/>");
+    EXPECT_EQ(two.GetComplexData(), L"<rights/>");
 }
 
 TEST(PlaybackBPermissionsQuery, ResultOfAnUnknownTypeWritesItsHeadWithSuccess)

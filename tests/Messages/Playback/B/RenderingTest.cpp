@@ -328,6 +328,13 @@ TEST(PlaybackBRendering, Result)
         {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
     };
     RunCases(cases, kConstructors);
+
+    R six = ResultOfType<R>(6);
+    six.SetCapabilities(0x30);
+    EXPECT_EQ(six.GetCapabilities(), 0x30);
+    R seven = ResultOfType<R>(7);
+    seven.SetState(2);
+    EXPECT_EQ(seven.GetState(), 2);
 }
 
 TEST(PlaybackBRendering, SupportedFormats)
