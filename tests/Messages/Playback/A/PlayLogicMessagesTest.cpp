@@ -343,6 +343,13 @@ TEST(PlaybackAPlayLogic, SessionResult)
 
     SessionResult r = ResultOfType<SessionResult>(2);
     ExpectThrownFrom(kSessionFile, [&] { r.SetSessionID(3); });
+
+    // Each type answers for the field it carries.
+    r.SetNextObjectID(78);
+    EXPECT_EQ(r.GetNextObjectID(), 78);
+    SessionResult started = ResultOfType<SessionResult>(1);
+    started.SetSessionID(13);
+    EXPECT_EQ(started.GetSessionID(), 13);
 }
 
 TEST(PlaybackAPlayLogic, ActiveViews)

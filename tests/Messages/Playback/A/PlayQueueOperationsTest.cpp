@@ -395,6 +395,15 @@ TEST(PlaybackAPlayQueueOperations, Result)
 
     R r = ResultOfType<R>(19);
     ExpectThrownFrom(kFile, [&] { r.GetState(); });
+
+    // A result built from a request of type 18 answers with its state.
+    M request(M::Type18);
+    R answer(request);
+    EXPECT_EQ(answer.GetType(), 18);
+    EXPECT_EQ(answer.GetResultString(), "");
+    answer.SetState(4);
+    EXPECT_EQ(answer.GetState(), 4);
+    EXPECT_EQ(WithState(20, 5).GetState(), 5);
 }
 
 } // namespace

@@ -111,6 +111,8 @@ TEST(PlaybackATrackInfo, Request)
 
     M one(M::Type4202, L"v");
     ExpectThrownFrom(kFile, [&] { one.PushValueNames(L"w"); });
+    // The refused name was not appended: the message read as 4203 holds no names.
+    EXPECT_TRUE(Retyped(one, 4203).GetValueNames().empty());
 }
 
 TEST(PlaybackATrackInfo, RequestArrayReplacesTheNames)
@@ -120,6 +122,23 @@ TEST(PlaybackATrackInfo, RequestArrayReplacesTheNames)
     EXPECT_TRUE(m.GetValueNames().empty());
     FromScript(m, Plain({{"msgType", 4203}, {"ValueNames", Array({"c"})}}));
     EXPECT_EQ(m.GetValueNames(), std::vector<std::wstring>({L"c"}));
+}
+
+// A script list's "length" is outside input: one that is negative or beyond what a
+// 32-bit length holds reads as an empty list, for the request and for the result.
+TEST(PlaybackATrackInfo, ListLengthFromTheScriptIsBounded)
+{
+    for (const long length : {-1L, 2147483648L}) {
+        SCOPED_TRACE(length);
+        const Host::Value list = Plain({{"length", length}, {"0", "a"}});
+        M m(M::Type4203, {L"old"});
+        FromScript(m, Plain({{"msgType", 4203}, {"ValueNames", list}}));
+        EXPECT_TRUE(m.GetValueNames().empty());
+        R r = ResultOfType<R>(4203);
+        r.SetStringValues({L"old"});
+        FromScript(r, Plain({{"msgType", 4203}, {"Result", 0}, {"ResultString", ""}, {"StringValues", list}}));
+        EXPECT_TRUE(r.GetStringValues().empty());
+    }
 }
 
 const std::vector<Throwing<R>> kResultAccessors{
@@ -273,6 +292,16 @@ TEST(PlaybackATrackInfo, Result)
     values.SetStringValues({L"y"});
     EXPECT_EQ(values.GetStringValues(), std::vector<std::wstring>({L"y"}));
     ExpectThrownFrom(kFile, [&] { values.GetDuration(); });
+
+    // Each type answers for the fields it carries.
+    R duration = ResultOfType<R>(4200);
+    duration.SetDuration(215000);
+    EXPECT_EQ(duration.GetDuration(), 215000);
+    R text = ResultOfType<R>(4202);
+    text.SetStringValue(L"Bach");
+    EXPECT_EQ(text.GetStringValue(), L"Bach");
+    EXPECT_EQ(info.GetTitle(), L"Lied");
+    EXPECT_EQ(info.GetArtworkFormat(), L"image/jpeg");
 }
 
 TEST(PlaybackATrackInfo, ResultBagStopsAtTheFirstMissingText)

@@ -225,6 +225,7 @@ TEST(PlaybackATransport, Notice)
     EXPECT_EQ(full.GetResult(), 3);
     const Notice outcome(Notice::Type4301, 1);
     EXPECT_EQ(outcome.GetResult(), 1);
+    EXPECT_EQ(Notice(Notice::Type4300, 2).GetState(), 2);
     ExpectThrownFrom(L"Messages/PlaybackAppLogicMessages/TarselMessagePlaybackAppLogicTransportNotify.cpp",
                      [&] { outcome.GetFilename(); });
 }

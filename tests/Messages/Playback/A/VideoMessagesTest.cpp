@@ -184,6 +184,8 @@ TEST(PlaybackAVideo, Notify)
     FromScript(fromScript, Plain({{"msgType", 2}, {"Handle", -1}}));
     EXPECT_EQ(fromScript.GetHandle(), ULONG_MAX);
     const Notify size(Notify::Type1, 320, 240);
+    EXPECT_EQ(size.GetWidth(), 320);
+    EXPECT_EQ(size.GetHeight(), 240);
     ExpectThrownFrom(L"Messages/PlaybackAppLogicMessages/TarselMessagePlaybackAppLogicVideoNotify.cpp",
                      [&] { size.GetHandle(); });
 }
