@@ -1,4 +1,5 @@
 // Database adapter content request and its result.
+#include "CarriedAccessors.h"
 #include "MessageTestDriver.h"
 
 #include "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseGetAdapterContent.h"
@@ -159,6 +160,22 @@ TEST(FoundDatabaseAdapterContent, ListsOnEveryTypeAndScriptReplaces)
     r.SetObjectIds({1});
     FromScript(r, Plain({{"msgType", 5}, {"Result", 0}, {"ResultString", ""}, {"ObjectIds", Array({2, 3})}}));
     EXPECT_EQ(r.GetObjectIds(), (std::vector<long>{2, 3}));
+}
+
+TEST(FoundDatabaseAdapterContent, CarriedAccessorsWork)
+{
+    const FoundDatabaseTests::Carried<M> rows[] = {
+        {"type 4", [] { return M(M::Type4); }, {"ViewId"}},
+    };
+    FoundDatabaseTests::ExpectCarriedAccessorsWork(kAccessors, rows);
+}
+
+TEST(FoundDatabaseAdapterContent, CarriedResultAccessorsWork)
+{
+    const FoundDatabaseTests::Carried<R> rows[] = {
+        {"type 5", [] { return ResultOfType<R>(5); }, {"ObjectIds"}},
+    };
+    FoundDatabaseTests::ExpectCarriedAccessorsWork(kResultAccessors, rows);
 }
 
 } // namespace

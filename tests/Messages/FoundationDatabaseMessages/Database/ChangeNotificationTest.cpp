@@ -1,4 +1,5 @@
 // Database change notice.
+#include "CarriedAccessors.h"
 #include "MessageTestDriver.h"
 
 #include "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseChangeNotification.h"
@@ -265,6 +266,23 @@ TEST(FoundDatabaseChangeNotification, MissingChangeIdStopsTheReading)
     EXPECT_EQ(m.SetMessageInfo(bag.info), E_FAIL);
     EXPECT_EQ(m.GetChangeId(), 1);
     EXPECT_EQ(m.GetViewId(), 2);
+}
+
+TEST(FoundDatabaseChangeNotification, CarriedAccessorsWork)
+{
+    const FoundDatabaseTests::Carried<N> rows[] = {
+        {"type 1", [] { return N(N::Type1, 1); }, {"ChangeId"}},
+        {"type 3", [] { return N(N::Type3, 1); }, {"ChangeId"}},
+        {"type 2", [] { return N(N::Type2, 1, 2); }, {"ChangeId", "ViewId"}},
+        {"type 4",
+         [] { return N(N::Type4, L"f"); },
+         {"ContentIdList", "CollectionIdList", "ObjectTypeList", "FieldList"}},
+        {"type 5",
+         [] { return N(N::Type5); },
+         {"ContentIdList", "CollectionIdList", "ObjectTypeList", "LinkageList", "LinkageCollectionList"}},
+        {"type 6", [] { return N(N::Type6, 1); }, {"ViewId", "ContentIdList", "RenditionIdList", "PositionList"}},
+    };
+    FoundDatabaseTests::ExpectCarriedAccessorsWork(kAccessors, rows);
 }
 
 } // namespace

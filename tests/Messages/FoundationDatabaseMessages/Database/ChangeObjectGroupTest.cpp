@@ -1,4 +1,5 @@
 // Database object-group change request and its result.
+#include "CarriedAccessors.h"
 #include "MessageTestDriver.h"
 
 #include "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseChangeObjectGroup.h"
@@ -25,6 +26,9 @@ static_assert(std::is_same_v<decltype(&M::GetChangeId), long (M::*)() const>);
 static_assert(std::is_same_v<decltype(&R::GetContentId), const std::vector<long>& (R::*)() const>);
 static_assert(std::is_same_v<decltype(&R::SetRenditionId), void (R::*)(const std::vector<long>&)>);
 static_assert(std::is_same_v<decltype(&R::PushRenditionId), void (R::*)(const long&)>);
+static_assert(std::is_same_v<decltype(&R::SetContentId), void (R::*)(const std::vector<long>&)>);
+static_assert(std::is_same_v<decltype(&R::GetRenditionId), const std::vector<long>& (R::*)() const>);
+static_assert(std::is_same_v<decltype(&R::PushContentId), void (R::*)(const long&)>);
 static_assert(M::Type1 == 1 && M::Type2 == 2);
 static_assert(std::is_same_v<decltype(M::Type1), M::CTarselMessageFoundDatabaseChangeObjectGroupMessageType>);
 static_assert(std::is_same_v<decltype(M::Type2), M::CTarselMessageFoundDatabaseChangeObjectGroupMisc1MessageType>);
@@ -375,6 +379,40 @@ TEST(FoundDatabaseChangeObjectGroup, ResultFromRequestAndScript)
                       {"ContentId", Array({7, 8})},
                       {"RenditionId", Array({})}}));
     EXPECT_EQ(r.GetContentId(), (std::vector<long>{7, 8}));
+}
+
+TEST(FoundDatabaseChangeObjectGroup, CarriedAccessorsWork)
+{
+    const FoundDatabaseTests::Carried<M> rows[] = {
+        {"type 1",
+         [] { return M(M::Type1); },
+         {"Title",
+          "Artist",
+          "Album",
+          "Genre",
+          "Duration",
+          "ImportDate",
+          "ReleaseDate",
+          "TrackNumber",
+          "CodecId",
+          "FormatId",
+          "BitRate",
+          "FilePath",
+          "CollectionId",
+          "RenditionStatus",
+          "ParentGroup",
+          "InsertPosition"}},
+        {"type 2", [] { return M(M::Type2, 1); }, {"ObjectIds", "ChangeId"}},
+    };
+    FoundDatabaseTests::ExpectCarriedAccessorsWork(kAccessors, rows);
+}
+
+TEST(FoundDatabaseChangeObjectGroup, CarriedResultAccessorsWork)
+{
+    const FoundDatabaseTests::Carried<R> rows[] = {
+        {"type 1", [] { return ResultOfType<R>(1); }, {"ContentId", "RenditionId"}},
+    };
+    FoundDatabaseTests::ExpectCarriedAccessorsWork(kResultAccessors, rows);
 }
 
 } // namespace

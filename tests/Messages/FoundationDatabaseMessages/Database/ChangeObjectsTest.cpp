@@ -1,4 +1,5 @@
 // Database object change request and its result.
+#include "CarriedAccessors.h"
 #include "MessageTestDriver.h"
 
 #include "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseChangeObjects.h"
@@ -23,6 +24,8 @@ static_assert(std::is_same_v<decltype(&M::GetPropertyIds), const std::vector<lon
 static_assert(std::is_same_v<decltype(&M::PushPropertyIds), void (M::*)(const long&)>);
 static_assert(std::is_same_v<decltype(&R::GetContentId), long (R::*)() const>);
 static_assert(std::is_same_v<decltype(&R::SetRenditionId), void (R::*)(long)>);
+static_assert(std::is_same_v<decltype(&R::SetContentId), void (R::*)(long)>);
+static_assert(std::is_same_v<decltype(&R::GetRenditionId), long (R::*)() const>);
 static_assert(std::is_same_v<decltype(&R::GetContentRemoved), bool (R::*)() const>);
 static_assert(std::is_same_v<decltype(&R::SetContentRemoved), void (R::*)(bool)>);
 static_assert(M::Type1 == 1 && M::Type2 == 2 && M::Type3 == 3 && M::Type4 == 4 && M::Type5 == 5);
@@ -353,6 +356,54 @@ TEST(FoundDatabaseChangeObjects, MissingKeyEndsTheRow)
     EXPECT_EQ(m.GetContentId(), 1);
     EXPECT_EQ(m.GetRenditionId(), 8);
     EXPECT_EQ(m.GetNewPosition(), 9);
+}
+
+TEST(FoundDatabaseChangeObjects, CarriedAccessorsWork)
+{
+    const FoundDatabaseTests::Carried<M> rows[] = {
+        {"type 1",
+         Type1,
+         {"Title",
+          "Artist",
+          "Album",
+          "Genre",
+          "Duration",
+          "ImportDate",
+          "ReleaseDate",
+          "TrackNumber",
+          "CodecId",
+          "FormatId",
+          "BitRate",
+          "FilePath",
+          "CollectionId",
+          "RenditionStatus",
+          "ParentGroup",
+          "InsertPosition"}},
+        {"type 2",
+         [] { return M(M::Type2, 1, 2, 3, 4, L"f", 5, 6, 7, 8); },
+         {"ContentId",
+          "CodecId",
+          "FormatId",
+          "BitRate",
+          "FilePath",
+          "CollectionId",
+          "RenditionStatus",
+          "ParentGroup",
+          "InsertPosition"}},
+        {"type 3", [] { return M(M::Type3, 1, 2); }, {"ContentId", "ChangeId"}},
+        {"type 4", [] { return M(M::Type4, 1, 2); }, {"ObjectId", "ChangeId"}},
+        {"type 5", [] { return M(M::Type5, 1, 2, 3); }, {"ContentId", "RenditionId", "NewPosition"}},
+    };
+    FoundDatabaseTests::ExpectCarriedAccessorsWork(kAccessors, rows);
+}
+
+TEST(FoundDatabaseChangeObjects, CarriedResultAccessorsWork)
+{
+    const FoundDatabaseTests::Carried<R> rows[] = {
+        {"type 1", [] { return ResultOfType<R>(1); }, {"ContentId", "RenditionId"}},
+        {"type 2", [] { return ResultOfType<R>(2); }, {"RenditionId"}},
+    };
+    FoundDatabaseTests::ExpectCarriedAccessorsWork(kResultAccessors, rows);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // Database collection, linkage and burn-count requests.
+#include "CarriedAccessors.h"
 #include "MessageTestDriver.h"
 
 #include "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseManageBurnCounts.h"
@@ -34,6 +35,8 @@ static_assert(std::is_same_v<decltype(&Coll::PushObjectIds), void (Coll::*)(cons
 static_assert(std::is_same_v<decltype(&Coll::GetParentGroupId), long (Coll::*)() const>);
 static_assert(std::is_same_v<decltype(&CollResult::GetGroupId), long (CollResult::*)() const>);
 static_assert(std::is_same_v<decltype(&CollResult::SetCollectionId), void (CollResult::*)(long)>);
+static_assert(std::is_same_v<decltype(&CollResult::SetGroupId), void (CollResult::*)(long)>);
+static_assert(std::is_same_v<decltype(&CollResult::GetCollectionId), long (CollResult::*)() const>);
 static_assert(std::is_same_v<decltype(&Link::GetChildId), long (Link::*)() const>);
 static_assert(std::is_same_v<decltype(&Burn::GetHash), const std::string& (Burn::*)() const>);
 static_assert(std::is_same_v<decltype(&Burn::GetCount), long (Burn::*)() const>);
@@ -305,6 +308,44 @@ TEST(FoundDatabaseCollectionLinkageBurnCount, UntestedAccessorsAndReadingRules)
     FromScript(objects,
                Plain({{"msgType", 2}, {"CollectionId", 5}, {"InsertPositionObjectId", 6}, {"ObjectIds", Array({9})}}));
     EXPECT_EQ(objects.GetObjectIds(), (std::vector<long>{9}));
+}
+
+TEST(FoundDatabaseCollectionLinkageBurnCount, CarriedAccessorsWork)
+{
+    const FoundDatabaseTests::Carried<Coll> rows[] = {
+        {"type 1", [] { return Coll(Coll::Type1, L"c", 1, true); }, {"Identifier", "Size", "Ordered"}},
+        {"type 2", [] { return Coll(Coll::Type2, 1, 2); }, {"CollectionId", "InsertPositionObjectId", "ObjectIds"}},
+        {"type 3",
+         [] { return Coll(Coll::Type3, 1, 2, L"g", 3); },
+         {"CollectionId", "ParentGroupId", "Identifier", "InsertPositionObjectId"}},
+    };
+    FoundDatabaseTests::ExpectCarriedAccessorsWork(kCollAccessors, rows);
+}
+
+TEST(FoundDatabaseCollectionLinkageBurnCount, CarriedCollectionResultAccessorsWork)
+{
+    const FoundDatabaseTests::Carried<CollResult> rows[] = {
+        {"type 1", [] { return ResultOfType<CollResult>(1); }, {"CollectionId"}},
+        {"type 3", [] { return ResultOfType<CollResult>(3); }, {"GroupId"}},
+    };
+    FoundDatabaseTests::ExpectCarriedAccessorsWork(kCollResultAccessors, rows);
+}
+
+TEST(FoundDatabaseCollectionLinkageBurnCount, CarriedLinkageAccessorsWork)
+{
+    const FoundDatabaseTests::Carried<Link> rows[] = {
+        {"type 1", [] { return Link(Link::Type1, 1, 2); }, {"ChildId", "ParentId"}},
+        {"type 2", [] { return Link(Link::Type2, 1); }, {"ObjectId"}},
+    };
+    FoundDatabaseTests::ExpectCarriedAccessorsWork(kLinkAccessors, rows);
+}
+
+TEST(FoundDatabaseCollectionLinkageBurnCount, CarriedBurnCountAccessorsWork)
+{
+    const FoundDatabaseTests::Carried<Burn> rows[] = {
+        {"type 2", [] { return Burn(Burn::Type2, "h", 1); }, {"Count"}},
+    };
+    FoundDatabaseTests::ExpectCarriedAccessorsWork(kBurnAccessors, rows);
 }
 
 } // namespace

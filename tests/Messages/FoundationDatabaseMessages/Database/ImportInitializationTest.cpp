@@ -1,4 +1,5 @@
 // Database import, import notice, import-queue notice and initialization messages.
+#include "CarriedAccessors.h"
 #include "MessageTestDriver.h"
 
 #include "ComTypes.h"
@@ -40,6 +41,10 @@ static_assert(std::is_same_v<decltype(&Notice::GetFilename), const std::wstring&
 static_assert(std::is_same_v<decltype(&Notice::GetStatus), const std::vector<long> (Notice::*)() const>);
 static_assert(std::is_same_v<decltype(&Notice::GetIndexes), const std::vector<long> (Notice::*)() const>);
 static_assert(std::is_same_v<decltype(&Notice::PushStatuses), void (Notice::*)(const long&)>);
+static_assert(std::is_same_v<decltype(&Notice::GetObjectId), const long (Notice::*)() const>);
+static_assert(std::is_same_v<decltype(&Notice::GetItemObjectIds), const std::vector<long> (Notice::*)() const>);
+static_assert(std::is_same_v<decltype(&Notice::GetRenditionObjectIds), const std::vector<long> (Notice::*)() const>);
+static_assert(std::is_same_v<decltype(&Notice::GetStatuses), const std::vector<long> (Notice::*)() const>);
 static_assert(std::is_same_v<decltype(&Init::GetPath), const std::wstring& (Init::*)() const>);
 static_assert(std::is_same_v<decltype(&Init::GetVarious), const std::wstring& (Init::*)() const>);
 static_assert(Import::Type1 == 1 && Notice::Type1 == 1 && Notice::Type2 == 2 && Notice::Type3 == 3);
@@ -357,6 +362,29 @@ TEST(FoundDatabaseImport, FieldlessBagsReportSuccessWhateverTheBagDid)
     InitResult result = ResultOfType<InitResult>(3);
     EXPECT_EQ(result.SetMessageInfo(empty.info), S_OK);
     EXPECT_EQ(result.GetType(), 3);
+}
+
+TEST(FoundDatabaseImport, CarriedNoticeAccessorsWork)
+{
+    const FoundDatabaseTests::Carried<Notice> rows[] = {
+        {"type 1", [] { return Notice(Notice::Type1, 1, 2, L"f"); }, {"CollectionId", "ObjectId", "Filename"}},
+        {"type 2", [] { return Notice(Notice::Type2, 1, L"f"); }, {"CollectionId", "Filename", "Status"}},
+        {"type 3",
+         [] { return Notice(Notice::Type3, 1); },
+         {"Tag", "Indexes", "ItemObjectIds", "RenditionObjectIds", "Statuses"}},
+    };
+    FoundDatabaseTests::ExpectCarriedAccessorsWork(kNoticeAccessors, rows);
+}
+
+TEST(FoundDatabaseImport, CarriedInitializationAccessorsWork)
+{
+    const FoundDatabaseTests::Carried<Init> rows[] = {
+        {"type 1", [] { return Init(Init::Type1, L"v"); }, {"Various"}},
+        {"type 2", [] { return Init(Init::Type2, L"p"); }, {"Path"}},
+        {"type 3", [] { return Init(Init::Type3, L"p"); }, {"Path"}},
+        {"type 5", [] { return Init(Init::Type5, L"p"); }, {"Path"}},
+    };
+    FoundDatabaseTests::ExpectCarriedAccessorsWork(kInitAccessors, rows);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // Database look-up requests: objects by file name, content items, objects of a collection.
+#include "CarriedAccessors.h"
 #include "MessageTestDriver.h"
 
 #include "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseFindObjects.h"
@@ -34,6 +35,19 @@ static_assert(
 static_assert(
     std::is_same_v<decltype(&FindResult::SetRenditionObjectIds), void (FindResult::*)(const std::vector<long>&)>);
 static_assert(std::is_same_v<decltype(&FindResult::PushRenditionObjectIds), void (FindResult::*)(const long&)>);
+static_assert(std::is_same_v<decltype(&FindResult::SetSongObjectIds), void (FindResult::*)(const std::vector<long>&)>);
+static_assert(
+    std::is_same_v<decltype(&FindResult::GetRenditionObjectIds), const std::vector<long>& (FindResult::*)() const>);
+static_assert(std::is_same_v<decltype(&FindResult::PushSongObjectIds), void (FindResult::*)(const long&)>);
+static_assert(std::is_same_v<decltype(&Item::PushObjectIds), void (Item::*)(const long&)>);
+static_assert(std::is_same_v<decltype(&Item::GetPropertyList), const std::vector<long>& (Item::*)() const>);
+static_assert(std::is_same_v<decltype(&ForCollection::PushObjectIds), void (ForCollection::*)(const long&)>);
+static_assert(std::is_same_v<decltype(&ForCollectionResult::SetObjectIds),
+                             void (ForCollectionResult::*)(const std::vector<long>&)>);
+static_assert(std::is_same_v<decltype(&ForCollectionResult::GetObjectIds),
+                             const std::vector<long>& (ForCollectionResult::*)() const>);
+static_assert(
+    std::is_same_v<decltype(&ForCollectionResult::PushCollectionIds), void (ForCollectionResult::*)(const long&)>);
 static_assert(std::is_same_v<decltype(&Item::GetObjectIds), const std::vector<long>& (Item::*)() const>);
 static_assert(std::is_same_v<decltype(&Item::PushPropertyList), void (Item::*)(const long&)>);
 static_assert(std::is_same_v<decltype(&Item::GetCollectionId), long (Item::*)() const>);
@@ -307,6 +321,15 @@ TEST(FoundDatabaseLookUp, UntestedAccessorsWorkOnAnyType)
     Find find;
     find.PushFilenames(L"z");
     EXPECT_EQ(find.GetFilenames(), (std::vector<std::wstring>{L"z"}));
+}
+
+TEST(FoundDatabaseLookUp, CarriedAccessorsWork)
+{
+    const FoundDatabaseTests::Carried<Item> rows[] = {
+        {"type 1", [] { return Item(Item::Type1, 7); }, {"ObjectIds"}},
+        {"type 2", [] { return Item(Item::Type2, 1, 7); }, {"ObjectId"}},
+    };
+    FoundDatabaseTests::ExpectCarriedAccessorsWork(kItemAccessors, rows);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // Database playlist management request and its result.
+#include "CarriedAccessors.h"
 #include "MessageTestDriver.h"
 
 #include "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseManagePlaylists.h"
@@ -28,6 +29,12 @@ static_assert(std::is_same_v<decltype(&R::SetObjectIds), void (R::*)(const std::
 static_assert(std::is_same_v<decltype(&R::GetName), const std::wstring& (R::*)() const>);
 static_assert(std::is_same_v<decltype(&R::SetName), void (R::*)(const std::wstring&)>);
 static_assert(std::is_same_v<decltype(&R::PushCollectionIds), void (R::*)(const long&)>);
+static_assert(std::is_same_v<decltype(&R::SetEntryIds), void (R::*)(const std::vector<long>&)>);
+static_assert(std::is_same_v<decltype(&R::SetCollectionIds), void (R::*)(const std::vector<long>&)>);
+static_assert(std::is_same_v<decltype(&R::GetObjectIds), const std::vector<long>& (R::*)() const>);
+static_assert(std::is_same_v<decltype(&R::GetEntryIds), const std::vector<long>& (R::*)() const>);
+static_assert(std::is_same_v<decltype(&R::GetCollectionIds), const std::vector<long>& (R::*)() const>);
+static_assert(std::is_same_v<decltype(&R::PushObjectIds), void (R::*)(const long&)>);
 static_assert(M::Type1 == 1 && M::Type2 == 2 && M::Type3 == 3 && M::Type4 == 4 && M::Type5 == 5 && M::Type6 == 6 &&
               M::Type7 == 7 && M::Type8 == 8 && M::Type9 == 9 && M::Type10 == 10);
 static_assert(std::is_same_v<decltype(M::Type1), M::CTarselMessageFoundDatabaseManagePlaylistsMessageType>);
@@ -348,6 +355,36 @@ TEST(FoundDatabaseManagePlaylists, ResultFromRequest)
     EXPECT_NO_THROW(r.SetName(L"x"));
     EXPECT_EQ(r.GetName(), L"x");
     EXPECT_THROW(r.SetPlaylistId(1), CTarselException);
+}
+
+TEST(FoundDatabaseManagePlaylists, CarriedAccessorsWork)
+{
+    const FoundDatabaseTests::Carried<M> rows[] = {
+        {"type 1", [] { return M(M::Type1, L"n"); }, {"Name", "PropertyIds", "StringValues", "LongValues"}},
+        {"type 2", [] { return M(M::Type2, 1); }, {"PlaylistId"}},
+        {"type 6", [] { return M(M::Type6, 1); }, {"PlaylistId"}},
+        {"type 7", [] { return M(M::Type7, 1); }, {"PlaylistId"}},
+        {"type 3", [] { return M(M::Type3, 1, 2); }, {"PlaylistId", "InsertPositionEntryId", "ObjectIds"}},
+        {"type 4", [] { return M(M::Type4, 1); }, {"PlaylistId", "EntryIds"}},
+        {"type 5", [] { return M(M::Type5, 1, 2); }, {"PlaylistId", "InsertPositionEntryId", "EntryIds"}},
+        {"type 8", [] { return M(M::Type8, 1, L"n"); }, {"PlaylistId", "Name"}},
+        {"type 9", [] { return M(M::Type9, 1, 2); }, {"PlaylistId", "CollectionId"}},
+        {"type 10", [] { return M(M::Type10, 1); }, {"PlaylistId", "ObjectIds"}},
+    };
+    FoundDatabaseTests::ExpectCarriedAccessorsWork(kAccessors, rows);
+}
+
+TEST(FoundDatabaseManagePlaylists, CarriedResultAccessorsWork)
+{
+    const FoundDatabaseTests::Carried<R> rows[] = {
+        {"type 1", [] { return ResultOfType<R>(1); }, {"PlaylistId"}},
+        {"type 3", [] { return ResultOfType<R>(3); }, {"ObjectIds", "EntryIds"}},
+        {"type 10", [] { return ResultOfType<R>(10); }, {"ObjectIds", "EntryIds"}},
+        {"type 6", [] { return ResultOfType<R>(6); }, {"Name"}},
+        {"type 7", [] { return ResultOfType<R>(7); }, {"ObjectIds"}},
+        {"type 9", [] { return ResultOfType<R>(9); }, {"ObjectIds", "CollectionIds"}},
+    };
+    FoundDatabaseTests::ExpectCarriedAccessorsWork(kResultAccessors, rows);
 }
 
 } // namespace

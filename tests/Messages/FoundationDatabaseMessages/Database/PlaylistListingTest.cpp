@@ -1,4 +1,5 @@
 // Database playlist and collection listing, and the playlist change notice.
+#include "CarriedAccessors.h"
 #include "MessageTestDriver.h"
 
 #include "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseListPlaylistsAndCollections.h"
@@ -181,6 +182,14 @@ TEST(FoundDatabasePlaylistListing, ChangeNoticeBags)
     Notice n(Notice::Type3, 1, L"kept");
     EXPECT_EQ(n.SetMessageInfo(type2.info), S_OK);
     EXPECT_EQ(Retyped(n, 3).GetName(), L"kept");
+}
+
+TEST(FoundDatabasePlaylistListing, CarriedNoticeAccessorsWork)
+{
+    const FoundDatabaseTests::Carried<Notice> rows[] = {
+        {"type 3", [] { return Notice(Notice::Type3, 1, L"n"); }, {"Name"}},
+    };
+    FoundDatabaseTests::ExpectCarriedAccessorsWork(kNoticeAccessors, rows);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // Database rating synchronisation request and its result.
+#include "CarriedAccessors.h"
 #include "MessageTestDriver.h"
 
 #include "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseSyncRatings.h"
@@ -137,6 +138,15 @@ TEST(FoundDatabaseSyncRatings, EmptyScriptArrayEmptiesTheList)
     // Another type reads nothing but the type.
     FromScript(m, Plain({{"msgType", 3}, {"UserRatings", Array({8, 9})}}));
     EXPECT_EQ(m.GetUserRatings(), (std::vector<long>{7}));
+}
+
+TEST(FoundDatabaseSyncRatings, CarriedAccessorsWork)
+{
+    const FoundDatabaseTests::Carried<M> rows[] = {
+        {"type 1", [] { return M(M::Type1); }, {"ObjectIds"}},
+        {"type 2", [] { return M(M::Type2); }, {"MeridanIds", "MoodLogicIds", "GracenoteIds"}},
+    };
+    FoundDatabaseTests::ExpectCarriedAccessorsWork(kAccessors, rows);
 }
 
 } // namespace
