@@ -145,6 +145,18 @@ TEST(OnlineServiceApplicationInfo, Result)
         {.name = "default", .make = [] { return Result(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
     };
     RunCases(cases, kConstructors);
+
+    // The getters answer under the type that carries their field.
+    Result app = ResultOfType<Result>(1);
+    app.SetAppName(L"n");
+    app.SetAppVersion(L"v");
+    app.SetAppLanguage(7);
+    EXPECT_EQ(app.GetAppName(), L"n");
+    EXPECT_EQ(app.GetAppVersion(), L"v");
+    EXPECT_EQ(app.GetAppLanguage(), 7);
+    Result component = ResultOfType<Result>(3);
+    component.SetComponentVersion(L"c");
+    EXPECT_EQ(component.GetComponentVersion(), L"c");
 }
 
 TEST(OnlineServiceApplicationInfo, ResultDefaultsAndCopies)

@@ -129,6 +129,15 @@ TEST(OnlineServiceConnectedDeviceInfo, Result)
         {.name = "default", .make = [] { return Result(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
     };
     RunCases(cases, kConstructors);
+
+    // The getters answer under the type that carries their field.
+    Result device = ResultOfType<Result>(2);
+    device.SetFriendlyName(L"f");
+    device.SetCategoryName(L"c");
+    device.SetDeviceID(L"d");
+    EXPECT_EQ(device.GetFriendlyName(), L"f");
+    EXPECT_EQ(device.GetCategoryName(), L"c");
+    EXPECT_EQ(device.GetDeviceID(), L"d");
 }
 
 TEST(OnlineServiceConnectedDeviceInfo, BagAppendsNamesWhileScriptReplacesThem)

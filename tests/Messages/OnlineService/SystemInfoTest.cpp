@@ -167,6 +167,18 @@ TEST(OnlineServiceSystemInfo, Result)
         {.name = "default", .make = [] { return Result(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
     };
     RunCases(cases, kConstructors);
+
+    // The type-1 getters answer under type 1.
+    const Result os = OperatingSystem();
+    EXPECT_EQ(os.GetOSVersion(), L"5.1");
+    EXPECT_EQ(os.GetOSBuild(), L"2600");
+    EXPECT_EQ(os.GetSvcPackVersion(), L"3.0");
+    EXPECT_EQ(os.GetWindowsName(), L"XP");
+    EXPECT_EQ(os.GetWindowsFullName(), L"XP Professional");
+    EXPECT_EQ(os.GetSvcPack(), L"Service Pack 3");
+    EXPECT_EQ(os.GetLanguage(), 1036);
+    EXPECT_EQ(os.GetRegionISO(), L"FR");
+    EXPECT_EQ(os.GetRegionTel(), 33);
 }
 
 TEST(OnlineServiceSystemInfo, RightsStateLeavesTheOperatingSystemAsItWas)
