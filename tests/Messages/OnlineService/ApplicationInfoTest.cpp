@@ -36,6 +36,8 @@ const std::vector<Throwing<Result>> kResultAccessors{
 static_assert(std::is_same_v<decltype(&Request::GetComponentName), std::wstring (Request::*)() const>);
 static_assert(std::is_same_v<decltype(&Result::GetAppName), std::wstring (Result::*)() const>);
 static_assert(std::is_same_v<decltype(&Result::SetAppName), void (Result::*)(std::wstring)>);
+static_assert(std::is_same_v<decltype(&Result::GetAppVersion), std::wstring (Result::*)() const>);
+static_assert(std::is_same_v<decltype(&Result::SetAppVersion), void (Result::*)(std::wstring)>);
 static_assert(std::is_same_v<decltype(&Result::GetAppLanguage), long (Result::*)() const>);
 static_assert(std::is_same_v<decltype(&Result::SetAppLanguage), void (Result::*)(long)>);
 static_assert(
@@ -43,6 +45,7 @@ static_assert(
 static_assert(
     std::is_same_v<decltype(&Result::SetComponentNameVec), void (Result::*)(const std::vector<std::wstring>&)>);
 static_assert(std::is_same_v<decltype(&Result::PushComponentNameVec), void (Result::*)(const std::wstring&)>);
+static_assert(std::is_same_v<decltype(&Result::GetComponentVersion), std::wstring (Result::*)() const>);
 static_assert(std::is_same_v<decltype(&Result::SetComponentVersion), void (Result::*)(std::wstring)>);
 static_assert(std::is_constructible_v<Result, Request&>);
 static_assert(!std::is_constructible_v<Request, Request::CTarselMessageQueryApplicationInfoMisc1MessageType>);

@@ -38,6 +38,7 @@ static_assert(std::is_same_v<decltype(&Result::SetDeviceNameVec), void (Result::
 static_assert(std::is_same_v<decltype(&Result::PushDeviceNameVec), void (Result::*)(const std::wstring&)>);
 static_assert(std::is_same_v<decltype(&Result::GetFriendlyName), std::wstring (Result::*)() const>);
 static_assert(std::is_same_v<decltype(&Result::SetFriendlyName), void (Result::*)(std::wstring)>);
+static_assert(std::is_same_v<decltype(&Result::GetCategoryName), std::wstring (Result::*)() const>);
 static_assert(std::is_same_v<decltype(&Result::SetCategoryName), void (Result::*)(std::wstring)>);
 static_assert(std::is_same_v<decltype(&Result::GetDeviceID), std::wstring (Result::*)() const>);
 static_assert(std::is_same_v<decltype(&Result::SetDeviceID), void (Result::*)(std::wstring)>);

@@ -45,6 +45,15 @@ const std::vector<Throwing<Result>> kResultAccessors{
 static_assert(std::is_same_v<decltype(&Request::GetStateType), const std::wstring& (Request::*)() const>);
 static_assert(std::is_same_v<decltype(&Result::GetOSVersion), std::wstring (Result::*)() const>);
 static_assert(std::is_same_v<decltype(&Result::SetOSVersion), void (Result::*)(std::wstring)>);
+// The other setters take their value by value, as SetOSVersion does.
+static_assert(std::is_same_v<decltype(&Result::SetOSBuild), void (Result::*)(std::wstring)>);
+static_assert(std::is_same_v<decltype(&Result::SetSvcPackVersion), void (Result::*)(std::wstring)>);
+static_assert(std::is_same_v<decltype(&Result::SetWindowsName), void (Result::*)(std::wstring)>);
+static_assert(std::is_same_v<decltype(&Result::SetWindowsFullName), void (Result::*)(std::wstring)>);
+static_assert(std::is_same_v<decltype(&Result::SetSvcPack), void (Result::*)(std::wstring)>);
+static_assert(std::is_same_v<decltype(&Result::SetLanguage), void (Result::*)(long)>);
+static_assert(std::is_same_v<decltype(&Result::GetRegionISO), std::wstring (Result::*)() const>);
+static_assert(std::is_same_v<decltype(&Result::GetRegionTel), long (Result::*)() const>);
 static_assert(std::is_same_v<decltype(&Result::GetLanguage), long (Result::*)() const>);
 static_assert(std::is_same_v<decltype(&Result::SetRegionTel), void (Result::*)(long)>);
 static_assert(std::is_same_v<decltype(&Result::SetRegionISO), void (Result::*)(std::wstring)>);
