@@ -36,6 +36,8 @@ const std::vector<Throwing<Result>> kResultAccessors{
 static_assert(std::is_same_v<decltype(&Request::GetComponentName), std::wstring (Request::*)() const>);
 static_assert(std::is_same_v<decltype(&Result::GetAppName), std::wstring (Result::*)() const>);
 static_assert(std::is_same_v<decltype(&Result::SetAppName), void (Result::*)(std::wstring)>);
+static_assert(std::is_same_v<decltype(&Result::GetAppVersion), std::wstring (Result::*)() const>);
+static_assert(std::is_same_v<decltype(&Result::SetAppVersion), void (Result::*)(std::wstring)>);
 static_assert(std::is_same_v<decltype(&Result::GetAppLanguage), long (Result::*)() const>);
 static_assert(std::is_same_v<decltype(&Result::SetAppLanguage), void (Result::*)(long)>);
 static_assert(
@@ -43,6 +45,7 @@ static_assert(
 static_assert(
     std::is_same_v<decltype(&Result::SetComponentNameVec), void (Result::*)(const std::vector<std::wstring>&)>);
 static_assert(std::is_same_v<decltype(&Result::PushComponentNameVec), void (Result::*)(const std::wstring&)>);
+static_assert(std::is_same_v<decltype(&Result::GetComponentVersion), std::wstring (Result::*)() const>);
 static_assert(std::is_same_v<decltype(&Result::SetComponentVersion), void (Result::*)(std::wstring)>);
 static_assert(std::is_constructible_v<Result, Request&>);
 static_assert(!std::is_constructible_v<Request, Request::CTarselMessageQueryApplicationInfoMisc1MessageType>);
@@ -145,6 +148,18 @@ TEST(OnlineServiceApplicationInfo, Result)
         {.name = "default", .make = [] { return Result(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
     };
     RunCases(cases, kConstructors);
+
+    // The getters answer under the type that carries their field.
+    Result app = ResultOfType<Result>(1);
+    app.SetAppName(L"n");
+    app.SetAppVersion(L"v");
+    app.SetAppLanguage(7);
+    EXPECT_EQ(app.GetAppName(), L"n");
+    EXPECT_EQ(app.GetAppVersion(), L"v");
+    EXPECT_EQ(app.GetAppLanguage(), 7);
+    Result component = ResultOfType<Result>(3);
+    component.SetComponentVersion(L"c");
+    EXPECT_EQ(component.GetComponentVersion(), L"c");
 }
 
 TEST(OnlineServiceApplicationInfo, ResultDefaultsAndCopies)

@@ -203,8 +203,18 @@ TEST(OnlineServiceBrowserCommands, HookCommands)
     EXPECT_EQ(action.GetClientParam(), L"cp");
     EXPECT_EQ(action.GetParam2(), L"b");
     const Hook update(Hook::Type5, L"i1", L"i2", L"n", L"v");
+    EXPECT_EQ(update.Getidentifier1(), L"i1");
+    EXPECT_EQ(update.Getidentifier2(), L"i2");
     EXPECT_EQ(update.GetupdateName(), L"n");
     EXPECT_EQ(update.GetnewValue(), L"v");
+    const Hook command(Hook::Type1, L"u", L"GET", L"p", L"b");
+    EXPECT_EQ(command.GetURL(), L"u");
+    EXPECT_EQ(command.GetMethod(), L"GET");
+    EXPECT_EQ(command.GetParam(), L"p");
+    EXPECT_EQ(command.GetBehavior(), L"b");
+    // The URL answers under types 1, 2 and 3.
+    EXPECT_EQ(Hook(Hook::Type2, L"u2").GetURL(), L"u2");
+    EXPECT_EQ(Hook(Hook::Type3, L"u3").GetURL(), L"u3");
     OnlineServiceTest::ExpectThrownFrom(L"Messages/KIVAppLogicMessages/TarselMessageKIVBrowserHookCommands.cpp",
                                         [] { Hook(Hook::Type5, L"", L"", L"", L"").GetParam2(); });
 }

@@ -38,6 +38,7 @@ static_assert(std::is_same_v<decltype(&Result::SetDeviceNameVec), void (Result::
 static_assert(std::is_same_v<decltype(&Result::PushDeviceNameVec), void (Result::*)(const std::wstring&)>);
 static_assert(std::is_same_v<decltype(&Result::GetFriendlyName), std::wstring (Result::*)() const>);
 static_assert(std::is_same_v<decltype(&Result::SetFriendlyName), void (Result::*)(std::wstring)>);
+static_assert(std::is_same_v<decltype(&Result::GetCategoryName), std::wstring (Result::*)() const>);
 static_assert(std::is_same_v<decltype(&Result::SetCategoryName), void (Result::*)(std::wstring)>);
 static_assert(std::is_same_v<decltype(&Result::GetDeviceID), std::wstring (Result::*)() const>);
 static_assert(std::is_same_v<decltype(&Result::SetDeviceID), void (Result::*)(std::wstring)>);
@@ -129,6 +130,15 @@ TEST(OnlineServiceConnectedDeviceInfo, Result)
         {.name = "default", .make = [] { return Result(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
     };
     RunCases(cases, kConstructors);
+
+    // The getters answer under the type that carries their field.
+    Result device = ResultOfType<Result>(2);
+    device.SetFriendlyName(L"f");
+    device.SetCategoryName(L"c");
+    device.SetDeviceID(L"d");
+    EXPECT_EQ(device.GetFriendlyName(), L"f");
+    EXPECT_EQ(device.GetCategoryName(), L"c");
+    EXPECT_EQ(device.GetDeviceID(), L"d");
 }
 
 TEST(OnlineServiceConnectedDeviceInfo, BagAppendsNamesWhileScriptReplacesThem)

@@ -231,6 +231,23 @@ TEST(OnlineServiceKeystowInfo, SetReplacesAndPushAppends)
     // Scalars read defined values until set.
     EXPECT_EQ(fromRequest.GetSvcEnabled(), 0);
     EXPECT_FALSE(ResultOfType<Result>(1).GetInstalled());
+
+    // The getters answer under the type that carries their field.
+    fromRequest.SetTerminalID(L"t");
+    fromRequest.SetLeafID(L"l");
+    fromRequest.SetSelfRecorderID(L"s");
+    fromRequest.SetEMDGroupIDVec({L"e"});
+    fromRequest.SetRippedGroupIDVec({L"r1", L"r2"});
+    EXPECT_EQ(fromRequest.GetTerminalID(), L"t");
+    EXPECT_EQ(fromRequest.GetLeafID(), L"l");
+    EXPECT_EQ(fromRequest.GetSelfRecorderID(), L"s");
+    EXPECT_EQ(fromRequest.GetEMDGroupIDVec(), (std::vector<std::wstring>{L"e"}));
+    EXPECT_EQ(fromRequest.GetRippedGroupIDVec(), (std::vector<std::wstring>{L"r1", L"r2"}));
+    Result installed = ResultOfType<Result>(1);
+    installed.SetInstalled(true);
+    installed.SetKSWVersion(L"k");
+    EXPECT_TRUE(installed.GetInstalled());
+    EXPECT_EQ(installed.GetKSWVersion(), L"k");
 }
 
 } // namespace

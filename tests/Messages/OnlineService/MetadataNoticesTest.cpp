@@ -137,6 +137,12 @@ TEST(OnlineServiceMetadataNotices, ExtendedMetadata)
     EXPECT_EQ(ids.GetTrackID(), L"t1");
     EXPECT_EQ(Retyped(ids, 3).GetTrackID(), L"t1");
     EXPECT_EQ(Metadata().GetTrackID(), L"");
+    const Metadata display(Metadata::Type2, L"t2", L"tpl", WList{L"n"}, WList{L"v"}, WList{L"u"}, L"more");
+    EXPECT_EQ(display.GetTemplateURI(), L"tpl");
+    EXPECT_EQ(display.GetNameList(), (WList{L"n"}));
+    EXPECT_EQ(display.GetValueList(), (WList{L"v"}));
+    EXPECT_EQ(display.GetUrlList(), (WList{L"u"}));
+    EXPECT_EQ(display.GetmoreLikeThisUrl(), L"more");
     OnlineServiceTest::ExpectThrownFrom(L"Messages/KIVAppLogicMessages/TarselMessageKIVExtendedMetadata.cpp",
                                         [] { Metadata(Metadata::Type1, L"", L"", L"").PushNameList(L"n"); });
 }
@@ -247,6 +253,10 @@ TEST(OnlineServiceMetadataNotices, DisplayNotice)
     EXPECT_EQ(info.GetTrackID(), L"trk");
     EXPECT_EQ(info.GetTemplateURI(), L"tpl");
     EXPECT_EQ(info.GetmoreLikeThisUrl(), L"more");
+    const Display lists(Display::Type2, 7, L"tpl", L"trk", WList{L"n"}, WList{L"v"}, WList{L"u"}, L"more");
+    EXPECT_EQ(lists.GetNameList(), (WList{L"n"}));
+    EXPECT_EQ(lists.GetValueList(), (WList{L"v"}));
+    EXPECT_EQ(lists.GetUrlList(), (WList{L"u"}));
     EXPECT_EQ(Display(Display::Type4, 1, L"u").GetURL(), L"u");
     OnlineServiceTest::ExpectThrownFrom(L"Messages/FoundationKIVMessages/TarselMessageFoundKIVDisplayInfoNotify.cpp",
                                         [] { Display(Display::Type2, 1, L"", L"", L"").GetMessageW(); });

@@ -196,6 +196,13 @@ TEST(OnlineServiceRequests, Request)
     EXPECT_EQ(Request(Request::Type9, 1, 2, L"x").GetPushID(), 2);
     EXPECT_EQ(Request(Request::Type9, 1, 2, L"x").GetMarlinStateXML(), L"x");
     EXPECT_EQ(Request(Request::Type11, 1, L"s").GetStatus(), L"s");
+    const Request report(Request::Type10, 1, L"id", L"dtype", L"dstate", L"prod", L"2.0", L"act");
+    EXPECT_EQ(report.GetDeviceID(), L"id");
+    EXPECT_EQ(report.GetDevideType(), L"dtype");
+    EXPECT_EQ(report.GetDeviceState(), L"dstate");
+    EXPECT_EQ(report.GetProductName(), L"prod");
+    EXPECT_EQ(report.GetProductVersion(), L"2.0");
+    EXPECT_EQ(report.GetAction(), L"act");
     OnlineServiceTest::ExpectThrownFrom(L"Messages/FoundationKIVMessages/TarselMessageFoundKIVRequestsSync.cpp",
                                         [] { Request(Request::Type3, 1).GetURI(); });
 }

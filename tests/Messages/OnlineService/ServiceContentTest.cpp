@@ -246,6 +246,20 @@ TEST(OnlineServiceServiceContent, Result)
         {.name = "default", .make = [] { return Result(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
     };
     RunCases(cases, kConstructors);
+
+    // The column getters answer under the types that carry their column.
+    const Result all = AllColumns();
+    EXPECT_EQ(all.GetGenres(), (WList{L"G\u00e9"}));
+    EXPECT_EQ(all.GetTrackID(), (WList{L"t1"}));
+    EXPECT_EQ(all.GetPrice(), (WList{L"0.99"}));
+    EXPECT_EQ(all.GetDuration(), (WList{L"3:05"}));
+    EXPECT_EQ(all.GetYear(), (WList{L"1999"}));
+    EXPECT_EQ(all.GetAdvisory(), (WList{L"none"}));
+    EXPECT_EQ(all.GetFlag(), (WList{L"f"}));
+    EXPECT_EQ(all.GetBuyNow(), (WList{L"yes"}));
+    Result seven = ResultOfType<Result>(2);
+    seven.PushDuration(L"1:00");
+    EXPECT_EQ(seven.GetDuration(), (WList{L"1:00"}));
 }
 
 TEST(OnlineServiceServiceContent, BagAppendsColumnsWhileScriptReplacesThem)

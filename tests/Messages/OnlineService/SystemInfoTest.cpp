@@ -45,6 +45,15 @@ const std::vector<Throwing<Result>> kResultAccessors{
 static_assert(std::is_same_v<decltype(&Request::GetStateType), const std::wstring& (Request::*)() const>);
 static_assert(std::is_same_v<decltype(&Result::GetOSVersion), std::wstring (Result::*)() const>);
 static_assert(std::is_same_v<decltype(&Result::SetOSVersion), void (Result::*)(std::wstring)>);
+// The other setters take their value by value, as SetOSVersion does.
+static_assert(std::is_same_v<decltype(&Result::SetOSBuild), void (Result::*)(std::wstring)>);
+static_assert(std::is_same_v<decltype(&Result::SetSvcPackVersion), void (Result::*)(std::wstring)>);
+static_assert(std::is_same_v<decltype(&Result::SetWindowsName), void (Result::*)(std::wstring)>);
+static_assert(std::is_same_v<decltype(&Result::SetWindowsFullName), void (Result::*)(std::wstring)>);
+static_assert(std::is_same_v<decltype(&Result::SetSvcPack), void (Result::*)(std::wstring)>);
+static_assert(std::is_same_v<decltype(&Result::SetLanguage), void (Result::*)(long)>);
+static_assert(std::is_same_v<decltype(&Result::GetRegionISO), std::wstring (Result::*)() const>);
+static_assert(std::is_same_v<decltype(&Result::GetRegionTel), long (Result::*)() const>);
 static_assert(std::is_same_v<decltype(&Result::GetLanguage), long (Result::*)() const>);
 static_assert(std::is_same_v<decltype(&Result::SetRegionTel), void (Result::*)(long)>);
 static_assert(std::is_same_v<decltype(&Result::SetRegionISO), void (Result::*)(std::wstring)>);
@@ -167,6 +176,18 @@ TEST(OnlineServiceSystemInfo, Result)
         {.name = "default", .make = [] { return Result(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
     };
     RunCases(cases, kConstructors);
+
+    // The type-1 getters answer under type 1.
+    const Result os = OperatingSystem();
+    EXPECT_EQ(os.GetOSVersion(), L"5.1");
+    EXPECT_EQ(os.GetOSBuild(), L"2600");
+    EXPECT_EQ(os.GetSvcPackVersion(), L"3.0");
+    EXPECT_EQ(os.GetWindowsName(), L"XP");
+    EXPECT_EQ(os.GetWindowsFullName(), L"XP Professional");
+    EXPECT_EQ(os.GetSvcPack(), L"Service Pack 3");
+    EXPECT_EQ(os.GetLanguage(), 1036);
+    EXPECT_EQ(os.GetRegionISO(), L"FR");
+    EXPECT_EQ(os.GetRegionTel(), 33);
 }
 
 TEST(OnlineServiceSystemInfo, RightsStateLeavesTheOperatingSystemAsItWas)

@@ -246,6 +246,12 @@ TEST(OnlineServiceTransactions, Result)
     Result r(request);
     EXPECT_THROW(r.SetTransID(2), CTarselException);
     EXPECT_EQ(r.GetState(), 0);
+    // A result of type 1 or 2 hands the new transaction out.
+    for (long type : {1L, 2L}) {
+        Result created = ResultOfType<Result>(type);
+        created.SetTransID(60 + type);
+        EXPECT_EQ(created.GetTransID(), 60 + type) << type;
+    }
 }
 
 } // namespace

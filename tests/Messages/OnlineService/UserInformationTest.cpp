@@ -203,6 +203,10 @@ TEST(OnlineServiceUserInformation, ResultFieldsAndDefaults)
     Result fromRequest(request);
     EXPECT_EQ(fromRequest.GetType(), 5);
     EXPECT_EQ(fromRequest.GetpreferenceValue(), L"");
+
+    Result token = ResultOfType<Result>(2);
+    token.SetIDToken(L"tok");
+    EXPECT_EQ(token.GetIDToken(), L"tok");
 }
 
 } // namespace
