@@ -2,4 +2,6 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageEmdContentLicense.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageEmdContentLicenseStatusNotification.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageEmdDeliveryGroupManagementAsync.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageEmdDeliveryGroupManagementSync.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageEmdDeliveryGroupManagementSync.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageEmdDeliveryGroupProperties.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageEmdDeliveryGroupStatusNotification.cpp)
