@@ -4,4 +4,6 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageEmdDeliveryGroupManagementAsync.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageEmdDeliveryGroupManagementSync.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageEmdDeliveryGroupProperties.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageEmdDeliveryGroupStatusNotification.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageEmdDeliveryGroupStatusNotification.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageEmdDeliveryItemProperties.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageEmdDeliveryItemStatusNotification.cpp)
