@@ -6,4 +6,7 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageEmdDeliveryGroupProperties.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageEmdDeliveryGroupStatusNotification.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageEmdDeliveryItemProperties.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageEmdDeliveryItemStatusNotification.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageEmdDeliveryItemStatusNotification.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageEmdDeliveryQueuePersistance.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageEmdGlobalDeliveryManagementAsync.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageEmdGlobalDeliveryManagementSync.cpp)
