@@ -9,4 +9,6 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageEmdDeliveryItemStatusNotification.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageEmdDeliveryQueuePersistance.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageEmdGlobalDeliveryManagementAsync.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageEmdGlobalDeliveryManagementSync.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageEmdGlobalDeliveryManagementSync.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageEmdGlobalDeliveryProperties.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageEmdGlobalDeliveryStatusNotification.cpp)
