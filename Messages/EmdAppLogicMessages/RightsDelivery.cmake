@@ -11,4 +11,5 @@ target_sources(TSLMessageClasses PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageEmdGlobalDeliveryManagementAsync.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageEmdGlobalDeliveryManagementSync.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessageEmdGlobalDeliveryProperties.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageEmdGlobalDeliveryStatusNotification.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageEmdGlobalDeliveryStatusNotification.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageEmdQueryDeliveryMetadata.cpp)
