@@ -264,3 +264,33 @@ TEST(EmdGroupPropertiesStatus, CopiesCarryTheWholeItemList)
 }
 
 } // namespace
+
+namespace {
+
+// An "Items" array whose "length" is negative or out of reach comes from outside:
+// reading it must not throw out of ConvertFromNox.
+TEST(EmdGroupPropertiesStatus, ItemsWithImpossibleLengthDoNotThrow)
+{
+    for (long length : {-1L, 0x7FFFFFFFL + 1}) {
+        SCOPED_TRACE(length);
+        PropsResult r = ResultOfType<PropsResult>(2);
+        EXPECT_NO_THROW(FromScript(
+            r, Plain({{"msgType", 2}, {"Result", 0}, {"ResultString", ""}, {"Items", Plain({{"length", length}})}})));
+        EXPECT_TRUE(r.GetItems().empty());
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(EmdGroupPropertiesStatus, GroupIdentifierAnswersUnderEveryType)
+{
+    for (long type : {-1L, 0L, 1L, 4L, 6L}) {
+        SCOPED_TRACE(type);
+        EXPECT_EQ(Retyped(Props(Props::Type4, 8, true), type).GetGroupID(), 8);
+        EXPECT_EQ(Retyped(Status(Status::Type2, 9, 1), type).GetGroupID(), 9);
+    }
+}
+
+} // namespace

@@ -298,3 +298,20 @@ TEST(EmdItemPropertiesStatus, RequestBagAlwaysCarriesBothIdentifiers)
 }
 
 } // namespace
+
+namespace {
+
+TEST(EmdItemPropertiesStatus, ItemIdentifiersAnswerUnderEveryType)
+{
+    for (long type : {-1L, 0L, 2L, 5L, 19L}) {
+        SCOPED_TRACE(type);
+        const Item item = Retyped(Item(Item::Type1, 3, 4), type);
+        EXPECT_EQ(item.GetGroupID(), 3);
+        EXPECT_EQ(item.GetItemID(), 4);
+        const ItemStatus status = Retyped(ItemStatus(ItemStatus::Type16, 5, 6, 7), type);
+        EXPECT_EQ(status.GetGroupID(), 5);
+        EXPECT_EQ(status.GetItemID(), 6);
+    }
+}
+
+} // namespace

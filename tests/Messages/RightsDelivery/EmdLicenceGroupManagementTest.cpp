@@ -223,3 +223,42 @@ TEST(EmdLicenceGroupManagement, ResultReadsTheOutcomeUnderAnyType)
 }
 
 } // namespace
+
+namespace {
+
+// Each entry of a long value takes two task allocations: its value array, then the grown entry array.
+TEST(EmdLicenceGroupManagement, OutOfMemoryStopsTheRequestButNotTheResult)
+{
+    std::vector<BagEntry> entries;
+    const GroupSync request(GroupSync::Type2, 6, 7);
+    EXPECT_EQ(WriteFailingAt(request, 3, entries), E_OUTOFMEMORY);
+    EXPECT_EQ(entries, (std::vector<BagEntry>{Long(0, 2)}));
+    EXPECT_EQ(WriteFailingAt(request, 5, entries), E_OUTOFMEMORY);
+    EXPECT_EQ(entries, (std::vector<BagEntry>{Long(0, 2), Long(11, 6)}));
+
+    // A failed key 0 is not reported and does not stop the fields.
+    EXPECT_EQ(WriteFailingAt(request, 1, entries), S_OK);
+    EXPECT_EQ(entries, (std::vector<BagEntry>{Long(11, 6), Long(12, 7)}));
+
+    // The result reports no failure among keys 0 to 2.
+    const GroupResult result = ResultOfType<GroupResult>(1, 4, "text");
+    for (long nth = 1; nth <= 6; ++nth) {
+        SCOPED_TRACE(nth);
+        EXPECT_EQ(WriteFailingAt(result, nth, entries), S_OK);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(EmdLicenceGroupManagement, UntestedAccessorsAnswerUnderEveryType)
+{
+    for (long type : {-1L, 0L, 1L, 2L, 7L}) {
+        SCOPED_TRACE(type);
+        EXPECT_EQ(Retyped(Licence(Licence::Type1, L"f"), type).GetFilePath(), L"f");
+        EXPECT_EQ(Retyped(GroupAsync(GroupAsync::Type1, 3), type).GetGroupID(), 3);
+    }
+}
+
+} // namespace

@@ -271,3 +271,22 @@ TEST(EmdQueryDeliveryMetadata, RequestReadsEveryKeyWhateverTheType)
 }
 
 } // namespace
+
+namespace {
+
+TEST(EmdQueryDeliveryMetadata, RequestAccessorsAnswerUnderEveryType)
+{
+    for (long type : {-1L, 0L, 3L, 5L}) {
+        SCOPED_TRACE(type);
+        const Query q = Retyped(Typed<4>(), type);
+        EXPECT_EQ(q.GetGroupID(), 104);
+        EXPECT_EQ(q.GetItemID(), 204);
+        EXPECT_EQ(q.GetLabel(), L"Titel \u00e4");
+        EXPECT_EQ(q.GetRequestedSource(), 0);
+        EXPECT_EQ(q.GetFilePath(), L"");
+        const Answer r = ResultOfType<Answer>(type);
+        EXPECT_EQ(r.GetRequestedSource(), 0);
+    }
+}
+
+} // namespace

@@ -238,3 +238,35 @@ TEST(MarlinCommandsValue, CommandFromScriptOfUnknownTypeConvertsToNull)
 }
 
 } // namespace
+
+namespace {
+
+// The value result reports its field's failure but not those of keys 0 to 2.
+TEST(MarlinCommandsValue, AnswerReportsOnlyItsFieldFailure)
+{
+    Answer r = ResultOfType<Answer>(2, 1, "");
+    r.SetDrmState(L"s");
+    std::vector<BagEntry> entries;
+    EXPECT_EQ(WriteFailingAt(r, 1, entries), S_OK);
+    EXPECT_EQ(entries, (std::vector<BagEntry>{Text(11, "s")}));
+
+    bool fieldFailed = false;
+    for (long nth = 1; nth <= 12 && !fieldFailed; ++nth) {
+        const long hr = WriteFailingAt(r, nth, entries);
+        const bool hasField = !entries.empty() && entries.back().key == 11;
+        if (!hasField) {
+            EXPECT_EQ(hr, E_OUTOFMEMORY) << nth;
+            fieldFailed = true;
+        } else {
+            EXPECT_EQ(hr, S_OK) << nth;
+        }
+    }
+    EXPECT_TRUE(fieldFailed);
+
+    // The commands never report a failure.
+    const CommandSync command(CommandSync::Type1);
+    EXPECT_EQ(WriteFailingAt(command, 1, entries), S_OK);
+    EXPECT_TRUE(entries.empty());
+}
+
+} // namespace

@@ -50,6 +50,24 @@ template <class M, class Fill> long ReadBag(M& m, Fill&& fill)
     return m.SetMessageInfo(bag.info);
 }
 
+// GetMessageInfo of `m` while the `nth` task allocation fails: its HRESULT, and
+// the entries the bag holds afterwards. Nothing may leak.
+template <class M> long WriteFailingAt(const M& m, long nth, std::vector<TestDriver::BagEntry>& entries)
+{
+    const long before = Platform::TaskMemory::LiveBlocks();
+    long hr;
+    {
+        TestDriver::OwnedBag bag;
+        std::string name;
+        Platform::TaskMemory::FailAllocation(nth);
+        hr = m.GetMessageInfo(bag.info, name);
+        Platform::TaskMemory::FailAllocation(0);
+        entries = TestDriver::Entries(bag.info);
+    }
+    EXPECT_EQ(Platform::TaskMemory::LiveBlocks(), before) << "leaked task memory";
+    return hr;
+}
+
 struct CopyOnlyFields;
 
 } // namespace RightsDeliveryTest
