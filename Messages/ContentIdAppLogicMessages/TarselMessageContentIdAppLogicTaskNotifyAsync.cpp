@@ -1,0 +1,25 @@
+#include "TarselMessageContentIdAppLogicTaskNotifyAsync.h"
+
+#include "Messages/framework/Marshal.h"
+
+TSL_LAYOUT(CTarselMessageContentIdAppLogicTaskNotifyAsync)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(ObjectID, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), ObjectID),
+    };
+    // The bag carries the object whatever the type; the script conversions know type 1 only.
+    static constexpr MessageDescriptor descriptor{"ContentIdAppLogicTaskNotifyAsync", fields, rows, BagEveryField};
+};
+
+CTarselMessageContentIdAppLogicTaskNotifyAsync::CTarselMessageContentIdAppLogicTaskNotifyAsync(
+    CTarselMessageContentIdAppLogicTaskNotifyAsyncMessageType type, long ObjectID)
+    : Tarsel::CTarselMessageTypes(type), m_ObjectID(ObjectID)
+{
+}
+
+long CTarselMessageContentIdAppLogicTaskNotifyAsync::GetObjectID() const { return m_ObjectID; }
+
+TSL_DEFINE_MESSAGE(CTarselMessageContentIdAppLogicTaskNotifyAsync, "{8ED597B3-6B31-4A70-AB38-325F43948B12}")

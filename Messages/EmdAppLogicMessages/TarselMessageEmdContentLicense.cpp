@@ -1,0 +1,25 @@
+#include "TarselMessageEmdContentLicense.h"
+
+#include "Messages/framework/Marshal.h"
+
+TSL_LAYOUT(CTarselMessageEmdContentLicense)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(FilePath, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), FilePath),
+    };
+    // The bag carries the path whatever the type; the script conversions know type 1 only.
+    static constexpr MessageDescriptor descriptor{"EmdContentLicense", fields, rows, BagEveryField};
+};
+
+CTarselMessageEmdContentLicense::CTarselMessageEmdContentLicense(CTarselMessageEmdContentLicenseMessageType type,
+                                                                 std::wstring FilePath)
+    : Tarsel::CTarselMessageTypes(type), m_FilePath(std::move(FilePath))
+{
+}
+
+std::wstring CTarselMessageEmdContentLicense::GetFilePath() const { return m_FilePath; }
+
+TSL_DEFINE_MESSAGE(CTarselMessageEmdContentLicense, "{BB73C5AB-F5C7-422D-AF42-A562020E23F6}")

@@ -1,0 +1,25 @@
+#include "TarselMessageEmdDeliveryGroupManagementAsync.h"
+
+#include "Messages/framework/Marshal.h"
+
+TSL_LAYOUT(CTarselMessageEmdDeliveryGroupManagementAsync)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(GroupID, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1), GroupID),
+    };
+    // The bag carries the group whatever the type; the script conversions know type 1 only.
+    static constexpr MessageDescriptor descriptor{"EmdDeliveryGroupManagementAsync", fields, rows, BagEveryField};
+};
+
+CTarselMessageEmdDeliveryGroupManagementAsync::CTarselMessageEmdDeliveryGroupManagementAsync(
+    CTarselMessageEmdDeliveryGroupManagementAsyncMessageType type, long GroupID)
+    : Tarsel::CTarselMessageTypes(type), m_GroupID(GroupID)
+{
+}
+
+long CTarselMessageEmdDeliveryGroupManagementAsync::GetGroupID() const { return m_GroupID; }
+
+TSL_DEFINE_MESSAGE(CTarselMessageEmdDeliveryGroupManagementAsync, "{7ED2C365-5F6E-4B2E-AB8D-D9FF96464DBB}")

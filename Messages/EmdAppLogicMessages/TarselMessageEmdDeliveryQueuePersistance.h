@@ -1,0 +1,23 @@
+// A request about the persistence of the download queue: two types, no fields;
+// the result answers with its code and text alone.
+#pragma once
+
+#include "Messages/framework/TarselMessage.h"
+
+class CTarselMessageEmdDeliveryQueuePersistanceResult;
+
+class CTarselMessageEmdDeliveryQueuePersistance
+    : public Tarsel::CTarselMessageSync<CTarselMessageEmdDeliveryQueuePersistanceResult>,
+      public Tarsel::CTarselMessageTypes {
+public:
+    enum CTarselMessageEmdDeliveryQueuePersistanceMessageType : long { Type1 = 1, Type2 = 2 };
+
+    TSL_MESSAGE(CTarselMessageEmdDeliveryQueuePersistance)
+    explicit CTarselMessageEmdDeliveryQueuePersistance(CTarselMessageEmdDeliveryQueuePersistanceMessageType type);
+};
+
+class CTarselMessageEmdDeliveryQueuePersistanceResult : public Tarsel::CTarselMessageResult,
+                                                        public Tarsel::CTarselMessageResultTypes {
+public:
+    TSL_RESULT(CTarselMessageEmdDeliveryQueuePersistanceResult, CTarselMessageEmdDeliveryQueuePersistance)
+};

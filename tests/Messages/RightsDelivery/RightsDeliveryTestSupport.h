@@ -1,0 +1,87 @@
+// Helpers shared by the rights, content-identification and delivery message tests.
+#pragma once
+
+#include "MessageTestDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace RightsDeliveryTest {
+
+// `call` throws a CTarselException whose report names `file` ("Messages/<Family>/<File>.cpp").
+template <class F> void ExpectThrownFrom(const wchar_t* file, F&& call)
+{
+    std::wstring report;
+    try {
+        call();
+    } catch (CTarselException& e) {
+        report = e.GetReport();
+    }
+    ASSERT_FALSE(report.empty()) << "did not throw";
+    EXPECT_NE(report.find(std::wstring(L"line = ") + file + L":"), std::wstring::npos) << report;
+}
+
+// A message read back from the bag that `m` writes, into a fresh message.
+template <class M> M ThroughBag(const M& m)
+{
+    TestDriver::OwnedBag bag;
+    std::string name;
+    m.GetMessageInfo(bag.info, name);
+    M back;
+    back.SetMessageInfo(bag.info);
+    return back;
+}
+
+// A copy made through CopyTo, as its receiver owns it.
+template <class M> std::unique_ptr<M> CopiedTo(const M& m)
+{
+    Tarsel::CTarselMessage* raw = nullptr;
+    m.CopyTo(&raw);
+    return std::unique_ptr<M>(static_cast<M*>(raw));
+}
+
+// The HRESULT of SetMessageInfo on `m` from a bag that `fill` fills.
+template <class M, class Fill> long ReadBag(M& m, Fill&& fill)
+{
+    TestDriver::OwnedBag bag;
+    fill(bag.info);
+    return m.SetMessageInfo(bag.info);
+}
+
+// GetMessageInfo of `m` while the `nth` task allocation fails: its HRESULT, and
+// the entries the bag holds afterwards. Nothing may leak.
+template <class M> long WriteFailingAt(const M& m, long nth, std::vector<TestDriver::BagEntry>& entries)
+{
+    const long before = Platform::TaskMemory::LiveBlocks();
+    long hr;
+    {
+        TestDriver::OwnedBag bag;
+        std::string name;
+        Platform::TaskMemory::FailAllocation(nth);
+        hr = m.GetMessageInfo(bag.info, name);
+        Platform::TaskMemory::FailAllocation(0);
+        entries = TestDriver::Entries(bag.info);
+    }
+    EXPECT_EQ(Platform::TaskMemory::LiveBlocks(), before) << "leaked task memory";
+    return hr;
+}
+
+struct CopyOnlyFields;
+
+} // namespace RightsDeliveryTest
+
+// Reaches the fields that travel only by copy and that nothing but a copy sets,
+// so that a test can give them a value and watch copies carry it. Every
+// specialisation of Tarsel::Layout is a friend of the message classes.
+template <> struct Tarsel::Layout<RightsDeliveryTest::CopyOnlyFields> {
+    template <class M> static std::wstring& WSDL(M& m) { return m.m_WSDL; }
+    template <class M> static std::wstring& NodeID(M& m) { return m.m_NodeID; }
+    template <class M> static std::wstring& FilePath(M& m) { return m.m_FilePath; }
+    template <class M> static long& RequestedSource(M& m) { return m.m_RequestedSource; }
+};
+
+namespace RightsDeliveryTest {
+using CopyOnly = Tarsel::Layout<CopyOnlyFields>;
+} // namespace RightsDeliveryTest
