@@ -30,6 +30,10 @@ GtkBuilder* LoadDialog(int dialogId);
 bool OpenFolderWithDesktop(const std::string& folder);
 // The user's documents folder, "" when the desktop names none.
 std::string DocumentsFolder();
+// A path as text for the user, in GLib's file-name display form, and typed
+// text back as a path in the file names' encoding (false when it has none).
+std::string DisplayFileName(const std::string& path);
+bool FileNameFromDisplay(const std::string& text, std::string& path);
 
 class GtkWizardView : public ISheetView {
  public:

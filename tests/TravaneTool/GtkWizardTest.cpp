@@ -103,7 +103,7 @@ Rect PageRect(GtkWizardView& view, int index) {
 bool Visible(GtkWidget* widget) { return widget && gtk_widget_is_visible(widget); }
 
 TEST(GtkWizard, ThreeStepsAgainstTheStandInHost) {
-  ASSERT_TRUE(gtk_init_check(nullptr, nullptr)) << "no display";
+  if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
   TempDir dir;
   std::string tool = dir / "tool", output = dir / "Music", runtime = dir / "run", jukebox = dir / "jukebox";
   for (const std::string& folder : {tool, output, runtime, jukebox}) fs::create_directory(folder);
@@ -264,6 +264,68 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost) {
   EXPECT_EQ(ReadFile(jukebox + "/jukebox.log"), "started\n[]\n");
   std::string hostLog = ReadFile(tool + "/quillon.log");
   EXPECT_NE(hostLog.find("started as expected"), std::string::npos) << hostLog;
+}
+
+// A folder whose name is not UTF-8 is shown as text but kept as its bytes,
+// and "~/..." typed into the field is the home folder.
+TEST(GtkWizard, FolderPathsKeepTheirBytes) {
+  if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+  TempDir dir;
+  const std::string latin1 = dir / "Caf\xe9 M\xfcsik";  // Latin-1, not UTF-8
+  const std::string home = dir / "home", work = dir / "work";
+  for (const std::string& folder : {latin1, home + "/Music", work}) fs::create_directories(folder);
+  setenv("HOME", home.c_str(), 1);
+  fs::path before = fs::current_path();
+  fs::current_path(work);
+
+  Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Under(dir.Path()));
+  GtkUserInterface screen;
+  CPlayListExportApp app(ToolServices{&registry, nullptr, nullptr, &screen, [&] { return dir / "tool/plext"; },
+                                      [] { return LANGID{1033}; }});
+  GtkWizardView view;
+  WizardServices services = DesktopWizardServices(app, view);
+  services.documentsFolder = [&] { return latin1; };
+  std::vector<std::string> runs;
+  services.runExport = [&](const std::string& path, int, int, int&) {
+    runs.push_back(path);
+    return kResultStayOnStep;  // step 1 stays without a message
+  };
+  GtkWidget* field = nullptr;
+
+  Driver driver;
+  driver.Add("step 1 shows the folder as text", [&] {
+    field = view.PageControl(0, 1007);
+    if (!Visible(GTK_WIDGET(view.Window())) || !field) return false;
+    const char* shown = gtk_entry_get_text(GTK_ENTRY(field));
+    EXPECT_TRUE(g_utf8_validate(shown, -1, nullptr));
+    char* expected = g_filename_display_name(latin1.c_str());
+    EXPECT_STREQ(shown, expected);
+    g_free(expected);
+    Click(view.SheetControl(ID_WIZNEXT));
+    return true;
+  });
+  driver.Add("the export goes into the folder shown", [&] {
+    if (runs.size() < 1) return false;
+    EXPECT_EQ(runs[0], latin1 + "/Meridan Player Playlist File");
+    gtk_entry_set_text(GTK_ENTRY(field), "~/Music");
+    Click(view.SheetControl(ID_WIZNEXT));
+    return true;
+  });
+  driver.Add("~/Music is the home folder's", [&] {
+    if (runs.size() < 2) return false;
+    EXPECT_EQ(runs[1], home + "/Music/Meridan Player Playlist File");
+    view.EndDialog(0);
+    return true;
+  });
+  driver.Start();
+  RunTravaneWizard(app, services, view);
+  fs::current_path(before);
+  EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+  EXPECT_TRUE(fs::is_directory(latin1 + "/Meridan Player Playlist File"));
+  EXPECT_TRUE(fs::is_directory(home + "/Music/Meridan Player Playlist File"));
+  // Nothing was made anywhere else: no folder cut at the bad byte, no "~".
+  EXPECT_FALSE(fs::exists(dir / "Caf"));
+  EXPECT_TRUE(fs::is_empty(work));
 }
 
 }  // namespace
