@@ -109,6 +109,7 @@ WizardServices DesktopWizardServices(CPlayListExportApp& app, GtkWizardView& vie
     run.registry = app.Services().registry;
     run.moduleFolder = [&app] { return app.GetModuleFolder(); };
     run.threadLanguage = app.Services().threadLanguage;
+    run.ui = app.Services().ui;
     run.modalLoop = [&progress](Platform::WindowMessages::Window& window,
                                 const Platform::WindowMessages::Handler& handler,
                                 const std::function<bool()>& ended) { progress.RunModal(window, handler, ended); };
