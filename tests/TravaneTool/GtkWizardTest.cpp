@@ -102,6 +102,17 @@ Rect PageRect(GtkWizardView& view, int index) {
 
 bool Visible(GtkWidget* widget) { return widget && gtk_widget_is_visible(widget); }
 
+// The file chooser inside a file chooser dialog.
+GtkWidget* ChooserWidget(GtkWidget* widget) {
+  if (GTK_IS_FILE_CHOOSER_WIDGET(widget)) return widget;
+  if (!GTK_IS_CONTAINER(widget)) return nullptr;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+  GtkWidget* found = nullptr;
+  for (GList* item = children; item && !found; item = item->next) found = ChooserWidget(GTK_WIDGET(item->data));
+  g_list_free(children);
+  return found;
+}
+
 TEST(GtkWizard, ThreeStepsAgainstTheStandInHost) {
   if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
   TempDir dir;
@@ -183,6 +194,16 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost) {
   driver.Add("OK disabled for a long path", [&] { return !okSensitive(browser); });
   driver.Add("OK enabled for a short path", [&] {
     gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(browser), output.c_str());
+    return okSensitive(browser);
+  });
+  // The user types a location (again, should the browser's own late
+  // selection have replaced the text).
+  driver.Add("OK disabled for a long typed location", [&] {
+    g_signal_emit_by_name(ChooserWidget(browser), "location-popup", deep.c_str());
+    return !okSensitive(browser);
+  });
+  driver.Add("OK enabled for a short typed location", [&] {
+    g_signal_emit_by_name(ChooserWidget(browser), "location-popup", (output + "/").c_str());
     if (!okSensitive(browser)) return false;
     gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
     gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(view.PageControl(0, 1001)), FALSE);
