@@ -197,7 +197,23 @@ void GtkWizardView::MoveWindow(const Rect& rect) {
   gtk_window_move(GTK_WINDOW(window_), rect.left, rect.top);
 }
 
-void GtkWizardView::CenterWindow() { gtk_window_set_position(GTK_WINDOW(window_), GTK_WIN_POS_CENTER); }
+void GtkWizardView::CenterWindow() {
+  // Centred on the work area of the monitor it will show on: an explicit
+  // place, since a window already moved keeps that place over a policy.
+  GdkDisplay* display = gtk_widget_get_display(window_);
+  GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
+  if (!monitor) monitor = gdk_display_get_monitor(display, 0);
+  if (!monitor) {
+    gtk_window_set_position(GTK_WINDOW(window_), GTK_WIN_POS_CENTER);
+    return;
+  }
+  GdkRectangle area{};
+  gdk_monitor_get_workarea(monitor, &area);
+  int x = area.x + (area.width - windowRect_.Width()) / 2;
+  int y = area.y + (area.height - windowRect_.Height()) / 2;
+  windowRect_ = Rect{x, y, x + windowRect_.Width(), y + windowRect_.Height()};
+  gtk_window_move(GTK_WINDOW(window_), x, y);
+}
 
 void GtkWizardView::SetIcon(int) {
   GList* icons = LoadIcons();

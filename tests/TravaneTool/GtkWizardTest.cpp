@@ -168,6 +168,12 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost) {
   Driver driver;
   driver.Add("the sheet, 661 by 441", [&] {
     if (!Visible(GTK_WIDGET(view.Window())) || gtk_widget_get_allocated_width(view.Client()) != 661) return false;
+    // Centred on the virtual display's 1024 by 768, where no window manager
+    // moves it: the real window's place on the screen.
+    int x = -1, y = -1;
+    gdk_window_get_origin(gtk_widget_get_window(GTK_WIDGET(view.Window())), &x, &y);
+    EXPECT_EQ(x, 181);
+    EXPECT_EQ(y, 163);
     int width = 0, height = 0;
     gtk_window_get_size(view.Window(), &width, &height);
     EXPECT_EQ(width, 661);
