@@ -39,6 +39,17 @@ GtkWidget* FindChooserWidget(GtkWidget* widget) {
   return found;
 }
 
+// The icon theme's name for the icon that the type asks for; nullptr for none.
+const char* IconName(unsigned type) {
+  switch (type & ui::MB_ICONMASK) {
+    case ui::MB_ICONERROR: return "dialog-error";
+    case ui::MB_ICONWARNING: return "dialog-warning";
+    case ui::MB_ICONQUESTION: return "dialog-question";
+    case ui::MB_ICONINFORMATION: return "dialog-information";
+    default: return nullptr;
+  }
+}
+
 }  // namespace
 
 int GtkUserInterface::MessageBox(const std::string& text, const std::string& caption, unsigned type) {
@@ -46,6 +57,15 @@ int GtkUserInterface::MessageBox(const std::string& text, const std::string& cap
   GtkWidget* box = gtk_message_dialog_new(ActiveWindow(), GTK_DIALOG_MODAL, MessageType(type),
                                           question ? GTK_BUTTONS_YES_NO : GTK_BUTTONS_OK, "%s", text.c_str());
   gtk_window_set_title(GTK_WINDOW(box), caption.c_str());
+  // GTK's message dialogs draw no icon of their own any more; the box shows
+  // the theme's icon for its type beside the text.
+  if (const char* icon = IconName(type)) {
+    GtkWidget* image = gtk_image_new_from_icon_name(icon, GTK_ICON_SIZE_DIALOG);
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    gtk_message_dialog_set_image(GTK_MESSAGE_DIALOG(box), image);
+    G_GNUC_END_IGNORE_DEPRECATIONS
+    gtk_widget_show(image);
+  }
   if (question)
     gtk_dialog_set_default_response(GTK_DIALOG(box), (type & ui::MB_DEFBUTTON2) ? GTK_RESPONSE_NO : GTK_RESPONSE_YES);
   int response = gtk_dialog_run(GTK_DIALOG(box));

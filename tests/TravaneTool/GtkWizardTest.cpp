@@ -355,6 +355,45 @@ TEST(GtkWizard, FolderPathsKeepTheirBytes) {
   EXPECT_TRUE(fs::is_empty(work));
 }
 
+// A message box shows the icon theme's icon for its type beside the text.
+TEST(GtkMessageBox, ShowsTheThemesIconForItsType) {
+  if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+  namespace ui = Platform::UserInterface;
+  const struct {
+    unsigned type;
+    const char* icon;
+  } cases[] = {{ui::MB_OK | ui::MB_ICONINFORMATION, "dialog-information"},
+               {ui::MB_OK | ui::MB_ICONWARNING, "dialog-warning"},
+               {ui::MB_OK | ui::MB_ICONERROR, "dialog-error"},
+               {ui::MB_YESNO | ui::MB_ICONQUESTION, "dialog-question"}};
+  GtkUserInterface screen;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.icon);
+    struct Seen {
+      std::string icon;
+      bool shown = false;
+    } seen;
+    g_timeout_add(20, +[](gpointer data) -> gboolean {
+      GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG);
+      if (!box || !gtk_widget_get_mapped(box)) return G_SOURCE_CONTINUE;
+      auto* s = static_cast<Seen*>(data);
+      G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+      GtkWidget* image = gtk_message_dialog_get_image(GTK_MESSAGE_DIALOG(box));
+      G_GNUC_END_IGNORE_DEPRECATIONS
+      const char* name = nullptr;
+      if (image && GTK_IS_IMAGE(image)) gtk_image_get_icon_name(GTK_IMAGE(image), &name, nullptr);
+      s->icon = name ? name : "";
+      s->shown = image && gtk_widget_get_mapped(image);
+      gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+      return G_SOURCE_REMOVE;
+    }, &seen);
+    screen.MessageBox("text", "Meridan Player Playlist Export Tool", c.type);
+    EXPECT_EQ(seen.icon, c.icon);
+    EXPECT_TRUE(seen.shown);
+    EXPECT_TRUE(gtk_icon_theme_has_icon(gtk_icon_theme_get_default(), c.icon)) << "no icon theme provides it";
+  }
+}
+
 }  // namespace
 
 namespace {
