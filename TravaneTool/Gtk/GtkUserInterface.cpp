@@ -28,6 +28,15 @@ GtkMessageType MessageType(unsigned type) {
   }
 }
 
+}  // namespace
+
+std::string GtkText(const char* label) {
+  // GTK binds its own domain, in UTF-8, when it starts.
+  return g_dgettext("gtk30", label);
+}
+
+namespace {
+
 // The file chooser inside a file chooser dialog.
 GtkWidget* FindChooserWidget(GtkWidget* widget) {
   if (GTK_IS_FILE_CHOOSER_WIDGET(widget)) return widget;
@@ -85,8 +94,9 @@ bool GtkUserInterface::BrowseForFolder(const std::string& title, const std::stri
                                        const std::function<bool(const std::string&)>& acceptable,
                                        std::string& chosen) {
   GtkWidget* browser =
-      gtk_file_chooser_dialog_new(title.c_str(), ActiveWindow(), GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, "_Cancel",
-                                  GTK_RESPONSE_CANCEL, "_OK", GTK_RESPONSE_ACCEPT, nullptr);
+      gtk_file_chooser_dialog_new(title.c_str(), ActiveWindow(), GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER,
+                                  GtkText("_Cancel").c_str(), GTK_RESPONSE_CANCEL, GtkText("_OK").c_str(),
+                                  GTK_RESPONSE_ACCEPT, nullptr);
   GtkFileChooser* chooser = GTK_FILE_CHOOSER(browser);
   gtk_file_chooser_set_local_only(chooser, TRUE);
   gtk_file_chooser_set_create_folders(chooser, TRUE);

@@ -25,6 +25,10 @@ GList* LoadIcons();
 // A dialog of the program's resources; nullptr when it is missing.
 GtkBuilder* LoadDialog(int dialogId);
 
+// A button's label in the user's language, as GTK's own dialogs word it
+// (GTK's translations); label itself where GTK has none.
+std::string GtkText(const char* label);
+
 // Opens folder in the desktop's file manager (its default application for
 // folders), started without a shell.
 bool OpenFolderWithDesktop(const std::string& folder);
@@ -69,7 +73,7 @@ class GtkWizardView : public ISheetView {
   class Page;
 
  private:
-  void AddButton(int id, const char* label, const Rect& rect);
+  void AddButton(int id, const std::string& label, const Rect& rect);
 
   GtkWidget* window_ = nullptr;
   GtkWidget* client_ = nullptr;  // the sheet's client area; pages are clipped by it

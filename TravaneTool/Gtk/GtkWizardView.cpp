@@ -145,10 +145,11 @@ GtkWizardView::GtkWizardView() : windowRect_(kTemplateWindow) {
   controls_[kSheetEtchedLine] = line;
   Place(client_, line, kTemplateLine);
   controlRects_[kSheetEtchedLine] = kTemplateLine;
-  AddButton(ID_WIZBACK, "< _Back", kTemplateBack);
-  AddButton(ID_WIZNEXT, "_Next >", kTemplateNext);
-  AddButton(ID_WIZFINISH, "Finish", kTemplateNext);
-  AddButton(IDCANCEL, "Cancel", kTemplateCancel);
+  // The wizard's buttons speak the user's language, in GTK's own words.
+  AddButton(ID_WIZBACK, "< " + GtkText("_Back"), kTemplateBack);
+  AddButton(ID_WIZNEXT, GtkText("_Next") + " >", kTemplateNext);
+  AddButton(ID_WIZFINISH, GtkText("_Finish"), kTemplateNext);
+  AddButton(IDCANCEL, GtkText("_Cancel"), kTemplateCancel);
 
   // Closing the window and Esc are Cancel, while Cancel is enabled.
   g_signal_connect(window_, "delete-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer self) -> gboolean {
@@ -173,8 +174,8 @@ GtkWizardView::~GtkWizardView() {
   g_object_unref(window_);
 }
 
-void GtkWizardView::AddButton(int id, const char* label, const Rect& rect) {
-  GtkWidget* button = gtk_button_new_with_mnemonic(label);
+void GtkWizardView::AddButton(int id, const std::string& label, const Rect& rect) {
+  GtkWidget* button = gtk_button_new_with_mnemonic(label.c_str());
   gtk_widget_set_can_default(button, TRUE);
   gtk_layout_put(GTK_LAYOUT(client_), button, rect.left, rect.top);
   Place(client_, button, rect);

@@ -355,6 +355,36 @@ TEST(GtkWizard, FolderPathsKeepTheirBytes) {
   EXPECT_TRUE(fs::is_empty(work));
 }
 
+// Under a Japanese locale the wizard's and the folder browser's buttons are
+// GTK's own Japanese words.
+TEST(GtkWizard, ButtonsSpeakTheUsersLanguage) {
+  // Japanese messages over the one locale that every machine has.
+  setenv("LC_ALL", "C.UTF-8", 1);
+  setenv("LANGUAGE", "ja", 1);
+  if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+  GtkWizardView view;
+  auto label = [](GtkWidget* button) { return std::string(gtk_button_get_label(GTK_BUTTON(button))); };
+  EXPECT_EQ(label(view.SheetControl(ID_WIZBACK)), "< \u623B\u308B(_B)");           // 戻る
+  EXPECT_EQ(label(view.SheetControl(ID_WIZNEXT)), "\u9032\u3080(_N) >");            // 進む
+  EXPECT_EQ(label(view.SheetControl(ID_WIZFINISH)), "\u5B8C\u4E86(_F)");           // 完了
+  EXPECT_EQ(label(view.SheetControl(IDCANCEL)), "\u30AD\u30E3\u30F3\u30BB\u30EB(_C)");  // キャンセル
+
+  std::vector<std::string> browserLabels;
+  g_timeout_add(20, +[](gpointer data) -> gboolean {
+    GtkWidget* browser = FindWindow(GTK_TYPE_FILE_CHOOSER_DIALOG);
+    if (!browser) return G_SOURCE_CONTINUE;
+    auto* labels = static_cast<std::vector<std::string>*>(data);
+    for (int response : {GTK_RESPONSE_ACCEPT, GTK_RESPONSE_CANCEL})
+      labels->push_back(gtk_button_get_label(GTK_BUTTON(gtk_dialog_get_widget_for_response(GTK_DIALOG(browser), response))));
+    gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
+    return G_SOURCE_REMOVE;
+  }, &browserLabels);
+  GtkUserInterface screen;
+  std::string chosen;
+  screen.BrowseForFolder("Select a folder", "/", [](const std::string&) { return true; }, chosen);
+  EXPECT_EQ(browserLabels, (std::vector<std::string>{"OK(_O)", "\u30AD\u30E3\u30F3\u30BB\u30EB(_C)"}));
+}
+
 // A message box shows the icon theme's icon for its type beside the text.
 TEST(GtkMessageBox, ShowsTheThemesIconForItsType) {
   if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
