@@ -3,7 +3,7 @@
 # throwaway sandbox: a registry store of its own with the player (version
 # 1.0.4) and the jukebox (version 4.0.0, a stand-in program) installed, and a
 # tool folder with plext and the tests' stand-in host program as "quillon",
-# which reports a short export and writes three playlist files. The export
+# which reports a short export that Stop ends, and writes the playlist files. The export
 # goes to the sandbox's Documents folder. Nothing outside the sandbox is
 # touched, and the sandbox is removed when plext ends (SANDBOX_KEEP=1 keeps it).
 #
@@ -40,20 +40,19 @@ seed="$build/tests/TravaneTool/seed_registry"
 cp "$build/TravaneTool/plext" "$sandbox/tool/plext"
 cp "$build/tests/TravaneTool/quillon_standin" "$sandbox/tool/quillon"
 printf 'package\n' >"$sandbox/tool/package.bin"
-cat >"$sandbox/tool/quillon-scenario.txt" <<'SCENARIO'
-job 1
-progress 10
-sleep 400
-progress 40
-sleep 400
-write
-progress 80
-sleep 400
-progress 100
-tracks 3
-result 0
-SCENARIO
+# A short export that honours Stop: between its steps it watches for the
+# cancel marker, and stops when it comes.
+cp scripts/sandbox-scenario.txt "$sandbox/tool/quillon-scenario.txt"
 printf 'XDG_DOCUMENTS_DIR="%s"\n' "$sandbox/Documents" >"$sandbox/config/user-dirs.dirs"
+
+# The sandbox's own folders (XDG_CONFIG_HOME) name its Documents folder; the
+# user's own settings stay readable behind them, so that Open Folder finds the
+# user's default application for folders, and that application the session.
+user_config=${XDG_CONFIG_HOME:-$HOME/.config}
+config_dirs="$user_config:${XDG_CONFIG_DIRS:-/etc/xdg}"
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && [ -S "${XDG_RUNTIME_DIR:-/run/user/$(id -u)}/bus" ]; then
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=${XDG_RUNTIME_DIR:-/run/user/$(id -u)}/bus"
+fi
 
 echo "sandbox: $sandbox"
 echo "sandbox: the playlist files will be in $sandbox/Documents; the jukebox logs its starts to $sandbox/melodeck/jukebox.log"
@@ -63,6 +62,7 @@ PLEXT_MUTEX_DIR="$sandbox/mutexes" \
 PLEXT_ADMIN_GROUPS="$(id -gn)" \
 XDG_RUNTIME_DIR="$sandbox/run" \
 XDG_CONFIG_HOME="$sandbox/config" \
+XDG_CONFIG_DIRS="$config_dirs" \
   "$sandbox/tool/plext" || status=$?
 if [ -f "$sandbox/melodeck/jukebox.log" ]; then
   echo "sandbox: the jukebox was started:"

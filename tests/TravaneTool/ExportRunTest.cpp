@@ -195,6 +195,19 @@ TEST_F(ExportRun, StopCancelsThroughTheMarkerWhichIsRemovedAfterwards) {
   EXPECT_EQ(again.GetTrackCount(), 3);
 }
 
+// The sandbox's export stops when the user presses Stop.
+TEST_F(ExportRun, TheSandboxsExportHonoursStop) {
+  Scenario(ReadFile(SANDBOX_SCENARIO));
+  RecordingView view;
+  CPlayListExportDlg dialog(Services(), &view);
+  view.onProgress = [&](int position) {
+    if (position == 40) dialog.OnOK();
+  };
+  EXPECT_EQ(dialog.Run(output, 1, 0), kStaySilent);
+  EXPECT_NE(HostLog().find("cancelled by trv1.lck"), std::string::npos) << HostLog();
+  EXPECT_EQ(view.shown.back(), 40);  // nothing moved after Stop
+}
+
 TEST_F(ExportRun, StopWithTheMarkerBlockedKeepsWaitingAndCanBeTriedAgain) {
   fs::create_directory(tool + "/trv8.lck");  // the marker cannot be made as a file
   Scenario("job 8\nsleep 100\nprogress 20\nwait-cancel 5000\nresult 0\n");
