@@ -7,19 +7,32 @@
 # goes to the sandbox's Documents folder. Nothing outside the sandbox is
 # touched, and the sandbox is removed when plext ends (SANDBOX_KEEP=1 keeps it).
 #
-# plext is a graphical program: it needs a display (DISPLAY or WAYLAND_DISPLAY).
+# With a display (DISPLAY or WAYLAND_DISPLAY) the wizard is yours to use.
+# Without one, the sandbox starts a virtual X server (Xvfb), drives plext
+# through its three steps against the stand-in host, and saves a screenshot
+# of each step, of the progress dialog and of the first message box into
+# SANDBOX_SHOTS (default: build/sandbox-screenshots), printing where they are.
+#
+# SANDBOX_BUILD=DIR uses the build in DIR as it is instead of running setup.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+headless=0
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "sandbox: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); plext's wizard needs one." >&2
-  echo "sandbox: run this from a graphical desktop session, or over ssh -X." >&2
-  exit 1
+  headless=1
+  echo "sandbox: no display (neither DISPLAY nor WAYLAND_DISPLAY is set): plext runs on a virtual one, driven through its steps."
 fi
 
-scripts/setup.sh
-
-build=$PWD/build
+if [ -n "${SANDBOX_BUILD:-}" ]; then
+  build=$(cd "$SANDBOX_BUILD" && pwd)
+else
+  scripts/setup.sh
+  build=$PWD/build
+fi
+if ((headless)) && ! command -v xvfb-run >/dev/null; then
+  echo "sandbox: xvfb-run is missing (Debian package xvfb); it is needed without a display." >&2
+  exit 1
+fi
 sandbox=$(mktemp -d /tmp/plext-sandbox-XXXXXX)
 if [ "${SANDBOX_KEEP:-0}" != 1 ]; then
   trap 'rm -rf "$sandbox"' EXIT
@@ -56,14 +69,28 @@ fi
 
 echo "sandbox: $sandbox"
 echo "sandbox: the playlist files will be in $sandbox/Documents; the jukebox logs its starts to $sandbox/melodeck/jukebox.log"
+environment=(
+  PLEXT_REGISTRY_ROOT="$sandbox/registry"
+  PLEXT_MUTEX_DIR="$sandbox/mutexes"
+  PLEXT_ADMIN_GROUPS="$(id -gn)"
+  XDG_RUNTIME_DIR="$sandbox/run"
+  XDG_CONFIG_HOME="$sandbox/config"
+  XDG_CONFIG_DIRS="$config_dirs"
+)
 status=0
-PLEXT_REGISTRY_ROOT="$sandbox/registry" \
-PLEXT_MUTEX_DIR="$sandbox/mutexes" \
-PLEXT_ADMIN_GROUPS="$(id -gn)" \
-XDG_RUNTIME_DIR="$sandbox/run" \
-XDG_CONFIG_HOME="$sandbox/config" \
-XDG_CONFIG_DIRS="$config_dirs" \
-  "$sandbox/tool/plext" || status=$?
+if ((headless)); then
+  shots=${SANDBOX_SHOTS:-$build/sandbox-screenshots}
+  mkdir -p "$shots"
+  shots=$(cd "$shots" && pwd)
+  cp "$build/tests/TravaneTool/plext_tour" "$sandbox/tool/plext-tour"
+  # No settings daemon and no accessibility bus on the virtual display.
+  env "${environment[@]}" GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 \
+    xvfb-run -a -s "-screen 0 1024x768x24" "$sandbox/tool/plext-tour" "$shots" >"$sandbox/shots.txt" || status=$?
+  echo "sandbox: screenshots, in $shots:"
+  sed 's|^|  |' "$sandbox/shots.txt"
+else
+  env "${environment[@]}" "$sandbox/tool/plext" || status=$?
+fi
 if [ -f "$sandbox/melodeck/jukebox.log" ]; then
   echo "sandbox: the jukebox was started:"
   cat "$sandbox/melodeck/jukebox.log"
