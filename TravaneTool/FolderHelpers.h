@@ -7,6 +7,9 @@
 namespace TravaneTool {
 
 bool IsDirectory(const std::string& path);
+// The user's home folder: $HOME, else the user's entry in the password
+// database; "" when neither names one.
+std::string HomeFolder();
 // Anything at path, a dangling link included.
 bool PathExists(const std::string& path);
 

@@ -95,4 +95,8 @@ HRESULT GetPlayerVersion(const Platform::Registry::Registry& registry, int* majo
 // 1.0.4 or later; the fourth number plays no part.
 bool IsSupportedPlayerVersion(int major, int minor, int third);
 
+// What the tool says when a mutex named name cannot be created for the
+// reason error (an errno value); tool is the tool's title.
+std::string MutexFailureText(const std::string& tool, const std::string& name, int error);
+
 }  // namespace TravaneTool

@@ -54,14 +54,25 @@ HRESULT GetCancelMarkerPath(const std::string& folder, std::int32_t job, std::st
   return S_OK;
 }
 
-HRESULT CreateCancelMarker(const std::string& folder, std::int32_t job, std::string* created) {
+HRESULT CreateCancelMarker(const std::string& folder, std::int32_t job, std::string* created, int* error) {
   std::string path;
-  if (GetCancelMarkerPath(folder, job, path) != S_OK) return E_FAIL;
+  if (GetCancelMarkerPath(folder, job, path) != S_OK) {
+    if (error) *error = ENOENT;
+    return E_FAIL;
+  }
   int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return E_FAIL;
+  if (fd < 0) {
+    if (error) *error = errno;
+    return E_FAIL;
+  }
   close(fd);
   if (created) *created = path;
   return S_OK;
+}
+
+std::string CancelMarkerFailureText(const std::string& folder, const std::string& marker, int error) {
+  return "The export cannot be stopped: the file " + marker + " cannot be created in the folder\n" +
+         (folder.empty() ? std::string("(unknown)") : folder) + "\n\n" + std::strerror(error);
 }
 
 CPlayListExportDlg::CPlayListExportDlg(ExportRunServices services, IExportProgressView* view)
@@ -245,9 +256,9 @@ void CPlayListExportDlg::OnProcessEnd() {
   EndDialog(0);
 }
 
-HRESULT CPlayListExportDlg::CreateMarker() {
+HRESULT CPlayListExportDlg::CreateMarker(int* error) {
   std::string created;
-  HRESULT result = CreateCancelMarker(toolFolder_, jobId_, &created);
+  HRESULT result = CreateCancelMarker(toolFolder_, jobId_, &created, error);
   if (result == S_OK)
     markers_.insert(created);
   else
@@ -257,9 +268,13 @@ HRESULT CPlayListExportDlg::CreateMarker() {
 
 void CPlayListExportDlg::OnOK() {
   if (ended_ || !stopEnabled_) return;
-  // On failure the dialog stays and keeps waiting for the host; Stop stays
-  // enabled so that it can be tried again.
-  CreateMarker();
+  // On failure the dialog stays and keeps waiting for the host; the user is
+  // told why, and Stop stays enabled so that it can be tried again.
+  int error = 0;
+  if (CreateMarker(&error) == S_OK || !services_.ui) return;
+  services_.ui->MessageBox(CancelMarkerFailureText(toolFolder_, "trv" + std::to_string(jobId_) + ".lck", error),
+                           LoadToolString(IDS_TOOL_TITLE, services_.threadLanguage()),
+                           Platform::UserInterface::MB_OK | Platform::UserInterface::MB_ICONERROR);
 }
 
 LRESULT CPlayListExportDlg::OnPowerBroadcast(WPARAM event) {

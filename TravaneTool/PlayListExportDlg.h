@@ -16,6 +16,7 @@
 #include "Resources/StringTable.h"
 #include "SessionSignals.h"
 #include "ToolTypes.h"
+#include "UserInterface.h"
 #include "WindowMessages.h"
 
 namespace TravaneTool {
@@ -68,6 +69,8 @@ struct ExportRunServices {
   Platform::Registry::Registry* registry = nullptr;
   std::function<std::string()> moduleFolder;  // the tool's folder, without a trailing '/'
   std::function<LANGID()> threadLanguage;
+  // Where the dialog tells the user that Stop could not ask the host to stop.
+  Platform::UserInterface::IUserInterface* ui = nullptr;
   std::string runtimeDirectory;  // where the dialog's window is made; "" for the user's runtime directory
   // Starts the worker thread; false when it cannot be started. Unset: std::thread.
   std::function<bool(std::function<void()>, std::thread&)> startThread;
@@ -125,7 +128,8 @@ class CPlayListExportDlg {
   void OnNotify(WPARAM kind, LPARAM value);
   void OnProcessEnd();
   LRESULT OnPowerBroadcast(WPARAM event);
-  HRESULT CreateMarker();
+  // The cancel marker of the current job; errno of a failure in error.
+  HRESULT CreateMarker(int* error = nullptr);
   void FinishRun();
 
   ExportRunServices services_;
@@ -159,7 +163,13 @@ std::string HostProgramFileName(LANGID language);
 // not known.
 HRESULT GetCancelMarkerPath(const std::string& folder, std::int32_t job, std::string& path);
 // Creates the cancel marker empty (an existing one is truncated); E_FAIL when
-// the folder is not known or the file cannot be created.
-HRESULT CreateCancelMarker(const std::string& folder, std::int32_t job, std::string* created = nullptr);
+// the folder is not known or the file cannot be created, with the reason's
+// errno in error.
+HRESULT CreateCancelMarker(const std::string& folder, std::int32_t job, std::string* created = nullptr,
+                           int* error = nullptr);
+
+// What Stop tells the user when the marker cannot be made: the folder and
+// the reason.
+std::string CancelMarkerFailureText(const std::string& folder, const std::string& marker, int error);
 
 }  // namespace TravaneTool

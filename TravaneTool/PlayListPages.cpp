@@ -45,6 +45,13 @@ bool AskYes(CPlayListExportApp& app, unsigned id, unsigned type) { return app.Sh
 
 }  // namespace
 
+std::string ExpandHomeFolder(const std::string& folder, const std::string& home) {
+  if (home.empty() || folder.empty() || folder[0] != '~') return folder;
+  if (folder.size() == 1) return home;
+  if (folder[1] != '/') return folder;  // "~name" is a name like any other
+  return (home.back() == '/' ? home.substr(0, home.size() - 1) : home) + folder.substr(1);
+}
+
 std::size_t Utf16Length(const std::string& text) {
   std::size_t units = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -83,10 +90,19 @@ CPlayListCreatePage::CPlayListCreatePage(CPlayListExportApp& app, WizardServices
 void CPlayListCreatePage::DoDataExchange(bool save) {
   if (save) {
     m_nCompilation = View()->GetCheck(IDC_COMPILATION);
-    m_strFolder = View()->GetText(IDC_FOLDER);
+    std::string text = View()->GetText(IDC_FOLDER);
+    // Untouched text keeps the folder's own bytes, which its shown form may
+    // not spell; typed text is turned back into a path.
+    if (text == shownFolder_ && folderNameable_) return;
+    std::string path = text;
+    folderNameable_ = !services_.fileNameFromDisplay || services_.fileNameFromDisplay(text, path);
+    m_strFolder = folderNameable_ ? path : text;
+    shownFolder_ = text;
   } else {
     View()->SetCheck(IDC_COMPILATION, m_nCompilation);
-    View()->SetText(IDC_FOLDER, m_strFolder);
+    shownFolder_ = services_.displayFileName ? services_.displayFileName(m_strFolder) : m_strFolder;
+    folderNameable_ = true;
+    View()->SetText(IDC_FOLDER, shownFolder_);
   }
 }
 
@@ -126,11 +142,12 @@ long CPlayListCreatePage::OnWizardNext() {
   constexpr long kStay = -1;
   UpdateData(true);
   const unsigned warning = ui::MB_OK | ui::MB_ICONWARNING;
-  if (m_strFolder.empty()) {
-    app_.ShowMessage(IDS_CANNOT_ACCESS_FOLDER, warning, m_strFolder);
+  if (m_strFolder.empty() || !folderNameable_) {
+    app_.ShowMessage(IDS_CANNOT_ACCESS_FOLDER, warning, shownFolder_);
     return kStay;
   }
-  std::string absolute = Absolute(m_strFolder);
+  std::string home = services_.homeFolder ? services_.homeFolder() : HomeFolder();
+  std::string absolute = Absolute(ExpandHomeFolder(m_strFolder, home));
   if (absolute != m_strFolder) {
     m_strFolder = absolute;
     UpdateData(false);
@@ -140,7 +157,7 @@ long CPlayListCreatePage::OnWizardNext() {
   if (!PathExists(m_strFolder) && !AskYes(app_, IDS_CONFIRM_CREATE_FOLDER, ui::MB_YESNO | ui::MB_ICONWARNING))
     return kStay;
   if (PrepareExportFolder(exportPath, kExportFolderBound) != S_OK) {
-    app_.ShowMessage(IDS_CANNOT_ACCESS_FOLDER, warning, m_strFolder);
+    app_.ShowMessage(IDS_CANNOT_ACCESS_FOLDER, warning, shownFolder_);
     return kStay;
   }
   app_.SetExportFolder(exportPath);

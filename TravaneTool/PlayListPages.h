@@ -44,6 +44,14 @@ struct WizardServices {
   std::function<bool(const std::string& folder)> openFolder;
   // Starts a program on its own; 0 or an errno value.
   std::function<int(const Platform::Process::StartInfo& info)> startProgram;
+  // A folder's path is kept as the file system gives it, in bytes; the field
+  // shows it as text. displayFileName turns a path into the text shown;
+  // fileNameFromDisplay turns typed text back into a path, false when the
+  // text cannot name a file. Unset: the bytes are the text.
+  std::function<std::string(const std::string& path)> displayFileName;
+  std::function<bool(const std::string& text, std::string& path)> fileNameFromDisplay;
+  // The user's home folder, for "~" in the folder field. Unset: HomeFolder().
+  std::function<std::string()> homeFolder;
 };
 
 class CPlayListCreatePage : public CPropertyPage {
@@ -56,7 +64,7 @@ class CPlayListCreatePage : public CPropertyPage {
   void OnCommand(int id) override;
 
   int m_nCompilation = 1;
-  std::string m_strFolder;
+  std::string m_strFolder;  // the path, as the file system names it
 
  protected:
   void DoDataExchange(bool save) override;
@@ -65,6 +73,8 @@ class CPlayListCreatePage : public CPropertyPage {
   void OnBrowse();
   CPlayListExportApp& app_;
   WizardServices& services_;
+  std::string shownFolder_;      // the field's text when the folder was last shown
+  bool folderNameable_ = true;   // false when the typed text names no file
 };
 
 class CPlayListRegisterPage : public CPropertyPage {
@@ -101,6 +111,9 @@ HRESULT OpenExportFolder(const std::string& folder, const std::function<bool(con
 // fails; kResultJukeboxTooOld before version 4.
 HRESULT StartJukebox(Platform::Registry::Registry& registry, const std::string& argument,
                      const std::function<int(const Platform::Process::StartInfo&)>& start);
+
+// "~" and "~/..." mean the home folder; any other text stays as it is.
+std::string ExpandHomeFolder(const std::string& folder, const std::string& home);
 
 // The length of UTF-8 text in UTF-16 units, as the folder browser counts.
 std::size_t Utf16Length(const std::string& text);

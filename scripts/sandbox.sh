@@ -3,23 +3,36 @@
 # throwaway sandbox: a registry store of its own with the player (version
 # 1.0.4) and the jukebox (version 4.0.0, a stand-in program) installed, and a
 # tool folder with plext and the tests' stand-in host program as "quillon",
-# which reports a short export and writes three playlist files. The export
+# which reports a short export that Stop ends, and writes the playlist files. The export
 # goes to the sandbox's Documents folder. Nothing outside the sandbox is
 # touched, and the sandbox is removed when plext ends (SANDBOX_KEEP=1 keeps it).
 #
-# plext is a graphical program: it needs a display (DISPLAY or WAYLAND_DISPLAY).
+# With a display (DISPLAY or WAYLAND_DISPLAY) the wizard is yours to use.
+# Without one, the sandbox starts a virtual X server (Xvfb), drives plext
+# through its three steps against the stand-in host, and saves a screenshot
+# of each step, of the progress dialog and of the first message box into
+# SANDBOX_SHOTS (default: build/sandbox-screenshots), printing where they are.
+#
+# SANDBOX_BUILD=DIR uses the build in DIR as it is instead of running setup.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+headless=0
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "sandbox: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); plext's wizard needs one." >&2
-  echo "sandbox: run this from a graphical desktop session, or over ssh -X." >&2
-  exit 1
+  headless=1
+  echo "sandbox: no display (neither DISPLAY nor WAYLAND_DISPLAY is set): plext runs on a virtual one, driven through its steps."
 fi
 
-scripts/setup.sh
-
-build=$PWD/build
+if [ -n "${SANDBOX_BUILD:-}" ]; then
+  build=$(cd "$SANDBOX_BUILD" && pwd)
+else
+  scripts/setup.sh
+  build=$PWD/build
+fi
+if ((headless)) && ! command -v xvfb-run >/dev/null; then
+  echo "sandbox: xvfb-run is missing (Debian package xvfb); it is needed without a display." >&2
+  exit 1
+fi
 sandbox=$(mktemp -d /tmp/plext-sandbox-XXXXXX)
 if [ "${SANDBOX_KEEP:-0}" != 1 ]; then
   trap 'rm -rf "$sandbox"' EXIT
@@ -40,30 +53,44 @@ seed="$build/tests/TravaneTool/seed_registry"
 cp "$build/TravaneTool/plext" "$sandbox/tool/plext"
 cp "$build/tests/TravaneTool/quillon_standin" "$sandbox/tool/quillon"
 printf 'package\n' >"$sandbox/tool/package.bin"
-cat >"$sandbox/tool/quillon-scenario.txt" <<'SCENARIO'
-job 1
-progress 10
-sleep 400
-progress 40
-sleep 400
-write
-progress 80
-sleep 400
-progress 100
-tracks 3
-result 0
-SCENARIO
+# A short export that honours Stop: between its steps it watches for the
+# cancel marker, and stops when it comes.
+cp scripts/sandbox-scenario.txt "$sandbox/tool/quillon-scenario.txt"
 printf 'XDG_DOCUMENTS_DIR="%s"\n' "$sandbox/Documents" >"$sandbox/config/user-dirs.dirs"
+
+# The sandbox's own folders (XDG_CONFIG_HOME) name its Documents folder; the
+# user's own settings stay readable behind them, so that Open Folder finds the
+# user's default application for folders, and that application the session.
+user_config=${XDG_CONFIG_HOME:-$HOME/.config}
+config_dirs="$user_config:${XDG_CONFIG_DIRS:-/etc/xdg}"
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && [ -S "${XDG_RUNTIME_DIR:-/run/user/$(id -u)}/bus" ]; then
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=${XDG_RUNTIME_DIR:-/run/user/$(id -u)}/bus"
+fi
 
 echo "sandbox: $sandbox"
 echo "sandbox: the playlist files will be in $sandbox/Documents; the jukebox logs its starts to $sandbox/melodeck/jukebox.log"
+environment=(
+  PLEXT_REGISTRY_ROOT="$sandbox/registry"
+  PLEXT_MUTEX_DIR="$sandbox/mutexes"
+  PLEXT_ADMIN_GROUPS="$(id -gn)"
+  XDG_RUNTIME_DIR="$sandbox/run"
+  XDG_CONFIG_HOME="$sandbox/config"
+  XDG_CONFIG_DIRS="$config_dirs"
+)
 status=0
-PLEXT_REGISTRY_ROOT="$sandbox/registry" \
-PLEXT_MUTEX_DIR="$sandbox/mutexes" \
-PLEXT_ADMIN_GROUPS="$(id -gn)" \
-XDG_RUNTIME_DIR="$sandbox/run" \
-XDG_CONFIG_HOME="$sandbox/config" \
-  "$sandbox/tool/plext" || status=$?
+if ((headless)); then
+  shots=${SANDBOX_SHOTS:-$build/sandbox-screenshots}
+  mkdir -p "$shots"
+  shots=$(cd "$shots" && pwd)
+  cp "$build/tests/TravaneTool/plext_tour" "$sandbox/tool/plext-tour"
+  # No settings daemon and no accessibility bus on the virtual display.
+  env "${environment[@]}" GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 \
+    xvfb-run -a -s "-screen 0 1024x768x24" "$sandbox/tool/plext-tour" "$shots" >"$sandbox/shots.txt" || status=$?
+  echo "sandbox: screenshots, in $shots:"
+  sed 's|^|  |' "$sandbox/shots.txt"
+else
+  env "${environment[@]}" "$sandbox/tool/plext" || status=$?
+fi
 if [ -f "$sandbox/melodeck/jukebox.log" ]; then
   echo "sandbox: the jukebox was started:"
   cat "$sandbox/melodeck/jukebox.log"

@@ -45,12 +45,15 @@ std::string FileNameFor(const std::string& name) {
 }
 
 // The directory must be a real directory that no other ordinary user can
-// empty under us: owned by us or by root, or sticky.
-bool PrepareDirectory(const std::string& dir) {
+// empty under us: owned by us or by root, or sticky. 0, or the reason it
+// cannot serve as an errno value.
+int PrepareDirectory(const std::string& dir) {
   if (mkdir(dir.c_str(), 01777) == 0) chmod(dir.c_str(), 01777);
   struct stat st {};
-  if (lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
-  return st.st_uid == geteuid() || st.st_uid == 0 || (st.st_mode & S_ISVTX);
+  if (lstat(dir.c_str(), &st) != 0) return errno;
+  if (!S_ISDIR(st.st_mode)) return ENOTDIR;
+  if (st.st_uid == geteuid() || st.st_uid == 0 || (st.st_mode & S_ISVTX)) return 0;
+  return EPERM;
 }
 
 // The user of the process that holds the flock on the file open as fd, from
@@ -90,8 +93,8 @@ std::string FileMutexProvider::DefaultDirectory() {
 
 CreateResult FileMutexProvider::Create(const std::string& name) {
   CreateResult result;
-  if (!PrepareDirectory(directory_)) {
-    result.error = errno ? errno : ENOTDIR;
+  if (int error = PrepareDirectory(directory_); error != 0) {
+    result.error = error;
     return result;
   }
   std::string path = directory_ + "/" + FileNameFor(name);
@@ -103,7 +106,7 @@ CreateResult FileMutexProvider::Create(const std::string& name) {
   }
   struct stat st {};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    result.error = errno ? errno : EINVAL;
+    result.error = S_ISREG(st.st_mode) ? errno : EINVAL;  // not a file that can be locked
     close(fd);
     return result;
   }

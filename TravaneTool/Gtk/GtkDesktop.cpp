@@ -80,9 +80,27 @@ std::string DocumentsFolder() {
   return documents ? documents : "";
 }
 
+std::string DisplayFileName(const std::string& path) {
+  char* shown = g_filename_display_name(path.c_str());
+  std::string text = shown ? shown : "";
+  g_free(shown);
+  return text;
+}
+
+bool FileNameFromDisplay(const std::string& text, std::string& path) {
+  gsize length = 0;
+  char* name = g_filename_from_utf8(text.c_str(), static_cast<gssize>(text.size()), nullptr, &length, nullptr);
+  if (!name) return false;
+  path.assign(name, length);
+  g_free(name);
+  return true;
+}
+
 WizardServices DesktopWizardServices(CPlayListExportApp& app, GtkWizardView& view) {
   WizardServices services;
   services.documentsFolder = DocumentsFolder;
+  services.displayFileName = DisplayFileName;
+  services.fileNameFromDisplay = FileNameFromDisplay;
   services.openFolder = OpenFolderWithDesktop;
   services.startProgram = Platform::Process::StartDetached;
   services.runExport = [&app, &view](const std::string& path, int allTracks, int compilation, int& tracks) {
@@ -91,6 +109,7 @@ WizardServices DesktopWizardServices(CPlayListExportApp& app, GtkWizardView& vie
     run.registry = app.Services().registry;
     run.moduleFolder = [&app] { return app.GetModuleFolder(); };
     run.threadLanguage = app.Services().threadLanguage;
+    run.ui = app.Services().ui;
     run.modalLoop = [&progress](Platform::WindowMessages::Window& window,
                                 const Platform::WindowMessages::Handler& handler,
                                 const std::function<bool()>& ended) { progress.RunModal(window, handler, ended); };

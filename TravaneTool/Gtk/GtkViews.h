@@ -25,11 +25,19 @@ GList* LoadIcons();
 // A dialog of the program's resources; nullptr when it is missing.
 GtkBuilder* LoadDialog(int dialogId);
 
+// A button's label in the user's language, as GTK's own dialogs word it
+// (GTK's translations); label itself where GTK has none.
+std::string GtkText(const char* label);
+
 // Opens folder in the desktop's file manager (its default application for
 // folders), started without a shell.
 bool OpenFolderWithDesktop(const std::string& folder);
 // The user's documents folder, "" when the desktop names none.
 std::string DocumentsFolder();
+// A path as text for the user, in GLib's file-name display form, and typed
+// text back as a path in the file names' encoding (false when it has none).
+std::string DisplayFileName(const std::string& path);
+bool FileNameFromDisplay(const std::string& text, std::string& path);
 
 class GtkWizardView : public ISheetView {
  public:
@@ -65,7 +73,7 @@ class GtkWizardView : public ISheetView {
   class Page;
 
  private:
-  void AddButton(int id, const char* label, const Rect& rect);
+  void AddButton(int id, const std::string& label, const Rect& rect);
 
   GtkWidget* window_ = nullptr;
   GtkWidget* client_ = nullptr;  // the sheet's client area; pages are clipped by it

@@ -145,10 +145,11 @@ GtkWizardView::GtkWizardView() : windowRect_(kTemplateWindow) {
   controls_[kSheetEtchedLine] = line;
   Place(client_, line, kTemplateLine);
   controlRects_[kSheetEtchedLine] = kTemplateLine;
-  AddButton(ID_WIZBACK, "< _Back", kTemplateBack);
-  AddButton(ID_WIZNEXT, "_Next >", kTemplateNext);
-  AddButton(ID_WIZFINISH, "Finish", kTemplateNext);
-  AddButton(IDCANCEL, "Cancel", kTemplateCancel);
+  // The wizard's buttons speak the user's language, in GTK's own words.
+  AddButton(ID_WIZBACK, "< " + GtkText("_Back"), kTemplateBack);
+  AddButton(ID_WIZNEXT, GtkText("_Next") + " >", kTemplateNext);
+  AddButton(ID_WIZFINISH, GtkText("_Finish"), kTemplateNext);
+  AddButton(IDCANCEL, GtkText("_Cancel"), kTemplateCancel);
 
   // Closing the window and Esc are Cancel, while Cancel is enabled.
   g_signal_connect(window_, "delete-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer self) -> gboolean {
@@ -173,8 +174,8 @@ GtkWizardView::~GtkWizardView() {
   g_object_unref(window_);
 }
 
-void GtkWizardView::AddButton(int id, const char* label, const Rect& rect) {
-  GtkWidget* button = gtk_button_new_with_mnemonic(label);
+void GtkWizardView::AddButton(int id, const std::string& label, const Rect& rect) {
+  GtkWidget* button = gtk_button_new_with_mnemonic(label.c_str());
   gtk_widget_set_can_default(button, TRUE);
   gtk_layout_put(GTK_LAYOUT(client_), button, rect.left, rect.top);
   Place(client_, button, rect);
@@ -197,7 +198,23 @@ void GtkWizardView::MoveWindow(const Rect& rect) {
   gtk_window_move(GTK_WINDOW(window_), rect.left, rect.top);
 }
 
-void GtkWizardView::CenterWindow() { gtk_window_set_position(GTK_WINDOW(window_), GTK_WIN_POS_CENTER); }
+void GtkWizardView::CenterWindow() {
+  // Centred on the work area of the monitor it will show on: an explicit
+  // place, since a window already moved keeps that place over a policy.
+  GdkDisplay* display = gtk_widget_get_display(window_);
+  GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
+  if (!monitor) monitor = gdk_display_get_monitor(display, 0);
+  if (!monitor) {
+    gtk_window_set_position(GTK_WINDOW(window_), GTK_WIN_POS_CENTER);
+    return;
+  }
+  GdkRectangle area{};
+  gdk_monitor_get_workarea(monitor, &area);
+  int x = area.x + (area.width - windowRect_.Width()) / 2;
+  int y = area.y + (area.height - windowRect_.Height()) / 2;
+  windowRect_ = Rect{x, y, x + windowRect_.Width(), y + windowRect_.Height()};
+  gtk_window_move(GTK_WINDOW(window_), x, y);
+}
 
 void GtkWizardView::SetIcon(int) {
   GList* icons = LoadIcons();

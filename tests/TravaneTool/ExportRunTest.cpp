@@ -15,6 +15,7 @@
 
 #include "PlayListExportDlg.h"
 #include "RegistrySettings.h"
+#include "ScriptedUserInterface.h"
 #include "TestSupport.h"
 
 using namespace TravaneTool;
@@ -194,15 +195,37 @@ TEST_F(ExportRun, StopCancelsThroughTheMarkerWhichIsRemovedAfterwards) {
   EXPECT_EQ(again.GetTrackCount(), 3);
 }
 
+// The sandbox's export stops when the user presses Stop.
+TEST_F(ExportRun, TheSandboxsExportHonoursStop) {
+  Scenario(ReadFile(SANDBOX_SCENARIO));
+  RecordingView view;
+  CPlayListExportDlg dialog(Services(), &view);
+  view.onProgress = [&](int position) {
+    if (position == 40) dialog.OnOK();
+  };
+  EXPECT_EQ(dialog.Run(output, 1, 0), kStaySilent);
+  EXPECT_NE(HostLog().find("cancelled by trv1.lck"), std::string::npos) << HostLog();
+  EXPECT_EQ(view.shown.back(), 40);  // nothing moved after Stop
+}
+
 TEST_F(ExportRun, StopWithTheMarkerBlockedKeepsWaitingAndCanBeTriedAgain) {
   fs::create_directory(tool + "/trv8.lck");  // the marker cannot be made as a file
   Scenario("job 8\nsleep 100\nprogress 20\nwait-cancel 5000\nresult 0\n");
   RecordingView view;
-  CPlayListExportDlg dialog(Services(), &view);
+  Platform::UserInterface::ScriptedUserInterface screen;
+  ExportRunServices services = Services();
+  services.ui = &screen;
+  CPlayListExportDlg dialog(services, &view);
   bool stayedOpen = false;
   view.onStopFocused = [&] {
     dialog.OnOK();
-    stayedOpen = !dialog.IsEnded() && dialog.IsStopEnabled();
+    stayedOpen = !dialog.IsEnded() && dialog.IsStopEnabled() && view.stopEnabled;
+    // The user is told, with the folder and the reason.
+    ASSERT_EQ(screen.shown.size(), 1u);
+    EXPECT_EQ(screen.shown[0].text, "The export cannot be stopped: the file trv8.lck cannot be created in the folder\n" +
+                                        tool + "\n\nIs a directory");
+    EXPECT_EQ(screen.shown[0].caption, "Meridan Player Playlist Export Tool");
+    EXPECT_EQ(screen.shown[0].type, Platform::UserInterface::MB_ICONERROR);
   };
   view.onProgress = [&](int position) {
     if (position != 20) return;
@@ -213,6 +236,7 @@ TEST_F(ExportRun, StopWithTheMarkerBlockedKeepsWaitingAndCanBeTriedAgain) {
   EXPECT_TRUE(stayedOpen);
   EXPECT_NE(HostLog().find("cancelled by trv8.lck"), std::string::npos) << HostLog();
   EXPECT_FALSE(Exists(tool + "/trv8.lck"));
+  EXPECT_EQ(screen.shown.size(), 1u);  // the second Stop made its marker
 }
 
 TEST_F(ExportRun, SuspendBeforeTheFirstReportMarksJobZero) {

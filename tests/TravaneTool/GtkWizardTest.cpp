@@ -102,8 +102,19 @@ Rect PageRect(GtkWizardView& view, int index) {
 
 bool Visible(GtkWidget* widget) { return widget && gtk_widget_is_visible(widget); }
 
+// The file chooser inside a file chooser dialog.
+GtkWidget* ChooserWidget(GtkWidget* widget) {
+  if (GTK_IS_FILE_CHOOSER_WIDGET(widget)) return widget;
+  if (!GTK_IS_CONTAINER(widget)) return nullptr;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+  GtkWidget* found = nullptr;
+  for (GList* item = children; item && !found; item = item->next) found = ChooserWidget(GTK_WIDGET(item->data));
+  g_list_free(children);
+  return found;
+}
+
 TEST(GtkWizard, ThreeStepsAgainstTheStandInHost) {
-  ASSERT_TRUE(gtk_init_check(nullptr, nullptr)) << "no display";
+  if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
   TempDir dir;
   std::string tool = dir / "tool", output = dir / "Music", runtime = dir / "run", jukebox = dir / "jukebox";
   for (const std::string& folder : {tool, output, runtime, jukebox}) fs::create_directory(folder);
@@ -157,6 +168,12 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost) {
   Driver driver;
   driver.Add("the sheet, 661 by 441", [&] {
     if (!Visible(GTK_WIDGET(view.Window())) || gtk_widget_get_allocated_width(view.Client()) != 661) return false;
+    // Centred on the virtual display's 1024 by 768, where no window manager
+    // moves it: the real window's place on the screen.
+    int x = -1, y = -1;
+    gdk_window_get_origin(gtk_widget_get_window(GTK_WIDGET(view.Window())), &x, &y);
+    EXPECT_EQ(x, 181);
+    EXPECT_EQ(y, 163);
     int width = 0, height = 0;
     gtk_window_get_size(view.Window(), &width, &height);
     EXPECT_EQ(width, 661);
@@ -183,6 +200,16 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost) {
   driver.Add("OK disabled for a long path", [&] { return !okSensitive(browser); });
   driver.Add("OK enabled for a short path", [&] {
     gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(browser), output.c_str());
+    return okSensitive(browser);
+  });
+  // The user types a location (again, should the browser's own late
+  // selection have replaced the text).
+  driver.Add("OK disabled for a long typed location", [&] {
+    g_signal_emit_by_name(ChooserWidget(browser), "location-popup", deep.c_str());
+    return !okSensitive(browser);
+  });
+  driver.Add("OK enabled for a short typed location", [&] {
+    g_signal_emit_by_name(ChooserWidget(browser), "location-popup", (output + "/").c_str());
     if (!okSensitive(browser)) return false;
     gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
     gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(view.PageControl(0, 1001)), FALSE);
@@ -264,6 +291,137 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost) {
   EXPECT_EQ(ReadFile(jukebox + "/jukebox.log"), "started\n[]\n");
   std::string hostLog = ReadFile(tool + "/quillon.log");
   EXPECT_NE(hostLog.find("started as expected"), std::string::npos) << hostLog;
+}
+
+// A folder whose name is not UTF-8 is shown as text but kept as its bytes,
+// and "~/..." typed into the field is the home folder.
+TEST(GtkWizard, FolderPathsKeepTheirBytes) {
+  if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+  TempDir dir;
+  const std::string latin1 = dir / "Caf\xe9 M\xfcsik";  // Latin-1, not UTF-8
+  const std::string home = dir / "home", work = dir / "work";
+  for (const std::string& folder : {latin1, home + "/Music", work}) fs::create_directories(folder);
+  setenv("HOME", home.c_str(), 1);
+  fs::path before = fs::current_path();
+  fs::current_path(work);
+
+  Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Under(dir.Path()));
+  GtkUserInterface screen;
+  CPlayListExportApp app(ToolServices{&registry, nullptr, nullptr, &screen, [&] { return dir / "tool/plext"; },
+                                      [] { return LANGID{1033}; }});
+  GtkWizardView view;
+  WizardServices services = DesktopWizardServices(app, view);
+  services.documentsFolder = [&] { return latin1; };
+  std::vector<std::string> runs;
+  services.runExport = [&](const std::string& path, int, int, int&) {
+    runs.push_back(path);
+    return kResultStayOnStep;  // step 1 stays without a message
+  };
+  GtkWidget* field = nullptr;
+
+  Driver driver;
+  driver.Add("step 1 shows the folder as text", [&] {
+    field = view.PageControl(0, 1007);
+    if (!Visible(GTK_WIDGET(view.Window())) || !field) return false;
+    const char* shown = gtk_entry_get_text(GTK_ENTRY(field));
+    EXPECT_TRUE(g_utf8_validate(shown, -1, nullptr));
+    char* expected = g_filename_display_name(latin1.c_str());
+    EXPECT_STREQ(shown, expected);
+    g_free(expected);
+    Click(view.SheetControl(ID_WIZNEXT));
+    return true;
+  });
+  driver.Add("the export goes into the folder shown", [&] {
+    if (runs.size() < 1) return false;
+    EXPECT_EQ(runs[0], latin1 + "/Meridan Player Playlist File");
+    gtk_entry_set_text(GTK_ENTRY(field), "~/Music");
+    Click(view.SheetControl(ID_WIZNEXT));
+    return true;
+  });
+  driver.Add("~/Music is the home folder's", [&] {
+    if (runs.size() < 2) return false;
+    EXPECT_EQ(runs[1], home + "/Music/Meridan Player Playlist File");
+    view.EndDialog(0);
+    return true;
+  });
+  driver.Start();
+  RunTravaneWizard(app, services, view);
+  fs::current_path(before);
+  EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+  EXPECT_TRUE(fs::is_directory(latin1 + "/Meridan Player Playlist File"));
+  EXPECT_TRUE(fs::is_directory(home + "/Music/Meridan Player Playlist File"));
+  // Nothing was made anywhere else: no folder cut at the bad byte, no "~".
+  EXPECT_FALSE(fs::exists(dir / "Caf"));
+  EXPECT_TRUE(fs::is_empty(work));
+}
+
+// Under a Japanese locale the wizard's and the folder browser's buttons are
+// GTK's own Japanese words.
+TEST(GtkWizard, ButtonsSpeakTheUsersLanguage) {
+  // Japanese messages over the one locale that every machine has.
+  setenv("LC_ALL", "C.UTF-8", 1);
+  setenv("LANGUAGE", "ja", 1);
+  if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+  GtkWizardView view;
+  auto label = [](GtkWidget* button) { return std::string(gtk_button_get_label(GTK_BUTTON(button))); };
+  EXPECT_EQ(label(view.SheetControl(ID_WIZBACK)), "< \u623B\u308B(_B)");           // 戻る
+  EXPECT_EQ(label(view.SheetControl(ID_WIZNEXT)), "\u9032\u3080(_N) >");            // 進む
+  EXPECT_EQ(label(view.SheetControl(ID_WIZFINISH)), "\u5B8C\u4E86(_F)");           // 完了
+  EXPECT_EQ(label(view.SheetControl(IDCANCEL)), "\u30AD\u30E3\u30F3\u30BB\u30EB(_C)");  // キャンセル
+
+  std::vector<std::string> browserLabels;
+  g_timeout_add(20, +[](gpointer data) -> gboolean {
+    GtkWidget* browser = FindWindow(GTK_TYPE_FILE_CHOOSER_DIALOG);
+    if (!browser) return G_SOURCE_CONTINUE;
+    auto* labels = static_cast<std::vector<std::string>*>(data);
+    for (int response : {GTK_RESPONSE_ACCEPT, GTK_RESPONSE_CANCEL})
+      labels->push_back(gtk_button_get_label(GTK_BUTTON(gtk_dialog_get_widget_for_response(GTK_DIALOG(browser), response))));
+    gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
+    return G_SOURCE_REMOVE;
+  }, &browserLabels);
+  GtkUserInterface screen;
+  std::string chosen;
+  screen.BrowseForFolder("Select a folder", "/", [](const std::string&) { return true; }, chosen);
+  EXPECT_EQ(browserLabels, (std::vector<std::string>{"OK(_O)", "\u30AD\u30E3\u30F3\u30BB\u30EB(_C)"}));
+}
+
+// A message box shows the icon theme's icon for its type beside the text.
+TEST(GtkMessageBox, ShowsTheThemesIconForItsType) {
+  if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+  namespace ui = Platform::UserInterface;
+  const struct {
+    unsigned type;
+    const char* icon;
+  } cases[] = {{ui::MB_OK | ui::MB_ICONINFORMATION, "dialog-information"},
+               {ui::MB_OK | ui::MB_ICONWARNING, "dialog-warning"},
+               {ui::MB_OK | ui::MB_ICONERROR, "dialog-error"},
+               {ui::MB_YESNO | ui::MB_ICONQUESTION, "dialog-question"}};
+  GtkUserInterface screen;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.icon);
+    struct Seen {
+      std::string icon;
+      bool shown = false;
+    } seen;
+    g_timeout_add(20, +[](gpointer data) -> gboolean {
+      GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG);
+      if (!box || !gtk_widget_get_mapped(box)) return G_SOURCE_CONTINUE;
+      auto* s = static_cast<Seen*>(data);
+      G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+      GtkWidget* image = gtk_message_dialog_get_image(GTK_MESSAGE_DIALOG(box));
+      G_GNUC_END_IGNORE_DEPRECATIONS
+      const char* name = nullptr;
+      if (image && GTK_IS_IMAGE(image)) gtk_image_get_icon_name(GTK_IMAGE(image), &name, nullptr);
+      s->icon = name ? name : "";
+      s->shown = image && gtk_widget_get_mapped(image);
+      gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+      return G_SOURCE_REMOVE;
+    }, &seen);
+    screen.MessageBox("text", "Meridan Player Playlist Export Tool", c.type);
+    EXPECT_EQ(seen.icon, c.icon);
+    EXPECT_TRUE(seen.shown);
+    EXPECT_TRUE(gtk_icon_theme_has_icon(gtk_icon_theme_get_default(), c.icon)) << "no icon theme provides it";
+  }
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <filesystem>
+
 #include "ChildProcess.h"
 #include "NamedMutex.h"
 #include "TestSupport.h"
@@ -102,7 +105,12 @@ TEST(NamedMutex, OtherFailuresAreFailures) {
   TravaneToolTest::WriteFile(dir / "not-a-directory", "");
   CreateResult result = FileMutexProvider(dir / "not-a-directory").Create(kName);
   EXPECT_EQ(result.status, CreateStatus::Failed);
-  EXPECT_NE(result.error, 0);
+  EXPECT_EQ(result.error, ENOTDIR);  // the real reason, not what an earlier call left
+  // A directory in place of the lock file.
+  std::filesystem::create_directory(dir / "global-D");
+  result = FileMutexProvider(dir.Path()).Create("Global\\D");
+  EXPECT_EQ(result.status, CreateStatus::Failed);
+  EXPECT_EQ(result.error, EISDIR);
   // A link in place of the lock file is not followed.
   symlink((dir / "elsewhere").c_str(), (dir / "global-X").c_str());
   EXPECT_EQ(FileMutexProvider(dir.Path()).Create("Global\\X").status, CreateStatus::Failed);

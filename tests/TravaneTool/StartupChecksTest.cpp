@@ -118,6 +118,14 @@ struct Case {
   std::vector<std::string> mutexesAsked;
 };
 
+// A mutex that cannot be created (the fake's reason is EIO).
+const char* const kTextToolLockFailed =
+    "Cannot start Meridan Player Playlist Export Tool because its lock Global\\MERIPLAY_TRAVANETOOL_GLOBAL_MUTEX "
+    "cannot be created.\n\nInput/output error";
+const char* const kTextPlayerLockFailed =
+    "Cannot start Meridan Player Playlist Export Tool because its lock Global\\MERIPLAY_APPLICATION_GLOBAL_MUTEX "
+    "cannot be created.\n\nInput/output error";
+
 const std::vector<std::string> kNoMutex;
 const std::vector<std::string> kToolOnly{"Global\\MERIPLAY_TRAVANETOOL_GLOBAL_MUTEX"};
 const std::vector<std::string> kBoth{"Global\\MERIPLAY_TRAVANETOOL_GLOBAL_MUTEX",
@@ -163,8 +171,8 @@ TEST(StartupChecks, Table) {
       {"tool used by another user", With([](World& w) { w.toolMutex = CreateStatus::AccessDenied; }), kText202Tool, error, kToolOnly},
       {"player running", With([](World& w) { w.playerMutex = CreateStatus::AlreadyExists; }), kText208, error, kBoth},
       {"player used by another user", With([](World& w) { w.playerMutex = CreateStatus::AccessDenied; }), kText202Tool, error, kBoth},
-      {"tool mutex cannot be made", With([](World& w) { w.toolMutex = CreateStatus::Failed; }), nullptr, 0, kToolOnly},
-      {"player mutex cannot be made", With([](World& w) { w.playerMutex = CreateStatus::Failed; }), nullptr, 0, kBoth},
+      {"tool mutex cannot be made", With([](World& w) { w.toolMutex = CreateStatus::Failed; }), kTextToolLockFailed, error, kToolOnly},
+      {"player mutex cannot be made", With([](World& w) { w.playerMutex = CreateStatus::Failed; }), kTextPlayerLockFailed, error, kBoth},
       // Order: the first refusal is the only one.
       {"everything wrong", With([](World& w) {
          w.userIsDisable = {{REG_DWORD, Dw(1)}};

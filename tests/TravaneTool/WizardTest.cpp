@@ -250,6 +250,57 @@ TEST_F(Wizard, RelativeFolderIsMadeAbsoluteBeforeUse) {
   EXPECT_EQ(Page(0).texts[1007], documents);  // the field shows what is used
 }
 
+// The field shows a path as text; the path itself keeps its bytes unless
+// the user types, and typed text that names no file is refused.
+TEST_F(Wizard, FolderFieldShowsTextButKeepsThePathsBytes) {
+  services.displayFileName = [](const std::string& path) {
+    std::string shown;
+    for (unsigned char c : path) shown += c < 0x80 ? static_cast<char>(c) : '?';
+    return shown;
+  };
+  services.fileNameFromDisplay = [](const std::string& text, std::string& path) {
+    if (text.find('?') != std::string::npos) return false;
+    path = text;
+    return true;
+  };
+  services.homeFolder = [this] { return dir.Path(); };
+  const std::string latin1 = dir / "Caf\xe9";
+  fs::create_directory(latin1);
+  fs::create_directory(dir / "Music");
+  screen.Browse(latin1);
+  PressPage(IDC_BROWSE);
+  EXPECT_EQ(Page(0).texts[1007], dir / "Caf?");
+  Press(ID_WIZNEXT);
+  ASSERT_EQ(exports.size(), 1u);
+  EXPECT_EQ(exports[0], latin1 + "/" + kFolderName);
+
+  Press(ID_WIZBACK);
+  Page(0).texts[1007] = dir / "Other?";  // typed: names no file
+  screen.shown.clear();
+  Press(ID_WIZNEXT);
+  EXPECT_EQ(exports.size(), 1u);
+  EXPECT_EQ(Texts(), (std::vector<std::string>{kText210 + dir / "Other?"}));
+  EXPECT_FALSE(fs::exists(dir / "Other"));
+
+  for (const char* typed : {"~/Music", "~"}) {
+    Page(0).texts[1007] = typed;
+    Press(ID_WIZNEXT);
+    Press(ID_WIZBACK);
+  }
+  ASSERT_EQ(exports.size(), 3u);
+  EXPECT_EQ(exports[1], dir / "Music/" + kFolderName);
+  EXPECT_EQ(exports[2], dir.Path() + "/" + kFolderName);
+}
+
+TEST(ExpandHomeFolder, OnlyATildeAloneOrBeforeASlashIsHome) {
+  EXPECT_EQ(ExpandHomeFolder("~", "/home/u"), "/home/u");
+  EXPECT_EQ(ExpandHomeFolder("~/Music", "/home/u"), "/home/u/Music");
+  EXPECT_EQ(ExpandHomeFolder("~/Music", "/"), "/Music");
+  EXPECT_EQ(ExpandHomeFolder("~other/Music", "/home/u"), "~other/Music");
+  EXPECT_EQ(ExpandHomeFolder("/data/~", "/home/u"), "/data/~");
+  EXPECT_EQ(ExpandHomeFolder("~/Music", ""), "~/Music");
+}
+
 TEST_F(Wizard, Step2AsksWhetherTheFilesWereRegisteredUntilAButtonWasUsed) {
   ToStep2();
   EXPECT_EQ(Page(1).focused, (std::vector<int>{IDC_OPEN_FOLDER}));
