@@ -216,12 +216,13 @@ bool WriteAll(int fd, const std::string& text) {
   return true;
 }
 
-// Temporary file, fsync, rename over the hive, fsync of the directory.
-Status SaveAtomically(const std::string& dir, const std::string& file, const HiveData& hive) {
+// Temporary file, fsync, rename over the hive, fsync of the directory. The
+// file gets mode before it takes the hive's place.
+Status SaveAtomically(const std::string& dir, const std::string& file, mode_t mode, const HiveData& hive) {
   std::string temp = file + ".XXXXXX";
   int fd = mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return Status::Failed;
-  bool ok = WriteAll(fd, Serialize(hive)) && fsync(fd) == 0;
+  bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, Serialize(hive)) && fsync(fd) == 0;
   ok = (close(fd) == 0) && ok;
   if (!ok || rename(temp.c_str(), file.c_str()) != 0) {
     unlink(temp.c_str());
@@ -275,9 +276,11 @@ bool Registry::Writable(Hive hive) const {
 namespace {
 
 // Loads the hive, lets change edit it and saves it, all under the hive's lock.
-Status Modify(const std::string& dir, const std::string& file, bool privateDir,
+// The user's hive is private to the user; the machine's is readable by every
+// user and writable only by its owner.
+Status Modify(const std::string& dir, const std::string& file, bool privateHive,
               const std::function<Status(HiveData&)>& change) {
-  if (!MakeDirectories(dir, privateDir ? 0700 : 0755)) return Status::Failed;
+  if (!MakeDirectories(dir, privateHive ? 0700 : 0755)) return Status::Failed;
   std::string lockFile = file + ".lock";
   int lock = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (lock < 0) return Status::Failed;
@@ -286,7 +289,7 @@ Status Modify(const std::string& dir, const std::string& file, bool privateDir,
     HiveData hive;
     status = Load(file, hive);
     if (status == Status::Success) status = change(hive);
-    if (status == Status::Success) status = SaveAtomically(dir, file, hive);
+    if (status == Status::Success) status = SaveAtomically(dir, file, privateHive ? 0600 : 0644, hive);
   }
   close(lock);  // releases the lock
   return status;
