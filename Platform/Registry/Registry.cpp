@@ -1,5 +1,6 @@
 #include "Registry.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -216,6 +217,33 @@ bool WriteAll(int fd, const std::string& text) {
   return true;
 }
 
+// The suffix that mkostemp puts after "<hive file>.".
+constexpr std::size_t kTempSuffixLength = 6;
+
+bool TempSuffix(const std::string& suffix) {
+  if (suffix.size() != kTempSuffixLength) return false;
+  for (char c : suffix)
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+  return true;
+}
+
+// Removes the temporary files that writers killed before their rename left
+// beside the hive file. Called under the hive's lock: no live writer has a
+// temporary file then.
+void RemoveStaleTemporaries(const std::string& dir, const std::string& file) {
+  std::string prefix = file.substr(file.rfind('/') + 1) + ".";
+  DIR* listing = opendir(dir.c_str());
+  if (!listing) return;
+  int dirFd = dirfd(listing);
+  while (dirent* entry = readdir(listing)) {
+    std::string name = entry->d_name;
+    if (name.size() == prefix.size() + kTempSuffixLength && name.compare(0, prefix.size(), prefix) == 0 &&
+        TempSuffix(name.substr(prefix.size())))
+      unlinkat(dirFd, entry->d_name, 0);
+  }
+  closedir(listing);
+}
+
 // Temporary file, fsync, rename over the hive, fsync of the directory. The
 // file gets mode before it takes the hive's place.
 Status SaveAtomically(const std::string& dir, const std::string& file, mode_t mode, const HiveData& hive) {
@@ -286,6 +314,7 @@ Status Modify(const std::string& dir, const std::string& file, bool privateHive,
   if (lock < 0) return Status::Failed;
   Status status = Status::Failed;
   if (flock(lock, LOCK_EX) == 0) {
+    RemoveStaleTemporaries(dir, file);
     HiveData hive;
     status = Load(file, hive);
     if (status == Status::Success) status = change(hive);

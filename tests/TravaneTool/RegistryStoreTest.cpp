@@ -1,6 +1,7 @@
 // The file-backed registry: typed bytes, names without case, atomic hive files,
 // and a machine hive that the tool cannot write.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -141,6 +142,30 @@ TEST_F(RegistryStore, MachineHiveIsReadableByAllAndTheUsersHivePrivate) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// A writer killed between making its temporary file and the rename leaves
+// that file; the next writer of the hive, holding its lock, removes it.
+TEST_F(RegistryStore, TemporaryFilesOfKilledWritersAreRemoved) {
+  Key key = CreateUserKey(registry, "K");
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::string temp = dir / "user.hive.XXXXXX";
+    if (mkostemp(temp.data(), O_CLOEXEC) < 0) _exit(1);
+    kill(getpid(), SIGKILL);  // dies where a writer would rename
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  TravaneToolTest::WriteFile(dir / "machine.hive.Ab12Cd", "another hive's");
+  TravaneToolTest::WriteFile(dir / "user.hive.keep", "not a temporary file");
+  ASSERT_EQ(registry.SetValue(key, "v", REG_DWORD, {1}), Status::Success);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"machine.hive.Ab12Cd", "user.hive", "user.hive.keep",
+                                             "user.hive.lock"}));
 }
 
 TEST_F(RegistryStore, ADamagedHiveIsNeitherReadNorOverwritten) {
