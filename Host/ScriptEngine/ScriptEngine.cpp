@@ -44,7 +44,6 @@ namespace {
 
 constexpr long kReservedSlots = 10;        // global object at top[-1] down to the Array prototype at top[-10]
 constexpr long kGuardSlots = 64;           // below the lowest usable slot, so an unchecked push is caught
-constexpr long kMaxElements = 1L << 24;    // largest array this engine builds
 constexpr std::size_t kHashedAbove = 8;    // properties beyond which an object keeps a lookup table
 
 zkSlotRecord SlotOf(zkKind kind) {
@@ -300,7 +299,7 @@ public:
                 return;
             }
             if (id >= 0) {
-                if (id >= kMaxElements) Fail(who, "array index " + std::to_string(id) + " is beyond this engine's arrays");
+                if (id >= zkMaxArrayLength) Fail(who, "array index " + std::to_string(id) + " is beyond this engine's arrays");
                 if (static_cast<std::size_t>(id) >= object->elements.size()) object->elements.resize(id + 1, UndefinedSlot());
                 object->elements[id] = value;
                 return;
@@ -312,7 +311,7 @@ public:
         double length = value.kind == zkIntegerKind  ? static_cast<double>(value.value.integer)
                         : value.kind == zkNumberKind ? value.value.number
                                                      : -1.0;
-        if (!(length >= 0 && length <= kMaxElements && length == std::floor(length)))
+        if (!(length >= 0 && length <= zkMaxArrayLength && length == std::floor(length)))
             Fail(who, "invalid array length (" + std::string(KindName(value.kind)) + " " + ToText(value) + ")");
         return static_cast<std::size_t>(length);
     }
@@ -464,6 +463,8 @@ public:
                     ObjectCell* object = NewObject(x.isArray ? ObjectType::Array : ObjectType::Plain);
                     object->constructor = x.constructor;
                     for (const Value& argument : x.arguments) object->arguments.push_back(Make(argument));
+                    if (x.elements.size() > static_cast<std::size_t>(zkMaxArrayLength))
+                        Fail("Make", "an array of " + std::to_string(x.elements.size()) + " elements is beyond this engine's arrays");
                     for (const Value& element : x.elements) object->elements.push_back(Make(element));
                     for (const auto& [name, property] : x.properties)
                         Set(object, Id(name.c_str()), Make(property), "Make");

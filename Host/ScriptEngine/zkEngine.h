@@ -30,6 +30,11 @@ enum zkKind : std::int32_t {
     zkReferenceKind,  // object or array
 };
 
+// The most elements an array of this engine holds. An array's "length" is at
+// most this: setting a longer one, or an element at this index or beyond, is
+// refused. A "length" beyond it therefore belongs to no array.
+inline constexpr long zkMaxArrayLength = 1L << 24;
+
 // Identifier of a property: names map to negative identifiers (qwID); a
 // non-negative identifier is an array element index.
 typedef long zkIndex;

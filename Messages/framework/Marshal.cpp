@@ -237,19 +237,17 @@ void Convert(zkMachineRecord* the, zkSlotRecord* s, std::wstring& v)
     const char* text = qwToString(the, s);
     if (!text || !Platform::CodePage::Utf8ToWide(text, v)) v.clear();
 }
-// The longest array a script may hand over: the largest count a 32-bit length
-// could express. A "length" is outside input; one that is not positive or beyond
-// this reads as an empty vector.
-constexpr long kMaxArrayLength = 0x7FFFFFFF;
-
-// An array property replaces the vector's contents.
+// An array property replaces the vector's contents. Its "length" is outside
+// input: one that is not positive, or longer than the engine's largest array,
+// belongs to no array and reads as an empty vector, with nothing reserved or
+// read for it.
 template <class T> void Convert(zkMachineRecord* the, zkSlotRecord* s, std::vector<T>& values)
 {
     zkSlotRecord array = *s;
     Protected guard(the, &array);
     long length = qwToInteger(the, GetProperty(the, array, qwID(the, "length")));
     values.clear();
-    if (length <= 0 || length > kMaxArrayLength) return;
+    if (length <= 0 || length > zkMaxArrayLength) return;
     // Room grows with the elements actually read, so a large "length" reserves nothing up front.
     values.reserve(std::min(static_cast<std::size_t>(length), std::size_t{1024}));
     for (long i = 0; i < length; ++i) {

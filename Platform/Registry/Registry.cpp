@@ -1,5 +1,6 @@
 #include "Registry.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -216,12 +217,40 @@ bool WriteAll(int fd, const std::string& text) {
   return true;
 }
 
-// Temporary file, fsync, rename over the hive, fsync of the directory.
-Status SaveAtomically(const std::string& dir, const std::string& file, const HiveData& hive) {
+// The suffix that mkostemp puts after "<hive file>.".
+constexpr std::size_t kTempSuffixLength = 6;
+
+bool TempSuffix(const std::string& suffix) {
+  if (suffix.size() != kTempSuffixLength) return false;
+  for (char c : suffix)
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+  return true;
+}
+
+// Removes the temporary files that writers killed before their rename left
+// beside the hive file. Called under the hive's lock: no live writer has a
+// temporary file then.
+void RemoveStaleTemporaries(const std::string& dir, const std::string& file) {
+  std::string prefix = file.substr(file.rfind('/') + 1) + ".";
+  DIR* listing = opendir(dir.c_str());
+  if (!listing) return;
+  int dirFd = dirfd(listing);
+  while (dirent* entry = readdir(listing)) {
+    std::string name = entry->d_name;
+    if (name.size() == prefix.size() + kTempSuffixLength && name.compare(0, prefix.size(), prefix) == 0 &&
+        TempSuffix(name.substr(prefix.size())))
+      unlinkat(dirFd, entry->d_name, 0);
+  }
+  closedir(listing);
+}
+
+// Temporary file, fsync, rename over the hive, fsync of the directory. The
+// file gets mode before it takes the hive's place.
+Status SaveAtomically(const std::string& dir, const std::string& file, mode_t mode, const HiveData& hive) {
   std::string temp = file + ".XXXXXX";
   int fd = mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return Status::Failed;
-  bool ok = WriteAll(fd, Serialize(hive)) && fsync(fd) == 0;
+  bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, Serialize(hive)) && fsync(fd) == 0;
   ok = (close(fd) == 0) && ok;
   if (!ok || rename(temp.c_str(), file.c_str()) != 0) {
     unlink(temp.c_str());
@@ -275,18 +304,21 @@ bool Registry::Writable(Hive hive) const {
 namespace {
 
 // Loads the hive, lets change edit it and saves it, all under the hive's lock.
-Status Modify(const std::string& dir, const std::string& file, bool privateDir,
+// The user's hive is private to the user; the machine's is readable by every
+// user and writable only by its owner.
+Status Modify(const std::string& dir, const std::string& file, bool privateHive,
               const std::function<Status(HiveData&)>& change) {
-  if (!MakeDirectories(dir, privateDir ? 0700 : 0755)) return Status::Failed;
+  if (!MakeDirectories(dir, privateHive ? 0700 : 0755)) return Status::Failed;
   std::string lockFile = file + ".lock";
   int lock = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (lock < 0) return Status::Failed;
   Status status = Status::Failed;
   if (flock(lock, LOCK_EX) == 0) {
+    RemoveStaleTemporaries(dir, file);
     HiveData hive;
     status = Load(file, hive);
     if (status == Status::Success) status = change(hive);
-    if (status == Status::Success) status = SaveAtomically(dir, file, hive);
+    if (status == Status::Success) status = SaveAtomically(dir, file, privateHive ? 0600 : 0644, hive);
   }
   close(lock);  // releases the lock
   return status;

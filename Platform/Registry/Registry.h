@@ -17,6 +17,9 @@
 // Every change rewrites the hive file atomically (a temporary file in the same
 // directory, fsync, rename, fsync of the directory) under an exclusive lock, so
 // a crash leaves either the old or the new hive, never a half-written one.
+// The next writer removes the temporary file that a killed writer left.
+// The user's hive file has mode 0600; the machine's 0644, so that every user
+// can read a machine hive that its owner (an installer) wrote.
 // A hive file that cannot be parsed is never overwritten.
 //
 // The machine hive is read-only unless the registry was made for seeding it

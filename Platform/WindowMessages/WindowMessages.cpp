@@ -204,6 +204,13 @@ struct Window::State {
         close(fd);
         continue;
       }
+      // Every packet then carries its sender's credentials, which is how a
+      // zero-length packet is told from the end of the connection.
+      int one = 1;
+      if (setsockopt(fd, SOL_SOCKET, SO_PASSCRED, &one, sizeof one) != 0) {
+        close(fd);
+        continue;
+      }
       auto connection = std::make_shared<Connection>();
       connection->fd = fd;
       connections[fd] = connection;
@@ -231,14 +238,36 @@ struct Window::State {
     return true;
   }
 
+  // One packet of the connection into buffer: its size (the whole size when
+  // it was longer than the buffer), or -1 with errno set. A zero-length packet
+  // and the end of the connection both read as 0; only a packet carries
+  // credentials, so *ended tells them apart.
+  static ssize_t Receive(int fd, char* buffer, std::size_t size, bool* ended) {
+    iovec part {buffer, size};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(ucred))];
+    msghdr header {};
+    header.msg_iov = &part;
+    header.msg_iovlen = 1;
+    header.msg_control = control;
+    header.msg_controllen = sizeof control;
+    ssize_t n = recvmsg(fd, &header, MSG_DONTWAIT | MSG_TRUNC | MSG_CMSG_CLOEXEC);
+    *ended = false;
+    if (n != 0) return n;
+    *ended = true;
+    for (cmsghdr* c = CMSG_FIRSTHDR(&header); c; c = CMSG_NXTHDR(&header, c))
+      if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_CREDENTIALS) *ended = false;
+    return 0;
+  }
+
   // Reads every packet that the connection holds; drops it at its end.
   void Read(const std::shared_ptr<Connection>& connection) {
     char buffer[kHeaderSize + kMaxNameLength + 1];
     while (true) {
-      ssize_t n = recv(connection->fd, buffer, sizeof buffer, MSG_DONTWAIT | MSG_TRUNC);
+      bool ended = false;
+      ssize_t n = Receive(connection->fd, buffer, sizeof buffer, &ended);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
-      if (n <= 0) {
+      if (n < 0 || ended) {
         Drop(connection->fd);
         return;
       }

@@ -5,8 +5,8 @@
 // the class in the user's runtime directory. Another process finds it by the
 // class name and sends or posts registered messages to it, one packet each.
 // The window takes packets only from processes of its own user (SO_PEERCRED)
-// and drops every packet that is malformed or names a message that this
-// process has not registered.
+// and drops every packet that is malformed (an empty one too) or names a
+// message that this process has not registered.
 //
 // Packet (little-endian, as the machine lays it out):
 //   "TRWM", version 1 (u32), flags (u32, 1 = the sender waits for the answer),

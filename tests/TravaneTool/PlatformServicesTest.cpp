@@ -97,6 +97,33 @@ TEST_F(Windows, MalformedAndUnregisteredPacketsAreDropped) {
   EXPECT_EQ(got.messages[0].wParam, 7u);
 }
 
+// A zero-length packet reads like the end of a connection; it is dropped and
+// the reports behind it still come, from a live sender and from an ended one.
+TEST_F(Windows, AnEmptyPacketIsDroppedAndTheConnectionKept) {
+  auto window = wm::Window::Create(kClass, dir.Path());
+  ASSERT_TRUE(window);
+  Collected got;
+  {
+    auto remote = wm::RemoteWindow::Find(kClass, dir.Path());
+    ASSERT_TRUE(remote);
+    ASSERT_TRUE(remote->SendRaw(""));
+    ASSERT_TRUE(remote->Post(kProbe, 1, 1));
+    while (got.messages.size() < 1 && window->Pump(got.Handler(), 2000)) {
+    }
+    ASSERT_TRUE(remote->SendRaw(""));
+    ASSERT_TRUE(remote->SendRaw(""));
+    ASSERT_TRUE(remote->Post(kProbe, 1, 2));
+    ASSERT_TRUE(remote->SendRaw(""));
+    ASSERT_TRUE(remote->Post(kProbe, 1, 3));
+    ASSERT_TRUE(remote->SendRaw(""));
+  }  // the sender is gone
+  window->DispatchPending(got.Handler());
+  ASSERT_EQ(got.messages.size(), 3u);
+  EXPECT_EQ(got.messages[0].lParam, 1);
+  EXPECT_EQ(got.messages[1].lParam, 2);
+  EXPECT_EQ(got.messages[2].lParam, 3);
+}
+
 TEST_F(Windows, ReportsOfAnEndedSenderAreAllReadWithoutWaiting) {
   auto window = wm::Window::Create(kClass, dir.Path());
   ASSERT_TRUE(window);

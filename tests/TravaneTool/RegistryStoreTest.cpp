@@ -1,5 +1,11 @@
 // The file-backed registry: typed bytes, names without case, atomic hive files,
 // and a machine hive that the tool cannot write.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -101,6 +107,65 @@ TEST_F(RegistryStore, WritesLeaveOnlyTheHiveAndItsLock) {
   EXPECT_EQ(names, (std::vector<std::string>{"user.hive", "user.hive.lock"}));
   EXPECT_EQ(TravaneToolTest::ReadFile(dir / "user.hive"),
             "plext-registry 1\nkey :Software\nkey :Software\\K\nvalue :v 4 01\n");
+}
+
+// The machine hive, seeded by its owner, is readable by every user and
+// writable by the owner alone; the user's hive stays private.
+TEST_F(RegistryStore, MachineHiveIsReadableByAllAndTheUsersHivePrivate) {
+  for (int round = 0; round < 2; ++round) {  // a new file, then one replaced
+    TravaneToolTest::Seed(dir.Path(), Hive::LocalMachine, "Software\\M", "v", REG_DWORD, {7, 0, 0, 0});
+    TravaneToolTest::Seed(dir.Path(), Hive::CurrentUser, "Software\\U", "v", REG_DWORD, {8, 0, 0, 0});
+    struct stat machine {}, user {};
+    ASSERT_EQ(stat((dir / "machine.hive").c_str(), &machine), 0);
+    ASSERT_EQ(stat((dir / "user.hive").c_str(), &user), 0);
+    EXPECT_EQ(machine.st_mode & 07777, 0644u);
+    EXPECT_EQ(user.st_mode & 07777, 0600u);
+  }
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to read as another user";
+  // Another user, as a user of a machine whose hive an installer wrote.
+  ASSERT_EQ(chmod(dir.Path().c_str(), 0755), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(10);
+    Registry other(HiveDirectories::Under(dir.Path()));
+    Key key;
+    Value value;
+    if (other.OpenKey(Hive::LocalMachine, "Software\\M", Access::Read, key) != Status::Success ||
+        other.QueryValue(key, "v", value) != Status::Success || value.data[0] != 7)
+      _exit(11);
+    if (other.OpenKey(Hive::CurrentUser, "Software\\U", Access::Read, key) != Status::Failed) _exit(12);
+    if (open((dir / "machine.hive").c_str(), O_WRONLY) >= 0) _exit(13);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// A writer killed between making its temporary file and the rename leaves
+// that file; the next writer of the hive, holding its lock, removes it.
+TEST_F(RegistryStore, TemporaryFilesOfKilledWritersAreRemoved) {
+  Key key = CreateUserKey(registry, "K");
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::string temp = dir / "user.hive.XXXXXX";
+    if (mkostemp(temp.data(), O_CLOEXEC) < 0) _exit(1);
+    kill(getpid(), SIGKILL);  // dies where a writer would rename
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  TravaneToolTest::WriteFile(dir / "machine.hive.Ab12Cd", "another hive's");
+  TravaneToolTest::WriteFile(dir / "user.hive.keep", "not a temporary file");
+  ASSERT_EQ(registry.SetValue(key, "v", REG_DWORD, {1}), Status::Success);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"machine.hive.Ab12Cd", "user.hive", "user.hive.keep",
+                                             "user.hive.lock"}));
 }
 
 TEST_F(RegistryStore, ADamagedHiveIsNeitherReadNorOverwritten) {

@@ -6,6 +6,8 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <unistd.h>
 
 using namespace TestDriver;
 
@@ -120,6 +122,7 @@ TEST(ScriptConversion, ArraysReplaceTheVectorAndTheirLengthIsOutsideInput)
         {"negative length", withLength(-1), {}},
         {"huge length", withLength(1e18), {}},
         {"length just past what a 32-bit length holds", withLength(2147483648L), {}},
+        {"length one past the engine's largest array", withLength(zkMaxArrayLength + 1), {}},
         {"missing property", Host::Undefined{}, {}},
     };
     for (const auto& c : cases) {
@@ -130,6 +133,31 @@ TEST(ScriptConversion, ArraysReplaceTheVectorAndTheirLengthIsOutsideInput)
         if (!std::holds_alternative<Host::Undefined>(c.ids.v)) props.emplace_back("Ids", c.ids);
         Probe m = ReadProbe(Plain(props), start);
         EXPECT_EQ(m.m_Ids, c.expected);
+    }
+}
+
+// A "length" that no array of the engine can have is refused before anything
+// is reserved or read: the largest 32-bit length comes back at once, empty, for
+// a vector of numbers and one of wide strings. Each runs in a child that an
+// alarm ends, so a conversion that walks the length fails instead of hanging.
+TEST(ScriptConversion, ALengthBeyondTheEnginesArraysIsReadAsEmptyAtOnce)
+{
+    const char* const fields[] = {"Ids", "Titles"};
+    for (const char* field : fields) {
+        SCOPED_TRACE(field);
+        EXPECT_EXIT(
+            {
+                alarm(10);
+                Probe start(Probe::Type1);
+                start.m_Ids = {100};
+                start.m_Titles = {L"before"};
+                Probe m = ReadProbe(Plain({{"msgType", 1},
+                                           {field, Plain({{"length", 2147483647L}, {"0", 1}, {"1", "x"}})}}),
+                                    start);
+                bool empty = std::string(field) == "Ids" ? m.m_Ids.empty() : m.m_Titles.empty();
+                std::_Exit(empty ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
     }
 }
 
