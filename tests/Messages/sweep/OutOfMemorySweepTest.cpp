@@ -188,7 +188,9 @@ void SweepType(const Sweep::SweptClass& c, long type, Host::Machine& machine)
         [&](long n, const Outcome& got) { ExpectPartialBag(n, got, clean); });
     // Each entry takes a value array and a grown entry array, so every one
     // of them has met a failure before the call went through.
-    if (through) EXPECT_GT(through, static_cast<long>(2 * clean.bag.size()));
+    if (through) {
+        EXPECT_GT(through, static_cast<long>(2 * clean.bag.size()));
+    }
 
     // SetMessageInfo from that bag, into a fresh message.
     OwnedBag written;

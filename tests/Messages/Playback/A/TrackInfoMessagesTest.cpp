@@ -124,8 +124,8 @@ TEST(PlaybackATrackInfo, RequestArrayReplacesTheNames)
     EXPECT_EQ(m.GetValueNames(), std::vector<std::wstring>({L"c"}));
 }
 
-// A script list's "length" is outside input: one that is negative or beyond what a
-// 32-bit length holds reads as an empty list, for the request and for the result.
+// A script list's "length" is outside input: one that is negative or beyond the
+// engine's largest array reads as an empty list, for the request and for the result.
 TEST(PlaybackATrackInfo, ListLengthFromTheScriptIsBounded)
 {
     for (const long length : {-1L, 2147483648L}) {
