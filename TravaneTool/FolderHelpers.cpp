@@ -9,54 +9,59 @@
 #include <vector>
 
 namespace TravaneTool {
-bool PathExists(const std::string& path) {
-  struct stat st {};
-  return lstat(path.c_str(), &st) == 0;
+bool PathExists(const std::string& path)
+{
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0;
 }
 
-std::string HomeFolder() {
-  if (const char* home = std::getenv("HOME"); home && *home) return home;
-  long size = sysconf(_SC_GETPW_R_SIZE_MAX);
-  std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
-  passwd entry {};
-  passwd* found = nullptr;
-  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir)
-    return "";
-  return found->pw_dir;
+std::string HomeFolder()
+{
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir) return "";
+    return found->pw_dir;
 }
 
-bool IsDirectory(const std::string& path) {
-  struct stat st {};
-  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+bool IsDirectory(const std::string& path)
+{
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-HRESULT CreateFolderTree(const std::string& path) {
-  if (IsDirectory(path)) return S_OK;
-  std::size_t slash = path.rfind('/');
-  if (slash != std::string::npos && slash != 0) {
-    HRESULT parent = CreateFolderTree(path.substr(0, slash));
-    if (parent != S_OK) return parent;
-  }
-  if (mkdir(path.c_str(), 0777) == 0) return S_OK;
-  return IsDirectory(path) ? S_OK : E_FAIL;  // another creator may have been quicker
+HRESULT CreateFolderTree(const std::string& path)
+{
+    if (IsDirectory(path)) return S_OK;
+    std::size_t slash = path.rfind('/');
+    if (slash != std::string::npos && slash != 0) {
+        HRESULT parent = CreateFolderTree(path.substr(0, slash));
+        if (parent != S_OK) return parent;
+    }
+    if (mkdir(path.c_str(), 0777) == 0) return S_OK;
+    return IsDirectory(path) ? S_OK : E_FAIL;  // another creator may have been quicker
 }
 
-std::string MakeUniqueFolderName(const std::string& path, int bound) {
-  if (!PathExists(path)) return path;
-  std::string base = path;
-  if (base.size() > 1 && base.back() == '/') base.pop_back();
-  for (int i = 1; i < bound; ++i) {
-    std::string candidate = base + "(" + std::to_string(i) + ")";
-    if (!PathExists(candidate)) return candidate;
-  }
-  return "";  // every name is taken: never hand back the existing folder
+std::string MakeUniqueFolderName(const std::string& path, int bound)
+{
+    if (!PathExists(path)) return path;
+    std::string base = path;
+    if (base.size() > 1 && base.back() == '/') base.pop_back();
+    for (int i = 1; i < bound; ++i) {
+        std::string candidate = base + "(" + std::to_string(i) + ")";
+        if (!PathExists(candidate)) return candidate;
+    }
+    return "";  // every name is taken: never hand back the existing folder
 }
 
-HRESULT PrepareExportFolder(std::string& path, int bound) {
-  std::string unique = MakeUniqueFolderName(path, bound);
-  if (unique.empty() || CreateFolderTree(unique) != S_OK) return E_FAIL;
-  path = unique;
-  return S_OK;
+HRESULT PrepareExportFolder(std::string& path, int bound)
+{
+    std::string unique = MakeUniqueFolderName(path, bound);
+    if (unique.empty() || CreateFolderTree(unique) != S_OK) return E_FAIL;
+    path = unique;
+    return S_OK;
 }
 
 }  // namespace TravaneTool

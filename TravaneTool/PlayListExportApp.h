@@ -24,55 +24,55 @@ inline constexpr int kToolIconResource = 128;
 
 // The platform services the tool calls on.
 struct ToolServices {
-  Platform::Registry::Registry* registry = nullptr;
-  Platform::Mutex::IMutexProvider* mutexes = nullptr;
-  Platform::Security::ITokenGroupSource* token = nullptr;
-  Platform::UserInterface::IUserInterface* ui = nullptr;
-  std::function<std::string()> moduleFileName;  // the program's own file
-  std::function<LANGID()> threadLanguage;       // the language of the thread
+    Platform::Registry::Registry* registry = nullptr;
+    Platform::Mutex::IMutexProvider* mutexes = nullptr;
+    Platform::Security::ITokenGroupSource* token = nullptr;
+    Platform::UserInterface::IUserInterface* ui = nullptr;
+    std::function<std::string()> moduleFileName;  // the program's own file
+    std::function<LANGID()> threadLanguage;       // the language of the thread
 };
 
 class CPlayListExportApp {
- public:
-  explicit CPlayListExportApp(ToolServices services);
-  virtual ~CPlayListExportApp();
+public:
+    explicit CPlayListExportApp(ToolServices services);
+    virtual ~CPlayListExportApp();
 
-  // The start-up sequence; always false: the program ends when it returns.
-  bool InitInstance();
+    // The start-up sequence; always false: the program ends when it returns.
+    bool InitInstance();
 
-  // The folder of the program's file without a trailing '/', computed once.
-  std::string GetModuleFolder();
-  void SetExportFolder(const std::string& folder);
-  const std::string& GetExportFolder() const { return exportFolder_; }
+    // The folder of the program's file without a trailing '/', computed once.
+    std::string GetModuleFolder();
+    void SetExportFolder(const std::string& folder);
+    const std::string& GetExportFolder() const { return exportFolder_; }
 
-  // True to go on; false to end (the message box, if any, has been shown).
-  bool CreateToolMutex();
-  bool CreatePlayerMutex();
+    // True to go on; false to end (the message box, if any, has been shown).
+    bool CreateToolMutex();
+    bool CreatePlayerMutex();
 
-  const ToolServices& Services() const { return services_; }
+    const ToolServices& Services() const { return services_; }
 
-  // Shows string id as a message box of type (buttons, icon, default button)
-  // with the tool title as caption; its one %s or number filled with argument.
-  // The answer (IDOK, IDYES or IDNO).
-  int ShowMessage(unsigned id, unsigned type);
-  int ShowMessage(unsigned id, unsigned type, const std::string& argument);
-  int ShowMessage(unsigned id, unsigned type, std::uint32_t number);
+    // Shows string id as a message box of type (buttons, icon, default button)
+    // with the tool title as caption; its one %s or number filled with argument.
+    // The answer (IDOK, IDYES or IDNO).
+    int ShowMessage(unsigned id, unsigned type);
+    int ShowMessage(unsigned id, unsigned type, const std::string& argument);
+    int ShowMessage(unsigned id, unsigned type, std::uint32_t number);
 
- protected:
-  // Runs once every check has passed.
-  virtual void RunWizard() {}
+protected:
+    // Runs once every check has passed.
+    virtual void RunWizard() {}
 
- private:
-  int ShowText(const std::string& text, unsigned type);
-  bool CreateNamedMutex(const char* name, unsigned existsMessage, unsigned existsIcon,
-                        unsigned otherUserNameId, std::unique_ptr<Platform::Mutex::Handle>& held);
+private:
+    int ShowText(const std::string& text, unsigned type);
+    bool CreateNamedMutex(const char* name, unsigned existsMessage, unsigned existsIcon, unsigned otherUserNameId,
+                          std::unique_ptr<Platform::Mutex::Handle>& held);
 
-  ToolServices services_;
-  bool moduleFolderKnown_ = false;
-  std::string moduleFolder_;
-  std::string exportFolder_;
-  std::unique_ptr<Platform::Mutex::Handle> toolMutex_;
-  std::unique_ptr<Platform::Mutex::Handle> playerMutex_;
+    ToolServices services_;
+    bool moduleFolderKnown_ = false;
+    std::string moduleFolder_;
+    std::string exportFolder_;
+    std::unique_ptr<Platform::Mutex::Handle> toolMutex_;
+    std::unique_ptr<Platform::Mutex::Handle> playerMutex_;
 };
 
 // True only when "IsDisable" is found (user's hive first) and equals 1.
@@ -89,8 +89,7 @@ int CheckUserRights(Platform::Security::ITokenGroupSource& token, int* privilege
 // The player's version from the file that the machine value "VersionPath" of
 // Software\Calvero Corporation\Meridan Player names. E_INVALIDARG when all
 // outputs are absent; E_FAIL when the key, the value or the file cannot be read.
-HRESULT GetPlayerVersion(const Platform::Registry::Registry& registry, int* major, int* minor,
-                         int* third, int* fourth);
+HRESULT GetPlayerVersion(const Platform::Registry::Registry& registry, int* major, int* minor, int* third, int* fourth);
 
 // 1.0.4 or later; the fourth number plays no part.
 bool IsSupportedPlayerVersion(int major, int minor, int third);

@@ -43,10 +43,10 @@ extern const UINT WM_TRAVANE_SHOWSUSPENDCANCELNOTIFY;
 
 // Report kinds (wParam) of the notify message; lParam is the value.
 enum ReportKind : WPARAM {
-  kReportJobId = 0,
-  kReportProgress = 1,
-  kReportResult = 2,
-  kReportTrackCount = 3,
+    kReportJobId = 0,
+    kReportProgress = 1,
+    kReportResult = 2,
+    kReportTrackCount = 3,
 };
 
 // Power events and answers.
@@ -58,96 +58,96 @@ inline constexpr const char* kHostPackageArguments[] = {"-package", "package.bin
 
 // What a view of the progress dialog shows.
 class IExportProgressView {
- public:
-  virtual ~IExportProgressView() = default;
-  virtual void ShowProgress(int position) = 0;  // the bar's position, repainted
-  virtual void EnableStop(bool enabled) = 0;
-  virtual void FocusStop() = 0;
+public:
+    virtual ~IExportProgressView() = default;
+    virtual void ShowProgress(int position) = 0;  // the bar's position, repainted
+    virtual void EnableStop(bool enabled) = 0;
+    virtual void FocusStop() = 0;
 };
 
 struct ExportRunServices {
-  Platform::Registry::Registry* registry = nullptr;
-  std::function<std::string()> moduleFolder;  // the tool's folder, without a trailing '/'
-  std::function<LANGID()> threadLanguage;
-  // Where the dialog tells the user that Stop could not ask the host to stop.
-  Platform::UserInterface::IUserInterface* ui = nullptr;
-  std::string runtimeDirectory;  // where the dialog's window is made; "" for the user's runtime directory
-  // Starts the worker thread; false when it cannot be started. Unset: std::thread.
-  std::function<bool(std::function<void()>, std::thread&)> startThread;
-  // Take over the suspend and end-of-session signals while the dialog runs.
-  bool watchSessionSignals = true;
-  // Runs the dialog until ended() holds, handing every message of the window
-  // to handler. Unset: the window's own loop. A graphical view runs its main
-  // loop here, with the window's descriptor as one of its sources.
-  std::function<void(Platform::WindowMessages::Window& window, const Platform::WindowMessages::Handler& handler,
-                     const std::function<bool()>& ended)>
-      modalLoop;
+    Platform::Registry::Registry* registry = nullptr;
+    std::function<std::string()> moduleFolder;  // the tool's folder, without a trailing '/'
+    std::function<LANGID()> threadLanguage;
+    // Where the dialog tells the user that Stop could not ask the host to stop.
+    Platform::UserInterface::IUserInterface* ui = nullptr;
+    std::string runtimeDirectory;  // where the dialog's window is made; "" for the user's runtime directory
+    // Starts the worker thread; false when it cannot be started. Unset: std::thread.
+    std::function<bool(std::function<void()>, std::thread&)> startThread;
+    // Take over the suspend and end-of-session signals while the dialog runs.
+    bool watchSessionSignals = true;
+    // Runs the dialog until ended() holds, handing every message of the window
+    // to handler. Unset: the window's own loop. A graphical view runs its main
+    // loop here, with the window's descriptor as one of its sources.
+    std::function<void(Platform::WindowMessages::Window& window, const Platform::WindowMessages::Handler& handler,
+                       const std::function<bool()>& ended)>
+        modalLoop;
 };
 
 class CPlayListExportDlg {
- public:
-  explicit CPlayListExportDlg(ExportRunServices services, IExportProgressView* view = nullptr);
-  virtual ~CPlayListExportDlg();
-  CPlayListExportDlg(const CPlayListExportDlg&) = delete;
-  CPlayListExportDlg& operator=(const CPlayListExportDlg&) = delete;
+public:
+    explicit CPlayListExportDlg(ExportRunServices services, IExportProgressView* view = nullptr);
+    virtual ~CPlayListExportDlg();
+    CPlayListExportDlg(const CPlayListExportDlg&) = delete;
+    CPlayListExportDlg& operator=(const CPlayListExportDlg&) = delete;
 
-  // Writes the export settings and runs the dialog; the run's result code.
-  // When the settings cannot be written, the host program is not started and
-  // the result is the failure of the write.
-  HRESULT Run(const std::string& exportPath, int exportAllTracks, int exportCompilationAlbums);
-  int GetTrackCount() const { return trackCount_; }
+    // Writes the export settings and runs the dialog; the run's result code.
+    // When the settings cannot be written, the host program is not started and
+    // the result is the failure of the write.
+    HRESULT Run(const std::string& exportPath, int exportAllTracks, int exportCompilationAlbums);
+    int GetTrackCount() const { return trackCount_; }
 
-  // The dialog: OnInitDialog, then its messages until it ends; the value
-  // given to EndDialog (0 when the host process ended), -1 when the dialog's
-  // window could not be made.
-  int DoModal();
-  // Stop: asks the host program to stop through the cancel marker.
-  void OnOK();
-  // Esc and the close command: nothing.
-  void OnCancel() {}
-  // Every message of the dialog's window.
-  LRESULT WindowProc(const Platform::WindowMessages::Message& message);
+    // The dialog: OnInitDialog, then its messages until it ends; the value
+    // given to EndDialog (0 when the host process ended), -1 when the dialog's
+    // window could not be made.
+    int DoModal();
+    // Stop: asks the host program to stop through the cancel marker.
+    void OnOK();
+    // Esc and the close command: nothing.
+    void OnCancel() {}
+    // Every message of the dialog's window.
+    LRESULT WindowProc(const Platform::WindowMessages::Message& message);
 
-  HRESULT GetResultCode() const { return resultCode_; }
-  std::int32_t GetJobId() const { return jobId_; }
-  int GetProgress() const { return progress_; }
-  bool IsStopEnabled() const { return stopEnabled_; }
-  bool IsEnded() const { return ended_; }
-  // The dialog's window while it runs (for the view and for tests).
-  Platform::WindowMessages::Window* GetWindow() const { return window_.get(); }
+    HRESULT GetResultCode() const { return resultCode_; }
+    std::int32_t GetJobId() const { return jobId_; }
+    int GetProgress() const { return progress_; }
+    bool IsStopEnabled() const { return stopEnabled_; }
+    bool IsEnded() const { return ended_; }
+    // The dialog's window while it runs (for the view and for tests).
+    Platform::WindowMessages::Window* GetWindow() const { return window_.get(); }
 
- protected:
-  // Runs once the window exists, before the worker starts.
-  virtual bool OnInitDialog();
+protected:
+    // Runs once the window exists, before the worker starts.
+    virtual bool OnInitDialog();
 
- private:
-  friend unsigned ExportThreadProc(CPlayListExportDlg* dialog);
+private:
+    friend unsigned ExportThreadProc(CPlayListExportDlg* dialog);
 
-  void EndDialog(int code);
-  void SetProgress(int position);
-  void OnNotify(WPARAM kind, LPARAM value);
-  void OnProcessEnd();
-  LRESULT OnPowerBroadcast(WPARAM event);
-  // The cancel marker of the current job; errno of a failure in error.
-  HRESULT CreateMarker(int* error = nullptr);
-  void FinishRun();
+    void EndDialog(int code);
+    void SetProgress(int position);
+    void OnNotify(WPARAM kind, LPARAM value);
+    void OnProcessEnd();
+    LRESULT OnPowerBroadcast(WPARAM event);
+    // The cancel marker of the current job; errno of a failure in error.
+    HRESULT CreateMarker(int* error = nullptr);
+    void FinishRun();
 
-  ExportRunServices services_;
-  IExportProgressView* view_;
-  std::string exportPath_;
-  HRESULT resultCode_ = kResultNoReport;
-  std::int32_t jobId_ = 0;
-  int trackCount_ = 0;
-  int progress_ = 0;
-  bool stopEnabled_ = false;
-  bool ended_ = false;
-  int endCode_ = 0;
-  std::string toolFolder_;   // taken once per run, read by the worker
-  std::string hostProgram_;  // the host program's full path
-  std::set<std::string> markers_;  // cancel markers made during this run
-  std::unique_ptr<Platform::WindowMessages::Window> window_;
-  std::unique_ptr<Platform::Power::SessionSignals> sessionSignals_;
-  std::thread worker_;
+    ExportRunServices services_;
+    IExportProgressView* view_;
+    std::string exportPath_;
+    HRESULT resultCode_ = kResultNoReport;
+    std::int32_t jobId_ = 0;
+    int trackCount_ = 0;
+    int progress_ = 0;
+    bool stopEnabled_ = false;
+    bool ended_ = false;
+    int endCode_ = 0;
+    std::string toolFolder_;         // taken once per run, read by the worker
+    std::string hostProgram_;        // the host program's full path
+    std::set<std::string> markers_;  // cancel markers made during this run
+    std::unique_ptr<Platform::WindowMessages::Window> window_;
+    std::unique_ptr<Platform::Power::SessionSignals> sessionSignals_;
+    std::thread worker_;
 };
 
 // The worker: starts the host program from the tool's folder with the export

@@ -18,232 +18,268 @@ namespace {
 
 // Layouts in pixels; each page's row of -1 gives the page's own size.
 const std::vector<LayoutRow> kCreateLayout = {
-    {kPageRow, 0, 0, 630, 320}, {1013, 0, 0, 525, 12},     {1014, 0, 18, 628, 2},
-    {1015, 7, 24, 579, 55},     {1016, 301, 259, 91, 12},  {1011, 2, 80, 632, 159},
-    {1001, 12, 262, 254, 27},   {1007, 299, 275, 326, 21}, {1008, 501, 302, 124, 21},
+    {kPageRow, 0, 0, 630, 320},
+    {1013, 0, 0, 525, 12},
+    {1014, 0, 18, 628, 2},
+    {1015, 7, 24, 579, 55},
+    {1016, 301, 259, 91, 12},
+    {1011, 2, 80, 632, 159},
+    {1001, 12, 262, 254, 27},
+    {1007, 299, 275, 326, 21},
+    {1008, 501, 302, 124, 21},
 };
 const std::vector<LayoutRow> kRegisterLayout = {
-    {kPageRow, 0, 0, 630, 320}, {1013, 0, 0, 546, 14},    {1014, 0, 18, 628, 2},
-    {1015, 7, 24, 571, 55},     {1010, 2, 80, 632, 159},  {1001, 35, 271, 224, 21},
+    {kPageRow, 0, 0, 630, 320},
+    {1013, 0, 0, 546, 14},
+    {1014, 0, 18, 628, 2},
+    {1015, 7, 24, 571, 55},
+    {1010, 2, 80, 632, 159},
+    {1001, 35, 271, 224, 21},
     {1003, 378, 271, 224, 21},
 };
 const std::vector<LayoutRow> kConfirmLayout = {
-    {kPageRow, 0, 0, 630, 320}, {1013, 0, 0, 602, 15},   {1014, 0, 18, 628, 2},
-    {1015, 7, 24, 611, 55},     {1016, 7, 39, 611, 40},  {1011, 2, 80, 632, 159},
+    {kPageRow, 0, 0, 630, 320},
+    {1013, 0, 0, 602, 15},
+    {1014, 0, 18, 628, 2},
+    {1015, 7, 24, 611, 55},
+    {1016, 7, 39, 611, 40},
+    {1011, 2, 80, 632, 159},
 };
 
 // The path as the host program will read it: a relative folder is taken
 // from the tool's working directory, once, here.
-std::string Absolute(const std::string& folder) {
-  if (folder.empty() || folder.front() == '/') return folder;
-  std::error_code error;
-  std::filesystem::path absolute = std::filesystem::absolute(folder, error);
-  return error ? folder : absolute.string();
+std::string Absolute(const std::string& folder)
+{
+    if (folder.empty() || folder.front() == '/') return folder;
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(folder, error);
+    return error ? folder : absolute.string();
 }
 
 bool AskYes(CPlayListExportApp& app, unsigned id, unsigned type) { return app.ShowMessage(id, type) == ui::IDYES; }
 
 }  // namespace
 
-std::string ExpandHomeFolder(const std::string& folder, const std::string& home) {
-  if (home.empty() || folder.empty() || folder[0] != '~') return folder;
-  if (folder.size() == 1) return home;
-  if (folder[1] != '/') return folder;  // "~name" is a name like any other
-  return (home.back() == '/' ? home.substr(0, home.size() - 1) : home) + folder.substr(1);
+std::string ExpandHomeFolder(const std::string& folder, const std::string& home)
+{
+    if (home.empty() || folder.empty() || folder[0] != '~') return folder;
+    if (folder.size() == 1) return home;
+    if (folder[1] != '/') return folder;  // "~name" is a name like any other
+    return (home.back() == '/' ? home.substr(0, home.size() - 1) : home) + folder.substr(1);
 }
 
-std::size_t Utf16Length(const std::string& text) {
-  std::size_t units = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    unsigned char byte = static_cast<unsigned char>(text[i]);
-    if ((byte & 0xC0) == 0x80) continue;  // a continuation byte
-    units += byte >= 0xF0 ? 2 : 1;       // beyond the basic plane: a surrogate pair
-  }
-  return units;
+std::size_t Utf16Length(const std::string& text)
+{
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        unsigned char byte = static_cast<unsigned char>(text[i]);
+        if ((byte & 0xC0) == 0x80) continue;  // a continuation byte
+        units += byte >= 0xF0 ? 2 : 1;        // beyond the basic plane: a surrogate pair
+    }
+    return units;
 }
 
-HRESULT OpenExportFolder(const std::string& folder, const std::function<bool(const std::string&)>& open) {
-  return open && open(folder) ? S_OK : E_FAIL;
+HRESULT OpenExportFolder(const std::string& folder, const std::function<bool(const std::string&)>& open)
+{
+    return open && open(folder) ? S_OK : E_FAIL;
 }
 
 HRESULT StartJukebox(Platform::Registry::Registry& registry, const std::string& argument,
-                     const std::function<int(const Platform::Process::StartInfo&)>& start) {
-  CRegistrySettings settings(registry);
-  settings.SetKey("Calvero Corporation", "Melodeck", "Jukebox");
-  std::string program;
-  if (!settings.ReadString("InstalledPath", program) || program.empty()) return kJukeboxPathMissing;
-  int major = 0;
-  if (HRESULT read = ReadVersionBeside(program, &major, nullptr, nullptr, nullptr); read != S_OK) return read;
-  if (major < 4) return kResultJukeboxTooOld;
-  Platform::Process::StartInfo info;
-  info.program = program;
-  info.arguments = {argument};
-  return start && start(info) == 0 ? S_OK : E_FAIL;
+                     const std::function<int(const Platform::Process::StartInfo&)>& start)
+{
+    CRegistrySettings settings(registry);
+    settings.SetKey("Calvero Corporation", "Melodeck", "Jukebox");
+    std::string program;
+    if (!settings.ReadString("InstalledPath", program) || program.empty()) return kJukeboxPathMissing;
+    int major = 0;
+    if (HRESULT read = ReadVersionBeside(program, &major, nullptr, nullptr, nullptr); read != S_OK) return read;
+    if (major < 4) return kResultJukeboxTooOld;
+    Platform::Process::StartInfo info;
+    info.program = program;
+    info.arguments = {argument};
+    return start && start(info) == 0 ? S_OK : E_FAIL;
 }
 
 // ---------------------------------------------------------------------------
 // Step 1
 
 CPlayListCreatePage::CPlayListCreatePage(CPlayListExportApp& app, WizardServices& services)
-    : CPropertyPage(IDD_CREATE_PAGE, kCreateLayout, 1011, IDB_CREATE_PICTURE), app_(app), services_(services) {}
-
-void CPlayListCreatePage::DoDataExchange(bool save) {
-  if (save) {
-    m_nCompilation = View()->GetCheck(IDC_COMPILATION);
-    std::string text = View()->GetText(IDC_FOLDER);
-    // Untouched text keeps the folder's own bytes, which its shown form may
-    // not spell; typed text is turned back into a path.
-    if (text == shownFolder_ && folderNameable_) return;
-    std::string path = text;
-    folderNameable_ = !services_.fileNameFromDisplay || services_.fileNameFromDisplay(text, path);
-    m_strFolder = folderNameable_ ? path : text;
-    shownFolder_ = text;
-  } else {
-    View()->SetCheck(IDC_COMPILATION, m_nCompilation);
-    shownFolder_ = services_.displayFileName ? services_.displayFileName(m_strFolder) : m_strFolder;
-    folderNameable_ = true;
-    View()->SetText(IDC_FOLDER, shownFolder_);
-  }
+    : CPropertyPage(IDD_CREATE_PAGE, kCreateLayout, 1011, IDB_CREATE_PICTURE), app_(app), services_(services)
+{
 }
 
-bool CPlayListCreatePage::OnInitDialog() {
-  m_strFolder = services_.documentsFolder ? services_.documentsFolder() : std::string();
-  View()->LimitText(IDC_FOLDER, kFolderTextLimit);
-  return CPropertyPage::OnInitDialog();
+void CPlayListCreatePage::DoDataExchange(bool save)
+{
+    if (save) {
+        m_nCompilation = View()->GetCheck(IDC_COMPILATION);
+        std::string text = View()->GetText(IDC_FOLDER);
+        // Untouched text keeps the folder's own bytes, which its shown form may
+        // not spell; typed text is turned back into a path.
+        if (text == shownFolder_ && folderNameable_) return;
+        std::string path = text;
+        folderNameable_ = !services_.fileNameFromDisplay || services_.fileNameFromDisplay(text, path);
+        m_strFolder = folderNameable_ ? path : text;
+        shownFolder_ = text;
+    } else {
+        View()->SetCheck(IDC_COMPILATION, m_nCompilation);
+        shownFolder_ = services_.displayFileName ? services_.displayFileName(m_strFolder) : m_strFolder;
+        folderNameable_ = true;
+        View()->SetText(IDC_FOLDER, shownFolder_);
+    }
 }
 
-bool CPlayListCreatePage::OnSetActive() {
-  GetSheet()->SetWizardButtons(PSWIZB_NEXT);
-  g_bRemindRegister = true;
-  GetSheet()->PostMessage(WM_RELAYOUTPAGE, 0);
-  return true;
+bool CPlayListCreatePage::OnInitDialog()
+{
+    m_strFolder = services_.documentsFolder ? services_.documentsFolder() : std::string();
+    View()->LimitText(IDC_FOLDER, kFolderTextLimit);
+    return CPropertyPage::OnInitDialog();
 }
 
-bool CPlayListCreatePage::OnQueryCancel() {
-  return AskYes(app_, IDS_CONFIRM_QUIT, ui::MB_YESNO | ui::MB_ICONWARNING);
+bool CPlayListCreatePage::OnSetActive()
+{
+    GetSheet()->SetWizardButtons(PSWIZB_NEXT);
+    g_bRemindRegister = true;
+    GetSheet()->PostMessage(WM_RELAYOUTPAGE, 0);
+    return true;
 }
 
-void CPlayListCreatePage::OnCommand(int id) {
-  if (id == IDC_BROWSE) OnBrowse();
+bool CPlayListCreatePage::OnQueryCancel() { return AskYes(app_, IDS_CONFIRM_QUIT, ui::MB_YESNO | ui::MB_ICONWARNING); }
+
+void CPlayListCreatePage::OnCommand(int id)
+{
+    if (id == IDC_BROWSE) OnBrowse();
 }
 
-void CPlayListCreatePage::OnBrowse() {
-  UpdateData(true);
-  std::string title = LoadToolString(IDS_SELECT_FOLDER, app_.Services().threadLanguage());
-  auto shortEnough = [](const std::string& path) { return Utf16Length(path) < kFolderTextLimit + 1; };
-  std::string chosen;
-  if (app_.Services().ui->BrowseForFolder(title, m_strFolder, shortEnough, chosen)) {
-    m_strFolder = chosen;
-    UpdateData(false);
-  }
+void CPlayListCreatePage::OnBrowse()
+{
+    UpdateData(true);
+    std::string title = LoadToolString(IDS_SELECT_FOLDER, app_.Services().threadLanguage());
+    auto shortEnough = [](const std::string& path) { return Utf16Length(path) < kFolderTextLimit + 1; };
+    std::string chosen;
+    if (app_.Services().ui->BrowseForFolder(title, m_strFolder, shortEnough, chosen)) {
+        m_strFolder = chosen;
+        UpdateData(false);
+    }
 }
 
-long CPlayListCreatePage::OnWizardNext() {
-  constexpr long kStay = -1;
-  UpdateData(true);
-  const unsigned warning = ui::MB_OK | ui::MB_ICONWARNING;
-  if (m_strFolder.empty() || !folderNameable_) {
-    app_.ShowMessage(IDS_CANNOT_ACCESS_FOLDER, warning, shownFolder_);
+long CPlayListCreatePage::OnWizardNext()
+{
+    constexpr long kStay = -1;
+    UpdateData(true);
+    const unsigned warning = ui::MB_OK | ui::MB_ICONWARNING;
+    if (m_strFolder.empty() || !folderNameable_) {
+        app_.ShowMessage(IDS_CANNOT_ACCESS_FOLDER, warning, shownFolder_);
+        return kStay;
+    }
+    std::string home = services_.homeFolder ? services_.homeFolder() : HomeFolder();
+    std::string absolute = Absolute(ExpandHomeFolder(m_strFolder, home));
+    if (absolute != m_strFolder) {
+        m_strFolder = absolute;
+        UpdateData(false);
+    }
+    std::string exportPath =
+        m_strFolder + "/" + LoadToolString(IDS_EXPORT_FOLDER_NAME, app_.Services().threadLanguage());
+    if (!PathExists(m_strFolder) && !AskYes(app_, IDS_CONFIRM_CREATE_FOLDER, ui::MB_YESNO | ui::MB_ICONWARNING))
+        return kStay;
+    if (PrepareExportFolder(exportPath, kExportFolderBound) != S_OK) {
+        app_.ShowMessage(IDS_CANNOT_ACCESS_FOLDER, warning, shownFolder_);
+        return kStay;
+    }
+    app_.SetExportFolder(exportPath);
+
+    int tracks = 0;
+    HRESULT result = services_.runExport ? services_.runExport(exportPath, 1, m_nCompilation, tracks) : E_FAIL;
+    if (result < 0) {
+        app_.ShowMessage(IDS_EXPORT_FAILED, warning, static_cast<std::uint32_t>(result));
+        return kStay;
+    }
+    if (result == kResultStayOnStep) return kStay;
+    if (tracks != 0) {
+        app_.ShowMessage(IDS_EXPORT_DONE, ui::MB_OK | ui::MB_ICONINFORMATION);
+        return 0;
+    }
+    app_.ShowMessage(IDS_NO_TRACKS, ui::MB_OK | ui::MB_ICONINFORMATION);
+    GetSheet()->EndDialog(0);
     return kStay;
-  }
-  std::string home = services_.homeFolder ? services_.homeFolder() : HomeFolder();
-  std::string absolute = Absolute(ExpandHomeFolder(m_strFolder, home));
-  if (absolute != m_strFolder) {
-    m_strFolder = absolute;
-    UpdateData(false);
-  }
-  std::string exportPath =
-      m_strFolder + "/" + LoadToolString(IDS_EXPORT_FOLDER_NAME, app_.Services().threadLanguage());
-  if (!PathExists(m_strFolder) && !AskYes(app_, IDS_CONFIRM_CREATE_FOLDER, ui::MB_YESNO | ui::MB_ICONWARNING))
-    return kStay;
-  if (PrepareExportFolder(exportPath, kExportFolderBound) != S_OK) {
-    app_.ShowMessage(IDS_CANNOT_ACCESS_FOLDER, warning, shownFolder_);
-    return kStay;
-  }
-  app_.SetExportFolder(exportPath);
-
-  int tracks = 0;
-  HRESULT result = services_.runExport ? services_.runExport(exportPath, 1, m_nCompilation, tracks) : E_FAIL;
-  if (result < 0) {
-    app_.ShowMessage(IDS_EXPORT_FAILED, warning, static_cast<std::uint32_t>(result));
-    return kStay;
-  }
-  if (result == kResultStayOnStep) return kStay;
-  if (tracks != 0) {
-    app_.ShowMessage(IDS_EXPORT_DONE, ui::MB_OK | ui::MB_ICONINFORMATION);
-    return 0;
-  }
-  app_.ShowMessage(IDS_NO_TRACKS, ui::MB_OK | ui::MB_ICONINFORMATION);
-  GetSheet()->EndDialog(0);
-  return kStay;
 }
 
 // ---------------------------------------------------------------------------
 // Step 2
 
 CPlayListRegisterPage::CPlayListRegisterPage(CPlayListExportApp& app, WizardServices& services)
-    : CPropertyPage(IDD_REGISTER_PAGE, kRegisterLayout, 1010, IDB_REGISTER_PICTURE), app_(app), services_(services) {}
-
-bool CPlayListRegisterPage::OnSetActive() {
-  GetSheet()->SetWizardButtons(PSWIZB_BACK | PSWIZB_NEXT);
-  if (g_bRemindRegister) PostToPage(WM_FOCUSCONTROL, IDC_OPEN_FOLDER);
-  GetSheet()->PostMessage(WM_RELAYOUTPAGE, 0);
-  return true;
+    : CPropertyPage(IDD_REGISTER_PAGE, kRegisterLayout, 1010, IDB_REGISTER_PICTURE), app_(app), services_(services)
+{
 }
 
-bool CPlayListRegisterPage::OnQueryCancel() {
-  return AskYes(app_, IDS_CONFIRM_QUIT, ui::MB_YESNO | ui::MB_ICONWARNING);
+bool CPlayListRegisterPage::OnSetActive()
+{
+    GetSheet()->SetWizardButtons(PSWIZB_BACK | PSWIZB_NEXT);
+    if (g_bRemindRegister) PostToPage(WM_FOCUSCONTROL, IDC_OPEN_FOLDER);
+    GetSheet()->PostMessage(WM_RELAYOUTPAGE, 0);
+    return true;
 }
 
-void CPlayListRegisterPage::OnCommand(int id) {
-  if (id == IDC_OPEN_FOLDER) {
-    if (OpenExportFolder(app_.GetExportFolder(), services_.openFolder) != S_OK)
-      app_.ShowMessage(IDS_CANNOT_ACCESS_FOLDER, ui::MB_OK | ui::MB_ICONWARNING, app_.GetExportFolder());
+bool CPlayListRegisterPage::OnQueryCancel()
+{
+    return AskYes(app_, IDS_CONFIRM_QUIT, ui::MB_YESNO | ui::MB_ICONWARNING);
+}
+
+void CPlayListRegisterPage::OnCommand(int id)
+{
+    if (id == IDC_OPEN_FOLDER) {
+        if (OpenExportFolder(app_.GetExportFolder(), services_.openFolder) != S_OK)
+            app_.ShowMessage(IDS_CANNOT_ACCESS_FOLDER, ui::MB_OK | ui::MB_ICONWARNING, app_.GetExportFolder());
+        g_bRemindRegister = false;
+    } else if (id == IDC_START_JUKEBOX) {
+        if (StartJukebox(*app_.Services().registry, "", services_.startProgram) != 0)
+            app_.ShowMessage(IDS_JUKEBOX_CANNOT_START, ui::MB_OK | ui::MB_ICONERROR);
+        g_bRemindRegister = false;
+    }
+}
+
+long CPlayListRegisterPage::OnWizardNext()
+{
+    if (!g_bRemindRegister) return 0;
+    if (!AskYes(app_, IDS_CONFIRM_REGISTERED, ui::MB_YESNO | ui::MB_ICONWARNING | ui::MB_DEFBUTTON2)) return -1;
     g_bRemindRegister = false;
-  } else if (id == IDC_START_JUKEBOX) {
-    if (StartJukebox(*app_.Services().registry, "", services_.startProgram) != 0)
-      app_.ShowMessage(IDS_JUKEBOX_CANNOT_START, ui::MB_OK | ui::MB_ICONERROR);
-    g_bRemindRegister = false;
-  }
-}
-
-long CPlayListRegisterPage::OnWizardNext() {
-  if (!g_bRemindRegister) return 0;
-  if (!AskYes(app_, IDS_CONFIRM_REGISTERED, ui::MB_YESNO | ui::MB_ICONWARNING | ui::MB_DEFBUTTON2)) return -1;
-  g_bRemindRegister = false;
-  return 0;
+    return 0;
 }
 
 // ---------------------------------------------------------------------------
 // Step 3
 
 CPlayListConfirmPage::CPlayListConfirmPage()
-    : CPropertyPage(IDD_CONFIRM_PAGE, kConfirmLayout, 1011, IDB_CONFIRM_PICTURE) {}
-
-bool CPlayListConfirmPage::OnSetActive() {
-  GetSheet()->SetWizardButtons(PSWIZB_BACK | PSWIZB_FINISH);
-  GetSheet()->EnableCancel(false);
-  GetSheet()->PostMessage(WM_RELAYOUTPAGE, 0);
-  return true;
+    : CPropertyPage(IDD_CONFIRM_PAGE, kConfirmLayout, 1011, IDB_CONFIRM_PICTURE)
+{
 }
 
-long CPlayListConfirmPage::OnWizardBack() {
-  CPropertyPage::OnWizardBack();
-  GetSheet()->EnableCancel(true);
-  return 0;
+bool CPlayListConfirmPage::OnSetActive()
+{
+    GetSheet()->SetWizardButtons(PSWIZB_BACK | PSWIZB_FINISH);
+    GetSheet()->EnableCancel(false);
+    GetSheet()->PostMessage(WM_RELAYOUTPAGE, 0);
+    return true;
+}
+
+long CPlayListConfirmPage::OnWizardBack()
+{
+    CPropertyPage::OnWizardBack();
+    GetSheet()->EnableCancel(true);
+    return 0;
 }
 
 // ---------------------------------------------------------------------------
 
-int RunTravaneWizard(CPlayListExportApp& app, WizardServices& services, ISheetView& view) {
-  CPlayListCreatePage create(app, services);
-  CPlayListRegisterPage reg(app, services);
-  CPlayListConfirmPage confirm;
-  CTravanePropertySheet sheet(LoadToolString(IDS_TOOL_TITLE, app.Services().threadLanguage()), &view);
-  sheet.AddPage(&create);
-  sheet.AddPage(&reg);
-  sheet.AddPage(&confirm);
-  return sheet.DoModal();
+int RunTravaneWizard(CPlayListExportApp& app, WizardServices& services, ISheetView& view)
+{
+    CPlayListCreatePage create(app, services);
+    CPlayListRegisterPage reg(app, services);
+    CPlayListConfirmPage confirm;
+    CTravanePropertySheet sheet(LoadToolString(IDS_TOOL_TITLE, app.Services().threadLanguage()), &view);
+    sheet.AddPage(&create);
+    sheet.AddPage(&reg);
+    sheet.AddPage(&confirm);
+    return sheet.DoModal();
 }
 
 }  // namespace TravaneTool

@@ -24,10 +24,10 @@ inline constexpr int IDD_CONFIRM_PAGE = 131;
 inline constexpr int IDB_CONFIRM_PICTURE = 132;
 inline constexpr int IDB_REGISTER_PICTURE = 135;
 inline constexpr int IDB_CREATE_PICTURE = 136;
-inline constexpr int IDC_COMPILATION = 1001;  // step 1: check box
-inline constexpr int IDC_FOLDER = 1007;       // step 1: folder edit control
-inline constexpr int IDC_BROWSE = 1008;       // step 1
-inline constexpr int IDC_OPEN_FOLDER = 1001;  // step 2
+inline constexpr int IDC_COMPILATION = 1001;    // step 1: check box
+inline constexpr int IDC_FOLDER = 1007;         // step 1: folder edit control
+inline constexpr int IDC_BROWSE = 1008;         // step 1
+inline constexpr int IDC_OPEN_FOLDER = 1001;    // step 2
 inline constexpr int IDC_START_JUKEBOX = 1003;  // step 2
 
 inline constexpr int kFolderTextLimit = 200;  // characters of the folder field
@@ -36,65 +36,65 @@ inline constexpr HRESULT kJukeboxPathMissing = 2;
 
 // What the pages call on beyond the application's own services.
 struct WizardServices {
-  // The user's documents folder; "" when there is none.
-  std::function<std::string()> documentsFolder;
-  // The export run: result code, and the track count that the host reported.
-  std::function<HRESULT(const std::string& exportPath, int allTracks, int compilation, int& trackCount)> runExport;
-  // Opens a folder with the desktop's usual means; false when it could not.
-  std::function<bool(const std::string& folder)> openFolder;
-  // Starts a program on its own; 0 or an errno value.
-  std::function<int(const Platform::Process::StartInfo& info)> startProgram;
-  // A folder's path is kept as the file system gives it, in bytes; the field
-  // shows it as text. displayFileName turns a path into the text shown;
-  // fileNameFromDisplay turns typed text back into a path, false when the
-  // text cannot name a file. Unset: the bytes are the text.
-  std::function<std::string(const std::string& path)> displayFileName;
-  std::function<bool(const std::string& text, std::string& path)> fileNameFromDisplay;
-  // The user's home folder, for "~" in the folder field. Unset: HomeFolder().
-  std::function<std::string()> homeFolder;
+    // The user's documents folder; "" when there is none.
+    std::function<std::string()> documentsFolder;
+    // The export run: result code, and the track count that the host reported.
+    std::function<HRESULT(const std::string& exportPath, int allTracks, int compilation, int& trackCount)> runExport;
+    // Opens a folder with the desktop's usual means; false when it could not.
+    std::function<bool(const std::string& folder)> openFolder;
+    // Starts a program on its own; 0 or an errno value.
+    std::function<int(const Platform::Process::StartInfo& info)> startProgram;
+    // A folder's path is kept as the file system gives it, in bytes; the field
+    // shows it as text. displayFileName turns a path into the text shown;
+    // fileNameFromDisplay turns typed text back into a path, false when the
+    // text cannot name a file. Unset: the bytes are the text.
+    std::function<std::string(const std::string& path)> displayFileName;
+    std::function<bool(const std::string& text, std::string& path)> fileNameFromDisplay;
+    // The user's home folder, for "~" in the folder field. Unset: HomeFolder().
+    std::function<std::string()> homeFolder;
 };
 
 class CPlayListCreatePage : public CPropertyPage {
- public:
-  CPlayListCreatePage(CPlayListExportApp& app, WizardServices& services);
-  bool OnInitDialog() override;
-  bool OnSetActive() override;
-  bool OnQueryCancel() override;
-  long OnWizardNext() override;
-  void OnCommand(int id) override;
+public:
+    CPlayListCreatePage(CPlayListExportApp& app, WizardServices& services);
+    bool OnInitDialog() override;
+    bool OnSetActive() override;
+    bool OnQueryCancel() override;
+    long OnWizardNext() override;
+    void OnCommand(int id) override;
 
-  int m_nCompilation = 1;
-  std::string m_strFolder;  // the path, as the file system names it
+    int m_nCompilation = 1;
+    std::string m_strFolder;  // the path, as the file system names it
 
- protected:
-  void DoDataExchange(bool save) override;
+protected:
+    void DoDataExchange(bool save) override;
 
- private:
-  void OnBrowse();
-  CPlayListExportApp& app_;
-  WizardServices& services_;
-  std::string shownFolder_;      // the field's text when the folder was last shown
-  bool folderNameable_ = true;   // false when the typed text names no file
+private:
+    void OnBrowse();
+    CPlayListExportApp& app_;
+    WizardServices& services_;
+    std::string shownFolder_;     // the field's text when the folder was last shown
+    bool folderNameable_ = true;  // false when the typed text names no file
 };
 
 class CPlayListRegisterPage : public CPropertyPage {
- public:
-  CPlayListRegisterPage(CPlayListExportApp& app, WizardServices& services);
-  bool OnSetActive() override;
-  bool OnQueryCancel() override;
-  long OnWizardNext() override;
-  void OnCommand(int id) override;
+public:
+    CPlayListRegisterPage(CPlayListExportApp& app, WizardServices& services);
+    bool OnSetActive() override;
+    bool OnQueryCancel() override;
+    long OnWizardNext() override;
+    void OnCommand(int id) override;
 
- private:
-  CPlayListExportApp& app_;
-  WizardServices& services_;
+private:
+    CPlayListExportApp& app_;
+    WizardServices& services_;
 };
 
 class CPlayListConfirmPage : public CPropertyPage {
- public:
-  CPlayListConfirmPage();
-  bool OnSetActive() override;
-  long OnWizardBack() override;
+public:
+    CPlayListConfirmPage();
+    bool OnSetActive() override;
+    long OnWizardBack() override;
 };
 
 // Builds the sheet and its three pages on view and runs it.

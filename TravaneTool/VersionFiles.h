@@ -30,7 +30,7 @@ HRESULT ReadVersionBeside(const std::string& program, int* major, int* minor, in
 // is the machine value Software\Calvero Corporation\Melodeck\Jukebox
 // "InstalledPath". E_INVALIDARG when all outputs are absent; E_FAIL for a
 // missing key, value or file.
-HRESULT GetJukeboxVersion(const Platform::Registry::Registry& registry, int* major, int* minor,
-                          int* third, int* fourth);
+HRESULT GetJukeboxVersion(const Platform::Registry::Registry& registry, int* major, int* minor, int* third,
+                          int* fourth);
 
 }  // namespace TravaneTool

@@ -11,25 +11,26 @@
 #include "Registry.h"
 #include "TokenGroups.h"
 
-int main(int argc, char** argv) {
-  if (!gtk_init_check(&argc, &argv)) {
-    std::cerr << "plext: cannot open the display; the wizard needs a graphical desktop (DISPLAY)" << std::endl;
-    return 1;
-  }
-  Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Default());
-  Platform::Mutex::FileMutexProvider mutexes;
-  Platform::Security::ProcessToken token;
-  TravaneTool::GtkViews::GtkUserInterface ui;
+int main(int argc, char** argv)
+{
+    if (!gtk_init_check(&argc, &argv)) {
+        std::cerr << "plext: cannot open the display; the wizard needs a graphical desktop (DISPLAY)" << std::endl;
+        return 1;
+    }
+    Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Default());
+    Platform::Mutex::FileMutexProvider mutexes;
+    Platform::Security::ProcessToken token;
+    TravaneTool::GtkViews::GtkUserInterface ui;
 
-  TravaneTool::ToolServices services;
-  services.registry = &registry;
-  services.mutexes = &mutexes;
-  services.token = &token;
-  services.ui = &ui;
-  services.moduleFileName = Platform::Module::GetModuleFileName;
-  services.threadLanguage = Platform::Locale::GetThreadLanguage;
+    TravaneTool::ToolServices services;
+    services.registry = &registry;
+    services.mutexes = &mutexes;
+    services.token = &token;
+    services.ui = &ui;
+    services.moduleFileName = Platform::Module::GetModuleFileName;
+    services.threadLanguage = Platform::Locale::GetThreadLanguage;
 
-  TravaneTool::GtkViews::CGtkPlayListExportApp app(services);
-  app.InitInstance();
-  return 0;
+    TravaneTool::GtkViews::CGtkPlayListExportApp app(services);
+    app.InitInstance();
+    return 0;
 }

@@ -4,7 +4,8 @@
 
 template class Tarsel::CTarselMessageSync<CTarselMessageFileAdditionMessagesResult>;
 
-TSL_LAYOUT(CTarselMessageFileAdditionMessages) {
+TSL_LAYOUT(CTarselMessageFileAdditionMessages)
+{
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(IndexOfEntry, 10),
     };
@@ -15,7 +16,8 @@ TSL_LAYOUT(CTarselMessageFileAdditionMessages) {
     static constexpr MessageDescriptor descriptor{"FileAdditionMessages", fields, rows};
 };
 
-TSL_LAYOUT(CTarselMessageFileAdditionMessagesResult) {
+TSL_LAYOUT(CTarselMessageFileAdditionMessagesResult)
+{
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(NumberOfEntriesAvailable, 10),
         TSL_FIELD(PathAndFileName, 11),
@@ -29,7 +31,8 @@ TSL_LAYOUT(CTarselMessageFileAdditionMessagesResult) {
     static constexpr MessageDescriptor descriptor{"FileAdditionMessagesResultByType", fields, rows};
 };
 
-CTarselMessageFileAdditionMessages::CTarselMessageFileAdditionMessages(CTarselMessageFileAdditionMessagesMessageType type)
+CTarselMessageFileAdditionMessages::CTarselMessageFileAdditionMessages(
+    CTarselMessageFileAdditionMessagesMessageType type)
     : Tarsel::CTarselMessageTypes(type)
 {
 }
@@ -45,9 +48,11 @@ TSL_GETTER(const long CTarselMessageFileAdditionMessages::GetIndexOfEntry() cons
 TSL_DEFINE_MESSAGE(CTarselMessageFileAdditionMessages, "{D8C4ABA9-6AE3-48F4-9DA9-D487217A1AA9}")
 
 TSL_GETTER(long CTarselMessageFileAdditionMessagesResult::GetNumberOfEntriesAvailable(), NumberOfEntriesAvailable)
-TSL_SETTER(void CTarselMessageFileAdditionMessagesResult::SetNumberOfEntriesAvailable(long NumberOfEntriesAvailable), NumberOfEntriesAvailable)
+TSL_SETTER(void CTarselMessageFileAdditionMessagesResult::SetNumberOfEntriesAvailable(long NumberOfEntriesAvailable),
+           NumberOfEntriesAvailable)
 TSL_GETTER(std::wstring CTarselMessageFileAdditionMessagesResult::GetPathAndFileName(), PathAndFileName)
-TSL_SETTER(void CTarselMessageFileAdditionMessagesResult::SetPathAndFileName(std::wstring PathAndFileName), PathAndFileName)
+TSL_SETTER(void CTarselMessageFileAdditionMessagesResult::SetPathAndFileName(std::wstring PathAndFileName),
+           PathAndFileName)
 TSL_GETTER(bool CTarselMessageFileAdditionMessagesResult::GetFoldersReloaded(), FoldersReloaded)
 TSL_SETTER(void CTarselMessageFileAdditionMessagesResult::SetFoldersReloaded(bool FoldersReloaded), FoldersReloaded)
 

@@ -9,9 +9,8 @@
 
 class CTarselMessageFileAdditionMessagesResult;
 
-class CTarselMessageFileAdditionMessages
-    : public Tarsel::CTarselMessageSync<CTarselMessageFileAdditionMessagesResult>,
-      public Tarsel::CTarselMessageTypes {
+class CTarselMessageFileAdditionMessages : public Tarsel::CTarselMessageSync<CTarselMessageFileAdditionMessagesResult>,
+                                           public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFileAdditionMessagesMessageType : long { Type1 = 1, Type3 = 3, Type4 = 4 };
     enum CTarselMessageFileAdditionMessagesMisc1MessageType : long { Type2 = 2 };
@@ -26,9 +25,8 @@ private:
     long m_IndexOfEntry = 0;
 };
 
-class CTarselMessageFileAdditionMessagesResult
-    : public Tarsel::CTarselMessageResult,
-      public Tarsel::CTarselMessageResultTypes {
+class CTarselMessageFileAdditionMessagesResult : public Tarsel::CTarselMessageResult,
+                                                 public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFileAdditionMessagesResult, CTarselMessageFileAdditionMessages)
 

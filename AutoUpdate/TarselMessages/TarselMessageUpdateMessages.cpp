@@ -4,7 +4,8 @@
 
 template class Tarsel::CTarselMessageSync<CTarselMessageUpdateMessagesResult>;
 
-TSL_LAYOUT(CTarselMessageUpdateMessages) {
+TSL_LAYOUT(CTarselMessageUpdateMessages)
+{
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(InstallName, 10),
         TSL_FIELD(HelpFilePathAndFileName, 11),
@@ -17,7 +18,8 @@ TSL_LAYOUT(CTarselMessageUpdateMessages) {
     static constexpr MessageDescriptor descriptor{"UpdateMessages", fields, rows};
 };
 
-TSL_LAYOUT(CTarselMessageUpdateMessagesResult) {
+TSL_LAYOUT(CTarselMessageUpdateMessagesResult)
+{
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(TimeOfLastCheckForUpdate, 10),
         TSL_COPY_ONLY(UpdatesAvailable, 11),
@@ -61,19 +63,28 @@ TSL_GETTER(const std::wstring CTarselMessageUpdateMessages::GetHelpFilePathAndFi
 TSL_DEFINE_MESSAGE(CTarselMessageUpdateMessages, "{7E0914A6-E0B6-437E-ACCC-EDF977FE3AD6}")
 
 TSL_GETTER(long CTarselMessageUpdateMessagesResult::GetTimeOfLastCheckForUpdate(), TimeOfLastCheckForUpdate)
-TSL_SETTER(void CTarselMessageUpdateMessagesResult::SetTimeOfLastCheckForUpdate(long TimeOfLastCheckForUpdate), TimeOfLastCheckForUpdate)
+TSL_SETTER(void CTarselMessageUpdateMessagesResult::SetTimeOfLastCheckForUpdate(long TimeOfLastCheckForUpdate),
+           TimeOfLastCheckForUpdate)
 
 bool CTarselMessageUpdateMessagesResult::GetUpdatesAvailable() { return m_UpdatesAvailable; }
-void CTarselMessageUpdateMessagesResult::SetUpdatesAvailable(bool UpdatesAvailable) { m_UpdatesAvailable = UpdatesAvailable; }
+void CTarselMessageUpdateMessagesResult::SetUpdatesAvailable(bool UpdatesAvailable)
+{
+    m_UpdatesAvailable = UpdatesAvailable;
+}
 bool CTarselMessageUpdateMessagesResult::GetInstallsAvailable() { return m_InstallsAvailable; }
-void CTarselMessageUpdateMessagesResult::SetInstallsAvailable(bool InstallsAvailable) { m_InstallsAvailable = InstallsAvailable; }
+void CTarselMessageUpdateMessagesResult::SetInstallsAvailable(bool InstallsAvailable)
+{
+    m_InstallsAvailable = InstallsAvailable;
+}
 
 TSL_GETTER(long CTarselMessageUpdateMessagesResult::GetExitCodeForInstall(), ExitCodeForInstall)
 TSL_SETTER(void CTarselMessageUpdateMessagesResult::SetExitCodeForInstall(long ExitCodeForInstall), ExitCodeForInstall)
 TSL_GETTER(bool CTarselMessageUpdateMessagesResult::GetWereUpdatesCheckedForToday(), WereUpdatesCheckedForToday)
-TSL_SETTER(void CTarselMessageUpdateMessagesResult::SetWereUpdatesCheckedForToday(bool WereUpdatesCheckedForToday), WereUpdatesCheckedForToday)
+TSL_SETTER(void CTarselMessageUpdateMessagesResult::SetWereUpdatesCheckedForToday(bool WereUpdatesCheckedForToday),
+           WereUpdatesCheckedForToday)
 TSL_GETTER(bool CTarselMessageUpdateMessagesResult::GetUpdateCheckSucceeded(), UpdateCheckSucceeded)
-TSL_SETTER(void CTarselMessageUpdateMessagesResult::SetUpdateCheckSucceeded(bool UpdateCheckSucceeded), UpdateCheckSucceeded)
+TSL_SETTER(void CTarselMessageUpdateMessagesResult::SetUpdateCheckSucceeded(bool UpdateCheckSucceeded),
+           UpdateCheckSucceeded)
 TSL_GETTER(bool CTarselMessageUpdateMessagesResult::GetHelpFileLaunched(), HelpFileLaunched)
 TSL_SETTER(void CTarselMessageUpdateMessagesResult::SetHelpFileLaunched(bool HelpFileLaunched), HelpFileLaunched)
 

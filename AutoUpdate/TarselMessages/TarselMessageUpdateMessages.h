@@ -9,9 +9,8 @@
 
 class CTarselMessageUpdateMessagesResult;
 
-class CTarselMessageUpdateMessages
-    : public Tarsel::CTarselMessageSync<CTarselMessageUpdateMessagesResult>,
-      public Tarsel::CTarselMessageTypes {
+class CTarselMessageUpdateMessages : public Tarsel::CTarselMessageSync<CTarselMessageUpdateMessagesResult>,
+                                     public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageUpdateMessagesMessageType : long { Type1 = 1, Type2 = 2, Type3 = 3, Type5 = 5, Type6 = 6 };
     enum CTarselMessageUpdateMessagesMisc1MessageType : long { Type4 = 4 };
@@ -20,7 +19,8 @@ public:
     TSL_MESSAGE(CTarselMessageUpdateMessages)
     explicit CTarselMessageUpdateMessages(CTarselMessageUpdateMessagesMessageType type);
     CTarselMessageUpdateMessages(CTarselMessageUpdateMessagesMisc1MessageType type, std::wstring InstallName);
-    CTarselMessageUpdateMessages(CTarselMessageUpdateMessagesMisc2MessageType type, std::wstring HelpFilePathAndFileName);
+    CTarselMessageUpdateMessages(CTarselMessageUpdateMessagesMisc2MessageType type,
+                                 std::wstring HelpFilePathAndFileName);
 
     const std::wstring GetInstallName() const;
     const std::wstring GetHelpFilePathAndFileName() const;
@@ -30,9 +30,8 @@ private:
     std::wstring m_HelpFilePathAndFileName;
 };
 
-class CTarselMessageUpdateMessagesResult
-    : public Tarsel::CTarselMessageResult,
-      public Tarsel::CTarselMessageResultTypes {
+class CTarselMessageUpdateMessagesResult : public Tarsel::CTarselMessageResult,
+                                           public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageUpdateMessagesResult, CTarselMessageUpdateMessages)
 

@@ -36,38 +36,50 @@
 namespace Host {
 namespace {
 
-[[noreturn]] void Fail(const char* where, const std::string& what) {
+[[noreturn]] void Fail(const char* where, const std::string& what)
+{
     std::fprintf(stderr, "script engine: %s: %s\n", where, what.c_str());
     std::fflush(stderr);
     std::abort();
 }
 
-constexpr long kReservedSlots = 10;        // global object at top[-1] down to the Array prototype at top[-10]
-constexpr long kGuardSlots = 64;           // below the lowest usable slot, so an unchecked push is caught
-constexpr std::size_t kHashedAbove = 8;    // properties beyond which an object keeps a lookup table
+constexpr long kReservedSlots = 10;      // global object at top[-1] down to the Array prototype at top[-10]
+constexpr long kGuardSlots = 64;         // below the lowest usable slot, so an unchecked push is caught
+constexpr std::size_t kHashedAbove = 8;  // properties beyond which an object keeps a lookup table
 
-zkSlotRecord SlotOf(zkKind kind) {
+zkSlotRecord SlotOf(zkKind kind)
+{
     zkSlotRecord slot{};
     slot.kind = kind;
     return slot;
 }
 zkSlotRecord UndefinedSlot() { return SlotOf(zkUndefinedKind); }
-zkSlotRecord IntegerSlot(long value) {
+zkSlotRecord IntegerSlot(long value)
+{
     zkSlotRecord slot = SlotOf(zkIntegerKind);
     slot.value.integer = value;
     return slot;
 }
 
-const char* KindName(std::int32_t kind) {
+const char* KindName(std::int32_t kind)
+{
     switch (kind) {
-    case zkUndefinedKind: return "undefined";
-    case zkNullKind: return "null";
-    case zkBooleanKind: return "a boolean";
-    case zkIntegerKind: return "an integer";
-    case zkNumberKind: return "a number";
-    case zkStringKind: return "a string";
-    case zkReferenceKind: return "an object";
-    default: return "no valid kind";
+    case zkUndefinedKind:
+        return "undefined";
+    case zkNullKind:
+        return "null";
+    case zkBooleanKind:
+        return "a boolean";
+    case zkIntegerKind:
+        return "an integer";
+    case zkNumberKind:
+        return "a number";
+    case zkStringKind:
+        return "a string";
+    case zkReferenceKind:
+        return "an object";
+    default:
+        return "no valid kind";
     }
 }
 
@@ -88,14 +100,15 @@ struct ObjectCell final : Cell {
     explicit ObjectCell(ObjectType t) : type(t) {}
 
     ObjectType type;
-    std::string constructor;               // the constructor that built it; a function's own name
-    std::vector<zkSlotRecord> arguments;   // what the constructor was called with
-    std::vector<zkIndex> parameters;       // a function's parameters, stored as properties when called
+    std::string constructor;              // the constructor that built it; a function's own name
+    std::vector<zkSlotRecord> arguments;  // what the constructor was called with
+    std::vector<zkIndex> parameters;      // a function's parameters, stored as properties when called
     std::vector<std::pair<zkIndex, zkSlotRecord>> properties;  // in the order first set
     std::unordered_map<zkIndex, std::size_t> lookup;           // property positions, once there are many
-    std::vector<zkSlotRecord> elements;    // an array's elements
+    std::vector<zkSlotRecord> elements;                        // an array's elements
 
-    zkSlotRecord* Find(zkIndex id) {
+    zkSlotRecord* Find(zkIndex id)
+    {
         if (!lookup.empty()) {
             auto it = lookup.find(id);
             return it == lookup.end() ? nullptr : &properties[it->second].second;
@@ -104,7 +117,8 @@ struct ObjectCell final : Cell {
             if (key == id) return &value;
         return nullptr;
     }
-    void Put(zkIndex id, const zkSlotRecord& value) {
+    void Put(zkIndex id, const zkSlotRecord& value)
+    {
         if (zkSlotRecord* slot = Find(id)) {
             *slot = value;
             return;
@@ -118,7 +132,8 @@ struct ObjectCell final : Cell {
     }
 };
 
-double ParseNumber(std::string_view text) {
+double ParseNumber(std::string_view text)
+{
     const char* space = " \t\n\r\f\v";
     std::size_t first = text.find_first_not_of(space);
     if (first == std::string_view::npos) return 0.0;
@@ -141,14 +156,16 @@ double ParseNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
-long NumberToInteger(double value) {
+long NumberToInteger(double value)
+{
     if (std::isnan(value)) return 0;
     if (value >= 9223372036854775808.0) return std::numeric_limits<long>::max();
     if (value < -9223372036854775808.0) return std::numeric_limits<long>::min();
     return static_cast<long>(value);
 }
 
-std::string FormatNumber(double value) {
+std::string FormatNumber(double value)
+{
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (value == 0) return "0";
@@ -159,7 +176,8 @@ std::string FormatNumber(double value) {
 }
 
 // A canonical array index ("0", "7", never "07" or "-1") names an element.
-bool IsIndexName(const char* name, zkIndex* index) {
+bool IsIndexName(const char* name, zkIndex* index)
+{
     std::size_t length = std::strlen(name);
     if (length == 0 || length > 10 || (length > 1 && name[0] == '0')) return false;
     long value = 0;
@@ -175,9 +193,11 @@ bool IsIndexName(const char* name, zkIndex* index) {
 // Everything behind zkMachineRecord::engine.
 class Engine {
 public:
-    Engine(zkMachineRecord& record, long stackSlots) : the(record) {
+    Engine(zkMachineRecord& record, long stackSlots) : the(record)
+    {
         if (stackSlots <= kReservedSlots)
-            Fail("Machine", "a stack of " + std::to_string(stackSlots) + " slots leaves no room above the reserved ones");
+            Fail("Machine",
+                 "a stack of " + std::to_string(stackSlots) + " slots leaves no room above the reserved ones");
         stackMemory.assign(static_cast<std::size_t>(kGuardSlots + stackSlots), UndefinedSlot());
         the.stackBottom = stackMemory.data() + kGuardSlots;
         the.stackTop = the.stackBottom + stackSlots;
@@ -190,42 +210,51 @@ public:
         the.stackTop[-1] = Reference(global);
         the.stackTop[-kReservedSlots] = Reference(arrayPrototype);
     }
-    ~Engine() {
+    ~Engine()
+    {
         for (Cell* cell : cells) delete cell;
     }
 
     // --- stack discipline ---------------------------------------------------
 
     // Where the stack pointer stands when the current frame has pushed nothing.
-    zkSlotRecord* Base() const {
+    zkSlotRecord* Base() const
+    {
         if (frames.empty()) return the.stackTop - kReservedSlots;
         return frames.back().frame - 1 - frames.back().variables;
     }
-    void Enter(const char* who) const {
+    void Enter(const char* who) const
+    {
         if (the.stack < the.stackBottom)
-            Fail(who, "stack overflow: " + std::to_string(the.stackBottom - the.stack) +
-                          " slot(s) pushed below the stack's lowest slot without room asked for");
+            Fail(who,
+                 "stack overflow: " + std::to_string(the.stackBottom - the.stack) +
+                     " slot(s) pushed below the stack's lowest slot without room asked for");
         if (the.stack > Base())
             Fail(who, "stack underflow: " + std::to_string(the.stack - Base()) + " slot(s) popped more than pushed");
         zkSlotRecord* frame = frames.empty() ? the.stackTop - kReservedSlots : frames.back().frame;
         if (the.frame != frame) Fail(who, "the frame pointer was changed outside the engine");
     }
-    void Need(const char* who, long pushed) const {
+    void Need(const char* who, long pushed) const
+    {
         if (Base() - the.stack < pushed)
-            Fail(who, "stack underflow: needs " + std::to_string(pushed) + " pushed slot(s), the frame has " +
-                          std::to_string(Base() - the.stack));
+            Fail(who,
+                 "stack underflow: needs " + std::to_string(pushed) + " pushed slot(s), the frame has " +
+                     std::to_string(Base() - the.stack));
     }
-    void Room(const char* who, long count, const char* file = nullptr, long line = 0) const {
+    void Room(const char* who, long count, const char* file = nullptr, long line = 0) const
+    {
         if (the.stack - the.stackBottom < count) {
             std::string where = file ? std::string(" (at ") + file + ":" + std::to_string(line) + ")" : "";
-            Fail(who, "stack overflow: room for " + std::to_string(count) + " slot(s) asked, " +
-                          std::to_string(the.stack - the.stackBottom) + " left" + where);
+            Fail(who,
+                 "stack overflow: room for " + std::to_string(count) + " slot(s) asked, " +
+                     std::to_string(the.stack - the.stackBottom) + " left" + where);
         }
     }
 
     // --- values ------------------------------------------------------------
 
-    template <class T> T* Live(void* pointer, std::int32_t serial, const char* who) const {
+    template <class T> T* Live(void* pointer, std::int32_t serial, const char* who) const
+    {
         auto* cell = static_cast<Cell*>(pointer);
         if (!cell || !cells.count(cell) || cell->serial != serial)
             Fail(who, "a slot refers to a value that was collected or never existed");
@@ -234,26 +263,34 @@ public:
         return typed;
     }
     // Aborts unless the slot holds a valid value; returns its object, if it is one.
-    ObjectCell* Check(const zkSlotRecord& slot, const char* who) const {
+    ObjectCell* Check(const zkSlotRecord& slot, const char* who) const
+    {
         switch (slot.kind) {
         case zkUndefinedKind:
         case zkNullKind:
         case zkBooleanKind:
         case zkIntegerKind:
-        case zkNumberKind: return nullptr;
-        case zkStringKind: Live<StringCell>(slot.value.reference, slot.flag, who); return nullptr;
-        case zkReferenceKind: return Live<ObjectCell>(slot.value.reference, slot.flag, who);
-        default: Fail(who, "bad kind " + std::to_string(slot.kind) + " in a slot");
+        case zkNumberKind:
+            return nullptr;
+        case zkStringKind:
+            Live<StringCell>(slot.value.reference, slot.flag, who);
+            return nullptr;
+        case zkReferenceKind:
+            return Live<ObjectCell>(slot.value.reference, slot.flag, who);
+        default:
+            Fail(who, "bad kind " + std::to_string(slot.kind) + " in a slot");
         }
     }
-    zkSlotRecord Reference(ObjectCell* object) const {
+    zkSlotRecord Reference(ObjectCell* object) const
+    {
         zkSlotRecord slot = SlotOf(zkReferenceKind);
         slot.value.reference = object;
         slot.flag = object->serial;
         return slot;
     }
 
-    template <class T, class... Args> T* Allocate(Args&&... args) {
+    template <class T, class... Args> T* Allocate(Args&&... args)
+    {
         if (collectOnEveryAllocation && allocationsWithoutCollection == 0) Collect();
         T* cell = new T(std::forward<Args>(args)...);
         cell->serial = static_cast<std::int32_t>(++serials);
@@ -261,7 +298,8 @@ public:
         return cell;
     }
     ObjectCell* NewObject(ObjectType type) { return Allocate<ObjectCell>(type); }
-    zkSlotRecord NewString(std::string text) {
+    zkSlotRecord NewString(std::string text)
+    {
         zkSlotRecord slot = SlotOf(zkStringKind);
         StringCell* cell = Allocate<StringCell>(std::move(text));
         slot.value.reference = cell;
@@ -269,21 +307,24 @@ public:
         return slot;
     }
 
-    zkIndex Id(const char* name) {
+    zkIndex Id(const char* name)
+    {
         zkIndex index;
         if (IsIndexName(name, &index)) return index;
         auto [it, added] = ids.emplace(name, -static_cast<zkIndex>(names.size()) - 1);
         if (added) names.emplace_back(name);
         return it->second;
     }
-    std::string NameOf(zkIndex id, const char* who) const {
+    std::string NameOf(zkIndex id, const char* who) const
+    {
         if (id >= 0) return std::to_string(id);
         if (static_cast<std::size_t>(-(id + 1)) >= names.size())
             Fail(who, "identifier " + std::to_string(id) + " was not made by qwID");
         return names[static_cast<std::size_t>(-(id + 1))];
     }
 
-    zkSlotRecord Get(ObjectCell* object, zkIndex id) const {
+    zkSlotRecord Get(ObjectCell* object, zkIndex id) const
+    {
         if (object->type == ObjectType::Array) {
             if (id == lengthId) return IntegerSlot(static_cast<long>(object->elements.size()));
             if (id >= 0)
@@ -292,22 +333,26 @@ public:
         zkSlotRecord* found = object->Find(id);
         return found ? *found : UndefinedSlot();
     }
-    void Set(ObjectCell* object, zkIndex id, const zkSlotRecord& value, const char* who) {
+    void Set(ObjectCell* object, zkIndex id, const zkSlotRecord& value, const char* who)
+    {
         if (object->type == ObjectType::Array) {
             if (id == lengthId) {
                 object->elements.resize(ArrayLength(value, who), UndefinedSlot());
                 return;
             }
             if (id >= 0) {
-                if (id >= zkMaxArrayLength) Fail(who, "array index " + std::to_string(id) + " is beyond this engine's arrays");
-                if (static_cast<std::size_t>(id) >= object->elements.size()) object->elements.resize(id + 1, UndefinedSlot());
+                if (id >= zkMaxArrayLength)
+                    Fail(who, "array index " + std::to_string(id) + " is beyond this engine's arrays");
+                if (static_cast<std::size_t>(id) >= object->elements.size())
+                    object->elements.resize(id + 1, UndefinedSlot());
                 object->elements[id] = value;
                 return;
             }
         }
         object->Put(id, value);
     }
-    std::size_t ArrayLength(const zkSlotRecord& value, const char* who) const {
+    std::size_t ArrayLength(const zkSlotRecord& value, const char* who) const
+    {
         double length = value.kind == zkIntegerKind  ? static_cast<double>(value.value.integer)
                         : value.kind == zkNumberKind ? value.value.number
                                                      : -1.0;
@@ -318,50 +363,77 @@ public:
 
     // --- conversions ---------------------------------------------------------
 
-    double ToNumber(const zkSlotRecord& slot, const char* who) const {
+    double ToNumber(const zkSlotRecord& slot, const char* who) const
+    {
         ObjectCell* object = Check(slot, who);
         switch (slot.kind) {
-        case zkNullKind: return 0.0;
-        case zkBooleanKind: return slot.value.boolean ? 1.0 : 0.0;
-        case zkIntegerKind: return static_cast<double>(slot.value.integer);
-        case zkNumberKind: return slot.value.number;
-        case zkStringKind: return ParseNumber(static_cast<StringCell*>(slot.value.reference)->text);
-        default: (void)object; return std::numeric_limits<double>::quiet_NaN();
+        case zkNullKind:
+            return 0.0;
+        case zkBooleanKind:
+            return slot.value.boolean ? 1.0 : 0.0;
+        case zkIntegerKind:
+            return static_cast<double>(slot.value.integer);
+        case zkNumberKind:
+            return slot.value.number;
+        case zkStringKind:
+            return ParseNumber(static_cast<StringCell*>(slot.value.reference)->text);
+        default:
+            (void)object;
+            return std::numeric_limits<double>::quiet_NaN();
         }
     }
-    long ToInteger(const zkSlotRecord& slot, const char* who) const {
+    long ToInteger(const zkSlotRecord& slot, const char* who) const
+    {
         if (slot.kind == zkIntegerKind) return slot.value.integer;
         return NumberToInteger(ToNumber(slot, who));
     }
-    bool ToBoolean(const zkSlotRecord& slot, const char* who) const {
+    bool ToBoolean(const zkSlotRecord& slot, const char* who) const
+    {
         Check(slot, who);
         switch (slot.kind) {
-        case zkBooleanKind: return slot.value.boolean;
-        case zkIntegerKind: return slot.value.integer != 0;
-        case zkNumberKind: return slot.value.number != 0 && !std::isnan(slot.value.number);
-        case zkStringKind: return !static_cast<StringCell*>(slot.value.reference)->text.empty();
-        case zkReferenceKind: return true;
-        default: return false;
+        case zkBooleanKind:
+            return slot.value.boolean;
+        case zkIntegerKind:
+            return slot.value.integer != 0;
+        case zkNumberKind:
+            return slot.value.number != 0 && !std::isnan(slot.value.number);
+        case zkStringKind:
+            return !static_cast<StringCell*>(slot.value.reference)->text.empty();
+        case zkReferenceKind:
+            return true;
+        default:
+            return false;
         }
     }
     // The text of a checked slot.
-    std::string ToText(const zkSlotRecord& slot) const {
+    std::string ToText(const zkSlotRecord& slot) const
+    {
         switch (slot.kind) {
-        case zkUndefinedKind: return "undefined";
-        case zkNullKind: return "null";
-        case zkBooleanKind: return slot.value.boolean ? "true" : "false";
-        case zkIntegerKind: return std::to_string(slot.value.integer);
-        case zkNumberKind: return FormatNumber(slot.value.number);
-        case zkStringKind: return static_cast<StringCell*>(slot.value.reference)->text;
+        case zkUndefinedKind:
+            return "undefined";
+        case zkNullKind:
+            return "null";
+        case zkBooleanKind:
+            return slot.value.boolean ? "true" : "false";
+        case zkIntegerKind:
+            return std::to_string(slot.value.integer);
+        case zkNumberKind:
+            return FormatNumber(slot.value.number);
+        case zkStringKind:
+            return static_cast<StringCell*>(slot.value.reference)->text;
         default:
             switch (static_cast<ObjectCell*>(slot.value.reference)->type) {
-            case ObjectType::Array: return "[object Array]";
-            case ObjectType::Function: return "[object Function]";
-            default: return "[object Object]";
+            case ObjectType::Array:
+                return "[object Array]";
+            case ObjectType::Function:
+                return "[object Function]";
+            default:
+                return "[object Object]";
             }
         }
     }
-    const char* ToString(const zkSlotRecord& slot, const char* who) {
+    const char* ToString(const zkSlotRecord& slot, const char* who)
+    {
         Check(slot, who);
         if (slot.kind == zkStringKind) return static_cast<StringCell*>(slot.value.reference)->text.c_str();
         text = ToText(slot);
@@ -370,7 +442,8 @@ public:
 
     // --- collection ----------------------------------------------------------
 
-    void Mark(const zkSlotRecord& slot, std::vector<Cell*>& pending, const char* root) {
+    void Mark(const zkSlotRecord& slot, std::vector<Cell*>& pending, const char* root)
+    {
         if (slot.kind != zkStringKind && slot.kind != zkReferenceKind) {
             if (slot.kind < zkUndefinedKind || slot.kind > zkReferenceKind)
                 Fail("Collect", std::string("bad kind ") + std::to_string(slot.kind) + " in " + root);
@@ -384,7 +457,8 @@ public:
             pending.push_back(cell);
         }
     }
-    void Collect() {
+    void Collect()
+    {
         Enter("Collect");
         std::vector<Cell*> pending;
         for (const zkSlotRecord* slot = the.stack; slot < the.stackTop; ++slot) Mark(*slot, pending, "a stack slot");
@@ -413,16 +487,24 @@ public:
 
     // --- snapshots -----------------------------------------------------------
 
-    Value Inspect(const zkSlotRecord& slot, std::vector<const ObjectCell*>& open) const {
+    Value Inspect(const zkSlotRecord& slot, std::vector<const ObjectCell*>& open) const
+    {
         ObjectCell* object = Check(slot, "Inspect");
         switch (slot.kind) {
-        case zkUndefinedKind: return Undefined{};
-        case zkNullKind: return Null{};
-        case zkBooleanKind: return static_cast<bool>(slot.value.boolean);
-        case zkIntegerKind: return slot.value.integer;
-        case zkNumberKind: return slot.value.number;
-        case zkStringKind: return static_cast<StringCell*>(slot.value.reference)->text;
-        default: break;
+        case zkUndefinedKind:
+            return Undefined{};
+        case zkNullKind:
+            return Null{};
+        case zkBooleanKind:
+            return static_cast<bool>(slot.value.boolean);
+        case zkIntegerKind:
+            return slot.value.integer;
+        case zkNumberKind:
+            return slot.value.number;
+        case zkStringKind:
+            return static_cast<StringCell*>(slot.value.reference)->text;
+        default:
+            break;
         }
         for (const ObjectCell* outer : open)
             if (outer == object) Fail("Inspect", "the value contains itself");
@@ -442,7 +524,8 @@ public:
         open.pop_back();
         return result;
     }
-    zkSlotRecord Make(const Value& value) {
+    zkSlotRecord Make(const Value& value)
+    {
         zkSlotRecord slot = UndefinedSlot();
         std::visit(
             [&](const auto& x) {
@@ -464,7 +547,9 @@ public:
                     object->constructor = x.constructor;
                     for (const Value& argument : x.arguments) object->arguments.push_back(Make(argument));
                     if (x.elements.size() > static_cast<std::size_t>(zkMaxArrayLength))
-                        Fail("Make", "an array of " + std::to_string(x.elements.size()) + " elements is beyond this engine's arrays");
+                        Fail("Make",
+                             "an array of " + std::to_string(x.elements.size()) +
+                                 " elements is beyond this engine's arrays");
                     for (const Value& element : x.elements) object->elements.push_back(Make(element));
                     for (const auto& [name, property] : x.properties)
                         Set(object, Id(name.c_str()), Make(property), "Make");
@@ -502,14 +587,16 @@ public:
 
 // The start of every exported function: the machine, its stack checked, and the
 // slots that the function takes from the stack present.
-Engine& Begin(zkMachineRecord* the, const char* who, long pushed = 0) {
+Engine& Begin(zkMachineRecord* the, const char* who, long pushed = 0)
+{
     if (!the || !the->engine) Fail(who, "no machine");
     Engine& engine = *static_cast<Engine*>(the->engine);
     engine.Enter(who);
     if (pushed > 0) engine.Need(who, pushed);
     return engine;
 }
-zkSlotRecord& Target(zkSlotRecord* slot, const char* who) {
+zkSlotRecord& Target(zkSlotRecord* slot, const char* who)
+{
     if (!slot) Fail(who, "no slot");
     return *slot;
 }
@@ -522,12 +609,14 @@ struct Machine::Impl : Engine {
     using Engine::Engine;
 };
 
-bool Object::operator==(const Object& other) const {
+bool Object::operator==(const Object& other) const
+{
     return constructor == other.constructor && arguments == other.arguments && properties == other.properties &&
            isArray == other.isArray && elements == other.elements;
 }
 
-std::string ToString(const Value& value) {
+std::string ToString(const Value& value)
+{
     return std::visit(
         [](const auto& x) -> std::string {
             using T = std::decay_t<decltype(x)>;
@@ -579,16 +668,19 @@ std::string ToString(const Value& value) {
         value.v);
 }
 
-Machine::Machine(long stackSlots) : m_record{} {
+Machine::Machine(long stackSlots) : m_record{}
+{
     m_impl = std::make_unique<Impl>(m_record, stackSlots);
     m_record.engine = static_cast<Engine*>(m_impl.get());
 }
 
-Machine::~Machine() {
+Machine::~Machine()
+{
     if (!m_impl->frames.empty()) Fail("~Machine", "a native call is still open");
 }
 
-void Machine::DefineConstructor(const std::string& name, const std::vector<std::string>& parameterNames) {
+void Machine::DefineConstructor(const std::string& name, const std::vector<std::string>& parameterNames)
+{
     Engine& engine = *m_impl;
     engine.Enter("DefineConstructor");
     ObjectCell* function = engine.NewObject(ObjectType::Function);
@@ -597,7 +689,8 @@ void Machine::DefineConstructor(const std::string& name, const std::vector<std::
     engine.global->Put(engine.Id(name.c_str()), engine.Reference(function));
 }
 
-void Machine::Call(const std::function<void()>& native) {
+void Machine::Call(const std::function<void()>& native)
+{
     Engine& engine = *m_impl;
     engine.Enter("Call");
     engine.Room("Call", 1);
@@ -610,14 +703,15 @@ void Machine::Call(const std::function<void()>& native) {
         Engine::Frame& open = engine.frames.back();
         if (m_record.frame != open.frame) Fail("Call", "the native code changed the frame pointer");
         if (engine.remembered.size() != open.remembered)
-            Fail("Call", std::to_string(static_cast<long>(engine.remembered.size() - open.remembered)) +
-                             " slot(s) still remembered at the end of the native call");
+            Fail("Call",
+                 std::to_string(static_cast<long>(engine.remembered.size() - open.remembered)) +
+                     " slot(s) still remembered at the end of the native call");
         if (completed) {
             engine.Enter("Call");  // overflow or underflow
             if (m_record.stack != engine.Base())
-                Fail("Call", "unbalanced stack: " + std::to_string(engine.Base() - m_record.stack) +
-                                 " slot(s) left pushed besides the frame's " + std::to_string(open.variables) +
-                                 " variable(s)");
+                Fail("Call",
+                     "unbalanced stack: " + std::to_string(engine.Base() - m_record.stack) +
+                         " slot(s) left pushed besides the frame's " + std::to_string(open.variables) + " variable(s)");
         }
         m_record.frame = open.savedFrame;
         m_record.stack = open.savedStack;
@@ -632,12 +726,14 @@ void Machine::Call(const std::function<void()>& native) {
     end(true);
 }
 
-Value Machine::Inspect(const zkSlotRecord& slot) {
+Value Machine::Inspect(const zkSlotRecord& slot)
+{
     std::vector<const ObjectCell*> open;
     return m_impl->Inspect(slot, open);
 }
 
-zkSlotRecord Machine::Make(const Value& value) {
+zkSlotRecord Machine::Make(const Value& value)
+{
     ++m_impl->allocationsWithoutCollection;
     zkSlotRecord slot = m_impl->Make(value);
     --m_impl->allocationsWithoutCollection;
@@ -658,66 +754,77 @@ using Host::Target;
 
 extern "C" {
 
-void qwNull(zkMachineRecord* the, zkSlotRecord* slot) {
+void qwNull(zkMachineRecord* the, zkSlotRecord* slot)
+{
     Begin(the, "qwNull");
     Target(slot, "qwNull") = Host::SlotOf(zkNullKind);
 }
 
-void qwInteger(zkMachineRecord* the, zkSlotRecord* slot, long value) {
+void qwInteger(zkMachineRecord* the, zkSlotRecord* slot, long value)
+{
     Begin(the, "qwInteger");
     Target(slot, "qwInteger") = Host::IntegerSlot(value);
 }
 
-void qwNumber(zkMachineRecord* the, zkSlotRecord* slot, double value) {
+void qwNumber(zkMachineRecord* the, zkSlotRecord* slot, double value)
+{
     Begin(the, "qwNumber");
     zkSlotRecord& target = Target(slot, "qwNumber");
     target = Host::SlotOf(zkNumberKind);
     target.value.number = value;
 }
 
-void qwBoolean(zkMachineRecord* the, zkSlotRecord* slot, int value) {
+void qwBoolean(zkMachineRecord* the, zkSlotRecord* slot, int value)
+{
     Begin(the, "qwBoolean");
     zkSlotRecord& target = Target(slot, "qwBoolean");
     target = Host::SlotOf(zkBooleanKind);
     target.value.boolean = value != 0;
 }
 
-void qwString(zkMachineRecord* the, zkSlotRecord* slot, const char* text) {
+void qwString(zkMachineRecord* the, zkSlotRecord* slot, const char* text)
+{
     Host::Engine& engine = Begin(the, "qwString");
     zkSlotRecord& target = Target(slot, "qwString");
     if (!text) Host::Fail("qwString", "no text");
-    std::string copy(text);      // the text may be an engine string that a collection frees
+    std::string copy(text);          // the text may be an engine string that a collection frees
     target = Host::UndefinedSlot();  // whatever the slot held is no root any more
     target = engine.NewString(std::move(copy));
 }
 
-long qwToInteger(zkMachineRecord* the, zkSlotRecord* slot) {
+long qwToInteger(zkMachineRecord* the, zkSlotRecord* slot)
+{
     Host::Engine& engine = Begin(the, "qwToInteger");
     return engine.ToInteger(Target(slot, "qwToInteger"), "qwToInteger");
 }
 
-double qwToNumber(zkMachineRecord* the, zkSlotRecord* slot) {
+double qwToNumber(zkMachineRecord* the, zkSlotRecord* slot)
+{
     Host::Engine& engine = Begin(the, "qwToNumber");
     return engine.ToNumber(Target(slot, "qwToNumber"), "qwToNumber");
 }
 
-char qwToBoolean(zkMachineRecord* the, zkSlotRecord* slot) {
+char qwToBoolean(zkMachineRecord* the, zkSlotRecord* slot)
+{
     Host::Engine& engine = Begin(the, "qwToBoolean");
     return engine.ToBoolean(Target(slot, "qwToBoolean"), "qwToBoolean") ? 1 : 0;
 }
 
-const char* qwToString(zkMachineRecord* the, zkSlotRecord* slot) {
+const char* qwToString(zkMachineRecord* the, zkSlotRecord* slot)
+{
     Host::Engine& engine = Begin(the, "qwToString");
     return engine.ToString(Target(slot, "qwToString"), "qwToString");
 }
 
-void qwVars(zkMachineRecord* the, long count) {
+void qwVars(zkMachineRecord* the, long count)
+{
     Host::Engine& engine = Begin(the, "qwVars");
     if (engine.frames.empty()) Host::Fail("qwVars", "no native frame is open (run the code in Host::Machine::Call)");
     if (count < 0) Host::Fail("qwVars", "negative variable count " + std::to_string(count));
     if (the->stack != engine.Base())
-        Host::Fail("qwVars", "variables must be reserved before anything else is pushed (" +
-                                 std::to_string(engine.Base() - the->stack) + " slot(s) pushed)");
+        Host::Fail("qwVars",
+                   "variables must be reserved before anything else is pushed (" +
+                       std::to_string(engine.Base() - the->stack) + " slot(s) pushed)");
     Host::Engine::Frame& frame = engine.frames.back();
     if (count > frame.variables) {
         engine.Room("qwVars", count - frame.variables);
@@ -726,34 +833,39 @@ void qwVars(zkMachineRecord* the, long count) {
     }
 }
 
-long qwCheckVar(zkMachineRecord* the, long index) {
+long qwCheckVar(zkMachineRecord* the, long index)
+{
     Host::Engine& engine = Begin(the, "qwCheckVar");
     long count = engine.frames.empty() ? 0 : engine.frames.back().variables;
     if (index < 0 || index >= count)
-        Host::Fail("qwCheckVar", "variable " + std::to_string(index) + " out of range (the frame has " +
-                                     std::to_string(count) + ")");
+        Host::Fail("qwCheckVar",
+                   "variable " + std::to_string(index) + " out of range (the frame has " + std::to_string(count) + ")");
     return index;
 }
 
-void qwOverflow(zkMachineRecord* the, long minusCount, const char* file, long line) {
+void qwOverflow(zkMachineRecord* the, long minusCount, const char* file, long line)
+{
     Host::Engine& engine = Begin(the, "qwOverflow");
     if (minusCount > 0) Host::Fail("qwOverflow", "expects minus the slot count, got " + std::to_string(minusCount));
     engine.Room("qwOverflow", -minusCount, file, line);
 }
 
-zkIndex qwID(zkMachineRecord* the, const char* name) {
+zkIndex qwID(zkMachineRecord* the, const char* name)
+{
     Host::Engine& engine = Begin(the, "qwID");
     if (!name) Host::Fail("qwID", "no name");
     return engine.Id(name);
 }
 
-void qwNewID(zkMachineRecord* the, zkIndex id) {
+void qwNewID(zkMachineRecord* the, zkIndex id)
+{
     Host::Engine& engine = Begin(the, "qwNewID", 2);
     Host::ObjectCell* owner = engine.Check(the->stack[0], "qwNewID");
     if (!owner) Host::Fail("qwNewID", std::string("the owner on top is ") + Host::KindName(the->stack[0].kind));
     engine.Check(the->stack[1], "qwNewID");
     if (the->stack[1].kind != zkIntegerKind)
-        Host::Fail("qwNewID", std::string("the argument count below the owner is ") + Host::KindName(the->stack[1].kind));
+        Host::Fail("qwNewID",
+                   std::string("the argument count below the owner is ") + Host::KindName(the->stack[1].kind));
     long count = the->stack[1].value.integer;
     if (count < 0) Host::Fail("qwNewID", "negative argument count " + std::to_string(count));
     engine.Need("qwNewID", 2 + count);
@@ -761,8 +873,9 @@ void qwNewID(zkMachineRecord* the, zkIndex id) {
     zkSlotRecord function = engine.Get(owner, id);
     Host::ObjectCell* constructor = engine.Check(function, "qwNewID");
     if (!constructor || constructor->type != Host::ObjectType::Function)
-        Host::Fail("qwNewID", "no constructor \"" + name + "\" on the " +
-                                  (owner == engine.global ? "global object" : "owner object"));
+        Host::Fail("qwNewID",
+                   "no constructor \"" + name + "\" on the " +
+                       (owner == engine.global ? "global object" : "owner object"));
     for (long i = 0; i < count; ++i) engine.Check(the->stack[2 + i], "qwNewID");
 
     // The arguments stay on the stack, and so rooted, until the object holds them.
@@ -776,37 +889,40 @@ void qwNewID(zkMachineRecord* the, zkIndex id) {
     the->stack[0] = engine.Reference(object);
 }
 
-void qwGetID(zkMachineRecord* the, zkIndex id) {
+void qwGetID(zkMachineRecord* the, zkIndex id)
+{
     Host::Engine& engine = Begin(the, "qwGetID", 1);
     engine.NameOf(id, "qwGetID");
     Host::ObjectCell* object = engine.Check(the->stack[0], "qwGetID");
     the->stack[0] = object ? engine.Get(object, id) : Host::UndefinedSlot();
 }
 
-void qwSetID(zkMachineRecord* the, zkIndex id) {
+void qwSetID(zkMachineRecord* the, zkIndex id)
+{
     Host::Engine& engine = Begin(the, "qwSetID", 2);
     engine.NameOf(id, "qwSetID");
     Host::ObjectCell* object = engine.Check(the->stack[0], "qwSetID");
     if (!object)
-        Host::Fail("qwSetID", "cannot set \"" + engine.NameOf(id, "qwSetID") + "\" on " +
-                                  Host::KindName(the->stack[0].kind));
+        Host::Fail("qwSetID",
+                   "cannot set \"" + engine.NameOf(id, "qwSetID") + "\" on " + Host::KindName(the->stack[0].kind));
     engine.Check(the->stack[1], "qwSetID");
     engine.Set(object, id, the->stack[1], "qwSetID");
     ++the->stack;  // the value stays on top, for the caller to drop
 }
 
-void qwNewInstanceOf(zkMachineRecord* the) {
+void qwNewInstanceOf(zkMachineRecord* the)
+{
     Host::Engine& engine = Begin(the, "qwNewInstanceOf", 1);
     Host::ObjectCell* prototype = engine.Check(the->stack[0], "qwNewInstanceOf");
     if (!prototype)
         Host::Fail("qwNewInstanceOf", std::string("the prototype on top is ") + Host::KindName(the->stack[0].kind));
-    Host::ObjectCell* instance = engine.NewObject(prototype->type == Host::ObjectType::ArrayPrototype
-                                                      ? Host::ObjectType::Array
-                                                      : Host::ObjectType::Plain);
+    Host::ObjectCell* instance = engine.NewObject(
+        prototype->type == Host::ObjectType::ArrayPrototype ? Host::ObjectType::Array : Host::ObjectType::Plain);
     the->stack[0] = engine.Reference(instance);
 }
 
-void qwRemember(zkMachineRecord* the, zkSlotRecord* slot) {
+void qwRemember(zkMachineRecord* the, zkSlotRecord* slot)
+{
     Host::Engine& engine = Begin(the, "qwRemember");
     zkSlotRecord& target = Target(slot, "qwRemember");
     const zkSlotRecord* stack = engine.stackMemory.data();
@@ -818,7 +934,8 @@ void qwRemember(zkMachineRecord* the, zkSlotRecord* slot) {
     engine.remembered.push_back(&target);
 }
 
-void qwForget(zkMachineRecord* the, zkSlotRecord* slot) {
+void qwForget(zkMachineRecord* the, zkSlotRecord* slot)
+{
     Host::Engine& engine = Begin(the, "qwForget");
     for (auto it = engine.remembered.begin(); it != engine.remembered.end(); ++it) {
         if (*it == slot) {

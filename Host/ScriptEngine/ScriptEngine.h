@@ -24,18 +24,22 @@ namespace Host {
 
 // A script value seen from C++ (a deep snapshot; no engine pointers inside).
 struct Value;
-struct Undefined { bool operator==(const Undefined&) const = default; };
-struct Null { bool operator==(const Null&) const = default; };
+struct Undefined {
+    bool operator==(const Undefined&) const = default;
+};
+struct Null {
+    bool operator==(const Null&) const = default;
+};
 // A constructor function itself (a property of the global object) shows as an
 // Object whose constructor is "Function" and whose single argument is its name.
 // Index properties of a plain object are named by their decimal index ("0", "1").
 struct Object {
     // Every member has an initializer, so designated initializers may leave any out.
-    std::string constructor{};                              // "" for a plain object or an array
-    std::vector<Value> arguments{};                         // what the constructor was called with
-    std::vector<std::pair<std::string, Value>> properties{}; // named properties, in the order first set
+    std::string constructor{};                                // "" for a plain object or an array
+    std::vector<Value> arguments{};                           // what the constructor was called with
+    std::vector<std::pair<std::string, Value>> properties{};  // named properties, in the order first set
     bool isArray = false;
-    std::vector<Value> elements{};                          // array elements by index (arrays only)
+    std::vector<Value> elements{};  // array elements by index (arrays only)
     bool operator==(const Object&) const;
 };
 struct Value {
@@ -45,8 +49,10 @@ struct Value {
     // Any alternative (an integer literal becomes long, a C string std::string);
     // a Value itself goes to the copy and move constructors.
     template <class T>
-        requires(!std::is_same_v<std::remove_cvref_t<T>, Value> && std::is_constructible_v<Variant, T>)
-    Value(T x) : v(std::move(x)) {}
+    requires(!std::is_same_v<std::remove_cvref_t<T>, Value> && std::is_constructible_v<Variant, T>) Value(T x)
+        : v(std::move(x))
+    {
+    }
     Value(int x) : v(long{x}) {}
     Value(const char* s) : v(std::string(s)) {}
     bool operator==(const Value&) const = default;

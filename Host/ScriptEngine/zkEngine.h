@@ -9,8 +9,8 @@
 
 // One engine value. Trivially copyable; the library copies slots as plain data.
 struct zkSlotRecord {
-    std::int32_t kind;   // one of zkKind
-    std::int32_t flag;   // engine-private
+    std::int32_t kind;  // one of zkKind
+    std::int32_t flag;  // engine-private
     union {
         long integer;
         double number;

@@ -4,14 +4,16 @@
 
 template class Tarsel::CTarselMessageSync<CTarselMessageCommonComponentControlSyncResult>;
 
-TSL_LAYOUT(CTarselMessageCommonComponentControlSync) {
+TSL_LAYOUT(CTarselMessageCommonComponentControlSync)
+{
     static constexpr TypeRow rows[] = {
         TSL_ROW((1, 2)),
     };
     static constexpr MessageDescriptor descriptor{"CommonComponentControlSync", rows};
 };
 
-TSL_LAYOUT(CTarselMessageCommonComponentControlSyncResult) {
+TSL_LAYOUT(CTarselMessageCommonComponentControlSyncResult)
+{
     static constexpr TypeRow rows[] = {
         TSL_ROW((1, 2)),
     };

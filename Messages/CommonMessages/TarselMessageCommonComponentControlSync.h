@@ -15,9 +15,8 @@ public:
     explicit CTarselMessageCommonComponentControlSync(CTarselMessageCommonComponentControlSyncMessageType type);
 };
 
-class CTarselMessageCommonComponentControlSyncResult
-    : public Tarsel::CTarselMessageResult,
-      public Tarsel::CTarselMessageResultTypes {
+class CTarselMessageCommonComponentControlSyncResult : public Tarsel::CTarselMessageResult,
+                                                       public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCommonComponentControlSyncResult, CTarselMessageCommonComponentControlSync)
 };

@@ -2,7 +2,8 @@
 
 #include "Messages/framework/Marshal.h"
 
-TSL_LAYOUT(CTarselMessageCommonInitializationAsync) {
+TSL_LAYOUT(CTarselMessageCommonInitializationAsync)
+{
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(TCID, 10),
     };

@@ -6,13 +6,16 @@
 
 #include <string>
 
-class CTarselMessageCommonInitializationAsync
-    : public Tarsel::CTarselMessageAsync,
-      public Tarsel::CTarselMessageTypes {
+class CTarselMessageCommonInitializationAsync : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCommonInitializationAsyncMessageType : long { Type1 = 1 };
     enum CTarselMessageCommonInitializationAsyncMisc1MessageType : long {
-        Type2 = 2, Type3 = 3, Type4 = 4, Type5 = 5, Type6 = 6, Type7 = 7
+        Type2 = 2,
+        Type3 = 3,
+        Type4 = 4,
+        Type5 = 5,
+        Type6 = 6,
+        Type7 = 7
     };
 
     TSL_MESSAGE(CTarselMessageCommonInitializationAsync)

@@ -4,7 +4,8 @@
 
 template class Tarsel::CTarselMessageSync<CTarselMessageCommonLocalizationSyncResult>;
 
-TSL_LAYOUT(CTarselMessageCommonLocalizationSync) {
+TSL_LAYOUT(CTarselMessageCommonLocalizationSync)
+{
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(Symbol, 10),
     };
@@ -14,7 +15,8 @@ TSL_LAYOUT(CTarselMessageCommonLocalizationSync) {
     static constexpr MessageDescriptor descriptor{"CommonLocalizationSync", fields, rows, BagEveryField};
 };
 
-TSL_LAYOUT(CTarselMessageCommonLocalizationSyncResult) {
+TSL_LAYOUT(CTarselMessageCommonLocalizationSyncResult)
+{
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(Localized, 10),
     };
@@ -35,6 +37,9 @@ std::wstring CTarselMessageCommonLocalizationSync::GetSymbol() const { return m_
 TSL_DEFINE_MESSAGE(CTarselMessageCommonLocalizationSync, "{69F0F4C3-AEDE-4E5E-B54A-2E867D411783}")
 
 std::wstring CTarselMessageCommonLocalizationSyncResult::GetLocalized() const { return m_Localized; }
-void CTarselMessageCommonLocalizationSyncResult::SetLocalized(std::wstring Localized) { m_Localized = std::move(Localized); }
+void CTarselMessageCommonLocalizationSyncResult::SetLocalized(std::wstring Localized)
+{
+    m_Localized = std::move(Localized);
+}
 
 TSL_DEFINE_MESSAGE(CTarselMessageCommonLocalizationSyncResult, "{21AFC5B8-8BBE-403A-BC3C-F035E5ABF955}")

@@ -22,9 +22,8 @@ private:
     std::wstring m_Symbol;
 };
 
-class CTarselMessageCommonLocalizationSyncResult
-    : public Tarsel::CTarselMessageResult,
-      public Tarsel::CTarselMessageResultTypes {
+class CTarselMessageCommonLocalizationSyncResult : public Tarsel::CTarselMessageResult,
+                                                   public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCommonLocalizationSyncResult, CTarselMessageCommonLocalizationSync)
 

@@ -4,7 +4,8 @@
 
 using Response = CTarselMessageCommonMessageDialogResponseAsync;
 
-TSL_LAYOUT(Response) {
+TSL_LAYOUT(Response)
+{
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(TCID, 10),
         TSL_FIELD(Cookie, 11),
@@ -18,13 +19,10 @@ TSL_LAYOUT(Response) {
     static constexpr MessageDescriptor descriptor{"CommonMessageDialogResponseAsync", fields, rows};
 };
 
-Response::CTarselMessageCommonMessageDialogResponseAsync(
-    CTarselMessageCommonMessageDialogResponseAsyncMessageType type, std::wstring TCID, long Cookie, bool Cancelled,
-    bool DontShowAgain)
-    : Tarsel::CTarselMessageTypes(type),
-      m_TCID(std::move(TCID)),
-      m_Cookie(Cookie),
-      m_Cancelled(Cancelled),
+Response::CTarselMessageCommonMessageDialogResponseAsync(CTarselMessageCommonMessageDialogResponseAsyncMessageType type,
+                                                         std::wstring TCID, long Cookie, bool Cancelled,
+                                                         bool DontShowAgain)
+    : Tarsel::CTarselMessageTypes(type), m_TCID(std::move(TCID)), m_Cookie(Cookie), m_Cancelled(Cancelled),
       m_DontShowAgain(DontShowAgain)
 {
 }

@@ -7,17 +7,15 @@
 
 #include <string>
 
-class CTarselMessageCommonMessageDialogResponseAsync
-    : public Tarsel::CTarselMessageAsync,
-      public Tarsel::CTarselMessageTypes {
+class CTarselMessageCommonMessageDialogResponseAsync : public Tarsel::CTarselMessageAsync,
+                                                       public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCommonMessageDialogResponseAsyncMessageType : long { Type1 = 1 };
     enum CTarselMessageCommonMessageDialogResponseAsyncMisc1MessageType : long { Type2 = 2 };
 
     TSL_MESSAGE(CTarselMessageCommonMessageDialogResponseAsync)
     CTarselMessageCommonMessageDialogResponseAsync(CTarselMessageCommonMessageDialogResponseAsyncMessageType type,
-                                                   std::wstring TCID, long Cookie, bool Cancelled,
-                                                   bool DontShowAgain);
+                                                   std::wstring TCID, long Cookie, bool Cancelled, bool DontShowAgain);
     CTarselMessageCommonMessageDialogResponseAsync(CTarselMessageCommonMessageDialogResponseAsyncMisc1MessageType type,
                                                    std::wstring TCID, bool Cancelled, bool DontShowAgain);
 
@@ -33,4 +31,3 @@ private:
     bool m_Cancelled = false;
     bool m_DontShowAgain = false;
 };
-

@@ -4,7 +4,8 @@
 
 using Dialog = CTarselMessageCommonShowMessageDialogAsync;
 
-TSL_LAYOUT(Dialog) {
+TSL_LAYOUT(Dialog)
+{
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(TCID, 10),
         TSL_FIELD(Cookie, 11),
@@ -18,10 +19,22 @@ TSL_LAYOUT(Dialog) {
         TSL_FIELD(IconType, 19),
     };
     static constexpr TypeRow rows[] = {
-        TSL_ROW((1), MessageTextResource, MessageTextResourceArguments, ErrorCode, URL, LinkTextResource,
-                OKButtonTextResource, IconType),
-        TSL_ROW((2), MessageTextResource, MessageTextResourceArguments, TCID, Cookie, OKButtonTextResource,
-                CancelButtonTextResource, IconType),
+        TSL_ROW((1),
+                MessageTextResource,
+                MessageTextResourceArguments,
+                ErrorCode,
+                URL,
+                LinkTextResource,
+                OKButtonTextResource,
+                IconType),
+        TSL_ROW((2),
+                MessageTextResource,
+                MessageTextResourceArguments,
+                TCID,
+                Cookie,
+                OKButtonTextResource,
+                CancelButtonTextResource,
+                IconType),
         TSL_ROW((3, 4), TCID, Cookie),
     };
     static constexpr MessageDescriptor descriptor{"CommonShowMessageDialogAsync", fields, rows};
@@ -42,14 +55,10 @@ Dialog::CTarselMessageCommonShowMessageDialogAsync(CTarselMessageCommonShowMessa
                                                    std::wstring ErrorCode, std::wstring URL,
                                                    std::wstring LinkTextResource, std::wstring OKButtonTextResource,
                                                    long IconType)
-    : Tarsel::CTarselMessageTypes(type),
-      m_MessageTextResource(std::move(MessageTextResource)),
-      m_MessageTextResourceArguments(std::move(MessageTextResourceArguments)),
-      m_ErrorCode(std::move(ErrorCode)),
-      m_URL(std::move(URL)),
-      m_LinkTextResource(std::move(LinkTextResource)),
-      m_OKButtonTextResource(std::move(OKButtonTextResource)),
-      m_IconType(IconType)
+    : Tarsel::CTarselMessageTypes(type), m_MessageTextResource(std::move(MessageTextResource)),
+      m_MessageTextResourceArguments(std::move(MessageTextResourceArguments)), m_ErrorCode(std::move(ErrorCode)),
+      m_URL(std::move(URL)), m_LinkTextResource(std::move(LinkTextResource)),
+      m_OKButtonTextResource(std::move(OKButtonTextResource)), m_IconType(IconType)
 {
 }
 
@@ -67,14 +76,11 @@ Dialog::CTarselMessageCommonShowMessageDialogAsync(CTarselMessageCommonShowMessa
                                                    std::vector<std::wstring> MessageTextResourceArguments,
                                                    std::wstring TCID, long Cookie, std::wstring OKButtonTextResource,
                                                    std::wstring CancelButtonTextResource, long IconType)
-    : Tarsel::CTarselMessageTypes(type),
-      m_TCID(std::move(TCID)),
-      m_Cookie(Cookie),
+    : Tarsel::CTarselMessageTypes(type), m_TCID(std::move(TCID)), m_Cookie(Cookie),
       m_MessageTextResource(std::move(MessageTextResource)),
       m_MessageTextResourceArguments(std::move(MessageTextResourceArguments)),
       m_OKButtonTextResource(std::move(OKButtonTextResource)),
-      m_CancelButtonTextResource(std::move(CancelButtonTextResource)),
-      m_IconType(IconType)
+      m_CancelButtonTextResource(std::move(CancelButtonTextResource)), m_IconType(IconType)
 {
 }
 
@@ -87,8 +93,10 @@ Dialog::CTarselMessageCommonShowMessageDialogAsync(CTarselMessageCommonShowMessa
 TSL_GETTER(const std::wstring Dialog::GetTCID() const, TCID)
 TSL_GETTER(const long Dialog::GetCookie() const, Cookie)
 TSL_GETTER(const std::wstring Dialog::GetMessageTextResource() const, MessageTextResource)
-TSL_GETTER(const std::vector<std::wstring>& Dialog::GetMessageTextResourceArguments() const, MessageTextResourceArguments)
-TSL_PUSHER(void Dialog::PushMessageTextResourceArguments(const std::wstring& Argument), MessageTextResourceArguments, Argument)
+TSL_GETTER(const std::vector<std::wstring>& Dialog::GetMessageTextResourceArguments() const,
+           MessageTextResourceArguments)
+TSL_PUSHER(void Dialog::PushMessageTextResourceArguments(const std::wstring& Argument), MessageTextResourceArguments,
+           Argument)
 TSL_GETTER(const std::wstring Dialog::GetErrorCode() const, ErrorCode)
 TSL_GETTER(const std::wstring Dialog::GetURL() const, URL)
 TSL_GETTER(const std::wstring Dialog::GetLinkTextResource() const, LinkTextResource)

@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-class CTarselMessageCommonShowMessageDialogAsync
-    : public Tarsel::CTarselMessageAsync,
-      public Tarsel::CTarselMessageTypes {
+class CTarselMessageCommonShowMessageDialogAsync : public Tarsel::CTarselMessageAsync,
+                                                   public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCommonShowMessageDialogAsyncMessageType : long { Type1 = 1 };
     enum CTarselMessageCommonShowMessageDialogAsyncMisc1MessageType : long { Type2 = 2 };
@@ -25,13 +24,12 @@ public:
     CTarselMessageCommonShowMessageDialogAsync(CTarselMessageCommonShowMessageDialogAsyncMessageType type,
                                                std::wstring MessageTextResource,
                                                std::vector<std::wstring> MessageTextResourceArguments,
-                                               std::wstring ErrorCode, std::wstring URL,
-                                               std::wstring LinkTextResource, std::wstring OKButtonTextResource,
-                                               long IconType);
+                                               std::wstring ErrorCode, std::wstring URL, std::wstring LinkTextResource,
+                                               std::wstring OKButtonTextResource, long IconType);
     CTarselMessageCommonShowMessageDialogAsync(CTarselMessageCommonShowMessageDialogAsyncMisc1MessageType type,
                                                std::wstring MessageTextResource, std::wstring TCID, long Cookie,
-                                               std::wstring OKButtonTextResource,
-                                               std::wstring CancelButtonTextResource, long IconType);
+                                               std::wstring OKButtonTextResource, std::wstring CancelButtonTextResource,
+                                               long IconType);
     CTarselMessageCommonShowMessageDialogAsync(CTarselMessageCommonShowMessageDialogAsyncMisc1MessageType type,
                                                std::wstring MessageTextResource,
                                                std::vector<std::wstring> MessageTextResourceArguments,
@@ -64,4 +62,3 @@ private:
     std::wstring m_CancelButtonTextResource;
     long m_IconType = 0;
 };
-

@@ -4,7 +4,8 @@
 
 using Status = CTarselMessageCommonShowStatusMessageAsync;
 
-TSL_LAYOUT(Status) {
+TSL_LAYOUT(Status)
+{
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(Cookie, 10),
         TSL_FIELD(MessageText, 11),
@@ -18,8 +19,8 @@ TSL_LAYOUT(Status) {
     // The cookie follows the texts in every type that has texts.
     static constexpr TypeRow rows[] = {
         TSL_ROW((1, 3), MessageText, Cookie, Duration, PopUpNow),
-        TSL_ROW((2), MessageTextResource, MessageTextResourceArguments, ButtonType, ExtraData, Cookie, Duration,
-                PopUpNow),
+        TSL_ROW(
+            (2), MessageTextResource, MessageTextResourceArguments, ButtonType, ExtraData, Cookie, Duration, PopUpNow),
         TSL_ROW((4), MessageTextResource, MessageTextResourceArguments, Cookie, Duration, PopUpNow),
         TSL_ROW((5), Cookie),
     };
@@ -27,12 +28,8 @@ TSL_LAYOUT(Status) {
 };
 
 Status::CTarselMessageCommonShowStatusMessageAsync(CTarselMessageCommonShowStatusMessageAsyncMessageType type,
-                                                   std::wstring MessageText, long Cookie, long Duration,
-                                                   bool PopUpNow)
-    : Tarsel::CTarselMessageTypes(type),
-      m_Cookie(Cookie),
-      m_MessageText(std::move(MessageText)),
-      m_Duration(Duration),
+                                                   std::wstring MessageText, long Cookie, long Duration, bool PopUpNow)
+    : Tarsel::CTarselMessageTypes(type), m_Cookie(Cookie), m_MessageText(std::move(MessageText)), m_Duration(Duration),
       m_PopUpNow(PopUpNow)
 {
 }
@@ -49,14 +46,9 @@ Status::CTarselMessageCommonShowStatusMessageAsync(CTarselMessageCommonShowStatu
                                                    std::vector<std::wstring> MessageTextResourceArguments,
                                                    long ButtonType, long ExtraData, long Cookie, long Duration,
                                                    bool PopUpNow)
-    : Tarsel::CTarselMessageTypes(type),
-      m_Cookie(Cookie),
-      m_MessageTextResource(std::move(MessageTextResource)),
-      m_MessageTextResourceArguments(std::move(MessageTextResourceArguments)),
-      m_ButtonType(ButtonType),
-      m_ExtraData(ExtraData),
-      m_Duration(Duration),
-      m_PopUpNow(PopUpNow)
+    : Tarsel::CTarselMessageTypes(type), m_Cookie(Cookie), m_MessageTextResource(std::move(MessageTextResource)),
+      m_MessageTextResourceArguments(std::move(MessageTextResourceArguments)), m_ButtonType(ButtonType),
+      m_ExtraData(ExtraData), m_Duration(Duration), m_PopUpNow(PopUpNow)
 {
 }
 
@@ -69,13 +61,10 @@ Status::CTarselMessageCommonShowStatusMessageAsync(CTarselMessageCommonShowStatu
 
 Status::CTarselMessageCommonShowStatusMessageAsync(CTarselMessageCommonShowStatusMessageAsyncMisc2MessageType type,
                                                    std::wstring MessageTextResource,
-                                                   std::vector<std::wstring> MessageTextResourceArguments,
-                                                   long Cookie, long Duration, bool PopUpNow)
-    : Tarsel::CTarselMessageTypes(type),
-      m_Cookie(Cookie),
-      m_MessageTextResource(std::move(MessageTextResource)),
-      m_MessageTextResourceArguments(std::move(MessageTextResourceArguments)),
-      m_Duration(Duration),
+                                                   std::vector<std::wstring> MessageTextResourceArguments, long Cookie,
+                                                   long Duration, bool PopUpNow)
+    : Tarsel::CTarselMessageTypes(type), m_Cookie(Cookie), m_MessageTextResource(std::move(MessageTextResource)),
+      m_MessageTextResourceArguments(std::move(MessageTextResourceArguments)), m_Duration(Duration),
       m_PopUpNow(PopUpNow)
 {
 }
@@ -90,8 +79,10 @@ long Status::GetCookie() const { return m_Cookie; }
 
 TSL_GETTER(std::wstring Status::GetMessageText() const, MessageText)
 TSL_GETTER(std::wstring Status::GetMessageTextResource() const, MessageTextResource)
-TSL_GETTER(const std::vector<std::wstring>& Status::GetMessageTextResourceArguments() const, MessageTextResourceArguments)
-TSL_PUSHER(void Status::PushMessageTextResourceArguments(const std::wstring& Argument), MessageTextResourceArguments, Argument)
+TSL_GETTER(const std::vector<std::wstring>& Status::GetMessageTextResourceArguments() const,
+           MessageTextResourceArguments)
+TSL_PUSHER(void Status::PushMessageTextResourceArguments(const std::wstring& Argument), MessageTextResourceArguments,
+           Argument)
 TSL_GETTER(long Status::GetButtonType() const, ButtonType)
 TSL_GETTER(long Status::GetExtraData() const, ExtraData)
 TSL_GETTER(long Status::GetDuration() const, Duration)

@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-class CTarselMessageCommonShowStatusMessageAsync
-    : public Tarsel::CTarselMessageAsync,
-      public Tarsel::CTarselMessageTypes {
+class CTarselMessageCommonShowStatusMessageAsync : public Tarsel::CTarselMessageAsync,
+                                                   public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCommonShowStatusMessageAsyncMessageType : long { Type1 = 1, Type3 = 3 };
     enum CTarselMessageCommonShowStatusMessageAsyncMisc1MessageType : long { Type2 = 2 };
@@ -26,9 +25,8 @@ public:
                                                long Cookie, long Duration, bool PopUpNow);
     CTarselMessageCommonShowStatusMessageAsync(CTarselMessageCommonShowStatusMessageAsyncMisc1MessageType type,
                                                std::wstring MessageTextResource,
-                                               std::vector<std::wstring> MessageTextResourceArguments,
-                                               long ButtonType, long ExtraData, long Cookie, long Duration,
-                                               bool PopUpNow);
+                                               std::vector<std::wstring> MessageTextResourceArguments, long ButtonType,
+                                               long ExtraData, long Cookie, long Duration, bool PopUpNow);
     CTarselMessageCommonShowStatusMessageAsync(CTarselMessageCommonShowStatusMessageAsyncMisc2MessageType type,
                                                std::wstring MessageTextResource, long Cookie, long Duration,
                                                bool PopUpNow);

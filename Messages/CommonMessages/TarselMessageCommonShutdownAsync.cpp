@@ -2,7 +2,8 @@
 
 #include "Messages/framework/Marshal.h"
 
-TSL_LAYOUT(CTarselMessageCommonShutdownAsync) {
+TSL_LAYOUT(CTarselMessageCommonShutdownAsync)
+{
     static constexpr TypeRow rows[] = {
         TSL_ROW((1)),
     };

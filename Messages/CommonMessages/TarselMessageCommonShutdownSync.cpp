@@ -4,14 +4,16 @@
 
 template class Tarsel::CTarselMessageSync<CTarselMessageCommonShutdownSyncResult>;
 
-TSL_LAYOUT(CTarselMessageCommonShutdownSync) {
+TSL_LAYOUT(CTarselMessageCommonShutdownSync)
+{
     static constexpr TypeRow rows[] = {
         TSL_ROW((1, 2)),
     };
     static constexpr MessageDescriptor descriptor{"CommonShutdownSync", rows};
 };
 
-TSL_LAYOUT(CTarselMessageCommonShutdownSyncResult) {
+TSL_LAYOUT(CTarselMessageCommonShutdownSyncResult)
+{
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(bCanShutdown, 10),
     };

@@ -5,9 +5,8 @@
 
 class CTarselMessageCommonShutdownSyncResult;
 
-class CTarselMessageCommonShutdownSync
-    : public Tarsel::CTarselMessageSync<CTarselMessageCommonShutdownSyncResult>,
-      public Tarsel::CTarselMessageTypes {
+class CTarselMessageCommonShutdownSync : public Tarsel::CTarselMessageSync<CTarselMessageCommonShutdownSyncResult>,
+                                         public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCommonShutdownSyncMessageType : long { Type1 = 1, Type2 = 2 };
 
@@ -15,9 +14,8 @@ public:
     explicit CTarselMessageCommonShutdownSync(CTarselMessageCommonShutdownSyncMessageType type);
 };
 
-class CTarselMessageCommonShutdownSyncResult
-    : public Tarsel::CTarselMessageResult,
-      public Tarsel::CTarselMessageResultTypes {
+class CTarselMessageCommonShutdownSyncResult : public Tarsel::CTarselMessageResult,
+                                               public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCommonShutdownSyncResult, CTarselMessageCommonShutdownSync)
 

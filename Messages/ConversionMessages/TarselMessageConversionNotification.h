@@ -22,14 +22,14 @@ public:
     CTarselMessageConversionNotification(CTarselMessageConversionNotificationMisc1MessageType type,
                                          std::wstring BatchID, long Progress);
 
-    std::wstring GetBatchID() const; // whatever the type
-    long GetEvent() const;           // whatever the type
+    std::wstring GetBatchID() const;  // whatever the type
+    long GetEvent() const;            // whatever the type
     long GetProgress() const;
     long GetResult() const;
 
 private:
     std::wstring m_BatchID;
-    long m_Event = 0; // travels only by copy
+    long m_Event = 0;  // travels only by copy
     long m_Progress = 0;
-    long m_Result = 0; // the notice's own outcome code
+    long m_Result = 0;  // the notice's own outcome code
 };

@@ -27,9 +27,9 @@ public:
     CTarselMessageConversionTrackNotification(CTarselMessageConversionTrackNotificationMisc2MessageType type,
                                               std::wstring BatchID, long MediaID, long ObjectID);
 
-    std::wstring GetBatchID() const; // whatever the type
-    long GetMediaID() const;         // whatever the type
-    long GetEvent() const;           // whatever the type
+    std::wstring GetBatchID() const;  // whatever the type
+    long GetMediaID() const;          // whatever the type
+    long GetEvent() const;            // whatever the type
     std::wstring GetOutputPath() const;
     long GetProgress() const;
     long GetResult() const;
@@ -38,9 +38,9 @@ public:
 private:
     std::wstring m_BatchID;
     long m_MediaID = 0;
-    long m_Event = 0; // travels only by copy
+    long m_Event = 0;  // travels only by copy
     std::wstring m_OutputPath;
     long m_Progress = 0;
-    long m_Result = 0; // the notice's own outcome code
+    long m_Result = 0;  // the notice's own outcome code
     long m_ObjectID = 0;
 };

@@ -18,8 +18,8 @@ public:
     CTarselMessageConversionTrackSetMetadata(CTarselMessageConversionTrackSetMetadataMisc1MessageType type,
                                              std::wstring Label, long MediaID, float NumericData);
 
-    long GetMediaID() const;       // whatever the type
-    std::wstring GetLabel() const; // whatever the type
+    long GetMediaID() const;        // whatever the type
+    std::wstring GetLabel() const;  // whatever the type
     std::wstring GetStringData() const;
     const float& GetNumericData() const;
     // The image fields travel only by copy and answer whatever the type.

@@ -4,14 +4,16 @@
 
 template class Tarsel::CTarselMessageSync<CTarselMessageCoreAppLogicKivSearchSyncResult>;
 
-TSL_LAYOUT(CTarselMessageCoreAppLogicKivSearchSync) {
+TSL_LAYOUT(CTarselMessageCoreAppLogicKivSearchSync)
+{
     static constexpr TypeRow rows[] = {
         TSL_ROW((1, 2)),
     };
     static constexpr MessageDescriptor descriptor{"CoreAppLogicKivSearchSync", rows};
 };
 
-TSL_LAYOUT(CTarselMessageCoreAppLogicKivSearchSyncResult) {
+TSL_LAYOUT(CTarselMessageCoreAppLogicKivSearchSyncResult)
+{
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(ViewID, 10),
         TSL_FIELD(NumTracks, 11),

@@ -18,9 +18,8 @@ public:
     explicit CTarselMessageCoreAppLogicKivSearchSync(CTarselMessageCoreAppLogicKivSearchSyncMessageType type);
 };
 
-class CTarselMessageCoreAppLogicKivSearchSyncResult
-    : public Tarsel::CTarselMessageResult,
-      public Tarsel::CTarselMessageResultTypes {
+class CTarselMessageCoreAppLogicKivSearchSyncResult : public Tarsel::CTarselMessageResult,
+                                                      public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCoreAppLogicKivSearchSyncResult, CTarselMessageCoreAppLogicKivSearchSync)
 

@@ -2,7 +2,8 @@
 
 #include "Messages/framework/Marshal.h"
 
-TSL_LAYOUT(CTarselMessageCoreAppLogicPreferencesNotifyAsync) {
+TSL_LAYOUT(CTarselMessageCoreAppLogicPreferencesNotifyAsync)
+{
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(Name, 10),
         TSL_FIELD(Value, 11),

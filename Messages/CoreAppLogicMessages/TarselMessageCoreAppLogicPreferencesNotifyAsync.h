@@ -5,9 +5,8 @@
 
 #include <string>
 
-class CTarselMessageCoreAppLogicPreferencesNotifyAsync
-    : public Tarsel::CTarselMessageAsync,
-      public Tarsel::CTarselMessageTypes {
+class CTarselMessageCoreAppLogicPreferencesNotifyAsync : public Tarsel::CTarselMessageAsync,
+                                                         public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCoreAppLogicPreferencesNotifyAsyncMessageType : long { Type1 = 1 };
 

@@ -4,7 +4,8 @@
 
 template class Tarsel::CTarselMessageSync<CTarselMessageCoreAppLogicPreferencesSyncResult>;
 
-TSL_LAYOUT(CTarselMessageCoreAppLogicPreferencesSync) {
+TSL_LAYOUT(CTarselMessageCoreAppLogicPreferencesSync)
+{
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(Name, 10),
         TSL_FIELD(Value, 11),
@@ -20,7 +21,8 @@ TSL_LAYOUT(CTarselMessageCoreAppLogicPreferencesSync) {
     static constexpr MessageDescriptor descriptor{"CoreAppLogicPreferencesSync", fields, rows};
 };
 
-TSL_LAYOUT(CTarselMessageCoreAppLogicPreferencesSyncResult) {
+TSL_LAYOUT(CTarselMessageCoreAppLogicPreferencesSyncResult)
+{
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(Value, 10),
         TSL_FIELD(SubCategoryList, 11),
@@ -43,8 +45,7 @@ CTarselMessageCoreAppLogicPreferencesSync::CTarselMessageCoreAppLogicPreferences
 }
 
 CTarselMessageCoreAppLogicPreferencesSync::CTarselMessageCoreAppLogicPreferencesSync(
-    CTarselMessageCoreAppLogicPreferencesSyncMisc1MessageType type, std::wstring Name, std::wstring Value,
-    bool SaveNow)
+    CTarselMessageCoreAppLogicPreferencesSyncMisc1MessageType type, std::wstring Name, std::wstring Value, bool SaveNow)
     : Tarsel::CTarselMessageTypes(type), m_Name(std::move(Name)), m_Value(std::move(Value)), m_SaveNow(SaveNow)
 {
 }
@@ -70,12 +71,20 @@ TSL_DEFINE_MESSAGE(CTarselMessageCoreAppLogicPreferencesSync, "{1EFF0FD9-53C8-42
 
 TSL_GETTER(std::wstring CTarselMessageCoreAppLogicPreferencesSyncResult::GetValue() const, Value)
 TSL_SETTER(void CTarselMessageCoreAppLogicPreferencesSyncResult::SetValue(std::wstring Value), Value)
-TSL_GETTER(std::vector<std::wstring> CTarselMessageCoreAppLogicPreferencesSyncResult::GetSubCategoryList() const, SubCategoryList)
-TSL_SETTER(void CTarselMessageCoreAppLogicPreferencesSyncResult::SetSubCategoryList(std::vector<std::wstring> SubCategoryList), SubCategoryList)
-TSL_PUSHER(void CTarselMessageCoreAppLogicPreferencesSyncResult::PushSubCategoryList(const std::wstring& SubCategory), SubCategoryList, SubCategory)
-TSL_GETTER(std::vector<std::wstring> CTarselMessageCoreAppLogicPreferencesSyncResult::GetItemNameList() const, ItemNameList)
-TSL_SETTER(void CTarselMessageCoreAppLogicPreferencesSyncResult::SetItemNameList(std::vector<std::wstring> ItemNameList), ItemNameList)
-TSL_PUSHER(void CTarselMessageCoreAppLogicPreferencesSyncResult::PushItemNameList(const std::wstring& ItemName), ItemNameList, ItemName)
+TSL_GETTER(std::vector<std::wstring> CTarselMessageCoreAppLogicPreferencesSyncResult::GetSubCategoryList() const,
+           SubCategoryList)
+TSL_SETTER(
+    void CTarselMessageCoreAppLogicPreferencesSyncResult::SetSubCategoryList(std::vector<std::wstring> SubCategoryList),
+    SubCategoryList)
+TSL_PUSHER(void CTarselMessageCoreAppLogicPreferencesSyncResult::PushSubCategoryList(const std::wstring& SubCategory),
+           SubCategoryList, SubCategory)
+TSL_GETTER(std::vector<std::wstring> CTarselMessageCoreAppLogicPreferencesSyncResult::GetItemNameList() const,
+           ItemNameList)
+TSL_SETTER(
+    void CTarselMessageCoreAppLogicPreferencesSyncResult::SetItemNameList(std::vector<std::wstring> ItemNameList),
+    ItemNameList)
+TSL_PUSHER(void CTarselMessageCoreAppLogicPreferencesSyncResult::PushItemNameList(const std::wstring& ItemName),
+           ItemNameList, ItemName)
 
 std::vector<std::wstring> CTarselMessageCoreAppLogicPreferencesSyncResult::GetItemValueList() const
 {

@@ -40,9 +40,8 @@ private:
     std::wstring m_Category;
 };
 
-class CTarselMessageCoreAppLogicPreferencesSyncResult
-    : public Tarsel::CTarselMessageResult,
-      public Tarsel::CTarselMessageResultTypes {
+class CTarselMessageCoreAppLogicPreferencesSyncResult : public Tarsel::CTarselMessageResult,
+                                                        public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCoreAppLogicPreferencesSyncResult, CTarselMessageCoreAppLogicPreferencesSync)
 

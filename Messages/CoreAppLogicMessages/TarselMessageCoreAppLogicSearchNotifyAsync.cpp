@@ -2,7 +2,8 @@
 
 #include "Messages/framework/Marshal.h"
 
-TSL_LAYOUT(CTarselMessageCoreAppLogicSearchNotifyAsync) {
+TSL_LAYOUT(CTarselMessageCoreAppLogicSearchNotifyAsync)
+{
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(SearchID, 10),
         TSL_FIELD(ViewID, 11),

@@ -3,9 +3,8 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class CTarselMessageCoreAppLogicSearchNotifyAsync
-    : public Tarsel::CTarselMessageAsync,
-      public Tarsel::CTarselMessageTypes {
+class CTarselMessageCoreAppLogicSearchNotifyAsync : public Tarsel::CTarselMessageAsync,
+                                                    public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCoreAppLogicSearchNotifyAsyncMessageType : long { Type1 = 1 };
 

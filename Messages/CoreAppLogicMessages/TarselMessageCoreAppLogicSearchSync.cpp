@@ -4,7 +4,8 @@
 
 template class Tarsel::CTarselMessageSync<CTarselMessageCoreAppLogicSearchSyncResult>;
 
-TSL_LAYOUT(CTarselMessageCoreAppLogicSearchSync) {
+TSL_LAYOUT(CTarselMessageCoreAppLogicSearchSync)
+{
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(SearchTerm, 10),
         TSL_FIELD(SearchFields, 11),
@@ -15,7 +16,8 @@ TSL_LAYOUT(CTarselMessageCoreAppLogicSearchSync) {
     static constexpr MessageDescriptor descriptor{"CoreAppLogicSearchSync", fields, rows, BagEveryField};
 };
 
-TSL_LAYOUT(CTarselMessageCoreAppLogicSearchSyncResult) {
+TSL_LAYOUT(CTarselMessageCoreAppLogicSearchSyncResult)
+{
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(SearchID, 10),
     };

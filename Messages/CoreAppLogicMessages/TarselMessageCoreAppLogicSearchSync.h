@@ -26,9 +26,8 @@ private:
     std::wstring m_SearchFields;
 };
 
-class CTarselMessageCoreAppLogicSearchSyncResult
-    : public Tarsel::CTarselMessageResult,
-      public Tarsel::CTarselMessageResultTypes {
+class CTarselMessageCoreAppLogicSearchSyncResult : public Tarsel::CTarselMessageResult,
+                                                   public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCoreAppLogicSearchSyncResult, CTarselMessageCoreAppLogicSearchSync)
 

@@ -4,22 +4,24 @@
 
 template class Tarsel::CTarselMessageSync<CTarselMessageCoreAppLogicServiceSourceSyncResult>;
 
-TSL_LAYOUT(CTarselMessageCoreAppLogicServiceSourceSync) {
+TSL_LAYOUT(CTarselMessageCoreAppLogicServiceSourceSync)
+{
     static constexpr TypeRow rows[] = {
         TSL_ROW((1)),
     };
     static constexpr MessageDescriptor descriptor{"CoreAppLogicServiceSourceSync", rows};
 };
 
-TSL_LAYOUT(CTarselMessageCoreAppLogicServiceSourceSyncResult) {
+TSL_LAYOUT(CTarselMessageCoreAppLogicServiceSourceSyncResult)
+{
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(Url, 10),
     };
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), Url),
     };
-    static constexpr MessageDescriptor descriptor{"CoreAppLogicServiceSourceSyncResultByType", fields, rows,
-                                                          BagEveryField};
+    static constexpr MessageDescriptor descriptor{
+        "CoreAppLogicServiceSourceSyncResultByType", fields, rows, BagEveryField};
 };
 
 CTarselMessageCoreAppLogicServiceSourceSync::CTarselMessageCoreAppLogicServiceSourceSync(

@@ -17,9 +17,8 @@ public:
     explicit CTarselMessageCoreAppLogicServiceSourceSync(CTarselMessageCoreAppLogicServiceSourceSyncMessageType type);
 };
 
-class CTarselMessageCoreAppLogicServiceSourceSyncResult
-    : public Tarsel::CTarselMessageResult,
-      public Tarsel::CTarselMessageResultTypes {
+class CTarselMessageCoreAppLogicServiceSourceSyncResult : public Tarsel::CTarselMessageResult,
+                                                          public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCoreAppLogicServiceSourceSyncResult, CTarselMessageCoreAppLogicServiceSourceSync)
 

@@ -4,7 +4,8 @@
 
 template class Tarsel::CTarselMessageSync<CTarselMessageCoreAppLogicSettingsSyncResult>;
 
-TSL_LAYOUT(CTarselMessageCoreAppLogicSettingsSync) {
+TSL_LAYOUT(CTarselMessageCoreAppLogicSettingsSync)
+{
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(CompID, 10),
     };
@@ -14,7 +15,8 @@ TSL_LAYOUT(CTarselMessageCoreAppLogicSettingsSync) {
     static constexpr MessageDescriptor descriptor{"CoreAppLogicSettingsSync", fields, rows, BagEveryField};
 };
 
-TSL_LAYOUT(CTarselMessageCoreAppLogicSettingsSyncResult) {
+TSL_LAYOUT(CTarselMessageCoreAppLogicSettingsSyncResult)
+{
     static constexpr TypeRow rows[] = {
         TSL_ROW((1)),
     };

@@ -23,9 +23,8 @@ private:
     std::wstring m_CompID;
 };
 
-class CTarselMessageCoreAppLogicSettingsSyncResult
-    : public Tarsel::CTarselMessageResult,
-      public Tarsel::CTarselMessageResultTypes {
+class CTarselMessageCoreAppLogicSettingsSyncResult : public Tarsel::CTarselMessageResult,
+                                                     public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCoreAppLogicSettingsSyncResult, CTarselMessageCoreAppLogicSettingsSync)
 };

@@ -4,7 +4,8 @@
 
 template class Tarsel::CTarselMessageSync<CTarselMessageCoreAppLogicSourceManagementSyncResult>;
 
-TSL_LAYOUT(CTarselMessageCoreAppLogicSourceManagementSync) {
+TSL_LAYOUT(CTarselMessageCoreAppLogicSourceManagementSync)
+{
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(SourceID, 10),
         TSL_FIELD(CollectionID, 11),
@@ -21,7 +22,8 @@ TSL_LAYOUT(CTarselMessageCoreAppLogicSourceManagementSync) {
     static constexpr MessageDescriptor descriptor{"CoreAppLogicSourceManagementSync", fields, rows};
 };
 
-TSL_LAYOUT(CTarselMessageCoreAppLogicSourceManagementSyncResult) {
+TSL_LAYOUT(CTarselMessageCoreAppLogicSourceManagementSyncResult)
+{
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(SourceIDVec, 10),
         TSL_FIELD(Kind, 11),
@@ -86,12 +88,15 @@ TSL_GETTER(std::wstring CTarselMessageCoreAppLogicSourceManagementSync::GetDevic
 TSL_DEFINE_MESSAGE(CTarselMessageCoreAppLogicSourceManagementSync, "{3A5EA313-A9D5-4F09-92E9-377138210EDE}")
 
 TSL_GETTER(std::vector<long> CTarselMessageCoreAppLogicSourceManagementSyncResult::GetSourceIDVec(), SourceIDVec)
-TSL_SETTER(void CTarselMessageCoreAppLogicSourceManagementSyncResult::SetSourceIDVec(std::vector<long> SourceIDVec), SourceIDVec)
-TSL_PUSHER(void CTarselMessageCoreAppLogicSourceManagementSyncResult::PushSourceIDVec(const long& SourceID), SourceIDVec, SourceID)
+TSL_SETTER(void CTarselMessageCoreAppLogicSourceManagementSyncResult::SetSourceIDVec(std::vector<long> SourceIDVec),
+           SourceIDVec)
+TSL_PUSHER(void CTarselMessageCoreAppLogicSourceManagementSyncResult::PushSourceIDVec(const long& SourceID),
+           SourceIDVec, SourceID)
 TSL_GETTER(long CTarselMessageCoreAppLogicSourceManagementSyncResult::GetKind(), Kind)
 TSL_SETTER(void CTarselMessageCoreAppLogicSourceManagementSyncResult::SetKind(long Kind), Kind)
 TSL_GETTER(std::wstring CTarselMessageCoreAppLogicSourceManagementSyncResult::GetDisplayName(), DisplayName)
-TSL_SETTER(void CTarselMessageCoreAppLogicSourceManagementSyncResult::SetDisplayName(std::wstring DisplayName), DisplayName)
+TSL_SETTER(void CTarselMessageCoreAppLogicSourceManagementSyncResult::SetDisplayName(std::wstring DisplayName),
+           DisplayName)
 TSL_GETTER(long CTarselMessageCoreAppLogicSourceManagementSyncResult::GetNumChildren(), NumChildren)
 TSL_SETTER(void CTarselMessageCoreAppLogicSourceManagementSyncResult::SetNumChildren(long NumChildren), NumChildren)
 TSL_GETTER(long CTarselMessageCoreAppLogicSourceManagementSyncResult::GetPlaylistID(), PlaylistID)

@@ -15,10 +15,21 @@ class CTarselMessageCoreAppLogicSourceManagementSync
       public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCoreAppLogicSourceManagementSyncMessageType : long {
-        Type1 = 1, Type6 = 6, Type12 = 12, Type13 = 13, Type15 = 15
+        Type1 = 1,
+        Type6 = 6,
+        Type12 = 12,
+        Type13 = 13,
+        Type15 = 15
     };
     enum CTarselMessageCoreAppLogicSourceManagementSyncMisc1MessageType : long {
-        Type2 = 2, Type3 = 3, Type4 = 4, Type5 = 5, Type7 = 7, Type8 = 8, Type11 = 11, Type16 = 16
+        Type2 = 2,
+        Type3 = 3,
+        Type4 = 4,
+        Type5 = 5,
+        Type7 = 7,
+        Type8 = 8,
+        Type11 = 11,
+        Type16 = 16
     };
     enum CTarselMessageCoreAppLogicSourceManagementSyncMisc2MessageType : long { Type9 = 9 };
     enum CTarselMessageCoreAppLogicSourceManagementSyncMisc3MessageType : long { Type10 = 10 };
@@ -27,14 +38,14 @@ public:
     TSL_MESSAGE(CTarselMessageCoreAppLogicSourceManagementSync)
     explicit CTarselMessageCoreAppLogicSourceManagementSync(
         CTarselMessageCoreAppLogicSourceManagementSyncMessageType type);
-    CTarselMessageCoreAppLogicSourceManagementSync(
-        CTarselMessageCoreAppLogicSourceManagementSyncMisc1MessageType type, long SourceID);
-    CTarselMessageCoreAppLogicSourceManagementSync(
-        CTarselMessageCoreAppLogicSourceManagementSyncMisc2MessageType type, long CollectionID);
-    CTarselMessageCoreAppLogicSourceManagementSync(
-        CTarselMessageCoreAppLogicSourceManagementSyncMisc3MessageType type, std::wstring DeviceID);
-    CTarselMessageCoreAppLogicSourceManagementSync(
-        CTarselMessageCoreAppLogicSourceManagementSyncMisc4MessageType type, long SourceID, std::wstring Name);
+    CTarselMessageCoreAppLogicSourceManagementSync(CTarselMessageCoreAppLogicSourceManagementSyncMisc1MessageType type,
+                                                   long SourceID);
+    CTarselMessageCoreAppLogicSourceManagementSync(CTarselMessageCoreAppLogicSourceManagementSyncMisc2MessageType type,
+                                                   long CollectionID);
+    CTarselMessageCoreAppLogicSourceManagementSync(CTarselMessageCoreAppLogicSourceManagementSyncMisc3MessageType type,
+                                                   std::wstring DeviceID);
+    CTarselMessageCoreAppLogicSourceManagementSync(CTarselMessageCoreAppLogicSourceManagementSyncMisc4MessageType type,
+                                                   long SourceID, std::wstring Name);
 
     long GetSourceID() const;
     long GetCollectionID() const;
@@ -48,9 +59,8 @@ private:
     std::wstring m_DeviceID;
 };
 
-class CTarselMessageCoreAppLogicSourceManagementSyncResult
-    : public Tarsel::CTarselMessageResult,
-      public Tarsel::CTarselMessageResultTypes {
+class CTarselMessageCoreAppLogicSourceManagementSyncResult : public Tarsel::CTarselMessageResult,
+                                                             public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCoreAppLogicSourceManagementSyncResult, CTarselMessageCoreAppLogicSourceManagementSync)
 

@@ -2,7 +2,8 @@
 
 #include "Messages/framework/Marshal.h"
 
-TSL_LAYOUT(CTarselMessageCoreAppLogicSourceNotifyAsync) {
+TSL_LAYOUT(CTarselMessageCoreAppLogicSourceNotifyAsync)
+{
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(SourceID, 10),
         TSL_FIELD(ParentSourceID, 11),

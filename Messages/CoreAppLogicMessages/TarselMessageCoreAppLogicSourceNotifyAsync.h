@@ -4,9 +4,8 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class CTarselMessageCoreAppLogicSourceNotifyAsync
-    : public Tarsel::CTarselMessageAsync,
-      public Tarsel::CTarselMessageTypes {
+class CTarselMessageCoreAppLogicSourceNotifyAsync : public Tarsel::CTarselMessageAsync,
+                                                    public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCoreAppLogicSourceNotifyAsyncMessageType : long { Type1 = 1 };
     enum CTarselMessageCoreAppLogicSourceNotifyAsyncMisc1MessageType : long { Type2 = 2, Type3 = 3 };

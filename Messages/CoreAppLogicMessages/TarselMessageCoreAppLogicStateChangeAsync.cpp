@@ -2,7 +2,8 @@
 
 #include "Messages/framework/Marshal.h"
 
-TSL_LAYOUT(CTarselMessageCoreAppLogicStateChangeAsync) {
+TSL_LAYOUT(CTarselMessageCoreAppLogicStateChangeAsync)
+{
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(State, 10),
         TSL_FIELD(View, 11),

@@ -4,9 +4,8 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class CTarselMessageCoreAppLogicStateChangeAsync
-    : public Tarsel::CTarselMessageAsync,
-      public Tarsel::CTarselMessageTypes {
+class CTarselMessageCoreAppLogicStateChangeAsync : public Tarsel::CTarselMessageAsync,
+                                                   public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCoreAppLogicStateChangeAsyncMessageType : long { Type1 = 1 };
     enum CTarselMessageCoreAppLogicStateChangeAsyncMisc1MessageType : long { Type2 = 2 };

@@ -4,7 +4,8 @@
 
 template class Tarsel::CTarselMessageSync<CTarselMessageCoreAppLogicStatusMessagesSyncResult>;
 
-TSL_LAYOUT(CTarselMessageCoreAppLogicStatusMessagesSync) {
+TSL_LAYOUT(CTarselMessageCoreAppLogicStatusMessagesSync)
+{
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(StatusID, 10),
         TSL_FIELD(Percent, 11),
@@ -17,7 +18,8 @@ TSL_LAYOUT(CTarselMessageCoreAppLogicStatusMessagesSync) {
     static constexpr MessageDescriptor descriptor{"CoreAppLogicStatusMessagesSync", fields, rows};
 };
 
-TSL_LAYOUT(CTarselMessageCoreAppLogicStatusMessagesSyncResult) {
+TSL_LAYOUT(CTarselMessageCoreAppLogicStatusMessagesSyncResult)
+{
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(StatusID, 10),
     };

@@ -30,9 +30,8 @@ private:
     long m_Percent = 0;
 };
 
-class CTarselMessageCoreAppLogicStatusMessagesSyncResult
-    : public Tarsel::CTarselMessageResult,
-      public Tarsel::CTarselMessageResultTypes {
+class CTarselMessageCoreAppLogicStatusMessagesSyncResult : public Tarsel::CTarselMessageResult,
+                                                           public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCoreAppLogicStatusMessagesSyncResult, CTarselMessageCoreAppLogicStatusMessagesSync)
 

@@ -62,8 +62,8 @@ public:
 
 private:
     long m_ViewId = 0;
-    long m_ContentId = 0;   // carried by copies only
-    long m_RenditionId = 0; // carried by copies only
+    long m_ContentId = 0;    // carried by copies only
+    long m_RenditionId = 0;  // carried by copies only
     long m_ChangeId = 0;
     std::vector<long> m_ContentIdList;
     std::vector<long> m_CollectionIdList;

@@ -80,7 +80,7 @@ private:
     long m_CollectionId = 0;
     long m_RenditionStatus = 0;
     long m_NewPosition = 0;
-    std::vector<long> m_PropertyIds; // carried by copies only
+    std::vector<long> m_PropertyIds;  // carried by copies only
     long m_ObjectId = 0;
     long m_ParentGroup = 0;
     long m_InsertPosition = 0;
@@ -102,5 +102,5 @@ public:
 private:
     long m_ContentId = 0;
     long m_RenditionId = 0;
-    bool m_ContentRemoved = false; // carried by copies only
+    bool m_ContentRemoved = false;  // carried by copies only
 };

@@ -46,7 +46,7 @@ private:
     long m_TransID = 0;
     std::wstring m_Message;
     std::wstring m_TrackID;
-    std::wstring m_CacheTime; // nothing fills it; copies carry it
+    std::wstring m_CacheTime;  // nothing fills it; copies carry it
     std::wstring m_TemplateURI;
     std::vector<std::wstring> m_NameList;
     std::vector<std::wstring> m_ValueList;

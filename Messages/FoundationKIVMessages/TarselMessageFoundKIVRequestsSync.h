@@ -82,7 +82,7 @@ public:
 
 private:
     long m_TransID = 0;
-    bool m_Resend = false; // nothing sets it; copies carry it
+    bool m_Resend = false;  // nothing sets it; copies carry it
     long m_PushID = 0;
     std::wstring m_MoodLogicID;
     std::wstring m_GraceNoteID;

@@ -28,8 +28,8 @@ public:
         CTarselMessageFoundNoxTranscoderTrackNotificationMisc2MessageType type, long BatchID, long TrackID,
         long Progress);
 
-    long GetBatchID() const; // whatever the type
-    long GetTrackID() const; // whatever the type
+    long GetBatchID() const;  // whatever the type
+    long GetTrackID() const;  // whatever the type
     long GetProgress() const;
     long GetResult() const;
     std::wstring GetPath() const;
@@ -38,6 +38,6 @@ private:
     long m_BatchID = 0;
     long m_TrackID = 0;
     long m_Progress = 0;
-    long m_Result = 0; // the notice's own outcome code
+    long m_Result = 0;  // the notice's own outcome code
     std::wstring m_Path;
 };

@@ -30,7 +30,7 @@ public:
 
 private:
     std::wstring m_MediaLocation;
-    long m_Result = 0; // the notice's own field, not a result code
+    long m_Result = 0;  // the notice's own field, not a result code
     std::wstring m_Data;
     long m_Cookie = 0;
     bool m_Metering = false;

@@ -21,12 +21,12 @@ public:
     CTarselMessageTranscoderAppLogicBatchNotification(
         CTarselMessageTranscoderAppLogicBatchNotificationMisc1MessageType type, long BatchID, long Progress);
 
-    long GetBatchID() const; // whatever the type
+    long GetBatchID() const;  // whatever the type
     long GetProgress() const;
     long GetResult() const;
 
 private:
     long m_BatchID = 0;
     long m_Progress = 0;
-    long m_Result = 0; // the notice's own outcome code
+    long m_Result = 0;  // the notice's own outcome code
 };

@@ -28,8 +28,8 @@ public:
         CTarselMessageTranscoderAppLogicTrackNotificationMisc2MessageType type, long BatchID, long ObjectID,
         long Progress);
 
-    long GetBatchID() const;  // whatever the type
-    long GetObjectID() const; // whatever the type
+    long GetBatchID() const;   // whatever the type
+    long GetObjectID() const;  // whatever the type
     long GetProgress() const;
     long GetResult() const;
     std::wstring GetPath() const;
@@ -39,7 +39,7 @@ private:
     long m_BatchID = 0;
     long m_ObjectID = 0;
     long m_Progress = 0;
-    long m_Result = 0; // the notice's own outcome code
+    long m_Result = 0;  // the notice's own outcome code
     std::wstring m_Path;
     long m_Size = 0;
 };

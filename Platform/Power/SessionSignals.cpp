@@ -18,74 +18,83 @@ constexpr int kStop = 0;  // written by the destructor to end the reader
 // watches.
 std::atomic<int> g_reportFd{-1};
 
-void OnSignal(int signal) {
-  int saved = errno;
-  int fd = g_reportFd.load();
-  unsigned char number = static_cast<unsigned char>(signal);
-  if (fd >= 0) (void)!write(fd, &number, 1);
-  errno = saved;
+void OnSignal(int signal)
+{
+    int saved = errno;
+    int fd = g_reportFd.load();
+    unsigned char number = static_cast<unsigned char>(signal);
+    if (fd >= 0) (void)!write(fd, &number, 1);
+    errno = saved;
 }
 
 }  // namespace
 
 struct SessionSignals::State {
-  Callback callback;
-  int pipe[2] = {-1, -1};
-  struct sigaction previous[sizeof kSignals / sizeof kSignals[0]] {};
-  std::thread reader;
+    Callback callback;
+    int pipe[2] = {-1, -1};
+    struct sigaction previous[sizeof kSignals / sizeof kSignals[0]]{};
+    std::thread reader;
 
-  void Read() {
-    unsigned char number;
-    while (true) {
-      ssize_t n = read(pipe[0], &number, 1);
-      if (n < 0 && errno == EINTR) continue;
-      if (n != 1 || number == kStop) return;
-      switch (number) {
-        case SIGTSTP: callback(SessionEvent::QuerySuspend); break;
-        case SIGPWR: callback(SessionEvent::Suspend); break;
-        case SIGTERM:
-        case SIGHUP:
-          callback(SessionEvent::QueryEndSession);
-          callback(SessionEvent::EndSession);
-          break;
-        default: break;
-      }
+    void Read()
+    {
+        unsigned char number;
+        while (true) {
+            ssize_t n = read(pipe[0], &number, 1);
+            if (n < 0 && errno == EINTR) continue;
+            if (n != 1 || number == kStop) return;
+            switch (number) {
+            case SIGTSTP:
+                callback(SessionEvent::QuerySuspend);
+                break;
+            case SIGPWR:
+                callback(SessionEvent::Suspend);
+                break;
+            case SIGTERM:
+            case SIGHUP:
+                callback(SessionEvent::QueryEndSession);
+                callback(SessionEvent::EndSession);
+                break;
+            default:
+                break;
+            }
+        }
     }
-  }
 };
 
 SessionSignals::SessionSignals(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
-std::unique_ptr<SessionSignals> SessionSignals::Watch(Callback callback) {
-  auto state = std::make_unique<State>();
-  state->callback = std::move(callback);
-  if (pipe2(state->pipe, O_CLOEXEC) != 0) return nullptr;
-  int expected = -1;
-  if (!g_reportFd.compare_exchange_strong(expected, state->pipe[1])) {
-    close(state->pipe[0]);
-    close(state->pipe[1]);
-    return nullptr;
-  }
-  struct sigaction action {};
-  action.sa_handler = OnSignal;
-  action.sa_flags = SA_RESTART;
-  sigemptyset(&action.sa_mask);
-  for (std::size_t i = 0; i < sizeof kSignals / sizeof kSignals[0]; ++i)
-    sigaction(kSignals[i], &action, &state->previous[i]);
-  State* raw = state.get();
-  state->reader = std::thread([raw] { raw->Read(); });
-  return std::unique_ptr<SessionSignals>(new SessionSignals(std::move(state)));
+std::unique_ptr<SessionSignals> SessionSignals::Watch(Callback callback)
+{
+    auto state = std::make_unique<State>();
+    state->callback = std::move(callback);
+    if (pipe2(state->pipe, O_CLOEXEC) != 0) return nullptr;
+    int expected = -1;
+    if (!g_reportFd.compare_exchange_strong(expected, state->pipe[1])) {
+        close(state->pipe[0]);
+        close(state->pipe[1]);
+        return nullptr;
+    }
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < sizeof kSignals / sizeof kSignals[0]; ++i)
+        sigaction(kSignals[i], &action, &state->previous[i]);
+    State* raw = state.get();
+    state->reader = std::thread([raw] { raw->Read(); });
+    return std::unique_ptr<SessionSignals>(new SessionSignals(std::move(state)));
 }
 
-SessionSignals::~SessionSignals() {
-  for (std::size_t i = 0; i < sizeof kSignals / sizeof kSignals[0]; ++i)
-    sigaction(kSignals[i], &state_->previous[i], nullptr);
-  g_reportFd.store(-1);
-  unsigned char stop = kStop;
-  (void)!write(state_->pipe[1], &stop, 1);
-  state_->reader.join();
-  close(state_->pipe[0]);
-  close(state_->pipe[1]);
+SessionSignals::~SessionSignals()
+{
+    for (std::size_t i = 0; i < sizeof kSignals / sizeof kSignals[0]; ++i)
+        sigaction(kSignals[i], &state_->previous[i], nullptr);
+    g_reportFd.store(-1);
+    unsigned char stop = kStop;
+    (void)!write(state_->pipe[1], &stop, 1);
+    state_->reader.join();
+    close(state_->pipe[0]);
+    close(state_->pipe[1]);
 }
 
 }  // namespace Platform::Power

@@ -20,20 +20,20 @@ namespace Platform::Power {
 enum class SessionEvent { QuerySuspend, Suspend, QueryEndSession, EndSession };
 
 class SessionSignals {
- public:
-  using Callback = std::function<void(SessionEvent)>;
+public:
+    using Callback = std::function<void(SessionEvent)>;
 
-  // nullptr when the signals cannot be taken over (another object holds them).
-  static std::unique_ptr<SessionSignals> Watch(Callback callback);
-  ~SessionSignals();
-  SessionSignals(const SessionSignals&) = delete;
-  SessionSignals& operator=(const SessionSignals&) = delete;
+    // nullptr when the signals cannot be taken over (another object holds them).
+    static std::unique_ptr<SessionSignals> Watch(Callback callback);
+    ~SessionSignals();
+    SessionSignals(const SessionSignals&) = delete;
+    SessionSignals& operator=(const SessionSignals&) = delete;
 
-  struct State;
+    struct State;
 
- private:
-  explicit SessionSignals(std::unique_ptr<State> state);
-  std::unique_ptr<State> state_;
+private:
+    explicit SessionSignals(std::unique_ptr<State> state);
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace Platform::Power

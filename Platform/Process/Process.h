@@ -14,35 +14,40 @@
 namespace Platform::Process {
 
 struct StartInfo {
-  std::string program;                 // full path of the program file
-  std::vector<std::string> arguments;  // without the program itself
-  std::string workingDirectory;        // empty: the caller's
+    std::string program;                 // full path of the program file
+    std::vector<std::string> arguments;  // without the program itself
+    std::string workingDirectory;        // empty: the caller's
 };
 
 class Process {
- public:
-  Process() = default;
-  Process(Process&& other) noexcept;
-  Process& operator=(Process&& other) noexcept;
-  Process(const Process&) = delete;
-  Process& operator=(const Process&) = delete;
-  // A process that was started and not waited for is waited for here, so
-  // that it never stays behind as a zombie.
-  ~Process();
+public:
+    Process() = default;
+    Process(Process&& other) noexcept;
+    Process& operator=(Process&& other) noexcept;
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    // A process that was started and not waited for is waited for here, so
+    // that it never stays behind as a zombie.
+    ~Process();
 
-  bool Running() const { return pid_ > 0; }
-  pid_t Id() const { return pid_; }
+    bool Running() const { return pid_ > 0; }
+    pid_t Id() const { return pid_; }
 
-  // Waits without a time limit for the process to end; its wait status
-  // (as waitpid gives it), or -1 when there is no process to wait for.
-  int Wait();
-  // Forgets the process without waiting for it; its id.
-  pid_t Release() { pid_t pid = pid_; pid_ = -1; return pid; }
+    // Waits without a time limit for the process to end; its wait status
+    // (as waitpid gives it), or -1 when there is no process to wait for.
+    int Wait();
+    // Forgets the process without waiting for it; its id.
+    pid_t Release()
+    {
+        pid_t pid = pid_;
+        pid_ = -1;
+        return pid;
+    }
 
- private:
-  friend int Start(const StartInfo& info, Process& out);
+private:
+    friend int Start(const StartInfo& info, Process& out);
 
-  pid_t pid_ = -1;
+    pid_t pid_ = -1;
 };
 
 // Starts info.program; 0 on success with out holding the process, else an

@@ -40,65 +40,64 @@ inline constexpr std::uint32_t REG_BINARY = 3;
 inline constexpr std::uint32_t REG_DWORD = 4;
 
 struct Value {
-  std::string name;
-  std::uint32_t type = REG_NONE;
-  std::vector<unsigned char> data;
+    std::string name;
+    std::uint32_t type = REG_NONE;
+    std::vector<unsigned char> data;
 };
 
 // An open key: which hive, which path, and what it was opened for.
 struct Key {
-  Hive hive = Hive::CurrentUser;
-  std::string path;
-  Access access = Access::Read;
+    Hive hive = Hive::CurrentUser;
+    std::string path;
+    Access access = Access::Read;
 };
 
 // Where the two hive files live.
 struct HiveDirectories {
-  std::string user;
-  std::string machine;
+    std::string user;
+    std::string machine;
 
-  // Both hives under one root: PLEXT_REGISTRY_ROOT when set, else the user's
-  // hive under $XDG_CONFIG_HOME/plext/registry (or ~/.config/plext/registry)
-  // and the machine's under /etc/plext/registry.
-  static HiveDirectories Default();
-  // Both hive files in the directory root.
-  static HiveDirectories Under(const std::string& root);
+    // Both hives under one root: PLEXT_REGISTRY_ROOT when set, else the user's
+    // hive under $XDG_CONFIG_HOME/plext/registry (or ~/.config/plext/registry)
+    // and the machine's under /etc/plext/registry.
+    static HiveDirectories Default();
+    // Both hive files in the directory root.
+    static HiveDirectories Under(const std::string& root);
 };
 
 // True when two value names or key names are the same apart from ASCII case.
 bool NamesEqual(const std::string& a, const std::string& b);
 
 class Registry {
- public:
-  enum class MachineHive { ReadOnly, Writable };
+public:
+    enum class MachineHive { ReadOnly, Writable };
 
-  explicit Registry(HiveDirectories directories,
-                    MachineHive machine = MachineHive::ReadOnly);
+    explicit Registry(HiveDirectories directories, MachineHive machine = MachineHive::ReadOnly);
 
-  const HiveDirectories& Directories() const { return directories_; }
+    const HiveDirectories& Directories() const { return directories_; }
 
-  // Opens an existing key. "Software" exists in every hive. ReadWrite on the
-  // read-only machine hive gives AccessDenied.
-  Status OpenKey(Hive hive, const std::string& path, Access access, Key& out) const;
-  // Opens the subkey of parent, creating every missing level; parent must be
-  // open for writing.
-  Status CreateKey(const Key& parent, const std::string& subKey, Key& out);
-  // The key's values in stored order.
-  Status EnumValues(const Key& key, std::vector<Value>& out) const;
-  Status QueryValue(const Key& key, const std::string& name, Value& out) const;
-  // Sets a value (replacing one of the same name); key must be open for writing.
-  Status SetValue(const Key& key, const std::string& name, std::uint32_t type,
-                  const std::vector<unsigned char>& data);
-  // Every change is already on disk when SetValue or CreateKey returns; this
-  // only checks that the key still exists.
-  Status Flush(const Key& key) const;
+    // Opens an existing key. "Software" exists in every hive. ReadWrite on the
+    // read-only machine hive gives AccessDenied.
+    Status OpenKey(Hive hive, const std::string& path, Access access, Key& out) const;
+    // Opens the subkey of parent, creating every missing level; parent must be
+    // open for writing.
+    Status CreateKey(const Key& parent, const std::string& subKey, Key& out);
+    // The key's values in stored order.
+    Status EnumValues(const Key& key, std::vector<Value>& out) const;
+    Status QueryValue(const Key& key, const std::string& name, Value& out) const;
+    // Sets a value (replacing one of the same name); key must be open for writing.
+    Status SetValue(const Key& key, const std::string& name, std::uint32_t type,
+                    const std::vector<unsigned char>& data);
+    // Every change is already on disk when SetValue or CreateKey returns; this
+    // only checks that the key still exists.
+    Status Flush(const Key& key) const;
 
- private:
-  std::string HiveFile(Hive hive) const;
-  bool Writable(Hive hive) const;
+private:
+    std::string HiveFile(Hive hive) const;
+    bool Writable(Hive hive) const;
 
-  HiveDirectories directories_;
-  MachineHive machine_;
+    HiveDirectories directories_;
+    MachineHive machine_;
 };
 
 }  // namespace Platform::Registry

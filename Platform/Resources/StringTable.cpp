@@ -1,7 +1,7 @@
 #include "StringTable.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 #include <mutex>

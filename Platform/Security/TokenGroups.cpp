@@ -10,68 +10,72 @@
 namespace Platform::Security {
 namespace {
 
-std::vector<std::string> SplitNames(const char* text) {
-  std::vector<std::string> names;
-  std::string name;
-  for (const char* p = text;; ++p) {
-    if (*p == ',' || *p == '\0') {
-      if (!name.empty()) names.push_back(name);
-      name.clear();
-      if (*p == '\0') break;
-    } else if (*p != ' ') {
-      name += *p;
+std::vector<std::string> SplitNames(const char* text)
+{
+    std::vector<std::string> names;
+    std::string name;
+    for (const char* p = text;; ++p) {
+        if (*p == ',' || *p == '\0') {
+            if (!name.empty()) names.push_back(name);
+            name.clear();
+            if (*p == '\0') break;
+        } else if (*p != ' ') {
+            name += *p;
+        }
     }
-  }
-  return names;
+    return names;
 }
 
-bool Contains(const std::vector<std::string>& names, const std::string& name) {
-  return std::find(names.begin(), names.end(), name) != names.end();
+bool Contains(const std::vector<std::string>& names, const std::string& name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-std::string GroupName(gid_t gid) {
-  std::vector<char> buffer(4096);
-  group entry{};
-  group* found = nullptr;
-  while (getgrgid_r(gid, &entry, buffer.data(), buffer.size(), &found) == ERANGE)
-    buffer.resize(buffer.size() * 2);
-  return found && found->gr_name ? found->gr_name : "";
+std::string GroupName(gid_t gid)
+{
+    std::vector<char> buffer(4096);
+    group entry{};
+    group* found = nullptr;
+    while (getgrgid_r(gid, &entry, buffer.data(), buffer.size(), &found) == ERANGE) buffer.resize(buffer.size() * 2);
+    return found && found->gr_name ? found->gr_name : "";
 }
 
 }  // namespace
 
 std::string BuiltinAliasSid(unsigned long rid) { return "S-1-5-32-" + std::to_string(rid); }
 
-GroupMapping GroupMapping::FromEnvironment() {
-  GroupMapping mapping;
-  if (const char* admins = std::getenv("PLEXT_ADMIN_GROUPS")) mapping.administrators = SplitNames(admins);
-  if (const char* power = std::getenv("PLEXT_POWER_USER_GROUPS")) mapping.powerUsers = SplitNames(power);
-  return mapping;
+GroupMapping GroupMapping::FromEnvironment()
+{
+    GroupMapping mapping;
+    if (const char* admins = std::getenv("PLEXT_ADMIN_GROUPS")) mapping.administrators = SplitNames(admins);
+    if (const char* power = std::getenv("PLEXT_POWER_USER_GROUPS")) mapping.powerUsers = SplitNames(power);
+    return mapping;
 }
 
 ProcessToken::ProcessToken(GroupMapping mapping) : mapping_(std::move(mapping)) {}
 
-bool ProcessToken::GetTokenGroups(std::vector<TokenGroup>& groups) {
-  int count = getgroups(0, nullptr);
-  if (count < 0) return false;
-  std::vector<gid_t> gids(static_cast<std::size_t>(count));
-  count = getgroups(count, gids.data());
-  if (count < 0) return false;
-  gids.resize(static_cast<std::size_t>(count));
-  if (std::find(gids.begin(), gids.end(), getegid()) == gids.end()) gids.insert(gids.begin(), getegid());
+bool ProcessToken::GetTokenGroups(std::vector<TokenGroup>& groups)
+{
+    int count = getgroups(0, nullptr);
+    if (count < 0) return false;
+    std::vector<gid_t> gids(static_cast<std::size_t>(count));
+    count = getgroups(count, gids.data());
+    if (count < 0) return false;
+    gids.resize(static_cast<std::size_t>(count));
+    if (std::find(gids.begin(), gids.end(), getegid()) == gids.end()) gids.insert(gids.begin(), getegid());
 
-  groups.clear();
-  bool admin = geteuid() == 0;
-  bool power = false;
-  for (gid_t gid : gids) {
-    groups.push_back({"S-1-22-2-" + std::to_string(gid), SE_GROUP_ENABLED});
-    std::string name = GroupName(gid);
-    admin = admin || (!name.empty() && Contains(mapping_.administrators, name));
-    power = power || (!name.empty() && Contains(mapping_.powerUsers, name));
-  }
-  if (admin) groups.push_back({BuiltinAliasSid(DOMAIN_ALIAS_RID_ADMINS), SE_GROUP_ENABLED});
-  if (power) groups.push_back({BuiltinAliasSid(DOMAIN_ALIAS_RID_POWER_USERS), SE_GROUP_ENABLED});
-  return true;
+    groups.clear();
+    bool admin = geteuid() == 0;
+    bool power = false;
+    for (gid_t gid : gids) {
+        groups.push_back({"S-1-22-2-" + std::to_string(gid), SE_GROUP_ENABLED});
+        std::string name = GroupName(gid);
+        admin = admin || (!name.empty() && Contains(mapping_.administrators, name));
+        power = power || (!name.empty() && Contains(mapping_.powerUsers, name));
+    }
+    if (admin) groups.push_back({BuiltinAliasSid(DOMAIN_ALIAS_RID_ADMINS), SE_GROUP_ENABLED});
+    if (power) groups.push_back({BuiltinAliasSid(DOMAIN_ALIAS_RID_POWER_USERS), SE_GROUP_ENABLED});
+    return true;
 }
 
 }  // namespace Platform::Security

@@ -25,32 +25,32 @@ inline constexpr unsigned long DOMAIN_ALIAS_RID_POWER_USERS = 0x223;
 std::string BuiltinAliasSid(unsigned long rid);
 
 struct TokenGroup {
-  std::string sid;
-  std::uint32_t attributes = 0;
+    std::string sid;
+    std::uint32_t attributes = 0;
 };
 
 class ITokenGroupSource {
- public:
-  virtual ~ITokenGroupSource() = default;
-  // The groups of the calling process's token; false when they cannot be read.
-  virtual bool GetTokenGroups(std::vector<TokenGroup>& groups) = 0;
+public:
+    virtual ~ITokenGroupSource() = default;
+    // The groups of the calling process's token; false when they cannot be read.
+    virtual bool GetTokenGroups(std::vector<TokenGroup>& groups) = 0;
 };
 
 struct GroupMapping {
-  std::vector<std::string> administrators{"sudo", "wheel", "admin"};
-  std::vector<std::string> powerUsers{"staff"};
-  // The defaults, replaced by PLEXT_ADMIN_GROUPS and PLEXT_POWER_USER_GROUPS
-  // when those are set.
-  static GroupMapping FromEnvironment();
+    std::vector<std::string> administrators{"sudo", "wheel", "admin"};
+    std::vector<std::string> powerUsers{"staff"};
+    // The defaults, replaced by PLEXT_ADMIN_GROUPS and PLEXT_POWER_USER_GROUPS
+    // when those are set.
+    static GroupMapping FromEnvironment();
 };
 
 class ProcessToken : public ITokenGroupSource {
- public:
-  explicit ProcessToken(GroupMapping mapping = GroupMapping::FromEnvironment());
-  bool GetTokenGroups(std::vector<TokenGroup>& groups) override;
+public:
+    explicit ProcessToken(GroupMapping mapping = GroupMapping::FromEnvironment());
+    bool GetTokenGroups(std::vector<TokenGroup>& groups) override;
 
- private:
-  GroupMapping mapping_;
+private:
+    GroupMapping mapping_;
 };
 
 }  // namespace Platform::Security

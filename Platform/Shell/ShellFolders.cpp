@@ -38,7 +38,10 @@ std::string DesktopFromUserDirs(const std::string& file, const std::string& home
         std::string value;
         bool closed = false;
         for (std::size_t i = 0; i < rest.size(); ++i) {
-            if (rest[i] == '"') { closed = true; break; }
+            if (rest[i] == '"') {
+                closed = true;
+                break;
+            }
             if (rest[i] == '\\' && i + 1 < rest.size()) ++i;
             value += rest[i];
         }

@@ -22,25 +22,24 @@ inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 
 struct WindowClass {
-  std::string name;
-  int iconResource = 0;
+    std::string name;
+    int iconResource = 0;
 };
 
 class IUserInterface {
- public:
-  virtual ~IUserInterface() = default;
-  // Shows text with caption; type is the buttons, icon and default button.
-  // Returns IDOK, IDYES or IDNO.
-  virtual int MessageBox(const std::string& text, const std::string& caption, unsigned type) = 0;
-  // Registers a window class by which other programs find a window of the
-  // tool; returns false when it could not be registered.
-  virtual bool RegisterWindowClass(const WindowClass& windowClass) = 0;
-  // The folder browser: title above it, initial selected first. OK is offered
-  // only while acceptable(the selected folder's path) holds. True with the
-  // chosen folder in chosen; false when the user cancelled.
-  virtual bool BrowseForFolder(const std::string& title, const std::string& initial,
-                               const std::function<bool(const std::string&)>& acceptable,
-                               std::string& chosen) = 0;
+public:
+    virtual ~IUserInterface() = default;
+    // Shows text with caption; type is the buttons, icon and default button.
+    // Returns IDOK, IDYES or IDNO.
+    virtual int MessageBox(const std::string& text, const std::string& caption, unsigned type) = 0;
+    // Registers a window class by which other programs find a window of the
+    // tool; returns false when it could not be registered.
+    virtual bool RegisterWindowClass(const WindowClass& windowClass) = 0;
+    // The folder browser: title above it, initial selected first. OK is offered
+    // only while acceptable(the selected folder's path) holds. True with the
+    // chosen folder in chosen; false when the user cancelled.
+    virtual bool BrowseForFolder(const std::string& title, const std::string& initial,
+                                 const std::function<bool(const std::string&)>& acceptable, std::string& chosen) = 0;
 };
 
 }  // namespace Platform::UserInterface

@@ -48,70 +48,70 @@ std::string RuntimeDirectory();
 std::string WindowSocketPath(const std::string& directory, const std::string& windowClass);
 
 struct Message {
-  UINT message = 0;
-  WPARAM wParam = 0;
-  LPARAM lParam = 0;
+    UINT message = 0;
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
 };
 
 using Handler = std::function<LRESULT(const Message&)>;
 
 class Window {
- public:
-  // The window of windowClass in directory; nullptr (with errno in *error)
-  // when it cannot be made, EADDRINUSE when a live window of that class is
-  // already there. A socket left behind by an ended program is replaced.
-  static std::unique_ptr<Window> Create(const std::string& windowClass, const std::string& directory,
-                                        int* error = nullptr);
-  ~Window();
-  Window(const Window&) = delete;
-  Window& operator=(const Window&) = delete;
+public:
+    // The window of windowClass in directory; nullptr (with errno in *error)
+    // when it cannot be made, EADDRINUSE when a live window of that class is
+    // already there. A socket left behind by an ended program is replaced.
+    static std::unique_ptr<Window> Create(const std::string& windowClass, const std::string& directory,
+                                          int* error = nullptr);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
 
-  // Queues a message for the window; from any thread.
-  bool Post(UINT message, WPARAM wParam, LPARAM lParam);
+    // Queues a message for the window; from any thread.
+    bool Post(UINT message, WPARAM wParam, LPARAM lParam);
 
-  // Waits at most timeoutMs (-1: no limit) for messages and hands every
-  // message that is there to handler, in order; true when it handed any.
-  bool Pump(const Handler& handler, int timeoutMs);
+    // Waits at most timeoutMs (-1: no limit) for messages and hands every
+    // message that is there to handler, in order; true when it handed any.
+    bool Pump(const Handler& handler, int timeoutMs);
 
-  // Hands handler every message that is already there without waiting: the
-  // posted ones, and everything that other processes have sent, each
-  // connection read to its end. Used once a sender has ended, so that none
-  // of its reports is lost.
-  void DispatchPending(const Handler& handler);
+    // Hands handler every message that is already there without waiting: the
+    // posted ones, and everything that other processes have sent, each
+    // connection read to its end. Used once a sender has ended, so that none
+    // of its reports is lost.
+    void DispatchPending(const Handler& handler);
 
-  // Readable while messages may be waiting; for a graphical main loop.
-  int Descriptor() const;
-  const std::string& SocketPath() const;
+    // Readable while messages may be waiting; for a graphical main loop.
+    int Descriptor() const;
+    const std::string& SocketPath() const;
 
-  struct State;
+    struct State;
 
- private:
-  explicit Window(std::unique_ptr<State> state);
-  std::unique_ptr<State> state_;
+private:
+    explicit Window(std::unique_ptr<State> state);
+    std::unique_ptr<State> state_;
 };
 
 // A window of another process, as a sender sees it.
 class RemoteWindow {
- public:
-  // The window of windowClass in directory, when one is there and belongs to
-  // this user; else nullptr.
-  static std::unique_ptr<RemoteWindow> Find(const std::string& windowClass, const std::string& directory);
-  ~RemoteWindow();
-  RemoteWindow(const RemoteWindow&) = delete;
-  RemoteWindow& operator=(const RemoteWindow&) = delete;
+public:
+    // The window of windowClass in directory, when one is there and belongs to
+    // this user; else nullptr.
+    static std::unique_ptr<RemoteWindow> Find(const std::string& windowClass, const std::string& directory);
+    ~RemoteWindow();
+    RemoteWindow(const RemoteWindow&) = delete;
+    RemoteWindow& operator=(const RemoteWindow&) = delete;
 
-  // Queues the message and returns at once.
-  bool Post(const std::string& messageName, WPARAM wParam, LPARAM lParam);
-  // Waits at most timeoutMs for the window to handle the message; false when
-  // it was not handled in that time.
-  bool Send(const std::string& messageName, WPARAM wParam, LPARAM lParam, LRESULT* result, int timeoutMs);
-  // Sends raw bytes as one packet (for tests of what the window drops).
-  bool SendRaw(const std::string& bytes);
+    // Queues the message and returns at once.
+    bool Post(const std::string& messageName, WPARAM wParam, LPARAM lParam);
+    // Waits at most timeoutMs for the window to handle the message; false when
+    // it was not handled in that time.
+    bool Send(const std::string& messageName, WPARAM wParam, LPARAM lParam, LRESULT* result, int timeoutMs);
+    // Sends raw bytes as one packet (for tests of what the window drops).
+    bool SendRaw(const std::string& bytes);
 
- private:
-  explicit RemoteWindow(int fd) : fd_(fd) {}
-  bool Transmit(const std::string& messageName, WPARAM wParam, LPARAM lParam, bool wantAnswer);
-  int fd_ = -1;
+private:
+    explicit RemoteWindow(int fd) : fd_(fd) {}
+    bool Transmit(const std::string& messageName, WPARAM wParam, LPARAM lParam, bool wantAnswer);
+    int fd_ = -1;
 };
 
 // The packet of a message, as Post and Send transmit it.

@@ -10,122 +10,140 @@ namespace {
 constexpr const char* kResourceRoot = "/plext/";
 
 // The program's resources, compiled into it, made known on first use.
-void RegisterResources() {
-  static const bool registered = (plext_resources_register_resource(), true);
-  (void)registered;
+void RegisterResources()
+{
+    static const bool registered = (plext_resources_register_resource(), true);
+    (void)registered;
 }
 
-GBytes* LookUp(const std::string& name) {
-  RegisterResources();
-  return g_resources_lookup_data((kResourceRoot + name).c_str(), G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr);
+GBytes* LookUp(const std::string& name)
+{
+    RegisterResources();
+    return g_resources_lookup_data((kResourceRoot + name).c_str(), G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr);
 }
 
 }  // namespace
 
-GdkPixbuf* LoadPicture(const std::string& name, bool keyColourTransparent) {
-  GBytes* bytes = LookUp(name);
-  if (!bytes) return nullptr;
-  gsize size = 0;
-  auto* data = static_cast<const std::uint8_t*>(g_bytes_get_data(bytes, &size));
-  Picture picture;
-  bool decoded = DecodeBitmap(data, size, picture);
-  g_bytes_unref(bytes);
-  if (!decoded) return nullptr;
-  if (keyColourTransparent) MakeKeyColourTransparent(picture, kPictureKeyColour);
-  auto* pixels = new std::vector<std::uint8_t>(std::move(picture.rgba));
-  return gdk_pixbuf_new_from_data(
-      pixels->data(), GDK_COLORSPACE_RGB, TRUE, 8, picture.width, picture.height, picture.width * 4,
-      +[](guchar*, gpointer owner) { delete static_cast<std::vector<std::uint8_t>*>(owner); }, pixels);
+GdkPixbuf* LoadPicture(const std::string& name, bool keyColourTransparent)
+{
+    GBytes* bytes = LookUp(name);
+    if (!bytes) return nullptr;
+    gsize size = 0;
+    auto* data = static_cast<const std::uint8_t*>(g_bytes_get_data(bytes, &size));
+    Picture picture;
+    bool decoded = DecodeBitmap(data, size, picture);
+    g_bytes_unref(bytes);
+    if (!decoded) return nullptr;
+    if (keyColourTransparent) MakeKeyColourTransparent(picture, kPictureKeyColour);
+    auto* pixels = new std::vector<std::uint8_t>(std::move(picture.rgba));
+    return gdk_pixbuf_new_from_data(
+        pixels->data(),
+        GDK_COLORSPACE_RGB,
+        TRUE,
+        8,
+        picture.width,
+        picture.height,
+        picture.width * 4,
+        +[](guchar*, gpointer owner) { delete static_cast<std::vector<std::uint8_t>*>(owner); },
+        pixels);
 }
 
-GList* LoadIcons() {
-  GList* icons = nullptr;
-  for (int size : {16, 32, 48, 96})
-    if (GdkPixbuf* icon = LoadPicture("icons/" + std::to_string(size) + ".bmp", false))
-      icons = g_list_append(icons, icon);
-  return icons;
+GList* LoadIcons()
+{
+    GList* icons = nullptr;
+    for (int size : {16, 32, 48, 96})
+        if (GdkPixbuf* icon = LoadPicture("icons/" + std::to_string(size) + ".bmp", false))
+            icons = g_list_append(icons, icon);
+    return icons;
 }
 
-GtkBuilder* LoadDialog(int dialogId) {
-  RegisterResources();
-  std::string path = kResourceRoot + std::string("dialogs/") + std::to_string(dialogId) + ".ui";
-  GtkBuilder* builder = gtk_builder_new();
-  GError* error = nullptr;
-  if (!gtk_builder_add_from_resource(builder, path.c_str(), &error)) {
-    g_printerr("plext: cannot load dialog %d: %s\n", dialogId, error ? error->message : "");
+GtkBuilder* LoadDialog(int dialogId)
+{
+    RegisterResources();
+    std::string path = kResourceRoot + std::string("dialogs/") + std::to_string(dialogId) + ".ui";
+    GtkBuilder* builder = gtk_builder_new();
+    GError* error = nullptr;
+    if (!gtk_builder_add_from_resource(builder, path.c_str(), &error)) {
+        g_printerr("plext: cannot load dialog %d: %s\n", dialogId, error ? error->message : "");
+        g_clear_error(&error);
+        g_object_unref(builder);
+        return nullptr;
+    }
+    return builder;
+}
+
+bool OpenFolderWithDesktop(const std::string& folder)
+{
+    if (folder.empty()) return false;
+    GFile* file = g_file_new_for_path(folder.c_str());
+    char* uri = g_file_get_uri(file);
+    GError* error = nullptr;
+    // The default application for folders, started by the desktop's launcher
+    // with the folder as its argument; no shell takes part.
+    gboolean opened = g_app_info_launch_default_for_uri(uri, nullptr, &error);
+    if (!opened) g_printerr("plext: cannot open %s: %s\n", folder.c_str(), error ? error->message : "");
     g_clear_error(&error);
-    g_object_unref(builder);
-    return nullptr;
-  }
-  return builder;
+    g_free(uri);
+    g_object_unref(file);
+    return opened;
 }
 
-bool OpenFolderWithDesktop(const std::string& folder) {
-  if (folder.empty()) return false;
-  GFile* file = g_file_new_for_path(folder.c_str());
-  char* uri = g_file_get_uri(file);
-  GError* error = nullptr;
-  // The default application for folders, started by the desktop's launcher
-  // with the folder as its argument; no shell takes part.
-  gboolean opened = g_app_info_launch_default_for_uri(uri, nullptr, &error);
-  if (!opened) g_printerr("plext: cannot open %s: %s\n", folder.c_str(), error ? error->message : "");
-  g_clear_error(&error);
-  g_free(uri);
-  g_object_unref(file);
-  return opened;
+std::string DocumentsFolder()
+{
+    const char* documents = g_get_user_special_dir(G_USER_DIRECTORY_DOCUMENTS);
+    return documents ? documents : "";
 }
 
-std::string DocumentsFolder() {
-  const char* documents = g_get_user_special_dir(G_USER_DIRECTORY_DOCUMENTS);
-  return documents ? documents : "";
+std::string DisplayFileName(const std::string& path)
+{
+    char* shown = g_filename_display_name(path.c_str());
+    std::string text = shown ? shown : "";
+    g_free(shown);
+    return text;
 }
 
-std::string DisplayFileName(const std::string& path) {
-  char* shown = g_filename_display_name(path.c_str());
-  std::string text = shown ? shown : "";
-  g_free(shown);
-  return text;
+bool FileNameFromDisplay(const std::string& text, std::string& path)
+{
+    gsize length = 0;
+    char* name = g_filename_from_utf8(text.c_str(), static_cast<gssize>(text.size()), nullptr, &length, nullptr);
+    if (!name) return false;
+    path.assign(name, length);
+    g_free(name);
+    return true;
 }
 
-bool FileNameFromDisplay(const std::string& text, std::string& path) {
-  gsize length = 0;
-  char* name = g_filename_from_utf8(text.c_str(), static_cast<gssize>(text.size()), nullptr, &length, nullptr);
-  if (!name) return false;
-  path.assign(name, length);
-  g_free(name);
-  return true;
+WizardServices DesktopWizardServices(CPlayListExportApp& app, GtkWizardView& view)
+{
+    WizardServices services;
+    services.documentsFolder = DocumentsFolder;
+    services.displayFileName = DisplayFileName;
+    services.fileNameFromDisplay = FileNameFromDisplay;
+    services.openFolder = OpenFolderWithDesktop;
+    services.startProgram = Platform::Process::StartDetached;
+    services.runExport = [&app, &view](const std::string& path, int allTracks, int compilation, int& tracks) {
+        GtkProgressDialog progress(view.Window());
+        ExportRunServices run;
+        run.registry = app.Services().registry;
+        run.moduleFolder = [&app] { return app.GetModuleFolder(); };
+        run.threadLanguage = app.Services().threadLanguage;
+        run.ui = app.Services().ui;
+        run.modalLoop = [&progress](Platform::WindowMessages::Window& window,
+                                    const Platform::WindowMessages::Handler& handler,
+                                    const std::function<bool()>& ended) { progress.RunModal(window, handler, ended); };
+        CPlayListExportDlg dialog(run, &progress);
+        progress.Attach(&dialog);
+        HRESULT result = dialog.Run(path, allTracks, compilation);
+        tracks = dialog.GetTrackCount();
+        return result;
+    };
+    return services;
 }
 
-WizardServices DesktopWizardServices(CPlayListExportApp& app, GtkWizardView& view) {
-  WizardServices services;
-  services.documentsFolder = DocumentsFolder;
-  services.displayFileName = DisplayFileName;
-  services.fileNameFromDisplay = FileNameFromDisplay;
-  services.openFolder = OpenFolderWithDesktop;
-  services.startProgram = Platform::Process::StartDetached;
-  services.runExport = [&app, &view](const std::string& path, int allTracks, int compilation, int& tracks) {
-    GtkProgressDialog progress(view.Window());
-    ExportRunServices run;
-    run.registry = app.Services().registry;
-    run.moduleFolder = [&app] { return app.GetModuleFolder(); };
-    run.threadLanguage = app.Services().threadLanguage;
-    run.ui = app.Services().ui;
-    run.modalLoop = [&progress](Platform::WindowMessages::Window& window,
-                                const Platform::WindowMessages::Handler& handler,
-                                const std::function<bool()>& ended) { progress.RunModal(window, handler, ended); };
-    CPlayListExportDlg dialog(run, &progress);
-    progress.Attach(&dialog);
-    HRESULT result = dialog.Run(path, allTracks, compilation);
-    tracks = dialog.GetTrackCount();
-    return result;
-  };
-  return services;
-}
-
-void CGtkPlayListExportApp::RunWizard() {
-  GtkWizardView view;
-  WizardServices services = DesktopWizardServices(*this, view);
-  RunTravaneWizard(*this, services, view);
+void CGtkPlayListExportApp::RunWizard()
+{
+    GtkWizardView view;
+    WizardServices services = DesktopWizardServices(*this, view);
+    RunTravaneWizard(*this, services, view);
 }
 
 }  // namespace TravaneTool::GtkViews

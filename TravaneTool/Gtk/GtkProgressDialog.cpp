@@ -4,49 +4,56 @@
 
 namespace TravaneTool::GtkViews {
 
-GtkProgressDialog::GtkProgressDialog(GtkWindow* parent) {
-  builder_ = LoadDialog(9);
-  if (builder_) {
-    window_ = GTK_WIDGET(gtk_builder_get_object(builder_, "dialog"));
-    bar_ = GTK_WIDGET(gtk_builder_get_object(builder_, "c1001"));
-    stop_ = GTK_WIDGET(gtk_builder_get_object(builder_, "c1"));
-  }
-  if (!window_) {  // the resource is part of the program; this is only a fallback
-    window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 6);
-    bar_ = gtk_progress_bar_new();
-    stop_ = gtk_button_new_with_label("Stop");
-    gtk_container_add(GTK_CONTAINER(box), bar_);
-    gtk_container_add(GTK_CONTAINER(box), stop_);
-    gtk_container_add(GTK_CONTAINER(window_), box);
-    gtk_window_set_deletable(GTK_WINDOW(window_), FALSE);
-  }
-  if (parent) gtk_window_set_transient_for(GTK_WINDOW(window_), parent);
-  gtk_window_set_modal(GTK_WINDOW(window_), TRUE);
-  GList* icons = LoadIcons();
-  gtk_window_set_icon_list(GTK_WINDOW(window_), icons);
-  g_list_free_full(icons, g_object_unref);
+GtkProgressDialog::GtkProgressDialog(GtkWindow* parent)
+{
+    builder_ = LoadDialog(9);
+    if (builder_) {
+        window_ = GTK_WIDGET(gtk_builder_get_object(builder_, "dialog"));
+        bar_ = GTK_WIDGET(gtk_builder_get_object(builder_, "c1001"));
+        stop_ = GTK_WIDGET(gtk_builder_get_object(builder_, "c1"));
+    }
+    if (!window_) {  // the resource is part of the program; this is only a fallback
+        window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+        GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 6);
+        bar_ = gtk_progress_bar_new();
+        stop_ = gtk_button_new_with_label("Stop");
+        gtk_container_add(GTK_CONTAINER(box), bar_);
+        gtk_container_add(GTK_CONTAINER(box), stop_);
+        gtk_container_add(GTK_CONTAINER(window_), box);
+        gtk_window_set_deletable(GTK_WINDOW(window_), FALSE);
+    }
+    if (parent) gtk_window_set_transient_for(GTK_WINDOW(window_), parent);
+    gtk_window_set_modal(GTK_WINDOW(window_), TRUE);
+    GList* icons = LoadIcons();
+    gtk_window_set_icon_list(GTK_WINDOW(window_), icons);
+    g_list_free_full(icons, g_object_unref);
 
-  // No way to close it but the end of the run: closing, Esc and F1 do nothing.
-  g_signal_connect(window_, "delete-event", G_CALLBACK(gtk_true), nullptr);
-  g_signal_connect(window_, "key-press-event", G_CALLBACK(+[](GtkWidget*, GdkEventKey* key, gpointer) -> gboolean {
-                     return key->keyval == GDK_KEY_Escape || key->keyval == GDK_KEY_F1;
-                   }),
-                   nullptr);
-  g_signal_connect(stop_, "clicked", G_CALLBACK(+[](GtkButton*, gpointer self) {
-                     auto* dialog = static_cast<GtkProgressDialog*>(self);
-                     if (dialog->dialog_) dialog->dialog_->OnOK();
-                   }),
-                   this);
+    // No way to close it but the end of the run: closing, Esc and F1 do nothing.
+    g_signal_connect(window_, "delete-event", G_CALLBACK(gtk_true), nullptr);
+    g_signal_connect(window_,
+                     "key-press-event",
+                     G_CALLBACK(+[](GtkWidget*, GdkEventKey* key, gpointer) -> gboolean {
+                         return key->keyval == GDK_KEY_Escape || key->keyval == GDK_KEY_F1;
+                     }),
+                     nullptr);
+    g_signal_connect(stop_,
+                     "clicked",
+                     G_CALLBACK(+[](GtkButton*, gpointer self) {
+                         auto* dialog = static_cast<GtkProgressDialog*>(self);
+                         if (dialog->dialog_) dialog->dialog_->OnOK();
+                     }),
+                     this);
 }
 
-GtkProgressDialog::~GtkProgressDialog() {
-  gtk_widget_destroy(window_);
-  if (builder_) g_object_unref(builder_);
+GtkProgressDialog::~GtkProgressDialog()
+{
+    gtk_widget_destroy(window_);
+    if (builder_) g_object_unref(builder_);
 }
 
-void GtkProgressDialog::ShowProgress(int position) {
-  gtk_progress_bar_set_fraction(GTK_PROGRESS_BAR(bar_), position / 100.0);
+void GtkProgressDialog::ShowProgress(int position)
+{
+    gtk_progress_bar_set_fraction(GTK_PROGRESS_BAR(bar_), position / 100.0);
 }
 
 void GtkProgressDialog::EnableStop(bool enabled) { gtk_widget_set_sensitive(stop_, enabled); }
@@ -54,26 +61,28 @@ void GtkProgressDialog::EnableStop(bool enabled) { gtk_widget_set_sensitive(stop
 void GtkProgressDialog::FocusStop() { gtk_widget_grab_focus(stop_); }
 
 void GtkProgressDialog::RunModal(Platform::WindowMessages::Window& window,
-                                 const Platform::WindowMessages::Handler& handler,
-                                 const std::function<bool()>& ended) {
-  struct Source {
-    Platform::WindowMessages::Window* window;
-    const Platform::WindowMessages::Handler* handler;
-  } source{&window, &handler};
-  // The window's messages (the host's reports and the worker's end) come
-  // through its descriptor, as one more source of GTK's main loop.
-  guint watch = g_unix_fd_add(window.Descriptor(), G_IO_IN,
-                              +[](gint, GIOCondition, gpointer data) -> gboolean {
-                                auto* s = static_cast<Source*>(data);
-                                s->window->Pump(*s->handler, 0);
-                                return G_SOURCE_CONTINUE;
-                              },
-                              &source);
-  gtk_widget_show(window_);
-  window.Pump(handler, 0);  // what came before the watch
-  while (!ended()) gtk_main_iteration();
-  g_source_remove(watch);
-  gtk_widget_hide(window_);
+                                 const Platform::WindowMessages::Handler& handler, const std::function<bool()>& ended)
+{
+    struct Source {
+        Platform::WindowMessages::Window* window;
+        const Platform::WindowMessages::Handler* handler;
+    } source{&window, &handler};
+    // The window's messages (the host's reports and the worker's end) come
+    // through its descriptor, as one more source of GTK's main loop.
+    guint watch = g_unix_fd_add(
+        window.Descriptor(),
+        G_IO_IN,
+        +[](gint, GIOCondition, gpointer data) -> gboolean {
+            auto* s = static_cast<Source*>(data);
+            s->window->Pump(*s->handler, 0);
+            return G_SOURCE_CONTINUE;
+        },
+        &source);
+    gtk_widget_show(window_);
+    window.Pump(handler, 0);  // what came before the watch
+    while (!ended()) gtk_main_iteration();
+    g_source_remove(watch);
+    gtk_widget_hide(window_);
 }
 
 }  // namespace TravaneTool::GtkViews

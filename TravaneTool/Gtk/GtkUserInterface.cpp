@@ -6,193 +6,229 @@ namespace {
 namespace ui = Platform::UserInterface;
 
 // The window that a new dialog belongs to: the active one of the tool's.
-GtkWindow* ActiveWindow() {
-  GtkWindow* active = nullptr;
-  GList* windows = gtk_window_list_toplevels();
-  for (GList* item = windows; item; item = item->next) {
-    GtkWindow* window = GTK_WINDOW(item->data);
-    if (!gtk_widget_get_visible(GTK_WIDGET(window))) continue;
-    if (gtk_window_is_active(window) || !active) active = window;
-  }
-  g_list_free(windows);
-  return active;
+GtkWindow* ActiveWindow()
+{
+    GtkWindow* active = nullptr;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* item = windows; item; item = item->next) {
+        GtkWindow* window = GTK_WINDOW(item->data);
+        if (!gtk_widget_get_visible(GTK_WIDGET(window))) continue;
+        if (gtk_window_is_active(window) || !active) active = window;
+    }
+    g_list_free(windows);
+    return active;
 }
 
-GtkMessageType MessageType(unsigned type) {
-  switch (type & ui::MB_ICONMASK) {
-    case ui::MB_ICONERROR: return GTK_MESSAGE_ERROR;
-    case ui::MB_ICONWARNING: return GTK_MESSAGE_WARNING;
-    case ui::MB_ICONQUESTION: return GTK_MESSAGE_QUESTION;
-    case ui::MB_ICONINFORMATION: return GTK_MESSAGE_INFO;
-    default: return GTK_MESSAGE_OTHER;
-  }
+GtkMessageType MessageType(unsigned type)
+{
+    switch (type & ui::MB_ICONMASK) {
+    case ui::MB_ICONERROR:
+        return GTK_MESSAGE_ERROR;
+    case ui::MB_ICONWARNING:
+        return GTK_MESSAGE_WARNING;
+    case ui::MB_ICONQUESTION:
+        return GTK_MESSAGE_QUESTION;
+    case ui::MB_ICONINFORMATION:
+        return GTK_MESSAGE_INFO;
+    default:
+        return GTK_MESSAGE_OTHER;
+    }
 }
 
 }  // namespace
 
-std::string GtkText(const char* label) {
-  // GTK binds its own domain, in UTF-8, when it starts.
-  return g_dgettext("gtk30", label);
+std::string GtkText(const char* label)
+{
+    // GTK binds its own domain, in UTF-8, when it starts.
+    return g_dgettext("gtk30", label);
 }
 
 namespace {
 
 // The file chooser inside a file chooser dialog.
-GtkWidget* FindChooserWidget(GtkWidget* widget) {
-  if (GTK_IS_FILE_CHOOSER_WIDGET(widget)) return widget;
-  if (!GTK_IS_CONTAINER(widget)) return nullptr;
-  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
-  GtkWidget* found = nullptr;
-  for (GList* item = children; item && !found; item = item->next) found = FindChooserWidget(GTK_WIDGET(item->data));
-  g_list_free(children);
-  return found;
+GtkWidget* FindChooserWidget(GtkWidget* widget)
+{
+    if (GTK_IS_FILE_CHOOSER_WIDGET(widget)) return widget;
+    if (!GTK_IS_CONTAINER(widget)) return nullptr;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    GtkWidget* found = nullptr;
+    for (GList* item = children; item && !found; item = item->next) found = FindChooserWidget(GTK_WIDGET(item->data));
+    g_list_free(children);
+    return found;
 }
 
 // The icon theme's name for the icon that the type asks for; nullptr for none.
-const char* IconName(unsigned type) {
-  switch (type & ui::MB_ICONMASK) {
-    case ui::MB_ICONERROR: return "dialog-error";
-    case ui::MB_ICONWARNING: return "dialog-warning";
-    case ui::MB_ICONQUESTION: return "dialog-question";
-    case ui::MB_ICONINFORMATION: return "dialog-information";
-    default: return nullptr;
-  }
+const char* IconName(unsigned type)
+{
+    switch (type & ui::MB_ICONMASK) {
+    case ui::MB_ICONERROR:
+        return "dialog-error";
+    case ui::MB_ICONWARNING:
+        return "dialog-warning";
+    case ui::MB_ICONQUESTION:
+        return "dialog-question";
+    case ui::MB_ICONINFORMATION:
+        return "dialog-information";
+    default:
+        return nullptr;
+    }
 }
 
 }  // namespace
 
-int GtkUserInterface::MessageBox(const std::string& text, const std::string& caption, unsigned type) {
-  bool question = (type & ui::MB_BUTTONMASK) == ui::MB_YESNO;
-  GtkWidget* box = gtk_message_dialog_new(ActiveWindow(), GTK_DIALOG_MODAL, MessageType(type),
-                                          question ? GTK_BUTTONS_YES_NO : GTK_BUTTONS_OK, "%s", text.c_str());
-  gtk_window_set_title(GTK_WINDOW(box), caption.c_str());
-  // GTK's message dialogs draw no icon of their own any more; the box shows
-  // the theme's icon for its type beside the text.
-  if (const char* icon = IconName(type)) {
-    GtkWidget* image = gtk_image_new_from_icon_name(icon, GTK_ICON_SIZE_DIALOG);
-    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
-    gtk_message_dialog_set_image(GTK_MESSAGE_DIALOG(box), image);
-    G_GNUC_END_IGNORE_DEPRECATIONS
-    gtk_widget_show(image);
-  }
-  if (question)
-    gtk_dialog_set_default_response(GTK_DIALOG(box), (type & ui::MB_DEFBUTTON2) ? GTK_RESPONSE_NO : GTK_RESPONSE_YES);
-  int response = gtk_dialog_run(GTK_DIALOG(box));
-  gtk_widget_destroy(box);
-  if (!question) return ui::IDOK;
-  // A question closed without an answer is a No.
-  return response == GTK_RESPONSE_YES ? ui::IDYES : ui::IDNO;
+int GtkUserInterface::MessageBox(const std::string& text, const std::string& caption, unsigned type)
+{
+    bool question = (type & ui::MB_BUTTONMASK) == ui::MB_YESNO;
+    GtkWidget* box = gtk_message_dialog_new(ActiveWindow(),
+                                            GTK_DIALOG_MODAL,
+                                            MessageType(type),
+                                            question ? GTK_BUTTONS_YES_NO : GTK_BUTTONS_OK,
+                                            "%s",
+                                            text.c_str());
+    gtk_window_set_title(GTK_WINDOW(box), caption.c_str());
+    // GTK's message dialogs draw no icon of their own any more; the box shows
+    // the theme's icon for its type beside the text.
+    if (const char* icon = IconName(type)) {
+        GtkWidget* image = gtk_image_new_from_icon_name(icon, GTK_ICON_SIZE_DIALOG);
+        G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+        gtk_message_dialog_set_image(GTK_MESSAGE_DIALOG(box), image);
+        G_GNUC_END_IGNORE_DEPRECATIONS
+        gtk_widget_show(image);
+    }
+    if (question)
+        gtk_dialog_set_default_response(GTK_DIALOG(box),
+                                        (type & ui::MB_DEFBUTTON2) ? GTK_RESPONSE_NO : GTK_RESPONSE_YES);
+    int response = gtk_dialog_run(GTK_DIALOG(box));
+    gtk_widget_destroy(box);
+    if (!question) return ui::IDOK;
+    // A question closed without an answer is a No.
+    return response == GTK_RESPONSE_YES ? ui::IDYES : ui::IDNO;
 }
 
-bool GtkUserInterface::RegisterWindowClass(const ui::WindowClass&) {
-  // Other programs find the tool's windows by the class name that the window
-  // itself is made with; the icon goes to each window as it is made.
-  return true;
+bool GtkUserInterface::RegisterWindowClass(const ui::WindowClass&)
+{
+    // Other programs find the tool's windows by the class name that the window
+    // itself is made with; the icon goes to each window as it is made.
+    return true;
 }
 
 bool GtkUserInterface::BrowseForFolder(const std::string& title, const std::string& initial,
-                                       const std::function<bool(const std::string&)>& acceptable,
-                                       std::string& chosen) {
-  GtkWidget* browser =
-      gtk_file_chooser_dialog_new(title.c_str(), ActiveWindow(), GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER,
-                                  GtkText("_Cancel").c_str(), GTK_RESPONSE_CANCEL, GtkText("_OK").c_str(),
-                                  GTK_RESPONSE_ACCEPT, nullptr);
-  GtkFileChooser* chooser = GTK_FILE_CHOOSER(browser);
-  gtk_file_chooser_set_local_only(chooser, TRUE);
-  gtk_file_chooser_set_create_folders(chooser, TRUE);
-  if (!initial.empty()) gtk_file_chooser_set_filename(chooser, initial.c_str());
+                                       const std::function<bool(const std::string&)>& acceptable, std::string& chosen)
+{
+    GtkWidget* browser = gtk_file_chooser_dialog_new(title.c_str(),
+                                                     ActiveWindow(),
+                                                     GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER,
+                                                     GtkText("_Cancel").c_str(),
+                                                     GTK_RESPONSE_CANCEL,
+                                                     GtkText("_OK").c_str(),
+                                                     GTK_RESPONSE_ACCEPT,
+                                                     nullptr);
+    GtkFileChooser* chooser = GTK_FILE_CHOOSER(browser);
+    gtk_file_chooser_set_local_only(chooser, TRUE);
+    gtk_file_chooser_set_create_folders(chooser, TRUE);
+    if (!initial.empty()) gtk_file_chooser_set_filename(chooser, initial.c_str());
 
-  // OK is offered only for a folder the caller takes: the one selected, or
-  // the location the user types, measured as it is typed.
-  struct Check {
-    GtkWidget* browser;
-    const std::function<bool(const std::string&)>* acceptable;
-    GtkEntry* typing = nullptr;  // the location entry last typed into
-    bool Selected(std::string* path) const {
-      char* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(browser));
-      bool ok = name && (*acceptable)(name);
-      if (ok && path) *path = name;
-      g_free(name);
-      return ok;
+    // OK is offered only for a folder the caller takes: the one selected, or
+    // the location the user types, measured as it is typed.
+    struct Check {
+        GtkWidget* browser;
+        const std::function<bool(const std::string&)>* acceptable;
+        GtkEntry* typing = nullptr;  // the location entry last typed into
+        bool Selected(std::string* path) const
+        {
+            char* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(browser));
+            bool ok = name && (*acceptable)(name);
+            if (ok && path) *path = name;
+            g_free(name);
+            return ok;
+        }
+        // The typed location as a path; "" when nothing is typed.
+        std::string Typed() const
+        {
+            if (!typing || !gtk_widget_is_visible(GTK_WIDGET(typing))) return "";
+            std::string text = gtk_entry_get_text(typing);
+            if (text.empty()) return "";
+            std::string path;
+            if (!FileNameFromDisplay(text, path)) return text;
+            if (path[0] == '~' && (path.size() == 1 || path[1] == '/')) return g_get_home_dir() + path.substr(1);
+            if (path[0] == '/') return path;
+            char* folder = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(browser));
+            std::string base = folder ? folder : "";
+            g_free(folder);
+            return base + (base.empty() || base.back() == '/' ? "" : "/") + path;
+        }
+        bool Acceptable() const
+        {
+            std::string typed = Typed();
+            if (!typed.empty() && !(*acceptable)(typed)) return false;
+            return Selected(nullptr);
+        }
+    } check{browser, &acceptable};
+    auto update = +[](GtkFileChooser*, gpointer data) {
+        auto* c = static_cast<Check*>(data);
+        gtk_dialog_set_response_sensitive(GTK_DIALOG(c->browser), GTK_RESPONSE_ACCEPT, c->Acceptable());
+    };
+    g_signal_connect(browser, "selection-changed", G_CALLBACK(update), &check);
+    g_signal_connect(browser, "current-folder-changed", G_CALLBACK(update), &check);
+    // The location entry is made when the user starts typing a location; its
+    // every change is checked.
+    struct Hook {
+        static void Entries(GtkWidget* widget, gpointer data)
+        {
+            if (GTK_IS_ENTRY(widget) && !g_object_get_data(G_OBJECT(widget), "plext-checked")) {
+                g_object_set_data(G_OBJECT(widget), "plext-checked", GINT_TO_POINTER(1));
+                g_signal_connect(widget,
+                                 "changed",
+                                 G_CALLBACK(+[](GtkEditable* entry, gpointer d) {
+                                     auto* c = static_cast<Check*>(d);
+                                     c->typing = GTK_ENTRY(entry);
+                                     gtk_dialog_set_response_sensitive(
+                                         GTK_DIALOG(c->browser), GTK_RESPONSE_ACCEPT, c->Acceptable());
+                                 }),
+                                 data);
+            }
+            if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), Entries, data);
+        }
+        // A location shown by a key or a paste may already hold its text.
+        static void Typing(GtkWidget* widget, gpointer data)
+        {
+            auto* c = static_cast<Check*>(data);
+            if (GTK_IS_ENTRY(widget) && gtk_widget_is_visible(widget) && *gtk_entry_get_text(GTK_ENTRY(widget)))
+                c->typing = GTK_ENTRY(widget);
+            if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), Typing, data);
+        }
+        static void After(GtkWidget* chooser, gpointer data)
+        {
+            auto* c = static_cast<Check*>(data);
+            Entries(c->browser, data);
+            Typing(c->browser, data);
+            gtk_dialog_set_response_sensitive(GTK_DIALOG(c->browser), GTK_RESPONSE_ACCEPT, c->Acceptable());
+            (void)chooser;
+        }
+    };
+    Hook::Entries(browser, &check);
+    if (GtkWidget* widget = FindChooserWidget(browser)) {
+        g_signal_connect_after(widget,
+                               "location-popup",
+                               G_CALLBACK(+[](GtkWidget* w, gchar*, gpointer data) { Hook::After(w, data); }),
+                               &check);
+        for (const char* signal : {"location-toggle-popup", "location-popup-on-paste"})
+            g_signal_connect_after(
+                widget, signal, G_CALLBACK(+[](GtkWidget* w, gpointer data) { Hook::After(w, data); }), &check);
     }
-    // The typed location as a path; "" when nothing is typed.
-    std::string Typed() const {
-      if (!typing || !gtk_widget_is_visible(GTK_WIDGET(typing))) return "";
-      std::string text = gtk_entry_get_text(typing);
-      if (text.empty()) return "";
-      std::string path;
-      if (!FileNameFromDisplay(text, path)) return text;
-      if (path[0] == '~' && (path.size() == 1 || path[1] == '/')) return g_get_home_dir() + path.substr(1);
-      if (path[0] == '/') return path;
-      char* folder = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(browser));
-      std::string base = folder ? folder : "";
-      g_free(folder);
-      return base + (base.empty() || base.back() == '/' ? "" : "/") + path;
-    }
-    bool Acceptable() const {
-      std::string typed = Typed();
-      if (!typed.empty() && !(*acceptable)(typed)) return false;
-      return Selected(nullptr);
-    }
-  } check{browser, &acceptable};
-  auto update = +[](GtkFileChooser*, gpointer data) {
-    auto* c = static_cast<Check*>(data);
-    gtk_dialog_set_response_sensitive(GTK_DIALOG(c->browser), GTK_RESPONSE_ACCEPT, c->Acceptable());
-  };
-  g_signal_connect(browser, "selection-changed", G_CALLBACK(update), &check);
-  g_signal_connect(browser, "current-folder-changed", G_CALLBACK(update), &check);
-  // The location entry is made when the user starts typing a location; its
-  // every change is checked.
-  struct Hook {
-    static void Entries(GtkWidget* widget, gpointer data) {
-      if (GTK_IS_ENTRY(widget) && !g_object_get_data(G_OBJECT(widget), "plext-checked")) {
-        g_object_set_data(G_OBJECT(widget), "plext-checked", GINT_TO_POINTER(1));
-        g_signal_connect(widget, "changed", G_CALLBACK(+[](GtkEditable* entry, gpointer d) {
-                           auto* c = static_cast<Check*>(d);
-                           c->typing = GTK_ENTRY(entry);
-                           gtk_dialog_set_response_sensitive(GTK_DIALOG(c->browser), GTK_RESPONSE_ACCEPT,
-                                                             c->Acceptable());
-                         }),
-                         data);
-      }
-      if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), Entries, data);
-    }
-    // A location shown by a key or a paste may already hold its text.
-    static void Typing(GtkWidget* widget, gpointer data) {
-      auto* c = static_cast<Check*>(data);
-      if (GTK_IS_ENTRY(widget) && gtk_widget_is_visible(widget) && *gtk_entry_get_text(GTK_ENTRY(widget)))
-        c->typing = GTK_ENTRY(widget);
-      if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), Typing, data);
-    }
-    static void After(GtkWidget* chooser, gpointer data) {
-      auto* c = static_cast<Check*>(data);
-      Entries(c->browser, data);
-      Typing(c->browser, data);
-      gtk_dialog_set_response_sensitive(GTK_DIALOG(c->browser), GTK_RESPONSE_ACCEPT, c->Acceptable());
-      (void)chooser;
-    }
-  };
-  Hook::Entries(browser, &check);
-  if (GtkWidget* widget = FindChooserWidget(browser)) {
-    g_signal_connect_after(widget, "location-popup",
-                           G_CALLBACK(+[](GtkWidget* w, gchar*, gpointer data) { Hook::After(w, data); }), &check);
-    for (const char* signal : {"location-toggle-popup", "location-popup-on-paste"})
-      g_signal_connect_after(widget, signal, G_CALLBACK(+[](GtkWidget* w, gpointer data) { Hook::After(w, data); }),
-                             &check);
-  }
-  update(chooser, &check);
+    update(chooser, &check);
 
-  bool accepted = false;
-  while (true) {
-    int response = gtk_dialog_run(GTK_DIALOG(browser));
-    if (response != GTK_RESPONSE_ACCEPT) break;
-    if (check.Selected(&chosen)) {  // OK only for a path the caller takes
-      accepted = true;
-      break;
+    bool accepted = false;
+    while (true) {
+        int response = gtk_dialog_run(GTK_DIALOG(browser));
+        if (response != GTK_RESPONSE_ACCEPT) break;
+        if (check.Selected(&chosen)) {  // OK only for a path the caller takes
+            accepted = true;
+            break;
+        }
     }
-  }
-  gtk_widget_destroy(browser);
-  return accepted;
+    gtk_widget_destroy(browser);
+    return accepted;
 }
 
 }  // namespace TravaneTool::GtkViews

@@ -40,90 +40,90 @@ std::string DisplayFileName(const std::string& path);
 bool FileNameFromDisplay(const std::string& text, std::string& path);
 
 class GtkWizardView : public ISheetView {
- public:
-  GtkWizardView();
-  ~GtkWizardView() override;
-  GtkWizardView(const GtkWizardView&) = delete;
-  GtkWizardView& operator=(const GtkWizardView&) = delete;
+public:
+    GtkWizardView();
+    ~GtkWizardView() override;
+    GtkWizardView(const GtkWizardView&) = delete;
+    GtkWizardView& operator=(const GtkWizardView&) = delete;
 
-  Rect GetWindowRect() override { return windowRect_; }
-  void MoveWindow(const Rect& rect) override;
-  void CenterWindow() override;
-  void SetIcon(int iconResource) override;
-  void SetTitle(const std::string& title) override;
-  bool GetControlRect(int id, Rect& rect) override;
-  void MoveControl(int id, const Rect& rect) override;
-  void EnableControl(int id, bool enabled) override;
-  void SetWizardButtons(unsigned buttons) override;
-  IPageView* CreatePage(int index, CPropertyPage& page) override;
-  Rect GetPageRect(int index) override;
-  void MovePage(int index, const Rect& rect) override;
-  void ShowPage(int index) override;
-  void MessagePosted() override;
-  void RunModalLoop(CTravanePropertySheet& sheet) override;
-  void EndDialog(int result) override;
+    Rect GetWindowRect() override { return windowRect_; }
+    void MoveWindow(const Rect& rect) override;
+    void CenterWindow() override;
+    void SetIcon(int iconResource) override;
+    void SetTitle(const std::string& title) override;
+    bool GetControlRect(int id, Rect& rect) override;
+    void MoveControl(int id, const Rect& rect) override;
+    void EnableControl(int id, bool enabled) override;
+    void SetWizardButtons(unsigned buttons) override;
+    IPageView* CreatePage(int index, CPropertyPage& page) override;
+    Rect GetPageRect(int index) override;
+    void MovePage(int index, const Rect& rect) override;
+    void ShowPage(int index) override;
+    void MessagePosted() override;
+    void RunModalLoop(CTravanePropertySheet& sheet) override;
+    void EndDialog(int result) override;
 
-  // For tests and the progress dialog's owner.
-  GtkWindow* Window() const { return GTK_WINDOW(window_); }
-  GtkWidget* Client() const { return client_; }
-  GtkWidget* SheetControl(int id) const;
-  GtkWidget* PageWidget(int index) const;
-  GtkWidget* PageControl(int index, int id) const;
+    // For tests and the progress dialog's owner.
+    GtkWindow* Window() const { return GTK_WINDOW(window_); }
+    GtkWidget* Client() const { return client_; }
+    GtkWidget* SheetControl(int id) const;
+    GtkWidget* PageWidget(int index) const;
+    GtkWidget* PageControl(int index, int id) const;
 
-  class Page;
+    class Page;
 
- private:
-  void AddButton(int id, const std::string& label, const Rect& rect);
+private:
+    void AddButton(int id, const std::string& label, const Rect& rect);
 
-  GtkWidget* window_ = nullptr;
-  GtkWidget* client_ = nullptr;  // the sheet's client area; pages are clipped by it
-  std::map<int, GtkWidget*> controls_;
-  std::map<int, Rect> controlRects_;
-  Rect windowRect_;
-  unsigned wizardButtons_ = 0;
-  std::map<int, std::unique_ptr<Page>> pages_;
-  CTravanePropertySheet* sheet_ = nullptr;
-  bool ended_ = false;
-  guint dispatchSource_ = 0;
+    GtkWidget* window_ = nullptr;
+    GtkWidget* client_ = nullptr;  // the sheet's client area; pages are clipped by it
+    std::map<int, GtkWidget*> controls_;
+    std::map<int, Rect> controlRects_;
+    Rect windowRect_;
+    unsigned wizardButtons_ = 0;
+    std::map<int, std::unique_ptr<Page>> pages_;
+    CTravanePropertySheet* sheet_ = nullptr;
+    bool ended_ = false;
+    guint dispatchSource_ = 0;
 };
 
 // Message boxes and the folder browser as GTK dialogs, each modal over the
 // window that is active.
 class GtkUserInterface : public Platform::UserInterface::IUserInterface {
- public:
-  int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
-  bool RegisterWindowClass(const Platform::UserInterface::WindowClass& windowClass) override;
-  bool BrowseForFolder(const std::string& title, const std::string& initial,
-                       const std::function<bool(const std::string&)>& acceptable, std::string& chosen) override;
+public:
+    int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
+    bool RegisterWindowClass(const Platform::UserInterface::WindowClass& windowClass) override;
+    bool BrowseForFolder(const std::string& title, const std::string& initial,
+                         const std::function<bool(const std::string&)>& acceptable, std::string& chosen) override;
 };
 
 // The progress dialog of an export run: no close box; Esc, closing and F1
 // do nothing; Stop asks the run to stop.
 class GtkProgressDialog : public IExportProgressView {
- public:
-  explicit GtkProgressDialog(GtkWindow* parent);
-  ~GtkProgressDialog() override;
-  GtkProgressDialog(const GtkProgressDialog&) = delete;
-  GtkProgressDialog& operator=(const GtkProgressDialog&) = delete;
+public:
+    explicit GtkProgressDialog(GtkWindow* parent);
+    ~GtkProgressDialog() override;
+    GtkProgressDialog(const GtkProgressDialog&) = delete;
+    GtkProgressDialog& operator=(const GtkProgressDialog&) = delete;
 
-  void Attach(CPlayListExportDlg* dialog) { dialog_ = dialog; }
-  void ShowProgress(int position) override;
-  void EnableStop(bool enabled) override;
-  void FocusStop() override;
-  // ExportRunServices::modalLoop: shows the dialog and runs GTK's main loop
-  // with the dialog's window messages until the run ends.
-  void RunModal(Platform::WindowMessages::Window& window, const Platform::WindowMessages::Handler& handler,
-                const std::function<bool()>& ended);
+    void Attach(CPlayListExportDlg* dialog) { dialog_ = dialog; }
+    void ShowProgress(int position) override;
+    void EnableStop(bool enabled) override;
+    void FocusStop() override;
+    // ExportRunServices::modalLoop: shows the dialog and runs GTK's main loop
+    // with the dialog's window messages until the run ends.
+    void RunModal(Platform::WindowMessages::Window& window, const Platform::WindowMessages::Handler& handler,
+                  const std::function<bool()>& ended);
 
-  GtkWidget* Window() const { return window_; }
-  GtkWidget* StopButton() const { return stop_; }
+    GtkWidget* Window() const { return window_; }
+    GtkWidget* StopButton() const { return stop_; }
 
- private:
-  GtkBuilder* builder_ = nullptr;
-  GtkWidget* window_ = nullptr;
-  GtkWidget* bar_ = nullptr;
-  GtkWidget* stop_ = nullptr;
-  CPlayListExportDlg* dialog_ = nullptr;
+private:
+    GtkBuilder* builder_ = nullptr;
+    GtkWidget* window_ = nullptr;
+    GtkWidget* bar_ = nullptr;
+    GtkWidget* stop_ = nullptr;
+    CPlayListExportDlg* dialog_ = nullptr;
 };
 
 // The wizard's services on this desktop: the documents folder, the export run
@@ -133,11 +133,11 @@ WizardServices DesktopWizardServices(CPlayListExportApp& app, GtkWizardView& vie
 
 // The application with the GTK wizard.
 class CGtkPlayListExportApp : public CPlayListExportApp {
- public:
-  using CPlayListExportApp::CPlayListExportApp;
+public:
+    using CPlayListExportApp::CPlayListExportApp;
 
- protected:
-  void RunWizard() override;
+protected:
+    void RunWizard() override;
 };
 
 }  // namespace TravaneTool::GtkViews

@@ -13,12 +13,11 @@ constexpr Rect kTemplateBack{315, 371, 390, 394};
 constexpr Rect kTemplateNext{390, 371, 465, 394};
 constexpr Rect kTemplateCancel{472, 371, 547, 394};
 
-void Place(GtkWidget* parent, GtkWidget* child, const Rect& rect) {
-  if (GTK_IS_LAYOUT(parent))
-    gtk_layout_move(GTK_LAYOUT(parent), child, rect.left, rect.top);
-  else
-    gtk_fixed_move(GTK_FIXED(parent), child, rect.left, rect.top);
-  gtk_widget_set_size_request(child, rect.Width(), rect.Height());
+void Place(GtkWidget* parent, GtkWidget* child, const Rect& rect)
+{
+    if (GTK_IS_LAYOUT(parent)) gtk_layout_move(GTK_LAYOUT(parent), child, rect.left, rect.top);
+    else gtk_fixed_move(GTK_FIXED(parent), child, rect.left, rect.top);
+    gtk_widget_set_size_request(child, rect.Width(), rect.Height());
 }
 
 std::string ControlName(int id) { return "c" + std::to_string(id); }
@@ -28,301 +27,346 @@ std::string ControlName(int id) { return "c" + std::to_string(id); }
 // One page: its controls from its dialog resource, placed in a fixed
 // container that the sheet puts into its client area.
 class GtkWizardView::Page : public IPageView {
- public:
-  explicit Page(CPropertyPage& page) : page_(page) {
-    builder_ = LoadDialog(page.DialogId());
-    fixed_ = builder_ ? GTK_WIDGET(gtk_builder_get_object(builder_, "page")) : nullptr;
-    if (!fixed_) fixed_ = gtk_fixed_new();
-    g_object_ref(fixed_);
-    if (GtkWidget* parent = gtk_widget_get_parent(fixed_)) gtk_container_remove(GTK_CONTAINER(parent), fixed_);
-    // The template's own window only carried the page.
-    if (GObject* holder = builder_ ? gtk_builder_get_object(builder_, "template") : nullptr)
-      gtk_widget_destroy(GTK_WIDGET(holder));
-    picture_ = LoadPicture("pictures/" + std::to_string(page.PictureResource()) + ".bmp", true);
-    g_signal_connect(fixed_, "draw", G_CALLBACK(+[](GtkWidget*, cairo_t* cr, gpointer self) -> gboolean {
-                       static_cast<Page*>(self)->DrawPicture(cr);
-                       return FALSE;  // the controls are drawn over it
-                     }),
-                     this);
-    // Every button of the page reports its clicks to the page.
-    for (const LayoutRow& row : page.Layout()) {
-      GtkWidget* control = Control(row.id);
-      if (!control || !GTK_IS_BUTTON(control)) continue;
-      g_object_set_data(G_OBJECT(control), "plext-id", GINT_TO_POINTER(row.id));
-      g_signal_connect(control, "clicked", G_CALLBACK(+[](GtkButton* button, gpointer self) {
-                         static_cast<Page*>(self)->page_.OnCommand(
-                             GPOINTER_TO_INT(g_object_get_data(G_OBJECT(button), "plext-id")));
-                       }),
-                       this);
+public:
+    explicit Page(CPropertyPage& page) : page_(page)
+    {
+        builder_ = LoadDialog(page.DialogId());
+        fixed_ = builder_ ? GTK_WIDGET(gtk_builder_get_object(builder_, "page")) : nullptr;
+        if (!fixed_) fixed_ = gtk_fixed_new();
+        g_object_ref(fixed_);
+        if (GtkWidget* parent = gtk_widget_get_parent(fixed_)) gtk_container_remove(GTK_CONTAINER(parent), fixed_);
+        // The template's own window only carried the page.
+        if (GObject* holder = builder_ ? gtk_builder_get_object(builder_, "template") : nullptr)
+            gtk_widget_destroy(GTK_WIDGET(holder));
+        picture_ = LoadPicture("pictures/" + std::to_string(page.PictureResource()) + ".bmp", true);
+        g_signal_connect(fixed_,
+                         "draw",
+                         G_CALLBACK(+[](GtkWidget*, cairo_t* cr, gpointer self) -> gboolean {
+                             static_cast<Page*>(self)->DrawPicture(cr);
+                             return FALSE;  // the controls are drawn over it
+                         }),
+                         this);
+        // Every button of the page reports its clicks to the page.
+        for (const LayoutRow& row : page.Layout()) {
+            GtkWidget* control = Control(row.id);
+            if (!control || !GTK_IS_BUTTON(control)) continue;
+            g_object_set_data(G_OBJECT(control), "plext-id", GINT_TO_POINTER(row.id));
+            g_signal_connect(control,
+                             "clicked",
+                             G_CALLBACK(+[](GtkButton* button, gpointer self) {
+                                 static_cast<Page*>(self)->page_.OnCommand(
+                                     GPOINTER_TO_INT(g_object_get_data(G_OBJECT(button), "plext-id")));
+                             }),
+                             this);
+        }
     }
-  }
-  ~Page() override {
-    if (picture_) g_object_unref(picture_);
-    g_object_unref(fixed_);
-    if (builder_) g_object_unref(builder_);
-  }
+    ~Page() override
+    {
+        if (picture_) g_object_unref(picture_);
+        g_object_unref(fixed_);
+        if (builder_) g_object_unref(builder_);
+    }
 
-  GtkWidget* Widget() const { return fixed_; }
-  Rect rect = kTemplatePage;
+    GtkWidget* Widget() const { return fixed_; }
+    Rect rect = kTemplatePage;
 
-  GtkWidget* Control(int id) const {
-    if (!builder_) return nullptr;
-    GObject* object = gtk_builder_get_object(builder_, ControlName(id).c_str());
-    return object && GTK_IS_WIDGET(object) ? GTK_WIDGET(object) : nullptr;
-  }
+    GtkWidget* Control(int id) const
+    {
+        if (!builder_) return nullptr;
+        GObject* object = gtk_builder_get_object(builder_, ControlName(id).c_str());
+        return object && GTK_IS_WIDGET(object) ? GTK_WIDGET(object) : nullptr;
+    }
 
-  bool MoveControl(int id, const Rect& where) override {
-    GtkWidget* control = Control(id);
-    if (!control) return false;
-    Place(fixed_, control, where);
-    controls_[id] = where;
-    return true;
-  }
-  void SizePage(int width, int height) override {
-    rect.right = rect.left + width;
-    rect.bottom = rect.top + height;
-    gtk_widget_set_size_request(fixed_, width, height);
-  }
-  void FocusControl(int id) override {
-    if (GtkWidget* control = Control(id)) gtk_widget_grab_focus(control);
-  }
-  void LimitText(int id, int characters) override {
-    if (GtkWidget* control = Control(id); control && GTK_IS_ENTRY(control))
-      gtk_entry_set_max_length(GTK_ENTRY(control), characters);
-  }
-  int GetCheck(int id) override {
-    GtkWidget* control = Control(id);
-    return control && GTK_IS_TOGGLE_BUTTON(control) && gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(control));
-  }
-  void SetCheck(int id, int checked) override {
-    if (GtkWidget* control = Control(id); control && GTK_IS_TOGGLE_BUTTON(control))
-      gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(control), checked != 0);
-  }
-  std::string GetText(int id) override {
-    GtkWidget* control = Control(id);
-    return control && GTK_IS_ENTRY(control) ? gtk_entry_get_text(GTK_ENTRY(control)) : "";
-  }
-  void SetText(int id, const std::string& text) override {
-    if (GtkWidget* control = Control(id); control && GTK_IS_ENTRY(control))
-      gtk_entry_set_text(GTK_ENTRY(control), text.c_str());
-  }
+    bool MoveControl(int id, const Rect& where) override
+    {
+        GtkWidget* control = Control(id);
+        if (!control) return false;
+        Place(fixed_, control, where);
+        controls_[id] = where;
+        return true;
+    }
+    void SizePage(int width, int height) override
+    {
+        rect.right = rect.left + width;
+        rect.bottom = rect.top + height;
+        gtk_widget_set_size_request(fixed_, width, height);
+    }
+    void FocusControl(int id) override
+    {
+        if (GtkWidget* control = Control(id)) gtk_widget_grab_focus(control);
+    }
+    void LimitText(int id, int characters) override
+    {
+        if (GtkWidget* control = Control(id); control && GTK_IS_ENTRY(control))
+            gtk_entry_set_max_length(GTK_ENTRY(control), characters);
+    }
+    int GetCheck(int id) override
+    {
+        GtkWidget* control = Control(id);
+        return control && GTK_IS_TOGGLE_BUTTON(control) && gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(control));
+    }
+    void SetCheck(int id, int checked) override
+    {
+        if (GtkWidget* control = Control(id); control && GTK_IS_TOGGLE_BUTTON(control))
+            gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(control), checked != 0);
+    }
+    std::string GetText(int id) override
+    {
+        GtkWidget* control = Control(id);
+        return control && GTK_IS_ENTRY(control) ? gtk_entry_get_text(GTK_ENTRY(control)) : "";
+    }
+    void SetText(int id, const std::string& text) override
+    {
+        if (GtkWidget* control = Control(id); control && GTK_IS_ENTRY(control))
+            gtk_entry_set_text(GTK_ENTRY(control), text.c_str());
+    }
 
- private:
-  // The hidden picture control's bitmap, drawn by the page into the
-  // control's rectangle with the key colour left out.
-  void DrawPicture(cairo_t* cr) {
-    auto found = controls_.find(page_.PictureControl());
-    if (!picture_ || found == controls_.end()) return;
-    const Rect& where = found->second;
-    int width = gdk_pixbuf_get_width(picture_), height = gdk_pixbuf_get_height(picture_);
-    cairo_save(cr);
-    cairo_rectangle(cr, where.left, where.top, where.Width(), where.Height());
-    cairo_clip(cr);
-    cairo_translate(cr, where.left, where.top);
-    cairo_scale(cr, static_cast<double>(where.Width()) / width, static_cast<double>(where.Height()) / height);
-    gdk_cairo_set_source_pixbuf(cr, picture_, 0, 0);
-    cairo_paint(cr);
-    cairo_restore(cr);
-  }
+private:
+    // The hidden picture control's bitmap, drawn by the page into the
+    // control's rectangle with the key colour left out.
+    void DrawPicture(cairo_t* cr)
+    {
+        auto found = controls_.find(page_.PictureControl());
+        if (!picture_ || found == controls_.end()) return;
+        const Rect& where = found->second;
+        int width = gdk_pixbuf_get_width(picture_), height = gdk_pixbuf_get_height(picture_);
+        cairo_save(cr);
+        cairo_rectangle(cr, where.left, where.top, where.Width(), where.Height());
+        cairo_clip(cr);
+        cairo_translate(cr, where.left, where.top);
+        cairo_scale(cr, static_cast<double>(where.Width()) / width, static_cast<double>(where.Height()) / height);
+        gdk_cairo_set_source_pixbuf(cr, picture_, 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
 
-  CPropertyPage& page_;
-  GtkBuilder* builder_ = nullptr;
-  GtkWidget* fixed_ = nullptr;
-  GdkPixbuf* picture_ = nullptr;
-  std::map<int, Rect> controls_;
+    CPropertyPage& page_;
+    GtkBuilder* builder_ = nullptr;
+    GtkWidget* fixed_ = nullptr;
+    GdkPixbuf* picture_ = nullptr;
+    std::map<int, Rect> controls_;
 };
 
-GtkWizardView::GtkWizardView() : windowRect_(kTemplateWindow) {
-  window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-  g_object_ref_sink(window_);
-  gtk_window_set_resizable(GTK_WINDOW(window_), FALSE);
-  client_ = gtk_layout_new(nullptr, nullptr);
-  gtk_container_add(GTK_CONTAINER(window_), client_);
-  gtk_widget_set_size_request(client_, windowRect_.Width(), windowRect_.Height());
+GtkWizardView::GtkWizardView() : windowRect_(kTemplateWindow)
+{
+    window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    g_object_ref_sink(window_);
+    gtk_window_set_resizable(GTK_WINDOW(window_), FALSE);
+    client_ = gtk_layout_new(nullptr, nullptr);
+    gtk_container_add(GTK_CONTAINER(window_), client_);
+    gtk_widget_set_size_request(client_, windowRect_.Width(), windowRect_.Height());
 
-  GtkWidget* line = gtk_separator_new(GTK_ORIENTATION_HORIZONTAL);
-  gtk_layout_put(GTK_LAYOUT(client_), line, 0, 0);
-  controls_[kSheetEtchedLine] = line;
-  Place(client_, line, kTemplateLine);
-  controlRects_[kSheetEtchedLine] = kTemplateLine;
-  // The wizard's buttons speak the user's language, in GTK's own words.
-  AddButton(ID_WIZBACK, "< " + GtkText("_Back"), kTemplateBack);
-  AddButton(ID_WIZNEXT, GtkText("_Next") + " >", kTemplateNext);
-  AddButton(ID_WIZFINISH, GtkText("_Finish"), kTemplateNext);
-  AddButton(IDCANCEL, GtkText("_Cancel"), kTemplateCancel);
+    GtkWidget* line = gtk_separator_new(GTK_ORIENTATION_HORIZONTAL);
+    gtk_layout_put(GTK_LAYOUT(client_), line, 0, 0);
+    controls_[kSheetEtchedLine] = line;
+    Place(client_, line, kTemplateLine);
+    controlRects_[kSheetEtchedLine] = kTemplateLine;
+    // The wizard's buttons speak the user's language, in GTK's own words.
+    AddButton(ID_WIZBACK, "< " + GtkText("_Back"), kTemplateBack);
+    AddButton(ID_WIZNEXT, GtkText("_Next") + " >", kTemplateNext);
+    AddButton(ID_WIZFINISH, GtkText("_Finish"), kTemplateNext);
+    AddButton(IDCANCEL, GtkText("_Cancel"), kTemplateCancel);
 
-  // Closing the window and Esc are Cancel, while Cancel is enabled.
-  g_signal_connect(window_, "delete-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer self) -> gboolean {
-                     auto* view = static_cast<GtkWizardView*>(self);
-                     if (view->sheet_) view->sheet_->OnClose();
-                     return TRUE;
-                   }),
-                   this);
-  g_signal_connect(window_, "key-press-event", G_CALLBACK(+[](GtkWidget*, GdkEventKey* key, gpointer self) -> gboolean {
-                     auto* view = static_cast<GtkWizardView*>(self);
-                     if (key->keyval != GDK_KEY_Escape || !view->sheet_) return FALSE;
-                     view->sheet_->OnClose();
-                     return TRUE;
-                   }),
-                   this);
+    // Closing the window and Esc are Cancel, while Cancel is enabled.
+    g_signal_connect(window_,
+                     "delete-event",
+                     G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer self) -> gboolean {
+                         auto* view = static_cast<GtkWizardView*>(self);
+                         if (view->sheet_) view->sheet_->OnClose();
+                         return TRUE;
+                     }),
+                     this);
+    g_signal_connect(window_,
+                     "key-press-event",
+                     G_CALLBACK(+[](GtkWidget*, GdkEventKey* key, gpointer self) -> gboolean {
+                         auto* view = static_cast<GtkWizardView*>(self);
+                         if (key->keyval != GDK_KEY_Escape || !view->sheet_) return FALSE;
+                         view->sheet_->OnClose();
+                         return TRUE;
+                     }),
+                     this);
 }
 
-GtkWizardView::~GtkWizardView() {
-  if (dispatchSource_) g_source_remove(dispatchSource_);
-  gtk_widget_destroy(window_);
-  pages_.clear();
-  g_object_unref(window_);
+GtkWizardView::~GtkWizardView()
+{
+    if (dispatchSource_) g_source_remove(dispatchSource_);
+    gtk_widget_destroy(window_);
+    pages_.clear();
+    g_object_unref(window_);
 }
 
-void GtkWizardView::AddButton(int id, const std::string& label, const Rect& rect) {
-  GtkWidget* button = gtk_button_new_with_mnemonic(label.c_str());
-  gtk_widget_set_can_default(button, TRUE);
-  gtk_layout_put(GTK_LAYOUT(client_), button, rect.left, rect.top);
-  Place(client_, button, rect);
-  controls_[id] = button;
-  controlRects_[id] = rect;
-  g_object_set_data(G_OBJECT(button), "plext-id", GINT_TO_POINTER(id));
-  g_signal_connect(button, "clicked", G_CALLBACK(+[](GtkButton* clicked, gpointer self) {
-                     auto* view = static_cast<GtkWizardView*>(self);
-                     if (view->sheet_)
-                       view->sheet_->OnCommand(GPOINTER_TO_INT(g_object_get_data(G_OBJECT(clicked), "plext-id")));
-                   }),
-                   this);
+void GtkWizardView::AddButton(int id, const std::string& label, const Rect& rect)
+{
+    GtkWidget* button = gtk_button_new_with_mnemonic(label.c_str());
+    gtk_widget_set_can_default(button, TRUE);
+    gtk_layout_put(GTK_LAYOUT(client_), button, rect.left, rect.top);
+    Place(client_, button, rect);
+    controls_[id] = button;
+    controlRects_[id] = rect;
+    g_object_set_data(G_OBJECT(button), "plext-id", GINT_TO_POINTER(id));
+    g_signal_connect(button,
+                     "clicked",
+                     G_CALLBACK(+[](GtkButton* clicked, gpointer self) {
+                         auto* view = static_cast<GtkWizardView*>(self);
+                         if (view->sheet_)
+                             view->sheet_->OnCommand(GPOINTER_TO_INT(g_object_get_data(G_OBJECT(clicked), "plext-id")));
+                     }),
+                     this);
 }
 
-void GtkWizardView::MoveWindow(const Rect& rect) {
-  windowRect_ = rect;
-  gtk_widget_set_size_request(client_, rect.Width(), rect.Height());
-  gtk_layout_set_size(GTK_LAYOUT(client_), static_cast<guint>(rect.Width()), static_cast<guint>(rect.Height()));
-  gtk_window_resize(GTK_WINDOW(window_), rect.Width(), rect.Height());
-  gtk_window_move(GTK_WINDOW(window_), rect.left, rect.top);
+void GtkWizardView::MoveWindow(const Rect& rect)
+{
+    windowRect_ = rect;
+    gtk_widget_set_size_request(client_, rect.Width(), rect.Height());
+    gtk_layout_set_size(GTK_LAYOUT(client_), static_cast<guint>(rect.Width()), static_cast<guint>(rect.Height()));
+    gtk_window_resize(GTK_WINDOW(window_), rect.Width(), rect.Height());
+    gtk_window_move(GTK_WINDOW(window_), rect.left, rect.top);
 }
 
-void GtkWizardView::CenterWindow() {
-  // Centred on the work area of the monitor it will show on: an explicit
-  // place, since a window already moved keeps that place over a policy.
-  GdkDisplay* display = gtk_widget_get_display(window_);
-  GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
-  if (!monitor) monitor = gdk_display_get_monitor(display, 0);
-  if (!monitor) {
-    gtk_window_set_position(GTK_WINDOW(window_), GTK_WIN_POS_CENTER);
-    return;
-  }
-  GdkRectangle area{};
-  gdk_monitor_get_workarea(monitor, &area);
-  int x = area.x + (area.width - windowRect_.Width()) / 2;
-  int y = area.y + (area.height - windowRect_.Height()) / 2;
-  windowRect_ = Rect{x, y, x + windowRect_.Width(), y + windowRect_.Height()};
-  gtk_window_move(GTK_WINDOW(window_), x, y);
+void GtkWizardView::CenterWindow()
+{
+    // Centred on the work area of the monitor it will show on: an explicit
+    // place, since a window already moved keeps that place over a policy.
+    GdkDisplay* display = gtk_widget_get_display(window_);
+    GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
+    if (!monitor) monitor = gdk_display_get_monitor(display, 0);
+    if (!monitor) {
+        gtk_window_set_position(GTK_WINDOW(window_), GTK_WIN_POS_CENTER);
+        return;
+    }
+    GdkRectangle area{};
+    gdk_monitor_get_workarea(monitor, &area);
+    int x = area.x + (area.width - windowRect_.Width()) / 2;
+    int y = area.y + (area.height - windowRect_.Height()) / 2;
+    windowRect_ = Rect{x, y, x + windowRect_.Width(), y + windowRect_.Height()};
+    gtk_window_move(GTK_WINDOW(window_), x, y);
 }
 
-void GtkWizardView::SetIcon(int) {
-  GList* icons = LoadIcons();
-  gtk_window_set_icon_list(GTK_WINDOW(window_), icons);
-  g_list_free_full(icons, g_object_unref);
+void GtkWizardView::SetIcon(int)
+{
+    GList* icons = LoadIcons();
+    gtk_window_set_icon_list(GTK_WINDOW(window_), icons);
+    g_list_free_full(icons, g_object_unref);
 }
 
 void GtkWizardView::SetTitle(const std::string& title) { gtk_window_set_title(GTK_WINDOW(window_), title.c_str()); }
 
-bool GtkWizardView::GetControlRect(int id, Rect& rect) {
-  auto found = controlRects_.find(id);
-  if (found == controlRects_.end()) return false;
-  rect = found->second;
-  return true;
+bool GtkWizardView::GetControlRect(int id, Rect& rect)
+{
+    auto found = controlRects_.find(id);
+    if (found == controlRects_.end()) return false;
+    rect = found->second;
+    return true;
 }
 
-void GtkWizardView::MoveControl(int id, const Rect& rect) {
-  auto found = controls_.find(id);
-  if (found == controls_.end()) return;
-  Place(client_, found->second, rect);
-  controlRects_[id] = rect;
+void GtkWizardView::MoveControl(int id, const Rect& rect)
+{
+    auto found = controls_.find(id);
+    if (found == controls_.end()) return;
+    Place(client_, found->second, rect);
+    controlRects_[id] = rect;
 }
 
-void GtkWizardView::EnableControl(int id, bool enabled) {
-  if (GtkWidget* control = SheetControl(id)) gtk_widget_set_sensitive(control, enabled);
+void GtkWizardView::EnableControl(int id, bool enabled)
+{
+    if (GtkWidget* control = SheetControl(id)) gtk_widget_set_sensitive(control, enabled);
 }
 
-void GtkWizardView::SetWizardButtons(unsigned buttons) {
-  wizardButtons_ = buttons;
-  gtk_widget_set_sensitive(controls_[ID_WIZBACK], (buttons & PSWIZB_BACK) != 0);
-  // Finish takes the place of Next.
-  bool finish = (buttons & PSWIZB_FINISH) != 0;
-  gtk_widget_set_visible(controls_[ID_WIZNEXT], !finish);
-  gtk_widget_set_visible(controls_[ID_WIZFINISH], finish);
-  gtk_widget_set_sensitive(controls_[ID_WIZNEXT], (buttons & PSWIZB_NEXT) != 0);
-  gtk_widget_grab_default(controls_[finish ? ID_WIZFINISH : ID_WIZNEXT]);
+void GtkWizardView::SetWizardButtons(unsigned buttons)
+{
+    wizardButtons_ = buttons;
+    gtk_widget_set_sensitive(controls_[ID_WIZBACK], (buttons & PSWIZB_BACK) != 0);
+    // Finish takes the place of Next.
+    bool finish = (buttons & PSWIZB_FINISH) != 0;
+    gtk_widget_set_visible(controls_[ID_WIZNEXT], !finish);
+    gtk_widget_set_visible(controls_[ID_WIZFINISH], finish);
+    gtk_widget_set_sensitive(controls_[ID_WIZNEXT], (buttons & PSWIZB_NEXT) != 0);
+    gtk_widget_grab_default(controls_[finish ? ID_WIZFINISH : ID_WIZNEXT]);
 }
 
-IPageView* GtkWizardView::CreatePage(int index, CPropertyPage& page) {
-  auto created = std::make_unique<Page>(page);
-  gtk_layout_put(GTK_LAYOUT(client_), created->Widget(), created->rect.left, created->rect.top);
-  Place(client_, created->Widget(), created->rect);
-  gtk_widget_show_all(created->Widget());
-  gtk_widget_hide(created->Widget());
-  Page* raw = created.get();
-  pages_[index] = std::move(created);
-  return raw;
+IPageView* GtkWizardView::CreatePage(int index, CPropertyPage& page)
+{
+    auto created = std::make_unique<Page>(page);
+    gtk_layout_put(GTK_LAYOUT(client_), created->Widget(), created->rect.left, created->rect.top);
+    Place(client_, created->Widget(), created->rect);
+    gtk_widget_show_all(created->Widget());
+    gtk_widget_hide(created->Widget());
+    Page* raw = created.get();
+    pages_[index] = std::move(created);
+    return raw;
 }
 
-Rect GtkWizardView::GetPageRect(int index) {
-  auto found = pages_.find(index);
-  return found == pages_.end() ? Rect{} : found->second->rect;
+Rect GtkWizardView::GetPageRect(int index)
+{
+    auto found = pages_.find(index);
+    return found == pages_.end() ? Rect{} : found->second->rect;
 }
 
-void GtkWizardView::MovePage(int index, const Rect& rect) {
-  auto found = pages_.find(index);
-  if (found == pages_.end()) return;
-  found->second->rect = rect;
-  Place(client_, found->second->Widget(), rect);
-  gtk_widget_queue_draw(found->second->Widget());
+void GtkWizardView::MovePage(int index, const Rect& rect)
+{
+    auto found = pages_.find(index);
+    if (found == pages_.end()) return;
+    found->second->rect = rect;
+    Place(client_, found->second->Widget(), rect);
+    gtk_widget_queue_draw(found->second->Widget());
 }
 
-void GtkWizardView::ShowPage(int index) {
-  for (auto& [i, page] : pages_) gtk_widget_set_visible(page->Widget(), i == index);
+void GtkWizardView::ShowPage(int index)
+{
+    for (auto& [i, page] : pages_) gtk_widget_set_visible(page->Widget(), i == index);
 }
 
-void GtkWizardView::MessagePosted() {
-  if (dispatchSource_) return;
-  // Posted messages come before drawing, as a window's queue hands them out
-  // before it paints: a page is never drawn outside its rectangle.
-  dispatchSource_ = g_idle_add_full(G_PRIORITY_DEFAULT, +[](gpointer self) -> gboolean {
-    auto* view = static_cast<GtkWizardView*>(self);
-    view->dispatchSource_ = 0;
-    if (view->sheet_) view->sheet_->DispatchPosted();
-    return G_SOURCE_REMOVE;
-  }, this, nullptr);
+void GtkWizardView::MessagePosted()
+{
+    if (dispatchSource_) return;
+    // Posted messages come before drawing, as a window's queue hands them out
+    // before it paints: a page is never drawn outside its rectangle.
+    dispatchSource_ = g_idle_add_full(
+        G_PRIORITY_DEFAULT,
+        +[](gpointer self) -> gboolean {
+            auto* view = static_cast<GtkWizardView*>(self);
+            view->dispatchSource_ = 0;
+            if (view->sheet_) view->sheet_->DispatchPosted();
+            return G_SOURCE_REMOVE;
+        },
+        this,
+        nullptr);
 }
 
-void GtkWizardView::RunModalLoop(CTravanePropertySheet& sheet) {
-  sheet_ = &sheet;
-  ended_ = false;
-  sheet.OnInitDialog();
-  if (!ended_) {
-    gtk_widget_show(client_);
-    for (int id : {kSheetEtchedLine, ID_WIZBACK, ID_WIZNEXT, IDCANCEL}) gtk_widget_show(controls_[id]);
-    SetWizardButtons(wizardButtons_);
-    gtk_widget_show(window_);
-    while (!ended_) gtk_main_iteration();
-  }
-  gtk_widget_hide(window_);
-  sheet_ = nullptr;
+void GtkWizardView::RunModalLoop(CTravanePropertySheet& sheet)
+{
+    sheet_ = &sheet;
+    ended_ = false;
+    sheet.OnInitDialog();
+    if (!ended_) {
+        gtk_widget_show(client_);
+        for (int id : {kSheetEtchedLine, ID_WIZBACK, ID_WIZNEXT, IDCANCEL}) gtk_widget_show(controls_[id]);
+        SetWizardButtons(wizardButtons_);
+        gtk_widget_show(window_);
+        while (!ended_) gtk_main_iteration();
+    }
+    gtk_widget_hide(window_);
+    sheet_ = nullptr;
 }
 
 void GtkWizardView::EndDialog(int) { ended_ = true; }
 
-GtkWidget* GtkWizardView::SheetControl(int id) const {
-  auto found = controls_.find(id);
-  return found == controls_.end() ? nullptr : found->second;
+GtkWidget* GtkWizardView::SheetControl(int id) const
+{
+    auto found = controls_.find(id);
+    return found == controls_.end() ? nullptr : found->second;
 }
 
-GtkWidget* GtkWizardView::PageWidget(int index) const {
-  auto found = pages_.find(index);
-  return found == pages_.end() ? nullptr : found->second->Widget();
+GtkWidget* GtkWizardView::PageWidget(int index) const
+{
+    auto found = pages_.find(index);
+    return found == pages_.end() ? nullptr : found->second->Widget();
 }
 
-GtkWidget* GtkWizardView::PageControl(int index, int id) const {
-  auto found = pages_.find(index);
-  return found == pages_.end() ? nullptr : found->second->Control(id);
+GtkWidget* GtkWizardView::PageControl(int index, int id) const
+{
+    auto found = pages_.find(index);
+    return found == pages_.end() ? nullptr : found->second->Control(id);
 }
 
 }  // namespace TravaneTool::GtkViews

@@ -4,13 +4,13 @@ namespace TravaneTool {
 namespace {
 
 struct Text {
-  unsigned id;
-  const char* text;
+    unsigned id;
+    const char* text;
 };
 
 struct Language {
-  LANGID id;
-  const Text* texts;
+    LANGID id;
+    const Text* texts;
 };
 
 constexpr Text kEnglishTexts[] = {
@@ -21,17 +21,24 @@ constexpr Text kEnglishTexts[] = {
     {105, "Select a folder"},
     {201, "The Meridan Player Playlist Export Tool is already running."},
     {202, "Cannot start %s because it is already being used by another user."},
-    {204, "Cannot start this program because Meridan Player is not installed or a newer version of Meridan Player is needed.\nPlease update to Meridan Player Ver. 1.0.04 or later."},
+    {204,
+     "Cannot start this program because Meridan Player is not installed or a newer version of Meridan Player is "
+     "needed.\nPlease update to Meridan Player Ver. 1.0.04 or later."},
     {205, "To use this program, you must log on using an account that has Administrator\nor Power User privileges."},
     {207, "Your computer does not need to run Meridan Player Playlist Export Tool.\n\nThe program will now quit."},
-    {208, "Meridan Player is already running.\nQuit Meridan Player before starting Meridan Player Playlist Export Tool."},
-    {209, "Cannot start Melodeck because Melodeck is not installed or a newer version of Melodeck is needed.\nPlease upgrade to Melodeck LX (Melodeck Ver. 4.0) or later."},
+    {208,
+     "Meridan Player is already running.\nQuit Meridan Player before starting Meridan Player Playlist Export Tool."},
+    {209,
+     "Cannot start Melodeck because Melodeck is not installed or a newer version of Melodeck is needed.\nPlease "
+     "upgrade to Melodeck LX (Melodeck Ver. 4.0) or later."},
     {210, "Cannot access the selected \"Save in\" folder.\n\n%s"},
     {301, "The playlist files were successfully created."},
     {302, "Creation of the playlist files failed.\n\nerror code (0x%08X)"},
     {303, "Would you like to stop the process and quit the Playlist Export Tool?"},
     {304, "Did you register the playlist files with Melodeck?"},
-    {305, "No tracks are registered with Meridan Player.\nYou do not need to run Meridan Player Playlist Export Tool.\n\nThe program will now quit."},
+    {305,
+     "No tracks are registered with Meridan Player.\nYou do not need to run Meridan Player Playlist Export "
+     "Tool.\n\nThe program will now quit."},
     {306, "The specified folder does not exist. Would you like to create it?"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
@@ -45,17 +52,27 @@ constexpr Text kGermanTexts[] = {
     {105, "Ordner auswählen"},
     {201, "Das Meridan Player Playlist Export Tool wird bereits ausgeführt."},
     {202, "%s kann nicht gestartet werden, da es bereits von einem anderen Benutzer verwendet wird."},
-    {204, "Dieses Programm kann nicht gestartet werden, da Meridan Player nicht installiert ist oder eine neuere Version von Meridan Player benötigt wird.\nBitte aktualisieren Sie auf Meridan Player Ver. 1.0.04 oder höher."},
-    {205, "Um dieses Programm zu verwenden, müssen Sie sich mit einem Konto anmelden, das über Administrator-\noder Hauptbenutzerrechte verfügt."},
+    {204,
+     "Dieses Programm kann nicht gestartet werden, da Meridan Player nicht installiert ist oder eine neuere Version "
+     "von Meridan Player benötigt wird.\nBitte aktualisieren Sie auf Meridan Player Ver. 1.0.04 oder höher."},
+    {205,
+     "Um dieses Programm zu verwenden, müssen Sie sich mit einem Konto anmelden, das über Administrator-\noder "
+     "Hauptbenutzerrechte verfügt."},
     {207, "Ihr Computer muss Meridan Player Playlist Export Tool nicht ausführen.\n\nDas Programm wird jetzt beendet."},
-    {208, "Meridan Player wird bereits ausgeführt.\nBeenden Sie Meridan Player, bevor Sie Meridan Player Playlist Export Tool starten."},
-    {209, "Melodeck kann nicht gestartet werden, da Melodeck nicht installiert ist oder eine neuere Version von Melodeck benötigt wird.\nBitte aktualisieren Sie auf Melodeck LX (Melodeck Ver. 4.0) oder höher."},
+    {208,
+     "Meridan Player wird bereits ausgeführt.\nBeenden Sie Meridan Player, bevor Sie Meridan Player Playlist Export "
+     "Tool starten."},
+    {209,
+     "Melodeck kann nicht gestartet werden, da Melodeck nicht installiert ist oder eine neuere Version von Melodeck "
+     "benötigt wird.\nBitte aktualisieren Sie auf Melodeck LX (Melodeck Ver. 4.0) oder höher."},
     {210, "Auf den ausgewählten Ordner \"Speichern in\" kann nicht zugegriffen werden.\n\n%s"},
     {301, "Die Wiedergabelistendateien wurden erfolgreich erstellt."},
     {302, "Die Erstellung der Wiedergabelistendateien ist fehlgeschlagen.\n\nFehlercode (0x%08X)"},
     {303, "Möchten Sie den Vorgang abbrechen und das Playlist Export Tool beenden?"},
     {304, "Haben Sie die Wiedergabelistendateien in Melodeck registriert?"},
-    {305, "In Meridan Player sind keine Titel registriert.\nSie müssen Meridan Player Playlist Export Tool nicht ausführen.\n\nDas Programm wird jetzt beendet."},
+    {305,
+     "In Meridan Player sind keine Titel registriert.\nSie müssen Meridan Player Playlist Export Tool nicht "
+     "ausführen.\n\nDas Programm wird jetzt beendet."},
     {306, "Der angegebene Ordner ist nicht vorhanden. Möchten Sie ihn erstellen?"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
@@ -69,17 +86,29 @@ constexpr Text kFrenchTexts[] = {
     {105, "Sélectionnez un dossier"},
     {201, "Meridan Player Playlist Export Tool est déjà en cours d'exécution."},
     {202, "Impossible de démarrer %s car il est déjà utilisé par un autre utilisateur."},
-    {204, "Impossible de démarrer ce programme car Meridan Player n'est pas installé ou une version plus récente de Meridan Player est nécessaire.\nVeuillez effectuer la mise à jour vers Meridan Player Ver. 1.0.04 ou ultérieure."},
-    {205, "Pour utiliser ce programme, vous devez ouvrir une session avec un compte disposant des privilèges Administrateur\nou Utilisateur avec pouvoir."},
-    {207, "Votre ordinateur n'a pas besoin d'exécuter Meridan Player Playlist Export Tool.\n\nLe programme va maintenant se fermer."},
-    {208, "Meridan Player est déjà en cours d'exécution.\nQuittez Meridan Player avant de démarrer Meridan Player Playlist Export Tool."},
-    {209, "Impossible de démarrer Melodeck car Melodeck n'est pas installé ou une version plus récente de Melodeck est nécessaire.\nVeuillez effectuer la mise à niveau vers Melodeck LX (Melodeck Ver. 4.0) ou ultérieure."},
+    {204,
+     "Impossible de démarrer ce programme car Meridan Player n'est pas installé ou une version plus récente de Meridan "
+     "Player est nécessaire.\nVeuillez effectuer la mise à jour vers Meridan Player Ver. 1.0.04 ou ultérieure."},
+    {205,
+     "Pour utiliser ce programme, vous devez ouvrir une session avec un compte disposant des privilèges "
+     "Administrateur\nou Utilisateur avec pouvoir."},
+    {207,
+     "Votre ordinateur n'a pas besoin d'exécuter Meridan Player Playlist Export Tool.\n\nLe programme va maintenant se "
+     "fermer."},
+    {208,
+     "Meridan Player est déjà en cours d'exécution.\nQuittez Meridan Player avant de démarrer Meridan Player Playlist "
+     "Export Tool."},
+    {209,
+     "Impossible de démarrer Melodeck car Melodeck n'est pas installé ou une version plus récente de Melodeck est "
+     "nécessaire.\nVeuillez effectuer la mise à niveau vers Melodeck LX (Melodeck Ver. 4.0) ou ultérieure."},
     {210, "Impossible d'accéder au dossier \"Enregistrer dans\" sélectionné.\n\n%s"},
     {301, "Les fichiers de liste de lecture ont été créés avec succès."},
     {302, "La création des fichiers de liste de lecture a échoué.\n\ncode d'erreur (0x%08X)"},
     {303, "Voulez-vous arrêter le processus et quitter Playlist Export Tool ?"},
     {304, "Avez-vous enregistré les fichiers de liste de lecture dans Melodeck ?"},
-    {305, "Aucun morceau n'est enregistré dans Meridan Player.\nVous n'avez pas besoin d'exécuter Meridan Player Playlist Export Tool.\n\nLe programme va maintenant se fermer."},
+    {305,
+     "Aucun morceau n'est enregistré dans Meridan Player.\nVous n'avez pas besoin d'exécuter Meridan Player Playlist "
+     "Export Tool.\n\nLe programme va maintenant se fermer."},
     {306, "Le dossier spécifié n'existe pas. Voulez-vous le créer ?"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
@@ -93,17 +122,28 @@ constexpr Text kItalianTexts[] = {
     {105, "Selezionare una cartella"},
     {201, "Meridan Player Playlist Export Tool è già in esecuzione."},
     {202, "Impossibile avviare %s perché è già in uso da parte di un altro utente."},
-    {204, "Impossibile avviare il programma perché Meridan Player non è installato o è necessaria una versione più recente di Meridan Player.\nAggiornare a Meridan Player Ver. 1.0.04 o successiva."},
-    {205, "Per utilizzare questo programma è necessario accedere con un account che disponga di privilegi di Amministratore\no di Power User."},
-    {207, "Non è necessario eseguire Meridan Player Playlist Export Tool su questo computer.\n\nIl programma verrà chiuso."},
-    {208, "Meridan Player è già in esecuzione.\nChiudere Meridan Player prima di avviare Meridan Player Playlist Export Tool."},
-    {209, "Impossibile avviare Melodeck perché Melodeck non è installato o è necessaria una versione più recente di Melodeck.\nAggiornare a Melodeck LX (Melodeck Ver. 4.0) o successiva."},
+    {204,
+     "Impossibile avviare il programma perché Meridan Player non è installato o è necessaria una versione più recente "
+     "di Meridan Player.\nAggiornare a Meridan Player Ver. 1.0.04 o successiva."},
+    {205,
+     "Per utilizzare questo programma è necessario accedere con un account che disponga di privilegi di "
+     "Amministratore\no di Power User."},
+    {207,
+     "Non è necessario eseguire Meridan Player Playlist Export Tool su questo computer.\n\nIl programma verrà chiuso."},
+    {208,
+     "Meridan Player è già in esecuzione.\nChiudere Meridan Player prima di avviare Meridan Player Playlist Export "
+     "Tool."},
+    {209,
+     "Impossibile avviare Melodeck perché Melodeck non è installato o è necessaria una versione più recente di "
+     "Melodeck.\nAggiornare a Melodeck LX (Melodeck Ver. 4.0) o successiva."},
     {210, "Impossibile accedere alla cartella \"Salva in\" selezionata.\n\n%s"},
     {301, "I file di playlist sono stati creati correttamente."},
     {302, "Creazione dei file di playlist non riuscita.\n\ncodice di errore (0x%08X)"},
     {303, "Interrompere il processo e chiudere Playlist Export Tool?"},
     {304, "I file di playlist sono stati registrati in Melodeck?"},
-    {305, "Nessun brano registrato in Meridan Player.\nNon è necessario eseguire Meridan Player Playlist Export Tool.\n\nIl programma verrà chiuso."},
+    {305,
+     "Nessun brano registrato in Meridan Player.\nNon è necessario eseguire Meridan Player Playlist Export Tool.\n\nIl "
+     "programma verrà chiuso."},
     {306, "La cartella specificata non esiste. Crearla?"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
@@ -117,17 +157,27 @@ constexpr Text kSpanishTexts[] = {
     {105, "Seleccione una carpeta"},
     {201, "Meridan Player Playlist Export Tool ya se está ejecutando."},
     {202, "No se puede iniciar %s porque otro usuario ya lo está utilizando."},
-    {204, "No se puede iniciar este programa porque Meridan Player no está instalado o se necesita una versión más reciente de Meridan Player.\nActualice a Meridan Player Ver. 1.0.04 o posterior."},
-    {205, "Para usar este programa, debe iniciar sesión con una cuenta que tenga privilegios de Administrador\no de Usuario avanzado."},
+    {204,
+     "No se puede iniciar este programa porque Meridan Player no está instalado o se necesita una versión más reciente "
+     "de Meridan Player.\nActualice a Meridan Player Ver. 1.0.04 o posterior."},
+    {205,
+     "Para usar este programa, debe iniciar sesión con una cuenta que tenga privilegios de Administrador\no de Usuario "
+     "avanzado."},
     {207, "Su equipo no necesita ejecutar Meridan Player Playlist Export Tool.\n\nEl programa se cerrará ahora."},
-    {208, "Meridan Player ya se está ejecutando.\nCierre Meridan Player antes de iniciar Meridan Player Playlist Export Tool."},
-    {209, "No se puede iniciar Melodeck porque Melodeck no está instalado o se necesita una versión más reciente de Melodeck.\nActualice a Melodeck LX (Melodeck Ver. 4.0) o posterior."},
+    {208,
+     "Meridan Player ya se está ejecutando.\nCierre Meridan Player antes de iniciar Meridan Player Playlist Export "
+     "Tool."},
+    {209,
+     "No se puede iniciar Melodeck porque Melodeck no está instalado o se necesita una versión más reciente de "
+     "Melodeck.\nActualice a Melodeck LX (Melodeck Ver. 4.0) o posterior."},
     {210, "No se puede obtener acceso a la carpeta \"Guardar en\" seleccionada.\n\n%s"},
     {301, "Los archivos de lista de reproducción se crearon correctamente."},
     {302, "Error al crear los archivos de lista de reproducción.\n\ncódigo de error (0x%08X)"},
     {303, "¿Desea detener el proceso y salir de Playlist Export Tool?"},
     {304, "¿Registró los archivos de lista de reproducción en Melodeck?"},
-    {305, "No hay pistas registradas en Meridan Player.\nNo es necesario ejecutar Meridan Player Playlist Export Tool.\n\nEl programa se cerrará ahora."},
+    {305,
+     "No hay pistas registradas en Meridan Player.\nNo es necesario ejecutar Meridan Player Playlist Export "
+     "Tool.\n\nEl programa se cerrará ahora."},
     {306, "La carpeta especificada no existe. ¿Desea crearla?"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
@@ -141,17 +191,29 @@ constexpr Text kJapaneseTexts[] = {
     {105, "フォルダを選択してください"},
     {201, "Meridan Player Playlist Export Tool はすでに実行中です。"},
     {202, "%s は他のユーザーが使用中のため起動できません。"},
-    {204, "Meridan Player がインストールされていないか、新しいバージョンの Meridan Player が必要なため、このプログラムを起動できません。\nMeridan Player Ver. 1.0.04 以降にアップデートしてください。"},
-    {205, "このプログラムを使用するには、Administrator\nまたは Power User の権限を持つアカウントでログオンする必要があります。"},
-    {207, "このコンピュータでは Meridan Player Playlist Export Tool を実行する必要はありません。\n\nプログラムを終了します。"},
-    {208, "Meridan Player が実行中です。\nMeridan Player Playlist Export Tool を起動する前に Meridan Player を終了してください。"},
-    {209, "Melodeck がインストールされていないか、新しいバージョンの Melodeck が必要なため、Melodeck を起動できません。\nMelodeck LX (Melodeck Ver. 4.0) 以降にアップグレードしてください。"},
+    {204,
+     "Meridan Player がインストールされていないか、新しいバージョンの Meridan Player "
+     "が必要なため、このプログラムを起動できません。\nMeridan Player Ver. 1.0.04 以降にアップデートしてください。"},
+    {205,
+     "このプログラムを使用するには、Administrator\nまたは Power User "
+     "の権限を持つアカウントでログオンする必要があります。"},
+    {207,
+     "このコンピュータでは Meridan Player Playlist Export Tool "
+     "を実行する必要はありません。\n\nプログラムを終了します。"},
+    {208,
+     "Meridan Player が実行中です。\nMeridan Player Playlist Export Tool を起動する前に Meridan Player "
+     "を終了してください。"},
+    {209,
+     "Melodeck がインストールされていないか、新しいバージョンの Melodeck が必要なため、Melodeck "
+     "を起動できません。\nMelodeck LX (Melodeck Ver. 4.0) 以降にアップグレードしてください。"},
     {210, "選択した「保存先」フォルダにアクセスできません。\n\n%s"},
     {301, "プレイリストファイルを作成しました。"},
     {302, "プレイリストファイルの作成に失敗しました。\n\nエラーコード (0x%08X)"},
     {303, "処理を中止して Playlist Export Tool を終了しますか?"},
     {304, "プレイリストファイルを Melodeck に登録しましたか?"},
-    {305, "Meridan Player に曲が登録されていません。\nMeridan Player Playlist Export Tool を実行する必要はありません。\n\nプログラムを終了します。"},
+    {305,
+     "Meridan Player に曲が登録されていません。\nMeridan Player Playlist Export Tool "
+     "を実行する必要はありません。\n\nプログラムを終了します。"},
     {306, "指定したフォルダは存在しません。作成しますか?"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
@@ -165,17 +227,25 @@ constexpr Text kKoreanTexts[] = {
     {105, "폴더 선택"},
     {201, "Meridan Player Playlist Export Tool이 이미 실행 중입니다."},
     {202, "다른 사용자가 이미 사용 중이므로 %s을(를) 시작할 수 없습니다."},
-    {204, "Meridan Player가 설치되어 있지 않거나 최신 버전의 Meridan Player가 필요하므로 이 프로그램을 시작할 수 없습니다.\nMeridan Player Ver. 1.0.04 이상으로 업데이트하십시오."},
+    {204,
+     "Meridan Player가 설치되어 있지 않거나 최신 버전의 Meridan Player가 필요하므로 이 프로그램을 시작할 수 "
+     "없습니다.\nMeridan Player Ver. 1.0.04 이상으로 업데이트하십시오."},
     {205, "이 프로그램을 사용하려면 Administrator\n또는 Power User 권한이 있는 계정으로 로그온해야 합니다."},
     {207, "이 컴퓨터에서는 Meridan Player Playlist Export Tool을 실행할 필요가 없습니다.\n\n프로그램을 종료합니다."},
-    {208, "Meridan Player가 이미 실행 중입니다.\nMeridan Player Playlist Export Tool을 시작하기 전에 Meridan Player를 종료하십시오."},
-    {209, "Melodeck이 설치되어 있지 않거나 최신 버전의 Melodeck이 필요하므로 Melodeck을 시작할 수 없습니다.\nMelodeck LX(Melodeck Ver. 4.0) 이상으로 업그레이드하십시오."},
+    {208,
+     "Meridan Player가 이미 실행 중입니다.\nMeridan Player Playlist Export Tool을 시작하기 전에 Meridan Player를 "
+     "종료하십시오."},
+    {209,
+     "Melodeck이 설치되어 있지 않거나 최신 버전의 Melodeck이 필요하므로 Melodeck을 시작할 수 없습니다.\nMelodeck "
+     "LX(Melodeck Ver. 4.0) 이상으로 업그레이드하십시오."},
     {210, "선택한 \"저장 위치\" 폴더에 액세스할 수 없습니다.\n\n%s"},
     {301, "재생 목록 파일을 만들었습니다."},
     {302, "재생 목록 파일을 만들지 못했습니다.\n\n오류 코드(0x%08X)"},
     {303, "프로세스를 중지하고 Playlist Export Tool을 종료하시겠습니까?"},
     {304, "재생 목록 파일을 Melodeck에 등록했습니까?"},
-    {305, "Meridan Player에 등록된 트랙이 없습니다.\nMeridan Player Playlist Export Tool을 실행할 필요가 없습니다.\n\n프로그램을 종료합니다."},
+    {305,
+     "Meridan Player에 등록된 트랙이 없습니다.\nMeridan Player Playlist Export Tool을 실행할 필요가 "
+     "없습니다.\n\n프로그램을 종료합니다."},
     {306, "지정한 폴더가 없습니다. 폴더를 만드시겠습니까?"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
@@ -189,17 +259,22 @@ constexpr Text kSimplifiedChineseTexts[] = {
     {105, "选择文件夹"},
     {201, "Meridan Player Playlist Export Tool 已在运行。"},
     {202, "无法启动 %s，因为其他用户正在使用它。"},
-    {204, "无法启动此程序，因为未安装 Meridan Player 或需要更新版本的 Meridan Player。\n请更新到 Meridan Player Ver. 1.0.04 或更高版本。"},
+    {204,
+     "无法启动此程序，因为未安装 Meridan Player 或需要更新版本的 Meridan Player。\n请更新到 Meridan Player Ver. 1.0.04 "
+     "或更高版本。"},
     {205, "要使用此程序，您必须使用具有 Administrator\n或 Power User 权限的帐户登录。"},
     {207, "您的计算机不需要运行 Meridan Player Playlist Export Tool。\n\n程序现在将退出。"},
     {208, "Meridan Player 已在运行。\n请在启动 Meridan Player Playlist Export Tool 之前退出 Meridan Player。"},
-    {209, "无法启动 Melodeck，因为未安装 Melodeck 或需要更新版本的 Melodeck。\n请升级到 Melodeck LX (Melodeck Ver. 4.0) 或更高版本。"},
+    {209,
+     "无法启动 Melodeck，因为未安装 Melodeck 或需要更新版本的 Melodeck。\n请升级到 Melodeck LX (Melodeck Ver. 4.0) "
+     "或更高版本。"},
     {210, "无法访问所选的“保存位置”文件夹。\n\n%s"},
     {301, "已成功创建播放列表文件。"},
     {302, "创建播放列表文件失败。\n\n错误代码 (0x%08X)"},
     {303, "是否要停止处理并退出 Playlist Export Tool?"},
     {304, "您是否已将播放列表文件注册到 Melodeck?"},
-    {305, "Meridan Player 中没有注册任何曲目。\n您不需要运行 Meridan Player Playlist Export Tool。\n\n程序现在将退出。"},
+    {305,
+     "Meridan Player 中没有注册任何曲目。\n您不需要运行 Meridan Player Playlist Export Tool。\n\n程序现在将退出。"},
     {306, "指定的文件夹不存在。是否要创建该文件夹?"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
@@ -213,11 +288,15 @@ constexpr Text kTraditionalChineseTexts[] = {
     {105, "選取資料夾"},
     {201, "Meridan Player Playlist Export Tool 已在執行中。"},
     {202, "無法啟動 %s，因為其他使用者正在使用。"},
-    {204, "無法啟動此程式，因為未安裝 Meridan Player 或需要較新版本的 Meridan Player。\n請更新至 Meridan Player Ver. 1.0.04 或更新版本。"},
+    {204,
+     "無法啟動此程式，因為未安裝 Meridan Player 或需要較新版本的 Meridan Player。\n請更新至 Meridan Player Ver. 1.0.04 "
+     "或更新版本。"},
     {205, "若要使用此程式，您必須使用具有 Administrator\n或 Power User 權限的帳戶登入。"},
     {207, "您的電腦不需要執行 Meridan Player Playlist Export Tool。\n\n程式即將結束。"},
     {208, "Meridan Player 已在執行中。\n請先結束 Meridan Player，再啟動 Meridan Player Playlist Export Tool。"},
-    {209, "無法啟動 Melodeck，因為未安裝 Melodeck 或需要較新版本的 Melodeck。\n請升級至 Melodeck LX (Melodeck Ver. 4.0) 或更新版本。"},
+    {209,
+     "無法啟動 Melodeck，因為未安裝 Melodeck 或需要較新版本的 Melodeck。\n請升級至 Melodeck LX (Melodeck Ver. 4.0) "
+     "或更新版本。"},
     {210, "無法存取選取的「儲存於」資料夾。\n\n%s"},
     {301, "已成功建立播放清單檔案。"},
     {302, "建立播放清單檔案失敗。\n\n錯誤碼 (0x%08X)"},
@@ -230,43 +309,53 @@ constexpr Text kTraditionalChineseTexts[] = {
 };
 
 constexpr Language kLanguages[] = {
-    {1033, kEnglishTexts},  {1028, kTraditionalChineseTexts}, {1031, kGermanTexts},
-    {1036, kFrenchTexts},   {1040, kItalianTexts},            {1041, kJapaneseTexts},
-    {1042, kKoreanTexts},   {2052, kSimplifiedChineseTexts},  {3082, kSpanishTexts},
+    {1033, kEnglishTexts},
+    {1028, kTraditionalChineseTexts},
+    {1031, kGermanTexts},
+    {1036, kFrenchTexts},
+    {1040, kItalianTexts},
+    {1041, kJapaneseTexts},
+    {1042, kKoreanTexts},
+    {2052, kSimplifiedChineseTexts},
+    {3082, kSpanishTexts},
 };
 
 constexpr LANGID PrimaryLanguage(LANGID id) { return id & 0x3FF; }
 
-const Language* FindLanguage(LANGID id) {
-  for (const Language& language : kLanguages)
-    if (language.id == id) return &language;
-  return nullptr;
+const Language* FindLanguage(LANGID id)
+{
+    for (const Language& language : kLanguages)
+        if (language.id == id) return &language;
+    return nullptr;
 }
 
 }  // namespace
 
-LANGID ToolStringLanguage(LANGID threadLanguage) {
-  if (FindLanguage(threadLanguage)) return threadLanguage;
-  // Chinese: Singapore reads the simplified script, the other regions the
-  // traditional one.
-  if (PrimaryLanguage(threadLanguage) == 0x04) return threadLanguage == 4100 ? 2052 : 1028;
-  for (const Language& language : kLanguages)
-    if (PrimaryLanguage(language.id) == PrimaryLanguage(threadLanguage)) return language.id;
-  return kEnglish;
+LANGID ToolStringLanguage(LANGID threadLanguage)
+{
+    if (FindLanguage(threadLanguage)) return threadLanguage;
+    // Chinese: Singapore reads the simplified script, the other regions the
+    // traditional one.
+    if (PrimaryLanguage(threadLanguage) == 0x04) return threadLanguage == 4100 ? 2052 : 1028;
+    for (const Language& language : kLanguages)
+        if (PrimaryLanguage(language.id) == PrimaryLanguage(threadLanguage)) return language.id;
+    return kEnglish;
 }
 
-const char* FindToolString(unsigned id, LANGID language) {
-  const Language* found = FindLanguage(language);
-  if (!found) return nullptr;
-  for (const Text* t = found->texts; t->text; ++t)
-    if (t->id == id) return t->text;
-  return nullptr;
+const char* FindToolString(unsigned id, LANGID language)
+{
+    const Language* found = FindLanguage(language);
+    if (!found) return nullptr;
+    for (const Text* t = found->texts; t->text; ++t)
+        if (t->id == id) return t->text;
+    return nullptr;
 }
 
-const char* LoadToolString(unsigned id, LANGID threadLanguage) {
-  if (const char* text = FindToolString(id, ToolStringLanguage(threadLanguage))) return text;
-  if (const char* text = FindToolString(id, kEnglish)) return text;
-  return "";
+const char* LoadToolString(unsigned id, LANGID threadLanguage)
+{
+    if (const char* text = FindToolString(id, ToolStringLanguage(threadLanguage))) return text;
+    if (const char* text = FindToolString(id, kEnglish)) return text;
+    return "";
 }
 
 }  // namespace TravaneTool

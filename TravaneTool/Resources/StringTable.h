@@ -6,26 +6,26 @@ namespace TravaneTool {
 using LANGID = unsigned short;
 
 enum StringId : unsigned {
-  IDS_HOST_PROGRAM = 101,          // file name of the host program
-  IDS_PLAYER_NAME = 102,           // the player's name
-  IDS_EXPORT_FOLDER_NAME = 103,    // folder made under the chosen folder
-  IDS_ALL_TRACKS_TITLE = 104,      // title of the all-tracks playlist
-  IDS_SELECT_FOLDER = 105,         // title of the folder browser
-  IDS_ALREADY_RUNNING = 201,       // the tool is already running
-  IDS_USED_BY_OTHER_USER = 202,    // %s: the tool's or the player's name
-  IDS_PLAYER_TOO_OLD = 204,        // player missing or too old
-  IDS_NO_RIGHTS = 205,             // neither administrator nor power user
-  IDS_NOT_NEEDED = 207,            // the tool is switched off here
-  IDS_PLAYER_RUNNING = 208,        // the player is running
-  IDS_JUKEBOX_CANNOT_START = 209,  // the jukebox cannot be started
-  IDS_CANNOT_ACCESS_FOLDER = 210,  // %s: the folder
-  IDS_EXPORT_DONE = 301,           // the playlist files were made
-  IDS_EXPORT_FAILED = 302,         // 0x%08X: the result code
-  IDS_CONFIRM_QUIT = 303,          // stop and quit?
-  IDS_CONFIRM_REGISTERED = 304,    // were the files registered with the jukebox?
-  IDS_NO_TRACKS = 305,             // nothing to export; the tool ends
-  IDS_CONFIRM_CREATE_FOLDER = 306, // create the missing folder?
-  IDS_TOOL_TITLE = 57344,          // caption of the wizard and of every message box
+    IDS_HOST_PROGRAM = 101,           // file name of the host program
+    IDS_PLAYER_NAME = 102,            // the player's name
+    IDS_EXPORT_FOLDER_NAME = 103,     // folder made under the chosen folder
+    IDS_ALL_TRACKS_TITLE = 104,       // title of the all-tracks playlist
+    IDS_SELECT_FOLDER = 105,          // title of the folder browser
+    IDS_ALREADY_RUNNING = 201,        // the tool is already running
+    IDS_USED_BY_OTHER_USER = 202,     // %s: the tool's or the player's name
+    IDS_PLAYER_TOO_OLD = 204,         // player missing or too old
+    IDS_NO_RIGHTS = 205,              // neither administrator nor power user
+    IDS_NOT_NEEDED = 207,             // the tool is switched off here
+    IDS_PLAYER_RUNNING = 208,         // the player is running
+    IDS_JUKEBOX_CANNOT_START = 209,   // the jukebox cannot be started
+    IDS_CANNOT_ACCESS_FOLDER = 210,   // %s: the folder
+    IDS_EXPORT_DONE = 301,            // the playlist files were made
+    IDS_EXPORT_FAILED = 302,          // 0x%08X: the result code
+    IDS_CONFIRM_QUIT = 303,           // stop and quit?
+    IDS_CONFIRM_REGISTERED = 304,     // were the files registered with the jukebox?
+    IDS_NO_TRACKS = 305,              // nothing to export; the tool ends
+    IDS_CONFIRM_CREATE_FOLDER = 306,  // create the missing folder?
+    IDS_TOOL_TITLE = 57344,           // caption of the wizard and of every message box
 };
 
 inline constexpr LANGID kEnglish = 1033;

@@ -10,9 +10,9 @@ namespace TravaneTool {
 inline constexpr std::uint32_t kPictureKeyColour = 0xD8E9EC;
 
 struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> rgba;  // rows top first, 4 bytes a pixel
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;  // rows top first, 4 bytes a pixel
 };
 
 // An uncompressed bitmap file of 24 bits per pixel (opaque) or 32 (with

@@ -12,57 +12,63 @@
 namespace TravaneToolTest {
 
 class Child {
- public:
-  explicit Child(std::vector<std::string> args, uid_t runAs = static_cast<uid_t>(-1)) {
-    args.insert(args.begin(), MUTEX_HOLDER);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int in[2], out[2];
-    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) std::abort();
-    pid_ = fork();
-    if (pid_ == 0) {
-      dup2(in[0], 0);
-      dup2(out[1], 1);
-      if (runAs != static_cast<uid_t>(-1) && (setgid(runAs) != 0 || setuid(runAs) != 0)) _exit(3);
-      execv(argv[0], argv.data());
-      _exit(4);
+public:
+    explicit Child(std::vector<std::string> args, uid_t runAs = static_cast<uid_t>(-1))
+    {
+        args.insert(args.begin(), MUTEX_HOLDER);
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        int in[2], out[2];
+        if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) std::abort();
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(in[0], 0);
+            dup2(out[1], 1);
+            if (runAs != static_cast<uid_t>(-1) && (setgid(runAs) != 0 || setuid(runAs) != 0)) _exit(3);
+            execv(argv[0], argv.data());
+            _exit(4);
+        }
+        close(in[0]);
+        close(out[1]);
+        stdin_ = in[1];
+        stdout_ = out[0];
     }
-    close(in[0]);
-    close(out[1]);
-    stdin_ = in[1];
-    stdout_ = out[0];
-  }
-  ~Child() {
-    CloseStdin();
-    close(stdout_);
-    Wait();
-  }
+    ~Child()
+    {
+        CloseStdin();
+        close(stdout_);
+        Wait();
+    }
 
-  std::string ReadLine() {
-    std::string line;
-    char c;
-    while (read(stdout_, &c, 1) == 1 && c != '\n') line += c;
-    return line;
-  }
-  void CloseStdin() {
-    if (stdin_ >= 0) close(stdin_);
-    stdin_ = -1;
-  }
-  void Kill() {
-    kill(pid_, SIGKILL);
-    Wait();
-  }
+    std::string ReadLine()
+    {
+        std::string line;
+        char c;
+        while (read(stdout_, &c, 1) == 1 && c != '\n') line += c;
+        return line;
+    }
+    void CloseStdin()
+    {
+        if (stdin_ >= 0) close(stdin_);
+        stdin_ = -1;
+    }
+    void Kill()
+    {
+        kill(pid_, SIGKILL);
+        Wait();
+    }
 
- private:
-  void Wait() {
-    if (pid_ > 0) waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
+private:
+    void Wait()
+    {
+        if (pid_ > 0) waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
 
-  pid_t pid_ = -1;
-  int stdin_ = -1;
-  int stdout_ = -1;
+    pid_t pid_ = -1;
+    int stdin_ = -1;
+    int stdout_ = -1;
 };
 
 }  // namespace TravaneToolTest

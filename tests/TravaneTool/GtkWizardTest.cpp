@@ -30,398 +30,425 @@ constexpr auto kDeadline = std::chrono::seconds(20);
 // dialogs are queued as idle calls, so that the timer keeps running in the
 // dialogs' own loops.
 class Driver {
- public:
-  using Step = std::function<bool()>;
-  void Add(std::string name, Step step) { steps_.push_back({std::move(name), std::move(step)}); }
-  void Start() {
-    start_ = std::chrono::steady_clock::now();
-    g_timeout_add(20, +[](gpointer self) -> gboolean { return static_cast<Driver*>(self)->Tick(); }, this);
-  }
-  bool Finished() const { return next_ == steps_.size(); }
-  std::string Waiting() const { return Finished() ? "" : steps_[next_].first; }
-
- private:
-  gboolean Tick() {
-    if (Finished()) return G_SOURCE_REMOVE;
-    if (std::chrono::steady_clock::now() - start_ > kDeadline) {
-      ADD_FAILURE() << "gave up waiting for: " << Waiting();
-      std::abort();  // every wait is bounded
+public:
+    using Step = std::function<bool()>;
+    void Add(std::string name, Step step) { steps_.push_back({std::move(name), std::move(step)}); }
+    void Start()
+    {
+        start_ = std::chrono::steady_clock::now();
+        g_timeout_add(
+            20, +[](gpointer self) -> gboolean { return static_cast<Driver*>(self)->Tick(); }, this);
     }
-    if (steps_[next_].second()) ++next_;
-    return G_SOURCE_CONTINUE;
-  }
+    bool Finished() const { return next_ == steps_.size(); }
+    std::string Waiting() const { return Finished() ? "" : steps_[next_].first; }
 
-  std::vector<std::pair<std::string, Step>> steps_;
-  std::size_t next_ = 0;
-  std::chrono::steady_clock::time_point start_;
+private:
+    gboolean Tick()
+    {
+        if (Finished()) return G_SOURCE_REMOVE;
+        if (std::chrono::steady_clock::now() - start_ > kDeadline) {
+            ADD_FAILURE() << "gave up waiting for: " << Waiting();
+            std::abort();  // every wait is bounded
+        }
+        if (steps_[next_].second()) ++next_;
+        return G_SOURCE_CONTINUE;
+    }
+
+    std::vector<std::pair<std::string, Step>> steps_;
+    std::size_t next_ = 0;
+    std::chrono::steady_clock::time_point start_;
 };
 
-void Later(std::function<void()> action) {
-  auto* queued = new std::function<void()>(std::move(action));
-  g_idle_add(+[](gpointer data) -> gboolean {
-    auto* call = static_cast<std::function<void()>*>(data);
-    (*call)();
-    delete call;
-    return G_SOURCE_REMOVE;
-  }, queued);
+void Later(std::function<void()> action)
+{
+    auto* queued = new std::function<void()>(std::move(action));
+    g_idle_add(
+        +[](gpointer data) -> gboolean {
+            auto* call = static_cast<std::function<void()>*>(data);
+            (*call)();
+            delete call;
+            return G_SOURCE_REMOVE;
+        },
+        queued);
 }
 
-void Click(GtkWidget* button) {
-  Later([button] { gtk_button_clicked(GTK_BUTTON(button)); });
+void Click(GtkWidget* button)
+{
+    Later([button] { gtk_button_clicked(GTK_BUTTON(button)); });
 }
 
 // The visible top-level window of this type, or with this title.
-GtkWidget* FindWindow(GType type, const char* title = nullptr) {
-  GtkWidget* found = nullptr;
-  GList* windows = gtk_window_list_toplevels();
-  for (GList* item = windows; item; item = item->next) {
-    GtkWidget* window = GTK_WIDGET(item->data);
-    if (!gtk_widget_get_visible(window) || !G_TYPE_CHECK_INSTANCE_TYPE(window, type)) continue;
-    const char* windowTitle = gtk_window_get_title(GTK_WINDOW(window));
-    if (!title || (windowTitle && std::string(windowTitle) == title)) found = window;
-  }
-  g_list_free(windows);
-  return found;
+GtkWidget* FindWindow(GType type, const char* title = nullptr)
+{
+    GtkWidget* found = nullptr;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* item = windows; item; item = item->next) {
+        GtkWidget* window = GTK_WIDGET(item->data);
+        if (!gtk_widget_get_visible(window) || !G_TYPE_CHECK_INSTANCE_TYPE(window, type)) continue;
+        const char* windowTitle = gtk_window_get_title(GTK_WINDOW(window));
+        if (!title || (windowTitle && std::string(windowTitle) == title)) found = window;
+    }
+    g_list_free(windows);
+    return found;
 }
 
-std::string MessageText(GtkWidget* box) {
-  gchar* text = nullptr;
-  g_object_get(box, "text", &text, nullptr);
-  std::string result = text ? text : "";
-  g_free(text);
-  return result;
+std::string MessageText(GtkWidget* box)
+{
+    gchar* text = nullptr;
+    g_object_get(box, "text", &text, nullptr);
+    std::string result = text ? text : "";
+    g_free(text);
+    return result;
 }
 
-Rect PageRect(GtkWizardView& view, int index) {
-  GtkWidget* page = view.PageWidget(index);
-  int x = 0, y = 0, width = 0, height = 0;
-  gtk_container_child_get(GTK_CONTAINER(view.Client()), page, "x", &x, "y", &y, nullptr);
-  gtk_widget_get_size_request(page, &width, &height);
-  return Rect{x, y, x + width, y + height};
+Rect PageRect(GtkWizardView& view, int index)
+{
+    GtkWidget* page = view.PageWidget(index);
+    int x = 0, y = 0, width = 0, height = 0;
+    gtk_container_child_get(GTK_CONTAINER(view.Client()), page, "x", &x, "y", &y, nullptr);
+    gtk_widget_get_size_request(page, &width, &height);
+    return Rect{x, y, x + width, y + height};
 }
 
 bool Visible(GtkWidget* widget) { return widget && gtk_widget_is_visible(widget); }
 
 // The file chooser inside a file chooser dialog.
-GtkWidget* ChooserWidget(GtkWidget* widget) {
-  if (GTK_IS_FILE_CHOOSER_WIDGET(widget)) return widget;
-  if (!GTK_IS_CONTAINER(widget)) return nullptr;
-  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
-  GtkWidget* found = nullptr;
-  for (GList* item = children; item && !found; item = item->next) found = ChooserWidget(GTK_WIDGET(item->data));
-  g_list_free(children);
-  return found;
+GtkWidget* ChooserWidget(GtkWidget* widget)
+{
+    if (GTK_IS_FILE_CHOOSER_WIDGET(widget)) return widget;
+    if (!GTK_IS_CONTAINER(widget)) return nullptr;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    GtkWidget* found = nullptr;
+    for (GList* item = children; item && !found; item = item->next) found = ChooserWidget(GTK_WIDGET(item->data));
+    g_list_free(children);
+    return found;
 }
 
-TEST(GtkWizard, ThreeStepsAgainstTheStandInHost) {
-  if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
-  TempDir dir;
-  std::string tool = dir / "tool", output = dir / "Music", runtime = dir / "run", jukebox = dir / "jukebox";
-  for (const std::string& folder : {tool, output, runtime, jukebox}) fs::create_directory(folder);
-  chmod(runtime.c_str(), 0700);
-  setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-  setenv("PLEXT_REGISTRY_ROOT", dir.Path().c_str(), 1);
-  fs::copy_file(HOST_STANDIN, tool + "/quillon");
-  WriteFile(tool + "/package.bin", "package");
-  // Long enough a run to try closing its progress dialog.
-  WriteFile(tool + "/quillon-scenario.txt", "job 7\nprogress 40\nsleep 1500\nwrite\ntracks 3\nresult 0\n");
-  fs::copy_file(JUKEBOX_STANDIN, jukebox + "/melodeck");
-  WriteFile(jukebox + "/Version.txt", "4.0.0\n");
-  Seed(dir.Path(), Platform::Registry::Hive::LocalMachine, "Software\\Calvero Corporation\\Melodeck\\Jukebox",
-       "InstalledPath", Platform::Registry::REG_SZ, Bytes(jukebox + "/melodeck"));
-  // A folder whose path is too long for the browser's OK.
-  std::string deep = output;
-  while (deep.size() < 210) deep += "/" + std::string(40, 'd');
-  fs::create_directories(deep);
+TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    TempDir dir;
+    std::string tool = dir / "tool", output = dir / "Music", runtime = dir / "run", jukebox = dir / "jukebox";
+    for (const std::string& folder : {tool, output, runtime, jukebox}) fs::create_directory(folder);
+    chmod(runtime.c_str(), 0700);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    setenv("PLEXT_REGISTRY_ROOT", dir.Path().c_str(), 1);
+    fs::copy_file(HOST_STANDIN, tool + "/quillon");
+    WriteFile(tool + "/package.bin", "package");
+    // Long enough a run to try closing its progress dialog.
+    WriteFile(tool + "/quillon-scenario.txt", "job 7\nprogress 40\nsleep 1500\nwrite\ntracks 3\nresult 0\n");
+    fs::copy_file(JUKEBOX_STANDIN, jukebox + "/melodeck");
+    WriteFile(jukebox + "/Version.txt", "4.0.0\n");
+    Seed(dir.Path(),
+         Platform::Registry::Hive::LocalMachine,
+         "Software\\Calvero Corporation\\Melodeck\\Jukebox",
+         "InstalledPath",
+         Platform::Registry::REG_SZ,
+         Bytes(jukebox + "/melodeck"));
+    // A folder whose path is too long for the browser's OK.
+    std::string deep = output;
+    while (deep.size() < 210) deep += "/" + std::string(40, 'd');
+    fs::create_directories(deep);
 
-  Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Under(dir.Path()));
-  GtkUserInterface screen;
-  CPlayListExportApp app(ToolServices{&registry, nullptr, nullptr, &screen, [&] { return tool + "/plext"; },
-                                      [] { return LANGID{1033}; }});
-  GtkWizardView view;
-  WizardServices services = DesktopWizardServices(app, view);
-  services.documentsFolder = [&] { return output; };
-  std::vector<std::string> opened;
-  services.openFolder = [&](const std::string& folder) {
-    opened.push_back(folder);
-    return true;
-  };
-
-  Rect first;
-  std::vector<std::string> messages;
-  bool progressSurvivedClosing = false;
-  auto answer = [&](int response) {
-    return [&, response] {
-      GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG);
-      if (!box) return false;
-      messages.push_back(MessageText(box));
-      gtk_dialog_response(GTK_DIALOG(box), response);
-      return true;
+    Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Under(dir.Path()));
+    GtkUserInterface screen;
+    CPlayListExportApp app(ToolServices{
+        &registry, nullptr, nullptr, &screen, [&] { return tool + "/plext"; }, [] { return LANGID{1033}; }});
+    GtkWizardView view;
+    WizardServices services = DesktopWizardServices(app, view);
+    services.documentsFolder = [&] { return output; };
+    std::vector<std::string> opened;
+    services.openFolder = [&](const std::string& folder) {
+        opened.push_back(folder);
+        return true;
     };
-  };
-  auto okSensitive = [](GtkWidget* browser) {
-    return gtk_widget_get_sensitive(gtk_dialog_get_widget_for_response(GTK_DIALOG(browser), GTK_RESPONSE_ACCEPT));
-  };
-  GtkWidget* browser = nullptr;
-  auto Shown = [&](int index) { return Visible(view.PageWidget(index)) && PageRect(view, index) == first; };
 
-  Driver driver;
-  driver.Add("the sheet, 661 by 441", [&] {
-    if (!Visible(GTK_WIDGET(view.Window())) || gtk_widget_get_allocated_width(view.Client()) != 661) return false;
-    // Centred on the virtual display's 1024 by 768, where no window manager
-    // moves it: the real window's place on the screen.
-    int x = -1, y = -1;
-    gdk_window_get_origin(gtk_widget_get_window(GTK_WIDGET(view.Window())), &x, &y);
-    EXPECT_EQ(x, 181);
-    EXPECT_EQ(y, 163);
-    int width = 0, height = 0;
-    gtk_window_get_size(view.Window(), &width, &height);
-    EXPECT_EQ(width, 661);
-    EXPECT_EQ(height, 441);
-    EXPECT_EQ(gtk_widget_get_allocated_height(view.Client()), 441);
-    EXPECT_STREQ(gtk_window_get_title(view.Window()), "Meridan Player Playlist Export Tool");
-    // The first page: at (7, 7) in its own 630 by 320, grown by as much as
-    // the sheet grew from its templates' 554 by 405.
-    first = PageRect(view, 0);
-    EXPECT_EQ(first, (Rect{7, 7, 7 + 630 + 107, 7 + 320 + 36}));
-    GtkWidget* folder = view.PageControl(0, 1007);
-    EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(folder)), output.c_str());
-    EXPECT_EQ(gtk_entry_get_max_length(GTK_ENTRY(folder)), 200);
-    EXPECT_FALSE(Visible(view.SheetControl(ID_WIZFINISH)));
-    Click(view.PageControl(0, 1008));
-    return true;
-  });
-  driver.Add("the folder browser", [&] {
-    browser = FindWindow(GTK_TYPE_FILE_CHOOSER_DIALOG, "Select a folder");
-    if (!browser) return false;
-    gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(browser), deep.c_str());
-    return true;
-  });
-  driver.Add("OK disabled for a long path", [&] { return !okSensitive(browser); });
-  driver.Add("OK enabled for a short path", [&] {
-    gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(browser), output.c_str());
-    return okSensitive(browser);
-  });
-  // The user types a location (again, should the browser's own late
-  // selection have replaced the text).
-  driver.Add("OK disabled for a long typed location", [&] {
-    g_signal_emit_by_name(ChooserWidget(browser), "location-popup", deep.c_str());
-    return !okSensitive(browser);
-  });
-  driver.Add("OK enabled for a short typed location", [&] {
-    g_signal_emit_by_name(ChooserWidget(browser), "location-popup", (output + "/").c_str());
-    if (!okSensitive(browser)) return false;
-    gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
-    gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(view.PageControl(0, 1001)), FALSE);
-    Click(view.SheetControl(ID_WIZNEXT));
-    return true;
-  });
-  driver.Add("the progress dialog", [&] {
-    GtkWidget* progress = FindWindow(GTK_TYPE_WINDOW, "Creating Playlist Files");
-    if (!progress) return false;
-    EXPECT_FALSE(gtk_window_get_deletable(GTK_WINDOW(progress)));
-    gtk_window_close(GTK_WINDOW(progress));
-    GdkEvent* escape = gdk_event_new(GDK_KEY_PRESS);
-    escape->key.keyval = GDK_KEY_Escape;
-    escape->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(progress)));
-    gtk_widget_event(progress, escape);
-    gdk_event_free(escape);
-    progressSurvivedClosing = Visible(progress);
-    return true;
-  });
-  driver.Add("export done", answer(GTK_RESPONSE_OK));
-  // A page change ends with the new page in the first page's rectangle, once
-  // the sheet's posted messages have been handled: the steps wait for that.
-  driver.Add("step 2 in the saved page rectangle", [&] {
-    if (!Shown(1)) return false;
-    EXPECT_FALSE(Visible(view.PageWidget(0)));
-    Click(view.PageControl(1, 1003));  // Start Melodeck
-    return true;
-  });
-  driver.Add("the jukebox started", [&] {
-    if (!fs::exists(jukebox + "/jukebox.log")) return false;
-    Click(view.PageControl(1, 1001));  // Open Folder
-    Click(view.SheetControl(ID_WIZBACK));
-    return true;
-  });
-  driver.Add("back on step 1 in the saved page rectangle", [&] {
-    if (!Shown(0)) return false;
-    Click(view.SheetControl(ID_WIZNEXT));  // a second export
-    return true;
-  });
-  driver.Add("second export done", answer(GTK_RESPONSE_OK));
-  driver.Add("step 2 again", [&] {
-    if (!Shown(1)) return false;
-    Click(view.SheetControl(ID_WIZNEXT));
-    return true;
-  });
-  driver.Add("registered?", answer(GTK_RESPONSE_YES));
-  driver.Add("step 3 in the saved page rectangle, with Finish in place of Next", [&] {
-    if (!Shown(2) || !Visible(view.SheetControl(ID_WIZFINISH))) return false;
-    EXPECT_FALSE(gtk_widget_get_sensitive(view.SheetControl(IDCANCEL)));
-    EXPECT_FALSE(Visible(view.SheetControl(ID_WIZNEXT)));
-    Click(view.SheetControl(ID_WIZBACK));
-    return true;
-  });
-  driver.Add("back on step 2 in the saved page rectangle", [&] {
-    if (!Shown(1)) return false;
-    EXPECT_TRUE(gtk_widget_get_sensitive(view.SheetControl(IDCANCEL)));
-    Click(view.SheetControl(ID_WIZNEXT));
-    return true;
-  });
-  driver.Add("finish", [&] {
-    if (!Shown(2) || !Visible(view.SheetControl(ID_WIZFINISH))) return false;
-    Click(view.SheetControl(ID_WIZFINISH));
-    return true;
-  });
-  driver.Start();
+    Rect first;
+    std::vector<std::string> messages;
+    bool progressSurvivedClosing = false;
+    auto answer = [&](int response) {
+        return [&, response] {
+            GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG);
+            if (!box) return false;
+            messages.push_back(MessageText(box));
+            gtk_dialog_response(GTK_DIALOG(box), response);
+            return true;
+        };
+    };
+    auto okSensitive = [](GtkWidget* browser) {
+        return gtk_widget_get_sensitive(gtk_dialog_get_widget_for_response(GTK_DIALOG(browser), GTK_RESPONSE_ACCEPT));
+    };
+    GtkWidget* browser = nullptr;
+    auto Shown = [&](int index) { return Visible(view.PageWidget(index)) && PageRect(view, index) == first; };
 
-  int result = RunTravaneWizard(app, services, view);
-  EXPECT_TRUE(driver.Finished()) << driver.Waiting();
-  EXPECT_EQ(result, ID_WIZFINISH);
-  EXPECT_TRUE(progressSurvivedClosing);
+    Driver driver;
+    driver.Add("the sheet, 661 by 441", [&] {
+        if (!Visible(GTK_WIDGET(view.Window())) || gtk_widget_get_allocated_width(view.Client()) != 661) return false;
+        // Centred on the virtual display's 1024 by 768, where no window manager
+        // moves it: the real window's place on the screen.
+        int x = -1, y = -1;
+        gdk_window_get_origin(gtk_widget_get_window(GTK_WIDGET(view.Window())), &x, &y);
+        EXPECT_EQ(x, 181);
+        EXPECT_EQ(y, 163);
+        int width = 0, height = 0;
+        gtk_window_get_size(view.Window(), &width, &height);
+        EXPECT_EQ(width, 661);
+        EXPECT_EQ(height, 441);
+        EXPECT_EQ(gtk_widget_get_allocated_height(view.Client()), 441);
+        EXPECT_STREQ(gtk_window_get_title(view.Window()), "Meridan Player Playlist Export Tool");
+        // The first page: at (7, 7) in its own 630 by 320, grown by as much as
+        // the sheet grew from its templates' 554 by 405.
+        first = PageRect(view, 0);
+        EXPECT_EQ(first, (Rect{7, 7, 7 + 630 + 107, 7 + 320 + 36}));
+        GtkWidget* folder = view.PageControl(0, 1007);
+        EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(folder)), output.c_str());
+        EXPECT_EQ(gtk_entry_get_max_length(GTK_ENTRY(folder)), 200);
+        EXPECT_FALSE(Visible(view.SheetControl(ID_WIZFINISH)));
+        Click(view.PageControl(0, 1008));
+        return true;
+    });
+    driver.Add("the folder browser", [&] {
+        browser = FindWindow(GTK_TYPE_FILE_CHOOSER_DIALOG, "Select a folder");
+        if (!browser) return false;
+        gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(browser), deep.c_str());
+        return true;
+    });
+    driver.Add("OK disabled for a long path", [&] { return !okSensitive(browser); });
+    driver.Add("OK enabled for a short path", [&] {
+        gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(browser), output.c_str());
+        return okSensitive(browser);
+    });
+    // The user types a location (again, should the browser's own late
+    // selection have replaced the text).
+    driver.Add("OK disabled for a long typed location", [&] {
+        g_signal_emit_by_name(ChooserWidget(browser), "location-popup", deep.c_str());
+        return !okSensitive(browser);
+    });
+    driver.Add("OK enabled for a short typed location", [&] {
+        g_signal_emit_by_name(ChooserWidget(browser), "location-popup", (output + "/").c_str());
+        if (!okSensitive(browser)) return false;
+        gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
+        gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(view.PageControl(0, 1001)), FALSE);
+        Click(view.SheetControl(ID_WIZNEXT));
+        return true;
+    });
+    driver.Add("the progress dialog", [&] {
+        GtkWidget* progress = FindWindow(GTK_TYPE_WINDOW, "Creating Playlist Files");
+        if (!progress) return false;
+        EXPECT_FALSE(gtk_window_get_deletable(GTK_WINDOW(progress)));
+        gtk_window_close(GTK_WINDOW(progress));
+        GdkEvent* escape = gdk_event_new(GDK_KEY_PRESS);
+        escape->key.keyval = GDK_KEY_Escape;
+        escape->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(progress)));
+        gtk_widget_event(progress, escape);
+        gdk_event_free(escape);
+        progressSurvivedClosing = Visible(progress);
+        return true;
+    });
+    driver.Add("export done", answer(GTK_RESPONSE_OK));
+    // A page change ends with the new page in the first page's rectangle, once
+    // the sheet's posted messages have been handled: the steps wait for that.
+    driver.Add("step 2 in the saved page rectangle", [&] {
+        if (!Shown(1)) return false;
+        EXPECT_FALSE(Visible(view.PageWidget(0)));
+        Click(view.PageControl(1, 1003));  // Start Melodeck
+        return true;
+    });
+    driver.Add("the jukebox started", [&] {
+        if (!fs::exists(jukebox + "/jukebox.log")) return false;
+        Click(view.PageControl(1, 1001));  // Open Folder
+        Click(view.SheetControl(ID_WIZBACK));
+        return true;
+    });
+    driver.Add("back on step 1 in the saved page rectangle", [&] {
+        if (!Shown(0)) return false;
+        Click(view.SheetControl(ID_WIZNEXT));  // a second export
+        return true;
+    });
+    driver.Add("second export done", answer(GTK_RESPONSE_OK));
+    driver.Add("step 2 again", [&] {
+        if (!Shown(1)) return false;
+        Click(view.SheetControl(ID_WIZNEXT));
+        return true;
+    });
+    driver.Add("registered?", answer(GTK_RESPONSE_YES));
+    driver.Add("step 3 in the saved page rectangle, with Finish in place of Next", [&] {
+        if (!Shown(2) || !Visible(view.SheetControl(ID_WIZFINISH))) return false;
+        EXPECT_FALSE(gtk_widget_get_sensitive(view.SheetControl(IDCANCEL)));
+        EXPECT_FALSE(Visible(view.SheetControl(ID_WIZNEXT)));
+        Click(view.SheetControl(ID_WIZBACK));
+        return true;
+    });
+    driver.Add("back on step 2 in the saved page rectangle", [&] {
+        if (!Shown(1)) return false;
+        EXPECT_TRUE(gtk_widget_get_sensitive(view.SheetControl(IDCANCEL)));
+        Click(view.SheetControl(ID_WIZNEXT));
+        return true;
+    });
+    driver.Add("finish", [&] {
+        if (!Shown(2) || !Visible(view.SheetControl(ID_WIZFINISH))) return false;
+        Click(view.SheetControl(ID_WIZFINISH));
+        return true;
+    });
+    driver.Start();
 
-  const std::string done = "The playlist files were successfully created.";
-  EXPECT_EQ(messages, (std::vector<std::string>{done, done, "Did you register the playlist files with Melodeck?"}));
-  std::string exported = output + "/Meridan Player Playlist File";
-  EXPECT_TRUE(fs::exists(exported + "/Meridan Player All Tracks.m3u8"));
-  EXPECT_FALSE(fs::exists(exported + "/Compilation Album 1.m3u8"));
-  EXPECT_TRUE(fs::exists(exported + "(1)/Playlist 1.m3u8"));
-  EXPECT_EQ(opened, (std::vector<std::string>{exported}));
-  EXPECT_EQ(ReadFile(jukebox + "/jukebox.log"), "started\n[]\n");
-  std::string hostLog = ReadFile(tool + "/quillon.log");
-  EXPECT_NE(hostLog.find("started as expected"), std::string::npos) << hostLog;
+    int result = RunTravaneWizard(app, services, view);
+    EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+    EXPECT_EQ(result, ID_WIZFINISH);
+    EXPECT_TRUE(progressSurvivedClosing);
+
+    const std::string done = "The playlist files were successfully created.";
+    EXPECT_EQ(messages, (std::vector<std::string>{done, done, "Did you register the playlist files with Melodeck?"}));
+    std::string exported = output + "/Meridan Player Playlist File";
+    EXPECT_TRUE(fs::exists(exported + "/Meridan Player All Tracks.m3u8"));
+    EXPECT_FALSE(fs::exists(exported + "/Compilation Album 1.m3u8"));
+    EXPECT_TRUE(fs::exists(exported + "(1)/Playlist 1.m3u8"));
+    EXPECT_EQ(opened, (std::vector<std::string>{exported}));
+    EXPECT_EQ(ReadFile(jukebox + "/jukebox.log"), "started\n[]\n");
+    std::string hostLog = ReadFile(tool + "/quillon.log");
+    EXPECT_NE(hostLog.find("started as expected"), std::string::npos) << hostLog;
 }
 
 // A folder whose name is not UTF-8 is shown as text but kept as its bytes,
 // and "~/..." typed into the field is the home folder.
-TEST(GtkWizard, FolderPathsKeepTheirBytes) {
-  if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
-  TempDir dir;
-  const std::string latin1 = dir / "Caf\xe9 M\xfcsik";  // Latin-1, not UTF-8
-  const std::string home = dir / "home", work = dir / "work";
-  for (const std::string& folder : {latin1, home + "/Music", work}) fs::create_directories(folder);
-  setenv("HOME", home.c_str(), 1);
-  fs::path before = fs::current_path();
-  fs::current_path(work);
+TEST(GtkWizard, FolderPathsKeepTheirBytes)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    TempDir dir;
+    const std::string latin1 = dir / "Caf\xe9 M\xfcsik";  // Latin-1, not UTF-8
+    const std::string home = dir / "home", work = dir / "work";
+    for (const std::string& folder : {latin1, home + "/Music", work}) fs::create_directories(folder);
+    setenv("HOME", home.c_str(), 1);
+    fs::path before = fs::current_path();
+    fs::current_path(work);
 
-  Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Under(dir.Path()));
-  GtkUserInterface screen;
-  CPlayListExportApp app(ToolServices{&registry, nullptr, nullptr, &screen, [&] { return dir / "tool/plext"; },
-                                      [] { return LANGID{1033}; }});
-  GtkWizardView view;
-  WizardServices services = DesktopWizardServices(app, view);
-  services.documentsFolder = [&] { return latin1; };
-  std::vector<std::string> runs;
-  services.runExport = [&](const std::string& path, int, int, int&) {
-    runs.push_back(path);
-    return kResultStayOnStep;  // step 1 stays without a message
-  };
-  GtkWidget* field = nullptr;
+    Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Under(dir.Path()));
+    GtkUserInterface screen;
+    CPlayListExportApp app(ToolServices{
+        &registry, nullptr, nullptr, &screen, [&] { return dir / "tool/plext"; }, [] { return LANGID{1033}; }});
+    GtkWizardView view;
+    WizardServices services = DesktopWizardServices(app, view);
+    services.documentsFolder = [&] { return latin1; };
+    std::vector<std::string> runs;
+    services.runExport = [&](const std::string& path, int, int, int&) {
+        runs.push_back(path);
+        return kResultStayOnStep;  // step 1 stays without a message
+    };
+    GtkWidget* field = nullptr;
 
-  Driver driver;
-  driver.Add("step 1 shows the folder as text", [&] {
-    field = view.PageControl(0, 1007);
-    if (!Visible(GTK_WIDGET(view.Window())) || !field) return false;
-    const char* shown = gtk_entry_get_text(GTK_ENTRY(field));
-    EXPECT_TRUE(g_utf8_validate(shown, -1, nullptr));
-    char* expected = g_filename_display_name(latin1.c_str());
-    EXPECT_STREQ(shown, expected);
-    g_free(expected);
-    Click(view.SheetControl(ID_WIZNEXT));
-    return true;
-  });
-  driver.Add("the export goes into the folder shown", [&] {
-    if (runs.size() < 1) return false;
-    EXPECT_EQ(runs[0], latin1 + "/Meridan Player Playlist File");
-    gtk_entry_set_text(GTK_ENTRY(field), "~/Music");
-    Click(view.SheetControl(ID_WIZNEXT));
-    return true;
-  });
-  driver.Add("~/Music is the home folder's", [&] {
-    if (runs.size() < 2) return false;
-    EXPECT_EQ(runs[1], home + "/Music/Meridan Player Playlist File");
-    view.EndDialog(0);
-    return true;
-  });
-  driver.Start();
-  RunTravaneWizard(app, services, view);
-  fs::current_path(before);
-  EXPECT_TRUE(driver.Finished()) << driver.Waiting();
-  EXPECT_TRUE(fs::is_directory(latin1 + "/Meridan Player Playlist File"));
-  EXPECT_TRUE(fs::is_directory(home + "/Music/Meridan Player Playlist File"));
-  // Nothing was made anywhere else: no folder cut at the bad byte, no "~".
-  EXPECT_FALSE(fs::exists(dir / "Caf"));
-  EXPECT_TRUE(fs::is_empty(work));
+    Driver driver;
+    driver.Add("step 1 shows the folder as text", [&] {
+        field = view.PageControl(0, 1007);
+        if (!Visible(GTK_WIDGET(view.Window())) || !field) return false;
+        const char* shown = gtk_entry_get_text(GTK_ENTRY(field));
+        EXPECT_TRUE(g_utf8_validate(shown, -1, nullptr));
+        char* expected = g_filename_display_name(latin1.c_str());
+        EXPECT_STREQ(shown, expected);
+        g_free(expected);
+        Click(view.SheetControl(ID_WIZNEXT));
+        return true;
+    });
+    driver.Add("the export goes into the folder shown", [&] {
+        if (runs.size() < 1) return false;
+        EXPECT_EQ(runs[0], latin1 + "/Meridan Player Playlist File");
+        gtk_entry_set_text(GTK_ENTRY(field), "~/Music");
+        Click(view.SheetControl(ID_WIZNEXT));
+        return true;
+    });
+    driver.Add("~/Music is the home folder's", [&] {
+        if (runs.size() < 2) return false;
+        EXPECT_EQ(runs[1], home + "/Music/Meridan Player Playlist File");
+        view.EndDialog(0);
+        return true;
+    });
+    driver.Start();
+    RunTravaneWizard(app, services, view);
+    fs::current_path(before);
+    EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+    EXPECT_TRUE(fs::is_directory(latin1 + "/Meridan Player Playlist File"));
+    EXPECT_TRUE(fs::is_directory(home + "/Music/Meridan Player Playlist File"));
+    // Nothing was made anywhere else: no folder cut at the bad byte, no "~".
+    EXPECT_FALSE(fs::exists(dir / "Caf"));
+    EXPECT_TRUE(fs::is_empty(work));
 }
 
 // Under a Japanese locale the wizard's and the folder browser's buttons are
 // GTK's own Japanese words.
-TEST(GtkWizard, ButtonsSpeakTheUsersLanguage) {
-  // Japanese messages over the one locale that every machine has.
-  setenv("LC_ALL", "C.UTF-8", 1);
-  setenv("LANGUAGE", "ja", 1);
-  if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
-  GtkWizardView view;
-  auto label = [](GtkWidget* button) { return std::string(gtk_button_get_label(GTK_BUTTON(button))); };
-  EXPECT_EQ(label(view.SheetControl(ID_WIZBACK)), "< \u623B\u308B(_B)");           // 戻る
-  EXPECT_EQ(label(view.SheetControl(ID_WIZNEXT)), "\u9032\u3080(_N) >");            // 進む
-  EXPECT_EQ(label(view.SheetControl(ID_WIZFINISH)), "\u5B8C\u4E86(_F)");           // 完了
-  EXPECT_EQ(label(view.SheetControl(IDCANCEL)), "\u30AD\u30E3\u30F3\u30BB\u30EB(_C)");  // キャンセル
+TEST(GtkWizard, ButtonsSpeakTheUsersLanguage)
+{
+    // Japanese messages over the one locale that every machine has.
+    setenv("LC_ALL", "C.UTF-8", 1);
+    setenv("LANGUAGE", "ja", 1);
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    GtkWizardView view;
+    auto label = [](GtkWidget* button) { return std::string(gtk_button_get_label(GTK_BUTTON(button))); };
+    EXPECT_EQ(label(view.SheetControl(ID_WIZBACK)), "< \u623B\u308B(_B)");                // 戻る
+    EXPECT_EQ(label(view.SheetControl(ID_WIZNEXT)), "\u9032\u3080(_N) >");                // 進む
+    EXPECT_EQ(label(view.SheetControl(ID_WIZFINISH)), "\u5B8C\u4E86(_F)");                // 完了
+    EXPECT_EQ(label(view.SheetControl(IDCANCEL)), "\u30AD\u30E3\u30F3\u30BB\u30EB(_C)");  // キャンセル
 
-  std::vector<std::string> browserLabels;
-  g_timeout_add(20, +[](gpointer data) -> gboolean {
-    GtkWidget* browser = FindWindow(GTK_TYPE_FILE_CHOOSER_DIALOG);
-    if (!browser) return G_SOURCE_CONTINUE;
-    auto* labels = static_cast<std::vector<std::string>*>(data);
-    for (int response : {GTK_RESPONSE_ACCEPT, GTK_RESPONSE_CANCEL})
-      labels->push_back(gtk_button_get_label(GTK_BUTTON(gtk_dialog_get_widget_for_response(GTK_DIALOG(browser), response))));
-    gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
-    return G_SOURCE_REMOVE;
-  }, &browserLabels);
-  GtkUserInterface screen;
-  std::string chosen;
-  screen.BrowseForFolder("Select a folder", "/", [](const std::string&) { return true; }, chosen);
-  EXPECT_EQ(browserLabels, (std::vector<std::string>{"OK(_O)", "\u30AD\u30E3\u30F3\u30BB\u30EB(_C)"}));
+    std::vector<std::string> browserLabels;
+    g_timeout_add(
+        20,
+        +[](gpointer data) -> gboolean {
+            GtkWidget* browser = FindWindow(GTK_TYPE_FILE_CHOOSER_DIALOG);
+            if (!browser) return G_SOURCE_CONTINUE;
+            auto* labels = static_cast<std::vector<std::string>*>(data);
+            for (int response : {GTK_RESPONSE_ACCEPT, GTK_RESPONSE_CANCEL})
+                labels->push_back(gtk_button_get_label(
+                    GTK_BUTTON(gtk_dialog_get_widget_for_response(GTK_DIALOG(browser), response))));
+            gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
+            return G_SOURCE_REMOVE;
+        },
+        &browserLabels);
+    GtkUserInterface screen;
+    std::string chosen;
+    screen.BrowseForFolder(
+        "Select a folder", "/", [](const std::string&) { return true; }, chosen);
+    EXPECT_EQ(browserLabels, (std::vector<std::string>{"OK(_O)", "\u30AD\u30E3\u30F3\u30BB\u30EB(_C)"}));
 }
 
 // A message box shows the icon theme's icon for its type beside the text.
-TEST(GtkMessageBox, ShowsTheThemesIconForItsType) {
-  if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
-  namespace ui = Platform::UserInterface;
-  const struct {
-    unsigned type;
-    const char* icon;
-  } cases[] = {{ui::MB_OK | ui::MB_ICONINFORMATION, "dialog-information"},
-               {ui::MB_OK | ui::MB_ICONWARNING, "dialog-warning"},
-               {ui::MB_OK | ui::MB_ICONERROR, "dialog-error"},
-               {ui::MB_YESNO | ui::MB_ICONQUESTION, "dialog-question"}};
-  GtkUserInterface screen;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.icon);
-    struct Seen {
-      std::string icon;
-      bool shown = false;
-    } seen;
-    g_timeout_add(20, +[](gpointer data) -> gboolean {
-      GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG);
-      if (!box || !gtk_widget_get_mapped(box)) return G_SOURCE_CONTINUE;
-      auto* s = static_cast<Seen*>(data);
-      G_GNUC_BEGIN_IGNORE_DEPRECATIONS
-      GtkWidget* image = gtk_message_dialog_get_image(GTK_MESSAGE_DIALOG(box));
-      G_GNUC_END_IGNORE_DEPRECATIONS
-      const char* name = nullptr;
-      if (image && GTK_IS_IMAGE(image)) gtk_image_get_icon_name(GTK_IMAGE(image), &name, nullptr);
-      s->icon = name ? name : "";
-      s->shown = image && gtk_widget_get_mapped(image);
-      gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
-      return G_SOURCE_REMOVE;
-    }, &seen);
-    screen.MessageBox("text", "Meridan Player Playlist Export Tool", c.type);
-    EXPECT_EQ(seen.icon, c.icon);
-    EXPECT_TRUE(seen.shown);
-    EXPECT_TRUE(gtk_icon_theme_has_icon(gtk_icon_theme_get_default(), c.icon)) << "no icon theme provides it";
-  }
+TEST(GtkMessageBox, ShowsTheThemesIconForItsType)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    namespace ui = Platform::UserInterface;
+    const struct {
+        unsigned type;
+        const char* icon;
+    } cases[] = {{ui::MB_OK | ui::MB_ICONINFORMATION, "dialog-information"},
+                 {ui::MB_OK | ui::MB_ICONWARNING, "dialog-warning"},
+                 {ui::MB_OK | ui::MB_ICONERROR, "dialog-error"},
+                 {ui::MB_YESNO | ui::MB_ICONQUESTION, "dialog-question"}};
+    GtkUserInterface screen;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.icon);
+        struct Seen {
+            std::string icon;
+            bool shown = false;
+        } seen;
+        g_timeout_add(
+            20,
+            +[](gpointer data) -> gboolean {
+                GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG);
+                if (!box || !gtk_widget_get_mapped(box)) return G_SOURCE_CONTINUE;
+                auto* s = static_cast<Seen*>(data);
+                G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+                GtkWidget* image = gtk_message_dialog_get_image(GTK_MESSAGE_DIALOG(box));
+                G_GNUC_END_IGNORE_DEPRECATIONS
+                const char* name = nullptr;
+                if (image && GTK_IS_IMAGE(image)) gtk_image_get_icon_name(GTK_IMAGE(image), &name, nullptr);
+                s->icon = name ? name : "";
+                s->shown = image && gtk_widget_get_mapped(image);
+                gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+                return G_SOURCE_REMOVE;
+            },
+            &seen);
+        screen.MessageBox("text", "Meridan Player Playlist Export Tool", c.type);
+        EXPECT_EQ(seen.icon, c.icon);
+        EXPECT_TRUE(seen.shown);
+        EXPECT_TRUE(gtk_icon_theme_has_icon(gtk_icon_theme_get_default(), c.icon)) << "no icon theme provides it";
+    }
 }
 
 }  // namespace
@@ -431,27 +458,27 @@ namespace {
 // Open Folder through the desktop's own launcher: the default application for
 // folders, here a stand-in named by the user's settings, gets the folder as
 // its one argument.
-TEST(DesktopLaunch, OpenFolderStartsTheDefaultApplicationForFolders) {
-  TempDir dir;
-  for (const char* folder : {"data/applications", "config", "system", "bin", "Music/It's \"mine\" $HOME"})
-    fs::create_directories(dir / folder);
-  fs::copy_file(JUKEBOX_STANDIN, dir / "bin/opener");
-  WriteFile(dir / "data/applications/plext-test-folders.desktop",
-            "[Desktop Entry]\nType=Application\nName=Folders\nExec=" + (dir / "bin/opener") +
-                " %f\nMimeType=inode/directory;\nNoDisplay=true\n");
-  WriteFile(dir / "config/mimeapps.list", "[Default Applications]\ninode/directory=plext-test-folders.desktop\n");
-  // Only this sandbox's applications and settings count; GLib reads these once.
-  setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
-  setenv("XDG_DATA_DIRS", (dir / "system").c_str(), 1);
+TEST(DesktopLaunch, OpenFolderStartsTheDefaultApplicationForFolders)
+{
+    TempDir dir;
+    for (const char* folder : {"data/applications", "config", "system", "bin", "Music/It's \"mine\" $HOME"})
+        fs::create_directories(dir / folder);
+    fs::copy_file(JUKEBOX_STANDIN, dir / "bin/opener");
+    WriteFile(dir / "data/applications/plext-test-folders.desktop",
+              "[Desktop Entry]\nType=Application\nName=Folders\nExec=" + (dir / "bin/opener") +
+                  " %f\nMimeType=inode/directory;\nNoDisplay=true\n");
+    WriteFile(dir / "config/mimeapps.list", "[Default Applications]\ninode/directory=plext-test-folders.desktop\n");
+    // Only this sandbox's applications and settings count; GLib reads these once.
+    setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+    setenv("XDG_DATA_DIRS", (dir / "system").c_str(), 1);
 
-  std::string folder = dir / "Music/It's \"mine\" $HOME";
-  ASSERT_TRUE(OpenFolderWithDesktop(folder));
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!fs::exists(dir / "bin/jukebox.log") && std::chrono::steady_clock::now() < deadline)
-    g_usleep(10000);
-  EXPECT_EQ(ReadFile(dir / "bin/jukebox.log"), "started\n[" + folder + "]\n");
-  EXPECT_FALSE(OpenFolderWithDesktop(""));
+    std::string folder = dir / "Music/It's \"mine\" $HOME";
+    ASSERT_TRUE(OpenFolderWithDesktop(folder));
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!fs::exists(dir / "bin/jukebox.log") && std::chrono::steady_clock::now() < deadline) g_usleep(10000);
+    EXPECT_EQ(ReadFile(dir / "bin/jukebox.log"), "started\n[" + folder + "]\n");
+    EXPECT_FALSE(OpenFolderWithDesktop(""));
 }
 
 }  // namespace

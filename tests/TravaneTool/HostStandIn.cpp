@@ -54,165 +54,176 @@ std::ofstream g_log;
 
 void Log(const std::string& line) { g_log << line << std::endl; }
 
-std::string Folder(const std::string& file) {
-  std::size_t slash = file.rfind('/');
-  return slash == std::string::npos ? std::string() : file.substr(0, slash);
+std::string Folder(const std::string& file)
+{
+    std::size_t slash = file.rfind('/');
+    return slash == std::string::npos ? std::string() : file.substr(0, slash);
 }
 
 // Descriptors other than stdin, stdout and stderr (and the one that lists them).
-std::string InheritedDescriptors() {
-  std::string found;
-  DIR* dir = opendir("/proc/self/fd");
-  if (!dir) return "?";
-  int own = dirfd(dir);
-  while (dirent* entry = readdir(dir)) {
-    if (entry->d_name[0] == '.') continue;
-    int fd = std::atoi(entry->d_name);
-    if (fd > 2 && fd != own && fd != -1) found += " " + std::to_string(fd);
-  }
-  closedir(dir);
-  return found;
+std::string InheritedDescriptors()
+{
+    std::string found;
+    DIR* dir = opendir("/proc/self/fd");
+    if (!dir) return "?";
+    int own = dirfd(dir);
+    while (dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] == '.') continue;
+        int fd = std::atoi(entry->d_name);
+        if (fd > 2 && fd != own && fd != -1) found += " " + std::to_string(fd);
+    }
+    closedir(dir);
+    return found;
 }
 
-bool SignalsAsUsual() {
-  sigset_t blocked;
-  sigprocmask(SIG_BLOCK, nullptr, &blocked);
-  for (int s = 1; s < NSIG; ++s) {
-    if (s == SIGKILL || s == SIGSTOP) continue;
-    if (sigismember(&blocked, s) == 1) return false;
-    struct sigaction action {};
-    if (sigaction(s, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) return false;
-  }
-  return true;
+bool SignalsAsUsual()
+{
+    sigset_t blocked;
+    sigprocmask(SIG_BLOCK, nullptr, &blocked);
+    for (int s = 1; s < NSIG; ++s) {
+        if (s == SIGKILL || s == SIGSTOP) continue;
+        if (sigismember(&blocked, s) == 1) return false;
+        struct sigaction action {};
+        if (sigaction(s, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) return false;
+    }
+    return true;
 }
 
 long long Number(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 0); }
 
 class Host {
- public:
-  explicit Host(std::string folder) : folder_(std::move(folder)) {}
+public:
+    explicit Host(std::string folder) : folder_(std::move(folder)) {}
 
-  bool ReadSettings(Platform::Registry::Registry& registry) {
-    TravaneTool::CRegistrySettings settings(registry);
-    settings.SetKey("Calvero Corporation", "Meridan Player", "PLEXT");
-    bool ok = settings.ReadDword("ExportAllTracks", allTracks_) && settings.ReadDword("ExportPlaylist", playlist_) &&
-              settings.ReadDword("ExportCompilationAlbums", compilation_) &&
-              settings.ReadString("AllTracksTitle", title_) && settings.ReadString("OutputDirectory", output_);
-    Log("settings " + std::to_string(allTracks_) + " " + std::to_string(playlist_) + " " +
-        std::to_string(compilation_) + " [" + title_ + "] [" + output_ + "]");
-    return ok;
-  }
-
-  void FindDialog() {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kFindWindowMs);
-    while (!(dialog_ = wm::RemoteWindow::Find(kWindowClass, wm::RuntimeDirectory())) &&
-           std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    Log(dialog_ ? "dialog found" : "dialog not found");
-  }
-
-  void Report(long long kind, long long value) {
-    if (!dialog_) return;
-    if (kind == 0) job_ = static_cast<int>(value);
-    bool delivered = send_ ? dialog_->Send(kNotify, static_cast<wm::WPARAM>(kind), value, nullptr, kAnswerMs)
-                           : dialog_->Post(kNotify, static_cast<wm::WPARAM>(kind), value);
-    if (!delivered) Log("report not delivered " + std::to_string(kind));
-  }
-
-  // True when the marker came.
-  bool WaitForCancel(int ms) {
-    std::string marker = folder_ + "/trv" + std::to_string(job_) + ".lck";
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (access(marker.c_str(), F_OK) == 0) {
-        Log("cancelled by trv" + std::to_string(job_) + ".lck");
-        return true;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    bool ReadSettings(Platform::Registry::Registry& registry)
+    {
+        TravaneTool::CRegistrySettings settings(registry);
+        settings.SetKey("Calvero Corporation", "Meridan Player", "PLEXT");
+        bool ok = settings.ReadDword("ExportAllTracks", allTracks_) &&
+                  settings.ReadDword("ExportPlaylist", playlist_) &&
+                  settings.ReadDword("ExportCompilationAlbums", compilation_) &&
+                  settings.ReadString("AllTracksTitle", title_) && settings.ReadString("OutputDirectory", output_);
+        Log("settings " + std::to_string(allTracks_) + " " + std::to_string(playlist_) + " " +
+            std::to_string(compilation_) + " [" + title_ + "] [" + output_ + "]");
+        return ok;
     }
-    Log("no cancel marker");
-    return false;
-  }
 
-  void WritePlaylists() {
-    auto write = [this](const std::string& name) {
-      std::ofstream file(output_ + "/" + name + ".m3u8");
-      file << "#EXTM3U\n";
-      if (!file) Log("cannot write " + name);
-    };
-    if (allTracks_) write(title_);
-    if (playlist_) write("Playlist 1");
-    if (compilation_) write("Compilation Album 1");
-  }
+    void FindDialog()
+    {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kFindWindowMs);
+        while (!(dialog_ = wm::RemoteWindow::Find(kWindowClass, wm::RuntimeDirectory())) &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Log(dialog_ ? "dialog found" : "dialog not found");
+    }
 
-  // Runs the scenario; the exit code.
-  int Play(std::istream& scenario) {
-    std::string line;
-    while (std::getline(scenario, line)) {
-      std::istringstream words(line);
-      std::string step, a, b;
-      words >> step >> a >> b;
-      if (step == "job") Report(0, Number(a));
-      else if (step == "progress") Report(1, Number(a));
-      else if (step == "result") Report(2, Number(a));
-      else if (step == "tracks") Report(3, Number(a));
-      else if (step == "report") Report(Number(a), Number(b));
-      else if (step == "send") send_ = true;
-      else if (step == "post") send_ = false;
-      else if (step == "garbage" && dialog_) dialog_->SendRaw("not a report");
-      else if (step == "sleep") std::this_thread::sleep_for(std::chrono::milliseconds(Number(a)));
-      else if (step == "write") WritePlaylists();
-      else if (step == "crash") raise(SIGKILL);
-      else if (step == "exit") return static_cast<int>(Number(a));
-      else if (step == "wait-cancel" && WaitForCancel(static_cast<int>(Number(a)))) {
-        Report(2, kCancelledResult);
+    void Report(long long kind, long long value)
+    {
+        if (!dialog_) return;
+        if (kind == 0) job_ = static_cast<int>(value);
+        bool delivered = send_ ? dialog_->Send(kNotify, static_cast<wm::WPARAM>(kind), value, nullptr, kAnswerMs)
+                               : dialog_->Post(kNotify, static_cast<wm::WPARAM>(kind), value);
+        if (!delivered) Log("report not delivered " + std::to_string(kind));
+    }
+
+    // True when the marker came.
+    bool WaitForCancel(int ms)
+    {
+        std::string marker = folder_ + "/trv" + std::to_string(job_) + ".lck";
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (access(marker.c_str(), F_OK) == 0) {
+                Log("cancelled by trv" + std::to_string(job_) + ".lck");
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        Log("no cancel marker");
+        return false;
+    }
+
+    void WritePlaylists()
+    {
+        auto write = [this](const std::string& name) {
+            std::ofstream file(output_ + "/" + name + ".m3u8");
+            file << "#EXTM3U\n";
+            if (!file) Log("cannot write " + name);
+        };
+        if (allTracks_) write(title_);
+        if (playlist_) write("Playlist 1");
+        if (compilation_) write("Compilation Album 1");
+    }
+
+    // Runs the scenario; the exit code.
+    int Play(std::istream& scenario)
+    {
+        std::string line;
+        while (std::getline(scenario, line)) {
+            std::istringstream words(line);
+            std::string step, a, b;
+            words >> step >> a >> b;
+            if (step == "job") Report(0, Number(a));
+            else if (step == "progress") Report(1, Number(a));
+            else if (step == "result") Report(2, Number(a));
+            else if (step == "tracks") Report(3, Number(a));
+            else if (step == "report") Report(Number(a), Number(b));
+            else if (step == "send") send_ = true;
+            else if (step == "post") send_ = false;
+            else if (step == "garbage" && dialog_) dialog_->SendRaw("not a report");
+            else if (step == "sleep") std::this_thread::sleep_for(std::chrono::milliseconds(Number(a)));
+            else if (step == "write") WritePlaylists();
+            else if (step == "crash") raise(SIGKILL);
+            else if (step == "exit") return static_cast<int>(Number(a));
+            else if (step == "wait-cancel" && WaitForCancel(static_cast<int>(Number(a)))) {
+                Report(2, kCancelledResult);
+                return 0;
+            }
+        }
         return 0;
-      }
     }
-    return 0;
-  }
 
- private:
-  std::string folder_;
-  std::unique_ptr<wm::RemoteWindow> dialog_;
-  bool send_ = true;
-  int job_ = 0;
-  std::uint32_t allTracks_ = 0, playlist_ = 0, compilation_ = 0;
-  std::string title_, output_;
+private:
+    std::string folder_;
+    std::unique_ptr<wm::RemoteWindow> dialog_;
+    bool send_ = true;
+    int job_ = 0;
+    std::uint32_t allTracks_ = 0, playlist_ = 0, compilation_ = 0;
+    std::string title_, output_;
 };
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  std::string inherited = InheritedDescriptors();  // before this program opens any
-  std::string folder = Folder(Platform::Module::GetModuleFileName());
-  g_log.open(folder + "/quillon.log", std::ios::app);
+int main(int argc, char** argv)
+{
+    std::string inherited = InheritedDescriptors();  // before this program opens any
+    std::string folder = Folder(Platform::Module::GetModuleFileName());
+    g_log.open(folder + "/quillon.log", std::ios::app);
 
-  bool ok = true;
-  auto check = [&ok](bool passed, const std::string& what) {
-    if (!passed) {
-      Log("wrong: " + what);
-      ok = false;
-    }
-  };
-  std::string arguments;
-  for (int i = 1; i < argc; ++i) arguments += std::string(i > 1 ? " " : "") + argv[i];
-  check(arguments == "-package package.bin", "arguments [" + arguments + "]");
-  char cwd[4096];
-  check(getcwd(cwd, sizeof cwd) && folder == cwd, "working directory");
-  check(access("package.bin", R_OK) == 0, "no package.bin in the working directory");
-  check(inherited.empty(), "inherited descriptors" + inherited);
-  check(SignalsAsUsual(), "blocked or ignored signals");
+    bool ok = true;
+    auto check = [&ok](bool passed, const std::string& what) {
+        if (!passed) {
+            Log("wrong: " + what);
+            ok = false;
+        }
+    };
+    std::string arguments;
+    for (int i = 1; i < argc; ++i) arguments += std::string(i > 1 ? " " : "") + argv[i];
+    check(arguments == "-package package.bin", "arguments [" + arguments + "]");
+    char cwd[4096];
+    check(getcwd(cwd, sizeof cwd) && folder == cwd, "working directory");
+    check(access("package.bin", R_OK) == 0, "no package.bin in the working directory");
+    check(inherited.empty(), "inherited descriptors" + inherited);
+    check(SignalsAsUsual(), "blocked or ignored signals");
 
-  Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Default());
-  Host host(folder);
-  check(host.ReadSettings(registry), "export settings missing");
-  Log(ok ? "started as expected" : "started wrongly");
-  if (!ok) return 3;
+    Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Default());
+    Host host(folder);
+    check(host.ReadSettings(registry), "export settings missing");
+    Log(ok ? "started as expected" : "started wrongly");
+    if (!ok) return 3;
 
-  host.FindDialog();
-  std::ifstream scenario(folder + "/quillon-scenario.txt");
-  int code = host.Play(scenario);
-  Log("end");
-  return code;
+    host.FindDialog();
+    std::ifstream scenario(folder + "/quillon-scenario.txt");
+    int code = host.Play(scenario);
+    Log("end");
+    return code;
 }

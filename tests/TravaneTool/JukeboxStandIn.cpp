@@ -5,10 +5,11 @@
 
 #include "Module.h"
 
-int main(int argc, char** argv) {
-  std::string file = Platform::Module::GetModuleFileName();
-  std::ofstream log(file.substr(0, file.rfind('/')) + "/jukebox.log", std::ios::app);
-  log << "started\n";
-  for (int i = 1; i < argc; ++i) log << "[" << argv[i] << "]\n";
-  return 0;
+int main(int argc, char** argv)
+{
+    std::string file = Platform::Module::GetModuleFileName();
+    std::ofstream log(file.substr(0, file.rfind('/')) + "/jukebox.log", std::ios::app);
+    log << "started\n";
+    for (int i = 1; i < argc; ++i) log << "[" << argv[i] << "]\n";
+    return 0;
 }

@@ -11,37 +11,44 @@
 
 namespace {
 
-const char* Name(Platform::Mutex::CreateStatus status) {
-  switch (status) {
-    case Platform::Mutex::CreateStatus::Created: return "Created";
-    case Platform::Mutex::CreateStatus::AlreadyExists: return "AlreadyExists";
-    case Platform::Mutex::CreateStatus::AccessDenied: return "AccessDenied";
-    case Platform::Mutex::CreateStatus::Failed: return "Failed";
-  }
-  return "?";
+const char* Name(Platform::Mutex::CreateStatus status)
+{
+    switch (status) {
+    case Platform::Mutex::CreateStatus::Created:
+        return "Created";
+    case Platform::Mutex::CreateStatus::AlreadyExists:
+        return "AlreadyExists";
+    case Platform::Mutex::CreateStatus::AccessDenied:
+        return "AccessDenied";
+    case Platform::Mutex::CreateStatus::Failed:
+        return "Failed";
+    }
+    return "?";
 }
 
-void WaitForStdinToClose() {
-  char buffer[64];
-  while (std::fread(buffer, 1, sizeof buffer, stdin) > 0) {
-  }
+void WaitForStdinToClose()
+{
+    char buffer[64];
+    while (std::fread(buffer, 1, sizeof buffer, stdin) > 0) {
+    }
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  std::string mode = argc > 1 ? argv[1] : "";
-  if (mode == "wait") {
-    std::printf("ready\n");
+int main(int argc, char** argv)
+{
+    std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "wait") {
+        std::printf("ready\n");
+        std::fflush(stdout);
+        WaitForStdinToClose();
+        return 0;
+    }
+    if ((mode != "hold" && mode != "probe") || argc != 4) return 2;
+    Platform::Mutex::FileMutexProvider mutexes(argv[2]);
+    Platform::Mutex::CreateResult result = mutexes.Create(argv[3]);
+    std::printf("%s\n", Name(result.status));
     std::fflush(stdout);
-    WaitForStdinToClose();
+    if (mode == "hold") WaitForStdinToClose();
     return 0;
-  }
-  if ((mode != "hold" && mode != "probe") || argc != 4) return 2;
-  Platform::Mutex::FileMutexProvider mutexes(argv[2]);
-  Platform::Mutex::CreateResult result = mutexes.Create(argv[3]);
-  std::printf("%s\n", Name(result.status));
-  std::fflush(stdout);
-  if (mode == "hold") WaitForStdinToClose();
-  return 0;
 }

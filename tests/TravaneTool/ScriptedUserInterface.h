@@ -11,39 +11,39 @@ namespace Platform::UserInterface {
 
 // Records every call; questions take their answers from a script, in order.
 class ScriptedUserInterface : public IUserInterface {
- public:
-  struct Shown {
-    std::string text;
-    std::string caption;
-    unsigned type = 0;
-  };
+public:
+    struct Shown {
+        std::string text;
+        std::string caption;
+        unsigned type = 0;
+    };
 
-  // The answers to the coming Yes/No questions.
-  void Answer(std::vector<int> answers);
-  // The folder that the next browser selects and confirms; "" cancels it.
-  // A folder that the browser does not accept cannot be confirmed: cancelled.
-  void Browse(std::string folder);
+    // The answers to the coming Yes/No questions.
+    void Answer(std::vector<int> answers);
+    // The folder that the next browser selects and confirms; "" cancels it.
+    // A folder that the browser does not accept cannot be confirmed: cancelled.
+    void Browse(std::string folder);
 
-  int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
-  bool RegisterWindowClass(const WindowClass& windowClass) override;
-  bool BrowseForFolder(const std::string& title, const std::string& initial,
-                       const std::function<bool(const std::string&)>& acceptable, std::string& chosen) override;
+    int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
+    bool RegisterWindowClass(const WindowClass& windowClass) override;
+    bool BrowseForFolder(const std::string& title, const std::string& initial,
+                         const std::function<bool(const std::string&)>& acceptable, std::string& chosen) override;
 
-  struct Browsed {
-    std::string title;
-    std::string initial;
-    bool accepted = false;  // whether OK was offered for the scripted folder
-  };
+    struct Browsed {
+        std::string title;
+        std::string initial;
+        bool accepted = false;  // whether OK was offered for the scripted folder
+    };
 
-  std::vector<Shown> shown;
-  std::vector<Browsed> browsed;
-  std::vector<WindowClass> registered;
-  // A question with no answer left in the script; answered with IDNO.
-  int unscriptedQuestions = 0;
+    std::vector<Shown> shown;
+    std::vector<Browsed> browsed;
+    std::vector<WindowClass> registered;
+    // A question with no answer left in the script; answered with IDNO.
+    int unscriptedQuestions = 0;
 
- private:
-  std::deque<int> answers_;
-  std::deque<std::string> folders_;
+private:
+    std::deque<int> answers_;
+    std::deque<std::string> folders_;
 };
 
 }  // namespace Platform::UserInterface

@@ -28,94 +28,110 @@ const TokenGroup kPowerUser{"S-1-5-32-547", 0x4};
 const TokenGroup kUsers{"S-1-5-32-545", 0x4};
 
 class FakeToken : public Platform::Security::ITokenGroupSource {
- public:
-  bool GetTokenGroups(std::vector<TokenGroup>& out) override {
-    out = groups;
-    return readable;
-  }
-  bool readable = true;
-  std::vector<TokenGroup> groups;
+public:
+    bool GetTokenGroups(std::vector<TokenGroup>& out) override
+    {
+        out = groups;
+        return readable;
+    }
+    bool readable = true;
+    std::vector<TokenGroup> groups;
 };
 
 class FakeMutexes : public Platform::Mutex::IMutexProvider {
- public:
-  Platform::Mutex::CreateResult Create(const std::string& name) override {
-    asked.push_back(name);
-    Platform::Mutex::CreateResult result;
-    result.status = statuses.count(name) ? statuses[name] : CreateStatus::Created;
-    if (result.status == CreateStatus::Created) result.handle = std::make_unique<Platform::Mutex::Handle>();
-    if (result.status == CreateStatus::Failed) result.error = EIO;
-    return result;
-  }
-  std::map<std::string, CreateStatus> statuses;
-  std::vector<std::string> asked;
+public:
+    Platform::Mutex::CreateResult Create(const std::string& name) override
+    {
+        asked.push_back(name);
+        Platform::Mutex::CreateResult result;
+        result.status = statuses.count(name) ? statuses[name] : CreateStatus::Created;
+        if (result.status == CreateStatus::Created) result.handle = std::make_unique<Platform::Mutex::Handle>();
+        if (result.status == CreateStatus::Failed) result.error = EIO;
+        return result;
+    }
+    std::map<std::string, CreateStatus> statuses;
+    std::vector<std::string> asked;
 };
 
 // One computer: the registry, the player's version file, the user's token,
 // the mutexes that exist, the thread's language.
 struct World {
-  std::optional<std::pair<std::uint32_t, std::vector<unsigned char>>> userIsDisable, machineIsDisable;
-  std::vector<TokenGroup> groups{kUsers, kAdmin};
-  bool tokenReadable = true;
-  std::optional<std::string> versionLine = "1.0.04\n";  // nullopt: VersionPath names a missing file
-  bool versionPathSet = true;
-  CreateStatus toolMutex = CreateStatus::Created;
-  CreateStatus playerMutex = CreateStatus::Created;
-  LANGID language = 1033;
+    std::optional<std::pair<std::uint32_t, std::vector<unsigned char>>> userIsDisable, machineIsDisable;
+    std::vector<TokenGroup> groups{kUsers, kAdmin};
+    bool tokenReadable = true;
+    std::optional<std::string> versionLine = "1.0.04\n";  // nullopt: VersionPath names a missing file
+    bool versionPathSet = true;
+    CreateStatus toolMutex = CreateStatus::Created;
+    CreateStatus playerMutex = CreateStatus::Created;
+    LANGID language = 1033;
 };
 
 struct Outcome {
-  std::vector<ui::ScriptedUserInterface::Shown> shown;
-  std::vector<std::string> mutexesAsked;
-  bool windowClassRegistered = false;
-  bool wroteNothing = false;
+    std::vector<ui::ScriptedUserInterface::Shown> shown;
+    std::vector<std::string> mutexesAsked;
+    bool windowClassRegistered = false;
+    bool wroteNothing = false;
 };
 
-Outcome RunStartup(const World& world) {
-  TempDir dir;
-  if (world.userIsDisable)
-    Seed(dir.Path(), Hive::CurrentUser, kPlext, "IsDisable", world.userIsDisable->first, world.userIsDisable->second);
-  if (world.machineIsDisable)
-    Seed(dir.Path(), Hive::LocalMachine, kPlext, "IsDisable", world.machineIsDisable->first,
-         world.machineIsDisable->second);
-  if (world.versionLine) WriteFile(dir / "player-version.txt", *world.versionLine);
-  if (world.versionPathSet)
-    Seed(dir.Path(), Hive::LocalMachine, kPlayerKey, "VersionPath", REG_SZ, Bytes(dir / "player-version.txt"));
-  auto before = Snapshot(dir.Path());
+Outcome RunStartup(const World& world)
+{
+    TempDir dir;
+    if (world.userIsDisable)
+        Seed(dir.Path(),
+             Hive::CurrentUser,
+             kPlext,
+             "IsDisable",
+             world.userIsDisable->first,
+             world.userIsDisable->second);
+    if (world.machineIsDisable)
+        Seed(dir.Path(),
+             Hive::LocalMachine,
+             kPlext,
+             "IsDisable",
+             world.machineIsDisable->first,
+             world.machineIsDisable->second);
+    if (world.versionLine) WriteFile(dir / "player-version.txt", *world.versionLine);
+    if (world.versionPathSet)
+        Seed(dir.Path(), Hive::LocalMachine, kPlayerKey, "VersionPath", REG_SZ, Bytes(dir / "player-version.txt"));
+    auto before = Snapshot(dir.Path());
 
-  Registry registry(HiveDirectories::Under(dir.Path()));
-  FakeToken token;
-  token.groups = world.groups;
-  token.readable = world.tokenReadable;
-  FakeMutexes mutexes;
-  mutexes.statuses[kToolMutexName] = world.toolMutex;
-  mutexes.statuses[kPlayerMutexName] = world.playerMutex;
-  ui::ScriptedUserInterface screen;
-  ToolServices services{&registry, &mutexes, &token, &screen, [] { return std::string("/opt/plext/plext"); },
-                        [&] { return world.language; }};
-  CPlayListExportApp app(services);
-  EXPECT_FALSE(app.InitInstance());
+    Registry registry(HiveDirectories::Under(dir.Path()));
+    FakeToken token;
+    token.groups = world.groups;
+    token.readable = world.tokenReadable;
+    FakeMutexes mutexes;
+    mutexes.statuses[kToolMutexName] = world.toolMutex;
+    mutexes.statuses[kPlayerMutexName] = world.playerMutex;
+    ui::ScriptedUserInterface screen;
+    ToolServices services{&registry,
+                          &mutexes,
+                          &token,
+                          &screen,
+                          [] { return std::string("/opt/plext/plext"); },
+                          [&] { return world.language; }};
+    CPlayListExportApp app(services);
+    EXPECT_FALSE(app.InitInstance());
 
-  Outcome outcome;
-  outcome.shown = screen.shown;
-  outcome.mutexesAsked = mutexes.asked;
-  outcome.windowClassRegistered = !screen.registered.empty();
-  if (outcome.windowClassRegistered) {
-    EXPECT_EQ(screen.registered[0].name, "MeridanPlayerTravaneToolDialog");
-    EXPECT_EQ(screen.registered[0].iconResource, 128);
-  }
-  outcome.wroteNothing = Snapshot(dir.Path()) == before;
-  return outcome;
+    Outcome outcome;
+    outcome.shown = screen.shown;
+    outcome.mutexesAsked = mutexes.asked;
+    outcome.windowClassRegistered = !screen.registered.empty();
+    if (outcome.windowClassRegistered) {
+        EXPECT_EQ(screen.registered[0].name, "MeridanPlayerTravaneToolDialog");
+        EXPECT_EQ(screen.registered[0].iconResource, 128);
+    }
+    outcome.wroteNothing = Snapshot(dir.Path()) == before;
+    return outcome;
 }
 
 std::vector<unsigned char> Dw(std::uint32_t v) { return Dword(v); }
 
 struct Case {
-  const char* label;
-  World world;
-  const char* text;  // the one message box, or nullptr for none
-  unsigned icon;
-  std::vector<std::string> mutexesAsked;
+    const char* label;
+    World world;
+    const char* text;  // the one message box, or nullptr for none
+    unsigned icon;
+    std::vector<std::string> mutexesAsked;
 };
 
 // A mutex that cannot be created (the fake's reason is EIO).
@@ -131,206 +147,288 @@ const std::vector<std::string> kToolOnly{"Global\\MERIPLAY_TRAVANETOOL_GLOBAL_MU
 const std::vector<std::string> kBoth{"Global\\MERIPLAY_TRAVANETOOL_GLOBAL_MUTEX",
                                      "Global\\MERIPLAY_APPLICATION_GLOBAL_MUTEX"};
 
-World With(std::function<void(World&)> change) {
-  World w;
-  change(w);
-  return w;
+World With(std::function<void(World&)> change)
+{
+    World w;
+    change(w);
+    return w;
 }
 
-TEST(StartupChecks, Table) {
-  const unsigned info = ui::MB_ICONINFORMATION, error = ui::MB_ICONERROR;
-  const Case cases[] = {
-      {"all pass", World{}, nullptr, 0, kBoth},
-      // The disable switch: the first hive holding the value decides.
-      {"IsDisable 1 for the user", With([](World& w) { w.userIsDisable = {{REG_DWORD, Dw(1)}}; }), kText207, info, kNoMutex},
-      {"IsDisable 1 for the machine", With([](World& w) { w.machineIsDisable = {{REG_DWORD, Dw(1)}}; }), kText207, info, kNoMutex},
-      {"user 0 hides machine 1", With([](World& w) {
-         w.userIsDisable = {{REG_DWORD, Dw(0)}};
-         w.machineIsDisable = {{REG_DWORD, Dw(1)}};
-       }), nullptr, 0, kBoth},
-      {"IsDisable 2", With([](World& w) { w.userIsDisable = {{REG_DWORD, Dw(2)}}; }), nullptr, 0, kBoth},
-      {"IsDisable text \"1\"", With([](World& w) { w.userIsDisable = {{REG_SZ, Bytes(std::string("1\0", 2))}}; }), nullptr, 0, kBoth},
-      {"IsDisable binary 1", With([](World& w) { w.userIsDisable = {{REG_BINARY, {1, 0, 0, 0, 5}}}; }), kText207, info, kNoMutex},
-      // Rights.
-      {"no privileged group", With([](World& w) { w.groups = {kUsers}; }), kText205, error, kNoMutex},
-      {"administrator deny-only", With([](World& w) { w.groups = {kAdminDenyOnly}; }), kText205, error, kNoMutex},
-      {"power user", With([](World& w) { w.groups = {kPowerUser}; }), nullptr, 0, kBoth},
-      {"token unreadable", With([](World& w) { w.tokenReadable = false; }), kText205, error, kNoMutex},
-      // The player's version.
-      {"1.0.12", With([](World& w) { w.versionLine = "1.0.12"; }), nullptr, 0, kBoth},
-      {"1.1", With([](World& w) { w.versionLine = "1.1"; }), nullptr, 0, kBoth},
-      {"2", With([](World& w) { w.versionLine = "2\n"; }), nullptr, 0, kBoth},
-      {"1.0.3", With([](World& w) { w.versionLine = "1.0.3\n"; }), kText204, error, kNoMutex},
-      {"1.0.3.9", With([](World& w) { w.versionLine = "1.0.3.9"; }), kText204, error, kNoMutex},
-      {"0.9.9", With([](World& w) { w.versionLine = "0.9.9"; }), kText204, error, kNoMutex},
-      {"empty first line", With([](World& w) { w.versionLine = "\n1.0.4\n"; }), kText204, error, kNoMutex},
-      {"missing file", With([](World& w) { w.versionLine.reset(); }), kText204, error, kNoMutex},
-      {"no VersionPath", With([](World& w) { w.versionPathSet = false; }), kText204, error, kNoMutex},
-      // The mutexes.
-      {"tool running", With([](World& w) { w.toolMutex = CreateStatus::AlreadyExists; }), kText201, info, kToolOnly},
-      {"tool used by another user", With([](World& w) { w.toolMutex = CreateStatus::AccessDenied; }), kText202Tool, error, kToolOnly},
-      {"player running", With([](World& w) { w.playerMutex = CreateStatus::AlreadyExists; }), kText208, error, kBoth},
-      {"player used by another user", With([](World& w) { w.playerMutex = CreateStatus::AccessDenied; }), kText202Tool, error, kBoth},
-      {"tool mutex cannot be made", With([](World& w) { w.toolMutex = CreateStatus::Failed; }), kTextToolLockFailed, error, kToolOnly},
-      {"player mutex cannot be made", With([](World& w) { w.playerMutex = CreateStatus::Failed; }), kTextPlayerLockFailed, error, kBoth},
-      // Order: the first refusal is the only one.
-      {"everything wrong", With([](World& w) {
-         w.userIsDisable = {{REG_DWORD, Dw(1)}};
-         w.groups = {};
-         w.versionLine = "0.1";
-         w.toolMutex = w.playerMutex = CreateStatus::AlreadyExists;
-       }), kText207, info, kNoMutex},
-      {"rights before version", With([](World& w) {
-         w.groups = {};
-         w.versionLine = "0.1";
-         w.toolMutex = CreateStatus::AlreadyExists;
-       }), kText205, error, kNoMutex},
-      {"version before mutexes", With([](World& w) {
-         w.versionLine = "0.1";
-         w.toolMutex = CreateStatus::AlreadyExists;
-       }), kText204, error, kNoMutex},
-      {"tool before player", With([](World& w) {
-         w.toolMutex = CreateStatus::AlreadyExists;
-         w.playerMutex = CreateStatus::AlreadyExists;
-       }), kText201, info, kToolOnly},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.label);
-    Outcome outcome = RunStartup(c.world);
-    EXPECT_TRUE(outcome.wroteNothing);
-    EXPECT_EQ(outcome.mutexesAsked, c.mutexesAsked);
-    bool passes = !c.text && c.mutexesAsked == kBoth && c.world.playerMutex == CreateStatus::Created;
-    EXPECT_EQ(outcome.windowClassRegistered, passes);
-    if (!c.text) {
-      EXPECT_TRUE(outcome.shown.empty());
-      continue;
+TEST(StartupChecks, Table)
+{
+    const unsigned info = ui::MB_ICONINFORMATION, error = ui::MB_ICONERROR;
+    const Case cases[] = {
+        {"all pass", World{}, nullptr, 0, kBoth},
+        // The disable switch: the first hive holding the value decides.
+        {"IsDisable 1 for the user",
+         With([](World& w) {
+             w.userIsDisable = {{REG_DWORD, Dw(1)}};
+         }),
+         kText207,
+         info,
+         kNoMutex},
+        {"IsDisable 1 for the machine",
+         With([](World& w) {
+             w.machineIsDisable = {{REG_DWORD, Dw(1)}};
+         }),
+         kText207,
+         info,
+         kNoMutex},
+        {"user 0 hides machine 1",
+         With([](World& w) {
+             w.userIsDisable = {{REG_DWORD, Dw(0)}};
+             w.machineIsDisable = {{REG_DWORD, Dw(1)}};
+         }),
+         nullptr,
+         0,
+         kBoth},
+        {"IsDisable 2",
+         With([](World& w) {
+             w.userIsDisable = {{REG_DWORD, Dw(2)}};
+         }),
+         nullptr,
+         0,
+         kBoth},
+        {"IsDisable text \"1\"",
+         With([](World& w) {
+             w.userIsDisable = {{REG_SZ, Bytes(std::string("1\0", 2))}};
+         }),
+         nullptr,
+         0,
+         kBoth},
+        {"IsDisable binary 1",
+         With([](World& w) {
+             w.userIsDisable = {{REG_BINARY, {1, 0, 0, 0, 5}}};
+         }),
+         kText207,
+         info,
+         kNoMutex},
+        // Rights.
+        {"no privileged group", With([](World& w) { w.groups = {kUsers}; }), kText205, error, kNoMutex},
+        {"administrator deny-only", With([](World& w) { w.groups = {kAdminDenyOnly}; }), kText205, error, kNoMutex},
+        {"power user", With([](World& w) { w.groups = {kPowerUser}; }), nullptr, 0, kBoth},
+        {"token unreadable", With([](World& w) { w.tokenReadable = false; }), kText205, error, kNoMutex},
+        // The player's version.
+        {"1.0.12", With([](World& w) { w.versionLine = "1.0.12"; }), nullptr, 0, kBoth},
+        {"1.1", With([](World& w) { w.versionLine = "1.1"; }), nullptr, 0, kBoth},
+        {"2", With([](World& w) { w.versionLine = "2\n"; }), nullptr, 0, kBoth},
+        {"1.0.3", With([](World& w) { w.versionLine = "1.0.3\n"; }), kText204, error, kNoMutex},
+        {"1.0.3.9", With([](World& w) { w.versionLine = "1.0.3.9"; }), kText204, error, kNoMutex},
+        {"0.9.9", With([](World& w) { w.versionLine = "0.9.9"; }), kText204, error, kNoMutex},
+        {"empty first line", With([](World& w) { w.versionLine = "\n1.0.4\n"; }), kText204, error, kNoMutex},
+        {"missing file", With([](World& w) { w.versionLine.reset(); }), kText204, error, kNoMutex},
+        {"no VersionPath", With([](World& w) { w.versionPathSet = false; }), kText204, error, kNoMutex},
+        // The mutexes.
+        {"tool running", With([](World& w) { w.toolMutex = CreateStatus::AlreadyExists; }), kText201, info, kToolOnly},
+        {"tool used by another user",
+         With([](World& w) { w.toolMutex = CreateStatus::AccessDenied; }),
+         kText202Tool,
+         error,
+         kToolOnly},
+        {"player running", With([](World& w) { w.playerMutex = CreateStatus::AlreadyExists; }), kText208, error, kBoth},
+        {"player used by another user",
+         With([](World& w) { w.playerMutex = CreateStatus::AccessDenied; }),
+         kText202Tool,
+         error,
+         kBoth},
+        {"tool mutex cannot be made",
+         With([](World& w) { w.toolMutex = CreateStatus::Failed; }),
+         kTextToolLockFailed,
+         error,
+         kToolOnly},
+        {"player mutex cannot be made",
+         With([](World& w) { w.playerMutex = CreateStatus::Failed; }),
+         kTextPlayerLockFailed,
+         error,
+         kBoth},
+        // Order: the first refusal is the only one.
+        {"everything wrong",
+         With([](World& w) {
+             w.userIsDisable = {{REG_DWORD, Dw(1)}};
+             w.groups = {};
+             w.versionLine = "0.1";
+             w.toolMutex = w.playerMutex = CreateStatus::AlreadyExists;
+         }),
+         kText207,
+         info,
+         kNoMutex},
+        {"rights before version",
+         With([](World& w) {
+             w.groups = {};
+             w.versionLine = "0.1";
+             w.toolMutex = CreateStatus::AlreadyExists;
+         }),
+         kText205,
+         error,
+         kNoMutex},
+        {"version before mutexes",
+         With([](World& w) {
+             w.versionLine = "0.1";
+             w.toolMutex = CreateStatus::AlreadyExists;
+         }),
+         kText204,
+         error,
+         kNoMutex},
+        {"tool before player",
+         With([](World& w) {
+             w.toolMutex = CreateStatus::AlreadyExists;
+             w.playerMutex = CreateStatus::AlreadyExists;
+         }),
+         kText201,
+         info,
+         kToolOnly},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Outcome outcome = RunStartup(c.world);
+        EXPECT_TRUE(outcome.wroteNothing);
+        EXPECT_EQ(outcome.mutexesAsked, c.mutexesAsked);
+        bool passes = !c.text && c.mutexesAsked == kBoth && c.world.playerMutex == CreateStatus::Created;
+        EXPECT_EQ(outcome.windowClassRegistered, passes);
+        if (!c.text) {
+            EXPECT_TRUE(outcome.shown.empty());
+            continue;
+        }
+        ASSERT_EQ(outcome.shown.size(), 1u);
+        EXPECT_EQ(outcome.shown[0].text, c.text);
+        EXPECT_EQ(outcome.shown[0].caption, kToolTitle);
+        EXPECT_EQ(outcome.shown[0].type, ui::MB_OK | c.icon);
     }
-    ASSERT_EQ(outcome.shown.size(), 1u);
-    EXPECT_EQ(outcome.shown[0].text, c.text);
-    EXPECT_EQ(outcome.shown[0].caption, kToolTitle);
-    EXPECT_EQ(outcome.shown[0].type, ui::MB_OK | c.icon);
-  }
 }
 
-TEST(StartupChecks, OnlyJapaneseNamesThePlayerInMessage202) {
-  const struct {
-    LANGID language;
-    CreateStatus tool, player;
-    const char* text;
-  } cases[] = {
-      {1041, CreateStatus::Created, CreateStatus::AccessDenied, "Meridan Player は他のユーザーが使用中のため起動できません。"},
-      {1041, CreateStatus::AccessDenied, CreateStatus::Created,
-       "Meridan Player Playlist Export Tool は他のユーザーが使用中のため起動できません。"},
-      {1031, CreateStatus::Created, CreateStatus::AccessDenied,
-       "Meridan Player Playlist Export Tool kann nicht gestartet werden, da es bereits von einem anderen Benutzer "
-       "verwendet wird."},
-      {1033, CreateStatus::Created, CreateStatus::AccessDenied, kText202Tool},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.language);
-    World world;
-    world.language = c.language;
-    world.toolMutex = c.tool;
-    world.playerMutex = c.player;
-    Outcome outcome = RunStartup(world);
-    ASSERT_EQ(outcome.shown.size(), 1u);
-    EXPECT_EQ(outcome.shown[0].text, c.text);
-    EXPECT_EQ(outcome.shown[0].caption, kToolTitle);  // the title is not translated
-  }
+TEST(StartupChecks, OnlyJapaneseNamesThePlayerInMessage202)
+{
+    const struct {
+        LANGID language;
+        CreateStatus tool, player;
+        const char* text;
+    } cases[] = {
+        {1041,
+         CreateStatus::Created,
+         CreateStatus::AccessDenied,
+         "Meridan Player は他のユーザーが使用中のため起動できません。"},
+        {1041,
+         CreateStatus::AccessDenied,
+         CreateStatus::Created,
+         "Meridan Player Playlist Export Tool は他のユーザーが使用中のため起動できません。"},
+        {1031,
+         CreateStatus::Created,
+         CreateStatus::AccessDenied,
+         "Meridan Player Playlist Export Tool kann nicht gestartet werden, da es bereits von einem anderen Benutzer "
+         "verwendet wird."},
+        {1033, CreateStatus::Created, CreateStatus::AccessDenied, kText202Tool},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        World world;
+        world.language = c.language;
+        world.toolMutex = c.tool;
+        world.playerMutex = c.player;
+        Outcome outcome = RunStartup(world);
+        ASSERT_EQ(outcome.shown.size(), 1u);
+        EXPECT_EQ(outcome.shown[0].text, c.text);
+        EXPECT_EQ(outcome.shown[0].caption, kToolTitle);  // the title is not translated
+    }
 }
 
 // The real mutexes: a second tool is refused and leaves the first alone, and a
 // running player refuses the tool whose own mutex then goes with it.
 class StartupWithRealMutexes : public ::testing::Test {
- protected:
-  StartupWithRealMutexes() {
-    WriteFile(dir / "v.txt", "1.0.4");
-    Seed(dir.Path(), Hive::LocalMachine, kPlayerKey, "VersionPath", REG_SZ, Bytes(dir / "v.txt"));
-    token.groups = {kAdmin};
-  }
+protected:
+    StartupWithRealMutexes()
+    {
+        WriteFile(dir / "v.txt", "1.0.4");
+        Seed(dir.Path(), Hive::LocalMachine, kPlayerKey, "VersionPath", REG_SZ, Bytes(dir / "v.txt"));
+        token.groups = {kAdmin};
+    }
 
-  std::unique_ptr<CPlayListExportApp> MakeApp(ui::ScriptedUserInterface& screen) {
-    ToolServices services{&registry, &mutexes, &token, &screen, [] { return std::string(); },
-                          [] { return LANGID{1033}; }};
-    return std::make_unique<CPlayListExportApp>(services);
-  }
+    std::unique_ptr<CPlayListExportApp> MakeApp(ui::ScriptedUserInterface& screen)
+    {
+        ToolServices services{
+            &registry, &mutexes, &token, &screen, [] { return std::string(); }, [] { return LANGID{1033}; }};
+        return std::make_unique<CPlayListExportApp>(services);
+    }
 
-  TempDir dir;
-  Registry registry{HiveDirectories::Under(dir.Path())};
-  Platform::Mutex::FileMutexProvider mutexes{dir / "mutexes"};
-  FakeToken token;
+    TempDir dir;
+    Registry registry{HiveDirectories::Under(dir.Path())};
+    Platform::Mutex::FileMutexProvider mutexes{dir / "mutexes"};
+    FakeToken token;
 };
 
-TEST_F(StartupWithRealMutexes, ASecondStartIsRefusedAndTheFirstKeepsBoth) {
-  ui::ScriptedUserInterface firstScreen, secondScreen;
-  auto first = MakeApp(firstScreen);
-  first->InitInstance();
-  ASSERT_TRUE(firstScreen.shown.empty());
-  auto second = MakeApp(secondScreen);
-  second->InitInstance();
-  ASSERT_EQ(secondScreen.shown.size(), 1u);
-  EXPECT_EQ(secondScreen.shown[0].text, kText201);
-  second.reset();
-  // The first instance still holds both: the player would find its mutex.
-  Child player({"probe", dir / "mutexes", kPlayerMutexName});
-  EXPECT_EQ(player.ReadLine(), "AlreadyExists");
-  Child tool({"probe", dir / "mutexes", kToolMutexName});
-  EXPECT_EQ(tool.ReadLine(), "AlreadyExists");
+TEST_F(StartupWithRealMutexes, ASecondStartIsRefusedAndTheFirstKeepsBoth)
+{
+    ui::ScriptedUserInterface firstScreen, secondScreen;
+    auto first = MakeApp(firstScreen);
+    first->InitInstance();
+    ASSERT_TRUE(firstScreen.shown.empty());
+    auto second = MakeApp(secondScreen);
+    second->InitInstance();
+    ASSERT_EQ(secondScreen.shown.size(), 1u);
+    EXPECT_EQ(secondScreen.shown[0].text, kText201);
+    second.reset();
+    // The first instance still holds both: the player would find its mutex.
+    Child player({"probe", dir / "mutexes", kPlayerMutexName});
+    EXPECT_EQ(player.ReadLine(), "AlreadyExists");
+    Child tool({"probe", dir / "mutexes", kToolMutexName});
+    EXPECT_EQ(tool.ReadLine(), "AlreadyExists");
 }
 
-TEST_F(StartupWithRealMutexes, ARunningPlayerRefusesTheTool) {
-  Child player({"hold", dir / "mutexes", kPlayerMutexName});
-  ASSERT_EQ(player.ReadLine(), "Created");
-  ui::ScriptedUserInterface screen;
-  auto app = MakeApp(screen);
-  app->InitInstance();
-  ASSERT_EQ(screen.shown.size(), 1u);
-  EXPECT_EQ(screen.shown[0].text, kText208);
-  app.reset();  // the program ends
-  EXPECT_EQ(mutexes.Create(kToolMutexName).status, CreateStatus::Created);
+TEST_F(StartupWithRealMutexes, ARunningPlayerRefusesTheTool)
+{
+    Child player({"hold", dir / "mutexes", kPlayerMutexName});
+    ASSERT_EQ(player.ReadLine(), "Created");
+    ui::ScriptedUserInterface screen;
+    auto app = MakeApp(screen);
+    app->InitInstance();
+    ASSERT_EQ(screen.shown.size(), 1u);
+    EXPECT_EQ(screen.shown[0].text, kText208);
+    app.reset();  // the program ends
+    EXPECT_EQ(mutexes.Create(kToolMutexName).status, CreateStatus::Created);
 }
 
-TEST(StartupHelpers, GroupTestAndVersionEdgeCases) {
-  FakeToken token;
-  token.groups = {kAdminDenyOnly, kAdmin};
-  int member = 0;
-  EXPECT_EQ(IsMemberOfEnabledGroup(token, 0x220, nullptr), 0);
-  EXPECT_EQ(IsMemberOfEnabledGroup(token, 0x220, &member), 1);
-  EXPECT_EQ(member, 1);
-  member = 0;
-  EXPECT_EQ(IsMemberOfEnabledGroup(token, 0x223, &member), 1);
-  EXPECT_EQ(member, 0);
+TEST(StartupHelpers, GroupTestAndVersionEdgeCases)
+{
+    FakeToken token;
+    token.groups = {kAdminDenyOnly, kAdmin};
+    int member = 0;
+    EXPECT_EQ(IsMemberOfEnabledGroup(token, 0x220, nullptr), 0);
+    EXPECT_EQ(IsMemberOfEnabledGroup(token, 0x220, &member), 1);
+    EXPECT_EQ(member, 1);
+    member = 0;
+    EXPECT_EQ(IsMemberOfEnabledGroup(token, 0x223, &member), 1);
+    EXPECT_EQ(member, 0);
 
-  TempDir dir;
-  Registry registry(HiveDirectories::Under(dir.Path()));
-  EXPECT_EQ(GetPlayerVersion(registry, nullptr, nullptr, nullptr, nullptr), E_INVALIDARG);
-  WriteFile(dir / "v.txt", "1.2.3.4");
-  Seed(dir.Path(), Hive::LocalMachine, kPlayerKey, "versionpath", REG_BINARY, Bytes(dir / "v.txt"));
-  int third = 0;
-  EXPECT_EQ(GetPlayerVersion(registry, nullptr, nullptr, &third, nullptr), S_OK);
-  EXPECT_EQ(third, 3);
+    TempDir dir;
+    Registry registry(HiveDirectories::Under(dir.Path()));
+    EXPECT_EQ(GetPlayerVersion(registry, nullptr, nullptr, nullptr, nullptr), E_INVALIDARG);
+    WriteFile(dir / "v.txt", "1.2.3.4");
+    Seed(dir.Path(), Hive::LocalMachine, kPlayerKey, "versionpath", REG_BINARY, Bytes(dir / "v.txt"));
+    int third = 0;
+    EXPECT_EQ(GetPlayerVersion(registry, nullptr, nullptr, &third, nullptr), S_OK);
+    EXPECT_EQ(third, 3);
 }
 
-TEST(StartupHelpers, ModuleFolderAndExportFolder) {
-  const struct {
-    const char* file;
-    const char* folder;
-  } cases[] = {{"/opt/plext/bin/plext", "/opt/plext/bin"}, {"plext", ""}, {"", ""}};
-  for (const auto& c : cases) {
-    int calls = 0;
-    ToolServices services;
-    services.moduleFileName = [&] {
-      ++calls;
-      return std::string(c.file);
-    };
-    CPlayListExportApp app(services);
-    EXPECT_EQ(app.GetModuleFolder(), c.folder);
-    EXPECT_EQ(app.GetModuleFolder(), c.folder);
-    EXPECT_EQ(calls, 1);  // computed once
-    EXPECT_EQ(app.GetExportFolder(), "");
-    app.SetExportFolder("/x/Meridan Player Playlist File(1)");
-    EXPECT_EQ(app.GetExportFolder(), "/x/Meridan Player Playlist File(1)");
-  }
+TEST(StartupHelpers, ModuleFolderAndExportFolder)
+{
+    const struct {
+        const char* file;
+        const char* folder;
+    } cases[] = {{"/opt/plext/bin/plext", "/opt/plext/bin"}, {"plext", ""}, {"", ""}};
+    for (const auto& c : cases) {
+        int calls = 0;
+        ToolServices services;
+        services.moduleFileName = [&] {
+            ++calls;
+            return std::string(c.file);
+        };
+        CPlayListExportApp app(services);
+        EXPECT_EQ(app.GetModuleFolder(), c.folder);
+        EXPECT_EQ(app.GetModuleFolder(), c.folder);
+        EXPECT_EQ(calls, 1);  // computed once
+        EXPECT_EQ(app.GetExportFolder(), "");
+        app.SetExportFolder("/x/Meridan Player Playlist File(1)");
+        EXPECT_EQ(app.GetExportFolder(), "/x/Meridan Player Playlist File(1)");
+    }
 }
 
 }  // namespace

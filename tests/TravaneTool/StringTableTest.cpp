@@ -15,88 +15,102 @@ const unsigned kIds[] = {101, 102, 103, 104, 105, 201, 202, 204, 205, 207,
                          208, 209, 210, 301, 302, 303, 304, 305, 306, 57344};
 const LANGID kLanguages[] = {1028, 1031, 1033, 1036, 1040, 1041, 1042, 2052, 3082};
 
-TEST(StringTable, EnglishTexts) {
-  const struct {
-    unsigned id;
-    const char* text;
-  } english[] = {
-      {101, "quillon.exe"},
-      {102, "Meridan Player"},
-      {103, "Meridan Player Playlist File"},
-      {104, "Meridan Player All Tracks"},
-      {105, "Select a folder"},
-      {201, "The Meridan Player Playlist Export Tool is already running."},
-      {202, "Cannot start %s because it is already being used by another user."},
-      {204, "Cannot start this program because Meridan Player is not installed or a newer version of Meridan "
-            "Player is needed.\nPlease update to Meridan Player Ver. 1.0.04 or later."},
-      {205, "To use this program, you must log on using an account that has Administrator\nor Power User "
-            "privileges."},
-      {207, "Your computer does not need to run Meridan Player Playlist Export Tool.\n\nThe program will now "
-            "quit."},
-      {208, "Meridan Player is already running.\nQuit Meridan Player before starting Meridan Player Playlist "
-            "Export Tool."},
-      {209, "Cannot start Melodeck because Melodeck is not installed or a newer version of Melodeck is "
-            "needed.\nPlease upgrade to Melodeck LX (Melodeck Ver. 4.0) or later."},
-      {210, "Cannot access the selected \"Save in\" folder.\n\n%s"},
-      {301, "The playlist files were successfully created."},
-      {302, "Creation of the playlist files failed.\n\nerror code (0x%08X)"},
-      {303, "Would you like to stop the process and quit the Playlist Export Tool?"},
-      {304, "Did you register the playlist files with Melodeck?"},
-      {305, "No tracks are registered with Meridan Player.\nYou do not need to run Meridan Player Playlist "
-            "Export Tool.\n\nThe program will now quit."},
-      {306, "The specified folder does not exist. Would you like to create it?"},
-      {57344, "Meridan Player Playlist Export Tool"},
-  };
-  for (const auto& e : english) EXPECT_STREQ(LoadToolString(e.id, 1033), e.text) << e.id;
+TEST(StringTable, EnglishTexts)
+{
+    const struct {
+        unsigned id;
+        const char* text;
+    } english[] = {
+        {101, "quillon.exe"},
+        {102, "Meridan Player"},
+        {103, "Meridan Player Playlist File"},
+        {104, "Meridan Player All Tracks"},
+        {105, "Select a folder"},
+        {201, "The Meridan Player Playlist Export Tool is already running."},
+        {202, "Cannot start %s because it is already being used by another user."},
+        {204,
+         "Cannot start this program because Meridan Player is not installed or a newer version of Meridan "
+         "Player is needed.\nPlease update to Meridan Player Ver. 1.0.04 or later."},
+        {205,
+         "To use this program, you must log on using an account that has Administrator\nor Power User "
+         "privileges."},
+        {207,
+         "Your computer does not need to run Meridan Player Playlist Export Tool.\n\nThe program will now "
+         "quit."},
+        {208,
+         "Meridan Player is already running.\nQuit Meridan Player before starting Meridan Player Playlist "
+         "Export Tool."},
+        {209,
+         "Cannot start Melodeck because Melodeck is not installed or a newer version of Melodeck is "
+         "needed.\nPlease upgrade to Melodeck LX (Melodeck Ver. 4.0) or later."},
+        {210, "Cannot access the selected \"Save in\" folder.\n\n%s"},
+        {301, "The playlist files were successfully created."},
+        {302, "Creation of the playlist files failed.\n\nerror code (0x%08X)"},
+        {303, "Would you like to stop the process and quit the Playlist Export Tool?"},
+        {304, "Did you register the playlist files with Melodeck?"},
+        {305,
+         "No tracks are registered with Meridan Player.\nYou do not need to run Meridan Player Playlist "
+         "Export Tool.\n\nThe program will now quit."},
+        {306, "The specified folder does not exist. Would you like to create it?"},
+        {57344, "Meridan Player Playlist Export Tool"},
+    };
+    for (const auto& e : english) EXPECT_STREQ(LoadToolString(e.id, 1033), e.text) << e.id;
 }
 
-std::vector<std::string> Specifiers(const char* text) {
-  static const std::regex specifier("%[-+ #0-9.]*[a-zA-Z%]");
-  std::vector<std::string> found;
-  std::string s(text);
-  for (std::sregex_iterator i(s.begin(), s.end(), specifier), end; i != end; ++i) found.push_back(i->str());
-  return found;
+std::vector<std::string> Specifiers(const char* text)
+{
+    static const std::regex specifier("%[-+ #0-9.]*[a-zA-Z%]");
+    std::vector<std::string> found;
+    std::string s(text);
+    for (std::sregex_iterator i(s.begin(), s.end(), specifier), end; i != end; ++i) found.push_back(i->str());
+    return found;
 }
 
-TEST(StringTable, EveryLanguageHasEveryTextWithEnglishsSpecifiers) {
-  for (LANGID language : kLanguages)
-    for (unsigned id : kIds) {
-      const char* text = FindToolString(id, language);
-      ASSERT_NE(text, nullptr) << "language " << language << ", id " << id;
-      EXPECT_GT(std::strlen(text), 0u);
-      EXPECT_EQ(Specifiers(text), Specifiers(FindToolString(id, 1033))) << "language " << language << ", id " << id;
+TEST(StringTable, EveryLanguageHasEveryTextWithEnglishsSpecifiers)
+{
+    for (LANGID language : kLanguages)
+        for (unsigned id : kIds) {
+            const char* text = FindToolString(id, language);
+            ASSERT_NE(text, nullptr) << "language " << language << ", id " << id;
+            EXPECT_GT(std::strlen(text), 0u);
+            EXPECT_EQ(Specifiers(text), Specifiers(FindToolString(id, 1033)))
+                << "language " << language << ", id " << id;
+        }
+}
+
+TEST(StringTable, NamesThatTravelStayUsable)
+{
+    for (LANGID language : kLanguages) {
+        EXPECT_STREQ(FindToolString(101, language), "quillon.exe");
+        EXPECT_STREQ(FindToolString(102, language), "Meridan Player");
+        // The export folder's name is one path component.
+        EXPECT_EQ(std::strchr(FindToolString(103, language), '/'), nullptr) << language;
     }
+    EXPECT_EQ(std::string(FindToolString(103, 3082)).find("Meridan"), std::string::npos);
+    EXPECT_EQ(std::string(FindToolString(104, 3082)).find("Meridan"), std::string::npos);
 }
 
-TEST(StringTable, NamesThatTravelStayUsable) {
-  for (LANGID language : kLanguages) {
-    EXPECT_STREQ(FindToolString(101, language), "quillon.exe");
-    EXPECT_STREQ(FindToolString(102, language), "Meridan Player");
-    // The export folder's name is one path component.
-    EXPECT_EQ(std::strchr(FindToolString(103, language), '/'), nullptr) << language;
-  }
-  EXPECT_EQ(std::string(FindToolString(103, 3082)).find("Meridan"), std::string::npos);
-  EXPECT_EQ(std::string(FindToolString(104, 3082)).find("Meridan"), std::string::npos);
-}
-
-TEST(StringTable, LanguageIsChosenFromTheThreadsWithEnglishAsFallBack) {
-  const struct {
-    LANGID thread;
-    LANGID chosen;
-  } cases[] = {
-      {1041, 1041}, {1031, 1031}, {3079, 1031},  // German (Austria)
-      {2058, 3082},                              // Spanish (Mexico)
-      {3076, 1028},                              // Chinese (Hong Kong): traditional
-      {4100, 2052},                              // Chinese (Singapore): simplified
-      {2057, 1033},                              // English (United Kingdom)
-      {1043, 1033},                              // Dutch: not in the table
-      {0, 1033},
-  };
-  for (const auto& c : cases) EXPECT_EQ(ToolStringLanguage(c.thread), c.chosen) << c.thread;
-  EXPECT_STREQ(LoadToolString(201, 1043), "The Meridan Player Playlist Export Tool is already running.");
-  EXPECT_STREQ(LoadToolString(202, 1041), "%s は他のユーザーが使用中のため起動できません。");
-  EXPECT_STREQ(LoadToolString(9999, 1041), "");
-  EXPECT_EQ(FindToolString(101, 1043), nullptr);
+TEST(StringTable, LanguageIsChosenFromTheThreadsWithEnglishAsFallBack)
+{
+    const struct {
+        LANGID thread;
+        LANGID chosen;
+    } cases[] = {
+        {1041, 1041},
+        {1031, 1031},
+        {3079, 1031},  // German (Austria)
+        {2058, 3082},  // Spanish (Mexico)
+        {3076, 1028},  // Chinese (Hong Kong): traditional
+        {4100, 2052},  // Chinese (Singapore): simplified
+        {2057, 1033},  // English (United Kingdom)
+        {1043, 1033},  // Dutch: not in the table
+        {0, 1033},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ToolStringLanguage(c.thread), c.chosen) << c.thread;
+    EXPECT_STREQ(LoadToolString(201, 1043), "The Meridan Player Playlist Export Tool is already running.");
+    EXPECT_STREQ(LoadToolString(202, 1041), "%s は他のユーザーが使用中のため起動できません。");
+    EXPECT_STREQ(LoadToolString(9999, 1041), "");
+    EXPECT_EQ(FindToolString(101, 1043), nullptr);
 }
 
 }  // namespace

@@ -13,87 +13,91 @@ namespace TravaneToolTest {
 using TravaneTool::Rect;
 
 class FakePageView : public TravaneTool::IPageView {
- public:
-  bool MoveControl(int id, const Rect& rect) override {
-    if (!controls.count(id)) return false;
-    controls[id] = rect;
-    return true;
-  }
-  void SizePage(int width, int height) override {
-    pageRect.right = pageRect.left + width;
-    pageRect.bottom = pageRect.top + height;
-  }
-  void FocusControl(int id) override { focused.push_back(id); }
-  void LimitText(int id, int characters) override { limits[id] = characters; }
-  int GetCheck(int id) override { return checks[id]; }
-  void SetCheck(int id, int checked) override { checks[id] = checked; }
-  std::string GetText(int id) override { return texts[id]; }
-  void SetText(int id, const std::string& text) override { texts[id] = text; }
+public:
+    bool MoveControl(int id, const Rect& rect) override
+    {
+        if (!controls.count(id)) return false;
+        controls[id] = rect;
+        return true;
+    }
+    void SizePage(int width, int height) override
+    {
+        pageRect.right = pageRect.left + width;
+        pageRect.bottom = pageRect.top + height;
+    }
+    void FocusControl(int id) override { focused.push_back(id); }
+    void LimitText(int id, int characters) override { limits[id] = characters; }
+    int GetCheck(int id) override { return checks[id]; }
+    void SetCheck(int id, int checked) override { checks[id] = checked; }
+    std::string GetText(int id) override { return texts[id]; }
+    void SetText(int id, const std::string& text) override { texts[id] = text; }
 
-  Rect pageRect;
-  std::map<int, Rect> controls;
-  std::vector<int> focused;
-  std::map<int, int> limits;
-  std::map<int, int> checks;
-  std::map<int, std::string> texts;
+    Rect pageRect;
+    std::map<int, Rect> controls;
+    std::vector<int> focused;
+    std::map<int, int> limits;
+    std::map<int, int> checks;
+    std::map<int, std::string> texts;
 };
 
 class FakeSheetView : public TravaneTool::ISheetView {
- public:
-  // A sheet as its templates make it: 554 by 405, pages at (7, 7), the line
-  // and the buttons below them.
-  FakeSheetView() {
-    controls[TravaneTool::kSheetEtchedLine] = {7, 360, 547, 362};
-    controls[TravaneTool::ID_WIZBACK] = {315, 371, 390, 394};
-    controls[TravaneTool::ID_WIZNEXT] = {390, 371, 465, 394};
-    controls[TravaneTool::ID_WIZFINISH] = {390, 371, 465, 394};
-    controls[TravaneTool::IDCANCEL] = {472, 371, 547, 394};
-  }
+public:
+    // A sheet as its templates make it: 554 by 405, pages at (7, 7), the line
+    // and the buttons below them.
+    FakeSheetView()
+    {
+        controls[TravaneTool::kSheetEtchedLine] = {7, 360, 547, 362};
+        controls[TravaneTool::ID_WIZBACK] = {315, 371, 390, 394};
+        controls[TravaneTool::ID_WIZNEXT] = {390, 371, 465, 394};
+        controls[TravaneTool::ID_WIZFINISH] = {390, 371, 465, 394};
+        controls[TravaneTool::IDCANCEL] = {472, 371, 547, 394};
+    }
 
-  Rect GetWindowRect() override { return window; }
-  void MoveWindow(const Rect& rect) override { window = rect; }
-  void CenterWindow() override { centred = true; }
-  void SetIcon(int icon) override { this->icon = icon; }
-  void SetTitle(const std::string& title) override { this->title = title; }
-  bool GetControlRect(int id, Rect& rect) override {
-    if (!controls.count(id)) return false;
-    rect = controls[id];
-    return true;
-  }
-  void MoveControl(int id, const Rect& rect) override { controls[id] = rect; }
-  void EnableControl(int id, bool enabled) override {
-    if (enabled)
-      disabled.erase(id);
-    else
-      disabled.insert(id);
-  }
-  void SetWizardButtons(unsigned buttons) override { this->buttons = buttons; }
-  TravaneTool::IPageView* CreatePage(int index, TravaneTool::CPropertyPage& page) override {
-    FakePageView& view = pages[index];
-    view.pageRect = {7, 7, 547, 353};  // the template's size
-    for (const TravaneTool::LayoutRow& row : page.Layout())
-      if (row.id != TravaneTool::kPageRow) view.controls[row.id] = {};
-    created.push_back(index);
-    return &view;
-  }
-  Rect GetPageRect(int index) override { return pages[index].pageRect; }
-  void MovePage(int index, const Rect& rect) override { pages[index].pageRect = rect; }
-  void ShowPage(int index) override { shown = index; }
-  void MessagePosted() override {}
-  void RunModalLoop(TravaneTool::CTravanePropertySheet& sheet) override { sheet.OnInitDialog(); }
-  void EndDialog(int result) override { ended.push_back(result); }
+    Rect GetWindowRect() override { return window; }
+    void MoveWindow(const Rect& rect) override { window = rect; }
+    void CenterWindow() override { centred = true; }
+    void SetIcon(int icon) override { this->icon = icon; }
+    void SetTitle(const std::string& title) override { this->title = title; }
+    bool GetControlRect(int id, Rect& rect) override
+    {
+        if (!controls.count(id)) return false;
+        rect = controls[id];
+        return true;
+    }
+    void MoveControl(int id, const Rect& rect) override { controls[id] = rect; }
+    void EnableControl(int id, bool enabled) override
+    {
+        if (enabled) disabled.erase(id);
+        else disabled.insert(id);
+    }
+    void SetWizardButtons(unsigned buttons) override { this->buttons = buttons; }
+    TravaneTool::IPageView* CreatePage(int index, TravaneTool::CPropertyPage& page) override
+    {
+        FakePageView& view = pages[index];
+        view.pageRect = {7, 7, 547, 353};  // the template's size
+        for (const TravaneTool::LayoutRow& row : page.Layout())
+            if (row.id != TravaneTool::kPageRow) view.controls[row.id] = {};
+        created.push_back(index);
+        return &view;
+    }
+    Rect GetPageRect(int index) override { return pages[index].pageRect; }
+    void MovePage(int index, const Rect& rect) override { pages[index].pageRect = rect; }
+    void ShowPage(int index) override { shown = index; }
+    void MessagePosted() override {}
+    void RunModalLoop(TravaneTool::CTravanePropertySheet& sheet) override { sheet.OnInitDialog(); }
+    void EndDialog(int result) override { ended.push_back(result); }
 
-  Rect window{0, 0, 554, 405};
-  bool centred = false;
-  int icon = 0;
-  std::string title;
-  std::map<int, Rect> controls;
-  std::set<int> disabled;
-  unsigned buttons = 0;
-  std::map<int, FakePageView> pages;
-  std::vector<int> created;
-  int shown = -1;
-  std::vector<int> ended;
+    Rect window{0, 0, 554, 405};
+    bool centred = false;
+    int icon = 0;
+    std::string title;
+    std::map<int, Rect> controls;
+    std::set<int> disabled;
+    unsigned buttons = 0;
+    std::map<int, FakePageView> pages;
+    std::vector<int> created;
+    int shown = -1;
+    std::vector<int> ended;
 };
 
 }  // namespace TravaneToolTest

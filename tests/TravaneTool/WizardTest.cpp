@@ -40,425 +40,477 @@ const char* const kText209 =
     "upgrade to Melodeck LX (Melodeck Ver. 4.0) or later.";
 
 struct ExportOutcome {
-  HRESULT result = 0;
-  int tracks = 3;
+    HRESULT result = 0;
+    int tracks = 3;
 };
 
 // The three pages on a fake sheet, with a documents folder of their own.
 class Wizard : public ::testing::Test {
- public:
-  void SetUp() override {
-    fs::create_directory(documents);
-    g_bRemindRegister = false;
-    services.documentsFolder = [this] { return documents; };
-    services.runExport = [this](const std::string& path, int allTracks, int compilation, int& tracks) {
-      exports.push_back(path);
-      EXPECT_EQ(allTracks, 1);
-      lastCompilation = compilation;
-      ExportOutcome outcome = outcomes.empty() ? ExportOutcome{} : outcomes.front();
-      if (!outcomes.empty()) outcomes.erase(outcomes.begin());
-      tracks = outcome.tracks;
-      return outcome.result;
-    };
-    services.openFolder = [this](const std::string& folder) {
-      opened.push_back(folder);
-      return openSucceeds;
-    };
-    services.startProgram = [this](const Platform::Process::StartInfo& info) {
-      started.push_back(info);
-      return 0;
-    };
-    sheet.AddPage(&create);
-    sheet.AddPage(&reg);
-    sheet.AddPage(&confirm);
-    sheet.DoModal();  // the fake view only initialises the sheet
-    sheet.DispatchPosted();
-  }
+public:
+    void SetUp() override
+    {
+        fs::create_directory(documents);
+        g_bRemindRegister = false;
+        services.documentsFolder = [this] { return documents; };
+        services.runExport = [this](const std::string& path, int allTracks, int compilation, int& tracks) {
+            exports.push_back(path);
+            EXPECT_EQ(allTracks, 1);
+            lastCompilation = compilation;
+            ExportOutcome outcome = outcomes.empty() ? ExportOutcome{} : outcomes.front();
+            if (!outcomes.empty()) outcomes.erase(outcomes.begin());
+            tracks = outcome.tracks;
+            return outcome.result;
+        };
+        services.openFolder = [this](const std::string& folder) {
+            opened.push_back(folder);
+            return openSucceeds;
+        };
+        services.startProgram = [this](const Platform::Process::StartInfo& info) {
+            started.push_back(info);
+            return 0;
+        };
+        sheet.AddPage(&create);
+        sheet.AddPage(&reg);
+        sheet.AddPage(&confirm);
+        sheet.DoModal();  // the fake view only initialises the sheet
+        sheet.DispatchPosted();
+    }
 
-  void Press(int id) {
-    sheet.OnCommand(id);
-    sheet.DispatchPosted();
-  }
-  void PressPage(int id) {
-    sheet.GetPage(sheet.GetActiveIndex())->OnCommand(id);
-    sheet.DispatchPosted();
-  }
-  FakePageView& Page(int index) { return view.pages[index]; }
-  // The texts shown, in order.
-  std::vector<std::string> Texts() {
-    std::vector<std::string> texts;
-    for (const auto& shown : screen.shown) texts.push_back(shown.text);
-    return texts;
-  }
-  // To step 2 through a successful export.
-  void ToStep2() {
-    Press(ID_WIZNEXT);
-    ASSERT_EQ(sheet.GetActiveIndex(), 1);
-    screen.shown.clear();
-  }
+    void Press(int id)
+    {
+        sheet.OnCommand(id);
+        sheet.DispatchPosted();
+    }
+    void PressPage(int id)
+    {
+        sheet.GetPage(sheet.GetActiveIndex())->OnCommand(id);
+        sheet.DispatchPosted();
+    }
+    FakePageView& Page(int index) { return view.pages[index]; }
+    // The texts shown, in order.
+    std::vector<std::string> Texts()
+    {
+        std::vector<std::string> texts;
+        for (const auto& shown : screen.shown) texts.push_back(shown.text);
+        return texts;
+    }
+    // To step 2 through a successful export.
+    void ToStep2()
+    {
+        Press(ID_WIZNEXT);
+        ASSERT_EQ(sheet.GetActiveIndex(), 1);
+        screen.shown.clear();
+    }
 
-  TempDir dir;
-  std::string documents = dir / "Documents";
-  Platform::Registry::Registry registry{Platform::Registry::HiveDirectories::Under(dir.Path())};
-  ui::ScriptedUserInterface screen;
-  CPlayListExportApp app{ToolServices{&registry, nullptr, nullptr, &screen, [] { return std::string("/opt/plext"); },
-                                      [] { return LANGID{1033}; }}};
-  WizardServices services;
-  std::vector<ExportOutcome> outcomes;
-  std::vector<std::string> exports;
-  int lastCompilation = -1;
-  std::vector<std::string> opened;
-  bool openSucceeds = true;
-  std::vector<Platform::Process::StartInfo> started;
+    TempDir dir;
+    std::string documents = dir / "Documents";
+    Platform::Registry::Registry registry{Platform::Registry::HiveDirectories::Under(dir.Path())};
+    ui::ScriptedUserInterface screen;
+    CPlayListExportApp app{ToolServices{
+        &registry, nullptr, nullptr, &screen, [] { return std::string("/opt/plext"); }, [] { return LANGID{1033}; }}};
+    WizardServices services;
+    std::vector<ExportOutcome> outcomes;
+    std::vector<std::string> exports;
+    int lastCompilation = -1;
+    std::vector<std::string> opened;
+    bool openSucceeds = true;
+    std::vector<Platform::Process::StartInfo> started;
 
-  FakeSheetView view;
-  CPlayListCreatePage create{app, services};
-  CPlayListRegisterPage reg{app, services};
-  CPlayListConfirmPage confirm;
-  CTravanePropertySheet sheet{"Meridan Player Playlist Export Tool", &view};
+    FakeSheetView view;
+    CPlayListCreatePage create{app, services};
+    CPlayListRegisterPage reg{app, services};
+    CPlayListConfirmPage confirm;
+    CTravanePropertySheet sheet{"Meridan Player Playlist Export Tool", &view};
 };
 
-TEST_F(Wizard, SheetGrowsToItsSizeAndEveryPageKeepsTheSavedRectangle) {
-  EXPECT_EQ(view.window, (Rect{0, 0, 661, 441}));
-  EXPECT_TRUE(view.centred);
-  EXPECT_EQ(view.icon, 128);
-  EXPECT_EQ(view.title, "Meridan Player Playlist Export Tool");
-  // The template made the sheet 554 by 405: dx 107, dy 36. The first page took
-  // its own 630 by 320 at (7, 7) and then grew by them.
-  const Rect saved{7, 7, 7 + 630 + 107, 7 + 320 + 36};
-  EXPECT_EQ(sheet.SavedPageRect(), saved);
-  EXPECT_EQ(view.controls[ID_WIZNEXT], (Rect{497, 407, 572, 430}));
-  EXPECT_EQ(view.controls[IDCANCEL], (Rect{579, 407, 654, 430}));
-  EXPECT_EQ(view.controls[kSheetEtchedLine], (Rect{114, 396, 654, 398}));
-  // Step 1's controls stand where its table puts them.
-  EXPECT_EQ(Page(0).controls[1007], (Rect{299, 275, 625, 296}));
-  EXPECT_EQ(Page(0).controls[1011], (Rect{2, 80, 634, 239}));
-  EXPECT_EQ(Page(0).limits[1007], 200);
-  EXPECT_EQ(Page(0).texts[1007], documents);
-  EXPECT_EQ(Page(0).checks[1001], 1);
-  EXPECT_EQ(view.buttons, PSWIZB_NEXT);
+TEST_F(Wizard, SheetGrowsToItsSizeAndEveryPageKeepsTheSavedRectangle)
+{
+    EXPECT_EQ(view.window, (Rect{0, 0, 661, 441}));
+    EXPECT_TRUE(view.centred);
+    EXPECT_EQ(view.icon, 128);
+    EXPECT_EQ(view.title, "Meridan Player Playlist Export Tool");
+    // The template made the sheet 554 by 405: dx 107, dy 36. The first page took
+    // its own 630 by 320 at (7, 7) and then grew by them.
+    const Rect saved{7, 7, 7 + 630 + 107, 7 + 320 + 36};
+    EXPECT_EQ(sheet.SavedPageRect(), saved);
+    EXPECT_EQ(view.controls[ID_WIZNEXT], (Rect{497, 407, 572, 430}));
+    EXPECT_EQ(view.controls[IDCANCEL], (Rect{579, 407, 654, 430}));
+    EXPECT_EQ(view.controls[kSheetEtchedLine], (Rect{114, 396, 654, 398}));
+    // Step 1's controls stand where its table puts them.
+    EXPECT_EQ(Page(0).controls[1007], (Rect{299, 275, 625, 296}));
+    EXPECT_EQ(Page(0).controls[1011], (Rect{2, 80, 634, 239}));
+    EXPECT_EQ(Page(0).limits[1007], 200);
+    EXPECT_EQ(Page(0).texts[1007], documents);
+    EXPECT_EQ(Page(0).checks[1001], 1);
+    EXPECT_EQ(view.buttons, PSWIZB_NEXT);
 
-  ToStep2();
-  EXPECT_EQ(Page(1).pageRect, saved);
-  EXPECT_EQ(Page(1).controls[1003], (Rect{378, 271, 602, 292}));
-  EXPECT_EQ(view.buttons, PSWIZB_BACK | PSWIZB_NEXT);
-  Press(ID_WIZBACK);
-  EXPECT_EQ(sheet.GetActiveIndex(), 0);
-  EXPECT_EQ(Page(0).pageRect, saved);
-  EXPECT_EQ(view.created, (std::vector<int>{0, 1}));
+    ToStep2();
+    EXPECT_EQ(Page(1).pageRect, saved);
+    EXPECT_EQ(Page(1).controls[1003], (Rect{378, 271, 602, 292}));
+    EXPECT_EQ(view.buttons, PSWIZB_BACK | PSWIZB_NEXT);
+    Press(ID_WIZBACK);
+    EXPECT_EQ(sheet.GetActiveIndex(), 0);
+    EXPECT_EQ(Page(0).pageRect, saved);
+    EXPECT_EQ(view.created, (std::vector<int>{0, 1}));
 }
 
 struct Step1Case {
-  const char* name;
-  std::function<void(Wizard&)> arrange;  // folders, answers, the host's outcome
-  std::vector<std::string> texts;        // the message boxes, in order (their beginnings)
-  int step;                              // the step shown afterwards (-1: the wizard ended)
-  std::string exportedTo;                // under the folder, "" for no export
+    const char* name;
+    std::function<void(Wizard&)> arrange;  // folders, answers, the host's outcome
+    std::vector<std::string> texts;        // the message boxes, in order (their beginnings)
+    int step;                              // the step shown afterwards (-1: the wizard ended)
+    std::string exportedTo;                // under the folder, "" for no export
 };
 
 void PrintTo(const Step1Case& c, std::ostream* out) { *out << c.name; }
 
 class Step1Next : public Wizard, public ::testing::WithParamInterface<Step1Case> {};
 
-TEST_P(Step1Next, Table) {
-  const Step1Case& c = GetParam();
-  c.arrange(*this);
-  Press(ID_WIZNEXT);
-  std::vector<std::string> texts = Texts();
-  ASSERT_EQ(texts.size(), c.texts.size());
-  for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_TRUE(texts[i].starts_with(c.texts[i])) << texts[i];
-  EXPECT_EQ(screen.unscriptedQuestions, 0);
-  if (c.step < 0) {
-    EXPECT_EQ(view.ended, (std::vector<int>{0}));
-  } else {
-    EXPECT_TRUE(view.ended.empty());
-    EXPECT_EQ(sheet.GetActiveIndex(), c.step);
-  }
-  if (c.exportedTo.empty()) {
-    EXPECT_TRUE(exports.empty());
-  } else {
-    std::string folder = Page(0).texts[1007];
-    ASSERT_EQ(exports.size(), 1u);
-    EXPECT_EQ(exports[0], folder + "/" + c.exportedTo);
-    EXPECT_TRUE(fs::is_directory(exports[0]));  // stays whatever the result
-    EXPECT_EQ(app.GetExportFolder(), exports[0]);
-  }
+TEST_P(Step1Next, Table)
+{
+    const Step1Case& c = GetParam();
+    c.arrange(*this);
+    Press(ID_WIZNEXT);
+    std::vector<std::string> texts = Texts();
+    ASSERT_EQ(texts.size(), c.texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_TRUE(texts[i].starts_with(c.texts[i])) << texts[i];
+    EXPECT_EQ(screen.unscriptedQuestions, 0);
+    if (c.step < 0) {
+        EXPECT_EQ(view.ended, (std::vector<int>{0}));
+    } else {
+        EXPECT_TRUE(view.ended.empty());
+        EXPECT_EQ(sheet.GetActiveIndex(), c.step);
+    }
+    if (c.exportedTo.empty()) {
+        EXPECT_TRUE(exports.empty());
+    } else {
+        std::string folder = Page(0).texts[1007];
+        ASSERT_EQ(exports.size(), 1u);
+        EXPECT_EQ(exports[0], folder + "/" + c.exportedTo);
+        EXPECT_TRUE(fs::is_directory(exports[0]));  // stays whatever the result
+        EXPECT_EQ(app.GetExportFolder(), exports[0]);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Wizard, Step1Next,
-    ::testing::Values(
-        Step1Case{"ExportWithTracks", [](Wizard&) {}, {kText301}, 1, kFolderName},
-        Step1Case{"EmptyFolder", [](Wizard& w) { w.Page(0).texts[1007] = ""; }, {kText210}, 0, ""},
-        Step1Case{"MissingFolderNotCreated",
-                  [](Wizard& w) {
-                    w.Page(0).texts[1007] = w.dir / "new/deeper";
-                    w.screen.Answer({ui::IDNO});
-                  },
-                  {kText306}, 0, ""},
-        Step1Case{"MissingFolderCreated",
-                  [](Wizard& w) {
-                    w.Page(0).texts[1007] = w.dir / "new/deeper";
-                    w.screen.Answer({ui::IDYES});
-                  },
-                  {kText306, kText301}, 1, kFolderName},
-        Step1Case{"NumberedAfterExistingFolders",
-                  [](Wizard& w) {
-                    fs::create_directory(w.documents + "/" + kFolderName);
-                    fs::create_directory(w.documents + "/" + kFolderName + "(1)");
-                  },
-                  {kText301}, 1, std::string(kFolderName) + "(2)"},
-        Step1Case{"FolderIsAFile",
-                  [](Wizard& w) {
-                    WriteFile(w.dir / "file", "");
-                    w.Page(0).texts[1007] = w.dir / "file";
-                  },
-                  {kText210}, 0, ""},
-        Step1Case{"StaySilentCode", [](Wizard& w) { w.outcomes = {{0x00042001, 5}}; }, {}, 0, kFolderName},
-        Step1Case{"NoReport",
-                  [](Wizard& w) { w.outcomes = {{static_cast<HRESULT>(0x80042003u), 0}}; },
-                  {std::string(kText302) + "80042003)"}, 0, kFolderName},
-        Step1Case{"NoTracksEndsTheWizard", [](Wizard& w) { w.outcomes = {{1, 0}}; }, {kText305}, -1, kFolderName}),
+    ::testing::Values(Step1Case{"ExportWithTracks", [](Wizard&) {}, {kText301}, 1, kFolderName},
+                      Step1Case{"EmptyFolder", [](Wizard& w) { w.Page(0).texts[1007] = ""; }, {kText210}, 0, ""},
+                      Step1Case{"MissingFolderNotCreated",
+                                [](Wizard& w) {
+                                    w.Page(0).texts[1007] = w.dir / "new/deeper";
+                                    w.screen.Answer({ui::IDNO});
+                                },
+                                {kText306},
+                                0,
+                                ""},
+                      Step1Case{"MissingFolderCreated",
+                                [](Wizard& w) {
+                                    w.Page(0).texts[1007] = w.dir / "new/deeper";
+                                    w.screen.Answer({ui::IDYES});
+                                },
+                                {kText306, kText301},
+                                1,
+                                kFolderName},
+                      Step1Case{"NumberedAfterExistingFolders",
+                                [](Wizard& w) {
+                                    fs::create_directory(w.documents + "/" + kFolderName);
+                                    fs::create_directory(w.documents + "/" + kFolderName + "(1)");
+                                },
+                                {kText301},
+                                1,
+                                std::string(kFolderName) + "(2)"},
+                      Step1Case{"FolderIsAFile",
+                                [](Wizard& w) {
+                                    WriteFile(w.dir / "file", "");
+                                    w.Page(0).texts[1007] = w.dir / "file";
+                                },
+                                {kText210},
+                                0,
+                                ""},
+                      Step1Case{"StaySilentCode",
+                                [](Wizard& w) {
+                                    w.outcomes = {{0x00042001, 5}};
+                                },
+                                {},
+                                0,
+                                kFolderName},
+                      Step1Case{"NoReport",
+                                [](Wizard& w) {
+                                    w.outcomes = {{static_cast<HRESULT>(0x80042003u), 0}};
+                                },
+                                {std::string(kText302) + "80042003)"},
+                                0,
+                                kFolderName},
+                      Step1Case{"NoTracksEndsTheWizard",
+                                [](Wizard& w) {
+                                    w.outcomes = {{1, 0}};
+                                },
+                                {kText305},
+                                -1,
+                                kFolderName}),
     [](const ::testing::TestParamInfo<Step1Case>& info) { return info.param.name; });
 
-TEST_F(Wizard, MessageTextsNameTheFolderAndTheirIcons) {
-  WriteFile(dir / "file", "");
-  Page(0).texts[1007] = dir / "file";
-  Press(ID_WIZNEXT);
-  ASSERT_EQ(screen.shown.size(), 1u);
-  EXPECT_EQ(screen.shown[0].text, std::string(kText210) + (dir / "file"));
-  EXPECT_EQ(screen.shown[0].caption, "Meridan Player Playlist Export Tool");
-  EXPECT_EQ(screen.shown[0].type, kWarning);
+TEST_F(Wizard, MessageTextsNameTheFolderAndTheirIcons)
+{
+    WriteFile(dir / "file", "");
+    Page(0).texts[1007] = dir / "file";
+    Press(ID_WIZNEXT);
+    ASSERT_EQ(screen.shown.size(), 1u);
+    EXPECT_EQ(screen.shown[0].text, std::string(kText210) + (dir / "file"));
+    EXPECT_EQ(screen.shown[0].caption, "Meridan Player Playlist Export Tool");
+    EXPECT_EQ(screen.shown[0].type, kWarning);
 
-  screen.shown.clear();
-  Page(0).texts[1007] = documents;
-  Page(0).checks[1001] = 0;
-  Press(ID_WIZNEXT);
-  EXPECT_EQ(lastCompilation, 0);
-  ASSERT_EQ(screen.shown.size(), 1u);
-  EXPECT_EQ(screen.shown[0].type, kInformation);
+    screen.shown.clear();
+    Page(0).texts[1007] = documents;
+    Page(0).checks[1001] = 0;
+    Press(ID_WIZNEXT);
+    EXPECT_EQ(lastCompilation, 0);
+    ASSERT_EQ(screen.shown.size(), 1u);
+    EXPECT_EQ(screen.shown[0].type, kInformation);
 }
 
-TEST_F(Wizard, RelativeFolderIsMadeAbsoluteBeforeUse) {
-  fs::path before = fs::current_path();
-  fs::current_path(dir.Path());
-  Page(0).texts[1007] = "Documents";
-  Press(ID_WIZNEXT);
-  fs::current_path(before);
-  ASSERT_EQ(exports.size(), 1u);
-  EXPECT_EQ(exports[0], documents + "/" + kFolderName);
-  EXPECT_EQ(Page(0).texts[1007], documents);  // the field shows what is used
+TEST_F(Wizard, RelativeFolderIsMadeAbsoluteBeforeUse)
+{
+    fs::path before = fs::current_path();
+    fs::current_path(dir.Path());
+    Page(0).texts[1007] = "Documents";
+    Press(ID_WIZNEXT);
+    fs::current_path(before);
+    ASSERT_EQ(exports.size(), 1u);
+    EXPECT_EQ(exports[0], documents + "/" + kFolderName);
+    EXPECT_EQ(Page(0).texts[1007], documents);  // the field shows what is used
 }
 
 // The field shows a path as text; the path itself keeps its bytes unless
 // the user types, and typed text that names no file is refused.
-TEST_F(Wizard, FolderFieldShowsTextButKeepsThePathsBytes) {
-  services.displayFileName = [](const std::string& path) {
-    std::string shown;
-    for (unsigned char c : path) shown += c < 0x80 ? static_cast<char>(c) : '?';
-    return shown;
-  };
-  services.fileNameFromDisplay = [](const std::string& text, std::string& path) {
-    if (text.find('?') != std::string::npos) return false;
-    path = text;
-    return true;
-  };
-  services.homeFolder = [this] { return dir.Path(); };
-  const std::string latin1 = dir / "Caf\xe9";
-  fs::create_directory(latin1);
-  fs::create_directory(dir / "Music");
-  screen.Browse(latin1);
-  PressPage(IDC_BROWSE);
-  EXPECT_EQ(Page(0).texts[1007], dir / "Caf?");
-  Press(ID_WIZNEXT);
-  ASSERT_EQ(exports.size(), 1u);
-  EXPECT_EQ(exports[0], latin1 + "/" + kFolderName);
-
-  Press(ID_WIZBACK);
-  Page(0).texts[1007] = dir / "Other?";  // typed: names no file
-  screen.shown.clear();
-  Press(ID_WIZNEXT);
-  EXPECT_EQ(exports.size(), 1u);
-  EXPECT_EQ(Texts(), (std::vector<std::string>{kText210 + dir / "Other?"}));
-  EXPECT_FALSE(fs::exists(dir / "Other"));
-
-  for (const char* typed : {"~/Music", "~"}) {
-    Page(0).texts[1007] = typed;
+TEST_F(Wizard, FolderFieldShowsTextButKeepsThePathsBytes)
+{
+    services.displayFileName = [](const std::string& path) {
+        std::string shown;
+        for (unsigned char c : path) shown += c < 0x80 ? static_cast<char>(c) : '?';
+        return shown;
+    };
+    services.fileNameFromDisplay = [](const std::string& text, std::string& path) {
+        if (text.find('?') != std::string::npos) return false;
+        path = text;
+        return true;
+    };
+    services.homeFolder = [this] { return dir.Path(); };
+    const std::string latin1 = dir / "Caf\xe9";
+    fs::create_directory(latin1);
+    fs::create_directory(dir / "Music");
+    screen.Browse(latin1);
+    PressPage(IDC_BROWSE);
+    EXPECT_EQ(Page(0).texts[1007], dir / "Caf?");
     Press(ID_WIZNEXT);
+    ASSERT_EQ(exports.size(), 1u);
+    EXPECT_EQ(exports[0], latin1 + "/" + kFolderName);
+
     Press(ID_WIZBACK);
-  }
-  ASSERT_EQ(exports.size(), 3u);
-  EXPECT_EQ(exports[1], dir / "Music/" + kFolderName);
-  EXPECT_EQ(exports[2], dir.Path() + "/" + kFolderName);
+    Page(0).texts[1007] = dir / "Other?";  // typed: names no file
+    screen.shown.clear();
+    Press(ID_WIZNEXT);
+    EXPECT_EQ(exports.size(), 1u);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{kText210 + dir / "Other?"}));
+    EXPECT_FALSE(fs::exists(dir / "Other"));
+
+    for (const char* typed : {"~/Music", "~"}) {
+        Page(0).texts[1007] = typed;
+        Press(ID_WIZNEXT);
+        Press(ID_WIZBACK);
+    }
+    ASSERT_EQ(exports.size(), 3u);
+    EXPECT_EQ(exports[1], dir / "Music/" + kFolderName);
+    EXPECT_EQ(exports[2], dir.Path() + "/" + kFolderName);
 }
 
-TEST(ExpandHomeFolder, OnlyATildeAloneOrBeforeASlashIsHome) {
-  EXPECT_EQ(ExpandHomeFolder("~", "/home/u"), "/home/u");
-  EXPECT_EQ(ExpandHomeFolder("~/Music", "/home/u"), "/home/u/Music");
-  EXPECT_EQ(ExpandHomeFolder("~/Music", "/"), "/Music");
-  EXPECT_EQ(ExpandHomeFolder("~other/Music", "/home/u"), "~other/Music");
-  EXPECT_EQ(ExpandHomeFolder("/data/~", "/home/u"), "/data/~");
-  EXPECT_EQ(ExpandHomeFolder("~/Music", ""), "~/Music");
+TEST(ExpandHomeFolder, OnlyATildeAloneOrBeforeASlashIsHome)
+{
+    EXPECT_EQ(ExpandHomeFolder("~", "/home/u"), "/home/u");
+    EXPECT_EQ(ExpandHomeFolder("~/Music", "/home/u"), "/home/u/Music");
+    EXPECT_EQ(ExpandHomeFolder("~/Music", "/"), "/Music");
+    EXPECT_EQ(ExpandHomeFolder("~other/Music", "/home/u"), "~other/Music");
+    EXPECT_EQ(ExpandHomeFolder("/data/~", "/home/u"), "/data/~");
+    EXPECT_EQ(ExpandHomeFolder("~/Music", ""), "~/Music");
 }
 
-TEST_F(Wizard, Step2AsksWhetherTheFilesWereRegisteredUntilAButtonWasUsed) {
-  ToStep2();
-  EXPECT_EQ(Page(1).focused, (std::vector<int>{IDC_OPEN_FOLDER}));
-  screen.Answer({ui::IDNO});
-  Press(ID_WIZNEXT);
-  EXPECT_EQ(sheet.GetActiveIndex(), 1);
-  ASSERT_EQ(Texts(), (std::vector<std::string>{kText304}));
-  EXPECT_EQ(screen.shown[0].type, ui::MB_YESNO | kWarning | ui::MB_DEFBUTTON2);
+TEST_F(Wizard, Step2AsksWhetherTheFilesWereRegisteredUntilAButtonWasUsed)
+{
+    ToStep2();
+    EXPECT_EQ(Page(1).focused, (std::vector<int>{IDC_OPEN_FOLDER}));
+    screen.Answer({ui::IDNO});
+    Press(ID_WIZNEXT);
+    EXPECT_EQ(sheet.GetActiveIndex(), 1);
+    ASSERT_EQ(Texts(), (std::vector<std::string>{kText304}));
+    EXPECT_EQ(screen.shown[0].type, ui::MB_YESNO | kWarning | ui::MB_DEFBUTTON2);
 
-  // Back, a second export into a new folder, and the question comes again.
-  Press(ID_WIZBACK);
-  Press(ID_WIZNEXT);
-  ASSERT_EQ(exports.size(), 2u);
-  EXPECT_EQ(exports[1], documents + "/" + kFolderName + "(1)");
-  screen.shown.clear();
-  screen.Answer({ui::IDYES});
-  Press(ID_WIZNEXT);
-  EXPECT_EQ(Texts(), (std::vector<std::string>{kText304}));
-  EXPECT_EQ(sheet.GetActiveIndex(), 2);
-  EXPECT_FALSE(g_bRemindRegister);
-}
-
-TEST_F(Wizard, Step2ButtonsClearTheReminder) {
-  for (int button : {IDC_OPEN_FOLDER, IDC_START_JUKEBOX}) {
-    g_bRemindRegister = true;
-    if (sheet.GetActiveIndex() == 0) ToStep2();
-    PressPage(button);
+    // Back, a second export into a new folder, and the question comes again.
+    Press(ID_WIZBACK);
+    Press(ID_WIZNEXT);
+    ASSERT_EQ(exports.size(), 2u);
+    EXPECT_EQ(exports[1], documents + "/" + kFolderName + "(1)");
+    screen.shown.clear();
+    screen.Answer({ui::IDYES});
+    Press(ID_WIZNEXT);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{kText304}));
+    EXPECT_EQ(sheet.GetActiveIndex(), 2);
     EXPECT_FALSE(g_bRemindRegister);
-  }
-  EXPECT_EQ(opened, (std::vector<std::string>{documents + "/" + kFolderName}));
-  // No jukebox is installed here.
-  EXPECT_EQ(Texts(), (std::vector<std::string>{kText209}));
-  EXPECT_EQ(screen.shown[0].type, ui::MB_ICONERROR);
-  Press(ID_WIZNEXT);
-  EXPECT_EQ(sheet.GetActiveIndex(), 2);
-  EXPECT_EQ(screen.shown.size(), 1u);
-
-  // Open Folder that fails names the export folder.
-  Press(ID_WIZBACK);
-  screen.shown.clear();
-  openSucceeds = false;
-  PressPage(IDC_OPEN_FOLDER);
-  EXPECT_EQ(Texts(), (std::vector<std::string>{std::string(kText210) + documents + "/" + kFolderName}));
 }
 
-TEST_F(Wizard, Step3DisablesCancelUntilBackAndFinishEnds) {
-  ToStep2();
-  PressPage(IDC_OPEN_FOLDER);
-  Press(ID_WIZNEXT);
-  ASSERT_EQ(sheet.GetActiveIndex(), 2);
-  EXPECT_EQ(view.buttons, PSWIZB_BACK | PSWIZB_FINISH);
-  EXPECT_TRUE(view.disabled.count(IDCANCEL));
-  Press(IDCANCEL);
-  sheet.OnClose();
-  EXPECT_TRUE(view.ended.empty());
-  EXPECT_EQ(Page(2).pageRect, sheet.SavedPageRect());
+TEST_F(Wizard, Step2ButtonsClearTheReminder)
+{
+    for (int button : {IDC_OPEN_FOLDER, IDC_START_JUKEBOX}) {
+        g_bRemindRegister = true;
+        if (sheet.GetActiveIndex() == 0) ToStep2();
+        PressPage(button);
+        EXPECT_FALSE(g_bRemindRegister);
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{documents + "/" + kFolderName}));
+    // No jukebox is installed here.
+    EXPECT_EQ(Texts(), (std::vector<std::string>{kText209}));
+    EXPECT_EQ(screen.shown[0].type, ui::MB_ICONERROR);
+    Press(ID_WIZNEXT);
+    EXPECT_EQ(sheet.GetActiveIndex(), 2);
+    EXPECT_EQ(screen.shown.size(), 1u);
 
-  Press(ID_WIZBACK);
-  EXPECT_EQ(sheet.GetActiveIndex(), 1);
-  EXPECT_FALSE(view.disabled.count(IDCANCEL));
-  Press(ID_WIZNEXT);  // the reminder was cleared: no question
-  Press(ID_WIZFINISH);
-  EXPECT_EQ(view.ended, (std::vector<int>{ID_WIZFINISH}));
-  EXPECT_TRUE(screen.shown.empty());
+    // Open Folder that fails names the export folder.
+    Press(ID_WIZBACK);
+    screen.shown.clear();
+    openSucceeds = false;
+    PressPage(IDC_OPEN_FOLDER);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{std::string(kText210) + documents + "/" + kFolderName}));
 }
 
-TEST_F(Wizard, CancelAsksBeforeTheWizardCloses) {
-  screen.Answer({ui::IDNO});
-  Press(IDCANCEL);
-  EXPECT_TRUE(view.ended.empty());
-  ToStep2();
-  screen.Answer({ui::IDYES});
-  sheet.OnClose();
-  EXPECT_EQ(Texts(), (std::vector<std::string>{kText303}));
-  EXPECT_EQ(screen.shown[0].type, ui::MB_YESNO | kWarning);
-  EXPECT_EQ(view.ended, (std::vector<int>{IDCANCEL}));
+TEST_F(Wizard, Step3DisablesCancelUntilBackAndFinishEnds)
+{
+    ToStep2();
+    PressPage(IDC_OPEN_FOLDER);
+    Press(ID_WIZNEXT);
+    ASSERT_EQ(sheet.GetActiveIndex(), 2);
+    EXPECT_EQ(view.buttons, PSWIZB_BACK | PSWIZB_FINISH);
+    EXPECT_TRUE(view.disabled.count(IDCANCEL));
+    Press(IDCANCEL);
+    sheet.OnClose();
+    EXPECT_TRUE(view.ended.empty());
+    EXPECT_EQ(Page(2).pageRect, sheet.SavedPageRect());
+
+    Press(ID_WIZBACK);
+    EXPECT_EQ(sheet.GetActiveIndex(), 1);
+    EXPECT_FALSE(view.disabled.count(IDCANCEL));
+    Press(ID_WIZNEXT);  // the reminder was cleared: no question
+    Press(ID_WIZFINISH);
+    EXPECT_EQ(view.ended, (std::vector<int>{ID_WIZFINISH}));
+    EXPECT_TRUE(screen.shown.empty());
 }
 
-TEST_F(Wizard, BrowseOffersOkOnlyForPathsShorterThan201Characters) {
-  std::string longPath = "/" + std::string(199, 'x') + "\xC3\xA9";  // 201 characters, 202 bytes
-  screen.Browse(longPath);
-  screen.Browse(dir / "chosen");
-  PressPage(IDC_BROWSE);
-  EXPECT_EQ(Page(0).texts[1007], documents);
-  PressPage(IDC_BROWSE);
-  EXPECT_EQ(Page(0).texts[1007], dir / "chosen");
-  ASSERT_EQ(screen.browsed.size(), 2u);
-  EXPECT_FALSE(screen.browsed[0].accepted);
-  EXPECT_EQ(screen.browsed[0].title, "Select a folder");
-  EXPECT_EQ(screen.browsed[0].initial, documents);
-  EXPECT_TRUE(screen.browsed[1].accepted);
-  EXPECT_EQ(Utf16Length(longPath.substr(0, 200)), 200u);
-  EXPECT_EQ(Utf16Length("\xF0\x9F\x8E\xB5"), 2u);  // beyond the basic plane
+TEST_F(Wizard, CancelAsksBeforeTheWizardCloses)
+{
+    screen.Answer({ui::IDNO});
+    Press(IDCANCEL);
+    EXPECT_TRUE(view.ended.empty());
+    ToStep2();
+    screen.Answer({ui::IDYES});
+    sheet.OnClose();
+    EXPECT_EQ(Texts(), (std::vector<std::string>{kText303}));
+    EXPECT_EQ(screen.shown[0].type, ui::MB_YESNO | kWarning);
+    EXPECT_EQ(view.ended, (std::vector<int>{IDCANCEL}));
+}
+
+TEST_F(Wizard, BrowseOffersOkOnlyForPathsShorterThan201Characters)
+{
+    std::string longPath = "/" + std::string(199, 'x') + "\xC3\xA9";  // 201 characters, 202 bytes
+    screen.Browse(longPath);
+    screen.Browse(dir / "chosen");
+    PressPage(IDC_BROWSE);
+    EXPECT_EQ(Page(0).texts[1007], documents);
+    PressPage(IDC_BROWSE);
+    EXPECT_EQ(Page(0).texts[1007], dir / "chosen");
+    ASSERT_EQ(screen.browsed.size(), 2u);
+    EXPECT_FALSE(screen.browsed[0].accepted);
+    EXPECT_EQ(screen.browsed[0].title, "Select a folder");
+    EXPECT_EQ(screen.browsed[0].initial, documents);
+    EXPECT_TRUE(screen.browsed[1].accepted);
+    EXPECT_EQ(Utf16Length(longPath.substr(0, 200)), 200u);
+    EXPECT_EQ(Utf16Length("\xF0\x9F\x8E\xB5"), 2u);  // beyond the basic plane
 }
 
 // The jukebox: its path resolved once, the user's first; the version checked
 // beside the program that is started.
 struct JukeboxCase {
-  const char* name;
-  const char* userPath;     // relative to the test's folder; nullptr: none
-  const char* machinePath;  // likewise
-  HRESULT result;
-  const char* startedPath;  // nullptr: nothing started
+    const char* name;
+    const char* userPath;     // relative to the test's folder; nullptr: none
+    const char* machinePath;  // likewise
+    HRESULT result;
+    const char* startedPath;  // nullptr: nothing started
 };
 
 void PrintTo(const JukeboxCase& c, std::ostream* out) { *out << c.name; }
 
 class StartJukeboxTable : public ::testing::TestWithParam<JukeboxCase> {};
 
-TEST_P(StartJukeboxTable, Table) {
-  const JukeboxCase& c = GetParam();
-  TempDir dir;
-  fs::create_directories(dir / "v5");
-  fs::create_directories(dir / "v3");
-  fs::create_directories(dir / "none");
-  WriteFile(dir / "v5/Version.txt", "5.1.0\n");
-  WriteFile(dir / "v3/Version.txt", "3.9.9\n");
-  if (c.userPath)
-    Seed(dir.Path(), Hive::CurrentUser, kJukeboxKey, "InstalledPath", Platform::Registry::REG_SZ,
-         Bytes(dir / c.userPath));
-  if (c.machinePath)
-    Seed(dir.Path(), Hive::LocalMachine, kJukeboxKey, "InstalledPath", Platform::Registry::REG_SZ,
-         Bytes(dir / c.machinePath));
-  Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Under(dir.Path()));
-  std::vector<Platform::Process::StartInfo> started;
-  HRESULT result = StartJukebox(registry, "", [&](const Platform::Process::StartInfo& info) {
-    started.push_back(info);
-    return 0;
-  });
-  EXPECT_EQ(result, c.result);
-  if (!c.startedPath) {
-    EXPECT_TRUE(started.empty());
-    return;
-  }
-  ASSERT_EQ(started.size(), 1u);
-  EXPECT_EQ(started[0].program, dir / c.startedPath);
-  EXPECT_EQ(started[0].arguments, (std::vector<std::string>{""}));
+TEST_P(StartJukeboxTable, Table)
+{
+    const JukeboxCase& c = GetParam();
+    TempDir dir;
+    fs::create_directories(dir / "v5");
+    fs::create_directories(dir / "v3");
+    fs::create_directories(dir / "none");
+    WriteFile(dir / "v5/Version.txt", "5.1.0\n");
+    WriteFile(dir / "v3/Version.txt", "3.9.9\n");
+    if (c.userPath)
+        Seed(dir.Path(),
+             Hive::CurrentUser,
+             kJukeboxKey,
+             "InstalledPath",
+             Platform::Registry::REG_SZ,
+             Bytes(dir / c.userPath));
+    if (c.machinePath)
+        Seed(dir.Path(),
+             Hive::LocalMachine,
+             kJukeboxKey,
+             "InstalledPath",
+             Platform::Registry::REG_SZ,
+             Bytes(dir / c.machinePath));
+    Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Under(dir.Path()));
+    std::vector<Platform::Process::StartInfo> started;
+    HRESULT result = StartJukebox(registry, "", [&](const Platform::Process::StartInfo& info) {
+        started.push_back(info);
+        return 0;
+    });
+    EXPECT_EQ(result, c.result);
+    if (!c.startedPath) {
+        EXPECT_TRUE(started.empty());
+        return;
+    }
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].program, dir / c.startedPath);
+    EXPECT_EQ(started[0].arguments, (std::vector<std::string>{""}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Wizard, StartJukeboxTable,
-    ::testing::Values(JukeboxCase{"MachineOnly", nullptr, "v5/melodeck", 0, "v5/melodeck"},
-                      JukeboxCase{"UserPathIsStartedAndChecked", "v5/melodeck", "v3/melodeck", 0, "v5/melodeck"},
-                      // The machine's jukebox is recent, but the user's older one would be started.
-                      JukeboxCase{"UserPathTooOld", "v3/melodeck", "v5/melodeck", static_cast<HRESULT>(0x80042004u),
-                                  nullptr},
-                      JukeboxCase{"NoVersionFile", "none/melodeck", nullptr, static_cast<HRESULT>(0x80004005u),
-                                  nullptr},
-                      JukeboxCase{"NotInstalled", nullptr, nullptr, 2, nullptr}),
+    ::testing::Values(
+        JukeboxCase{"MachineOnly", nullptr, "v5/melodeck", 0, "v5/melodeck"},
+        JukeboxCase{"UserPathIsStartedAndChecked", "v5/melodeck", "v3/melodeck", 0, "v5/melodeck"},
+        // The machine's jukebox is recent, but the user's older one would be started.
+        JukeboxCase{"UserPathTooOld", "v3/melodeck", "v5/melodeck", static_cast<HRESULT>(0x80042004u), nullptr},
+        JukeboxCase{"NoVersionFile", "none/melodeck", nullptr, static_cast<HRESULT>(0x80004005u), nullptr},
+        JukeboxCase{"NotInstalled", nullptr, nullptr, 2, nullptr}),
     [](const ::testing::TestParamInfo<JukeboxCase>& info) { return info.param.name; });
 
-TEST(StartJukeboxTest, AProgramThatCannotStartFails) {
-  TempDir dir;
-  WriteFile(dir / "Version.txt", "4.0\n");
-  Seed(dir.Path(), Hive::LocalMachine, kJukeboxKey, "InstalledPath", Platform::Registry::REG_SZ,
-       Bytes(dir / "missing-program"));
-  Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Under(dir.Path()));
-  EXPECT_EQ(StartJukebox(registry, "", Platform::Process::StartDetached), static_cast<HRESULT>(0x80004005u));
+TEST(StartJukeboxTest, AProgramThatCannotStartFails)
+{
+    TempDir dir;
+    WriteFile(dir / "Version.txt", "4.0\n");
+    Seed(dir.Path(),
+         Hive::LocalMachine,
+         kJukeboxKey,
+         "InstalledPath",
+         Platform::Registry::REG_SZ,
+         Bytes(dir / "missing-program"));
+    Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Under(dir.Path()));
+    EXPECT_EQ(StartJukebox(registry, "", Platform::Process::StartDetached), static_cast<HRESULT>(0x80004005u));
 }
 
 }  // namespace

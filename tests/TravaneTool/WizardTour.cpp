@@ -29,154 +29,166 @@ using namespace TravaneTool;
 constexpr auto kDeadline = std::chrono::seconds(60);
 
 // The visible top-level window of this type, or with this title.
-GtkWidget* FindWindow(GType type, const char* title = nullptr) {
-  GtkWidget* found = nullptr;
-  GList* windows = gtk_window_list_toplevels();
-  for (GList* item = windows; item; item = item->next) {
-    GtkWidget* window = GTK_WIDGET(item->data);
-    if (!gtk_widget_get_mapped(window) || !G_TYPE_CHECK_INSTANCE_TYPE(window, type)) continue;
-    const char* windowTitle = gtk_window_get_title(GTK_WINDOW(window));
-    if (!title || (windowTitle && std::string(windowTitle) == title)) found = window;
-  }
-  g_list_free(windows);
-  return found;
+GtkWidget* FindWindow(GType type, const char* title = nullptr)
+{
+    GtkWidget* found = nullptr;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* item = windows; item; item = item->next) {
+        GtkWidget* window = GTK_WIDGET(item->data);
+        if (!gtk_widget_get_mapped(window) || !G_TYPE_CHECK_INSTANCE_TYPE(window, type)) continue;
+        const char* windowTitle = gtk_window_get_title(GTK_WINDOW(window));
+        if (!title || (windowTitle && std::string(windowTitle) == title)) found = window;
+    }
+    g_list_free(windows);
+    return found;
 }
 
 // The wizard's own button with this identifier.
-GtkWidget* FindButton(GtkWidget* widget, int id) {
-  if (GTK_IS_BUTTON(widget) && GPOINTER_TO_INT(g_object_get_data(G_OBJECT(widget), "plext-id")) == id)
-    return widget;
-  if (!GTK_IS_CONTAINER(widget)) return nullptr;
-  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
-  GtkWidget* found = nullptr;
-  for (GList* item = children; item && !found; item = item->next) found = FindButton(GTK_WIDGET(item->data), id);
-  g_list_free(children);
-  return found;
+GtkWidget* FindButton(GtkWidget* widget, int id)
+{
+    if (GTK_IS_BUTTON(widget) && GPOINTER_TO_INT(g_object_get_data(G_OBJECT(widget), "plext-id")) == id) return widget;
+    if (!GTK_IS_CONTAINER(widget)) return nullptr;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    GtkWidget* found = nullptr;
+    for (GList* item = children; item && !found; item = item->next) found = FindButton(GTK_WIDGET(item->data), id);
+    g_list_free(children);
+    return found;
 }
 
 class Tour {
- public:
-  explicit Tour(std::string folder) : folder_(std::move(folder)) {
-    Add("step 1", [this] {
-      GtkWidget* next = Wizard(ID_WIZNEXT);
-      GtkWidget* back = Wizard(ID_WIZBACK);
-      if (!next || !back || !gtk_widget_get_mapped(next) || gtk_widget_get_sensitive(back)) return false;
-      return Shoot("step1") && Click(next);
-    });
-    Add("the progress dialog", [this] {
-      return FindWindow(GTK_TYPE_WINDOW, "Creating Playlist Files") && Shoot("progress");
-    });
-    Add("the export's message", [this] {
-      GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG);
-      if (!box || !Shoot("message")) return false;
-      gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
-      return true;
-    });
-    Add("step 2", [this] {
-      GtkWidget* next = Wizard(ID_WIZNEXT);
-      GtkWidget* back = Wizard(ID_WIZBACK);
-      if (!next || !back || !gtk_widget_get_mapped(next) || !gtk_widget_get_sensitive(back)) return false;
-      return Shoot("step2") && Click(next);
-    });
-    Add("the question", [this] {
-      GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG);
-      if (!box) return false;
-      gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_YES);
-      return true;
-    });
-    Add("step 3", [this] {
-      GtkWidget* finish = Wizard(ID_WIZFINISH);
-      if (!finish || !gtk_widget_get_mapped(finish)) return false;
-      return Shoot("step3") && Click(finish);
-    });
-  }
-
-  void Start() {
-    start_ = std::chrono::steady_clock::now();
-    g_timeout_add(100, +[](gpointer self) -> gboolean { return static_cast<Tour*>(self)->Tick(); }, this);
-  }
-  bool Finished() const { return next_ == steps_.size(); }
-  const std::vector<std::string>& Shots() const { return shots_; }
-
- private:
-  void Add(std::string name, std::function<bool()> step) { steps_.push_back({std::move(name), std::move(step)}); }
-
-  gboolean Tick() {
-    if (Finished()) return G_SOURCE_REMOVE;
-    if (std::chrono::steady_clock::now() - start_ > kDeadline) {
-      std::cerr << "plext-tour: gave up waiting for " << steps_[next_].first << std::endl;
-      std::exit(1);
+public:
+    explicit Tour(std::string folder) : folder_(std::move(folder))
+    {
+        Add("step 1", [this] {
+            GtkWidget* next = Wizard(ID_WIZNEXT);
+            GtkWidget* back = Wizard(ID_WIZBACK);
+            if (!next || !back || !gtk_widget_get_mapped(next) || gtk_widget_get_sensitive(back)) return false;
+            return Shoot("step1") && Click(next);
+        });
+        Add("the progress dialog",
+            [this] { return FindWindow(GTK_TYPE_WINDOW, "Creating Playlist Files") && Shoot("progress"); });
+        Add("the export's message", [this] {
+            GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG);
+            if (!box || !Shoot("message")) return false;
+            gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+            return true;
+        });
+        Add("step 2", [this] {
+            GtkWidget* next = Wizard(ID_WIZNEXT);
+            GtkWidget* back = Wizard(ID_WIZBACK);
+            if (!next || !back || !gtk_widget_get_mapped(next) || !gtk_widget_get_sensitive(back)) return false;
+            return Shoot("step2") && Click(next);
+        });
+        Add("the question", [this] {
+            GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG);
+            if (!box) return false;
+            gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_YES);
+            return true;
+        });
+        Add("step 3", [this] {
+            GtkWidget* finish = Wizard(ID_WIZFINISH);
+            if (!finish || !gtk_widget_get_mapped(finish)) return false;
+            return Shoot("step3") && Click(finish);
+        });
     }
-    if (steps_[next_].second()) ++next_;
-    return G_SOURCE_CONTINUE;
-  }
 
-  GtkWidget* Wizard(int id) {
-    GtkWidget* window = FindWindow(GTK_TYPE_WINDOW, "Meridan Player Playlist Export Tool");
-    return window ? FindButton(window, id) : nullptr;
-  }
+    void Start()
+    {
+        start_ = std::chrono::steady_clock::now();
+        g_timeout_add(
+            100, +[](gpointer self) -> gboolean { return static_cast<Tour*>(self)->Tick(); }, this);
+    }
+    bool Finished() const { return next_ == steps_.size(); }
+    const std::vector<std::string>& Shots() const { return shots_; }
 
-  static bool Click(GtkWidget* button) {
-    // Later, so that the dialogs it opens run their loops outside this tick.
-    g_idle_add(+[](gpointer data) -> gboolean {
-      gtk_button_clicked(GTK_BUTTON(data));
-      return G_SOURCE_REMOVE;
-    }, button);
-    return true;
-  }
+private:
+    void Add(std::string name, std::function<bool()> step) { steps_.push_back({std::move(name), std::move(step)}); }
 
-  // The whole screen, once everything pending is drawn.
-  bool Shoot(const std::string& name) {
-    while (gtk_events_pending()) gtk_main_iteration();
-    gdk_display_sync(gdk_display_get_default());
-    GdkWindow* root = gdk_get_default_root_window();
-    GdkPixbuf* shot = gdk_pixbuf_get_from_window(root, 0, 0, gdk_window_get_width(root), gdk_window_get_height(root));
-    if (!shot) return false;
-    std::string path = folder_ + "/" + name + ".png";
-    GError* error = nullptr;
-    bool saved = gdk_pixbuf_save(shot, path.c_str(), "png", &error, nullptr);
-    if (!saved) std::cerr << "plext-tour: cannot save " << path << ": " << (error ? error->message : "") << std::endl;
-    g_clear_error(&error);
-    g_object_unref(shot);
-    if (saved) shots_.push_back(path);
-    return saved;
-  }
+    gboolean Tick()
+    {
+        if (Finished()) return G_SOURCE_REMOVE;
+        if (std::chrono::steady_clock::now() - start_ > kDeadline) {
+            std::cerr << "plext-tour: gave up waiting for " << steps_[next_].first << std::endl;
+            std::exit(1);
+        }
+        if (steps_[next_].second()) ++next_;
+        return G_SOURCE_CONTINUE;
+    }
 
-  std::string folder_;
-  std::vector<std::pair<std::string, std::function<bool()>>> steps_;
-  std::size_t next_ = 0;
-  std::vector<std::string> shots_;
-  std::chrono::steady_clock::time_point start_;
+    GtkWidget* Wizard(int id)
+    {
+        GtkWidget* window = FindWindow(GTK_TYPE_WINDOW, "Meridan Player Playlist Export Tool");
+        return window ? FindButton(window, id) : nullptr;
+    }
+
+    static bool Click(GtkWidget* button)
+    {
+        // Later, so that the dialogs it opens run their loops outside this tick.
+        g_idle_add(
+            +[](gpointer data) -> gboolean {
+                gtk_button_clicked(GTK_BUTTON(data));
+                return G_SOURCE_REMOVE;
+            },
+            button);
+        return true;
+    }
+
+    // The whole screen, once everything pending is drawn.
+    bool Shoot(const std::string& name)
+    {
+        while (gtk_events_pending()) gtk_main_iteration();
+        gdk_display_sync(gdk_display_get_default());
+        GdkWindow* root = gdk_get_default_root_window();
+        GdkPixbuf* shot =
+            gdk_pixbuf_get_from_window(root, 0, 0, gdk_window_get_width(root), gdk_window_get_height(root));
+        if (!shot) return false;
+        std::string path = folder_ + "/" + name + ".png";
+        GError* error = nullptr;
+        bool saved = gdk_pixbuf_save(shot, path.c_str(), "png", &error, nullptr);
+        if (!saved)
+            std::cerr << "plext-tour: cannot save " << path << ": " << (error ? error->message : "") << std::endl;
+        g_clear_error(&error);
+        g_object_unref(shot);
+        if (saved) shots_.push_back(path);
+        return saved;
+    }
+
+    std::string folder_;
+    std::vector<std::pair<std::string, std::function<bool()>>> steps_;
+    std::size_t next_ = 0;
+    std::vector<std::string> shots_;
+    std::chrono::steady_clock::time_point start_;
 };
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!gtk_init_check(&argc, &argv)) {
-    std::cerr << "plext-tour: cannot open the display" << std::endl;
-    return 1;
-  }
-  if (argc != 2) {
-    std::cerr << "usage: plext-tour SCREENSHOT-FOLDER" << std::endl;
-    return 1;
-  }
-  Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Default());
-  Platform::Mutex::FileMutexProvider mutexes;
-  Platform::Security::ProcessToken token;
-  GtkViews::GtkUserInterface ui;
-  ToolServices services;
-  services.registry = &registry;
-  services.mutexes = &mutexes;
-  services.token = &token;
-  services.ui = &ui;
-  services.moduleFileName = Platform::Module::GetModuleFileName;
-  services.threadLanguage = Platform::Locale::GetThreadLanguage;
+int main(int argc, char** argv)
+{
+    if (!gtk_init_check(&argc, &argv)) {
+        std::cerr << "plext-tour: cannot open the display" << std::endl;
+        return 1;
+    }
+    if (argc != 2) {
+        std::cerr << "usage: plext-tour SCREENSHOT-FOLDER" << std::endl;
+        return 1;
+    }
+    Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Default());
+    Platform::Mutex::FileMutexProvider mutexes;
+    Platform::Security::ProcessToken token;
+    GtkViews::GtkUserInterface ui;
+    ToolServices services;
+    services.registry = &registry;
+    services.mutexes = &mutexes;
+    services.token = &token;
+    services.ui = &ui;
+    services.moduleFileName = Platform::Module::GetModuleFileName;
+    services.threadLanguage = Platform::Locale::GetThreadLanguage;
 
-  Tour tour(argv[1]);
-  tour.Start();
-  GtkViews::CGtkPlayListExportApp app(services);
-  app.InitInstance();
-  for (const std::string& shot : tour.Shots()) std::cout << shot << std::endl;
-  if (!tour.Finished()) std::cerr << "plext-tour: the wizard ended before the tour did" << std::endl;
-  return tour.Finished() ? 0 : 1;
+    Tour tour(argv[1]);
+    tour.Start();
+    GtkViews::CGtkPlayListExportApp app(services);
+    app.InitInstance();
+    for (const std::string& shot : tour.Shots()) std::cout << shot << std::endl;
+    if (!tour.Finished()) std::cerr << "plext-tour: the wizard ended before the tour did" << std::endl;
+    return tour.Finished() ? 0 : 1;
 }

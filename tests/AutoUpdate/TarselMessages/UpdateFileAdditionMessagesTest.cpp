@@ -418,4 +418,4 @@ TEST(UpdateFileAdditionMessages, RefusedSetterLeavesTheFieldAsItWas)
     EXPECT_EQ(r.GetExitCodeForInstall(), 3);
 }
 
-} // namespace
+}  // namespace

@@ -25,23 +25,27 @@ protected:
     zkMachineRecord* the = machine.the();
 
     void Push(const Value& value) { zkPush(the, machine.Make(value)); }
-    Value Pop() {
+    Value Pop()
+    {
         zkSlotRecord slot = zkPop(the);
         return machine.Inspect(slot);
     }
-    zkSlotRecord Integer(long value) {
+    zkSlotRecord Integer(long value)
+    {
         zkSlotRecord slot{};
         qwInteger(the, &slot, value);
         return slot;
     }
     // Reads a property as the library does: push the object, get, pop.
-    Value Get(const zkSlotRecord& object, const char* name) {
+    Value Get(const zkSlotRecord& object, const char* name)
+    {
         zkPush(the, object);
         qwGetID(the, qwID(the, name));
         return Pop();
     }
     // Sets a property as the library does: push value, push object, set, drop one.
-    void Set(const zkSlotRecord& object, zkIndex id, const zkSlotRecord& value) {
+    void Set(const zkSlotRecord& object, zkIndex id, const zkSlotRecord& value)
+    {
         zkPush(the, value);
         zkPush(the, object);
         qwSetID(the, id);
@@ -49,7 +53,8 @@ protected:
     }
 };
 
-TEST_F(ScriptEngineTest, MachineRecordHasGlobalObjectArrayPrototypeAndReservedSlots) {
+TEST_F(ScriptEngineTest, MachineRecordHasGlobalObjectArrayPrototypeAndReservedSlots)
+{
     EXPECT_EQ(the->stackTop - the->stackBottom, 4096);
     EXPECT_EQ(the->stack, the->stackTop - 10);
     EXPECT_EQ(zkGlobal(the).kind, zkReferenceKind);
@@ -63,7 +68,8 @@ TEST_F(ScriptEngineTest, MachineRecordHasGlobalObjectArrayPrototypeAndReservedSl
     EXPECT_EQ(Get(zkPop(the), "length"), Value(0));
 }
 
-TEST_F(ScriptEngineTest, CallOpensFrameWhoseVariablesLieBelowItAndRestoresTheStack) {
+TEST_F(ScriptEngineTest, CallOpensFrameWhoseVariablesLieBelowItAndRestoresTheStack)
+{
     zkSlotRecord* before = the->stack;
     machine.Call([&] {
         EXPECT_EQ(the->frame, before);
@@ -91,7 +97,8 @@ TEST_F(ScriptEngineTest, CallOpensFrameWhoseVariablesLieBelowItAndRestoresTheSta
     EXPECT_EQ(the->frame, before);
 }
 
-TEST_F(ScriptEngineTest, ExceptionFromNativeCodeUnwindsTheFrameAndPropagates) {
+TEST_F(ScriptEngineTest, ExceptionFromNativeCodeUnwindsTheFrameAndPropagates)
+{
     zkSlotRecord* before = the->stack;
     EXPECT_THROW(machine.Call([&] {
         qwVars(the, 2);
@@ -105,7 +112,8 @@ TEST_F(ScriptEngineTest, ExceptionFromNativeCodeUnwindsTheFrameAndPropagates) {
 
 // Builds a script object as the message library's conversion of a request does,
 // then sets result properties on it as the conversion of a result does.
-void BuildAsConversion(Machine& machine, zkSlotRecord& result) {
+void BuildAsConversion(Machine& machine, zkSlotRecord& result)
+{
     zkMachineRecord* the = machine.the();
     zkSlotRecord array{};
     machine.Call([&] {
@@ -168,7 +176,8 @@ void BuildAsConversion(Machine& machine, zkSlotRecord& result) {
     });
 }
 
-TEST_F(ScriptEngineTest, NativeCodeBuildsObjectThroughConstructorAndProperties) {
+TEST_F(ScriptEngineTest, NativeCodeBuildsObjectThroughConstructorAndProperties)
+{
     for (bool collectEveryTime : {false, true}) {
         SCOPED_TRACE(collectEveryTime);
         Machine fresh;
@@ -184,7 +193,8 @@ TEST_F(ScriptEngineTest, NativeCodeBuildsObjectThroughConstructorAndProperties) 
     }
 }
 
-TEST_F(ScriptEngineTest, ConstructorWithParameterNamesStoresArgumentsAsProperties) {
+TEST_F(ScriptEngineTest, ConstructorWithParameterNamesStoresArgumentsAsProperties)
+{
     machine.DefineConstructor("Pair", {"msgType", "View", "Missing"});
     Push("v");
     Push(7);
@@ -198,7 +208,8 @@ TEST_F(ScriptEngineTest, ConstructorWithParameterNamesStoresArgumentsAsPropertie
     EXPECT_EQ(the->stack, the->stackTop - 10);
 }
 
-TEST_F(ScriptEngineTest, PropertiesKeepFirstSetOrderAndMissingOnesAreUndefined) {
+TEST_F(ScriptEngineTest, PropertiesKeepFirstSetOrderAndMissingOnesAreUndefined)
+{
     zkSlotRecord object = machine.Make(Object{});
     zkPush(the, object);  // rooted for the test's length
     std::vector<std::pair<std::string, Value>> expected;
@@ -220,7 +231,8 @@ TEST_F(ScriptEngineTest, PropertiesKeepFirstSetOrderAndMissingOnesAreUndefined) 
     (void)zkPop(the);
 }
 
-TEST_F(ScriptEngineTest, ArrayLengthFollowsElementsAndResizes) {
+TEST_F(ScriptEngineTest, ArrayLengthFollowsElementsAndResizes)
+{
     zkPush(the, zkArrayPrototype(the));
     qwNewInstanceOf(the);
     zkSlotRecord array = *the->stack;  // stays pushed, so rooted
@@ -240,7 +252,8 @@ TEST_F(ScriptEngineTest, ArrayLengthFollowsElementsAndResizes) {
     (void)zkPop(the);
 }
 
-TEST_F(ScriptEngineTest, PlainObjectsMayCarryAnyLengthAndIndexedElements) {
+TEST_F(ScriptEngineTest, PlainObjectsMayCarryAnyLengthAndIndexedElements)
+{
     for (Value length : {Value(-1), Value(1e18), Value("2")}) {
         Value plain = Object{.properties = {{"length", length}, {"0", "a"}, {"1", "b"}}};
         zkSlotRecord object = machine.Make(plain);
@@ -252,7 +265,8 @@ TEST_F(ScriptEngineTest, PlainObjectsMayCarryAnyLengthAndIndexedElements) {
     }
 }
 
-TEST_F(ScriptEngineTest, IdentifiersAreInternedNamesOrIndices) {
+TEST_F(ScriptEngineTest, IdentifiersAreInternedNamesOrIndices)
+{
     zkIndex a = qwID(the, "Alpha");
     EXPECT_LT(a, 0);
     EXPECT_EQ(qwID(the, "Alpha"), a);
@@ -263,7 +277,8 @@ TEST_F(ScriptEngineTest, IdentifiersAreInternedNamesOrIndices) {
     EXPECT_LT(qwID(the, "-1"), 0);
 }
 
-TEST_F(ScriptEngineTest, ValueSettersWriteTheirSlot) {
+TEST_F(ScriptEngineTest, ValueSettersWriteTheirSlot)
+{
     zkSlotRecord slot{};
     qwBoolean(the, &slot, 5);
     EXPECT_EQ(machine.Inspect(slot), Value(true));
@@ -287,7 +302,8 @@ struct Conversion {
     const char* text;
 };
 
-TEST_F(ScriptEngineTest, ConversionsOfEveryKind) {
+TEST_F(ScriptEngineTest, ConversionsOfEveryKind)
+{
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const long maxLong = std::numeric_limits<long>::max();
@@ -330,15 +346,17 @@ TEST_F(ScriptEngineTest, ConversionsOfEveryKind) {
     }
 }
 
-TEST_F(ScriptEngineTest, MakeAndInspectRoundTripNestedValues) {
-    Value value = Object{.constructor = "Built",
-                         .arguments = {1, Null{}},
-                         .properties = {{"list", Array({"x", Array({}), Object{.properties = {{"k", false}}}})},
-                                        {"n", 0.5}}};
+TEST_F(ScriptEngineTest, MakeAndInspectRoundTripNestedValues)
+{
+    Value value =
+        Object{.constructor = "Built",
+               .arguments = {1, Null{}},
+               .properties = {{"list", Array({"x", Array({}), Object{.properties = {{"k", false}}}})}, {"n", 0.5}}};
     EXPECT_EQ(machine.Inspect(machine.Make(value)), value);
 }
 
-TEST_F(ScriptEngineTest, CollectFreesUnreachableValuesAndKeepsRoots) {
+TEST_F(ScriptEngineTest, CollectFreesUnreachableValuesAndKeepsRoots)
+{
     const std::size_t base = machine.LiveValues();
     machine.Make(Array({"a", "b"}));  // unreachable: array and two strings
     EXPECT_EQ(machine.LiveValues(), base + 3);
@@ -363,7 +381,8 @@ TEST_F(ScriptEngineTest, CollectFreesUnreachableValuesAndKeepsRoots) {
     EXPECT_EQ(machine.LiveValues(), base + 1);
 }
 
-TEST_F(ScriptEngineTest, ConstructedObjectKeepsItsArgumentsAlive) {
+TEST_F(ScriptEngineTest, ConstructedObjectKeepsItsArgumentsAlive)
+{
     machine.DefineConstructor("Holder");
     Push(Array({"deep"}));
     Push(1);
@@ -385,7 +404,8 @@ void PrintTo(const Abort& abort, std::ostream* out) { *out << abort.name; }
 
 class ScriptEngineAbortTest : public testing::TestWithParam<Abort> {};
 
-TEST_P(ScriptEngineAbortTest, AbortsLoudly) {
+TEST_P(ScriptEngineAbortTest, AbortsLoudly)
+{
     EXPECT_DEATH(
         {
             Machine machine(32);
@@ -394,7 +414,8 @@ TEST_P(ScriptEngineAbortTest, AbortsLoudly) {
         GetParam().message);
 }
 
-zkSlotRecord IntegerSlot(zkMachineRecord* the, long value) {
+zkSlotRecord IntegerSlot(zkMachineRecord* the, long value)
+{
     zkSlotRecord slot{};
     qwInteger(the, &slot, value);
     return slot;
@@ -452,10 +473,10 @@ const Abort kAborts[] = {
          qwSetID(m.the(), qwID(m.the(), "x"));
      },
      "qwSetID: stack underflow: needs 2 pushed slot\\(s\\), the frame has 1"},
-    {"LeftPushedAtEndOfCall", [](Machine& m) { m.Call([&] { zkPush(m.the(), zkSlotRecord{}); }); },
+    {"LeftPushedAtEndOfCall",
+     [](Machine& m) { m.Call([&] { zkPush(m.the(), zkSlotRecord{}); }); },
      "Call: unbalanced stack: 1 slot\\(s\\) left pushed"},
-    {"PoppedAtEndOfCall", [](Machine& m) { m.Call([&] { (void)zkPop(m.the()); }); },
-     "Call: stack underflow"},
+    {"PoppedAtEndOfCall", [](Machine& m) { m.Call([&] { (void)zkPop(m.the()); }); }, "Call: stack underflow"},
     {"RememberedAtEndOfCall",
      [](Machine& m) {
          static zkSlotRecord slot{};
@@ -475,7 +496,8 @@ const Abort kAborts[] = {
          qwRemember(m.the(), &slot);
      },
      "qwRemember: the slot is already remembered"},
-    {"RememberStackSlot", [](Machine& m) { qwRemember(m.the(), &zkGlobal(m.the())); },
+    {"RememberStackSlot",
+     [](Machine& m) { qwRemember(m.the(), &zkGlobal(m.the())); },
      "qwRemember: a stack slot cannot be remembered"},
     {"BadKind",
      [](Machine& m) {

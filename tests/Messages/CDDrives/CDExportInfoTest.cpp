@@ -266,4 +266,4 @@ TEST(CDDrivesCDExportInfo, ResultOfTypeEightFromScriptReadsNoField)
     EXPECT_EQ(Retyped(r, 7).GetSpeeds(), std::vector<long>{3});
 }
 
-} // namespace
+}  // namespace

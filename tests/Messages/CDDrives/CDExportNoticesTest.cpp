@@ -112,7 +112,7 @@ template <class M> void RunFiveTypeNotice(const std::string& tag)
 
     EXPECT_EQ(M(M::Type4, 2, 60).GetProgress(), 60);
     EXPECT_EQ((Outcome<M, 5>().GetResult()), -5);
-    EXPECT_EQ((Retyped(Outcome<M, 1>(), 6).GetDriveID()), 2); // whatever the type
+    EXPECT_EQ((Retyped(Outcome<M, 1>(), 6).GetDriveID()), 2);  // whatever the type
 }
 
 TEST(CDDrivesCDExportNotices, ExportNotification) { RunFiveTypeNotice<Export>("CDExportNotification"); }
@@ -192,4 +192,4 @@ template <class M> void RunDriveNotice(const std::string& tag)
 TEST(CDDrivesCDExportNotices, DriveNotification) { RunDriveNotice<DriveNotice>("CDExportDriveNotification"); }
 TEST(CDDrivesCDExportNotices, VolumeNotification) { RunDriveNotice<VolumeNotice>("CDExportVolumeNotification"); }
 
-} // namespace
+}  // namespace

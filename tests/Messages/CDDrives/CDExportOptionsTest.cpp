@@ -312,7 +312,7 @@ TEST(CDDrivesCDExportOptions, CopiesCarryEveryField)
     std::unique_ptr<Burn> copy(dynamic_cast<Burn*>(raw));
     ASSERT_NE(copy, nullptr);
     EXPECT_TRUE(copy->GetLock());
-    EXPECT_EQ(Retyped(*copy, 1).GetFormat(), 3); // key 10 missing: the read fails and the copied format stays
+    EXPECT_EQ(Retyped(*copy, 1).GetFormat(), 3);  // key 10 missing: the read fails and the copied format stays
 }
 
-} // namespace
+}  // namespace

@@ -123,7 +123,7 @@ TEST(CDDrivesCDImportInfo, RequestGetters)
 TEST(CDDrivesCDImportInfo, VbrQualityLevelsTravelOnlyWithCopies)
 {
     Request untyped;
-    untyped.PushVbrQualityLevels(1); // no type test, also for type -1
+    untyped.PushVbrQualityLevels(1);  // no type test, also for type -1
     EXPECT_EQ(untyped.GetVbrQualityLevels(), std::vector<long>{1});
 
     Request m(Request::Type2, 3);
@@ -379,4 +379,4 @@ TEST(CDDrivesCDImportInfo, ResultReferencesAndReplacedLists)
     EXPECT_EQ(r.GetBitrates(), (std::vector<long>{8, 7}));
 }
 
-} // namespace
+}  // namespace

@@ -201,7 +201,7 @@ TEST(CDDrivesCDImportNotices, ImportNotification)
 
     EXPECT_EQ(Outcome<5>().GetResult(), -5);
     EXPECT_EQ(ImportNotice(ImportNotice::Type4, 2, 75).GetProgress(), 75);
-    EXPECT_EQ(Retyped(Outcome<1>(), 6).GetDriveID(), 2); // whatever the type
+    EXPECT_EQ(Retyped(Outcome<1>(), 6).GetDriveID(), 2);  // whatever the type
 }
 
 template <long Type> TrackNotice TrackOutcome()
@@ -268,4 +268,4 @@ TEST(CDDrivesCDImportNotices, TrackNotification)
     EXPECT_EQ(TrackNotice(TrackNotice::Type6, 2, 7, 1234).GetObjectID(), 1234);
 }
 
-} // namespace
+}  // namespace

@@ -206,7 +206,7 @@ TEST(CDDrivesCDImportOptions, Result)
     EXPECT_EQ(BagOf(assigned), ResultBag(9, 3, "read whatever the type"));
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -226,4 +226,4 @@ TEST(CDDrivesCDImportOptions, NegativeArrayLengthReadsAsEmpty)
     EXPECT_EQ(m.GetBitrates(), std::vector<long>{6});
 }
 
-} // namespace
+}  // namespace

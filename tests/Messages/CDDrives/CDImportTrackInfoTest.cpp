@@ -234,4 +234,4 @@ TEST(CDDrivesCDImportTrackInfo, ResultValuesByReference)
     EXPECT_EQ(r.GetValues(), std::vector<std::wstring>{L"z"});
 }
 
-} // namespace
+}  // namespace

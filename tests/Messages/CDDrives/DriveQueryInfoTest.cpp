@@ -658,7 +658,7 @@ TEST(CDDrivesDriveQueryInfo, ResultDriveListsByReference)
     std::vector<long> given{5, 6};
     Result typed = ResultOfType<Result>(1);
     typed.SetMediaTypes(given);
-    given.push_back(7); // the message holds its own copy
+    given.push_back(7);  // the message holds its own copy
     EXPECT_EQ(typed.GetMediaTypes(), (std::vector<long>{5, 6}));
     EXPECT_EQ(BagOf(r), ResultBag(4, 0, "", {Vector(10, VT_I4, {3})}));
 }
@@ -681,7 +681,7 @@ TEST(CDDrivesDriveQueryInfo, ResultCopiesCarryEveryField)
     EXPECT_TRUE(back.GetRemovable());
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -699,4 +699,4 @@ TEST(CDDrivesDriveQueryInfo, ExceptionNamesTheClassSourceFile)
     }
 }
 
-} // namespace
+}  // namespace

@@ -244,4 +244,4 @@ TEST(CDDrivesDriveVolumeNotices, VolumeResultFromScript)
     EXPECT_EQ(r.GetVolumeIDs(), (std::vector<long>{9, 8}));
 }
 
-} // namespace
+}  // namespace

@@ -229,4 +229,4 @@ TEST(LifecycleMessages, Shutdown)
     RunCases(results, kConstructors);
 }
 
-} // namespace
+}  // namespace

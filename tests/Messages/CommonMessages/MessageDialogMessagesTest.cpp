@@ -215,7 +215,7 @@ TEST(MessageDialogMessages, BagWithoutTheIdentifierStopsAfterTheTexts)
     bag.info.AddLongValue(0, 2);
     bag.info.AddWStringValue(12, L"IDS_NEW");
     bag.info.AddWStringVector(13, {L"b1", L"b2"});
-    bag.info.AddLongValue(11, 99); // never reached: key 10 comes first and is missing
+    bag.info.AddLongValue(11, 99);  // never reached: key 10 comes first and is missing
     bag.info.AddWStringValue(17, L"IDS_NEW_OK");
 
     Dialog m = QuestionDialog();
@@ -309,4 +309,4 @@ TEST(MessageDialogMessages, ResponseFromAnUnknownTypeKeepsItsFields)
     EXPECT_FALSE(m.GetDontShowAgain());
 }
 
-} // namespace
+}  // namespace

@@ -188,4 +188,4 @@ TEST(StatusMessages, ScriptArrayReplacesTheArgumentList)
     EXPECT_EQ(m.GetMessageTextResourceArguments(), std::vector<std::wstring>{L"x"});
 }
 
-} // namespace
+}  // namespace

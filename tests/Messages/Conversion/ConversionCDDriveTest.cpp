@@ -345,4 +345,4 @@ TEST(ConversionCDDrive, OneWayBagWithoutKeyTenFailsAndKeepsTheField)
     EXPECT_EQ(c.GetBatchID(), L"keep");
 }
 
-} // namespace
+}  // namespace

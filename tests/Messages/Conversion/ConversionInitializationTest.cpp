@@ -149,7 +149,7 @@ TEST(ConversionInitialization, Request)
          .throwing = AllBut(kRequestAccessors, {"BatchID", "TrackPathVec"})},
         {.name = "type 10 with BatchID alone: an empty path list",
          .make = [] { return M(M::Type10, L"b10"); },
-         .bag = {Long(0, 10), Text(10, "b10"), Vector(14, VT_EMPTY, {})}, // an entry of count 0
+         .bag = {Long(0, 10), Text(10, "b10"), Vector(14, VT_EMPTY, {})},  // an entry of count 0
          .script = Constructed(tag, {10, "b10", Array({})}),
          .argumentNames = {"BatchID", "TrackPathVec"},
          .throwing = AllBut(kRequestAccessors, {"BatchID", "TrackPathVec"})},
@@ -205,7 +205,7 @@ TEST(ConversionInitialization, RequestMediaFieldsTravelOnlyByCopy)
     M assigned;
     assigned = m;
     EXPECT_EQ(assigned.GetMediaIDVec(), ids);
-    m.CopyTo(nullptr); // nothing happens
+    m.CopyTo(nullptr);  // nothing happens
 
     // Neither the bag nor a script object carries them, and reading either leaves them.
     OwnedBag bag;
@@ -495,4 +495,4 @@ TEST(ConversionInitialization, ResultScriptArrayReplacesTheVector)
     EXPECT_EQ(r.GetSupportedFormatVec(), (std::vector<long>{4, 5}));
 }
 
-} // namespace
+}  // namespace

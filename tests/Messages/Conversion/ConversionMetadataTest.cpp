@@ -203,7 +203,7 @@ TEST(ConversionMetadata, Result)
          .throwing = AllBut(kResultAccessors, {"NumericDataVec"})},
         {.name = "type 5: an empty NumericDataVec",
          .make = [] { return ResultOfType<R>(5); },
-         .bag = ResultBag(5, 0, "", {Vector(17, VT_EMPTY, {})}), // an entry of count 0
+         .bag = ResultBag(5, 0, "", {Vector(17, VT_EMPTY, {})}),  // an entry of count 0
          .script = ResultObject(tag, 5, 0, "", {{"NumericDataVec", Array({})}}),
          .throwing = AllBut(kResultAccessors, {"NumericDataVec"})},
         {.name = "type 6: four lists",
@@ -366,4 +366,4 @@ TEST(ConversionMetadata, SetMetadataImageFieldsTravelOnlyByCopy)
     EXPECT_EQ(back.GetFilename(), L"");
 }
 
-} // namespace
+}  // namespace

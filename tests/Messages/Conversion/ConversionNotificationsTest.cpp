@@ -211,4 +211,4 @@ TEST(ConversionNotifications, TrackBagReads)
     EXPECT_EQ(n.GetMediaID(), 5);
 }
 
-} // namespace
+}  // namespace

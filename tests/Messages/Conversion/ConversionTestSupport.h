@@ -31,4 +31,4 @@ template <class M> std::unique_ptr<M> CopyOf(const M& m)
     return std::unique_ptr<M>(static_cast<M*>(raw));
 }
 
-} // namespace ConversionTests
+}  // namespace ConversionTests

@@ -363,4 +363,4 @@ TEST(ConversionTrackQueries, ResultReads)
     EXPECT_EQ(v.GetFrameRate(), 30);
 }
 
-} // namespace
+}  // namespace

@@ -94,7 +94,7 @@ TEST(FoundNoxTranscoderInitialization, Request)
          .throwing = AllBut(kRequestAccessors, {"BatchID", "TrackPathVec"})},
         {.name = "type 6 with BatchID alone: an empty path list",
          .make = [] { return M(M::Type6, 62); },
-         .bag = {Long(0, 6), Long(10, 62), Vector(13, VT_EMPTY, {})}, // an entry of count 0
+         .bag = {Long(0, 6), Long(10, 62), Vector(13, VT_EMPTY, {})},  // an entry of count 0
          .script = Constructed(tag, {6, 62, Array({})}),
          .argumentNames = {"BatchID", "TrackPathVec"},
          .throwing = AllBut(kRequestAccessors, {"BatchID", "TrackPathVec"})},
@@ -337,4 +337,4 @@ TEST(FoundNoxTranscoderInitialization, ResultScriptArrayReplacesTheVector)
     EXPECT_EQ(fromRequest.GetTrackID(), 8);
 }
 
-} // namespace
+}  // namespace

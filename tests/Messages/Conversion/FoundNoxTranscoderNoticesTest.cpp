@@ -212,4 +212,4 @@ TEST(FoundNoxTranscoderNotices, TrackNotification)
     EXPECT_EQ(m.GetPath(), L"old");
 }
 
-} // namespace
+}  // namespace

@@ -111,7 +111,7 @@ TEST(TranscoderAppLogicInitialization, Request)
          .throwing = AllBut(kRequestAccessors, {"BatchID", "ObjectIDVec"})},
         {.name = "type 8 with BatchID alone: an empty list",
          .make = [] { return M(M::Type8, 82); },
-         .bag = {Long(0, 8), Long(10, 82), Vector(15, VT_EMPTY, {})}, // an entry of count 0
+         .bag = {Long(0, 8), Long(10, 82), Vector(15, VT_EMPTY, {})},  // an entry of count 0
          .script = Constructed(tag, {8, 82, Array({})}),
          .argumentNames = {"BatchID", "ObjectIDVec"},
          .throwing = AllBut(kRequestAccessors, {"BatchID", "ObjectIDVec"})},
@@ -430,4 +430,4 @@ TEST(TranscoderAppLogicInitialization, ResultScriptArrayReplacesTheVector)
     EXPECT_FALSE(fromRequest.GetImportResult());
 }
 
-} // namespace
+}  // namespace

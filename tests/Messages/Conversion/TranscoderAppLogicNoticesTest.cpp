@@ -247,4 +247,4 @@ TEST(TranscoderAppLogicNotices, TrackBagFailures)
     EXPECT_EQ(m.GetSize(), 5);
 }
 
-} // namespace
+}  // namespace

@@ -59,7 +59,7 @@ TEST(PreferencesSettingsMessages, PreferencesNotify)
     M m(M::Type1, L"name", L"value");
     EXPECT_EQ(m.GetName(), L"name");
     EXPECT_EQ(m.GetValue(), L"value");
-    M other = Retyped(m, 5); // no type test
+    M other = Retyped(m, 5);  // no type test
     EXPECT_EQ(other.GetName(), L"name");
     EXPECT_EQ(other.GetValue(), L"value");
 }
@@ -284,7 +284,7 @@ TEST(PreferencesSettingsMessages, ItemValueListTravelsOnlyWithCopies)
 {
     const std::vector<std::wstring> values{L"1", L"\u00e4"};
     R untyped;
-    for (const auto& v : values) untyped.PushItemValueList(v); // no type test, also for type -1
+    for (const auto& v : values) untyped.PushItemValueList(v);  // no type test, also for type -1
     EXPECT_EQ(untyped.GetItemValueList(), values);
 
     R r = ResultOfType<R>(4);
@@ -379,4 +379,4 @@ TEST(PreferencesSettingsMessages, SettingsResultBagAndScriptOfUnknownType)
     EXPECT_EQ(back.GetResultString(), "three");
 }
 
-} // namespace
+}  // namespace

@@ -63,7 +63,7 @@ TEST(SearchServiceSourceMessages, SearchNotify)
     };
     RunCases(cases, kConstructors);
 
-    M m = Retyped(M(M::Type1, 11, 22, 33), 4); // no type test
+    M m = Retyped(M(M::Type1, 11, 22, 33), 4);  // no type test
     EXPECT_EQ(m.GetSearchID(), 11);
     EXPECT_EQ(m.GetViewID(), 22);
     EXPECT_EQ(m.GetResult(), 33);
@@ -130,7 +130,7 @@ TEST(SearchServiceSourceMessages, Search)
         {.name = "default", .make = [] { return SearchResult(); }, .bag = ResultBag(-1, 0, "", {Long(10, 0)})},
     };
     RunCases(results, kConstructors);
-    EXPECT_EQ(WithSearchID(3, 8).GetSearchID(), 8); // no type test
+    EXPECT_EQ(WithSearchID(3, 8).GetSearchID(), 8);  // no type test
 }
 
 TEST(SearchServiceSourceMessages, SearchResultOfAnotherTypeKeepsSearchIDFromScript)
@@ -169,7 +169,7 @@ TEST(SearchServiceSourceMessages, ServiceSource)
         {.name = "default", .make = [] { return ServiceSourceResult(); }, .bag = ResultBag(-1, 0, "", {Text(10, "")})},
     };
     RunCases(results, kConstructors);
-    EXPECT_EQ(WithUrl(2, L"u").GetUrl(), L"u"); // no type test
+    EXPECT_EQ(WithUrl(2, L"u").GetUrl(), L"u");  // no type test
 }
 
 TEST(SearchServiceSourceMessages, RequestsWithoutFieldsReadAnyBag)
@@ -244,4 +244,4 @@ TEST(SearchServiceSourceMessages, KivSearch)
     EXPECT_EQ(r.GetNumTracks(), 9);
 }
 
-} // namespace
+}  // namespace

@@ -534,4 +534,4 @@ TEST(SourceStateMessages, StateChange)
     EXPECT_EQ(StateChange(StateChange::Type3, 23).GetSourceID(), 23);
 }
 
-} // namespace
+}  // namespace

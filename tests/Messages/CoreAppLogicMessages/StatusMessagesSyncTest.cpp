@@ -151,4 +151,4 @@ TEST(StatusMessagesSync, ResultOfTypeOneReadsTheIdentifierFromScript)
     EXPECT_EQ(r.GetStatusID(), -12);
 }
 
-} // namespace
+}  // namespace

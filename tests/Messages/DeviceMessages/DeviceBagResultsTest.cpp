@@ -142,4 +142,4 @@ TEST(DeviceBagResults, AFailedAppendIsReturnedAndEndsTheBag)
     });
 }
 
-} // namespace
+}  // namespace

@@ -288,4 +288,4 @@ TEST(DeviceContentManagementNotify, ScriptReads)
     EXPECT_EQ(ToScript(unknown, kConstructors), Host::Value(Host::Null{}));
 }
 
-} // namespace
+}  // namespace

@@ -271,4 +271,4 @@ TEST(DeviceContentManagement, BagStopsAtAMissingScalarButNotAtAMissingList)
     EXPECT_EQ(m.GetCodec(), 0);
 }
 
-} // namespace
+}  // namespace

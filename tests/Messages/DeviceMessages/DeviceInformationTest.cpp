@@ -422,4 +422,4 @@ TEST(DeviceInformation, NoticeBagStopsAtTheFirstMissingFigure)
     EXPECT_EQ(n.GetAvailableBytes(), 1.0);
 }
 
-} // namespace
+}  // namespace

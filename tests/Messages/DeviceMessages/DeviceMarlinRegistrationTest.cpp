@@ -218,4 +218,4 @@ TEST(DeviceMarlinRegistration, BagReadStopsAtAMissingState)
     EXPECT_EQ(m.GetStateXml(), L"<old/>");
 }
 
-} // namespace
+}  // namespace

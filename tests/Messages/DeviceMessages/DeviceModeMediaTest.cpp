@@ -172,4 +172,4 @@ TEST(DeviceModeMedia, Media)
     EXPECT_EQ(Retyped(r, 1).GetMediaType(), 8);
 }
 
-} // namespace
+}  // namespace

@@ -330,4 +330,4 @@ TEST(DevicePlaylistAndBookmark, Notice)
     EXPECT_EQ(list.GetPlaylistIDList(), (Longs{3}));
 }
 
-} // namespace
+}  // namespace

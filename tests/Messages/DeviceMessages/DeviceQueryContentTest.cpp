@@ -481,4 +481,4 @@ TEST(DeviceQueryContent, ResultOfAnUnknownScriptTypeKeepsItsFields)
     EXPECT_EQ(Retyped(r, 10).GetNumItems(), 4);
 }
 
-} // namespace
+}  // namespace

@@ -138,4 +138,4 @@ TEST(DeviceQueryMetadataNotices, BagWithoutTheDeviceFails)
     EXPECT_EQ(a.GetLabelList(), (Texts{L"l"}));
 }
 
-} // namespace
+}  // namespace

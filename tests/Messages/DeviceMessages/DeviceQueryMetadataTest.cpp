@@ -375,4 +375,4 @@ TEST(DeviceQueryMetadata, Result)
     EXPECT_EQ(Retyped(r, 1).GetStringList(), (Texts{L"keep"}));
 }
 
-} // namespace
+}  // namespace

@@ -215,4 +215,4 @@ TEST(DeviceRegistrationNotices, MarlinNotice)
     EXPECT_EQ(Retyped(MN(MN::Type1, L"d", L"t"), 40).GetDeviceID(), L"d");
 }
 
-} // namespace
+}  // namespace

@@ -166,4 +166,4 @@ TEST(DeviceSystem, Notice)
     EXPECT_EQ(two.GetRegistrationStatus(), 2);
 }
 
-} // namespace
+}  // namespace

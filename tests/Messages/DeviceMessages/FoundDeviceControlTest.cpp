@@ -167,4 +167,4 @@ TEST(FoundDeviceControl, Shutdown)
     EXPECT_EQ(ToScript(withNul, kConstructors), ResultObject(tag, 1, 0, "ab", {{"bCanShutdown", false}}));
 }
 
-} // namespace
+}  // namespace

@@ -279,4 +279,4 @@ TEST(PDAppLogicCommandsNotices, QueryCommandStatus)
     EXPECT_EQ(r.GetResultString(), "f\xc3\xbcnf");
 }
 
-} // namespace
+}  // namespace

@@ -287,4 +287,4 @@ TEST(PDAppLogicDeviceInformation, Result)
     EXPECT_EQ(one.GetIsConnected(), 1);
 }
 
-} // namespace
+}  // namespace

@@ -211,4 +211,4 @@ TEST(PDAppLogicTransferNotify, ReadsKeepWhatTheTypeDoesNotCarry)
     EXPECT_EQ(Retyped(back, 19).GetDeviceUniqueID(), L"d");
 }
 
-} // namespace
+}  // namespace

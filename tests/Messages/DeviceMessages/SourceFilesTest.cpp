@@ -29,8 +29,8 @@ using namespace TestDriver;
 namespace {
 
 struct Refusal {
-    const wchar_t* file; // as the report names it, without the line
-    void (*call)();      // calls an accessor on a message whose type does not carry the field
+    const wchar_t* file;  // as the report names it, without the line
+    void (*call)();       // calls an accessor on a message whose type does not carry the field
 };
 
 // The report of the exception that `call` throws, or an empty text.
@@ -101,4 +101,4 @@ TEST(DeviceSourceFiles, RefusedAccessorsNameTheirClassFile)
     }
 }
 
-} // namespace
+}  // namespace

@@ -212,4 +212,4 @@ TEST(OnlineServiceApplicationInfo, RequestReadsItsComponentOnlyUnderType3)
     EXPECT_EQ(BagOf(Retyped(m, 3)), (std::vector<BagEntry>{Long(0, 3), Text(10, "kept")}));
 }
 
-} // namespace
+}  // namespace

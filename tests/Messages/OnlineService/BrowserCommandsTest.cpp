@@ -263,4 +263,4 @@ TEST(OnlineServiceBrowserCommands, HookFieldsOutsideTheTypeTravelByCopy)
     EXPECT_EQ(Retyped(unknown, 2).GetURL(), L"kept");
 }
 
-} // namespace
+}  // namespace

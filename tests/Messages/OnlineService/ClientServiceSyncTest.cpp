@@ -160,4 +160,4 @@ TEST(OnlineServiceClientServiceSync, RefusedPushAndStoppedBagRead)
     EXPECT_EQ(report.GetAction(), L"a");
 }
 
-} // namespace
+}  // namespace

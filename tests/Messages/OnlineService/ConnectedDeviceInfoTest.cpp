@@ -165,4 +165,4 @@ TEST(OnlineServiceConnectedDeviceInfo, BagAppendsNamesWhileScriptReplacesThem)
     EXPECT_EQ(BagOf(copy), ResultBag(1, 4, "", {Vector(10, VT_BSTR, {"x"})}));
 }
 
-} // namespace
+}  // namespace

@@ -250,4 +250,4 @@ TEST(OnlineServiceKeystowInfo, SetReplacesAndPushAppends)
     EXPECT_EQ(installed.GetKSWVersion(), L"k");
 }
 
-} // namespace
+}  // namespace

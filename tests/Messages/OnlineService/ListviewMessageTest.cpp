@@ -99,4 +99,4 @@ TEST(OnlineServiceListviewMessage, ScriptReadOfType2KeepsTheTrackList)
     EXPECT_EQ(Retyped(static_cast<M&>(*copy), 1).GettrackList(), L"tracks");
 }
 
-} // namespace
+}  // namespace

@@ -316,4 +316,4 @@ TEST(OnlineServiceMetadataNotices, MetafileNoticeBagWithoutTransactionStops)
     EXPECT_EQ(m.GetTransID(), 1);
 }
 
-} // namespace
+}  // namespace

@@ -275,4 +275,4 @@ TEST(OnlineServiceRequests, Result)
     RunCases(cases, kConstructors);
 }
 
-} // namespace
+}  // namespace

@@ -190,4 +190,4 @@ TEST(OnlineServiceResponses, FieldsOfAnEarlierTypeTravelByCopy)
     EXPECT_FALSE(fresh.GetdontCheckRenew());
 }
 
-} // namespace
+}  // namespace

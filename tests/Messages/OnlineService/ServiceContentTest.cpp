@@ -313,4 +313,4 @@ TEST(OnlineServiceServiceContent, NegativeArrayLengthReadsAsAnEmptyColumn)
     EXPECT_EQ(r.GetAlbums(), (WList{L"al"}));
 }
 
-} // namespace
+}  // namespace

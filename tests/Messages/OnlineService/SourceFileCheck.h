@@ -21,4 +21,4 @@ template <class F> void ExpectThrownFrom(const wchar_t* file, F refused)
     }
 }
 
-} // namespace OnlineServiceTest
+}  // namespace OnlineServiceTest

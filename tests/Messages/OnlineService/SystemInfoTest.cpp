@@ -214,4 +214,4 @@ TEST(OnlineServiceSystemInfo, RightsStateLeavesTheOperatingSystemAsItWas)
     EXPECT_EQ(ResultOfType<Result>(1).GetRegionTel(), 0);
 }
 
-} // namespace
+}  // namespace

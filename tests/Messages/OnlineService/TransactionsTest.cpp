@@ -254,4 +254,4 @@ TEST(OnlineServiceTransactions, Result)
     }
 }
 
-} // namespace
+}  // namespace

@@ -209,4 +209,4 @@ TEST(OnlineServiceUserInformation, ResultFieldsAndDefaults)
     EXPECT_EQ(token.GetIDToken(), L"tok");
 }
 
-} // namespace
+}  // namespace

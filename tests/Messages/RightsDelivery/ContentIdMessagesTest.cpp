@@ -164,4 +164,4 @@ TEST(ContentIdMessages, TaskNotifyFromScriptOfOtherTypeReadsOnlyTheType)
     EXPECT_EQ(task.GetObjectID(), 5);
 }
 
-} // namespace
+}  // namespace

@@ -268,4 +268,4 @@ TEST(EmdGlobalPropertiesStatus, NotificationReadFromScriptReplacesTypeAndFields)
     EXPECT_EQ(m.GetResultInfo(), L"ri");
 }
 
-} // namespace
+}  // namespace

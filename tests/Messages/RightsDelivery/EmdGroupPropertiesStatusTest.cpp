@@ -263,7 +263,7 @@ TEST(EmdGroupPropertiesStatus, CopiesCarryTheWholeItemList)
     EXPECT_EQ(assigned.GetItems(), (std::vector<long>{5, 6, 7}));
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -280,7 +280,7 @@ TEST(EmdGroupPropertiesStatus, ItemsWithImpossibleLengthDoNotThrow)
     }
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -293,4 +293,4 @@ TEST(EmdGroupPropertiesStatus, GroupIdentifierAnswersUnderEveryType)
     }
 }
 
-} // namespace
+}  // namespace

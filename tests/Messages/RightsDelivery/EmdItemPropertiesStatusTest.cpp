@@ -297,7 +297,7 @@ TEST(EmdItemPropertiesStatus, RequestBagAlwaysCarriesBothIdentifiers)
     EXPECT_EQ(item.GetItemID(), 6);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -314,4 +314,4 @@ TEST(EmdItemPropertiesStatus, ItemIdentifiersAnswerUnderEveryType)
     }
 }
 
-} // namespace
+}  // namespace

@@ -222,7 +222,7 @@ TEST(EmdLicenceGroupManagement, ResultReadsTheOutcomeUnderAnyType)
     EXPECT_EQ(ReadBag(r, [](Tarsel::CMessageInfo&) {}), S_OK);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -248,7 +248,7 @@ TEST(EmdLicenceGroupManagement, OutOfMemoryStopsTheRequestButNotTheResult)
     }
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -261,4 +261,4 @@ TEST(EmdLicenceGroupManagement, UntestedAccessorsAnswerUnderEveryType)
     }
 }
 
-} // namespace
+}  // namespace

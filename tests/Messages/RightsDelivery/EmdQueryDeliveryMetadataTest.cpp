@@ -270,7 +270,7 @@ TEST(EmdQueryDeliveryMetadata, RequestReadsEveryKeyWhateverTheType)
     EXPECT_EQ(kept.GetLabel(), L"Titel \u00e4");
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -289,4 +289,4 @@ TEST(EmdQueryDeliveryMetadata, RequestAccessorsAnswerUnderEveryType)
     }
 }
 
-} // namespace
+}  // namespace

@@ -211,4 +211,4 @@ TEST(EmdQueueGlobalManagement, BagOutcomes)
     EXPECT_EQ(async.GetPostParams(), L"p");
 }
 
-} // namespace
+}  // namespace

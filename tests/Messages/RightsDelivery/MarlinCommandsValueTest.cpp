@@ -237,7 +237,7 @@ TEST(MarlinCommandsValue, CommandFromScriptOfUnknownTypeConvertsToNull)
     EXPECT_EQ(ToScript(c, kConstructors), Host::Value(Host::Null{}));
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -269,4 +269,4 @@ TEST(MarlinCommandsValue, AnswerReportsOnlyItsFieldFailure)
     EXPECT_TRUE(entries.empty());
 }
 
-} // namespace
+}  // namespace

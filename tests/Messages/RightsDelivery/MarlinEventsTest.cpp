@@ -130,4 +130,4 @@ TEST(MarlinEvents, FieldsOutsideTheTypeKeepTheirValues)
     EXPECT_EQ(Retyped(m, 14).GetEmdMsgType(), 3);
 }
 
-} // namespace
+}  // namespace

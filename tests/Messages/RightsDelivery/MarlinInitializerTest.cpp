@@ -115,7 +115,7 @@ TEST(MarlinInitializer, Request)
          .throwing = AllBut(kInitAccessors, {"OperationType", "OperationSubtype"})},
         {.name = "type 5, operation type alone",
          .make = [] { return Init(Init::Type5, 12); },
-         .bag = {Long(0, 5), Long(15, 12), Vector(22, VT_EMPTY, {})}, // key 22 without values,
+         .bag = {Long(0, 5), Long(15, 12), Vector(22, VT_EMPTY, {})},  // key 22 without values,
          .script = Constructed(kTag, {5, 12, Array({})}),
          .argumentNames = {"OperationType", "OperationSubtype"},
          .throwing = AllBut(kInitAccessors, {"OperationType", "OperationSubtype"})},
@@ -239,4 +239,4 @@ TEST(MarlinInitializer, ResultWithoutTypeKeyKeepsEverything)
     EXPECT_EQ(BagOf(unknown), ResultBag(7, 5, "five"));
 }
 
-} // namespace
+}  // namespace

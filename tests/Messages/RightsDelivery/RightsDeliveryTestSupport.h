@@ -70,7 +70,7 @@ template <class M> long WriteFailingAt(const M& m, long nth, std::vector<TestDri
 
 struct CopyOnlyFields;
 
-} // namespace RightsDeliveryTest
+}  // namespace RightsDeliveryTest
 
 // Reaches the fields that travel only by copy and that nothing but a copy sets,
 // so that a test can give them a value and watch copies carry it. Every
@@ -84,4 +84,4 @@ template <> struct Tarsel::Layout<RightsDeliveryTest::CopyOnlyFields> {
 
 namespace RightsDeliveryTest {
 using CopyOnly = Tarsel::Layout<CopyOnlyFields>;
-} // namespace RightsDeliveryTest
+}  // namespace RightsDeliveryTest

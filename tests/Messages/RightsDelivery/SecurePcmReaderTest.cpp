@@ -304,4 +304,4 @@ TEST(SecurePcmReader, RequestFailsAtTheMissingFieldAndKeepsTheRest)
     EXPECT_EQ(m.GetToSecond(), 3);
 }
 
-} // namespace
+}  // namespace

@@ -14,11 +14,16 @@ namespace {
 Host::Value FromVariant(const VARIANT& v)
 {
     switch (v.vt) {
-    case VT_I4: return v.lVal;
-    case VT_UI4: return static_cast<long>(v.ulVal);
-    case VT_BOOL: return static_cast<long>(v.boolVal);
-    case VT_R4: return static_cast<double>(v.fltVal);
-    case VT_R8: return v.dblVal;
+    case VT_I4:
+        return v.lVal;
+    case VT_UI4:
+        return static_cast<long>(v.ulVal);
+    case VT_BOOL:
+        return static_cast<long>(v.boolVal);
+    case VT_R4:
+        return static_cast<double>(v.fltVal);
+    case VT_R8:
+        return v.dblVal;
     case VT_BSTR: {
         if (!v.bstrVal) return Host::Null{};
         std::wstring wide;
@@ -27,7 +32,8 @@ Host::Value FromVariant(const VARIANT& v)
         Platform::CodePage::WideToUtf8(wide, utf8);
         return utf8;
     }
-    default: return Host::Undefined{};
+    default:
+        return Host::Undefined{};
     }
 }
 }  // namespace
@@ -104,10 +110,10 @@ GUID ParseGuid(std::string_view text)
         unsigned long long v = 0;
         for (std::size_t i = at; i < at + digits; ++i) {
             const char c = i < text.size() ? text[i] : '?';
-            const int d = c >= '0' && c <= '9' ? c - '0'
-                        : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                        : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                               : -1;
+            const int d = c >= '0' && c <= '9'   ? c - '0'
+                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                 : -1;
             if (d < 0) {
                 ADD_FAILURE() << "malformed GUID text " << text;
                 return 0ULL;
@@ -134,8 +140,20 @@ namespace {
 std::string GuidText(const GUID& g)
 {
     char text[39];
-    std::snprintf(text, sizeof text, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", g.Data1, g.Data2, g.Data3,
-                  g.Data4[0], g.Data4[1], g.Data4[2], g.Data4[3], g.Data4[4], g.Data4[5], g.Data4[6], g.Data4[7]);
+    std::snprintf(text,
+                  sizeof text,
+                  "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}",
+                  g.Data1,
+                  g.Data2,
+                  g.Data3,
+                  g.Data4[0],
+                  g.Data4[1],
+                  g.Data4[2],
+                  g.Data4[3],
+                  g.Data4[4],
+                  g.Data4[5],
+                  g.Data4[6],
+                  g.Data4[7]);
     return text;
 }
 }  // namespace

@@ -4,10 +4,10 @@
 // written by hand in each table, never taken from the production descriptors.
 #pragma once
 
-#include "ScriptEngine.h"
 #include "Messages/framework/MessageInfo.h"
 #include "Messages/framework/TarselException.h"
 #include "Messages/framework/TarselMessage.h"
+#include "ScriptEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -45,12 +45,24 @@ const Offer kTextOffers[] = {
     [](Tarsel::CMessageInfo& b, long k) { b.AddWStringValue(k, L"t\u00e9xt \U0001F3B5"); },
 };
 const Offer kListOffers[] = {
-    [](Tarsel::CMessageInfo& b, long k) { b.AddWStringVector(k, {L"one", L"tw\u00f6"}); },
-    [](Tarsel::CMessageInfo& b, long k) { b.AddLongVector(k, {1, -2}); },
-    [](Tarsel::CMessageInfo& b, long k) { b.AddULongVector(k, {1, 2}); },
-    [](Tarsel::CMessageInfo& b, long k) { b.AddBoolVector(k, {true, false}); },
-    [](Tarsel::CMessageInfo& b, long k) { b.AddFloatVector(k, {0.5f, 1.5f}); },
-    [](Tarsel::CMessageInfo& b, long k) { b.AddDoubleVector(k, {0.25, 2.5}); },
+    [](Tarsel::CMessageInfo& b, long k) {
+        b.AddWStringVector(k, {L"one", L"tw\u00f6"});
+    },
+    [](Tarsel::CMessageInfo& b, long k) {
+        b.AddLongVector(k, {1, -2});
+    },
+    [](Tarsel::CMessageInfo& b, long k) {
+        b.AddULongVector(k, {1, 2});
+    },
+    [](Tarsel::CMessageInfo& b, long k) {
+        b.AddBoolVector(k, {true, false});
+    },
+    [](Tarsel::CMessageInfo& b, long k) {
+        b.AddFloatVector(k, {0.5f, 1.5f});
+    },
+    [](Tarsel::CMessageInfo& b, long k) {
+        b.AddDoubleVector(k, {0.25, 2.5});
+    },
 };
 
 // The message of the type with its texts and lists filled, so that the calls
@@ -62,7 +74,8 @@ MessagePtr Filled(const Sweep::SweptClass& c, long type)
     MessagePtr m = OfType(c, type);
     for (const BagEntry& e : BagOf(*m)) {
         if (e.key < 10 || (!e.values.empty() && !(e.vt == VT_BSTR && e.values.size() == 1))) continue;
-        const auto offers = e.values.empty() ? std::span<const Offer>(kListOffers) : std::span<const Offer>(kTextOffers);
+        const auto offers =
+            e.values.empty() ? std::span<const Offer>(kListOffers) : std::span<const Offer>(kTextOffers);
         for (Offer offer : offers) {
             OwnedBag bag;
             std::string name;
@@ -174,7 +187,8 @@ void SweepType(const Sweep::SweptClass& c, long type, Host::Machine& machine)
         clean.bag = Entries(bag.info);
     }
     const long through = SweepCall(
-        "GetMessageInfo", clean,
+        "GetMessageInfo",
+        clean,
         [&](long n) {
             OwnedBag bag;
             Outcome got;
@@ -220,7 +234,8 @@ void SweepType(const Sweep::SweptClass& c, long type, Host::Machine& machine)
         if (out) got.bag = BagOf(*out);
         return got;
     };
-    SweepCall("CopyTo", copy(0), copy, [](long n, const Outcome&) { ADD_FAILURE() << "allocation " << n << " failing"; });
+    SweepCall(
+        "CopyTo", copy(0), copy, [](long n, const Outcome&) { ADD_FAILURE() << "allocation " << n << " failing"; });
 
     // ConvertToNox, then ConvertFromNox of what it built into a fresh message.
     Host::Value built;
@@ -238,7 +253,8 @@ void SweepType(const Sweep::SweptClass& c, long type, Host::Machine& machine)
     };
     built = toScript(0);
     SweepCall(
-        "ConvertToNox", Outcome{},
+        "ConvertToNox",
+        Outcome{},
         [&](long n) {
             Outcome got;
             if (!(toScript(n) == built)) got.hr = E_FAIL;
@@ -256,8 +272,9 @@ void SweepType(const Sweep::SweptClass& c, long type, Host::Machine& machine)
         got.bag = BagOf(*fresh);
         return got;
     };
-    SweepCall("ConvertFromNox", fromScript(0), fromScript,
-              [](long n, const Outcome&) { ADD_FAILURE() << "allocation " << n << " failing changed the message"; });
+    SweepCall("ConvertFromNox", fromScript(0), fromScript, [](long n, const Outcome&) {
+        ADD_FAILURE() << "allocation " << n << " failing changed the message";
+    });
     machine.Collect();
 }
 

@@ -178,4 +178,4 @@ TEST(FoundDatabaseAdapterContent, CarriedResultAccessorsWork)
     FoundDatabaseTests::ExpectCarriedAccessorsWork(kResultAccessors, rows);
 }
 
-} // namespace
+}  // namespace

@@ -33,4 +33,4 @@ void ExpectCarriedAccessorsWork(const std::vector<TestDriver::Throwing<M>>& all,
     }
 }
 
-} // namespace FoundDatabaseTests
+}  // namespace FoundDatabaseTests

@@ -285,4 +285,4 @@ TEST(FoundDatabaseChangeNotification, CarriedAccessorsWork)
     FoundDatabaseTests::ExpectCarriedAccessorsWork(kAccessors, rows);
 }
 
-} // namespace
+}  // namespace

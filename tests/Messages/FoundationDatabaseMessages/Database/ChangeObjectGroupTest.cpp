@@ -415,4 +415,4 @@ TEST(FoundDatabaseChangeObjectGroup, CarriedResultAccessorsWork)
     FoundDatabaseTests::ExpectCarriedAccessorsWork(kResultAccessors, rows);
 }
 
-} // namespace
+}  // namespace

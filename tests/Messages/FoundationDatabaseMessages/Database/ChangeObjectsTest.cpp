@@ -284,7 +284,7 @@ TEST(FoundDatabaseChangeObjects, Result)
 
 TEST(FoundDatabaseChangeObjects, PropertyIdsTravelByCopyOnly)
 {
-    M m = Retyped(M(M::Type3, 1, 2), 6); // any type, an unknown one included
+    M m = Retyped(M(M::Type3, 1, 2), 6);  // any type, an unknown one included
     m.PushPropertyIds(4);
     m.PushPropertyIds(5);
     EXPECT_EQ(m.GetPropertyIds(), (std::vector<long>{4, 5}));
@@ -350,7 +350,7 @@ TEST(FoundDatabaseChangeObjects, MissingKeyEndsTheRow)
     OwnedBag bag;
     bag.info.AddLongValue(0, 5);
     bag.info.AddLongValue(10, 1);
-    bag.info.AddLongValue(26, 3); // RenditionId (11) is missing
+    bag.info.AddLongValue(26, 3);  // RenditionId (11) is missing
     M m(M::Type5, 7, 8, 9);
     EXPECT_EQ(m.SetMessageInfo(bag.info), E_FAIL);
     EXPECT_EQ(m.GetContentId(), 1);
@@ -406,4 +406,4 @@ TEST(FoundDatabaseChangeObjects, CarriedResultAccessorsWork)
     FoundDatabaseTests::ExpectCarriedAccessorsWork(kResultAccessors, rows);
 }
 
-} // namespace
+}  // namespace

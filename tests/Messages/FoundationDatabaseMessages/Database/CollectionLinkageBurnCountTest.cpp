@@ -348,4 +348,4 @@ TEST(FoundDatabaseCollectionLinkageBurnCount, CarriedBurnCountAccessorsWork)
     FoundDatabaseTests::ExpectCarriedAccessorsWork(kBurnAccessors, rows);
 }
 
-} // namespace
+}  // namespace

@@ -176,7 +176,7 @@ TEST(FoundDatabaseContentListSession, MissingIdentifierStopsTheReading)
     bag.info.AddLongValue(0, 1);
     bag.info.AddLongValue(10, 1);
     bag.info.AddLongValue(11, 2);
-    bag.info.AddLongValue(13, 4); // ViewId (12) is missing
+    bag.info.AddLongValue(13, 4);  // ViewId (12) is missing
     bag.info.AddLongVector(16, {9});
     M m(M::Type1, 0, 0, 7, 8);
     EXPECT_EQ(m.SetMessageInfo(bag.info), E_FAIL);
@@ -186,4 +186,4 @@ TEST(FoundDatabaseContentListSession, MissingIdentifierStopsTheReading)
     EXPECT_TRUE(m.GetCondition_LogicalOperator().empty());
 }
 
-} // namespace
+}  // namespace

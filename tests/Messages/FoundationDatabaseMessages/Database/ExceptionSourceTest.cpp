@@ -20,7 +20,7 @@ using namespace TestDriver;
 namespace {
 
 struct Thrower {
-    const char* file; // the source file, without folder and extension
+    const char* file;  // the source file, without folder and extension
     void (*call)();
 };
 
@@ -69,4 +69,4 @@ TEST(FoundDatabaseExceptions, NameTheClassSourceFile)
     }
 }
 
-} // namespace
+}  // namespace

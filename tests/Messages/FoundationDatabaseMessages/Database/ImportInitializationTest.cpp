@@ -387,4 +387,4 @@ TEST(FoundDatabaseImport, CarriedInitializationAccessorsWork)
     FoundDatabaseTests::ExpectCarriedAccessorsWork(kInitAccessors, rows);
 }
 
-} // namespace
+}  // namespace

@@ -332,4 +332,4 @@ TEST(FoundDatabaseLookUp, CarriedAccessorsWork)
     FoundDatabaseTests::ExpectCarriedAccessorsWork(kItemAccessors, rows);
 }
 
-} // namespace
+}  // namespace

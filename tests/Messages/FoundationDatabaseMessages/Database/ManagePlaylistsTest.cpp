@@ -387,4 +387,4 @@ TEST(FoundDatabaseManagePlaylists, CarriedResultAccessorsWork)
     FoundDatabaseTests::ExpectCarriedAccessorsWork(kResultAccessors, rows);
 }
 
-} // namespace
+}  // namespace

@@ -192,4 +192,4 @@ TEST(FoundDatabasePlaylistListing, CarriedNoticeAccessorsWork)
     FoundDatabaseTests::ExpectCarriedAccessorsWork(kNoticeAccessors, rows);
 }
 
-} // namespace
+}  // namespace

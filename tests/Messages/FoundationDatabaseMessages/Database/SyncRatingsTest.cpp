@@ -149,4 +149,4 @@ TEST(FoundDatabaseSyncRatings, CarriedAccessorsWork)
     FoundDatabaseTests::ExpectCarriedAccessorsWork(kAccessors, rows);
 }
 
-} // namespace
+}  // namespace

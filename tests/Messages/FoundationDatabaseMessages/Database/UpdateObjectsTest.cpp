@@ -139,4 +139,4 @@ TEST(FoundDatabaseUpdateObjects, OtherTypesAndMissingChange)
     EXPECT_EQ(r.GetResultString(), "nine");
 }
 
-} // namespace
+}  // namespace

@@ -387,7 +387,7 @@ TEST(MelodeckAdapterMessages, SessionRequestBag)
     }
 
     Session sender(Session::Type1, 4, 9, {a, b});
-    EXPECT_TRUE(sender.GetCondition().empty()); // the rows travel as columns only
+    EXPECT_TRUE(sender.GetCondition().empty());  // the rows travel as columns only
     EXPECT_EQ(sender.GetViewId(), 9);
     EXPECT_EQ(sender.GetCollectionId(), 4);
     EXPECT_EQ(sender.GetReadCount(), 0u);
@@ -400,9 +400,9 @@ TEST(MelodeckAdapterMessages, SessionRequestBag)
     EXPECT_EQ(receiver.GetCondition()[1].PropertyId, 21);
     EXPECT_EQ(receiver.GetCondition()[1].PropertyValue, L"gr\u00fcn");
     EXPECT_EQ(receiver.SetMessageInfo(bag.info), S_OK);
-    EXPECT_EQ(receiver.GetCondition().size(), 4u); // follows the four column entries
+    EXPECT_EQ(receiver.GetCondition().size(), 4u);  // follows the four column entries
 
-    Session two(Session::Type2, 9, -1); // the read count crosses as its bits
+    Session two(Session::Type2, 9, -1);  // the read count crosses as its bits
     EXPECT_EQ(two.GetReadCount(), 0xFFFFFFFFFFFFFFFFul);
     OwnedBag twoBag;
     two.GetMessageInfo(twoBag.info, name);
@@ -459,7 +459,7 @@ TEST(MelodeckAdapterMessages, SessionResultBag)
     EXPECT_EQ(back.SetMessageInfo(bag.info), S_OK);
     EXPECT_EQ(back.GetState(), static_cast<SessionResult::ESessionState>(2));
     EXPECT_EQ(back.GetContentList(), (std::vector<long>{5, 6}));
-    back.SetContentList({7}); // replaces
+    back.SetContentList({7});  // replaces
     EXPECT_EQ(back.GetContentList(), (std::vector<long>{7}));
 }
 
@@ -499,7 +499,7 @@ TEST(MelodeckAdapterMessages, StrictChainUnderFailingAllocations)
     struct Case {
         const char* name;
         const Tarsel::CTarselMessage* message;
-        std::vector<long> keys; // in order
+        std::vector<long> keys;  // in order
     };
     Session one(Session::Type1, 4, 9, {_SMelodeckContentCondition{1, 2, 3, L"x"}});
     Session two(Session::Type2, 9, 3);
@@ -536,4 +536,4 @@ TEST(MelodeckAdapterMessages, StrictChainUnderFailingAllocations)
     }
 }
 
-} // namespace
+}  // namespace

@@ -149,7 +149,7 @@ TEST(LibraryCollectionsLinkagesBurnCounts, CollectionsRequestAccessorsAndReads)
     OwnedBag bag;
     bag.info.AddLongValue(0, 4);
     bag.info.AddLongValue(12, 7);
-    bag.info.AddLongValue(13, 2); // no key 14: nothing appended, reading goes on
+    bag.info.AddLongValue(13, 2);  // no key 14: nothing appended, reading goes on
     EXPECT_EQ(four.SetMessageInfo(bag.info), S_OK);
     EXPECT_EQ(four.GetObjectIDs(), (std::vector<long>{5, 6}));
     EXPECT_EQ(four.GetCollectionID(), 7);
@@ -387,4 +387,4 @@ TEST(LibraryCollectionsLinkagesBurnCounts, BurnCounts)
     RunCases(results, kConstructors);
 }
 
-} // namespace
+}  // namespace

@@ -159,4 +159,4 @@ TEST(LibraryContentListSession, ResultHandsOutCopiesAndReplacesFromScript)
     EXPECT_TRUE(ThrowsFrom([] { ResultOfType<R>(1).PushObjectIDs(1); }, kSource));
 }
 
-} // namespace
+}  // namespace

@@ -355,7 +355,7 @@ template <long Type> FileResult TaggedResult()
 {
     FileResult r = ResultOfType<FileResult>(Type, 0, "ok");
     r.SetTag(Type * 100);
-    r.PushTags(Type); // travels by copy only
+    r.PushTags(Type);  // travels by copy only
     return r;
 }
 
@@ -485,4 +485,4 @@ TEST(LibraryImportMessages, MelodeckDatabase)
     EXPECT_EQ(m.GetType(), 1);
 }
 
-} // namespace
+}  // namespace

@@ -33,4 +33,4 @@ inline long BagResult(const Tarsel::CTarselMessage& m)
     return m.GetMessageInfo(bag.info, name);
 }
 
-} // namespace ImportsTest
+}  // namespace ImportsTest

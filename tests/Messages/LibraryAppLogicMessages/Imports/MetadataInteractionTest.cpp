@@ -191,4 +191,4 @@ TEST(LibraryMetadataInteraction, UIInteraction)
     EXPECT_EQ(m.GetObjectID(), 314);
 }
 
-} // namespace
+}  // namespace

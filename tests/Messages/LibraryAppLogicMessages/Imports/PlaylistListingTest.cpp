@@ -205,4 +205,4 @@ TEST(LibraryPlaylistListing, ChangeNoticeAccessorsAndScriptReads)
     EXPECT_EQ(m.GetPlaylistID(), 7);
 }
 
-} // namespace
+}  // namespace

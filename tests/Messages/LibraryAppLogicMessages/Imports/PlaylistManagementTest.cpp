@@ -449,7 +449,7 @@ TEST(LibraryPlaylistManagement, ResultAccessorsReachTheFieldsAndCopyFromTheCalle
     R r = ResultOfType<R>(3);
     std::wstring name = L"a";
     r.SetName(name);
-    r.GetName() += L"b"; // a modifiable reference
+    r.GetName() += L"b";  // a modifiable reference
     EXPECT_EQ(r.GetName(), L"ab");
     EXPECT_EQ(name, L"a");
 
@@ -482,4 +482,4 @@ TEST(LibraryPlaylistManagement, ResultFromScriptReadsResultAndOnlyTheTypesFields
     EXPECT_EQ(nine.GetCollectionIDs(), (std::vector<long>{4, 5}));
 }
 
-} // namespace
+}  // namespace

@@ -245,4 +245,4 @@ TEST(LibraryRatingsLicenses, LicenceRefresh)
     EXPECT_EQ(m.SetMessageInfo(bag.info), E_FAIL);
 }
 
-} // namespace
+}  // namespace

@@ -209,4 +209,4 @@ TEST(LibraryViewFilterSort, Results)
     }
 }
 
-} // namespace
+}  // namespace

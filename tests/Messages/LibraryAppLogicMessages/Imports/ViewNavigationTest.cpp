@@ -204,4 +204,4 @@ TEST(LibraryViewNavigation, PopulateAndReady)
     EXPECT_EQ(m.GetViewSize(), 1500);
 }
 
-} // namespace
+}  // namespace

@@ -263,4 +263,4 @@ TEST(LibraryChangeNotification, ScriptObjects)
     EXPECT_EQ(Retyped(tagged, 7).GetTag(), 4);
 }
 
-} // namespace
+}  // namespace

@@ -185,4 +185,4 @@ TEST(LibraryContentItems, ScriptObjects)
     EXPECT_EQ(objects.GetObjectIDs(), (LongList{7}));
 }
 
-} // namespace
+}  // namespace

@@ -215,4 +215,4 @@ TEST(LibraryFilePaths, MissingKeys)
     EXPECT_EQ(result.GetPath(), L"kept");
 }
 
-} // namespace
+}  // namespace

@@ -442,4 +442,4 @@ TEST(LibraryFlatViewReads, ResultOfUnknownTypeReadsOnlyItsResult)
     EXPECT_EQ(request.GetPropertyIDs(), (LongList{1}));
 }
 
-} // namespace
+}  // namespace

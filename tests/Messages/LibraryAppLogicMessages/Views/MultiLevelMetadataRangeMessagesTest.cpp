@@ -323,4 +323,4 @@ TEST(LibraryMultiLevelRanges, ScriptObjects)
     EXPECT_EQ(request.GetPropertyIDs(), (LongList{7}));
 }
 
-} // namespace
+}  // namespace

@@ -222,4 +222,4 @@ TEST(LibraryMultiLevelViewReads, ScriptObjects)
     EXPECT_EQ(BagOf(request), (std::vector<BagEntry>{Long(0, 5), Long(10, 3), Long(11, 8)}));
 }
 
-} // namespace
+}  // namespace

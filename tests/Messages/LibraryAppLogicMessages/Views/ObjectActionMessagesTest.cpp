@@ -211,4 +211,4 @@ TEST(LibraryObjectActions, TagWhateverTheType)
     EXPECT_EQ(m.GetObjectID(), 1);
 }
 
-} // namespace
+}  // namespace

@@ -335,4 +335,4 @@ TEST(LibraryObjectMetadata, BagFieldsWhateverTheType)
     EXPECT_EQ(m.GetPropertyIDs(), (LongList{1, 2}));
 }
 
-} // namespace
+}  // namespace

@@ -303,4 +303,4 @@ TEST(LibraryViewManagement, BagFailures)
     EXPECT_TRUE(sizeFailed);
 }
 
-} // namespace
+}  // namespace

@@ -301,7 +301,7 @@ TEST(PlaybackAMediaStreamQueries, StreamRequestBagReadsTheMediaOnlyAfterTheStrea
 {
     OwnedBag bag;
     bag.info.AddLongValue(0, 1);
-    bag.info.AddLongValue(10, 7); // no stream index
+    bag.info.AddLongValue(10, 7);  // no stream index
     Audio m;
     EXPECT_EQ(m.SetMessageInfo(bag.info), E_FAIL);
     EXPECT_EQ(m.GetType(), 1);
@@ -414,11 +414,11 @@ TEST(PlaybackAMediaStreamQueries, ResultBagStopsAtTheFirstMissingField)
     bag.info.AddLongValue(1, 0);
     bag.info.AddStringValue(2, "");
     bag.info.AddLongValue(10, 2);
-    bag.info.AddLongValue(12, 3); // NumVideoStreams (11) is missing
+    bag.info.AddLongValue(12, 3);  // NumVideoStreams (11) is missing
     MediaInfoResult r;
     EXPECT_EQ(r.SetMessageInfo(bag.info), E_FAIL);
     EXPECT_EQ(r.GetNumAudioStreams(), 2);
     EXPECT_EQ(r.GetNumSubtitleStreams(), 0);
 }
 
-} // namespace
+}  // namespace

@@ -381,4 +381,4 @@ TEST(PlaybackAPlayLogic, ActiveViews)
     EXPECT_EQ(unknown.GetViewID(), 0);
 }
 
-} // namespace
+}  // namespace

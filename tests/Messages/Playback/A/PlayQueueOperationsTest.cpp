@@ -320,7 +320,7 @@ TEST(PlaybackAPlayQueueOperations, RequestBagStopsAtTheFirstMissingScalar)
     OwnedBag bag;
     bag.info.AddLongValue(0, 9);
     bag.info.AddLongValue(10, 2);
-    bag.info.AddLongValue(22, 1); // AfterEntryID (20) is missing
+    bag.info.AddLongValue(22, 1);  // AfterEntryID (20) is missing
     M m;
     EXPECT_EQ(m.SetMessageInfo(bag.info), E_FAIL);
     EXPECT_EQ(m.GetType(), 9);
@@ -406,4 +406,4 @@ TEST(PlaybackAPlayQueueOperations, Result)
     EXPECT_EQ(WithState(20, 5).GetState(), 5);
 }
 
-} // namespace
+}  // namespace

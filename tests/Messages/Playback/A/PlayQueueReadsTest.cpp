@@ -387,4 +387,4 @@ TEST(PlaybackAPlayQueueReads, ViewChanged)
     RunCases(cases, kConstructors);
 }
 
-} // namespace
+}  // namespace

@@ -40,14 +40,14 @@ template <class M> M ThroughBag(const M& m)
     return back;
 }
 
-} // namespace PlaybackTest
+}  // namespace PlaybackTest
 
 namespace PlaybackTest {
 // Reaches the fields that no constructor, setter, bag or script object sets, so
 // that a test can give them a value and watch copies carry it. Every
 // specialisation of Tarsel::Layout is a friend of the message classes.
 struct CopyOnlyFields;
-} // namespace PlaybackTest
+}  // namespace PlaybackTest
 
 template <> struct Tarsel::Layout<PlaybackTest::CopyOnlyFields> {
     template <class M> static long& BeforeEntryID(M& m) { return m.m_BeforeEntryID; }
@@ -65,4 +65,4 @@ template <class M> std::unique_ptr<M> CopiedTo(const M& m)
     m.CopyTo(&raw);
     return std::unique_ptr<M>(static_cast<M*>(raw));
 }
-} // namespace PlaybackTest
+}  // namespace PlaybackTest

@@ -311,11 +311,11 @@ TEST(PlaybackATrackInfo, ResultBagStopsAtTheFirstMissingText)
     bag.info.AddLongValue(1, 0);
     bag.info.AddStringValue(2, "");
     bag.info.AddWStringValue(13, L"t");
-    bag.info.AddWStringValue(15, L"album"); // Artist (14) is missing
+    bag.info.AddWStringValue(15, L"album");  // Artist (14) is missing
     R r;
     EXPECT_EQ(r.SetMessageInfo(bag.info), E_FAIL);
     EXPECT_EQ(r.GetTitle(), L"t");
     EXPECT_EQ(r.GetAlbum(), L"");
 }
 
-} // namespace
+}  // namespace

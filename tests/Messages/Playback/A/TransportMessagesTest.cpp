@@ -261,4 +261,4 @@ TEST(PlaybackATransport, Progress)
     EXPECT_EQ(Retyped(Progress(Progress::Type4400, 37), 4401).GetProgress(), 37);
 }
 
-} // namespace
+}  // namespace

@@ -107,7 +107,7 @@ TEST(PlaybackAVideo, RequestBagReadsThePositionFirst)
     bag.info.AddLongValue(0, 1);
     bag.info.AddLongValue(12, 10);
     bag.info.AddLongValue(13, 20);
-    bag.info.AddLongValue(11, 480); // Width (10) is missing
+    bag.info.AddLongValue(11, 480);  // Width (10) is missing
     Video m;
     EXPECT_EQ(m.SetMessageInfo(bag.info), E_FAIL);
     EXPECT_EQ(m.GetX(), 10);
@@ -245,4 +245,4 @@ TEST(PlaybackAVideo, RenderingEngine)
     EXPECT_EQ(m.GetType(), 4000);
 }
 
-} // namespace
+}  // namespace

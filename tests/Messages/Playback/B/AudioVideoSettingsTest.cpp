@@ -468,4 +468,4 @@ TEST(PlaybackBAudioVideoSettings, VideoResult)
     PlaybackB::ExpectThrowsFrom(kFolder + "TarselMessageFoundPlaybackVideoSettings.cpp", [&] { r.SetShown(true); });
 }
 
-} // namespace
+}  // namespace

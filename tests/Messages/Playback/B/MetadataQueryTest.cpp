@@ -323,7 +323,7 @@ TEST(PlaybackBMetadataQuery, FilenameTravelsOnlyByCopy)
     for (long type : {-1L, 3L, 9L}) {
         SCOPED_TRACE(type);
         R r = ResultOfType<R>(type);
-        r.SetFilename(L"C:\\Bilder\\cover.png"); // whatever the type
+        r.SetFilename(L"C:\\Bilder\\cover.png");  // whatever the type
         EXPECT_EQ(r.GetFilename(), L"C:\\Bilder\\cover.png");
 
         Tarsel::CTarselMessage* raw = nullptr;
@@ -432,4 +432,4 @@ TEST(PlaybackBMetadataQuery, AccessorsNameTheSourceFile)
     PlaybackB::ExpectThrowsFrom(kSourceFile, [&] { r.PushImageDataVec(L"x"); });
 }
 
-} // namespace
+}  // namespace

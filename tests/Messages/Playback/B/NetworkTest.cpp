@@ -210,4 +210,4 @@ TEST(PlaybackBNetwork, Notify)
     PlaybackB::ExpectThrowsFrom(kFolder + "TarselMessageFoundPlaybackNetworkNotify.cpp", [&] { four.GetProgress(); });
 }
 
-} // namespace
+}  // namespace

@@ -206,4 +206,4 @@ TEST(PlaybackBPermissionsQuery, ResultStopsWhereAnAddFails)
     EXPECT_TRUE(reached);
 }
 
-} // namespace
+}  // namespace

@@ -31,4 +31,4 @@ template <class F> void ExpectThrowsFrom(const std::string& file, F call)
     }
 }
 
-} // namespace PlaybackB
+}  // namespace PlaybackB

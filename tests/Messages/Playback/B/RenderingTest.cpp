@@ -360,4 +360,4 @@ TEST(PlaybackBRendering, SupportedFormats)
     PlaybackB::ExpectThrowsFrom(kFolder + "TarselMessageFoundPlaybackRenderingSync.cpp", [&] { q.GetAudioIndex(); });
 }
 
-} // namespace
+}  // namespace

@@ -398,4 +398,4 @@ TEST(PlaybackBTransport, WebNavigationNotify)
     EXPECT_EQ(w.GetCookie(), 12);
 }
 
-} // namespace
+}  // namespace
