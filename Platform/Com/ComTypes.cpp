@@ -42,19 +42,47 @@ void CoTaskMemFree(void* block)
     std::free(block);
 }
 
+namespace {
+constexpr std::size_t kPrefix = sizeof(std::uint32_t);
+
+unsigned char* Block(BSTR text) { return reinterpret_cast<unsigned char*>(text) - kPrefix; }
+std::size_t BlockBytes(std::size_t room) { return kPrefix + (room + 1) * sizeof(OLECHAR); }
+}  // namespace
+
+namespace Platform::Bstr {
+
+BSTR Allocate(std::size_t room)
+{
+    if (room > kMaxLength) return nullptr;
+    auto* raw = static_cast<unsigned char*>(CoTaskMemAlloc(BlockBytes(room)));
+    return raw ? reinterpret_cast<BSTR>(raw + kPrefix) : nullptr;
+}
+
+BSTR Grow(BSTR text, std::size_t room)
+{
+    if (room > kMaxLength) return nullptr;
+    auto* raw = static_cast<unsigned char*>(CoTaskMemRealloc(Block(text), BlockBytes(room)));
+    return raw ? reinterpret_cast<BSTR>(raw + kPrefix) : nullptr;
+}
+
+void SetLength(BSTR text, std::size_t length)
+{
+    const auto bytes = static_cast<std::uint32_t>(length * sizeof(OLECHAR));
+    std::memcpy(Block(text), &bytes, sizeof bytes);
+    text[length] = 0;
+}
+
+}  // namespace Platform::Bstr
+
 BSTR SysAllocStringLen(const OLECHAR* text, unsigned length)
 {
-    if (length > 0x7FFFFFF0u / sizeof(OLECHAR)) return nullptr;  // the byte length must fit its prefix
-    auto* raw = static_cast<unsigned char*>(CoTaskMemAlloc(sizeof(std::uint32_t) + (std::size_t{length} + 1) * sizeof(OLECHAR)));
-    if (!raw) return nullptr;
-    std::uint32_t bytes = length * static_cast<std::uint32_t>(sizeof(OLECHAR));
-    std::memcpy(raw, &bytes, sizeof bytes);
-    BSTR s = reinterpret_cast<BSTR>(raw + sizeof(std::uint32_t));
+    BSTR s = Platform::Bstr::Allocate(length);
+    if (!s) return nullptr;
     if (text)
         std::memcpy(s, text, std::size_t{length} * sizeof(OLECHAR));
     else
         std::memset(s, 0, std::size_t{length} * sizeof(OLECHAR));
-    s[length] = 0;
+    Platform::Bstr::SetLength(s, length);
     return s;
 }
 
@@ -68,14 +96,14 @@ BSTR SysAllocString(const OLECHAR* text)
 
 void SysFreeString(BSTR text)
 {
-    if (text) CoTaskMemFree(reinterpret_cast<unsigned char*>(text) - sizeof(std::uint32_t));
+    if (text) CoTaskMemFree(Block(text));
 }
 
 unsigned SysStringLen(BSTR text)
 {
     if (!text) return 0;
     std::uint32_t bytes;
-    std::memcpy(&bytes, reinterpret_cast<unsigned char*>(text) - sizeof bytes, sizeof bytes);
+    std::memcpy(&bytes, Block(text), sizeof bytes);
     return bytes / sizeof(OLECHAR);
 }
 

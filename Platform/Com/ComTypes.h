@@ -74,6 +74,20 @@ BSTR SysAllocStringLen(const OLECHAR* text, unsigned length);  // null text give
 void SysFreeString(BSTR text);
 unsigned SysStringLen(BSTR text);  // in UTF-16 units; 0 for null
 
+namespace Platform::Bstr {
+// The most UTF-16 units a BSTR holds: its byte length fits the 32-bit prefix.
+constexpr std::size_t kMaxLength = 0x7FFFFFF0u / sizeof(OLECHAR);
+// A BSTR written in place, in one pass: Allocate gives room for `room` units, its
+// text not yet written (not zero-filled); Grow changes the room and keeps the text
+// written so far; SetLength ends the text after `length` units (at most the room)
+// and makes it a BSTR as SysAllocStringLen gives. Both give null when memory cannot
+// be had or the room is beyond kMaxLength; a failed Grow leaves the BSTR as it was,
+// for the caller to free with SysFreeString.
+BSTR Allocate(std::size_t room);
+BSTR Grow(BSTR text, std::size_t room);
+void SetLength(BSTR text, std::size_t length);
+}  // namespace Platform::Bstr
+
 typedef unsigned short VARTYPE;
 enum VARENUM : VARTYPE {
     VT_EMPTY = 0,
