@@ -167,11 +167,14 @@ private:
     std::size_t m_room = 0;
 };
 
+void Push(zkMachineRecord* the, const std::wstring& v, Utf8Buffer& utf8) { qwString(the, Top(the), utf8.Convert(v)); }
 void Push(zkMachineRecord* the, const std::wstring& v)
 {
     Utf8Buffer utf8;
-    qwString(the, Top(the), utf8.Convert(v));
+    Push(the, v, utf8);
 }
+// An element of an array; wide text shares the array's UTF-8 buffer.
+template <class T> void Push(zkMachineRecord* the, const T& v, Utf8Buffer&) { Push(the, v); }
 
 // Sets a property (or an element, by index) of an object to the value that push
 // puts on the stack.
@@ -193,8 +196,9 @@ template <class T> void Push(zkMachineRecord* the, const std::vector<T>& values)
     zkSlotRecord array = zkPop(the);
     Protected guard(the, &array);
     SetProperty(the, array, qwID(the, "length"), [&] { Push(the, static_cast<long>(values.size())); });
+    Utf8Buffer utf8;  // one for every text of the array
     zkIndex i = 0;
-    for (const T& element : values) SetProperty(the, array, i++, [&] { Push(the, element); });
+    for (const T& element : values) SetProperty(the, array, i++, [&] { Push(the, element, utf8); });
     zkPush(the, array);
 }
 
