@@ -1,5 +1,6 @@
 #include "CodePage.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -23,9 +24,11 @@ template <bool StopAtNul> std::size_t EncodeUtf8(const wchar_t* in, const wchar_
     char* o = out;
     for (; in != end; ++in) {
         auto c = static_cast<char32_t>(*in);
-        if (c < 0x80) {
-            if (StopAtNul && c == 0) break;
+        if (c - 1 < 0x7F) {  // U+0001 to U+007F, the common case, in one test
             *o++ = static_cast<char>(c);
+        } else if (c == 0) {
+            if (StopAtNul) break;
+            *o++ = '\0';
         } else if (c < 0x800) {
             o[0] = static_cast<char>(0xC0 | (c >> 6));
             o[1] = static_cast<char>(0x80 | (c & 0x3F));
@@ -57,9 +60,14 @@ template <bool StopAtNul> std::size_t DecodeUtf8(const char* text, const char* t
     wchar_t* o = out;
     while (p != end) {
         char32_t c = *p;
-        if (c < 0x80) {
-            if (StopAtNul && c == 0) break;
+        if (c - 1 < 0x7F) {  // a byte from 0x01 to 0x7F, the common case, in one test
             *o++ = static_cast<wchar_t>(c);
+            ++p;
+            continue;
+        }
+        if (c == 0) {
+            if (StopAtNul) break;
+            *o++ = L'\0';
             ++p;
             continue;
         }
@@ -94,10 +102,12 @@ template <bool StopAtNul> std::size_t DecodeUtf16(const char16_t* p, const char1
     wchar_t* o = out;
     while (p != end) {
         char32_t c = *p++;
-        if (IsSurrogate(c)) {
-            if (c <= 0xDBFF && p != end && *p >= 0xDC00 && *p <= 0xDFFF) c = 0x10000 + ((c - 0xD800) << 10) + (*p++ - 0xDC00);
-        } else if (StopAtNul && c == 0) {
-            break;
+        if (c - 1 >= 0xD7FF) {  // not U+0001 to U+D7FF, the common case
+            if (IsSurrogate(c)) {
+                if (c <= 0xDBFF && p != end && *p >= 0xDC00 && *p <= 0xDFFF) c = 0x10000 + ((c - 0xD800) << 10) + (*p++ - 0xDC00);
+            } else if (StopAtNul && c == 0) {
+                break;
+            }
         }
         *o++ = static_cast<wchar_t>(c);
     }
@@ -216,14 +226,21 @@ Utf16Progress WideToUtf16(std::wstring_view text, char16_t* out, std::size_t roo
     const wchar_t* const in = text.data();
     const std::size_t n = text.size();
     std::size_t i = 0, w = 0;
-    for (; i < n; ++i) {
-        auto c = static_cast<char32_t>(in[i]);
-        if (c < 0x10000) {
-            if (c == 0 || w == room) break;
+    while (i < n) {
+        // As long as the room left covers one unit for each character left, a
+        // character of the basic plane needs no test of the room.
+        const std::size_t plain = std::min(n, i + (room - w));
+        for (; i < plain; ++i) {
+            auto c = static_cast<char32_t>(in[i]);
+            if (c - 1 >= 0xFFFF) break;  // not U+0001 to U+FFFF
             out[w++] = static_cast<char16_t>(c);
-        } else if (c > 0x10FFFF) {
+        }
+        if (i == n) break;
+        auto c = static_cast<char32_t>(in[i]);
+        if (c == 0) break;
+        if (c < 0x10000 || c > 0x10FFFF) {  // no room left, or a value that becomes U+FFFD
             if (w == room) break;
-            out[w++] = static_cast<char16_t>(kReplacement);
+            out[w++] = c < 0x10000 ? static_cast<char16_t>(c) : static_cast<char16_t>(kReplacement);
         } else {
             if (room - w < 2) break;
             c -= 0x10000;
@@ -231,6 +248,7 @@ Utf16Progress WideToUtf16(std::wstring_view text, char16_t* out, std::size_t roo
             out[w + 1] = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
             w += 2;
         }
+        ++i;
     }
     return {i, w};
 }

@@ -65,9 +65,10 @@ BSTR MakeBstr(const std::wstring& text)
     std::size_t w = 0;
     for (std::size_t i = 0; i < n; ++i) {
         auto c = static_cast<char32_t>(in[i]);
-        if (c < 0x10000) {
-            if (c == 0) break;
+        if (c - 1 < 0xFFFF) {  // U+0001 to U+FFFF
             out[w++] = static_cast<char16_t>(c);
+        } else if (c == 0) {
+            break;
         } else if (c > 0x10FFFF) {
             out[w++] = u'\uFFFD';
         } else {
@@ -101,10 +102,12 @@ void ReadBstr(BSTR b, std::wstring& out)
     std::size_t w = 0;
     for (std::size_t i = 0; i < n; ++i) {
         char32_t c = b[i];
-        if (c == 0) break;
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && b[i + 1] >= 0xDC00 && b[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (b[i + 1] - 0xDC00);
-            ++i;
+        if (c - 1 >= 0xD7FF) {  // not U+0001 to U+D7FF
+            if (c == 0) break;
+            if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && b[i + 1] >= 0xDC00 && b[i + 1] <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (b[i + 1] - 0xDC00);
+                ++i;
+            }
         }
         o[w++] = static_cast<wchar_t>(c);
     }
@@ -125,9 +128,10 @@ public:
         char* o = m_data.get();
         for (wchar_t w : text) {
             auto c = static_cast<char32_t>(w);
-            if (c < 0x80) {
-                if (c == 0) break;
+            if (c - 1 < 0x7F) {  // U+0001 to U+007F
                 *o++ = static_cast<char>(c);
+            } else if (c == 0) {
+                break;
             } else if (c < 0x800) {
                 *o++ = static_cast<char>(0xC0 | (c >> 6));
                 *o++ = static_cast<char>(0x80 | (c & 0x3F));
