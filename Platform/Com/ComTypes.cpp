@@ -1,46 +1,13 @@
 #include "ComTypes.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
-namespace {
-std::atomic<long> g_liveBlocks{0};
-std::atomic<long> g_failCountdown{0};
-
-// True when the test hook says this allocation is to fail.
-bool AllocationFails()
-{
-    long n = g_failCountdown.load(std::memory_order_relaxed);
-    while (n > 0) {
-        if (g_failCountdown.compare_exchange_weak(n, n - 1, std::memory_order_relaxed))
-            return n == 1;
-    }
-    return false;
-}
-}  // namespace
-
-void* CoTaskMemAlloc(std::size_t bytes)
-{
-    if (AllocationFails()) return nullptr;
-    void* p = std::malloc(bytes ? bytes : 1);
-    if (p) ++g_liveBlocks;
-    return p;
-}
-
-void* CoTaskMemRealloc(void* block, std::size_t bytes)
-{
-    if (!block) return CoTaskMemAlloc(bytes);
-    if (AllocationFails()) return nullptr;
-    return std::realloc(block, bytes ? bytes : 1);
-}
-
-void CoTaskMemFree(void* block)
-{
-    if (!block) return;
-    --g_liveBlocks;
-    std::free(block);
-}
+// The task allocator: the C heap, nothing more. Test executables put a counting
+// one with a failure countdown in its place (TaskMemoryHooks.cpp).
+void* CoTaskMemAlloc(std::size_t bytes) { return std::malloc(bytes ? bytes : 1); }
+void* CoTaskMemRealloc(void* block, std::size_t bytes) { return std::realloc(block, bytes ? bytes : 1); }
+void CoTaskMemFree(void* block) { std::free(block); }
 
 namespace {
 constexpr std::size_t kPrefix = sizeof(std::uint32_t);
@@ -118,8 +85,3 @@ HRESULT VariantClear(VARIANT* value)
     VariantInit(value);
     return S_OK;
 }
-
-namespace Platform::TaskMemory {
-long LiveBlocks() { return g_liveBlocks.load(); }
-void FailAllocation(long nth) { g_failCountdown.store(nth < 0 ? 0 : nth); }
-}  // namespace Platform::TaskMemory

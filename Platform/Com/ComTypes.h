@@ -122,6 +122,9 @@ static_assert(sizeof(VARIANT) == 16);
 void VariantInit(VARIANT* value);
 HRESULT VariantClear(VARIANT* value);  // frees a BSTR value; leaves VT_EMPTY
 
+// Test hooks of the task allocator, for test executables only: they are defined by
+// the PlatformComTestHooks library (TaskMemoryHooks.cpp), not by PlatformCom, and
+// an executable that calls them runs the whole process on a counting allocator.
 namespace Platform::TaskMemory {
 // Blocks handed out by the task allocator and not yet freed (BSTRs included).
 long LiveBlocks();

@@ -8,11 +8,14 @@
 // which goes first, and reports the time of each per iteration and their ratio
 // ("generic/floor"), so that noise from a shared machine falls on both alike.
 // Cases: a small message (no titles), 1,000 and 100,000 titles, one 1 MiB title.
-#include "MessageTestDriver.h"
-
+//
+// The program calls no test hook of the task allocator, so it runs on the
+// allocator that programs get (see Platform/Com); the run's context says which.
 #include "Messages/framework/Marshal.h"
+#include "ScriptEngine.h"
 
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
 
 #include <chrono>
 #include <cstring>
@@ -365,6 +368,21 @@ void CTarselMessageBenchAsync::FloorConvertFromNox(zkMachineRecord* the, zkSlotR
 namespace {
 
 using Bench = CTarselMessageBenchAsync;
+
+// A bag filled for the benchmark, freed as its receiver frees it.
+struct OwnedBag {
+    Tarsel::CMessageInfo info;
+    OwnedBag() = default;
+    OwnedBag(const OwnedBag&) = delete;
+    ~OwnedBag()
+    {
+        for (long i = 0; i < info.m_lCount; ++i) {
+            for (long k = 0; k < info.m_pEntries[i].count; ++k) VariantClear(&info.m_pEntries[i].values[k]);
+            CoTaskMemFree(info.m_pEntries[i].values);
+        }
+        CoTaskMemFree(info.m_pEntries);
+    }
+};
 using Clock = std::chrono::steady_clock;
 
 // range(0) titles "Track title n° <i>", or with range(1) > 0 one title of that
@@ -443,7 +461,7 @@ void BagRoundTrip(benchmark::State& state)
 {
     const Bench m = MakeMessage(state);
     {
-        TestDriver::OwnedBag generic, floor;
+        OwnedBag generic, floor;
         std::string name;
         Bench a, b;
         m.GetMessageInfo(generic.info, name);
@@ -456,7 +474,7 @@ void BagRoundTrip(benchmark::State& state)
     Paired(
         state,
         [&] {
-            TestDriver::OwnedBag bag;
+            OwnedBag bag;
             std::string name;
             Bench back;
             m.GetMessageInfo(bag.info, name);
@@ -464,7 +482,7 @@ void BagRoundTrip(benchmark::State& state)
             benchmark::DoNotOptimize(back);
         },
         [&] {
-            TestDriver::OwnedBag bag;
+            OwnedBag bag;
             std::string name;
             Bench back;
             m.FloorGetMessageInfo(bag.info, name);
@@ -541,4 +559,15 @@ BENCHMARK(Copy)->Name("CopyTo")->Apply(Cases);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // The test hooks' allocator is present only where an executable linked it in.
+    const bool hooks = dlsym(RTLD_DEFAULT, "_ZN8Platform10TaskMemory10LiveBlocksEv") != nullptr;
+    benchmark::AddCustomContext("task allocator",
+                                hooks ? "test hooks (block counter, failure countdown)" : "as programs get it (no test hooks)");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
