@@ -90,7 +90,7 @@ template <> struct Codec<std::wstring> {
     // Read in one pass up to the first NUL into storage sized for the worst case.
     static void Get(const VARIANT& v, std::wstring& x)
     {
-        const std::size_t units = SysStringLen(v.bstrVal);  // 0 for null
+        const std::size_t units = Platform::Bstr::Length(v.bstrVal);  // 0 for null
         x.resize(units);
         x.resize(Platform::CodePage::Utf16ToWide(std::u16string_view(v.bstrVal, units), x.data()));
     }

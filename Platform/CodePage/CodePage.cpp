@@ -229,12 +229,16 @@ Utf16Progress WideToUtf16(std::wstring_view text, char16_t* out, std::size_t roo
     while (i < n) {
         // As long as the room left covers one unit for each character left, a
         // character of the basic plane needs no test of the room.
+        // One index for both sides: each such character gives one unit.
         const std::size_t plain = std::min(n, i + (room - w));
+        const std::size_t start = i;
+        char16_t* const o = out + w - start;
         for (; i < plain; ++i) {
             auto c = static_cast<char32_t>(in[i]);
             if (c - 1 >= 0xFFFF) break;  // not U+0001 to U+FFFF
-            out[w++] = static_cast<char16_t>(c);
+            o[i] = static_cast<char16_t>(c);
         }
+        w += i - start;
         if (i == n) break;
         auto c = static_cast<char32_t>(in[i]);
         if (c == 0) break;

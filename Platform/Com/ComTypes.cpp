@@ -10,36 +10,10 @@ void* CoTaskMemRealloc(void* block, std::size_t bytes) { return std::realloc(blo
 void CoTaskMemFree(void* block) { std::free(block); }
 
 namespace {
-constexpr std::size_t kPrefix = sizeof(std::uint32_t);
+using Platform::Bstr::kPrefix;
 
 unsigned char* Block(BSTR text) { return reinterpret_cast<unsigned char*>(text) - kPrefix; }
-std::size_t BlockBytes(std::size_t room) { return kPrefix + (room + 1) * sizeof(OLECHAR); }
 }  // namespace
-
-namespace Platform::Bstr {
-
-BSTR Allocate(std::size_t room)
-{
-    if (room > kMaxLength) return nullptr;
-    auto* raw = static_cast<unsigned char*>(CoTaskMemAlloc(BlockBytes(room)));
-    return raw ? reinterpret_cast<BSTR>(raw + kPrefix) : nullptr;
-}
-
-BSTR Grow(BSTR text, std::size_t room)
-{
-    if (room > kMaxLength) return nullptr;
-    auto* raw = static_cast<unsigned char*>(CoTaskMemRealloc(Block(text), BlockBytes(room)));
-    return raw ? reinterpret_cast<BSTR>(raw + kPrefix) : nullptr;
-}
-
-void SetLength(BSTR text, std::size_t length)
-{
-    const auto bytes = static_cast<std::uint32_t>(length * sizeof(OLECHAR));
-    std::memcpy(Block(text), &bytes, sizeof bytes);
-    text[length] = 0;
-}
-
-}  // namespace Platform::Bstr
 
 BSTR SysAllocStringLen(const OLECHAR* text, unsigned length)
 {
@@ -68,10 +42,7 @@ void SysFreeString(BSTR text)
 
 unsigned SysStringLen(BSTR text)
 {
-    if (!text) return 0;
-    std::uint32_t bytes;
-    std::memcpy(&bytes, Block(text), sizeof bytes);
-    return bytes / sizeof(OLECHAR);
+    return static_cast<unsigned>(Platform::Bstr::Length(text));
 }
 
 void VariantInit(VARIANT* value)

@@ -65,8 +65,14 @@ BSTR MakeBstr(const std::wstring& text)
     auto* raw = static_cast<unsigned char*>(CoTaskMemAlloc(prefix + (room + 1) * sizeof(OLECHAR)));
     if (!raw) return nullptr;
     auto* out = reinterpret_cast<char16_t*>(raw + prefix);
-    std::size_t w = 0;
-    for (std::size_t i = 0; i < n; ++i) {
+    std::size_t i = 0;
+    for (; i < n; ++i) {  // the basic plane, one unit a character
+        auto c = static_cast<char32_t>(in[i]);
+        if (c - 1 >= 0xFFFF) break;
+        out[i] = static_cast<char16_t>(c);
+    }
+    std::size_t w = i;
+    for (; i < n; ++i) {
         auto c = static_cast<char32_t>(in[i]);
         if (c - 1 < 0xFFFF) {  // U+0001 to U+FFFF
             out[w++] = static_cast<char16_t>(c);
