@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <memory>
 
 namespace Tarsel {
 
@@ -142,13 +143,38 @@ void Push(zkMachineRecord* the, bool v) { qwBoolean(the, Top(the), v ? 1 : 0); }
 void Push(zkMachineRecord* the, float v) { qwNumber(the, Top(the), v); }
 void Push(zkMachineRecord* the, double v) { qwNumber(the, Top(the), v); }
 void Push(zkMachineRecord* the, const std::string& v) { qwString(the, Top(the), v.c_str()); }
+// Wide text as NUL-terminated UTF-8, converted in one pass up to the text's first
+// NUL into storage sized once for the worst case and kept for the next text.
+class Utf8Buffer {
+public:
+    // The text's UTF-8; empty when the text holds a surrogate or a value above U+10FFFF.
+    const char* Convert(const std::wstring& text)
+    {
+        const std::size_t need = Platform::CodePage::kUtf8PerWide * text.size() + 1;
+        if (need > m_room) {
+            m_data.reset();
+            m_data.reset(new char[need]);
+            m_room = need;
+        }
+        std::size_t n = Platform::CodePage::WideToUtf8(text, m_data.get());
+        if (n == Platform::CodePage::kInvalidText) n = 0;
+        m_data[n] = '\0';
+        return m_data.get();
+    }
+
+private:
+    std::unique_ptr<char[]> m_data;
+    std::size_t m_room = 0;
+};
+
+void Push(zkMachineRecord* the, const std::wstring& v, Utf8Buffer& utf8) { qwString(the, Top(the), utf8.Convert(v)); }
 void Push(zkMachineRecord* the, const std::wstring& v)
 {
-    std::wstring_view text(v);
-    std::string utf8;
-    if (!Platform::CodePage::WideToUtf8(text.substr(0, text.find(L'\0')), utf8)) utf8.clear();
-    Push(the, utf8);
+    Utf8Buffer utf8;
+    Push(the, v, utf8);
 }
+// An element of an array; wide text shares the array's UTF-8 buffer.
+template <class T> void Push(zkMachineRecord* the, const T& v, Utf8Buffer&) { Push(the, v); }
 
 // Sets a property (or an element, by index) of an object to the value that push
 // puts on the stack.
@@ -170,8 +196,9 @@ template <class T> void Push(zkMachineRecord* the, const std::vector<T>& values)
     zkSlotRecord array = zkPop(the);
     Protected guard(the, &array);
     SetProperty(the, array, qwID(the, "length"), [&] { Push(the, static_cast<long>(values.size())); });
+    Utf8Buffer utf8;  // one for every text of the array
     zkIndex i = 0;
-    for (const T& element : values) SetProperty(the, array, i++, [&] { Push(the, element); });
+    for (const T& element : values) SetProperty(the, array, i++, [&] { Push(the, element, utf8); });
     zkPush(the, array);
 }
 
@@ -235,7 +262,14 @@ void Convert(zkMachineRecord* the, zkSlotRecord* s, std::string& v)
 void Convert(zkMachineRecord* the, zkSlotRecord* s, std::wstring& v)
 {
     const char* text = qwToString(the, s);
-    if (!text || !Platform::CodePage::Utf8ToWide(text, v)) v.clear();
+    if (!text) return v.clear();
+    const std::string_view utf8(text);
+    v.resize(utf8.size());  // never more characters than bytes
+    const std::size_t n = Platform::CodePage::Utf8ToWide(utf8, v.data());
+    if (n == Platform::CodePage::kInvalidText)
+        v.clear();
+    else
+        v.resize(n);
 }
 // An array property replaces the vector's contents. Its "length" is outside
 // input: one that is not positive, or longer than the engine's largest array,

@@ -4,6 +4,7 @@
 
 #include "CodePage.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -17,27 +18,27 @@ template <class T> struct Codec;
 template <> struct Codec<long> {
     static constexpr VARTYPE vt = VT_I4;
     static bool Put(VARIANT& v, long x) { v.lVal = x; return true; }
-    static long Get(const VARIANT& v) { return v.lVal; }
+    static void Get(const VARIANT& v, long& x) { x = v.lVal; }
 };
 template <> struct Codec<unsigned long> {
     static constexpr VARTYPE vt = VT_UI4;
     static bool Put(VARIANT& v, unsigned long x) { v.ulVal = x; return true; }
-    static unsigned long Get(const VARIANT& v) { return v.ulVal; }
+    static void Get(const VARIANT& v, unsigned long& x) { x = v.ulVal; }
 };
 template <> struct Codec<bool> {
     static constexpr VARTYPE vt = VT_BOOL;
     static bool Put(VARIANT& v, bool x) { v.boolVal = x ? VARIANT_TRUE : VARIANT_FALSE; return true; }
-    static bool Get(const VARIANT& v) { return v.boolVal == VARIANT_TRUE; }
+    static void Get(const VARIANT& v, bool& x) { x = v.boolVal == VARIANT_TRUE; }
 };
 template <> struct Codec<float> {
     static constexpr VARTYPE vt = VT_R4;
     static bool Put(VARIANT& v, float x) { v.fltVal = x; return true; }
-    static float Get(const VARIANT& v) { return v.fltVal; }
+    static void Get(const VARIANT& v, float& x) { x = v.fltVal; }
 };
 template <> struct Codec<double> {
     static constexpr VARTYPE vt = VT_R8;
     static bool Put(VARIANT& v, double x) { v.dblVal = x; return true; }
-    static double Get(const VARIANT& v) { return v.dblVal; }
+    static void Get(const VARIANT& v, double& x) { x = v.dblVal; }
 };
 
 // The text of a BSTR up to its first NUL (null reads as empty).
@@ -53,23 +54,45 @@ template <class S> S UpToNul(const S& s)
     return s.substr(0, s.find(typename S::value_type{}));
 }
 
+// Wide text goes into its BSTR in one pass up to its first NUL: room for one unit a
+// character (all that text of the basic plane needs), grown for the worst case of
+// the rest only when a supplementary character needs a pair.
 template <> struct Codec<std::wstring> {
     static constexpr VARTYPE vt = VT_BSTR;
     static bool Put(VARIANT& v, const std::wstring& x)
     {
-        std::wstring_view text = UpToNul(std::wstring_view(x));
-        std::size_t units = Platform::CodePage::WideToUtf16(text, nullptr);
-        if (units > 0xFFFFFFF0u) return false;
-        v.bstrVal = SysAllocStringLen(nullptr, static_cast<unsigned>(units));
-        if (!v.bstrVal) return false;
-        Platform::CodePage::WideToUtf16(text, v.bstrVal);
+        namespace CodePage = Platform::CodePage;
+        const std::wstring_view text(x);
+        std::size_t room = std::min(text.size(), Platform::Bstr::kMaxLength);
+        BSTR b = Platform::Bstr::Allocate(room);
+        if (!b) return false;
+        CodePage::Utf16Progress done = CodePage::WideToUtf16(text, b, room);
+        if (!done.Done(text)) {
+            room = std::min(done.written + CodePage::kUtf16PerWide * (text.size() - done.read), Platform::Bstr::kMaxLength);
+            BSTR grown = Platform::Bstr::Grow(b, room);
+            if (!grown) {
+                SysFreeString(b);
+                return false;
+            }
+            b = grown;
+            const CodePage::Utf16Progress rest = CodePage::WideToUtf16(text.substr(done.read), b + done.written, room - done.written);
+            done.read += rest.read;
+            done.written += rest.written;
+            if (!done.Done(text)) {  // more than a BSTR holds
+                SysFreeString(b);
+                return false;
+            }
+        }
+        Platform::Bstr::SetLength(b, done.written);
+        v.bstrVal = b;
         return true;
     }
-    static std::wstring Get(const VARIANT& v)
+    // Read in one pass up to the first NUL into storage sized for the worst case.
+    static void Get(const VARIANT& v, std::wstring& x)
     {
-        std::wstring out;
-        Platform::CodePage::Utf16ToWide(BstrText(v.bstrVal), out);
-        return out;
+        const std::size_t units = Platform::Bstr::Length(v.bstrVal);  // 0 for null
+        x.resize(units);
+        x.resize(Platform::CodePage::Utf16ToWide(std::u16string_view(v.bstrVal, units), x.data()));
     }
 };
 template <> struct Codec<std::string> {
@@ -84,11 +107,9 @@ template <> struct Codec<std::string> {
         v.bstrVal = SysAllocStringLen(wide.data(), static_cast<unsigned>(wide.size()));
         return v.bstrVal != nullptr;
     }
-    static std::string Get(const VARIANT& v)
+    static void Get(const VARIANT& v, std::string& x)
     {
-        std::string out;
-        if (!Platform::CodePage::Utf16ToAnsi(BstrText(v.bstrVal), out)) out.clear();
-        return out;
+        if (!Platform::CodePage::Utf16ToAnsi(BstrText(v.bstrVal), x)) x.clear();
     }
 };
 
@@ -156,7 +177,11 @@ template <class T> long ReadVector(const CMessageInfo& bag, long key, std::vecto
     const MessageInfoEntry* e = FindEntry(bag, key);
     if (!Readable<T>(e)) return S_OK;
     values.reserve(values.size() + static_cast<std::size_t>(e->count));
-    for (long i = 0; i < e->count; ++i) values.push_back(Codec<T>::Get(e->values[i]));
+    for (long i = 0; i < e->count; ++i) {
+        T value;
+        Codec<T>::Get(e->values[i], value);
+        values.push_back(std::move(value));
+    }
     return S_OK;
 }
 
@@ -164,7 +189,9 @@ template <class T> long ReadValue(const CMessageInfo& bag, long key, T& value)
 {
     const MessageInfoEntry* e = FindEntry(bag, key);
     if (!Readable<T>(e) || e->count != 1) return E_FAIL;
-    value = Codec<T>::Get(e->values[0]);
+    T read;
+    Codec<T>::Get(e->values[0], read);
+    value = std::move(read);
     return S_OK;
 }
 

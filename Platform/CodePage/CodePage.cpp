@@ -1,5 +1,6 @@
 #include "CodePage.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -13,72 +14,120 @@ constexpr char32_t kReplacement = 0xFFFD;
 
 bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
-void AppendUtf8(char32_t c, std::string& out)
+// The one-pass loops behind every converter: each writes through a pointer into
+// storage sized for the worst case and, when StopAtNul, ends at the first NUL.
+
+// UTF-32 to UTF-8 (at most four bytes a character); kInvalidText on a surrogate or
+// a value above U+10FFFF.
+template <bool StopAtNul> std::size_t EncodeUtf8(const wchar_t* in, const wchar_t* end, char* out)
 {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    char* o = out;
+    for (; in != end; ++in) {
+        auto c = static_cast<char32_t>(*in);
+        if (c - 1 < 0x7F) {  // U+0001 to U+007F, the common case, in one test
+            *o++ = static_cast<char>(c);
+        } else if (c == 0) {
+            if (StopAtNul) break;
+            *o++ = '\0';
+        } else if (c < 0x800) {
+            o[0] = static_cast<char>(0xC0 | (c >> 6));
+            o[1] = static_cast<char>(0x80 | (c & 0x3F));
+            o += 2;
+        } else if (c < 0x10000) {
+            if (IsSurrogate(c)) return kInvalidText;
+            o[0] = static_cast<char>(0xE0 | (c >> 12));
+            o[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            o[2] = static_cast<char>(0x80 | (c & 0x3F));
+            o += 3;
+        } else {
+            if (c > 0x10FFFF) return kInvalidText;
+            o[0] = static_cast<char>(0xF0 | (c >> 18));
+            o[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            o[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            o[3] = static_cast<char>(0x80 | (c & 0x3F));
+            o += 4;
+        }
     }
+    return static_cast<std::size_t>(o - out);
 }
 
-// Decodes one UTF-8 sequence at text[i]; advances i. Returns false when malformed.
-bool DecodeUtf8(std::string_view text, std::size_t& i, char32_t& c)
+// UTF-8 to UTF-32 (never more characters than bytes); kInvalidText on malformed,
+// truncated, overlong or surrogate sequences.
+template <bool StopAtNul> std::size_t DecodeUtf8(const char* text, const char* textEnd, wchar_t* out)
 {
-    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    unsigned char b0 = byte(i);
-    if (b0 < 0x80) {
-        c = b0;
-        ++i;
-        return true;
+    auto* p = reinterpret_cast<const unsigned char*>(text);
+    auto* const end = reinterpret_cast<const unsigned char*>(textEnd);
+    wchar_t* o = out;
+    while (p != end) {
+        char32_t c = *p;
+        if (c - 1 < 0x7F) {  // a byte from 0x01 to 0x7F, the common case, in one test
+            *o++ = static_cast<wchar_t>(c);
+            ++p;
+            continue;
+        }
+        if (c == 0) {
+            if (StopAtNul) break;
+            *o++ = L'\0';
+            ++p;
+            continue;
+        }
+        int extra;
+        char32_t min;
+        if ((c & 0xE0) == 0xC0) {
+            extra = 1, c &= 0x1F, min = 0x80;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2, c &= 0x0F, min = 0x800;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3, c &= 0x07, min = 0x10000;
+        } else {
+            return kInvalidText;
+        }
+        if (end - p <= extra) return kInvalidText;
+        for (int k = 1; k <= extra; ++k) {
+            unsigned char b = p[k];
+            if ((b & 0xC0) != 0x80) return kInvalidText;  // a NUL inside a sequence is malformed too
+            c = (c << 6) | (b & 0x3F);
+        }
+        if (c < min || c > 0x10FFFF || IsSurrogate(c)) return kInvalidText;
+        *o++ = static_cast<wchar_t>(c);
+        p += extra + 1;
     }
-    int extra;
-    char32_t min;
-    if ((b0 & 0xE0) == 0xC0) {
-        extra = 1, c = b0 & 0x1F, min = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        extra = 2, c = b0 & 0x0F, min = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        extra = 3, c = b0 & 0x07, min = 0x10000;
-    } else {
-        return false;
+    return static_cast<std::size_t>(o - out);
+}
+
+// UTF-16 to UTF-32 (never more characters than units): pairs joined, a lone
+// surrogate kept as its value.
+template <bool StopAtNul> std::size_t DecodeUtf16(const char16_t* p, const char16_t* end, wchar_t* out)
+{
+    wchar_t* o = out;
+    while (p != end) {
+        char32_t c = *p++;
+        if (c - 1 >= 0xD7FF) {  // not U+0001 to U+D7FF, the common case
+            if (IsSurrogate(c)) {
+                if (c <= 0xDBFF && p != end && *p >= 0xDC00 && *p <= 0xDFFF) c = 0x10000 + ((c - 0xD800) << 10) + (*p++ - 0xDC00);
+            } else if (StopAtNul && c == 0) {
+                break;
+            }
+        }
+        *o++ = static_cast<wchar_t>(c);
     }
-    if (text.size() - i <= static_cast<std::size_t>(extra)) return false;
-    for (int k = 1; k <= extra; ++k) {
-        unsigned char b = byte(i + k);
-        if ((b & 0xC0) != 0x80) return false;
-        c = (c << 6) | (b & 0x3F);
-    }
-    if (c < min || c > 0x10FFFF || IsSurrogate(c)) return false;
-    i += extra + 1;
-    return true;
+    return static_cast<std::size_t>(o - out);
+}
+
+void AppendUtf8(char32_t c, std::string& out)
+{
+    char buffer[kUtf8PerWide];
+    const wchar_t w = static_cast<wchar_t>(c);
+    const std::size_t n = EncodeUtf8<false>(&w, &w + 1, buffer);
+    if (n != kInvalidText) out.append(buffer, n);
 }
 
 bool Utf8ToUtf16(std::string_view text, std::u16string& out)
 {
-    out.clear();
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        char32_t c;
-        if (!DecodeUtf8(text, i, c)) return false;
-        if (c >= 0x10000) {
-            c -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
-        } else {
-            out.push_back(static_cast<char16_t>(c));
-        }
-    }
+    std::wstring wide;
+    if (!Utf8ToWide(text, wide)) return false;
+    out.resize(wide.size() * kUtf16PerWide);
+    out.resize(WideToUtf16(wide, out.data(), out.size()).written);
     return true;
 }
 
@@ -129,53 +178,83 @@ AnsiConverters& ThreadConverters(const char* codeset)
 
 bool WideToUtf8(std::wstring_view text, std::string& out)
 {
-    out.clear();
-    out.reserve(text.size());
-    for (wchar_t w : text) {
-        auto c = static_cast<char32_t>(w);
-        if (c > 0x10FFFF || IsSurrogate(c)) return false;
-        AppendUtf8(c, out);
+    out.resize(text.size() * kUtf8PerWide);
+    const std::size_t n = EncodeUtf8<false>(text.data(), text.data() + text.size(), out.data());
+    if (n == kInvalidText) {
+        out.clear();
+        return false;
     }
+    out.resize(n);
     return true;
 }
 
 bool Utf8ToWide(std::string_view text, std::wstring& out)
 {
-    out.clear();
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        char32_t c;
-        if (!DecodeUtf8(text, i, c)) return false;
-        out.push_back(static_cast<wchar_t>(c));
+    out.resize(text.size());
+    const std::size_t n = DecodeUtf8<false>(text.data(), text.data() + text.size(), out.data());
+    if (n == kInvalidText) {
+        out.clear();
+        return false;
     }
+    out.resize(n);
     return true;
-}
-
-std::size_t WideToUtf16(std::wstring_view text, char16_t* out)
-{
-    std::size_t n = 0;
-    for (wchar_t w : text) {
-        auto c = static_cast<char32_t>(w);
-        if (c > 0x10FFFF) c = kReplacement;
-        if (c >= 0x10000) {
-            if (out) {
-                out[n] = static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-                out[n + 1] = static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-            }
-            n += 2;
-        } else {
-            if (out) out[n] = static_cast<char16_t>(c);
-            ++n;
-        }
-    }
-    return n;
 }
 
 void Utf16ToWide(std::u16string_view text, std::wstring& out)
 {
-    out.clear();
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) out.push_back(static_cast<wchar_t>(NextUtf16(text, i)));
+    out.resize(text.size());
+    out.resize(DecodeUtf16<false>(text.data(), text.data() + text.size(), out.data()));
+}
+
+std::size_t WideToUtf8(std::wstring_view text, char* out)
+{
+    return EncodeUtf8<true>(text.data(), text.data() + text.size(), out);
+}
+
+std::size_t Utf8ToWide(std::string_view text, wchar_t* out)
+{
+    return DecodeUtf8<true>(text.data(), text.data() + text.size(), out);
+}
+
+std::size_t Utf16ToWide(std::u16string_view text, wchar_t* out)
+{
+    return DecodeUtf16<true>(text.data(), text.data() + text.size(), out);
+}
+
+Utf16Progress WideToUtf16(std::wstring_view text, char16_t* out, std::size_t room)
+{
+    const wchar_t* const in = text.data();
+    const std::size_t n = text.size();
+    std::size_t i = 0, w = 0;
+    while (i < n) {
+        // As long as the room left covers one unit for each character left, a
+        // character of the basic plane needs no test of the room.
+        // One index for both sides: each such character gives one unit.
+        const std::size_t plain = std::min(n, i + (room - w));
+        const std::size_t start = i;
+        char16_t* const o = out + w - start;
+        for (; i < plain; ++i) {
+            auto c = static_cast<char32_t>(in[i]);
+            if (c - 1 >= 0xFFFF) break;  // not U+0001 to U+FFFF
+            o[i] = static_cast<char16_t>(c);
+        }
+        w += i - start;
+        if (i == n) break;
+        auto c = static_cast<char32_t>(in[i]);
+        if (c == 0) break;
+        if (c < 0x10000 || c > 0x10FFFF) {  // no room left, or a value that becomes U+FFFD
+            if (w == room) break;
+            out[w++] = c < 0x10000 ? static_cast<char16_t>(c) : static_cast<char16_t>(kReplacement);
+        } else {
+            if (room - w < 2) break;
+            c -= 0x10000;
+            out[w] = static_cast<char16_t>(0xD800 + (c >> 10));
+            out[w + 1] = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+            w += 2;
+        }
+        ++i;
+    }
+    return {i, w};
 }
 
 bool AnsiToUtf16(std::string_view text, std::u16string& out)

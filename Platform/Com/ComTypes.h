@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 typedef std::int32_t HRESULT;
 
@@ -74,6 +75,45 @@ BSTR SysAllocStringLen(const OLECHAR* text, unsigned length);  // null text give
 void SysFreeString(BSTR text);
 unsigned SysStringLen(BSTR text);  // in UTF-16 units; 0 for null
 
+namespace Platform::Bstr {
+// The most UTF-16 units a BSTR holds: its byte length fits the 32-bit prefix.
+constexpr std::size_t kMaxLength = 0x7FFFFFF0u / sizeof(OLECHAR);
+// A BSTR written in place, in one pass: Allocate gives room for `room` units, its
+// text not yet written (not zero-filled); Grow changes the room and keeps the text
+// written so far; SetLength ends the text after `length` units (at most the room)
+// and makes it a BSTR as SysAllocStringLen gives. Both give null when memory cannot
+// be had or the room is beyond kMaxLength; a failed Grow leaves the BSTR as it was,
+// for the caller to free with SysFreeString. Length reads what SysStringLen reads.
+// Inline, so that a caller making many short BSTRs pays no call for the framing.
+constexpr std::size_t kPrefix = sizeof(std::uint32_t);  // the byte length before the text
+inline BSTR Allocate(std::size_t room)
+{
+    if (room > kMaxLength) return nullptr;
+    auto* raw = static_cast<unsigned char*>(CoTaskMemAlloc(kPrefix + (room + 1) * sizeof(OLECHAR)));
+    return raw ? reinterpret_cast<BSTR>(raw + kPrefix) : nullptr;
+}
+inline BSTR Grow(BSTR text, std::size_t room)
+{
+    if (room > kMaxLength) return nullptr;
+    auto* raw = static_cast<unsigned char*>(
+        CoTaskMemRealloc(reinterpret_cast<unsigned char*>(text) - kPrefix, kPrefix + (room + 1) * sizeof(OLECHAR)));
+    return raw ? reinterpret_cast<BSTR>(raw + kPrefix) : nullptr;
+}
+inline void SetLength(BSTR text, std::size_t length)
+{
+    const auto bytes = static_cast<std::uint32_t>(length * sizeof(OLECHAR));
+    std::memcpy(reinterpret_cast<unsigned char*>(text) - kPrefix, &bytes, sizeof bytes);
+    text[length] = 0;
+}
+inline std::size_t Length(BSTR text)
+{
+    if (!text) return 0;
+    std::uint32_t bytes;
+    std::memcpy(&bytes, reinterpret_cast<unsigned char*>(text) - kPrefix, sizeof bytes);
+    return bytes / sizeof(OLECHAR);
+}
+}  // namespace Platform::Bstr
+
 typedef unsigned short VARTYPE;
 enum VARENUM : VARTYPE {
     VT_EMPTY = 0,
@@ -108,6 +148,9 @@ static_assert(sizeof(VARIANT) == 16);
 void VariantInit(VARIANT* value);
 HRESULT VariantClear(VARIANT* value);  // frees a BSTR value; leaves VT_EMPTY
 
+// Test hooks of the task allocator, for test executables only: they are defined by
+// the PlatformComTestHooks library (TaskMemoryHooks.cpp), not by PlatformCom, and
+// an executable that calls them runs the whole process on a counting allocator.
 namespace Platform::TaskMemory {
 // Blocks handed out by the task allocator and not yet freed (BSTRs included).
 long LiveBlocks();

@@ -1,13 +1,25 @@
-// Generic (descriptor-driven) marshalling against a hand-written baseline that
-// does only the unavoidable work: the same bag entries, the same engine calls and
-// the same text conversions, for a small message and for one carrying a
-// 1,000-element wide-string vector.
-#include "MessageTestDriver.h"
-
+// Generic (descriptor-driven) marshalling against the floor: the least work, written
+// out by hand, that gives the same property bag, the same script objects and the
+// same copy. The floor makes the same allocations as the result needs, converts
+// each string once in one pass that stops at a NUL, and copies no string by value;
+// it calls no converter of the library, so it does not share the library's costs.
+//
+// Each benchmark runs the generic path and the floor in the same loop, alternating
+// which goes first, and reports the time of each per iteration and their ratio
+// ("generic/floor"), so that noise from a shared machine falls on both alike.
+// Cases: a small message (no titles), 1,000 and 100,000 titles, one 1 MiB title.
+//
+// The program calls no test hook of the task allocator, so it runs on the
+// allocator that programs get (see Platform/Com); the run's context says which.
 #include "Messages/framework/Marshal.h"
-#include "Messages/framework/Utf8.h"
+#include "ScriptEngine.h"
 
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
+
+#include <chrono>
+#include <cstring>
+#include <memory>
 
 // A message with one number and a list of titles, as many messages have.
 class CTarselMessageBenchAsync : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
@@ -21,11 +33,11 @@ public:
     long m_ID = 0;
     std::vector<std::wstring> m_Titles;
 
-    // The baseline: the same work written out by hand.
-    long HandGetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const;
-    long HandSetMessageInfo(const Tarsel::CMessageInfo& info);
-    zkSlotRecord HandConvertToNox(zkMachineRecord* the);
-    void HandConvertFromNox(zkMachineRecord* the, zkSlotRecord object);
+    // The floor: the same results written out by hand.
+    long FloorGetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const;
+    long FloorSetMessageInfo(const Tarsel::CMessageInfo& info);
+    zkSlotRecord FloorConvertToNox(zkMachineRecord* the);
+    void FloorConvertFromNox(zkMachineRecord* the, zkSlotRecord object);
 };
 
 TSL_LAYOUT(CTarselMessageBenchAsync) {
@@ -36,40 +48,254 @@ TSL_LAYOUT(CTarselMessageBenchAsync) {
 
 TSL_DEFINE_MESSAGE(CTarselMessageBenchAsync, "{00000000-0000-0000-0000-0000000000BE}")
 
-long CTarselMessageBenchAsync::HandGetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const
+namespace Floor {
+
+// ---- Text, one pass each, stopping at a NUL ----------------------------------
+
+// Makes a BSTR of wide text: room for one unit per character (the text's exact size
+// when it lies in the basic plane), grown once for the worst case of the rest when
+// a supplementary character comes; written in one pass, then its length set.
+BSTR MakeBstr(const std::wstring& text)
 {
-    info.AddLongValue(0, GetType());
-    name = m_strMessageName;
-    if (GetType() != 1) return S_OK;
-    long hr = info.AddLongValue(10, m_ID);
-    if (FAILED(hr)) return hr;
-    return info.AddWStringVector(11, m_Titles);
+    constexpr std::size_t prefix = sizeof(std::uint32_t);
+    const wchar_t* in = text.data();
+    const std::size_t n = text.size();
+    if (n > 0x7FFFFFF0u / 2 / sizeof(OLECHAR)) return nullptr;
+    std::size_t room = n;
+    auto* raw = static_cast<unsigned char*>(CoTaskMemAlloc(prefix + (room + 1) * sizeof(OLECHAR)));
+    if (!raw) return nullptr;
+    auto* out = reinterpret_cast<char16_t*>(raw + prefix);
+    std::size_t i = 0;
+    for (; i < n; ++i) {  // the basic plane, one unit a character
+        auto c = static_cast<char32_t>(in[i]);
+        if (c - 1 >= 0xFFFF) break;
+        out[i] = static_cast<char16_t>(c);
+    }
+    std::size_t w = i;
+    for (; i < n; ++i) {
+        auto c = static_cast<char32_t>(in[i]);
+        if (c - 1 < 0xFFFF) {  // U+0001 to U+FFFF
+            out[w++] = static_cast<char16_t>(c);
+        } else if (c == 0) {
+            break;
+        } else if (c > 0x10FFFF) {
+            out[w++] = u'\uFFFD';
+        } else {
+            if (room == n) {
+                room = w + 2 * (n - i);
+                auto* grown = static_cast<unsigned char*>(CoTaskMemRealloc(raw, prefix + (room + 1) * sizeof(OLECHAR)));
+                if (!grown) {
+                    CoTaskMemFree(raw);
+                    return nullptr;
+                }
+                raw = grown;
+                out = reinterpret_cast<char16_t*>(raw + prefix);
+            }
+            c -= 0x10000;
+            out[w++] = static_cast<char16_t>(0xD800 + (c >> 10));
+            out[w++] = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+        }
+    }
+    out[w] = 0;
+    auto bytes = static_cast<std::uint32_t>(w * sizeof(OLECHAR));
+    std::memcpy(raw, &bytes, sizeof bytes);
+    return out;
 }
 
-long CTarselMessageBenchAsync::HandSetMessageInfo(const Tarsel::CMessageInfo& info)
+// A BSTR's text up to its first NUL, as wide text; pairs joined.
+void ReadBstr(BSTR b, std::wstring& out)
+{
+    const std::size_t n = SysStringLen(b);
+    out.resize(n);
+    wchar_t* o = out.data();
+    std::size_t w = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        char32_t c = b[i];
+        if (c - 1 >= 0xD7FF) {  // not U+0001 to U+D7FF
+            if (c == 0) break;
+            if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && b[i + 1] >= 0xDC00 && b[i + 1] <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (b[i + 1] - 0xDC00);
+                ++i;
+            }
+        }
+        o[w++] = static_cast<wchar_t>(c);
+    }
+    out.resize(w);
+}
+
+// Wide text to NUL-terminated UTF-8 in a buffer kept across calls; null when the
+// text holds a surrogate or a value above U+10FFFF.
+class Utf8Buffer {
+public:
+    const char* Encode(const std::wstring& text)
+    {
+        const std::size_t need = 4 * text.size() + 1;
+        if (need > m_room) {
+            m_data.reset(new char[need]);
+            m_room = need;
+        }
+        char* o = m_data.get();
+        for (wchar_t w : text) {
+            auto c = static_cast<char32_t>(w);
+            if (c - 1 < 0x7F) {  // U+0001 to U+007F
+                *o++ = static_cast<char>(c);
+            } else if (c == 0) {
+                break;
+            } else if (c < 0x800) {
+                *o++ = static_cast<char>(0xC0 | (c >> 6));
+                *o++ = static_cast<char>(0x80 | (c & 0x3F));
+            } else if (c < 0x10000) {
+                if (c >= 0xD800 && c <= 0xDFFF) return nullptr;
+                *o++ = static_cast<char>(0xE0 | (c >> 12));
+                *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                *o++ = static_cast<char>(0x80 | (c & 0x3F));
+            } else {
+                if (c > 0x10FFFF) return nullptr;
+                *o++ = static_cast<char>(0xF0 | (c >> 18));
+                *o++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+                *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                *o++ = static_cast<char>(0x80 | (c & 0x3F));
+            }
+        }
+        *o = 0;
+        return m_data.get();
+    }
+
+private:
+    std::unique_ptr<char[]> m_data;
+    std::size_t m_room = 0;
+};
+
+// NUL-terminated UTF-8 to wide text; empty when malformed, overlong or a surrogate.
+void DecodeUtf8(const char* text, std::wstring& out)
+{
+    out.clear();
+    if (!text) return;
+    const std::size_t n = std::strlen(text);
+    out.resize(n);
+    wchar_t* o = out.data();
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    const auto* end = p + n;
+    while (p < end) {
+        char32_t c = *p;
+        if (c < 0x80) {
+            *o++ = static_cast<wchar_t>(c);
+            ++p;
+            continue;
+        }
+        int extra;
+        char32_t min;
+        if ((c & 0xE0) == 0xC0) extra = 1, c &= 0x1F, min = 0x80;
+        else if ((c & 0xF0) == 0xE0) extra = 2, c &= 0x0F, min = 0x800;
+        else if ((c & 0xF8) == 0xF0) extra = 3, c &= 0x07, min = 0x10000;
+        else return out.clear();
+        if (end - p <= extra) return out.clear();
+        for (int k = 1; k <= extra; ++k) {
+            if ((p[k] & 0xC0) != 0x80) return out.clear();
+            c = (c << 6) | (p[k] & 0x3F);
+        }
+        if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return out.clear();
+        *o++ = static_cast<wchar_t>(c);
+        p += extra + 1;
+    }
+    out.resize(o - out.data());
+}
+
+// ---- Bag ------------------------------------------------------------------------
+
+// Appends an entry of `count` values that `fill` writes; fill returns false when
+// memory for a value could not be had, with the values before it made.
+template <class Fill> long Append(Tarsel::CMessageInfo& bag, long key, std::size_t count, Fill&& fill)
+{
+    auto* values = static_cast<VARIANT*>(CoTaskMemAlloc(count * sizeof(VARIANT)));
+    if (!values) return E_OUTOFMEMORY;
+    std::size_t made = fill(values);
+    auto* entries = made == count
+        ? static_cast<Tarsel::MessageInfoEntry*>(CoTaskMemRealloc(bag.m_pEntries, (bag.m_lCount + 1) * sizeof(Tarsel::MessageInfoEntry)))
+        : nullptr;
+    if (!entries) {
+        for (std::size_t i = 0; i < made; ++i) VariantClear(&values[i]);
+        CoTaskMemFree(values);
+        return E_OUTOFMEMORY;
+    }
+    bag.m_pEntries = entries;
+    bag.m_pEntries[bag.m_lCount++] = Tarsel::MessageInfoEntry{key, static_cast<long>(count), values};
+    return S_OK;
+}
+
+long AppendLong(Tarsel::CMessageInfo& bag, long key, long value)
+{
+    return Append(bag, key, 1, [&](VARIANT* v) {
+        v->vt = VT_I4;
+        v->lVal = value;
+        return std::size_t{1};
+    });
+}
+
+const Tarsel::MessageInfoEntry* Find(const Tarsel::CMessageInfo& bag, long key)
+{
+    for (long i = 0; i < bag.m_lCount; ++i)
+        if (bag.m_pEntries[i].key == key) return &bag.m_pEntries[i];
+    return nullptr;
+}
+
+long ReadLong(const Tarsel::CMessageInfo& bag, long key, long& value)
+{
+    const Tarsel::MessageInfoEntry* e = Find(bag, key);
+    if (!e || e->count != 1 || !e->values || e->values[0].vt != VT_I4) return E_FAIL;
+    value = e->values[0].lVal;
+    return S_OK;
+}
+
+}  // namespace Floor
+
+long CTarselMessageBenchAsync::FloorGetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const
+{
+    Floor::AppendLong(info, 0, GetType());
+    name = m_strMessageName;
+    if (GetType() != 1) return S_OK;
+    long hr = Floor::AppendLong(info, 10, m_ID);
+    if (FAILED(hr)) return hr;
+    return Floor::Append(info, 11, m_Titles.size(), [&](VARIANT* values) {
+        std::size_t made = 0;
+        for (const std::wstring& title : m_Titles) {
+            VARIANT& v = values[made];
+            v.vt = VT_BSTR;
+            v.wReserved1 = v.wReserved2 = v.wReserved3 = 0;
+            v.bstrVal = Floor::MakeBstr(title);
+            if (!v.bstrVal) break;
+            ++made;
+        }
+        return made;
+    });
+}
+
+long CTarselMessageBenchAsync::FloorSetMessageInfo(const Tarsel::CMessageInfo& info)
 {
     long type = GetType();
-    if (SUCCEEDED(info.ReadLongValue(0, type)))
+    if (SUCCEEDED(Floor::ReadLong(info, 0, type)))
         static_cast<Tarsel::CTarselMessageTypes&>(*this) = Tarsel::CTarselMessageTypes(type);
     if (type != 1) return S_OK;
-    long hr = info.ReadLongValue(10, m_ID);
+    long hr = Floor::ReadLong(info, 10, m_ID);
     if (FAILED(hr)) return hr;
-    return info.ReadWStringVector(11, m_Titles);
+    const Tarsel::MessageInfoEntry* e = Floor::Find(info, 11);
+    if (!e || e->count <= 0 || !e->values) return S_OK;
+    for (long i = 0; i < e->count; ++i)
+        if (e->values[i].vt != VT_BSTR) return S_OK;
+    m_Titles.resize(m_Titles.size() + static_cast<std::size_t>(e->count));
+    std::wstring* out = m_Titles.data() + m_Titles.size() - e->count;
+    for (long i = 0; i < e->count; ++i) Floor::ReadBstr(e->values[i].bstrVal, out[i]);
+    return S_OK;
 }
 
 namespace {
-void HandPushText(zkMachineRecord* the, const std::wstring& text)
-{
-    --the->stack;
-    qwString(the, the->stack, WStringToUtf8(text).c_str());
-}
-void HandSet(zkMachineRecord* the, const zkSlotRecord& object, zkIndex id)
+void FloorSet(zkMachineRecord* the, const zkSlotRecord& object, zkIndex id)
 {
     zkPush(the, object);
     qwSetID(the, id);
     ++the->stack;
 }
-zkSlotRecord* HandGet(zkMachineRecord* the, const zkSlotRecord& object, zkIndex id)
+zkSlotRecord* FloorGet(zkMachineRecord* the, const zkSlotRecord& object, zkIndex id)
 {
     qwOverflow(the, -1, nullptr, 0);
     zkPush(the, object);
@@ -79,7 +305,7 @@ zkSlotRecord* HandGet(zkMachineRecord* the, const zkSlotRecord& object, zkIndex 
 }
 }  // namespace
 
-zkSlotRecord CTarselMessageBenchAsync::HandConvertToNox(zkMachineRecord* the)
+zkSlotRecord CTarselMessageBenchAsync::FloorConvertToNox(zkMachineRecord* the)
 {
     qwOverflow(the, -1, nullptr, 0);
     --the->stack;
@@ -104,11 +330,14 @@ zkSlotRecord CTarselMessageBenchAsync::HandConvertToNox(zkMachineRecord* the)
     qwOverflow(the, -2, nullptr, 0);
     --the->stack;
     qwInteger(the, the->stack, static_cast<long>(m_Titles.size()));
-    HandSet(the, array, qwID(the, "length"));
+    FloorSet(the, array, qwID(the, "length"));
+    Floor::Utf8Buffer utf8;
     for (std::size_t i = 0; i < m_Titles.size(); ++i) {
         qwOverflow(the, -2, nullptr, 0);
-        HandPushText(the, m_Titles[i]);
-        HandSet(the, array, static_cast<zkIndex>(i));
+        const char* text = utf8.Encode(m_Titles[i]);
+        --the->stack;
+        qwString(the, the->stack, text ? text : "");
+        FloorSet(the, array, static_cast<zkIndex>(i));
     }
     qwOverflow(the, -1, nullptr, 0);
     zkPush(the, array);
@@ -122,24 +351,22 @@ zkSlotRecord CTarselMessageBenchAsync::HandConvertToNox(zkMachineRecord* the)
     zkPush(the, zkGlobal(the));
     qwNewID(the, qwID(the, "BenchAsync"));
     result = zkPop(the);
-    qwRemember(the, &result);
-    qwForget(the, &result);
     return result;
 }
 
-void CTarselMessageBenchAsync::HandConvertFromNox(zkMachineRecord* the, zkSlotRecord object)
+void CTarselMessageBenchAsync::FloorConvertFromNox(zkMachineRecord* the, zkSlotRecord object)
 {
-    long type = qwToInteger(the, HandGet(the, object, qwID(the, "msgType")));
+    long type = qwToInteger(the, FloorGet(the, object, qwID(the, "msgType")));
     static_cast<Tarsel::CTarselMessageTypes&>(*this) = Tarsel::CTarselMessageTypes(type);
     if (type != 1) return;
-    m_ID = qwToInteger(the, HandGet(the, object, qwID(the, "ID")));
-    zkSlotRecord array = *HandGet(the, object, qwID(the, "Titles"));
+    m_ID = qwToInteger(the, FloorGet(the, object, qwID(the, "ID")));
+    zkSlotRecord array = *FloorGet(the, object, qwID(the, "Titles"));
     qwRemember(the, &array);
-    long length = qwToInteger(the, HandGet(the, array, qwID(the, "length")));
+    long length = qwToInteger(the, FloorGet(the, array, qwID(the, "length")));
     m_Titles.clear();
     if (length > 0 && length <= 0x7FFFFFFF) {
         m_Titles.reserve(static_cast<std::size_t>(std::min(length, 1024L)));
-        for (long i = 0; i < length; ++i) m_Titles.push_back(Utf8ToWString(qwToString(the, HandGet(the, array, i))));
+        for (long i = 0; i < length; ++i) Floor::DecodeUtf8(qwToString(the, FloorGet(the, array, i)), m_Titles.emplace_back());
     }
     qwForget(the, &array);
 }
@@ -148,73 +375,205 @@ namespace {
 
 using Bench = CTarselMessageBenchAsync;
 
-Bench MakeMessage(std::size_t titles)
+// A bag filled for the benchmark, freed as its receiver frees it.
+struct OwnedBag {
+    Tarsel::CMessageInfo info;
+    OwnedBag() = default;
+    OwnedBag(const OwnedBag&) = delete;
+    ~OwnedBag()
+    {
+        for (long i = 0; i < info.m_lCount; ++i) {
+            for (long k = 0; k < info.m_pEntries[i].count; ++k) VariantClear(&info.m_pEntries[i].values[k]);
+            CoTaskMemFree(info.m_pEntries[i].values);
+        }
+        CoTaskMemFree(info.m_pEntries);
+    }
+};
+using Clock = std::chrono::steady_clock;
+
+// range(0) titles "Track title n° <i>", or with range(1) > 0 one title of that
+// many characters cut from the same text.
+Bench MakeMessage(const benchmark::State& state)
 {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const auto length = static_cast<std::size_t>(state.range(1));
     std::vector<std::wstring> list;
-    for (std::size_t i = 0; i < titles; ++i) list.push_back(L"Track title n\u00b0 " + std::to_wstring(i));
+    if (length > 0) {
+        std::wstring title;
+        title.reserve(length + 32);
+        for (std::size_t i = 0; title.size() < length; ++i) title += L"Track title n\u00b0 " + std::to_wstring(i) + L", ";
+        title.resize(length);
+        list.assign(count, title);
+    } else {
+        for (std::size_t i = 0; i < count; ++i) list.push_back(L"Track title n\u00b0 " + std::to_wstring(i));
+    }
     return Bench(Bench::Type1, 42, std::move(list));
 }
 
-template <bool Generic> void BagRoundTrip(benchmark::State& state)
+// Runs the generic path and the floor once per iteration, alternating which goes
+// first; `between` runs untimed after each of them.
+template <class Generic, class FloorPath, class Between>
+void Paired(benchmark::State& state, Generic&& generic, FloorPath&& floor, Between&& between)
 {
-    Bench m = MakeMessage(static_cast<std::size_t>(state.range(0)));
+    Clock::duration genericTime{}, floorTime{};
+    auto timed = [&](auto& path, Clock::duration& total) {
+        auto start = Clock::now();
+        path();
+        total += Clock::now() - start;
+        between();
+    };
+    bool genericFirst = true;
     for (auto _ : state) {
-        TestDriver::OwnedBag bag;
+        if (genericFirst) {
+            timed(generic, genericTime);
+            timed(floor, floorTime);
+        } else {
+            timed(floor, floorTime);
+            timed(generic, genericTime);
+        }
+        genericFirst = !genericFirst;
+    }
+    const double g = std::chrono::duration<double, std::micro>(genericTime).count();
+    const double f = std::chrono::duration<double, std::micro>(floorTime).count();
+    state.counters["generic_us"] = benchmark::Counter(g, benchmark::Counter::kAvgIterations);
+    state.counters["floor_us"] = benchmark::Counter(f, benchmark::Counter::kAvgIterations);
+    state.counters["generic/floor"] = f > 0 ? g / f : 0;
+}
+
+// True when two bags hold the same entries: keys, types and values, texts by content.
+bool SameBag(const Tarsel::CMessageInfo& a, const Tarsel::CMessageInfo& b)
+{
+    if (a.m_lCount != b.m_lCount) return false;
+    for (long i = 0; i < a.m_lCount; ++i) {
+        const Tarsel::MessageInfoEntry& x = a.m_pEntries[i];
+        const Tarsel::MessageInfoEntry& y = b.m_pEntries[i];
+        if (x.key != y.key || x.count != y.count) return false;
+        for (long k = 0; k < x.count; ++k) {
+            const VARIANT& u = x.values[k];
+            const VARIANT& v = y.values[k];
+            if (u.vt != v.vt) return false;
+            if (u.vt == VT_BSTR) {
+                unsigned n = SysStringLen(u.bstrVal);
+                if (n != SysStringLen(v.bstrVal) || std::memcmp(u.bstrVal, v.bstrVal, (n + 1) * sizeof(OLECHAR)) != 0) return false;
+            } else if (u.lVal != v.lVal) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void BagRoundTrip(benchmark::State& state)
+{
+    const Bench m = MakeMessage(state);
+    {
+        OwnedBag generic, floor;
         std::string name;
-        Bench back;
-        if constexpr (Generic) {
+        Bench a, b;
+        m.GetMessageInfo(generic.info, name);
+        m.FloorGetMessageInfo(floor.info, name);
+        a.SetMessageInfo(generic.info);
+        b.FloorSetMessageInfo(floor.info);
+        if (!SameBag(generic.info, floor.info) || a.m_Titles != m.m_Titles || b.m_Titles != m.m_Titles)
+            return state.SkipWithError("the floor's bag differs from the generic one");
+    }
+    Paired(
+        state,
+        [&] {
+            OwnedBag bag;
+            std::string name;
+            Bench back;
             m.GetMessageInfo(bag.info, name);
             back.SetMessageInfo(bag.info);
-        } else {
-            m.HandGetMessageInfo(bag.info, name);
-            back.HandSetMessageInfo(bag.info);
-        }
-        benchmark::DoNotOptimize(back);
-    }
+            benchmark::DoNotOptimize(back);
+        },
+        [&] {
+            OwnedBag bag;
+            std::string name;
+            Bench back;
+            m.FloorGetMessageInfo(bag.info, name);
+            back.FloorSetMessageInfo(bag.info);
+            benchmark::DoNotOptimize(back);
+        },
+        [] {});
 }
 
-template <bool Generic> void ScriptRoundTrip(benchmark::State& state)
+void ScriptRoundTrip(benchmark::State& state)
 {
-    Bench m = MakeMessage(static_cast<std::size_t>(state.range(0)));
+    Bench m = MakeMessage(state);
     Host::Machine machine;
     machine.DefineConstructor("BenchAsync", {"msgType", "ID", "Titles"});
-    for (auto _ : state) {
-        Bench back;
+    {
+        Host::Value generic, floor;
+        Bench a, b;
         machine.Call([&] {
-            if constexpr (Generic) {
-                back.ConvertFromNox(machine.the(), m.ConvertToNox(machine.the()));
-            } else {
-                back.HandConvertFromNox(machine.the(), m.HandConvertToNox(machine.the()));
-            }
+            zkSlotRecord x = m.ConvertToNox(machine.the());
+            generic = machine.Inspect(x);
+            a.ConvertFromNox(machine.the(), x);
+            zkSlotRecord y = m.FloorConvertToNox(machine.the());
+            floor = machine.Inspect(y);
+            b.FloorConvertFromNox(machine.the(), y);
         });
-        benchmark::DoNotOptimize(back);
-        state.PauseTiming();
         machine.Collect();
-        state.ResumeTiming();
+        if (!(generic == floor) || a.m_Titles != m.m_Titles || b.m_Titles != m.m_Titles)
+            return state.SkipWithError("the floor's script object differs from the generic one");
     }
+    Paired(
+        state,
+        [&] {
+            Bench back;
+            machine.Call([&] { back.ConvertFromNox(machine.the(), m.ConvertToNox(machine.the())); });
+            benchmark::DoNotOptimize(back);
+        },
+        [&] {
+            Bench back;
+            machine.Call([&] { back.FloorConvertFromNox(machine.the(), m.FloorConvertToNox(machine.the())); });
+            benchmark::DoNotOptimize(back);
+        },
+        [&] { machine.Collect(); });
 }
 
-template <bool Generic> void Copy(benchmark::State& state)
+void Copy(benchmark::State& state)
 {
-    Bench m = MakeMessage(static_cast<std::size_t>(state.range(0)));
-    for (auto _ : state) {
-        Tarsel::CTarselMessage* out = nullptr;
-        if constexpr (Generic)
+    const Bench m = MakeMessage(state);
+    Paired(
+        state,
+        [&] {
+            Tarsel::CTarselMessage* out = nullptr;
             m.CopyTo(&out);
-        else
-            out = new Bench(m.GetType() == 1 ? Bench(Bench::Type1, m.m_ID, m.m_Titles) : Bench());
-        benchmark::DoNotOptimize(out);
-        delete out;
-    }
+            benchmark::DoNotOptimize(out);
+            delete out;
+        },
+        [&] {
+            Tarsel::CTarselMessage* out = new Bench(m);
+            benchmark::DoNotOptimize(out);
+            delete out;
+        },
+        [] {});
 }
 
-BENCHMARK(BagRoundTrip<true>)->Name("Bag/generic")->Arg(0)->Arg(1000);
-BENCHMARK(BagRoundTrip<false>)->Name("Bag/baseline")->Arg(0)->Arg(1000);
-BENCHMARK(ScriptRoundTrip<true>)->Name("Script/generic")->Arg(0)->Arg(1000);
-BENCHMARK(ScriptRoundTrip<false>)->Name("Script/baseline")->Arg(0)->Arg(1000);
-BENCHMARK(Copy<true>)->Name("CopyTo/generic")->Arg(0)->Arg(1000);
-BENCHMARK(Copy<false>)->Name("CopyTo/baseline")->Arg(0)->Arg(1000);
+void Cases(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"titles", "length"});
+    b->Args({0, 0})->Args({1000, 0})->Args({100000, 0})->Args({1, 1 << 20});
+    b->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(BagRoundTrip)->Name("Bag")->Apply(Cases);
+BENCHMARK(ScriptRoundTrip)->Name("Script")->Apply(Cases);
+BENCHMARK(Copy)->Name("CopyTo")->Apply(Cases);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // The test hooks' allocator is present only where an executable linked it in.
+    const bool hooks = dlsym(RTLD_DEFAULT, "_ZN8Platform10TaskMemory10LiveBlocksEv") != nullptr;
+    benchmark::AddCustomContext("task allocator",
+                                hooks ? "test hooks (block counter, failure countdown)" : "as programs get it (no test hooks)");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -228,6 +228,32 @@ TEST(MessageInfo, OutOfMemoryLeavesTheBagAsItWas)
     }
 }
 
+// A wide string with a character above U+FFFF needs more room than one unit a
+// character: every allocation it takes may fail, and each failure leaves the bag
+// as it was and frees what was made.
+TEST(MessageInfo, OutOfMemoryWithASupplementaryCharacterLeavesTheBagAsItWas)
+{
+    for (long n = 1;; ++n) {
+        SCOPED_TRACE(n);
+        const long before = Platform::TaskMemory::LiveBlocks();
+        long hr;
+        {
+            OwnedBag bag;
+            Platform::TaskMemory::FailAllocation(n);
+            hr = bag.info.AddWStringValue(1, L"a\U0001F600b");
+            Platform::TaskMemory::FailAllocation(0);
+            if (hr == S_OK) {
+                EXPECT_EQ(Entries(bag.info), std::vector<BagEntry>{Text(1, "a\U0001F600b")});
+            } else {
+                EXPECT_EQ(hr, E_OUTOFMEMORY);
+                EXPECT_TRUE(Entries(bag.info).empty());
+            }
+        }
+        EXPECT_EQ(Platform::TaskMemory::LiveBlocks(), before) << "leaked task memory";
+        if (hr == S_OK) break;
+    }
+}
+
 // A narrow string's conversion that runs out of memory fails the entry like a
 // failed task allocation: nothing leaks, the bag keeps its earlier entries.
 TEST(MessageInfo, ConversionOutOfMemoryLeavesTheBagAsItWas)
