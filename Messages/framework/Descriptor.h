@@ -41,8 +41,20 @@
 namespace Tarsel {
 
 enum class ValueKind : std::uint8_t {
-    Long, ULong, Bool, Float, Double, WString, String,
-    LongVector, ULongVector, BoolVector, FloatVector, DoubleVector, WStringVector, StringVector,
+    Long,
+    ULong,
+    Bool,
+    Float,
+    Double,
+    WString,
+    String,
+    LongVector,
+    ULongVector,
+    BoolVector,
+    FloatVector,
+    DoubleVector,
+    WStringVector,
+    StringVector,
 };
 
 template <class T> inline constexpr bool kAlwaysFalse = false;
@@ -74,8 +86,8 @@ struct FieldDesc {
     const char* name;  // script property name, the field's name
     long key;          // property-bag key, or kNoKey
     ValueKind kind;
-    bool copyOnly;            // travels only by copy: no bag, no script object
-    void* (*member)(void*);   // the member in a message object
+    bool copyOnly;           // travels only by copy: no bag, no script object
+    void* (*member)(void*);  // the member in a message object
 };
 
 // Message types: single numbers or closed ranges.
@@ -271,21 +283,26 @@ template <class X> struct LayoutBase {
 // key, when it has one, stays reserved: no other field may take it.
 #define TSL_COPY_ONLY(Name, Key) TSL_FIELD_DESC(Name, Key, true)
 
-#define TSL_FIELD_DESC(Name, Key, CopyOnly)                                                          \
-    ::Tarsel::FieldDesc                                                                              \
-    {                                                                                                \
-        #Name, Key, ::Tarsel::KindOf<decltype(Self::m_##Name)>(), CopyOnly,                          \
-            [](void* self) -> void* { return &static_cast<Self*>(self)->m_##Name; }                 \
+#define TSL_FIELD_DESC(Name, Key, CopyOnly)                                                                            \
+    ::Tarsel::FieldDesc                                                                                                \
+    {                                                                                                                  \
+#Name, Key, ::Tarsel::KindOf < decltype(Self::m_##Name)>(), CopyOnly,                                          \
+            [](void* self) -> void* { return &static_cast<Self*>(self)->m_##Name; }                                    \
     }
 
 // A range of message types inside a row's type list: TSL_ROW((1, TSL_TYPES(3, 5)), ...).
-#define TSL_TYPES(First, Last) ::Tarsel::TypeSpan{First, Last}
+#define TSL_TYPES(First, Last)                                                                                         \
+    ::Tarsel::TypeSpan { First, Last }
 
 // A row: the types in parentheses, then the fields they carry, in order.
-#define TSL_ROW(Types, ...) \
-    ::Tarsel::TypeRow{::Tarsel::TypeSet{TSL_UNPAREN Types}, ::Tarsel::FieldList{TSL_FIELD_INDICES(__VA_ARGS__)}}
+#define TSL_ROW(Types, ...)                                                                                            \
+    ::Tarsel::TypeRow                                                                                                  \
+    {                                                                                                                  \
+        ::Tarsel::TypeSet{TSL_UNPAREN Types}, ::Tarsel::FieldList { TSL_FIELD_INDICES(__VA_ARGS__) }                   \
+    }
 // A fixed bag field list, written and read whatever the type.
-#define TSL_BAG_FIELDS(...) ::Tarsel::FieldList{TSL_FIELD_INDICES(__VA_ARGS__)}
+#define TSL_BAG_FIELDS(...)                                                                                            \
+    ::Tarsel::FieldList { TSL_FIELD_INDICES(__VA_ARGS__) }
 
 #define TSL_UNPAREN(...) __VA_ARGS__
 #define TSL_FIELD_INDEX(Name) ::Tarsel::FieldIndex(fields, #Name)

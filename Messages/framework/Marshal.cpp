@@ -33,20 +33,34 @@ template <class Self, class F> decltype(auto) VisitField(const FieldDesc& f, Sel
         return fn(*reinterpret_cast<Member*>(p));
     };
     switch (f.kind) {
-    case ValueKind::Long: return as(static_cast<long*>(nullptr));
-    case ValueKind::ULong: return as(static_cast<unsigned long*>(nullptr));
-    case ValueKind::Bool: return as(static_cast<bool*>(nullptr));
-    case ValueKind::Float: return as(static_cast<float*>(nullptr));
-    case ValueKind::Double: return as(static_cast<double*>(nullptr));
-    case ValueKind::WString: return as(static_cast<std::wstring*>(nullptr));
-    case ValueKind::String: return as(static_cast<std::string*>(nullptr));
-    case ValueKind::LongVector: return as(static_cast<std::vector<long>*>(nullptr));
-    case ValueKind::ULongVector: return as(static_cast<std::vector<unsigned long>*>(nullptr));
-    case ValueKind::BoolVector: return as(static_cast<std::vector<bool>*>(nullptr));
-    case ValueKind::FloatVector: return as(static_cast<std::vector<float>*>(nullptr));
-    case ValueKind::DoubleVector: return as(static_cast<std::vector<double>*>(nullptr));
-    case ValueKind::WStringVector: return as(static_cast<std::vector<std::wstring>*>(nullptr));
-    case ValueKind::StringVector: return as(static_cast<std::vector<std::string>*>(nullptr));
+    case ValueKind::Long:
+        return as(static_cast<long*>(nullptr));
+    case ValueKind::ULong:
+        return as(static_cast<unsigned long*>(nullptr));
+    case ValueKind::Bool:
+        return as(static_cast<bool*>(nullptr));
+    case ValueKind::Float:
+        return as(static_cast<float*>(nullptr));
+    case ValueKind::Double:
+        return as(static_cast<double*>(nullptr));
+    case ValueKind::WString:
+        return as(static_cast<std::wstring*>(nullptr));
+    case ValueKind::String:
+        return as(static_cast<std::string*>(nullptr));
+    case ValueKind::LongVector:
+        return as(static_cast<std::vector<long>*>(nullptr));
+    case ValueKind::ULongVector:
+        return as(static_cast<std::vector<unsigned long>*>(nullptr));
+    case ValueKind::BoolVector:
+        return as(static_cast<std::vector<bool>*>(nullptr));
+    case ValueKind::FloatVector:
+        return as(static_cast<std::vector<float>*>(nullptr));
+    case ValueKind::DoubleVector:
+        return as(static_cast<std::vector<double>*>(nullptr));
+    case ValueKind::WStringVector:
+        return as(static_cast<std::vector<std::wstring>*>(nullptr));
+    case ValueKind::StringVector:
+        return as(static_cast<std::vector<std::string>*>(nullptr));
     }
     __builtin_unreachable();
 }
@@ -178,7 +192,8 @@ template <class T> void Push(zkMachineRecord* the, const T& v, Utf8Buffer&) { Pu
 
 // Sets a property (or an element, by index) of an object to the value that push
 // puts on the stack.
-template <class PushValue> void SetProperty(zkMachineRecord* the, const zkSlotRecord& object, zkIndex id, PushValue&& push)
+template <class PushValue>
+void SetProperty(zkMachineRecord* the, const zkSlotRecord& object, zkIndex id, PushValue&& push)
 {
     qwOverflow(the, -2, nullptr, 0);
     push();
@@ -245,7 +260,10 @@ zkSlotRecord* GetProperty(zkMachineRecord* the, const zkSlotRecord& object, zkIn
 }
 
 void Convert(zkMachineRecord* the, zkSlotRecord* s, long& v) { v = qwToInteger(the, s); }
-void Convert(zkMachineRecord* the, zkSlotRecord* s, unsigned long& v) { v = static_cast<unsigned long>(qwToInteger(the, s)); }
+void Convert(zkMachineRecord* the, zkSlotRecord* s, unsigned long& v)
+{
+    v = static_cast<unsigned long>(qwToInteger(the, s));
+}
 void Convert(zkMachineRecord* the, zkSlotRecord* s, bool& v) { v = qwToBoolean(the, s) != 0; }
 void Convert(zkMachineRecord* the, zkSlotRecord* s, double& v) { v = qwToNumber(the, s); }
 void Convert(zkMachineRecord* the, zkSlotRecord* s, float& v)
@@ -266,10 +284,8 @@ void Convert(zkMachineRecord* the, zkSlotRecord* s, std::wstring& v)
     const std::string_view utf8(text);
     v.resize(utf8.size());  // never more characters than bytes
     const std::size_t n = Platform::CodePage::Utf8ToWide(utf8, v.data());
-    if (n == Platform::CodePage::kInvalidText)
-        v.clear();
-    else
-        v.resize(n);
+    if (n == Platform::CodePage::kInvalidText) v.clear();
+    else v.resize(n);
 }
 // An array property replaces the vector's contents. Its "length" is outside
 // input: one that is not positive, or longer than the engine's largest array,
@@ -297,11 +313,13 @@ void ReadProperty(zkMachineRecord* the, const zkSlotRecord& object, const FieldD
     VisitField(f, self, [&](auto& member) { Convert(the, value, member); });
 }
 
-void ReadFieldsFromNox(const MessageDescriptor& d, long type, void* self, zkMachineRecord* the, const zkSlotRecord& object)
+void ReadFieldsFromNox(const MessageDescriptor& d, long type, void* self, zkMachineRecord* the,
+                       const zkSlotRecord& object)
 {
     const TypeRow* row = d.FindRow(type);
     if (!row) return;
-    for (std::uint8_t i = 0; i < row->fields.count; ++i) ReadProperty(the, object, d.fields[row->fields.index[i]], self);
+    for (std::uint8_t i = 0; i < row->fields.count; ++i)
+        ReadProperty(the, object, d.fields[row->fields.index[i]], self);
 }
 
 long ReadType(zkMachineRecord* the, const zkSlotRecord& object)
@@ -311,8 +329,8 @@ long ReadType(zkMachineRecord* the, const zkSlotRecord& object)
 
 }  // namespace
 
-long WriteMessageInfo(const MessageDescriptor& d, const CTarselMessageTypes& base, const void* self,
-                      CMessageInfo& info, std::string& name, const std::string& messageName)
+long WriteMessageInfo(const MessageDescriptor& d, const CTarselMessageTypes& base, const void* self, CMessageInfo& info,
+                      std::string& name, const std::string& messageName)
 {
     base.CTarselMessageTypes::GetMessageInfo(info, name);  // key 0; its outcome does not stop the fields
     name = messageName;
@@ -355,7 +373,8 @@ zkSlotRecord ToNox(const MessageDescriptor& d, const CTarselMessageTypes& base, 
     return result;
 }
 
-zkSlotRecord ToNox(const MessageDescriptor& d, const CTarselMessageResultTypes& base, const void* self, zkMachineRecord* the)
+zkSlotRecord ToNox(const MessageDescriptor& d, const CTarselMessageResultTypes& base, const void* self,
+                   zkMachineRecord* the)
 {
     zkSlotRecord result = NullValue(the);
     const TypeRow* row = d.FindRow(base.GetType());
@@ -374,13 +393,15 @@ zkSlotRecord ToNox(const MessageDescriptor& d, const CTarselMessageResultTypes& 
     return result;
 }
 
-void FromNox(const MessageDescriptor& d, CTarselMessageTypes& base, void* self, zkMachineRecord* the, zkSlotRecord object)
+void FromNox(const MessageDescriptor& d, CTarselMessageTypes& base, void* self, zkMachineRecord* the,
+             zkSlotRecord object)
 {
     MessageAccess::Type(base) = ReadType(the, object);
     ReadFieldsFromNox(d, base.GetType(), self, the, object);
 }
 
-void FromNox(const MessageDescriptor& d, CTarselMessageResultTypes& base, void* self, zkMachineRecord* the, zkSlotRecord object)
+void FromNox(const MessageDescriptor& d, CTarselMessageResultTypes& base, void* self, zkMachineRecord* the,
+             zkSlotRecord object)
 {
     MessageAccess::Type(base) = ReadType(the, object);
     Convert(the, GetProperty(the, object, qwID(the, "Result")), MessageAccess::Result(base));
@@ -388,7 +409,8 @@ void FromNox(const MessageDescriptor& d, CTarselMessageResultTypes& base, void* 
     ReadFieldsFromNox(d, base.GetType(), self, the, object);
 }
 
-void RequireField(const MessageDescriptor& d, long type, std::uint8_t field, const char* file, long line, const char* text)
+void RequireField(const MessageDescriptor& d, long type, std::uint8_t field, const char* file, long line,
+                  const char* text)
 {
     const TypeRow* row = d.FindRow(type);
     if (row && row->fields.Contains(field)) return;

@@ -17,27 +17,47 @@ template <class T> struct Codec;
 
 template <> struct Codec<long> {
     static constexpr VARTYPE vt = VT_I4;
-    static bool Put(VARIANT& v, long x) { v.lVal = x; return true; }
+    static bool Put(VARIANT& v, long x)
+    {
+        v.lVal = x;
+        return true;
+    }
     static void Get(const VARIANT& v, long& x) { x = v.lVal; }
 };
 template <> struct Codec<unsigned long> {
     static constexpr VARTYPE vt = VT_UI4;
-    static bool Put(VARIANT& v, unsigned long x) { v.ulVal = x; return true; }
+    static bool Put(VARIANT& v, unsigned long x)
+    {
+        v.ulVal = x;
+        return true;
+    }
     static void Get(const VARIANT& v, unsigned long& x) { x = v.ulVal; }
 };
 template <> struct Codec<bool> {
     static constexpr VARTYPE vt = VT_BOOL;
-    static bool Put(VARIANT& v, bool x) { v.boolVal = x ? VARIANT_TRUE : VARIANT_FALSE; return true; }
+    static bool Put(VARIANT& v, bool x)
+    {
+        v.boolVal = x ? VARIANT_TRUE : VARIANT_FALSE;
+        return true;
+    }
     static void Get(const VARIANT& v, bool& x) { x = v.boolVal == VARIANT_TRUE; }
 };
 template <> struct Codec<float> {
     static constexpr VARTYPE vt = VT_R4;
-    static bool Put(VARIANT& v, float x) { v.fltVal = x; return true; }
+    static bool Put(VARIANT& v, float x)
+    {
+        v.fltVal = x;
+        return true;
+    }
     static void Get(const VARIANT& v, float& x) { x = v.fltVal; }
 };
 template <> struct Codec<double> {
     static constexpr VARTYPE vt = VT_R8;
-    static bool Put(VARIANT& v, double x) { v.dblVal = x; return true; }
+    static bool Put(VARIANT& v, double x)
+    {
+        v.dblVal = x;
+        return true;
+    }
     static void Get(const VARIANT& v, double& x) { x = v.dblVal; }
 };
 
@@ -49,10 +69,7 @@ std::u16string_view BstrText(BSTR b)
     return all.substr(0, all.find(u'\0'));
 }
 
-template <class S> S UpToNul(const S& s)
-{
-    return s.substr(0, s.find(typename S::value_type{}));
-}
+template <class S> S UpToNul(const S& s) { return s.substr(0, s.find(typename S::value_type{})); }
 
 // Wide text goes into its BSTR in one pass up to its first NUL: room for one unit a
 // character (all that text of the basic plane needs), grown for the worst case of
@@ -68,14 +85,16 @@ template <> struct Codec<std::wstring> {
         if (!b) return false;
         CodePage::Utf16Progress done = CodePage::WideToUtf16(text, b, room);
         if (!done.Done(text)) {
-            room = std::min(done.written + CodePage::kUtf16PerWide * (text.size() - done.read), Platform::Bstr::kMaxLength);
+            room = std::min(done.written + CodePage::kUtf16PerWide * (text.size() - done.read),
+                            Platform::Bstr::kMaxLength);
             BSTR grown = Platform::Bstr::Grow(b, room);
             if (!grown) {
                 SysFreeString(b);
                 return false;
             }
             b = grown;
-            const CodePage::Utf16Progress rest = CodePage::WideToUtf16(text.substr(done.read), b + done.written, room - done.written);
+            const CodePage::Utf16Progress rest =
+                CodePage::WideToUtf16(text.substr(done.read), b + done.written, room - done.written);
             done.read += rest.read;
             done.written += rest.written;
             if (!done.Done(text)) {  // more than a BSTR holds
@@ -140,9 +159,9 @@ template <class T, class Range> long AddEntry(CMessageInfo& bag, long key, const
         // A conversion ran out of memory: the values made so far are freed below,
         // like those of a failed task allocation.
     }
-    auto* entries = filled == count
-        ? static_cast<MessageInfoEntry*>(CoTaskMemRealloc(bag.m_pEntries, (bag.m_lCount + 1) * sizeof(MessageInfoEntry)))
-        : nullptr;
+    auto* entries = filled == count ? static_cast<MessageInfoEntry*>(CoTaskMemRealloc(
+                                          bag.m_pEntries, (bag.m_lCount + 1) * sizeof(MessageInfoEntry)))
+                                    : nullptr;
     if (!entries) {
         for (std::size_t i = 0; i < filled; ++i) VariantClear(&array[i]);
         CoTaskMemFree(array);
@@ -197,11 +216,17 @@ template <class T> long ReadValue(const CMessageInfo& bag, long key, T& value)
 
 }  // namespace
 
-#define TSL_BAG_FAMILY(Name, T)                                                                              \
-    long CMessageInfo::Add##Name##Value(long key, const T& value) { return AddEntry<T>(*this, key, One<T>{value}); } \
-    long CMessageInfo::Add##Name##Vector(long key, const std::vector<T>& values) { return AddEntry<T>(*this, key, values); } \
-    long CMessageInfo::Read##Name##Value(long key, T& value) const { return ReadValue<T>(*this, key, value); } \
-    long CMessageInfo::Read##Name##Vector(long key, std::vector<T>& values) const { return ReadVector<T>(*this, key, values); }
+#define TSL_BAG_FAMILY(Name, T)                                                                                        \
+    long CMessageInfo::Add##Name##Value(long key, const T& value) { return AddEntry<T>(*this, key, One<T>{value}); }   \
+    long CMessageInfo::Add##Name##Vector(long key, const std::vector<T>& values)                                       \
+    {                                                                                                                  \
+        return AddEntry<T>(*this, key, values);                                                                        \
+    }                                                                                                                  \
+    long CMessageInfo::Read##Name##Value(long key, T& value) const { return ReadValue<T>(*this, key, value); }         \
+    long CMessageInfo::Read##Name##Vector(long key, std::vector<T>& values) const                                      \
+    {                                                                                                                  \
+        return ReadVector<T>(*this, key, values);                                                                      \
+    }
 
 TSL_BAG_FAMILY(Long, long)
 TSL_BAG_FAMILY(ULong, unsigned long)

@@ -102,10 +102,8 @@ void CBaseException::SetLogPath(std::wstring path) { m_logPath = std::move(path)
 void CBaseException::InitLogPath()
 {
     std::wstring desktop;
-    if (Platform::Shell::DesktopDirectory(desktop))
-        m_logPath = desktop + L"/" + kLogFileName;
-    else
-        m_logPath = kLogFileName;
+    if (Platform::Shell::DesktopDirectory(desktop)) m_logPath = desktop + L"/" + kLogFileName;
+    else m_logPath = kLogFileName;
 }
 
 // ---- CTarselException ----
@@ -120,7 +118,8 @@ CTarselException::CTarselException(CWideString file, long line, CWideString msg,
 CTarselException::CTarselException() : m_hr(0), m_line(0) {}
 
 CTarselException::CTarselException(const CTarselException& other)
-    : CBaseException(other), m_hr(other.m_hr), m_errorInfo(other.m_errorInfo), m_file(other.m_file), m_line(other.m_line)
+    : CBaseException(other), m_hr(other.m_hr), m_errorInfo(other.m_errorInfo), m_file(other.m_file),
+      m_line(other.m_line)
 {
 }
 

@@ -8,10 +8,7 @@ CTarselMessage::~CTarselMessage() = default;
 CTarselMessageAsync::~CTarselMessageAsync() = default;
 CTarselMessageResult::~CTarselMessageResult() = default;
 
-long CTarselMessageTypes::SetMessageInfo(const CMessageInfo& info)
-{
-    return info.ReadLongValue(0, m_lType);
-}
+long CTarselMessageTypes::SetMessageInfo(const CMessageInfo& info) { return info.ReadLongValue(0, m_lType); }
 
 long CTarselMessageTypes::GetMessageInfo(CMessageInfo& info, std::string&) const
 {

@@ -73,9 +73,9 @@ public:
     long GetType() const { return m_lType; }
     long GetElapsed() const { return 0; }
 
-    virtual long SetMessageInfo(const CMessageInfo& info);                      // key 0
+    virtual long SetMessageInfo(const CMessageInfo& info);                     // key 0
     virtual long GetMessageInfo(CMessageInfo& info, std::string& name) const;  // key 0; name untouched
-    virtual void CopyTo(CTarselMessageTypes** p) const;                         // into the existing *p
+    virtual void CopyTo(CTarselMessageTypes** p) const;                        // into the existing *p
 
 private:
     friend struct MessageAccess;
@@ -98,7 +98,7 @@ public:
     std::string GetResultString() { return m_strResult; }
     void SetResultString(std::string text) { m_strResult = std::move(text); }
 
-    long SetMessageInfo(const CMessageInfo& info) override;                      // keys 0, 1, 2
+    long SetMessageInfo(const CMessageInfo& info) override;                     // keys 0, 1, 2
     long GetMessageInfo(CMessageInfo& info, std::string& name) const override;  // keys 0, 1, 2
     using CTarselMessageTypes::CopyTo;
     virtual void CopyTo(CTarselMessageResultTypes** p) const;
@@ -120,30 +120,30 @@ private:
 // and befriends the class's layout (Tarsel::Layout<X>, which its source file
 // specialises), and changes no access level: what follows it keeps the access
 // it had. Each class's source file defines the members with TSL_DEFINE_MESSAGE.
-#define TSL_MESSAGE_STANDARD_MEMBERS(X)                                          \
-    template <class> friend struct ::Tarsel::Layout;                             \
-    static const GUID m_guid;                                                    \
-    static const std::string m_strMessageName;                                   \
-    X(const X&) = default;                                                       \
-    X& operator=(const X&) = default;                                            \
-    ~X() override;                                                               \
-    long GetMessageId(GUID& id, std::string& name) const override;               \
-    long SetMessageVersion(long version) override;                               \
-    long GetMessageVersion(long& version) const override;                        \
-    long SetMessageInfo(const Tarsel::CMessageInfo& info) override;              \
-    long GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const override; \
-    void CopyTo(Tarsel::CTarselMessage** out) const override;                    \
-    zkSlotRecord ConvertToNox(zkMachineRecord* the);                             \
+#define TSL_MESSAGE_STANDARD_MEMBERS(X)                                                                                \
+    template <class> friend struct ::Tarsel::Layout;                                                                   \
+    static const GUID m_guid;                                                                                          \
+    static const std::string m_strMessageName;                                                                         \
+    X(const X&) = default;                                                                                             \
+    X& operator=(const X&) = default;                                                                                  \
+    ~X() override;                                                                                                     \
+    long GetMessageId(GUID& id, std::string& name) const override;                                                     \
+    long SetMessageVersion(long version) override;                                                                     \
+    long GetMessageVersion(long& version) const override;                                                              \
+    long SetMessageInfo(const Tarsel::CMessageInfo& info) override;                                                    \
+    long GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const override;                                 \
+    void CopyTo(Tarsel::CTarselMessage** out) const override;                                                          \
+    zkSlotRecord ConvertToNox(zkMachineRecord* the);                                                                   \
     void ConvertFromNox(zkMachineRecord* the, zkSlotRecord object);
 
 // A request or one-way message: default construction gives type -1.
-#define TSL_MESSAGE(X)                                                           \
-    TSL_MESSAGE_STANDARD_MEMBERS(X)                                              \
+#define TSL_MESSAGE(X)                                                                                                 \
+    TSL_MESSAGE_STANDARD_MEMBERS(X)                                                                                    \
     X() : Tarsel::CTarselMessageTypes(-1) {}
 
 // A result: default construction, and construction from its request (which takes
 // the request's type only).
-#define TSL_RESULT(X, Request)                                                   \
-    TSL_MESSAGE_STANDARD_MEMBERS(X)                                              \
-    X() = default;                                                               \
+#define TSL_RESULT(X, Request)                                                                                         \
+    TSL_MESSAGE_STANDARD_MEMBERS(X)                                                                                    \
+    X() = default;                                                                                                     \
     explicit X(Request& request) : Tarsel::CTarselMessageResultTypes(request) {}

@@ -50,18 +50,14 @@ std::wstring Widen(const char* text)
 
 CWideString::CWideString(const char* text)
 {
-    if (IsIdentifier(text))
-        LoadFromResource(IdentifierOf(text));
-    else if (text != nullptr)
-        assign(Widen(text));
+    if (IsIdentifier(text)) LoadFromResource(IdentifierOf(text));
+    else if (text != nullptr) assign(Widen(text));
 }
 
 CWideString::CWideString(const wchar_t* text)
 {
-    if (IsIdentifier(text))
-        LoadFromResource(IdentifierOf(text));
-    else if (text != nullptr)
-        assign(text);
+    if (IsIdentifier(text)) LoadFromResource(IdentifierOf(text));
+    else if (text != nullptr) assign(text);
 }
 
 bool CWideString::LoadFromResource(unsigned id, Platform::Resources::ModuleHandle module)

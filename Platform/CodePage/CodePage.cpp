@@ -104,7 +104,8 @@ template <bool StopAtNul> std::size_t DecodeUtf16(const char16_t* p, const char1
         char32_t c = *p++;
         if (c - 1 >= 0xD7FF) {  // not U+0001 to U+D7FF, the common case
             if (IsSurrogate(c)) {
-                if (c <= 0xDBFF && p != end && *p >= 0xDC00 && *p <= 0xDFFF) c = 0x10000 + ((c - 0xD800) << 10) + (*p++ - 0xDC00);
+                if (c <= 0xDBFF && p != end && *p >= 0xDC00 && *p <= 0xDFFF)
+                    c = 0x10000 + ((c - 0xD800) << 10) + (*p++ - 0xDC00);
             } else if (StopAtNul && c == 0) {
                 break;
             }
@@ -289,10 +290,8 @@ bool Utf16ToAnsi(std::u16string_view text, std::string& out)
         out.reserve(text.size());
         for (std::size_t i = 0; i < text.size();) {
             char32_t c = NextUtf16(text, i);
-            if (IsSurrogate(c))
-                out.push_back('?');
-            else
-                AppendUtf8(c, out);
+            if (IsSurrogate(c)) out.push_back('?');
+            else AppendUtf8(c, out);
         }
         return true;
     }

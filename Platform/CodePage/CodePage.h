@@ -24,17 +24,17 @@ void Utf16ToWide(std::u16string_view text, std::wstring& out);
 // written, or kInvalidText where the converter above fails. `out` has room for the
 // worst case: the factor below times text.size().
 constexpr std::size_t kInvalidText = static_cast<std::size_t>(-1);
-constexpr std::size_t kUtf8PerWide = 4;   // UTF-8 bytes per UTF-32 character, at most
-constexpr std::size_t kUtf16PerWide = 2;  // UTF-16 units per UTF-32 character, at most
-std::size_t WideToUtf8(std::wstring_view text, char* out);       // room: kUtf8PerWide * size
-std::size_t Utf8ToWide(std::string_view text, wchar_t* out);     // room: size
-std::size_t Utf16ToWide(std::u16string_view text, wchar_t* out); // room: size
+constexpr std::size_t kUtf8PerWide = 4;                           // UTF-8 bytes per UTF-32 character, at most
+constexpr std::size_t kUtf16PerWide = 2;                          // UTF-16 units per UTF-32 character, at most
+std::size_t WideToUtf8(std::wstring_view text, char* out);        // room: kUtf8PerWide * size
+std::size_t Utf8ToWide(std::string_view text, wchar_t* out);      // room: size
+std::size_t Utf16ToWide(std::u16string_view text, wchar_t* out);  // room: size
 
 // UTF-32 to UTF-16: characters above U+FFFF become surrogate pairs; a value above
 // U+10FFFF becomes U+FFFD; a lone surrogate value passes as the unit it is. For
-// storage sized by the caller, which may start with less than the worst case (the text's size fits text of the basic plane exactly). Stops at the
-// end of the text, at its first NUL, or before a character that does not fit in the
-// `room` units of `out`; `read` then tells where to go on once more room is had.
+// storage sized by the caller, which may start with less than the worst case (the text's size fits text of the basic
+// plane exactly). Stops at the end of the text, at its first NUL, or before a character that does not fit in the `room`
+// units of `out`; `read` then tells where to go on once more room is had.
 struct Utf16Progress {
     std::size_t read;     // characters of text consumed
     std::size_t written;  // units written

@@ -19,10 +19,8 @@ BSTR SysAllocStringLen(const OLECHAR* text, unsigned length)
 {
     BSTR s = Platform::Bstr::Allocate(length);
     if (!s) return nullptr;
-    if (text)
-        std::memcpy(s, text, std::size_t{length} * sizeof(OLECHAR));
-    else
-        std::memset(s, 0, std::size_t{length} * sizeof(OLECHAR));
+    if (text) std::memcpy(s, text, std::size_t{length} * sizeof(OLECHAR));
+    else std::memset(s, 0, std::size_t{length} * sizeof(OLECHAR));
     Platform::Bstr::SetLength(s, length);
     return s;
 }
@@ -40,15 +38,9 @@ void SysFreeString(BSTR text)
     if (text) CoTaskMemFree(Block(text));
 }
 
-unsigned SysStringLen(BSTR text)
-{
-    return static_cast<unsigned>(Platform::Bstr::Length(text));
-}
+unsigned SysStringLen(BSTR text) { return static_cast<unsigned>(Platform::Bstr::Length(text)); }
 
-void VariantInit(VARIANT* value)
-{
-    std::memset(value, 0, sizeof *value);
-}
+void VariantInit(VARIANT* value) { std::memset(value, 0, sizeof *value); }
 
 HRESULT VariantClear(VARIANT* value)
 {

@@ -43,18 +43,20 @@ consteval GUID MakeGuid(const char (&text)[39])
         std::uint64_t v = 0;
         for (int i = 0; i < digits; ++i) {
             char c = text[pos + i];
-            int d = (c >= '0' && c <= '9') ? c - '0'
-                  : (c >= 'A' && c <= 'F') ? c - 'A' + 10
-                  : (c >= 'a' && c <= 'f') ? c - 'a' + 10
-                  : throw "not a hexadecimal digit";
+            int d = (c >= '0' && c <= '9')   ? c - '0'
+                    : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                    : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                                             : throw "not a hexadecimal digit";
             v = v * 16 + static_cast<std::uint64_t>(d);
         }
         return v;
     };
     if (text[0] != '{' || text[9] != '-' || text[14] != '-' || text[19] != '-' || text[24] != '-' || text[37] != '}')
         throw "not a GUID";
-    GUID g{static_cast<std::uint32_t>(hex(1, 8)), static_cast<std::uint16_t>(hex(10, 4)),
-           static_cast<std::uint16_t>(hex(15, 4)), {}};
+    GUID g{static_cast<std::uint32_t>(hex(1, 8)),
+           static_cast<std::uint16_t>(hex(10, 4)),
+           static_cast<std::uint16_t>(hex(15, 4)),
+           {}};
     g.Data4[0] = static_cast<std::uint8_t>(hex(20, 2));
     g.Data4[1] = static_cast<std::uint8_t>(hex(22, 2));
     for (int i = 0; i < 6; ++i) g.Data4[2 + i] = static_cast<std::uint8_t>(hex(25 + 2 * i, 2));

@@ -20,8 +20,7 @@ bool AllocationFails()
 {
     long n = g_failCountdown.load(std::memory_order_relaxed);
     while (n > 0) {
-        if (g_failCountdown.compare_exchange_weak(n, n - 1, std::memory_order_relaxed))
-            return n == 1;
+        if (g_failCountdown.compare_exchange_weak(n, n - 1, std::memory_order_relaxed)) return n == 1;
     }
     return false;
 }

@@ -40,7 +40,8 @@ public:
     void FloorConvertFromNox(zkMachineRecord* the, zkSlotRecord object);
 };
 
-TSL_LAYOUT(CTarselMessageBenchAsync) {
+TSL_LAYOUT(CTarselMessageBenchAsync)
+{
     static constexpr FieldDesc fields[] = {TSL_FIELD(ID, 10), TSL_FIELD(Titles, 11)};
     static constexpr TypeRow rows[] = {TSL_ROW((1), ID, Titles)};
     static constexpr MessageDescriptor descriptor{"BenchAsync", fields, rows};
@@ -210,9 +211,9 @@ template <class Fill> long Append(Tarsel::CMessageInfo& bag, long key, std::size
     auto* values = static_cast<VARIANT*>(CoTaskMemAlloc(count * sizeof(VARIANT)));
     if (!values) return E_OUTOFMEMORY;
     std::size_t made = fill(values);
-    auto* entries = made == count
-        ? static_cast<Tarsel::MessageInfoEntry*>(CoTaskMemRealloc(bag.m_pEntries, (bag.m_lCount + 1) * sizeof(Tarsel::MessageInfoEntry)))
-        : nullptr;
+    auto* entries = made == count ? static_cast<Tarsel::MessageInfoEntry*>(CoTaskMemRealloc(
+                                        bag.m_pEntries, (bag.m_lCount + 1) * sizeof(Tarsel::MessageInfoEntry)))
+                                  : nullptr;
     if (!entries) {
         for (std::size_t i = 0; i < made; ++i) VariantClear(&values[i]);
         CoTaskMemFree(values);
@@ -366,7 +367,8 @@ void CTarselMessageBenchAsync::FloorConvertFromNox(zkMachineRecord* the, zkSlotR
     m_Titles.clear();
     if (length > 0 && length <= 0x7FFFFFFF) {
         m_Titles.reserve(static_cast<std::size_t>(std::min(length, 1024L)));
-        for (long i = 0; i < length; ++i) Floor::DecodeUtf8(qwToString(the, FloorGet(the, array, i)), m_Titles.emplace_back());
+        for (long i = 0; i < length; ++i)
+            Floor::DecodeUtf8(qwToString(the, FloorGet(the, array, i)), m_Titles.emplace_back());
     }
     qwForget(the, &array);
 }
@@ -401,7 +403,8 @@ Bench MakeMessage(const benchmark::State& state)
     if (length > 0) {
         std::wstring title;
         title.reserve(length + 32);
-        for (std::size_t i = 0; title.size() < length; ++i) title += L"Track title n\u00b0 " + std::to_wstring(i) + L", ";
+        for (std::size_t i = 0; title.size() < length; ++i)
+            title += L"Track title n\u00b0 " + std::to_wstring(i) + L", ";
         title.resize(length);
         list.assign(count, title);
     } else {
@@ -454,7 +457,8 @@ bool SameBag(const Tarsel::CMessageInfo& a, const Tarsel::CMessageInfo& b)
             if (u.vt != v.vt) return false;
             if (u.vt == VT_BSTR) {
                 unsigned n = SysStringLen(u.bstrVal);
-                if (n != SysStringLen(v.bstrVal) || std::memcmp(u.bstrVal, v.bstrVal, (n + 1) * sizeof(OLECHAR)) != 0) return false;
+                if (n != SysStringLen(v.bstrVal) || std::memcmp(u.bstrVal, v.bstrVal, (n + 1) * sizeof(OLECHAR)) != 0)
+                    return false;
             } else if (u.lVal != v.lVal) {
                 return false;
             }
@@ -570,7 +574,8 @@ int main(int argc, char** argv)
     // The test hooks' allocator is present only where an executable linked it in.
     const bool hooks = dlsym(RTLD_DEFAULT, "_ZN8Platform10TaskMemory10LiveBlocksEv") != nullptr;
     benchmark::AddCustomContext("task allocator",
-                                hooks ? "test hooks (block counter, failure countdown)" : "as programs get it (no test hooks)");
+                                hooks ? "test hooks (block counter, failure countdown)"
+                                      : "as programs get it (no test hooks)");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -60,15 +60,17 @@ TEST(CodePage, OnePassUtf8StopsAtTheFirstNul)
 
 TEST(CodePage, OnePassUtf8FailsWhereTheStringFormsFail)
 {
-    for (const std::wstring& bad : {std::wstring(1, wchar_t(0xD800)), std::wstring(L"a") + wchar_t(0xDFFF),
-                             std::wstring(1, wchar_t(0x110000)), std::wstring(1, wchar_t(-1))}) {
+    for (const std::wstring& bad : {std::wstring(1, wchar_t(0xD800)),
+                                    std::wstring(L"a") + wchar_t(0xDFFF),
+                                    std::wstring(1, wchar_t(0x110000)),
+                                    std::wstring(1, wchar_t(-1))}) {
         EXPECT_EQ(ToUtf8(bad), "<invalid>");
         std::string out;
         EXPECT_FALSE(CodePage::WideToUtf8(bad, out));
     }
     // Lone continuation, truncated, overlong, surrogate, above U+10FFFF, a NUL inside a sequence.
-    for (const std::string& bad : std::vector<std::string>{"\x80", "a\xC3", "\xE6\x97", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
-                            std::string("\xC3\0", 2)}) {
+    for (const std::string& bad : std::vector<std::string>{
+             "\x80", "a\xC3", "\xE6\x97", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", std::string("\xC3\0", 2)}) {
         EXPECT_EQ(FromUtf8(bad), L"<invalid>") << testing::PrintToString(bad);
         std::wstring out;
         EXPECT_FALSE(CodePage::Utf8ToWide(bad, out));
@@ -78,8 +80,10 @@ TEST(CodePage, OnePassUtf8FailsWhereTheStringFormsFail)
 TEST(CodePage, OnePassUtf16ToWideJoinsPairsAndStopsAtTheFirstNul)
 {
     EXPECT_EQ(FromUtf16(u"a\U0001F600b"), L"a\U0001F600b");
-    EXPECT_EQ(FromUtf16(std::u16string(u"x\xDC00\xD800y", 4)), std::wstring(L"x\xDC00\xD800y"));  // lone surrogates kept
-    EXPECT_EQ(FromUtf16(std::u16string(u"\xD83D\0\xDE00", 3)), std::wstring(1, wchar_t(0xD83D)));  // the NUL splits the pair
+    EXPECT_EQ(FromUtf16(std::u16string(u"x\xDC00\xD800y", 4)),
+              std::wstring(L"x\xDC00\xD800y"));  // lone surrogates kept
+    EXPECT_EQ(FromUtf16(std::u16string(u"\xD83D\0\xDE00", 3)),
+              std::wstring(1, wchar_t(0xD83D)));  // the NUL splits the pair
     // The string form reads the whole text, NULs included.
     std::wstring whole;
     CodePage::Utf16ToWide(std::u16string(u"a\0b", 3), whole);

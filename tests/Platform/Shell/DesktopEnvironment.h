@@ -25,10 +25,8 @@ public:
     ~DesktopEnvironment()
     {
         for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
-            if (it->second)
-                ::setenv(it->first.c_str(), it->second->c_str(), 1);
-            else
-                ::unsetenv(it->first.c_str());
+            if (it->second) ::setenv(it->first.c_str(), it->second->c_str(), 1);
+            else ::unsetenv(it->first.c_str());
         }
         std::error_code ignored;
         std::filesystem::remove_all(m_home, ignored);

@@ -92,8 +92,11 @@ TEST(DesktopDirectory, ReadsUserDirsFromXdgConfigHomeWithAbsolutePath)
 TEST(DesktopDirectory, NonAsciiFolderNameIsDecodedAsUtf8)
 {
     DesktopEnvironment env;
-    env.MakeDir("\xC3\x89" "cran");  // "Écran"
-    env.WriteFile(".config/user-dirs.dirs", "XDG_DESKTOP_DIR=\"$HOME/\xC3\x89" "cran\"\n");
+    env.MakeDir("\xC3\x89"
+                "cran");  // "Écran"
+    env.WriteFile(".config/user-dirs.dirs",
+                  "XDG_DESKTOP_DIR=\"$HOME/\xC3\x89"
+                  "cran\"\n");
     std::wstring out;
     ASSERT_TRUE(DesktopDirectory(out));
     EXPECT_EQ(out, Wide(env.Home()) + L"/\u00C9cran");

@@ -5,10 +5,10 @@
 
 #include <atomic>
 #include <climits>
-#include <cstdlib>
-#include <new>
 #include <clocale>
+#include <cstdlib>
 #include <locale.h>
+#include <new>
 
 using namespace TestDriver;
 using Tarsel::CMessageInfo;
@@ -66,18 +66,19 @@ TEST(MessageInfo, EachFamilyWritesItsVartypeAndReadsBack)
     ASSERT_EQ(b.AddBoolVector(18, {true, false}), S_OK);
     ASSERT_EQ(b.AddWStringVector(19, {L"a", L""}), S_OK);
 
-    EXPECT_EQ(Entries(b), (std::vector<BagEntry>{
-                              Long(10, LONG_MIN),
-                              {11, VT_UI4, {static_cast<long>(ULONG_MAX)}},
-                              {12, VT_BOOL, {-1L}},
-                              {13, VT_R4, {1.5}},
-                              {14, VT_R8, {-2.25}},
-                              Text(15, "Caf\u00e9 \U0001F600"),
-                              Text(16, "plain"),
-                              Vector(17, VT_I4, {1, -2, 3}),
-                              Vector(18, VT_BOOL, {-1L, 0L}),
-                              Vector(19, VT_BSTR, {"a", ""}),
-                          }));
+    EXPECT_EQ(Entries(b),
+              (std::vector<BagEntry>{
+                  Long(10, LONG_MIN),
+                  {11, VT_UI4, {static_cast<long>(ULONG_MAX)}},
+                  {12, VT_BOOL, {-1L}},
+                  {13, VT_R4, {1.5}},
+                  {14, VT_R8, {-2.25}},
+                  Text(15, "Caf\u00e9 \U0001F600"),
+                  Text(16, "plain"),
+                  Vector(17, VT_I4, {1, -2, 3}),
+                  Vector(18, VT_BOOL, {-1L, 0L}),
+                  Vector(19, VT_BSTR, {"a", ""}),
+              }));
     // A character outside the basic plane is a surrogate pair in the BSTR.
     BSTR s = b.m_pEntries[5].values[0].bstrVal;
     EXPECT_EQ(SysStringLen(s), 7u);
@@ -111,11 +112,11 @@ TEST(MessageInfo, ReadingRules)
 {
     OwnedBag bag;
     CMessageInfo& b = bag.info;
-    b.AddLongVector(1, {});          // empty entry
+    b.AddLongVector(1, {});  // empty entry
     b.AddLongValue(2, 7);
-    b.AddLongValue(2, 8);            // a second entry with the same key
-    b.AddLongVector(3, {4, 5});      // more than one value
-    b.AddWStringValue(4, L"text");   // another type than long
+    b.AddLongValue(2, 8);           // a second entry with the same key
+    b.AddLongVector(3, {4, 5});     // more than one value
+    b.AddWStringValue(4, L"text");  // another type than long
 
     std::vector<long> v{99};
     long x = -1;

@@ -2,12 +2,25 @@
 
 #include "Messages/framework/Marshal.h"
 
-TSL_LAYOUT(CTarselMessageProbeAsync) {
+TSL_LAYOUT(CTarselMessageProbeAsync)
+{
     static constexpr FieldDesc fields[] = {
-        TSL_FIELD(Count, 10),   TSL_FIELD(Mask, 11),    TSL_FIELD(Flag, 12),     TSL_FIELD(Ratio, 13),
-        TSL_FIELD(Value, 14),   TSL_FIELD(Title, 15),   TSL_FIELD(Raw, 16),      TSL_FIELD(Ids, 17),
-        TSL_FIELD(Masks, 18),   TSL_FIELD(Flags, 19),   TSL_FIELD(Ratios, 20),   TSL_FIELD(Values, 21),
-        TSL_FIELD(Titles, 22),  TSL_FIELD(Raws, 23),    TSL_COPY_ONLY(CopyOnly, 24), TSL_FIELD(Result, 25),
+        TSL_FIELD(Count, 10),
+        TSL_FIELD(Mask, 11),
+        TSL_FIELD(Flag, 12),
+        TSL_FIELD(Ratio, 13),
+        TSL_FIELD(Value, 14),
+        TSL_FIELD(Title, 15),
+        TSL_FIELD(Raw, 16),
+        TSL_FIELD(Ids, 17),
+        TSL_FIELD(Masks, 18),
+        TSL_FIELD(Flags, 19),
+        TSL_FIELD(Ratios, 20),
+        TSL_FIELD(Values, 21),
+        TSL_FIELD(Titles, 22),
+        TSL_FIELD(Raws, 23),
+        TSL_COPY_ONLY(CopyOnly, 24),
+        TSL_FIELD(Result, 25),
         TSL_FIELD(Unkeyed, TSL_NO_KEY),
     };
     static constexpr TypeRow rows[] = {
@@ -33,7 +46,8 @@ void CTarselMessageProbeAsync::SetCount(long v)
 
 TSL_DEFINE_MESSAGE(CTarselMessageProbeAsync, "{00000000-0000-0000-0000-000000000001}")
 
-TSL_LAYOUT(CTarselMessageProbeTypeFieldAsync) {
+TSL_LAYOUT(CTarselMessageProbeTypeFieldAsync)
+{
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(Type, 10),
         TSL_FIELD(Titles, 11),

@@ -15,7 +15,9 @@ public:
 
     TSL_MESSAGE(CTarselMessageProbeAsync)
     explicit CTarselMessageProbeAsync(CTarselMessageProbeAsyncMessageType type) : Tarsel::CTarselMessageTypes(type) {}
-    explicit CTarselMessageProbeAsync(CTarselMessageProbeAsyncMisc1MessageType type) : Tarsel::CTarselMessageTypes(type) {}
+    explicit CTarselMessageProbeAsync(CTarselMessageProbeAsyncMisc1MessageType type) : Tarsel::CTarselMessageTypes(type)
+    {
+    }
 
     long GetCount() const;  // tests the type
     void SetCount(long v);  // tests the type
@@ -34,9 +36,9 @@ public:
     std::vector<double> m_Values;
     std::vector<std::wstring> m_Titles;
     std::vector<std::string> m_Raws;
-    long m_CopyOnly = 0;    // key 24, carried by no type
-    long m_Result = 0;      // an ordinary field named like the result code
-    std::wstring m_Unkeyed; // no bag key
+    long m_CopyOnly = 0;     // key 24, carried by no type
+    long m_Result = 0;       // an ordinary field named like the result code
+    std::wstring m_Unkeyed;  // no bag key
 };
 
 // A message with a field named Type, whose accessors hide the base's GetType, and

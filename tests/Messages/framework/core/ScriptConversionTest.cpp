@@ -39,19 +39,53 @@ Probe FullProbe()
 TEST(ScriptConversion, EveryValueKindAsArguments)
 {
     RunCase<Probe>({"type 1, every kind",
-                FullProbe,
-                {Long(0, 1), Long(10, LONG_MAX), ULong(11, ULONG_MAX), Bool(12, true), Float(13, 0.5f),
-                 Double(14, -1e300), Text(15, "\u65e5\u672c \U0001F3B5"), Text(16, "raw"),
-                 Vector(17, VT_I4, {1, -1}), Vector(18, VT_UI4, {0x80000000L}), Vector(19, VT_BOOL, {0L, -1L}),
-                 Vector(20, VT_R4, {0.25}), Vector(21, VT_EMPTY, {}), Vector(22, VT_BSTR, {"\u00e9", ""}),
-                 Vector(23, VT_BSTR, {"a", "b"})},
-                Constructed("ProbeAsync",
-                            {1, LONG_MAX, -1L, true, 0.5, -1e300, "\u65e5\u672c \U0001F3B5", "raw",
-                             Array({1, -1}), Array({0x80000000L}), Array({false, true}), Array({0.25}), Array({}),
-                             Array({"\u00e9", ""}), Array({"a", "b"})}),
-                {"Count", "Mask", "Flag", "Ratio", "Value", "Title", "Raw", "Ids", "Masks", "Flags", "Ratios",
-                 "Values", "Titles", "Raws"}},
-               kConstructors);
+                    FullProbe,
+                    {Long(0, 1),
+                     Long(10, LONG_MAX),
+                     ULong(11, ULONG_MAX),
+                     Bool(12, true),
+                     Float(13, 0.5f),
+                     Double(14, -1e300),
+                     Text(15, "\u65e5\u672c \U0001F3B5"),
+                     Text(16, "raw"),
+                     Vector(17, VT_I4, {1, -1}),
+                     Vector(18, VT_UI4, {0x80000000L}),
+                     Vector(19, VT_BOOL, {0L, -1L}),
+                     Vector(20, VT_R4, {0.25}),
+                     Vector(21, VT_EMPTY, {}),
+                     Vector(22, VT_BSTR, {"\u00e9", ""}),
+                     Vector(23, VT_BSTR, {"a", "b"})},
+                    Constructed("ProbeAsync",
+                                {1,
+                                 LONG_MAX,
+                                 -1L,
+                                 true,
+                                 0.5,
+                                 -1e300,
+                                 "\u65e5\u672c \U0001F3B5",
+                                 "raw",
+                                 Array({1, -1}),
+                                 Array({0x80000000L}),
+                                 Array({false, true}),
+                                 Array({0.25}),
+                                 Array({}),
+                                 Array({"\u00e9", ""}),
+                                 Array({"a", "b"})}),
+                    {"Count",
+                     "Mask",
+                     "Flag",
+                     "Ratio",
+                     "Value",
+                     "Title",
+                     "Raw",
+                     "Ids",
+                     "Masks",
+                     "Flags",
+                     "Ratios",
+                     "Values",
+                     "Titles",
+                     "Raws"}},
+                   kConstructors);
 }
 
 TEST(ScriptConversion, RowsOutOfKeyOrderUnkeyedFieldsAndTypesWithoutFields)
@@ -71,15 +105,31 @@ TEST(ScriptConversion, RowsOutOfKeyOrderUnkeyedFieldsAndTypesWithoutFields)
         return m;
     };
     const Case<Probe> cases[] = {
-        {"type 2: Title, Count, Result", type2, {Long(0, 2), Text(15, "t"), Long(10, 2), Long(25, -5)},
-         Constructed("ProbeAsync", {2, "t", 2, -5}), {"Title", "Count", "Result"}},
-        {"type 3: a field without a key crosses to the script only", type3, {Long(0, 3), Long(10, 3)},
-         Constructed("ProbeAsync", {3, "only script", 3}), {"Unkeyed", "Count"}},
-        {"type 4 carries nothing", [] { return Probe(Probe::Type4); }, {Long(0, 4)}, Constructed("ProbeAsync", {4}),
-         {}, {{"Unable to get Count.", [](Probe& p) { p.GetCount(); }}}},
-        {"unknown type 9", [] { return Probe(static_cast<Probe::CTarselMessageProbeAsyncMessageType>(9)); },
-         {Long(0, 9)}, Host::Null{}},
-        {"default", [] { return Probe(); }, {Long(0, -1)}, Host::Null{}, {},
+        {"type 2: Title, Count, Result",
+         type2,
+         {Long(0, 2), Text(15, "t"), Long(10, 2), Long(25, -5)},
+         Constructed("ProbeAsync", {2, "t", 2, -5}),
+         {"Title", "Count", "Result"}},
+        {"type 3: a field without a key crosses to the script only",
+         type3,
+         {Long(0, 3), Long(10, 3)},
+         Constructed("ProbeAsync", {3, "only script", 3}),
+         {"Unkeyed", "Count"}},
+        {"type 4 carries nothing",
+         [] { return Probe(Probe::Type4); },
+         {Long(0, 4)},
+         Constructed("ProbeAsync", {4}),
+         {},
+         {{"Unable to get Count.", [](Probe& p) { p.GetCount(); }}}},
+        {"unknown type 9",
+         [] { return Probe(static_cast<Probe::CTarselMessageProbeAsyncMessageType>(9)); },
+         {Long(0, 9)},
+         Host::Null{}},
+        {"default",
+         [] { return Probe(); },
+         {Long(0, -1)},
+         Host::Null{},
+         {},
          {{"Unable to get Count.", [](Probe& p) { p.GetCount(); }}}},
     };
     for (const auto& c : cases) RunCase(c, kConstructors);
@@ -112,9 +162,7 @@ TEST(ScriptConversion, ArraysReplaceTheVectorAndTheirLengthIsOutsideInput)
         Host::Value ids;
         std::vector<long> expected;
     };
-    auto withLength = [](Host::Value length) {
-        return Plain({{"length", std::move(length)}, {"0", 1}, {"1", 2}});
-    };
+    auto withLength = [](Host::Value length) { return Plain({{"length", std::move(length)}, {"0", 1}, {"1", 2}}); };
     const LengthCase cases[] = {
         {"a real array", Array({5, 6, 7}), {5, 6, 7}},
         {"an empty array", Array({}), {}},
@@ -151,22 +199,22 @@ TEST(ScriptConversion, ALengthBeyondTheEnginesArraysIsReadAsEmptyAtOnce)
                 Probe start(Probe::Type1);
                 start.m_Ids = {100};
                 start.m_Titles = {L"before"};
-                Probe m = ReadProbe(Plain({{"msgType", 1},
-                                           {field, Plain({{"length", 2147483647L}, {"0", 1}, {"1", "x"}})}}),
-                                    start);
+                Probe m = ReadProbe(
+                    Plain({{"msgType", 1}, {field, Plain({{"length", 2147483647L}, {"0", 1}, {"1", "x"}})}}), start);
                 bool empty = std::string(field) == "Ids" ? m.m_Ids.empty() : m.m_Titles.empty();
                 std::_Exit(empty ? 0 : 1);
             },
-            ::testing::ExitedWithCode(0), "");
+            ::testing::ExitedWithCode(0),
+            "");
     }
 }
 
 TEST(ScriptConversion, ValuesFromTheScriptSide)
 {
     Probe m = ReadProbe(Plain({{"msgType", 1},
-                               {"Mask", -1L},                 // the same 64 bits
-                               {"Flag", 2},                   // non-zero is true
-                               {"Ratio", 1e300},              // beyond single precision
+                               {"Mask", -1L},                    // the same 64 bits
+                               {"Flag", 2},                      // non-zero is true
+                               {"Ratio", 1e300},                 // beyond single precision
                                {"Title", "bad \xC0\xAF utf-8"},  // not UTF-8: empty
                                {"Raw", "bytes \xFF"},
                                {"Flags", Array({0, 1, true})}}));

@@ -16,8 +16,8 @@ CTarselException Make(const char* file, long line, const char* msg, HRESULT hr)
 
 TEST(TarselException, ReportOfPlainExceptionHasFiveLines)
 {
-    CTarselException e = Make("Messages/CommonMessages/TarselMessageCommonShutdownSync.cpp", 42,
-                              "Unable to get Cookie.", E_INVALIDARG);
+    CTarselException e =
+        Make("Messages/CommonMessages/TarselMessageCommonShutdownSync.cpp", 42, "Unable to get Cookie.", E_INVALIDARG);
     // No error information: no "ErrorInfo" text either.
     EXPECT_EQ(std::wstring(e.Format(0)),
               L"Exception: CTarselException\n"
@@ -35,22 +35,21 @@ TEST(TarselException, NestedExceptionsAreIndentedBetweenDetailsAndClosingLine)
     CTarselException outer = Make("a.cpp", 1, "outer", E_INVALIDARG);
     outer.SetNested(middle);
 
-    const std::wstring expected =
-        L"Exception: CTarselException\n"
-        L"\tmsg = outer\t\n"
-        L"\thr = 0x80070057\n"
-        L"\tline = a.cpp:1\n"
-        L"\tNested Exception: CTarselException\n"
-        L"\t\tmsg = middle\t\t\n"
-        L"\t\thr = 0x80004005\n"
-        L"\t\tline = b.cpp:2\n"
-        L"\t\tNested Exception: CTarselException\n"
-        L"\t\t\tmsg = inner\t\t\t\n"
-        L"\t\t\thr = 0x00000000\n"
-        L"\t\t\tline = c.cpp:3\n"
-        L"\t\tEnd CTarselException\n"
-        L"\tEnd CTarselException\n"
-        L"End CTarselException\n";
+    const std::wstring expected = L"Exception: CTarselException\n"
+                                  L"\tmsg = outer\t\n"
+                                  L"\thr = 0x80070057\n"
+                                  L"\tline = a.cpp:1\n"
+                                  L"\tNested Exception: CTarselException\n"
+                                  L"\t\tmsg = middle\t\t\n"
+                                  L"\t\thr = 0x80004005\n"
+                                  L"\t\tline = b.cpp:2\n"
+                                  L"\t\tNested Exception: CTarselException\n"
+                                  L"\t\t\tmsg = inner\t\t\t\n"
+                                  L"\t\t\thr = 0x00000000\n"
+                                  L"\t\t\tline = c.cpp:3\n"
+                                  L"\t\tEnd CTarselException\n"
+                                  L"\tEnd CTarselException\n"
+                                  L"End CTarselException\n";
     EXPECT_EQ(std::wstring(outer.Format(0)), expected);
     EXPECT_EQ(std::wstring(outer.GetReport()), expected);
 }
@@ -145,8 +144,8 @@ TEST(TarselException, SetNestedFromItsOwnNestedException)
 
 [[noreturn]] void ThrowFromAccessor()
 {
-    throw CTarselException(CWideString("Messages/CommonMessages/X.cpp"), 12, CWideString("Unable to set Cookie."),
-                           E_INVALIDARG);
+    throw CTarselException(
+        CWideString("Messages/CommonMessages/X.cpp"), 12, CWideString("Unable to set Cookie."), E_INVALIDARG);
 }
 
 TEST(TarselException, CaughtAsBaseException)

@@ -9,11 +9,7 @@ namespace {
 
 using namespace Platform::Resources;
 
-template <typename Char>
-const Char* Identifier(std::uintptr_t id)
-{
-    return reinterpret_cast<const Char*>(id);
-}
+template <typename Char> const Char* Identifier(std::uintptr_t id) { return reinterpret_cast<const Char*>(id); }
 
 TEST(WideString, FromNarrowAndWideText)
 {

@@ -26,7 +26,8 @@ private:
     bool m_Kept = false;
 };
 
-TSL_LAYOUT(CTarselMessageLayoutAsync) {
+TSL_LAYOUT(CTarselMessageLayoutAsync)
+{
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(Count, 10),
 #if defined(DUPLICATE_KEY)
