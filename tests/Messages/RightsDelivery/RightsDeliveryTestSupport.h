@@ -10,18 +10,7 @@
 
 namespace RightsDeliveryTest {
 
-// `call` throws a CTarselException whose report names `file` ("Messages/<Family>/<File>.cpp").
-template <class F> void ExpectThrownFrom(const wchar_t* file, F&& call)
-{
-    std::wstring report;
-    try {
-        call();
-    } catch (CTarselException& e) {
-        report = e.GetReport();
-    }
-    ASSERT_FALSE(report.empty()) << "did not throw";
-    EXPECT_NE(report.find(std::wstring(L"line = ") + file + L":"), std::wstring::npos) << report;
-}
+using TestDriver::ExpectThrownFrom;
 
 // A message read back from the bag that `m` writes, into a fresh message.
 template <class M> M ThroughBag(const M& m)

@@ -171,6 +171,14 @@ void ExpectIdentities(std::initializer_list<Identity> table)
     }
 }
 
+void ExpectReportFrom(const std::wstring& report, std::wstring_view file)
+{
+    SCOPED_TRACE(std::string(file.begin(), file.end()));
+    ASSERT_FALSE(report.empty()) << "did not throw";
+    EXPECT_NE(report.find(L"hr = 0x80070057"), std::wstring::npos);
+    EXPECT_NE(report.find(L"line = " + std::wstring(file)), std::wstring::npos) << "the report names another file";
+}
+
 std::string_view FieldOf(const char* throwingText)
 {
     std::string_view t(throwingText);

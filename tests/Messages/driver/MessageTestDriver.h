@@ -81,7 +81,7 @@ template <class M> MessageId ReadId()
 }
 struct Identity {
     const char* name;  // the message name, the class name
-    const char* guid;  // as the definitions write it
+    const char* guid;  // as text, "{8-4-4-4-12}"
     MessageId (*read)();
 };
 // Each row: S_OK, the GUID and the name; version 100 with S_OK.
@@ -92,6 +92,27 @@ template <class M> struct Throwing {
     const char* text;
     void (*call)(M&);
 };
+
+// The report of the CTarselException that `call` throws, or an empty text when it throws none.
+template <class F> std::wstring ReportOf(F&& call)
+{
+    try {
+        call();
+    } catch (CTarselException& e) {
+        return e.GetReport();
+    }
+    return L"";
+}
+
+// A refused accessor: `call` throws with E_INVALIDARG, and its report names `file`
+// (the class's source file as the build gives it, "Messages/<Family>/<File>.cpp")
+// as where it was thrown.
+void ExpectReportFrom(const std::wstring& report, std::wstring_view file);
+template <class F> void ExpectThrownFrom(std::wstring_view file, F&& call) { ExpectReportFrom(ReportOf(call), file); }
+template <class F> void ExpectThrownFrom(std::string_view file, F&& call)
+{
+    ExpectReportFrom(ReportOf(call), std::wstring(file.begin(), file.end()));
+}
 
 // The field an accessor's text names: "Unable to get Name." gives "Name".
 std::string_view FieldOf(const char* throwingText);

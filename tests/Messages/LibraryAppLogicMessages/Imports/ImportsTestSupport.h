@@ -7,16 +7,7 @@
 
 namespace ImportsTest {
 
-// The report of the exception that `call` throws, or "" when it throws none.
-template <class F> std::wstring ReportOf(F&& call)
-{
-    try {
-        call();
-    } catch (CTarselException& e) {
-        return e.GetReport();
-    }
-    return L"";
-}
+using TestDriver::ReportOf;
 
 // Whether `call` throws an exception whose report names the source file `file`
 // (as the build gives it, "Messages/<Family>/<File>.cpp").

@@ -143,7 +143,7 @@ TEST(PlaybackBAudioVideoSettings, AudioRequest)
     EXPECT_EQ(AQ(AQ::Type3, -50).GetPan(), -50);
     EXPECT_EQ(AQ(AQ::Type5, 6).GetChannelFormat(), 6);
     AQ pan(AQ::Type3, -50);
-    PlaybackB::ExpectThrowsFrom(kFolder + "TarselMessageFoundPlaybackAudioSettings.cpp", [&] { pan.GetVolume(); });
+    PlaybackB::ExpectThrownFrom(kFolder + "TarselMessageFoundPlaybackAudioSettings.cpp", [&] { pan.GetVolume(); });
 }
 
 const std::vector<Throwing<AR>> kAudioResultAccessors{
@@ -315,7 +315,7 @@ TEST(PlaybackBAudioVideoSettings, VideoRequest)
     EXPECT_EQ(VQ(VQ::Type5, 8).GetWindowHandle(), 8);
     EXPECT_TRUE(VQ(VQ::Type7, true).GetShown());
     VQ two(VQ::Type2);
-    PlaybackB::ExpectThrowsFrom(kFolder + "TarselMessageFoundPlaybackVideoSettings.cpp", [&] { two.GetWidth(); });
+    PlaybackB::ExpectThrownFrom(kFolder + "TarselMessageFoundPlaybackVideoSettings.cpp", [&] { two.GetWidth(); });
 }
 
 TEST(PlaybackBAudioVideoSettings, VideoRectangleReadStopsAtTheFirstMissingKey)
@@ -465,7 +465,7 @@ TEST(PlaybackBAudioVideoSettings, VideoResult)
     EXPECT_EQ(r.GetType(), 6);
     r.SetWindowHandle(42);
     EXPECT_EQ(r.GetWindowHandle(), 42);
-    PlaybackB::ExpectThrowsFrom(kFolder + "TarselMessageFoundPlaybackVideoSettings.cpp", [&] { r.SetShown(true); });
+    PlaybackB::ExpectThrownFrom(kFolder + "TarselMessageFoundPlaybackVideoSettings.cpp", [&] { r.SetShown(true); });
 }
 
 }  // namespace

@@ -315,7 +315,7 @@ TEST(PlaybackBMetadataQuery, ResultAnsweringARequestTakesItsTypeOnly)
     EXPECT_EQ(r.GetType(), 5);
     EXPECT_EQ(r.GetResultString(), "");
     EXPECT_TRUE(r.GetNumericDataVec().empty());
-    PlaybackB::ExpectThrowsFrom(kSourceFile, [&] { r.GetNumericData(); });
+    PlaybackB::ExpectThrownFrom(kSourceFile, [&] { r.GetNumericData(); });
 }
 
 TEST(PlaybackBMetadataQuery, FilenameTravelsOnlyByCopy)
@@ -428,8 +428,8 @@ TEST(PlaybackBMetadataQuery, ScriptArraysReplaceTheVectors)
 TEST(PlaybackBMetadataQuery, AccessorsNameTheSourceFile)
 {
     R r = ResultOfType<R>(1);
-    PlaybackB::ExpectThrowsFrom(kSourceFile, [&] { r.SetWidth(3); });
-    PlaybackB::ExpectThrowsFrom(kSourceFile, [&] { r.PushImageDataVec(L"x"); });
+    PlaybackB::ExpectThrownFrom(kSourceFile, [&] { r.SetWidth(3); });
+    PlaybackB::ExpectThrownFrom(kSourceFile, [&] { r.PushImageDataVec(L"x"); });
 }
 
 }  // namespace

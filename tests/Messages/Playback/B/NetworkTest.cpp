@@ -94,7 +94,7 @@ TEST(PlaybackBNetwork, SettingsRequest)
     OwnedBag bag;
     std::string name;
     EXPECT_EQ(three.GetMessageInfo(bag.info, name), S_OK);
-    PlaybackB::ExpectThrowsFrom(kFolder + "TarselMessageFoundPlaybackNetworkSettings.cpp",
+    PlaybackB::ExpectThrownFrom(kFolder + "TarselMessageFoundPlaybackNetworkSettings.cpp",
                                 [&] { three.GetBufferSize(); });
 }
 
@@ -207,7 +207,7 @@ TEST(PlaybackBNetwork, Notify)
     EXPECT_EQ(progress.GetCookie(), 12);
     EXPECT_EQ(Retyped(N(N::Type1, 2), 0).GetCookie(), 2);
     N four(N::Type4, 13);
-    PlaybackB::ExpectThrowsFrom(kFolder + "TarselMessageFoundPlaybackNetworkNotify.cpp", [&] { four.GetProgress(); });
+    PlaybackB::ExpectThrownFrom(kFolder + "TarselMessageFoundPlaybackNetworkNotify.cpp", [&] { four.GetProgress(); });
 }
 
 }  // namespace

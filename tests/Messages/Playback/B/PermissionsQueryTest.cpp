@@ -179,8 +179,8 @@ TEST(PlaybackBPermissionsQuery, ResultAnsweringATypeOneRequest)
     EXPECT_EQ(r.GetType(), 1);
     r.SetValidityStart(12);
     EXPECT_EQ(r.GetValidityStart(), 12);
-    PlaybackB::ExpectThrowsFrom(kSourceFile, [&] { r.GetComplexData(); });
-    PlaybackB::ExpectThrowsFrom(kSourceFile, [&] { r.SetComplexData(L"x"); });
+    PlaybackB::ExpectThrownFrom(kSourceFile, [&] { r.GetComplexData(); });
+    PlaybackB::ExpectThrownFrom(kSourceFile, [&] { r.SetComplexData(L"x"); });
 }
 
 TEST(PlaybackBPermissionsQuery, ResultStopsWhereAnAddFails)

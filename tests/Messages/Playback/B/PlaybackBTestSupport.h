@@ -18,17 +18,6 @@ template <class R, class Q> R AnswerTo(long type)
     return r;
 }
 
-// Runs `call`, which must throw, and checks that the exception names `file` (the
-// class's source file) in its report.
-template <class F> void ExpectThrowsFrom(const std::string& file, F call)
-{
-    try {
-        call();
-        ADD_FAILURE() << "did not throw";
-    } catch (CTarselException& e) {
-        const std::wstring report(e.GetReport());
-        EXPECT_NE(report.find(std::wstring(file.begin(), file.end())), std::wstring::npos) << "report lacks " << file;
-    }
-}
+using TestDriver::ExpectThrownFrom;
 
 }  // namespace PlaybackB

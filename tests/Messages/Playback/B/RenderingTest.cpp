@@ -117,7 +117,7 @@ TEST(PlaybackBRendering, AsyncCookieWhateverTheType)
     FromScript(m, Plain({{"msgType", 3}, {"Cookie", 99}, {"StationURL", "v"}}));
     EXPECT_EQ(m.GetType(), 3);
     EXPECT_EQ(m.GetCookie(), 4);
-    PlaybackB::ExpectThrowsFrom(kFolder + "TarselMessageFoundPlaybackRenderingAsync.cpp", [&] { m.GetStationURL(); });
+    PlaybackB::ExpectThrownFrom(kFolder + "TarselMessageFoundPlaybackRenderingAsync.cpp", [&] { m.GetStationURL(); });
 }
 
 const std::vector<Throwing<N>> kNotifyAccessors{
@@ -178,7 +178,7 @@ TEST(PlaybackBRendering, Notify)
     EXPECT_EQ(N(N::Type4, L"d", 8).GetData(), L"d");
     EXPECT_EQ(Retyped(N(N::Type5, 7), 9).GetCookie(), 7);
     N m(N::Type5, 7);
-    PlaybackB::ExpectThrowsFrom(kFolder + "TarselMessageFoundPlaybackRenderingNotify.cpp", [&] { m.GetResult(); });
+    PlaybackB::ExpectThrownFrom(kFolder + "TarselMessageFoundPlaybackRenderingNotify.cpp", [&] { m.GetResult(); });
 }
 
 const std::vector<Throwing<Q>> kSyncAccessors{
@@ -354,10 +354,10 @@ TEST(PlaybackBRendering, SupportedFormats)
     EXPECT_EQ(r.GetSupportedFormats(), (std::vector<std::wstring>{L"m", L"n"}));
 
     R seven = ResultOfType<R>(7);
-    PlaybackB::ExpectThrowsFrom(kFolder + "TarselMessageFoundPlaybackRenderingSync.cpp",
+    PlaybackB::ExpectThrownFrom(kFolder + "TarselMessageFoundPlaybackRenderingSync.cpp",
                                 [&] { seven.PushSupportedFormats(L"x"); });
     Q q(Q::Type1, L"m");
-    PlaybackB::ExpectThrowsFrom(kFolder + "TarselMessageFoundPlaybackRenderingSync.cpp", [&] { q.GetAudioIndex(); });
+    PlaybackB::ExpectThrownFrom(kFolder + "TarselMessageFoundPlaybackRenderingSync.cpp", [&] { q.GetAudioIndex(); });
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST(PlaybackBTransport, Request)
     EXPECT_EQ(Q(Q::Type4, -5).GetSeekPos(), -5);
     EXPECT_EQ(Q(Q::Type5, 0.5f).GetRate(), 0.5f);
     Q seek(Q::Type4, 1);
-    PlaybackB::ExpectThrowsFrom(kSourceFile, [&] { seek.GetRate(); });
+    PlaybackB::ExpectThrownFrom(kSourceFile, [&] { seek.GetRate(); });
 }
 
 TEST(PlaybackBTransport, RequestRateFromScriptIsNarrowed)
@@ -205,7 +205,7 @@ TEST(PlaybackBTransport, Result)
     RunCases(cases, kConstructors);
 
     R three = ResultOfType<R>(3);
-    PlaybackB::ExpectThrowsFrom(kSourceFile, [&] { three.GetRate(); });
+    PlaybackB::ExpectThrownFrom(kSourceFile, [&] { three.GetRate(); });
     R six = ResultOfType<R>(6);
     six.SetRate(-2.0f);
     EXPECT_EQ(six.GetRate(), -2.0f);
