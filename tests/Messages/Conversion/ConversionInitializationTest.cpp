@@ -6,7 +6,7 @@
 #include <type_traits>
 
 using namespace TestDriver;
-using ConversionTests::CopyOf;
+using ConversionTests::CopiedTo;
 using ConversionTests::ExpectThrownFrom;
 
 namespace {
@@ -200,7 +200,7 @@ TEST(ConversionInitialization, RequestMediaFieldsTravelOnlyByCopy)
     m.PushMediaIDVec(-8);
     const std::vector<long> ids{7, -8};
 
-    EXPECT_EQ(CopyOf(m)->GetMediaIDVec(), ids);
+    EXPECT_EQ(CopiedTo(m)->GetMediaIDVec(), ids);
     EXPECT_EQ(M(m).GetMediaIDVec(), ids);
     M assigned;
     assigned = m;

@@ -7,7 +7,7 @@
 #include <type_traits>
 
 using namespace TestDriver;
-using ConversionTests::CopyOf;
+using ConversionTests::CopiedTo;
 using ConversionTests::ExpectThrownFrom;
 
 namespace {
@@ -345,7 +345,7 @@ TEST(ConversionMetadata, SetMetadataImageFieldsTravelOnlyByCopy)
     EXPECT_EQ(s.GetHeight(), 0);
     EXPECT_EQ(s.GetFormat(), L"");
     EXPECT_EQ(s.GetFilename(), L"");
-    const auto copy = CopyOf(s);
+    const auto copy = CopiedTo(s);
     EXPECT_EQ(copy->GetWidth(), s.GetWidth());
     EXPECT_EQ(copy->GetHeight(), s.GetHeight());
     EXPECT_EQ(copy->GetFormat(), s.GetFormat());

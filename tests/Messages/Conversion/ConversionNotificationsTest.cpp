@@ -7,7 +7,7 @@
 #include <type_traits>
 
 using namespace TestDriver;
-using ConversionTests::CopyOf;
+using ConversionTests::CopiedTo;
 using ConversionTests::ExpectThrownFrom;
 
 namespace {
@@ -152,9 +152,9 @@ TEST(ConversionNotifications, UntestedGettersAndEvent)
     EXPECT_EQ(track.GetBatchID(), L"b");
     EXPECT_EQ(track.GetMediaID(), 9);
     EXPECT_EQ(track.GetEvent(), 0);
-    EXPECT_EQ(CopyOf(track)->GetEvent(), 0);
-    EXPECT_EQ(CopyOf(track)->GetMediaID(), 9);
-    EXPECT_EQ(CopyOf(Batch(Batch::Type6, L"b", 3))->GetEvent(), 0);
+    EXPECT_EQ(CopiedTo(track)->GetEvent(), 0);
+    EXPECT_EQ(CopiedTo(track)->GetMediaID(), 9);
+    EXPECT_EQ(CopiedTo(Batch(Batch::Type6, L"b", 3))->GetEvent(), 0);
 
     // Nothing in a bag or a script object reaches Event.
     OwnedBag bag;

@@ -6,7 +6,7 @@
 #include <type_traits>
 
 using namespace TestDriver;
-using ConversionTests::CopyOf;
+using ConversionTests::CopiedTo;
 using ConversionTests::ExpectThrownFrom;
 
 namespace {
@@ -162,7 +162,7 @@ TEST(FoundNoxTranscoderInitialization, RequestTrackIDTravelsOnlyByCopy)
 {
     const M m(M::Type5, 1, L"p");
     EXPECT_EQ(m.GetTrackID(), 0);
-    EXPECT_EQ(CopyOf(m)->GetTrackID(), 0);
+    EXPECT_EQ(CopiedTo(m)->GetTrackID(), 0);
     OwnedBag bag;
     bag.info.AddLongValue(0, 5);
     bag.info.AddLongValue(10, 1);

@@ -6,7 +6,7 @@
 #include <type_traits>
 
 using namespace TestDriver;
-using ConversionTests::CopyOf;
+using ConversionTests::CopiedTo;
 using ConversionTests::ExpectThrownFrom;
 
 namespace {
@@ -224,7 +224,7 @@ TEST(TranscoderAppLogicInitialization, RequestPlaylistIDTravelsOnlyByCopy)
 {
     const M m(M::Type6, 1, 2);
     EXPECT_EQ(m.GetPlaylistID(), 0);
-    EXPECT_EQ(CopyOf(m)->GetPlaylistID(), 0);
+    EXPECT_EQ(CopiedTo(m)->GetPlaylistID(), 0);
     EXPECT_EQ(M().GetPlaylistID(), 0);
     OwnedBag bag;
     bag.info.AddLongValue(0, 6);

@@ -12,24 +12,9 @@ namespace RightsDeliveryTest {
 
 using TestDriver::ExpectThrownFrom;
 
-// A message read back from the bag that `m` writes, into a fresh message.
-template <class M> M ThroughBag(const M& m)
-{
-    TestDriver::OwnedBag bag;
-    std::string name;
-    m.GetMessageInfo(bag.info, name);
-    M back;
-    back.SetMessageInfo(bag.info);
-    return back;
-}
+using TestDriver::ThroughBag;
 
-// A copy made through CopyTo, as its receiver owns it.
-template <class M> std::unique_ptr<M> CopiedTo(const M& m)
-{
-    Tarsel::CTarselMessage* raw = nullptr;
-    m.CopyTo(&raw);
-    return std::unique_ptr<M>(static_cast<M*>(raw));
-}
+using TestDriver::CopiedTo;
 
 // The HRESULT of SetMessageInfo on `m` from a bag that `fill` fills.
 template <class M, class Fill> long ReadBag(M& m, Fill&& fill)

@@ -165,6 +165,25 @@ template <class M> M Retyped(M m, long type)
     return m;
 }
 
+// A message read back from the bag that `m` writes, into a fresh message.
+template <class M> M ThroughBag(const M& m)
+{
+    OwnedBag bag;
+    std::string name;
+    m.GetMessageInfo(bag.info, name);
+    M back;
+    back.SetMessageInfo(bag.info);
+    return back;
+}
+
+// A copy made through CopyTo, owned by the caller as a receiver owns it.
+template <class M> std::unique_ptr<M> CopiedTo(const M& m)
+{
+    Tarsel::CTarselMessage* raw = nullptr;
+    m.CopyTo(&raw);
+    return std::unique_ptr<M>(static_cast<M*>(raw));
+}
+
 // A result of the given type, code and string, as a receiver would hold it.
 template <class R> R ResultOfType(long type, long code = 0, std::string text = "")
 {

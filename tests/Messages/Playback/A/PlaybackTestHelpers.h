@@ -13,16 +13,7 @@ namespace PlaybackTest {
 using TestDriver::ExpectThrownFrom;
 using TestDriver::ReportOf;
 
-// A message read back from the bag that `m` writes, into a fresh message.
-template <class M> M ThroughBag(const M& m)
-{
-    TestDriver::OwnedBag bag;
-    std::string name;
-    m.GetMessageInfo(bag.info, name);
-    M back;
-    back.SetMessageInfo(bag.info);
-    return back;
-}
+using TestDriver::ThroughBag;
 
 }  // namespace PlaybackTest
 
@@ -42,11 +33,5 @@ template <> struct Tarsel::Layout<PlaybackTest::CopyOnlyFields> {
 namespace PlaybackTest {
 using CopyOnly = Tarsel::Layout<CopyOnlyFields>;
 
-// A copy made through CopyTo, as its receiver owns it.
-template <class M> std::unique_ptr<M> CopiedTo(const M& m)
-{
-    Tarsel::CTarselMessage* raw = nullptr;
-    m.CopyTo(&raw);
-    return std::unique_ptr<M>(static_cast<M*>(raw));
-}
+using TestDriver::CopiedTo;
 }  // namespace PlaybackTest
