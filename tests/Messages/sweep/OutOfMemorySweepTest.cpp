@@ -4,7 +4,8 @@
 // ConvertToNox and ConvertFromNox, until the call no longer meets a failure.
 // Nothing leaks and nothing crashes, each call leaves what it wrote before the
 // failure, and only a failed field ends GetMessageInfo with E_OUTOFMEMORY.
-#include "SweptClasses.h"
+#include "MessageCatalogue.h"
+#include "MessageTestDriver.h"
 
 #include <algorithm>
 #include <exception>
@@ -24,7 +25,7 @@ constexpr long kMaxSteps = 10000;
 using MessagePtr = std::unique_ptr<Tarsel::CTarselMessage>;
 
 // A message of the class with its type set through key 0, as a receiver sets it.
-MessagePtr OfType(const Sweep::SweptClass& c, long type)
+MessagePtr OfType(const Catalogue::Class& c, long type)
 {
     MessagePtr m(c.ops.fresh());
     OwnedBag bag;
@@ -69,7 +70,7 @@ const Offer kListOffers[] = {
 // swept also allocate for the elements. The bag shows the fields the type
 // carries; an offered entry goes first, since a read takes the first entry
 // with its key.
-MessagePtr Filled(const Sweep::SweptClass& c, long type)
+MessagePtr Filled(const Catalogue::Class& c, long type)
 {
     MessagePtr m = OfType(c, type);
     for (const BagEntry& e : BagOf(*m)) {
@@ -173,7 +174,7 @@ void ExpectPartialBag(long n, const Outcome& got, const Outcome& clean)
     EXPECT_EQ(got.hr, have.fields.size() < all.fields.size() ? E_OUTOFMEMORY : clean.hr);
 }
 
-void SweepType(const Sweep::SweptClass& c, long type, Host::Machine& machine)
+void SweepType(const Catalogue::Class& c, long type, Host::Machine& machine)
 {
     SCOPED_TRACE("type " + std::to_string(type));
     const MessagePtr m = Filled(c, type);
@@ -278,16 +279,35 @@ void SweepType(const Sweep::SweptClass& c, long type, Host::Machine& machine)
     machine.Collect();
 }
 
+TEST(MessageCatalogue, FindsTheJukeboxAdapterClassesAsAdapters)
+{
+    std::set<std::string> adapters;
+    for (const Catalogue::Class& c : Catalogue::Classes()) {
+        if (c.kind != Catalogue::Kind::Adapter) continue;
+        adapters.insert(c.name);
+        EXPECT_EQ(c.ops.toNox, nullptr) << c.name;
+        EXPECT_EQ(c.ops.fromNox, nullptr) << c.name;
+        const std::unique_ptr<Tarsel::CTarselMessage> m(c.ops.fresh());
+        EXPECT_NE(m, nullptr) << c.name;
+    }
+    EXPECT_EQ(adapters,
+              (std::set<std::string>{"CTarselMessageFoundDatabaseGetMelodeckAdapterContent",
+                                     "CTarselMessageFoundDatabaseGetMelodeckAdapterContentResult",
+                                     "CTarselMessageFoundDatabaseOperateMelodeckContentListSession",
+                                     "CTarselMessageFoundDatabaseOperateMelodeckContentListSessionResult"}));
+}
+
 TEST(OutOfMemorySweep, EveryClassFoundInTheSources)
 {
     // A sweep that finds nothing proves nothing: the library has hundreds.
-    ASSERT_GT(Sweep::Classes().size(), 300u);
+    ASSERT_GT(Catalogue::Classes().size(), 300u);
     Host::Machine machine;
-    for (const std::string& constructor : Sweep::Constructors()) machine.DefineConstructor(constructor);
+    for (const std::string& constructor : Catalogue::Constructors()) machine.DefineConstructor(constructor);
     std::set<std::string> names;
-    for (const Sweep::SweptClass& c : Sweep::Classes()) {
+    for (const Catalogue::Class& c : Catalogue::Classes()) {
         SCOPED_TRACE(c.name);
         EXPECT_TRUE(names.insert(c.name).second) << "declared twice";
+        if (c.kind == Catalogue::Kind::Adapter) continue;  // they follow rules of their own
         for (std::size_t i = 0; i < c.typeCount && !HasFailure(); ++i) SweepType(c, c.types[i], machine);
         if (HasFailure()) return;  // the first class that fails is enough to read
     }
