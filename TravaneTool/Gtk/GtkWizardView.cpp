@@ -47,16 +47,23 @@ DialogScale MeasureDialogScale(GtkWidget* widget)
 
 Size NaturalSize(GtkWidget* control, int width)
 {
-    // Measured without the size it was last given.
+    // Measured without the size it was last given, and as it is when shown:
+    // GTK gives a hidden widget no size (Finish, hidden while Next shows).
     gtk_widget_set_size_request(control, -1, -1);
+    bool hidden = !gtk_widget_get_visible(control);
+    if (hidden) gtk_widget_show(control);
+    Size size;
     if (GTK_IS_LABEL(control) && gtk_label_get_line_wrap(GTK_LABEL(control))) {
         int minimum = 0, natural = 0;
         gtk_widget_get_preferred_height_for_width(control, width, &minimum, &natural);
-        return Size{0, std::max(minimum, natural)};
+        size = Size{0, std::max(minimum, natural)};
+    } else {
+        GtkRequisition minimum{}, natural{};
+        gtk_widget_get_preferred_size(control, &minimum, &natural);
+        size = Size{std::max(minimum.width, natural.width), std::max(minimum.height, natural.height)};
     }
-    GtkRequisition minimum{}, natural{};
-    gtk_widget_get_preferred_size(control, &minimum, &natural);
-    return Size{std::max(minimum.width, natural.width), std::max(minimum.height, natural.height)};
+    if (hidden) gtk_widget_hide(control);
+    return size;
 }
 
 Size LayOutFixedDialog(GtkWidget* fixed, const std::vector<std::pair<GtkWidget*, Rect>>& controls, Size window,

@@ -120,12 +120,23 @@ std::vector<Placed> WizardControls(GtkWizardView& view, int index)
     return placed;
 }
 
-class GtkLayout : public ::testing::TestWithParam<const char*> {};
+struct Setting {
+    const char* font;
+    const char* language;  // GTK's own words (the buttons') in this language
+};
+
+class GtkLayout : public ::testing::TestWithParam<Setting> {};
 
 TEST_P(GtkLayout, ControlsAreApartAndInsideTheirWindows)
 {
+    if (*GetParam().language) {
+        // GTK's messages in that language over the one locale that every
+        // machine has.
+        setenv("LC_ALL", "C.UTF-8", 1);
+        setenv("LANGUAGE", GetParam().language, 1);
+    }
     if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
-    g_object_set(gtk_settings_get_default(), "gtk-font-name", GetParam(), nullptr);
+    g_object_set(gtk_settings_get_default(), "gtk-font-name", GetParam().font, nullptr);
     TempDir dir;
     setenv("PLEXT_REGISTRY_ROOT", dir.Path().c_str(), 1);
     Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Under(dir.Path()));
@@ -157,10 +168,19 @@ TEST_P(GtkLayout, ControlsAreApartAndInsideTheirWindows)
             std::vector<std::pair<std::string, std::string>> nested;
             if (index == 2) nested.push_back({"c1015", "c1016"});
             ExpectApartAndInside(window, WizardControls(view, index), nested);
-            if (index == 0)
-                std::cout << GetParam() << ": scale " << view.Scale().x << " by " << view.Scale().y << ", sheet "
+            if (index == 0) {
+                // Centred on the virtual display's 1024 by 768, at the size it
+                // keeps.
+                int x = -1, y = -1;
+                gdk_window_get_origin(gtk_widget_get_window(window), &x, &y);
+                EXPECT_EQ(x, (1024 - gtk_widget_get_allocated_width(window)) / 2);
+                EXPECT_EQ(y, (768 - gtk_widget_get_allocated_height(window)) / 2);
+                EXPECT_GE(x, 0);
+                EXPECT_GE(y, 0);
+                std::cout << GetParam().font << ": scale " << view.Scale().x << " by " << view.Scale().y << ", sheet "
                           << gtk_widget_get_allocated_width(window) << " by " << gtk_widget_get_allocated_height(window)
                           << std::endl;
+            }
             Click(view.SheetControl(next));
             return true;
         };
@@ -184,14 +204,16 @@ TEST_P(GtkLayout, ControlsAreApartAndInsideTheirWindows)
     std::vector<Placed> placed;
     AddFixedControls(gtk_bin_get_child(GTK_BIN(progress.Window())), placed);
     EXPECT_EQ(placed.size(), 3u);
-    std::cout << GetParam() << ": progress dialog " << gtk_widget_get_allocated_width(progress.Window()) << " by "
+    std::cout << GetParam().font << ": progress dialog " << gtk_widget_get_allocated_width(progress.Window()) << " by "
               << gtk_widget_get_allocated_height(progress.Window()) << std::endl;
     ExpectApartAndInside(progress.Window(), placed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fonts, GtkLayout, ::testing::Values("Sans 10", "Sans 11"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param).substr(5) + "pt";
+INSTANTIATE_TEST_SUITE_P(Fonts, GtkLayout,
+                         ::testing::Values(Setting{"Sans 10", ""}, Setting{"Sans 11", ""}, Setting{"Sans 11", "ja"}),
+                         [](const ::testing::TestParamInfo<Setting>& info) {
+                             std::string name = std::string(info.param.font).substr(5) + "pt";
+                             return *info.param.language ? name + "_" + info.param.language : name;
                          });
 
 }  // namespace
