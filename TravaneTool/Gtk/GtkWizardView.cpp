@@ -15,8 +15,7 @@ constexpr Rect kTemplateBack{315, 371, 390, 394};
 constexpr Rect kTemplateNext{390, 371, 465, 394};
 constexpr Rect kTemplateCancel{472, 371, 547, 394};
 
-// The sheet as the font in use makes it: each control at its logical place
-// scaled, then grown to what the theme draws it at.
+// Puts child at rect, in device pixels, in a fixed container or a layout.
 void Place(GtkWidget* parent, GtkWidget* child, const Rect& rect)
 {
     if (GTK_IS_LAYOUT(parent)) gtk_layout_move(GTK_LAYOUT(parent), child, rect.left, rect.top);
