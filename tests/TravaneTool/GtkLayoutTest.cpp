@@ -9,6 +9,8 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <iostream>
 #include <ostream>
 #include <string>
@@ -30,6 +32,12 @@ struct Placed {
     std::string name;
     GdkRectangle box;  // in its toplevel's coordinates
 };
+
+bool operator==(const Placed& a, const Placed& b)
+{
+    return a.name == b.name && a.box.x == b.box.x && a.box.y == b.box.y && a.box.width == b.box.width &&
+           a.box.height == b.box.height;
+}
 
 std::ostream& operator<<(std::ostream& out, const Placed& p)
 {
@@ -101,6 +109,27 @@ void ExpectApartAndInside(GtkWidget* window, const std::vector<Placed>& controls
         }
 }
 
+// GTK allocates in its layout phase, at the display's next frame: the
+// controls as collect finds them once they stay the same over a few frames.
+std::vector<Placed> Settled(const std::function<std::vector<Placed>()>& collect)
+{
+    std::vector<Placed> last = collect();
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (int same = 0; same < 3 && std::chrono::steady_clock::now() < deadline;) {
+        Settle();
+        g_usleep(20000);
+        Settle();
+        std::vector<Placed> now = collect();
+        if (now == last) {
+            ++same;
+        } else {
+            same = 0;
+            last = std::move(now);
+        }
+    }
+    return last;
+}
+
 // The sheet's visible controls and those of its page index.
 std::vector<Placed> WizardControls(GtkWizardView& view, int index)
 {
@@ -163,11 +192,11 @@ TEST_P(GtkLayout, ControlsAreApartAndInsideTheirWindows)
     auto check = [&](int index, int next) {
         return [&, index, next] {
             if (!Visible(window) || !Visible(view.PageWidget(index)) || !Visible(view.SheetControl(next))) return false;
-            Settle();
+            std::vector<Placed> placed = Settled([&] { return WizardControls(view, index); });
             SCOPED_TRACE("step " + std::to_string(index + 1));
             std::vector<std::pair<std::string, std::string>> nested;
             if (index == 2) nested.push_back({"c1015", "c1016"});
-            ExpectApartAndInside(window, WizardControls(view, index), nested);
+            ExpectApartAndInside(window, placed, nested);
             if (index == 0) {
                 // Centred on the virtual display's 1024 by 768, at the size it
                 // keeps.
@@ -199,10 +228,12 @@ TEST_P(GtkLayout, ControlsAreApartAndInsideTheirWindows)
     GtkProgressDialog progress(view.Window());
     gtk_widget_show(progress.Window());
     while (!gtk_widget_get_mapped(progress.Window())) gtk_main_iteration();
-    Settle();
     SCOPED_TRACE("progress dialog");
-    std::vector<Placed> placed;
-    AddFixedControls(gtk_bin_get_child(GTK_BIN(progress.Window())), placed);
+    std::vector<Placed> placed = Settled([&] {
+        std::vector<Placed> controls;
+        AddFixedControls(gtk_bin_get_child(GTK_BIN(progress.Window())), controls);
+        return controls;
+    });
     EXPECT_EQ(placed.size(), 3u);
     std::cout << GetParam().font << ": progress dialog " << gtk_widget_get_allocated_width(progress.Window()) << " by "
               << gtk_widget_get_allocated_height(progress.Window()) << std::endl;
