@@ -14,6 +14,8 @@
 # SANDBOX_SHOTS (default: build/sandbox-screenshots), printing where they are.
 #
 # SANDBOX_BUILD=DIR uses the build in DIR as it is instead of running setup.
+# SANDBOX_FONT="Sans 11" gives plext that font (GTK's font name) through the
+# sandbox's own GTK settings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -57,6 +59,10 @@ printf 'package\n' >"$sandbox/tool/package.bin"
 # cancel marker, and stops when it comes.
 cp scripts/sandbox-scenario.txt "$sandbox/tool/quillon-scenario.txt"
 printf 'XDG_DOCUMENTS_DIR="%s"\n' "$sandbox/Documents" >"$sandbox/config/user-dirs.dirs"
+if [ -n "${SANDBOX_FONT:-}" ]; then
+  mkdir -p "$sandbox/config/gtk-3.0"
+  printf '[Settings]\ngtk-font-name=%s\n' "$SANDBOX_FONT" >"$sandbox/config/gtk-3.0/settings.ini"
+fi
 
 # The sandbox's own folders (XDG_CONFIG_HOME) name its Documents folder; the
 # user's own settings stay readable behind them, so that Open Folder finds the

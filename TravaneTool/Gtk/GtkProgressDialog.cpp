@@ -11,6 +11,7 @@ GtkProgressDialog::GtkProgressDialog(GtkWindow* parent)
         window_ = GTK_WIDGET(gtk_builder_get_object(builder_, "dialog"));
         bar_ = GTK_WIDGET(gtk_builder_get_object(builder_, "c1001"));
         stop_ = GTK_WIDGET(gtk_builder_get_object(builder_, "c1"));
+        if (GObject* client = gtk_builder_get_object(builder_, "client")) LayOut(GTK_WIDGET(client));
     }
     if (!window_) {  // the resource is part of the program; this is only a fallback
         window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
@@ -43,6 +44,25 @@ GtkProgressDialog::GtkProgressDialog(GtkWindow* parent)
                          if (dialog->dialog_) dialog->dialog_->OnOK();
                      }),
                      this);
+}
+
+void GtkProgressDialog::LayOut(GtkWidget* client)
+{
+    // The dialog's resource places its controls in logical pixels; they are
+    // placed again for the font in use.
+    std::vector<std::pair<GtkWidget*, Rect>> controls;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(client));
+    for (GList* item = children; item; item = item->next) {
+        GtkWidget* control = GTK_WIDGET(item->data);
+        int x = 0, y = 0, width = 0, height = 0;
+        gtk_container_child_get(GTK_CONTAINER(client), control, "x", &x, "y", &y, nullptr);
+        gtk_widget_get_size_request(control, &width, &height);
+        controls.push_back({control, Rect{x, y, x + width, y + height}});
+    }
+    g_list_free(children);
+    int width = 0, height = 0;
+    gtk_widget_get_size_request(client, &width, &height);
+    LayOutFixedDialog(client, controls, Size{width, height}, MeasureDialogScale(window_));
 }
 
 GtkProgressDialog::~GtkProgressDialog()

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "DialogLayout.h"
 #include "PlayListExportDlg.h"
 #include "PlayListPages.h"
 #include "Resources/ToolPictures.h"
@@ -39,6 +40,21 @@ std::string DocumentsFolder();
 std::string DisplayFileName(const std::string& path);
 bool FileNameFromDisplay(const std::string& text, std::string& path);
 
+// The factors that map the dialogs' logical pixels to the device pixels of
+// the font that widget draws its text in.
+DialogScale MeasureDialogScale(GtkWidget* widget);
+// The size that the theme needs to draw control at; a label that wraps keeps
+// width and needs the height of its text at that width.
+Size NaturalSize(GtkWidget* control, int width);
+// Places the controls of a dialog made of one fixed container, from their
+// logical rectangles, for the font in use; the size of the dialog's client
+// area, window being its size in logical pixels.
+Size LayOutFixedDialog(GtkWidget* fixed, const std::vector<std::pair<GtkWidget*, Rect>>& controls, Size window,
+                       DialogScale scale);
+
+// The wizard's sheet. The sheet's logic speaks of logical pixels; the view
+// keeps them as they are given (GetWindowRect, GetControlRect, GetPageRect
+// return them) and places the controls in device pixels.
 class GtkWizardView : public ISheetView {
 public:
     GtkWizardView();
@@ -69,17 +85,25 @@ public:
     GtkWidget* SheetControl(int id) const;
     GtkWidget* PageWidget(int index) const;
     GtkWidget* PageControl(int index, int id) const;
+    DialogScale Scale() const { return scale_; }
 
     class Page;
 
 private:
     void AddButton(int id, const std::string& label, const Rect& rect);
+    Page* MakePage(int index, CPropertyPage& page);
+    // Places the sheet's controls and its pages for the font in use, and
+    // sizes the window to hold them.
+    void Relayout();
 
     GtkWidget* window_ = nullptr;
     GtkWidget* client_ = nullptr;  // the sheet's client area; pages are clipped by it
     std::map<int, GtkWidget*> controls_;
     std::map<int, Rect> controlRects_;
-    Rect windowRect_;
+    Rect windowRect_;  // its size logical, its place on the screen
+    Size windowSize_;  // device pixels
+    DialogScale scale_;
+    bool preparing_ = false;
     unsigned wizardButtons_ = 0;
     std::map<int, std::unique_ptr<Page>> pages_;
     CTravanePropertySheet* sheet_ = nullptr;
@@ -119,6 +143,8 @@ public:
     GtkWidget* StopButton() const { return stop_; }
 
 private:
+    void LayOut(GtkWidget* client);
+
     GtkBuilder* builder_ = nullptr;
     GtkWidget* window_ = nullptr;
     GtkWidget* bar_ = nullptr;

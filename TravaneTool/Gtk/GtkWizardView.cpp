@@ -1,5 +1,7 @@
 #include "GtkViews.h"
 
+#include <algorithm>
+
 namespace TravaneTool::GtkViews {
 namespace {
 
@@ -13,6 +15,7 @@ constexpr Rect kTemplateBack{315, 371, 390, 394};
 constexpr Rect kTemplateNext{390, 371, 465, 394};
 constexpr Rect kTemplateCancel{472, 371, 547, 394};
 
+// Puts child at rect, in device pixels, in a fixed container or a layout.
 void Place(GtkWidget* parent, GtkWidget* child, const Rect& rect)
 {
     if (GTK_IS_LAYOUT(parent)) gtk_layout_move(GTK_LAYOUT(parent), child, rect.left, rect.top);
@@ -22,13 +25,66 @@ void Place(GtkWidget* parent, GtkWidget* child, const Rect& rect)
 
 std::string ControlName(int id) { return "c" + std::to_string(id); }
 
+// What the dialogs' base units are measured on: the letters of the alphabet.
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
 }  // namespace
+
+DialogScale MeasureDialogScale(GtkWidget* widget)
+{
+    PangoLayout* layout = gtk_widget_create_pango_layout(widget, kAlphabet);
+    int width = 0, height = 0;
+    pango_layout_get_size(layout, &width, &height);
+    g_object_unref(layout);
+    PangoContext* context = gtk_widget_get_pango_context(widget);
+    PangoFontMetrics* metrics = pango_context_get_metrics(
+        context, pango_context_get_font_description(context), pango_context_get_language(context));
+    int charHeight = pango_font_metrics_get_ascent(metrics) + pango_font_metrics_get_descent(metrics);
+    pango_font_metrics_unref(metrics);
+    return ScaleForFont(static_cast<double>(width) / PANGO_SCALE / 52.0, static_cast<double>(charHeight) / PANGO_SCALE);
+}
+
+Size NaturalSize(GtkWidget* control, int width)
+{
+    // Measured without the size it was last given, and as it is when shown:
+    // GTK gives a hidden widget no size (Finish, hidden while Next shows).
+    gtk_widget_set_size_request(control, -1, -1);
+    bool hidden = !gtk_widget_get_visible(control);
+    if (hidden) gtk_widget_show(control);
+    Size size;
+    if (GTK_IS_LABEL(control) && gtk_label_get_line_wrap(GTK_LABEL(control))) {
+        int minimum = 0, natural = 0;
+        gtk_widget_get_preferred_height_for_width(control, width, &minimum, &natural);
+        size = Size{0, std::max(minimum, natural)};
+    } else {
+        GtkRequisition minimum{}, natural{};
+        gtk_widget_get_preferred_size(control, &minimum, &natural);
+        size = Size{std::max(minimum.width, natural.width), std::max(minimum.height, natural.height)};
+    }
+    if (hidden) gtk_widget_hide(control);
+    return size;
+}
+
+Size LayOutFixedDialog(GtkWidget* fixed, const std::vector<std::pair<GtkWidget*, Rect>>& controls, Size window,
+                       DialogScale scale)
+{
+    std::vector<FlowItem> items;
+    for (const auto& [control, logical] : controls) {
+        Rect scaled = ScaleRect(logical, scale);
+        items.push_back({scaled, NaturalSize(control, scaled.Width())});
+    }
+    Reflowed flow =
+        ReflowDialog(items, Size{ScaleCoordinate(window.width, scale.x), ScaleCoordinate(window.height, scale.y)});
+    for (std::size_t i = 0; i < controls.size(); ++i) Place(fixed, controls[i].first, flow.rects[i]);
+    gtk_widget_set_size_request(fixed, flow.window.width, flow.window.height);
+    return flow.window;
+}
 
 // One page: its controls from its dialog resource, placed in a fixed
 // container that the sheet puts into its client area.
 class GtkWizardView::Page : public IPageView {
 public:
-    explicit Page(CPropertyPage& page) : page_(page)
+    Page(CPropertyPage& page, GtkWizardView& owner) : page_(page), owner_(owner)
     {
         builder_ = LoadDialog(page.DialogId());
         fixed_ = builder_ ? GTK_WIDGET(gtk_builder_get_object(builder_, "page")) : nullptr;
@@ -68,7 +124,8 @@ public:
     }
 
     GtkWidget* Widget() const { return fixed_; }
-    Rect rect = kTemplatePage;
+    CPropertyPage& Logic() const { return page_; }
+    Rect rect = kTemplatePage;  // logical
 
     GtkWidget* Control(int id) const
     {
@@ -77,19 +134,51 @@ public:
         return object && GTK_IS_WIDGET(object) ? GTK_WIDGET(object) : nullptr;
     }
 
+    // The rectangles come in logical pixels; the sheet places the page's
+    // controls for the font in use (Layout).
     bool MoveControl(int id, const Rect& where) override
     {
-        GtkWidget* control = Control(id);
-        if (!control) return false;
-        Place(fixed_, control, where);
+        if (!Control(id)) return false;
         controls_[id] = where;
+        owner_.Relayout();
         return true;
     }
     void SizePage(int width, int height) override
     {
         rect.right = rect.left + width;
         rect.bottom = rect.top + height;
-        gtk_widget_set_size_request(fixed_, width, height);
+        owner_.Relayout();
+    }
+
+    // Where the page's controls reach, from the page's top left corner, as
+    // scaled from the table and as placed for the theme.
+    struct Extent {
+        Size scaled, placed;
+    };
+    // Places the controls: their logical rectangles scaled, then reflowed to
+    // the sizes that the theme draws them at. The picture is drawn by the
+    // page and needs no more than its rectangle.
+    Extent Layout(DialogScale scale)
+    {
+        std::vector<int> ids;
+        std::vector<FlowItem> items;
+        for (const auto& [id, logical] : controls_) {
+            Rect scaled = ScaleRect(logical, scale);
+            ids.push_back(id);
+            items.push_back({scaled, id == page_.PictureControl() ? Size{} : NaturalSize(Control(id), scaled.Width())});
+        }
+        Reflowed flow = ReflowDialog(items, Size{});
+        Extent extent;
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            Place(fixed_, Control(ids[i]), flow.rects[i]);
+            placed_[ids[i]] = flow.rects[i];
+            extent.scaled.width = std::max(extent.scaled.width, items[i].rect.right);
+            extent.scaled.height = std::max(extent.scaled.height, items[i].rect.bottom);
+            extent.placed.width = std::max(extent.placed.width, flow.rects[i].right);
+            extent.placed.height = std::max(extent.placed.height, flow.rects[i].bottom);
+        }
+        if (!ids.empty()) gtk_widget_queue_draw(fixed_);
+        return extent;
     }
     void FocusControl(int id) override
     {
@@ -126,8 +215,8 @@ private:
     // control's rectangle with the key colour left out.
     void DrawPicture(cairo_t* cr)
     {
-        auto found = controls_.find(page_.PictureControl());
-        if (!picture_ || found == controls_.end()) return;
+        auto found = placed_.find(page_.PictureControl());
+        if (!picture_ || found == placed_.end()) return;
         const Rect& where = found->second;
         int width = gdk_pixbuf_get_width(picture_), height = gdk_pixbuf_get_height(picture_);
         cairo_save(cr);
@@ -141,10 +230,12 @@ private:
     }
 
     CPropertyPage& page_;
+    GtkWizardView& owner_;
     GtkBuilder* builder_ = nullptr;
     GtkWidget* fixed_ = nullptr;
     GdkPixbuf* picture_ = nullptr;
-    std::map<int, Rect> controls_;
+    std::map<int, Rect> controls_;  // logical
+    std::map<int, Rect> placed_;    // device
 };
 
 GtkWizardView::GtkWizardView() : windowRect_(kTemplateWindow)
@@ -154,18 +245,18 @@ GtkWizardView::GtkWizardView() : windowRect_(kTemplateWindow)
     gtk_window_set_resizable(GTK_WINDOW(window_), FALSE);
     client_ = gtk_layout_new(nullptr, nullptr);
     gtk_container_add(GTK_CONTAINER(window_), client_);
-    gtk_widget_set_size_request(client_, windowRect_.Width(), windowRect_.Height());
+    scale_ = MeasureDialogScale(window_);
 
     GtkWidget* line = gtk_separator_new(GTK_ORIENTATION_HORIZONTAL);
     gtk_layout_put(GTK_LAYOUT(client_), line, 0, 0);
     controls_[kSheetEtchedLine] = line;
-    Place(client_, line, kTemplateLine);
     controlRects_[kSheetEtchedLine] = kTemplateLine;
     // The wizard's buttons speak the user's language, in GTK's own words.
     AddButton(ID_WIZBACK, "< " + GtkText("_Back"), kTemplateBack);
     AddButton(ID_WIZNEXT, GtkText("_Next") + " >", kTemplateNext);
     AddButton(ID_WIZFINISH, GtkText("_Finish"), kTemplateNext);
     AddButton(IDCANCEL, GtkText("_Cancel"), kTemplateCancel);
+    Relayout();
 
     // Closing the window and Esc are Cancel, while Cancel is enabled.
     g_signal_connect(window_,
@@ -200,7 +291,6 @@ void GtkWizardView::AddButton(int id, const std::string& label, const Rect& rect
     GtkWidget* button = gtk_button_new_with_mnemonic(label.c_str());
     gtk_widget_set_can_default(button, TRUE);
     gtk_layout_put(GTK_LAYOUT(client_), button, rect.left, rect.top);
-    Place(client_, button, rect);
     controls_[id] = button;
     controlRects_[id] = rect;
     g_object_set_data(G_OBJECT(button), "plext-id", GINT_TO_POINTER(id));
@@ -217,10 +307,64 @@ void GtkWizardView::AddButton(int id, const std::string& label, const Rect& rect
 void GtkWizardView::MoveWindow(const Rect& rect)
 {
     windowRect_ = rect;
-    gtk_widget_set_size_request(client_, rect.Width(), rect.Height());
-    gtk_layout_set_size(GTK_LAYOUT(client_), static_cast<guint>(rect.Width()), static_cast<guint>(rect.Height()));
-    gtk_window_resize(GTK_WINDOW(window_), rect.Width(), rect.Height());
+    Relayout();
+    // A place on the screen is in the screen's pixels.
     gtk_window_move(GTK_WINDOW(window_), rect.left, rect.top);
+}
+
+void GtkWizardView::Relayout()
+{
+    if (preparing_) return;
+    // The pages' area: as far as the controls of any page reach.
+    Size scaledArea, placedArea;
+    for (auto& [index, page] : pages_) {
+        Page::Extent extent = page->Layout(scale_);
+        scaledArea.width = std::max(scaledArea.width, extent.scaled.width);
+        scaledArea.height = std::max(scaledArea.height, extent.scaled.height);
+        placedArea.width = std::max(placedArea.width, extent.placed.width);
+        placedArea.height = std::max(placedArea.height, extent.placed.height);
+    }
+    std::vector<FlowItem> items;
+    std::vector<std::vector<int>> itemControls;  // the sheet's controls of each item
+    if (!pages_.empty()) {
+        Rect origin = ScaleRect(pages_.begin()->second->rect, scale_);
+        items.push_back({Rect{origin.left, origin.top, origin.left + scaledArea.width, origin.top + scaledArea.height},
+                         placedArea});
+        itemControls.emplace_back();
+    }
+    // The sheet's own controls; Next and Finish share their place and take
+    // the size of the larger.
+    for (const auto& [id, logical] : controlRects_) {
+        GtkWidget* control = SheetControl(id);
+        if (!control) continue;
+        Rect scaled = ScaleRect(logical, scale_);
+        Size natural = NaturalSize(control, scaled.Width());
+        auto same = std::find_if(items.begin(), items.end(), [&](const FlowItem& item) { return item.rect == scaled; });
+        if (same != items.end() && !itemControls[static_cast<std::size_t>(same - items.begin())].empty()) {
+            same->natural.width = std::max(same->natural.width, natural.width);
+            same->natural.height = std::max(same->natural.height, natural.height);
+            itemControls[static_cast<std::size_t>(same - items.begin())].push_back(id);
+        } else {
+            items.push_back({scaled, natural});
+            itemControls.push_back({id});
+        }
+    }
+    Rect window = ScaleRect(Rect{0, 0, windowRect_.Width(), windowRect_.Height()}, scale_);
+    Reflowed flow = ReflowDialog(items, Size{window.Width(), window.Height()});
+    for (std::size_t i = 0; i < items.size(); ++i)
+        for (int id : itemControls[i]) Place(client_, controls_[id], flow.rects[i]);
+    // Every page in its rectangle, big enough for what the theme made of it.
+    for (auto& [index, page] : pages_) {
+        Rect scaled = ScaleRect(page->rect, scale_);
+        scaled.right = std::max(scaled.right, scaled.left + placedArea.width);
+        scaled.bottom = std::max(scaled.bottom, scaled.top + placedArea.height);
+        Place(client_, page->Widget(), scaled);
+    }
+    windowSize_ = flow.window;
+    gtk_widget_set_size_request(client_, windowSize_.width, windowSize_.height);
+    gtk_layout_set_size(
+        GTK_LAYOUT(client_), static_cast<guint>(windowSize_.width), static_cast<guint>(windowSize_.height));
+    gtk_window_resize(GTK_WINDOW(window_), windowSize_.width, windowSize_.height);
 }
 
 void GtkWizardView::CenterWindow()
@@ -236,8 +380,8 @@ void GtkWizardView::CenterWindow()
     }
     GdkRectangle area{};
     gdk_monitor_get_workarea(monitor, &area);
-    int x = area.x + (area.width - windowRect_.Width()) / 2;
-    int y = area.y + (area.height - windowRect_.Height()) / 2;
+    int x = area.x + (area.width - windowSize_.width) / 2;
+    int y = area.y + (area.height - windowSize_.height) / 2;
     windowRect_ = Rect{x, y, x + windowRect_.Width(), y + windowRect_.Height()};
     gtk_window_move(GTK_WINDOW(window_), x, y);
 }
@@ -263,8 +407,8 @@ void GtkWizardView::MoveControl(int id, const Rect& rect)
 {
     auto found = controls_.find(id);
     if (found == controls_.end()) return;
-    Place(client_, found->second, rect);
     controlRects_[id] = rect;
+    Relayout();
 }
 
 void GtkWizardView::EnableControl(int id, bool enabled)
@@ -284,16 +428,23 @@ void GtkWizardView::SetWizardButtons(unsigned buttons)
     gtk_widget_grab_default(controls_[finish ? ID_WIZFINISH : ID_WIZNEXT]);
 }
 
-IPageView* GtkWizardView::CreatePage(int index, CPropertyPage& page)
+GtkWizardView::Page* GtkWizardView::MakePage(int index, CPropertyPage& page)
 {
-    auto created = std::make_unique<Page>(page);
+    auto created = std::make_unique<Page>(page, *this);
     gtk_layout_put(GTK_LAYOUT(client_), created->Widget(), created->rect.left, created->rect.top);
-    Place(client_, created->Widget(), created->rect);
     gtk_widget_show_all(created->Widget());
     gtk_widget_hide(created->Widget());
     Page* raw = created.get();
     pages_[index] = std::move(created);
+    Relayout();
     return raw;
+}
+
+IPageView* GtkWizardView::CreatePage(int index, CPropertyPage& page)
+{
+    auto found = pages_.find(index);
+    if (found != pages_.end() && &found->second->Logic() == &page) return found->second.get();
+    return MakePage(index, page);
 }
 
 Rect GtkWizardView::GetPageRect(int index)
@@ -307,7 +458,7 @@ void GtkWizardView::MovePage(int index, const Rect& rect)
     auto found = pages_.find(index);
     if (found == pages_.end()) return;
     found->second->rect = rect;
-    Place(client_, found->second->Widget(), rect);
+    Relayout();
     gtk_widget_queue_draw(found->second->Widget());
 }
 
@@ -337,6 +488,21 @@ void GtkWizardView::RunModalLoop(CTravanePropertySheet& sheet)
 {
     sheet_ = &sheet;
     ended_ = false;
+    // Every page is laid out before the sheet is, with the rows that its own
+    // OnInitDialog applies again when it is first shown: the sheet is made
+    // big enough for each page from the start, and keeps its size.
+    preparing_ = true;
+    for (int index = 0; index < sheet.GetPageCount(); ++index) {
+        CPropertyPage& page = *sheet.GetPage(index);
+        if (pages_.count(index)) continue;
+        Page* prepared = MakePage(index, page);
+        for (const LayoutRow& row : page.Layout()) {
+            if (row.id == kPageRow) prepared->SizePage(row.width, row.height);
+            else prepared->MoveControl(row.id, Rect{row.x, row.y, row.x + row.width, row.y + row.height});
+        }
+    }
+    preparing_ = false;
+    Relayout();
     sheet.OnInitDialog();
     if (!ended_) {
         gtk_widget_show(client_);

@@ -32,6 +32,7 @@ constexpr Text kEnglishTexts[] = {
      "Cannot start Melodeck because Melodeck is not installed or a newer version of Melodeck is needed.\nPlease "
      "upgrade to Melodeck LX (Melodeck Ver. 4.0) or later."},
     {210, "Cannot access the selected \"Save in\" folder.\n\n%s"},
+    {211, "Cannot start %s because its lock %s cannot be created.\n\n%s"},
     {301, "The playlist files were successfully created."},
     {302, "Creation of the playlist files failed.\n\nerror code (0x%08X)"},
     {303, "Would you like to stop the process and quit the Playlist Export Tool?"},
@@ -40,6 +41,7 @@ constexpr Text kEnglishTexts[] = {
      "No tracks are registered with Meridan Player.\nYou do not need to run Meridan Player Playlist Export "
      "Tool.\n\nThe program will now quit."},
     {306, "The specified folder does not exist. Would you like to create it?"},
+    {307, "The export cannot be stopped: the file %s cannot be created in the folder\n%s\n\n%s"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -66,6 +68,7 @@ constexpr Text kGermanTexts[] = {
      "Melodeck kann nicht gestartet werden, da Melodeck nicht installiert ist oder eine neuere Version von Melodeck "
      "benötigt wird.\nBitte aktualisieren Sie auf Melodeck LX (Melodeck Ver. 4.0) oder höher."},
     {210, "Auf den ausgewählten Ordner \"Speichern in\" kann nicht zugegriffen werden.\n\n%s"},
+    {211, "%s kann nicht gestartet werden, da seine Sperre %s nicht erstellt werden kann.\n\n%s"},
     {301, "Die Wiedergabelistendateien wurden erfolgreich erstellt."},
     {302, "Die Erstellung der Wiedergabelistendateien ist fehlgeschlagen.\n\nFehlercode (0x%08X)"},
     {303, "Möchten Sie den Vorgang abbrechen und das Playlist Export Tool beenden?"},
@@ -74,6 +77,8 @@ constexpr Text kGermanTexts[] = {
      "In Meridan Player sind keine Titel registriert.\nSie müssen Meridan Player Playlist Export Tool nicht "
      "ausführen.\n\nDas Programm wird jetzt beendet."},
     {306, "Der angegebene Ordner ist nicht vorhanden. Möchten Sie ihn erstellen?"},
+    {307,
+     "Der Export kann nicht angehalten werden: Die Datei %s kann nicht im folgenden Ordner erstellt werden:\n%s\n\n%s"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -102,6 +107,7 @@ constexpr Text kFrenchTexts[] = {
      "Impossible de démarrer Melodeck car Melodeck n'est pas installé ou une version plus récente de Melodeck est "
      "nécessaire.\nVeuillez effectuer la mise à niveau vers Melodeck LX (Melodeck Ver. 4.0) ou ultérieure."},
     {210, "Impossible d'accéder au dossier \"Enregistrer dans\" sélectionné.\n\n%s"},
+    {211, "Impossible de démarrer %s, car son verrou %s ne peut pas être créé.\n\n%s"},
     {301, "Les fichiers de liste de lecture ont été créés avec succès."},
     {302, "La création des fichiers de liste de lecture a échoué.\n\ncode d'erreur (0x%08X)"},
     {303, "Voulez-vous arrêter le processus et quitter Playlist Export Tool ?"},
@@ -110,6 +116,7 @@ constexpr Text kFrenchTexts[] = {
      "Aucun morceau n'est enregistré dans Meridan Player.\nVous n'avez pas besoin d'exécuter Meridan Player Playlist "
      "Export Tool.\n\nLe programme va maintenant se fermer."},
     {306, "Le dossier spécifié n'existe pas. Voulez-vous le créer ?"},
+    {307, "Impossible d'arrêter l'exportation : le fichier %s ne peut pas être créé dans le dossier\n%s\n\n%s"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -137,6 +144,7 @@ constexpr Text kItalianTexts[] = {
      "Impossibile avviare Melodeck perché Melodeck non è installato o è necessaria una versione più recente di "
      "Melodeck.\nAggiornare a Melodeck LX (Melodeck Ver. 4.0) o successiva."},
     {210, "Impossibile accedere alla cartella \"Salva in\" selezionata.\n\n%s"},
+    {211, "Impossibile avviare %s perché non è possibile creare il relativo blocco %s.\n\n%s"},
     {301, "I file di playlist sono stati creati correttamente."},
     {302, "Creazione dei file di playlist non riuscita.\n\ncodice di errore (0x%08X)"},
     {303, "Interrompere il processo e chiudere Playlist Export Tool?"},
@@ -145,6 +153,7 @@ constexpr Text kItalianTexts[] = {
      "Nessun brano registrato in Meridan Player.\nNon è necessario eseguire Meridan Player Playlist Export Tool.\n\nIl "
      "programma verrà chiuso."},
     {306, "La cartella specificata non esiste. Crearla?"},
+    {307, "Impossibile interrompere l'esportazione: non è possibile creare il file %s nella cartella\n%s\n\n%s"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -171,6 +180,7 @@ constexpr Text kSpanishTexts[] = {
      "No se puede iniciar Melodeck porque Melodeck no está instalado o se necesita una versión más reciente de "
      "Melodeck.\nActualice a Melodeck LX (Melodeck Ver. 4.0) o posterior."},
     {210, "No se puede obtener acceso a la carpeta \"Guardar en\" seleccionada.\n\n%s"},
+    {211, "No se puede iniciar %s porque no se puede crear su bloqueo %s.\n\n%s"},
     {301, "Los archivos de lista de reproducción se crearon correctamente."},
     {302, "Error al crear los archivos de lista de reproducción.\n\ncódigo de error (0x%08X)"},
     {303, "¿Desea detener el proceso y salir de Playlist Export Tool?"},
@@ -179,6 +189,7 @@ constexpr Text kSpanishTexts[] = {
      "No hay pistas registradas en Meridan Player.\nNo es necesario ejecutar Meridan Player Playlist Export "
      "Tool.\n\nEl programa se cerrará ahora."},
     {306, "La carpeta especificada no existe. ¿Desea crearla?"},
+    {307, "No se puede detener la exportación: no se puede crear el archivo %s en la carpeta\n%s\n\n%s"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -207,6 +218,7 @@ constexpr Text kJapaneseTexts[] = {
      "Melodeck がインストールされていないか、新しいバージョンの Melodeck が必要なため、Melodeck "
      "を起動できません。\nMelodeck LX (Melodeck Ver. 4.0) 以降にアップグレードしてください。"},
     {210, "選択した「保存先」フォルダにアクセスできません。\n\n%s"},
+    {211, "%s を起動できません。ロック %s を作成できません。\n\n%s"},
     {301, "プレイリストファイルを作成しました。"},
     {302, "プレイリストファイルの作成に失敗しました。\n\nエラーコード (0x%08X)"},
     {303, "処理を中止して Playlist Export Tool を終了しますか?"},
@@ -215,6 +227,7 @@ constexpr Text kJapaneseTexts[] = {
      "Meridan Player に曲が登録されていません。\nMeridan Player Playlist Export Tool "
      "を実行する必要はありません。\n\nプログラムを終了します。"},
     {306, "指定したフォルダは存在しません。作成しますか?"},
+    {307, "エクスポートを中止できません。ファイル %s を次のフォルダに作成できません。\n%s\n\n%s"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -239,6 +252,7 @@ constexpr Text kKoreanTexts[] = {
      "Melodeck이 설치되어 있지 않거나 최신 버전의 Melodeck이 필요하므로 Melodeck을 시작할 수 없습니다.\nMelodeck "
      "LX(Melodeck Ver. 4.0) 이상으로 업그레이드하십시오."},
     {210, "선택한 \"저장 위치\" 폴더에 액세스할 수 없습니다.\n\n%s"},
+    {211, "%s을(를) 시작할 수 없습니다. 잠금 %s을(를) 만들 수 없습니다.\n\n%s"},
     {301, "재생 목록 파일을 만들었습니다."},
     {302, "재생 목록 파일을 만들지 못했습니다.\n\n오류 코드(0x%08X)"},
     {303, "프로세스를 중지하고 Playlist Export Tool을 종료하시겠습니까?"},
@@ -247,6 +261,7 @@ constexpr Text kKoreanTexts[] = {
      "Meridan Player에 등록된 트랙이 없습니다.\nMeridan Player Playlist Export Tool을 실행할 필요가 "
      "없습니다.\n\n프로그램을 종료합니다."},
     {306, "지정한 폴더가 없습니다. 폴더를 만드시겠습니까?"},
+    {307, "내보내기를 중지할 수 없습니다. 파일 %s을(를) 다음 폴더에 만들 수 없습니다.\n%s\n\n%s"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -269,6 +284,7 @@ constexpr Text kSimplifiedChineseTexts[] = {
      "无法启动 Melodeck，因为未安装 Melodeck 或需要更新版本的 Melodeck。\n请升级到 Melodeck LX (Melodeck Ver. 4.0) "
      "或更高版本。"},
     {210, "无法访问所选的“保存位置”文件夹。\n\n%s"},
+    {211, "无法启动 %s，因为无法创建其锁 %s。\n\n%s"},
     {301, "已成功创建播放列表文件。"},
     {302, "创建播放列表文件失败。\n\n错误代码 (0x%08X)"},
     {303, "是否要停止处理并退出 Playlist Export Tool?"},
@@ -276,6 +292,7 @@ constexpr Text kSimplifiedChineseTexts[] = {
     {305,
      "Meridan Player 中没有注册任何曲目。\n您不需要运行 Meridan Player Playlist Export Tool。\n\n程序现在将退出。"},
     {306, "指定的文件夹不存在。是否要创建该文件夹?"},
+    {307, "无法停止导出：无法在以下文件夹中创建文件 %s\n%s\n\n%s"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -298,12 +315,14 @@ constexpr Text kTraditionalChineseTexts[] = {
      "無法啟動 Melodeck，因為未安裝 Melodeck 或需要較新版本的 Melodeck。\n請升級至 Melodeck LX (Melodeck Ver. 4.0) "
      "或更新版本。"},
     {210, "無法存取選取的「儲存於」資料夾。\n\n%s"},
+    {211, "無法啟動 %s，因為無法建立其鎖定 %s。\n\n%s"},
     {301, "已成功建立播放清單檔案。"},
     {302, "建立播放清單檔案失敗。\n\n錯誤碼 (0x%08X)"},
     {303, "是否要停止處理並結束 Playlist Export Tool?"},
     {304, "您是否已將播放清單檔案登錄至 Melodeck?"},
     {305, "Meridan Player 中沒有登錄任何曲目。\n您不需要執行 Meridan Player Playlist Export Tool。\n\n程式即將結束。"},
     {306, "指定的資料夾不存在。是否要建立?"},
+    {307, "無法停止匯出：無法在下列資料夾中建立檔案 %s\n%s\n\n%s"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };

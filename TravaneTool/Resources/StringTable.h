@@ -19,12 +19,14 @@ enum StringId : unsigned {
     IDS_PLAYER_RUNNING = 208,         // the player is running
     IDS_JUKEBOX_CANNOT_START = 209,   // the jukebox cannot be started
     IDS_CANNOT_ACCESS_FOLDER = 210,   // %s: the folder
+    IDS_LOCK_NOT_CREATED = 211,       // %s: the tool's name, %s: the lock, %s: the reason
     IDS_EXPORT_DONE = 301,            // the playlist files were made
     IDS_EXPORT_FAILED = 302,          // 0x%08X: the result code
     IDS_CONFIRM_QUIT = 303,           // stop and quit?
     IDS_CONFIRM_REGISTERED = 304,     // were the files registered with the jukebox?
     IDS_NO_TRACKS = 305,              // nothing to export; the tool ends
     IDS_CONFIRM_CREATE_FOLDER = 306,  // create the missing folder?
+    IDS_CANNOT_STOP_EXPORT = 307,     // %s: the cancel marker, %s: its folder, %s: the reason
     IDS_TOOL_TITLE = 57344,           // caption of the wizard and of every message box
 };
 

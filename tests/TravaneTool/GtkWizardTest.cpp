@@ -5,7 +5,9 @@
 #include <gtk/gtk.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GtkTestDriver.h"
 #include "GtkViews.h"
 #include "TestSupport.h"
 
@@ -22,75 +25,6 @@ using namespace TravaneToolTest;
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr auto kDeadline = std::chrono::seconds(20);
-
-// Steps run one after the other from a timer; a step returns true when it is
-// done, false to be tried again at the next tick. Actions that open modal
-// dialogs are queued as idle calls, so that the timer keeps running in the
-// dialogs' own loops.
-class Driver {
-public:
-    using Step = std::function<bool()>;
-    void Add(std::string name, Step step) { steps_.push_back({std::move(name), std::move(step)}); }
-    void Start()
-    {
-        start_ = std::chrono::steady_clock::now();
-        g_timeout_add(
-            20, +[](gpointer self) -> gboolean { return static_cast<Driver*>(self)->Tick(); }, this);
-    }
-    bool Finished() const { return next_ == steps_.size(); }
-    std::string Waiting() const { return Finished() ? "" : steps_[next_].first; }
-
-private:
-    gboolean Tick()
-    {
-        if (Finished()) return G_SOURCE_REMOVE;
-        if (std::chrono::steady_clock::now() - start_ > kDeadline) {
-            ADD_FAILURE() << "gave up waiting for: " << Waiting();
-            std::abort();  // every wait is bounded
-        }
-        if (steps_[next_].second()) ++next_;
-        return G_SOURCE_CONTINUE;
-    }
-
-    std::vector<std::pair<std::string, Step>> steps_;
-    std::size_t next_ = 0;
-    std::chrono::steady_clock::time_point start_;
-};
-
-void Later(std::function<void()> action)
-{
-    auto* queued = new std::function<void()>(std::move(action));
-    g_idle_add(
-        +[](gpointer data) -> gboolean {
-            auto* call = static_cast<std::function<void()>*>(data);
-            (*call)();
-            delete call;
-            return G_SOURCE_REMOVE;
-        },
-        queued);
-}
-
-void Click(GtkWidget* button)
-{
-    Later([button] { gtk_button_clicked(GTK_BUTTON(button)); });
-}
-
-// The visible top-level window of this type, or with this title.
-GtkWidget* FindWindow(GType type, const char* title = nullptr)
-{
-    GtkWidget* found = nullptr;
-    GList* windows = gtk_window_list_toplevels();
-    for (GList* item = windows; item; item = item->next) {
-        GtkWidget* window = GTK_WIDGET(item->data);
-        if (!gtk_widget_get_visible(window) || !G_TYPE_CHECK_INSTANCE_TYPE(window, type)) continue;
-        const char* windowTitle = gtk_window_get_title(GTK_WINDOW(window));
-        if (!title || (windowTitle && std::string(windowTitle) == title)) found = window;
-    }
-    g_list_free(windows);
-    return found;
-}
 
 std::string MessageText(GtkWidget* box)
 {
@@ -110,7 +44,25 @@ Rect PageRect(GtkWizardView& view, int index)
     return Rect{x, y, x + width, y + height};
 }
 
-bool Visible(GtkWidget* widget) { return widget && gtk_widget_is_visible(widget); }
+// The factors from logical to device pixels for the font of widget: the
+// average width of the alphabet's letters against 6 pixels, the font's
+// height against 13, never below 1.
+std::pair<double, double> FontScale(GtkWidget* widget)
+{
+    PangoLayout* layout =
+        gtk_widget_create_pango_layout(widget, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    int width = 0, height = 0;
+    pango_layout_get_size(layout, &width, &height);
+    g_object_unref(layout);
+    PangoContext* context = gtk_widget_get_pango_context(widget);
+    PangoFontMetrics* metrics = pango_context_get_metrics(
+        context, pango_context_get_font_description(context), pango_context_get_language(context));
+    double charHeight =
+        static_cast<double>(pango_font_metrics_get_ascent(metrics) + pango_font_metrics_get_descent(metrics)) /
+        PANGO_SCALE;
+    pango_font_metrics_unref(metrics);
+    return {std::max(1.0, width / 52.0 / PANGO_SCALE / 6.0), std::max(1.0, charHeight / 13.0)};
+}
 
 // The file chooser inside a file chooser dialog.
 GtkWidget* ChooserWidget(GtkWidget* widget)
@@ -182,24 +134,36 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
     auto Shown = [&](int index) { return Visible(view.PageWidget(index)) && PageRect(view, index) == first; };
 
     Driver driver;
-    driver.Add("the sheet, 661 by 441", [&] {
-        if (!Visible(GTK_WIDGET(view.Window())) || gtk_widget_get_allocated_width(view.Client()) != 661) return false;
+    driver.Add("the sheet, 661 by 441 logical pixels, scaled for the font", [&] {
+        if (!Visible(GTK_WIDGET(view.Window())) || !gtk_widget_get_mapped(view.Client())) return false;
+        Settle();
+        // The logic's sheet is the same at every font.
+        EXPECT_EQ(view.GetWindowRect().Width(), 661);
+        EXPECT_EQ(view.GetWindowRect().Height(), 441);
+        EXPECT_EQ(view.GetPageRect(0), (Rect{7, 7, 7 + 630 + 107, 7 + 320 + 36}));
+        // On the screen at least that much scaled for the font, and more
+        // where the theme's controls need it.
+        auto [sx, sy] = FontScale(GTK_WIDGET(view.Window()));
+        int width = 0, height = 0;
+        gtk_window_get_size(view.Window(), &width, &height);
+        EXPECT_GE(width, std::lround(661 * sx));
+        EXPECT_GE(height, std::lround(441 * sy));
+        EXPECT_EQ(gtk_widget_get_allocated_width(view.Client()), width);
+        EXPECT_EQ(gtk_widget_get_allocated_height(view.Client()), height);
         // Centred on the virtual display's 1024 by 768, where no window manager
         // moves it: the real window's place on the screen.
         int x = -1, y = -1;
         gdk_window_get_origin(gtk_widget_get_window(GTK_WIDGET(view.Window())), &x, &y);
-        EXPECT_EQ(x, 181);
-        EXPECT_EQ(y, 163);
-        int width = 0, height = 0;
-        gtk_window_get_size(view.Window(), &width, &height);
-        EXPECT_EQ(width, 661);
-        EXPECT_EQ(height, 441);
-        EXPECT_EQ(gtk_widget_get_allocated_height(view.Client()), 441);
+        EXPECT_EQ(x, (1024 - width) / 2);
+        EXPECT_EQ(y, (768 - height) / 2);
         EXPECT_STREQ(gtk_window_get_title(view.Window()), "Meridan Player Playlist Export Tool");
-        // The first page: at (7, 7) in its own 630 by 320, grown by as much as
-        // the sheet grew from its templates' 554 by 405.
+        // The first page: at (7, 7) scaled, in its own 630 by 320 grown by as
+        // much as the sheet grew from its templates' 554 by 405, scaled.
         first = PageRect(view, 0);
-        EXPECT_EQ(first, (Rect{7, 7, 7 + 630 + 107, 7 + 320 + 36}));
+        EXPECT_EQ(first.left, std::lround(7 * sx));
+        EXPECT_EQ(first.top, std::lround(7 * sy));
+        EXPECT_GE(first.Width(), std::lround(744 * sx) - std::lround(7 * sx));
+        EXPECT_GE(first.Height(), std::lround(363 * sy) - std::lround(7 * sy));
         GtkWidget* folder = view.PageControl(0, 1007);
         EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(folder)), output.c_str());
         EXPECT_EQ(gtk_entry_get_max_length(GTK_ENTRY(folder)), 200);
@@ -307,6 +271,64 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
     EXPECT_EQ(ReadFile(jukebox + "/jukebox.log"), "started\n[]\n");
     std::string hostLog = ReadFile(tool + "/quillon.log");
     EXPECT_NE(hostLog.find("started as expected"), std::string::npos) << hostLog;
+}
+
+// With a font no larger than the reference dialog font and a theme whose
+// controls fit the tables, the sheet is exactly 661 by 441 pixels, centred,
+// with every control where the tables put it.
+TEST(GtkWizard, AtTheReferenceFontTheSheetIsTheTablesSize)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    g_object_set(gtk_settings_get_default(), "gtk-font-name", "Sans 7", nullptr);
+    GtkCssProvider* css = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(
+        css, "* { min-width: 0; min-height: 0; padding: 0; margin: 0; border-width: 0; }", -1, nullptr);
+    gtk_style_context_add_provider_for_screen(
+        gdk_screen_get_default(), GTK_STYLE_PROVIDER(css), GTK_STYLE_PROVIDER_PRIORITY_USER);
+    g_object_unref(css);
+    TempDir dir;
+    Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Under(dir.Path()));
+    GtkUserInterface screen;
+    CPlayListExportApp app(ToolServices{
+        &registry, nullptr, nullptr, &screen, [&] { return dir / "tool/plext"; }, [] { return LANGID{1033}; }});
+    GtkWizardView view;
+    WizardServices services = DesktopWizardServices(app, view);
+    services.documentsFolder = [&] { return dir.Path(); };
+    auto placed = [](GtkWidget* control) {
+        GtkAllocation a{};
+        gtk_widget_get_allocation(control, &a);
+        int x = 0, y = 0;
+        gtk_widget_translate_coordinates(control, gtk_widget_get_toplevel(control), 0, 0, &x, &y);
+        return Rect{x, y, x + a.width, y + a.height};
+    };
+    Driver driver;
+    driver.Add("the sheet", [&] {
+        if (!Visible(GTK_WIDGET(view.Window())) || !gtk_widget_get_mapped(view.Client())) return false;
+        Settle();
+        auto [sx, sy] = FontScale(GTK_WIDGET(view.Window()));
+        EXPECT_EQ(sx, 1.0);
+        EXPECT_EQ(sy, 1.0);
+        int width = 0, height = 0;
+        gtk_window_get_size(view.Window(), &width, &height);
+        EXPECT_EQ(width, 661);
+        EXPECT_EQ(height, 441);
+        int x = -1, y = -1;
+        gdk_window_get_origin(gtk_widget_get_window(GTK_WIDGET(view.Window())), &x, &y);
+        EXPECT_EQ(x, 181);
+        EXPECT_EQ(y, 163);
+        EXPECT_EQ(PageRect(view, 0), (Rect{7, 7, 7 + 630 + 107, 7 + 320 + 36}));
+        // The buttons, 36 pixels lower than the templates put them.
+        EXPECT_EQ(placed(view.SheetControl(ID_WIZBACK)), (Rect{315 + 107, 371 + 36, 390 + 107, 394 + 36}));
+        EXPECT_EQ(placed(view.SheetControl(IDCANCEL)), (Rect{472 + 107, 371 + 36, 547 + 107, 394 + 36}));
+        // Step 1's folder field and Browse, from the page's table.
+        EXPECT_EQ(placed(view.PageControl(0, 1007)), (Rect{7 + 299, 7 + 275, 7 + 299 + 326, 7 + 275 + 21}));
+        EXPECT_EQ(placed(view.PageControl(0, 1008)), (Rect{7 + 501, 7 + 302, 7 + 501 + 124, 7 + 302 + 21}));
+        view.EndDialog(0);
+        return true;
+    });
+    driver.Start();
+    RunTravaneWizard(app, services, view);
+    EXPECT_TRUE(driver.Finished()) << driver.Waiting();
 }
 
 // A folder whose name is not UTF-8 is shown as text but kept as its bytes,

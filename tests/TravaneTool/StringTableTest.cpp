@@ -11,8 +11,8 @@ using namespace TravaneTool;
 
 namespace {
 
-const unsigned kIds[] = {101, 102, 103, 104, 105, 201, 202, 204, 205, 207,
-                         208, 209, 210, 301, 302, 303, 304, 305, 306, 57344};
+const unsigned kIds[] = {101, 102, 103, 104, 105, 201, 202, 204, 205, 207, 208,
+                         209, 210, 211, 301, 302, 303, 304, 305, 306, 307, 57344};
 const LANGID kLanguages[] = {1028, 1031, 1033, 1036, 1040, 1041, 1042, 2052, 3082};
 
 TEST(StringTable, EnglishTexts)
@@ -44,6 +44,7 @@ TEST(StringTable, EnglishTexts)
          "Cannot start Melodeck because Melodeck is not installed or a newer version of Melodeck is "
          "needed.\nPlease upgrade to Melodeck LX (Melodeck Ver. 4.0) or later."},
         {210, "Cannot access the selected \"Save in\" folder.\n\n%s"},
+        {211, "Cannot start %s because its lock %s cannot be created.\n\n%s"},
         {301, "The playlist files were successfully created."},
         {302, "Creation of the playlist files failed.\n\nerror code (0x%08X)"},
         {303, "Would you like to stop the process and quit the Playlist Export Tool?"},
@@ -52,6 +53,7 @@ TEST(StringTable, EnglishTexts)
          "No tracks are registered with Meridan Player.\nYou do not need to run Meridan Player Playlist "
          "Export Tool.\n\nThe program will now quit."},
         {306, "The specified folder does not exist. Would you like to create it?"},
+        {307, "The export cannot be stopped: the file %s cannot be created in the folder\n%s\n\n%s"},
         {57344, "Meridan Player Playlist Export Tool"},
     };
     for (const auto& e : english) EXPECT_STREQ(LoadToolString(e.id, 1033), e.text) << e.id;

@@ -1,0 +1,156 @@
+#pragma once
+// Dialog geometry without a toolkit. The wizard's and the dialogs' tables are
+// in logical pixels: the pixels of the reference dialog font, whose base
+// units are 6 pixels of average character width and 13 pixels of character
+// height. The views map them to device pixels for the font in use
+// (ScaleForFont, ScaleRect), then let every control take the size that the
+// theme draws it at (ReflowDialog).
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "TravanePropertySheet.h"
+
+namespace TravaneTool::GtkViews {
+
+inline constexpr double kReferenceCharWidth = 6.0;
+inline constexpr double kReferenceCharHeight = 13.0;
+
+struct DialogScale {
+    double x = 1.0, y = 1.0;
+    bool operator==(const DialogScale&) const = default;
+};
+
+// The factors for a font of this average character width and height, in
+// device pixels; never below 1, so that a small font keeps the tables' size.
+inline DialogScale ScaleForFont(double averageCharWidth, double charHeight)
+{
+    return DialogScale{std::max(1.0, averageCharWidth / kReferenceCharWidth),
+                       std::max(1.0, charHeight / kReferenceCharHeight)};
+}
+
+// One coordinate scaled and rounded to the nearest pixel (halves away from 0).
+inline int ScaleCoordinate(int value, double factor) { return static_cast<int>(std::lround(value * factor)); }
+
+// Each edge is scaled on its own, so that rectangles that share an edge in
+// logical pixels still share it in device pixels.
+inline Rect ScaleRect(const Rect& rect, DialogScale scale)
+{
+    return Rect{ScaleCoordinate(rect.left, scale.x),
+                ScaleCoordinate(rect.top, scale.y),
+                ScaleCoordinate(rect.right, scale.x),
+                ScaleCoordinate(rect.bottom, scale.y)};
+}
+
+struct Size {
+    int width = 0, height = 0;
+    bool operator==(const Size&) const = default;
+};
+
+// A control for the reflow: its rectangle (device pixels, scaled) and the
+// size that the theme needs to draw it (0 where it needs nothing).
+struct FlowItem {
+    Rect rect;
+    Size natural;
+};
+
+struct Reflowed {
+    std::vector<Rect> rects;  // in the items' order
+    Size window;
+};
+
+namespace Detail {
+
+inline bool SpansOverlap(int a0, int a1, int b0, int b1) { return a0 < b1 && b0 < a1; }
+
+inline bool Contains(const Rect& outer, const Rect& inner)
+{
+    return !(outer == inner) && outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+}  // namespace Detail
+
+// Every control grows to its natural size where that is larger than its
+// rectangle (it never shrinks). What lies below a control, overlapping its
+// horizontal span, moves down by as much as the control's bottom edge moved;
+// what lies to its right, overlapping its vertical span, moves right by as
+// much as its right edge moved. A control whose rectangle lies inside
+// another's (a frame around controls, a text whose rectangle holds another
+// text) moves with that one, and that one grows to keep it inside with the
+// same distances to its right and bottom edges. The window grows so that
+// everything stays inside it with the margin that the table left to its
+// right and bottom edges.
+inline Reflowed ReflowDialog(const std::vector<FlowItem>& items, Size window)
+{
+    const std::size_t n = items.size();
+    std::vector<int> dx(n, 0), dy(n, 0), width(n), height(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        width[i] = std::max(items[i].rect.Width(), items[i].natural.width);
+        height[i] = std::max(items[i].rect.Height(), items[i].natural.height);
+    }
+    auto nested = [&](std::size_t outer, std::size_t inner) {
+        return Detail::Contains(items[outer].rect, items[inner].rect);
+    };
+    // The moves only ever grow, and each is bounded by the ones before it:
+    // passes until nothing changes (one per item at most for a table
+    // without cycles; the bound stops a degenerate one).
+    for (std::size_t pass = 0; pass <= n + 1; ++pass) {
+        bool changed = false;
+        // Containers first keep their contents inside.
+        for (std::size_t outer = 0; outer < n; ++outer)
+            for (std::size_t inner = 0; inner < n; ++inner) {
+                if (outer == inner || !nested(outer, inner)) continue;
+                const Rect& o = items[outer].rect;
+                const Rect& c = items[inner].rect;
+                int right = c.left + dx[inner] + width[inner] + (o.right - c.right);
+                int bottom = c.top + dy[inner] + height[inner] + (o.bottom - c.bottom);
+                int needWidth = right - (o.left + dx[outer]);
+                int needHeight = bottom - (o.top + dy[outer]);
+                if (needWidth > width[outer]) width[outer] = needWidth, changed = true;
+                if (needHeight > height[outer]) height[outer] = needHeight, changed = true;
+            }
+        for (std::size_t i = 0; i < n; ++i) {
+            const Rect& r = items[i].rect;
+            int moveX = dx[i], moveY = dy[i];
+            for (std::size_t j = 0; j < n; ++j) {
+                if (i == j) continue;
+                const Rect& a = items[j].rect;
+                if (nested(j, i)) {
+                    moveX = std::max(moveX, dx[j]);
+                    moveY = std::max(moveY, dy[j]);
+                    continue;
+                }
+                if (nested(i, j)) continue;
+                int grownRight = a.left + dx[j] + width[j], grownBottom = a.top + dy[j] + height[j];
+                if (r.top >= a.bottom && Detail::SpansOverlap(r.left, r.right, a.left, a.right))
+                    moveY = std::max(moveY, grownBottom - a.bottom);
+                if (r.left >= a.right && Detail::SpansOverlap(r.top, r.bottom, a.top, a.bottom))
+                    moveX = std::max(moveX, grownRight - a.right);
+            }
+            if (moveX != dx[i] || moveY != dy[i]) dx[i] = moveX, dy[i] = moveY, changed = true;
+        }
+        if (!changed) break;
+    }
+
+    Reflowed result;
+    result.window = window;
+    if (n == 0) return result;
+    int tableRight = items[0].rect.right, tableBottom = items[0].rect.bottom;
+    int right = 0, bottom = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Rect& r = items[i].rect;
+        Rect placed{r.left + dx[i], r.top + dy[i], r.left + dx[i] + width[i], r.top + dy[i] + height[i]};
+        result.rects.push_back(placed);
+        tableRight = std::max(tableRight, r.right);
+        tableBottom = std::max(tableBottom, r.bottom);
+        right = i == 0 ? placed.right : std::max(right, placed.right);
+        bottom = i == 0 ? placed.bottom : std::max(bottom, placed.bottom);
+    }
+    result.window.width = std::max(window.width, right + std::max(0, window.width - tableRight));
+    result.window.height = std::max(window.height, bottom + std::max(0, window.height - tableBottom));
+    return result;
+}
+
+}  // namespace TravaneTool::GtkViews

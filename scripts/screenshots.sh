@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Screenshots of plext on a virtual display (Xvfb): its three steps, the
+# progress dialog and the first message box, at 10 and 11 points, in English
+# and in Japanese. Each run is the sandbox's tour without a display
+# (scripts/sandbox.sh), with the font and the language set.
+#
+#   scripts/screenshots.sh [FOLDER]
+#
+# The screenshots go to FOLDER (default: build/screenshots), one folder per
+# run: en-10pt, en-11pt, ja-10pt, ja-11pt. SCREENSHOTS_BUILD=DIR uses the build
+# in DIR as it is instead of running setup.
+#
+# Japanese needs the locale ja_JP.UTF-8 and a font with Japanese glyphs; where
+# either is missing the script installs it (the Debian packages locales and
+# fonts-ipafont-gothic), for these screenshots only.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ -n "${SCREENSHOTS_BUILD:-}" ]; then
+  build=$(cd "$SCREENSHOTS_BUILD" && pwd)
+else
+  scripts/setup.sh
+  build=$PWD/build
+fi
+out=${1:-$build/screenshots}
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+japanese_locale() { locale -a 2>/dev/null | grep -qix 'ja_JP\.utf-\?8'; }
+if ! japanese_locale; then
+  echo "screenshots: making the locale ja_JP.UTF-8"
+  if ! dpkg-query -W -f='${Status}' locales 2>/dev/null | grep -q 'install ok installed'; then
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends locales
+  fi
+  $sudo sed -i 's/^# *\(ja_JP.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^ja_JP.UTF-8 UTF-8' /etc/locale.gen || echo 'ja_JP.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+  $sudo locale-gen >/dev/null
+fi
+if [ -z "$(fc-list :lang=ja family 2>/dev/null)" ]; then
+  echo "screenshots: installing a Japanese font (fonts-ipafont-gothic)"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends fonts-ipafont-gothic
+fi
+
+status=0
+for language in en ja; do
+  case $language in
+    en) locale=C.UTF-8 ;;
+    ja) locale=ja_JP.UTF-8 ;;
+  esac
+  for size in 10 11; do
+    shots="$out/$language-${size}pt"
+    rm -rf "$shots"
+    echo "screenshots: $language, $size points"
+    # The sandbox's tour runs without a display; LANGUAGE and LC_ALL from the
+    # caller's environment would override the language asked for.
+    env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$locale" \
+      SANDBOX_BUILD="$build" SANDBOX_SHOTS="$shots" SANDBOX_FONT="Sans $size" \
+      scripts/sandbox.sh >"$out/$language-${size}pt.log" 2>&1 || {
+      status=1
+      echo "screenshots: the tour failed; see $out/$language-${size}pt.log" >&2
+    }
+  done
+done
+echo "screenshots: saved in $out:"
+find "$out" -name '*.png' | sort | sed 's|^|  |'
+exit "$status"

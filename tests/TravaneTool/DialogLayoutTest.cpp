@@ -1,0 +1,123 @@
+// Dialog geometry without a toolkit: logical pixels scaled to the font in
+// use, and controls reflowed to the sizes that the theme needs.
+#include <gtest/gtest.h>
+
+#include "Gtk/DialogLayout.h"
+
+using namespace TravaneTool;
+using namespace TravaneTool::GtkViews;
+
+namespace {
+
+TEST(DialogScale, FromTheFontsCharacterSizeNeverBelowOne)
+{
+    const struct {
+        double width, height;
+        DialogScale expected;
+    } cases[] = {
+        {6.0, 13.0, {1.0, 1.0}},     // the reference font
+        {5.0, 11.0, {1.0, 1.0}},     // smaller: the tables as they are
+        {7.5, 16.25, {1.25, 1.25}},  // larger
+        {9.0, 12.0, {1.5, 1.0}},     // wider only
+    };
+    for (const auto& c : cases) EXPECT_EQ(ScaleForFont(c.width, c.height), c.expected) << c.width << "x" << c.height;
+}
+
+TEST(DialogScale, RectanglesThatShareAnEdgeStillShareIt)
+{
+    // Back and Next side by side, and Cancel apart, at 1.3.
+    DialogScale scale{1.3, 1.3};
+    Rect back = ScaleRect(Rect{422, 407, 497, 430}, scale);
+    Rect next = ScaleRect(Rect{497, 407, 572, 430}, scale);
+    Rect cancel = ScaleRect(Rect{579, 407, 654, 430}, scale);
+    EXPECT_EQ(back, (Rect{549, 529, 646, 559}));
+    EXPECT_EQ(next, (Rect{646, 529, 744, 559}));
+    EXPECT_EQ(cancel, (Rect{753, 529, 850, 559}));
+    EXPECT_EQ(ScaleRect(Rect{0, 0, 661, 441}, DialogScale{}), (Rect{0, 0, 661, 441}));
+    EXPECT_EQ(ScaleRect(Rect{0, 0, 661, 441}, DialogScale{1.5, 1.25}), (Rect{0, 0, 992, 551}));
+}
+
+TEST(DialogReflow, NothingMovesWhenEverythingFits)
+{
+    std::vector<FlowItem> items{{Rect{10, 10, 100, 30}, Size{50, 20}}, {Rect{10, 40, 100, 60}, Size{}}};
+    Reflowed flow = ReflowDialog(items, Size{120, 80});
+    EXPECT_EQ(flow.rects, (std::vector<Rect>{items[0].rect, items[1].rect}));
+    EXPECT_EQ(flow.window, (Size{120, 80}));
+}
+
+// Step 1's folder field, its Browse button below it, and the check box to
+// their left: the field grows to the theme's 34 pixels.
+TEST(DialogReflow, ATallerFieldPushesTheButtonBelowIt)
+{
+    std::vector<FlowItem> items{
+        {Rect{299, 275, 625, 296}, Size{150, 34}},  // field
+        {Rect{501, 302, 625, 323}, Size{80, 34}},   // Browse, below the field
+        {Rect{12, 262, 266, 289}, Size{200, 20}},   // check box, beside both
+    };
+    Reflowed flow = ReflowDialog(items, Size{630, 330});
+    EXPECT_EQ(flow.rects[0], (Rect{299, 275, 625, 309}));
+    EXPECT_EQ(flow.rects[1], (Rect{501, 315, 625, 349}));  // 13 down, then 13 taller
+    EXPECT_EQ(flow.rects[2], (Rect{12, 262, 266, 289}));
+    EXPECT_EQ(flow.window, (Size{630, 356}));  // the 7 pixels below Browse kept
+}
+
+// The wizard's buttons: Back needs 81 pixels of its 75.
+TEST(DialogReflow, AWiderButtonPushesItsRightNeighbours)
+{
+    std::vector<FlowItem> items{
+        {Rect{7, 396, 654, 398}, Size{}},          // etched line, above
+        {Rect{422, 407, 497, 430}, Size{81, 23}},  // Back
+        {Rect{497, 407, 572, 430}, Size{70, 23}},  // Next
+        {Rect{579, 407, 654, 430}, Size{70, 23}},  // Cancel
+        {Rect{100, 407, 200, 430}, Size{90, 23}},  // something left of Back
+        {Rect{500, 380, 600, 390}, Size{90, 10}},  // above the buttons: not beside them
+    };
+    Reflowed flow = ReflowDialog(items, Size{661, 441});
+    EXPECT_EQ(flow.rects[1], (Rect{422, 407, 503, 430}));
+    EXPECT_EQ(flow.rects[2], (Rect{503, 407, 578, 430}));
+    EXPECT_EQ(flow.rects[3], (Rect{585, 407, 660, 430}));
+    EXPECT_EQ(flow.rects[4], items[4].rect);
+    EXPECT_EQ(flow.rects[5], items[5].rect);
+    EXPECT_EQ(flow.window, (Size{667, 441}));  // the 7 pixels right of Cancel kept
+}
+
+// Step 3's top: the heading wraps to two lines, and pushes the etched line,
+// the description and, inside the description's rectangle, the
+// instructions; the instructions wrap to one more line, and the description
+// grows to keep them inside, pushing the picture.
+TEST(DialogReflow, AWrappingHeadingPushesTheLineAndTheTextsBelow)
+{
+    std::vector<FlowItem> items{
+        {Rect{0, 0, 602, 15}, Size{0, 34}},    // heading: two lines
+        {Rect{0, 18, 628, 20}, Size{600, 1}},  // etched line
+        {Rect{7, 24, 618, 79}, Size{0, 17}},   // description
+        {Rect{7, 39, 618, 79}, Size{0, 51}},   // instructions, inside the description
+        {Rect{2, 80, 634, 239}, Size{}},       // picture
+    };
+    Reflowed flow = ReflowDialog(items, Size{630, 320});
+    EXPECT_EQ(flow.rects[0], (Rect{0, 0, 602, 34}));
+    EXPECT_EQ(flow.rects[1], (Rect{0, 37, 628, 39}));
+    EXPECT_EQ(flow.rects[2], (Rect{7, 43, 618, 109}));  // 19 down, held 51 + 15 of instructions
+    EXPECT_EQ(flow.rects[3], (Rect{7, 58, 618, 109}));
+    EXPECT_EQ(flow.rects[4], (Rect{2, 110, 634, 269}));
+    EXPECT_EQ(flow.window, (Size{634, 350}));  // the picture reaches past the page
+}
+
+TEST(DialogReflow, TheWindowGrowsToContainWithItsMargins)
+{
+    // The progress dialog: text, bar and Stop, with 10 and 13 pixels of
+    // margin; Stop grows to 34 by 90.
+    std::vector<FlowItem> items{
+        {Rect{9, 11, 335, 42}, Size{0, 17}},
+        {Rect{9, 42, 335, 53}, Size{150, 6}},
+        {Rect{134, 65, 209, 88}, Size{90, 34}},
+    };
+    Reflowed flow = ReflowDialog(items, Size{345, 101});
+    EXPECT_EQ(flow.rects[2], (Rect{134, 65, 224, 99}));
+    EXPECT_EQ(flow.window, (Size{345, 112}));
+    // A control wider than the window: the window takes it, with the margin.
+    flow = ReflowDialog({{Rect{9, 11, 335, 42}, Size{400, 31}}}, Size{345, 101});
+    EXPECT_EQ(flow.window, (Size{419, 101}));
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#pragma once
+// Helpers of the GTK tests: steps driven from a timer while the views run
+// their own loops, clicks queued as idle calls, and top-level windows found
+// by type and title.
+#include <gtk/gtk.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace TravaneToolTest {
+
+// Steps run one after the other from a timer; a step returns true when it is
+// done, false to be tried again at the next tick. Actions that open modal
+// dialogs are queued as idle calls, so that the timer keeps running in the
+// dialogs' own loops.
+class Driver {
+public:
+    using Step = std::function<bool()>;
+    void Add(std::string name, Step step) { steps_.push_back({std::move(name), std::move(step)}); }
+    void Start()
+    {
+        start_ = std::chrono::steady_clock::now();
+        g_timeout_add(
+            20, +[](gpointer self) -> gboolean { return static_cast<Driver*>(self)->Tick(); }, this);
+    }
+    bool Finished() const { return next_ == steps_.size(); }
+    std::string Waiting() const { return Finished() ? "" : steps_[next_].first; }
+
+private:
+    static constexpr auto kDeadline = std::chrono::seconds(20);
+
+    gboolean Tick()
+    {
+        if (Finished()) return G_SOURCE_REMOVE;
+        if (std::chrono::steady_clock::now() - start_ > kDeadline) {
+            ADD_FAILURE() << "gave up waiting for: " << Waiting();
+            std::abort();  // every wait is bounded
+        }
+        if (steps_[next_].second()) ++next_;
+        return G_SOURCE_CONTINUE;
+    }
+
+    std::vector<std::pair<std::string, Step>> steps_;
+    std::size_t next_ = 0;
+    std::chrono::steady_clock::time_point start_;
+};
+
+inline void Later(std::function<void()> action)
+{
+    auto* queued = new std::function<void()>(std::move(action));
+    g_idle_add(
+        +[](gpointer data) -> gboolean {
+            auto* call = static_cast<std::function<void()>*>(data);
+            (*call)();
+            delete call;
+            return G_SOURCE_REMOVE;
+        },
+        queued);
+}
+
+inline void Click(GtkWidget* button)
+{
+    Later([button] { gtk_button_clicked(GTK_BUTTON(button)); });
+}
+
+// The visible top-level window of this type, or with this title.
+inline GtkWidget* FindWindow(GType type, const char* title = nullptr)
+{
+    GtkWidget* found = nullptr;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* item = windows; item; item = item->next) {
+        GtkWidget* window = GTK_WIDGET(item->data);
+        if (!gtk_widget_get_visible(window) || !G_TYPE_CHECK_INSTANCE_TYPE(window, type)) continue;
+        const char* windowTitle = gtk_window_get_title(GTK_WINDOW(window));
+        if (!title || (windowTitle && std::string(windowTitle) == title)) found = window;
+    }
+    g_list_free(windows);
+    return found;
+}
+
+inline bool Visible(GtkWidget* widget) { return widget && gtk_widget_is_visible(widget); }
+
+// Runs everything that is pending: sizes allocated, windows drawn.
+inline void Settle()
+{
+    while (gtk_events_pending()) gtk_main_iteration();
+}
+
+}  // namespace TravaneToolTest
