@@ -95,7 +95,7 @@ HRESULT GetPlayerVersion(const Platform::Registry::Registry& registry, int* majo
 bool IsSupportedPlayerVersion(int major, int minor, int third);
 
 // What the tool says when a mutex named name cannot be created for the
-// reason error (an errno value); tool is the tool's title.
-std::string MutexFailureText(const std::string& tool, const std::string& name, int error);
+// reason error (an errno value), in the language chosen for language.
+std::string MutexFailureText(LANGID language, const std::string& name, int error);
 
 }  // namespace TravaneTool

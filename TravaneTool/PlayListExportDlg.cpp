@@ -74,10 +74,11 @@ HRESULT CreateCancelMarker(const std::string& folder, std::int32_t job, std::str
     return S_OK;
 }
 
-std::string CancelMarkerFailureText(const std::string& folder, const std::string& marker, int error)
+std::string CancelMarkerFailureText(LANGID language, const std::string& folder, const std::string& marker, int error)
 {
-    return "The export cannot be stopped: the file " + marker + " cannot be created in the folder\n" +
-           (folder.empty() ? std::string("(unknown)") : folder) + "\n\n" + std::strerror(error);
+    return FormatToolString(IDS_CANNOT_STOP_EXPORT,
+                            language,
+                            {marker, folder.empty() ? std::string_view("(unknown)") : folder, std::strerror(error)});
 }
 
 CPlayListExportDlg::CPlayListExportDlg(ExportRunServices services, IExportProgressView* view)
@@ -303,9 +304,11 @@ void CPlayListExportDlg::OnOK()
     // told why, and Stop stays enabled so that it can be tried again.
     int error = 0;
     if (CreateMarker(&error) == S_OK || !services_.ui) return;
-    services_.ui->MessageBox(CancelMarkerFailureText(toolFolder_, "trv" + std::to_string(jobId_) + ".lck", error),
-                             LoadToolString(IDS_TOOL_TITLE, services_.threadLanguage()),
-                             Platform::UserInterface::MB_OK | Platform::UserInterface::MB_ICONERROR);
+    services_.ui->MessageBox(
+        CancelMarkerFailureText(
+            services_.threadLanguage(), toolFolder_, "trv" + std::to_string(jobId_) + ".lck", error),
+        LoadToolString(IDS_TOOL_TITLE, services_.threadLanguage()),
+        Platform::UserInterface::MB_OK | Platform::UserInterface::MB_ICONERROR);
 }
 
 LRESULT CPlayListExportDlg::OnPowerBroadcast(WPARAM event)

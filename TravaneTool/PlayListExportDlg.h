@@ -170,7 +170,7 @@ HRESULT CreateCancelMarker(const std::string& folder, std::int32_t job, std::str
                            int* error = nullptr);
 
 // What Stop tells the user when the marker cannot be made: the folder and
-// the reason.
-std::string CancelMarkerFailureText(const std::string& folder, const std::string& marker, int error);
+// the reason, in the language chosen for language.
+std::string CancelMarkerFailureText(LANGID language, const std::string& folder, const std::string& marker, int error);
 
 }  // namespace TravaneTool

@@ -377,4 +377,18 @@ const char* LoadToolString(unsigned id, LANGID threadLanguage)
     return "";
 }
 
+std::string FormatToolString(unsigned id, LANGID threadLanguage, std::initializer_list<std::string_view> arguments)
+{
+    const std::string_view format = LoadToolString(id, threadLanguage);
+    std::string text;
+    const std::string_view* next = arguments.begin();
+    std::size_t from = 0;
+    for (std::size_t at = format.find("%s"); at != std::string_view::npos && next != arguments.end();
+         at = format.find("%s", from)) {
+        text.append(format, from, at - from).append(*next++);
+        from = at + 2;
+    }
+    return text.append(format, from);
+}
+
 }  // namespace TravaneTool

@@ -1,5 +1,9 @@
-#pragma once
 // The tool's texts by identifier, in nine languages. Texts are UTF-8.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
 
 namespace TravaneTool {
 
@@ -44,5 +48,9 @@ const char* LoadToolString(unsigned id, LANGID threadLanguage);
 // The text of id in exactly this language of the table; nullptr when the
 // language or the identifier is not in it.
 const char* FindToolString(unsigned id, LANGID language);
+
+// The text of id for threadLanguage with each "%s" replaced, in order, by the
+// next argument as it stands; a "%s" beyond the arguments stays as it is.
+std::string FormatToolString(unsigned id, LANGID threadLanguage, std::initializer_list<std::string_view> arguments);
 
 }  // namespace TravaneTool

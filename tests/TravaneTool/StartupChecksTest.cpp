@@ -331,6 +331,19 @@ TEST(StartupChecks, OnlyJapaneseNamesThePlayerInMessage202)
     }
 }
 
+TEST(StartupChecks, ALockThatCannotBeCreatedIsToldInTheThreadsLanguage)
+{
+    World world;
+    world.language = 1041;
+    world.toolMutex = CreateStatus::Failed;
+    Outcome outcome = RunStartup(world);
+    ASSERT_EQ(outcome.shown.size(), 1u);
+    EXPECT_EQ(outcome.shown[0].text,
+              "Meridan Player Playlist Export Tool を起動できません。ロック Global\\MERIPLAY_TRAVANETOOL_GLOBAL_MUTEX "
+              "を作成できません。\n\nInput/output error");
+    EXPECT_EQ(outcome.shown[0].type, ui::MB_OK | ui::MB_ICONERROR);
+}
+
 // The real mutexes: a second tool is refused and leaves the first alone, and a
 // running player refuses the tool whose own mutex then goes with it.
 class StartupWithRealMutexes : public ::testing::Test {

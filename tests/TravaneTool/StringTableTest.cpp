@@ -115,4 +115,17 @@ TEST(StringTable, LanguageIsChosenFromTheThreadsWithEnglishAsFallBack)
     EXPECT_EQ(FindToolString(101, 1043), nullptr);
 }
 
+// The texts built in code take their arguments as they stand, in order: a "%"
+// in a folder or a reason is not read as a specifier.
+TEST(StringTable, FormattedTextsTakeTheirArgumentsAsTheyStand)
+{
+    EXPECT_EQ(FormatToolString(307, 1041, {"trv8.lck", "/opt/100%s tool", "Permission denied"}),
+              "エクスポートを中止できません。ファイル trv8.lck を次のフォルダに作成できません。\n"
+              "/opt/100%s tool\n\nPermission denied");
+    EXPECT_EQ(FormatToolString(211, 1031, {"T", "L", "R"}),
+              "T kann nicht gestartet werden, da seine Sperre L nicht erstellt werden kann.\n\nR");
+    EXPECT_EQ(FormatToolString(210, 1033, {}), "Cannot access the selected \"Save in\" folder.\n\n%s");
+    EXPECT_EQ(FormatToolString(9999, 1033, {"x"}), "");
+}
+
 }  // namespace
