@@ -20,9 +20,22 @@
 
 namespace FuzzSupport {
 
+// What the input is being run through (a class name, say), for the report of a failed check.
+inline std::string& Subject()
+{
+    static std::string subject;
+    return subject;
+}
+
 [[noreturn]] inline void Fail(const char* what, const char* file, int line)
 {
-    std::fprintf(stderr, "fuzz check failed: %s (%s:%d)\n", what, file, line);
+    std::fprintf(stderr,
+                 "fuzz check failed: %s (%s:%d)%s%s\n",
+                 what,
+                 file,
+                 line,
+                 Subject().empty() ? "" : " for ",
+                 Subject().c_str());
     std::abort();
 }
 
