@@ -134,6 +134,8 @@ int CPlayListExportDlg::DoModal()
 
 void CPlayListExportDlg::FinishRun()
 {
+    // The dialog ends on the worker's own end message, which it posts as its
+    // last step once the host has ended, so this join returns at once.
     if (worker_.joinable()) worker_.join();
     sessionSignals_.reset();
     window_.reset();
@@ -219,7 +221,11 @@ LRESULT CPlayListExportDlg::WindowProc(const wm::Message& message)
         return 0;
     }
     if (message.message == WM_TRAVANE_PROCESSEND) {
-        OnProcessEnd();
+        // The end of the run is the worker's hand-over, posted once the host
+        // has ended. From another process it is dropped: it would end the run
+        // with a result the host has not finished, and remove the cancel
+        // markers while the host still watches for them.
+        if (!message.fromPeer) OnProcessEnd();
         return 0;
     }
     if (message.message == WM_TRAVANE_SHOWSUSPENDCANCELNOTIFY) return 0;
@@ -275,7 +281,9 @@ void CPlayListExportDlg::OnProcessEnd()
     // The host has ended: its markers would cancel a later run of the same job.
     for (const std::string& marker : markers_) unlink(marker.c_str());
     markers_.clear();
-    if (worker_.joinable()) worker_.join();
+    // The worker is not joined here: FinishRun does that once the dialog has
+    // ended, and since posting this message is the worker's last step, the
+    // join then never waits for the host.
     EndDialog(0);
 }
 

@@ -152,7 +152,8 @@ private:
 
 // The worker: starts the host program from the tool's folder with the export
 // package as its arguments and that folder as working directory, waits for it
-// to end, and posts the end message to the dialog in every case. Returns 0.
+// to end, and posts the end message to the dialog in every case, as its last
+// step. Returns 0.
 unsigned ExportThreadProc(CPlayListExportDlg* dialog);
 
 // The host program's file name: string 101 without the ".exe" that programs

@@ -292,10 +292,12 @@ public:
     template <class T, class... Args> T* Allocate(Args&&... args)
     {
         if (collectOnEveryAllocation && allocationsWithoutCollection == 0) Collect();
-        T* cell = new T(std::forward<Args>(args)...);
+        // The cell is owned here until the set holds it, so a set that cannot
+        // grow frees it again.
+        auto cell = std::make_unique<T>(std::forward<Args>(args)...);
         cell->serial = static_cast<std::int32_t>(++serials);
-        cells.insert(cell);
-        return cell;
+        cells.insert(cell.get());
+        return cell.release();
     }
     ObjectCell* NewObject(ObjectType type) { return Allocate<ObjectCell>(type); }
     zkSlotRecord NewString(std::string text)

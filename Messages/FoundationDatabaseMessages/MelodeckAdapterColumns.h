@@ -42,19 +42,45 @@ template <class... Columns> long AddColumns(Tarsel::CMessageInfo& info, long fir
 // Appends the bag's columns under keys first, first + 1, ... to the columns. The
 // columns of a record kind must come out of equal length: when they do not, each
 // column is cut back to what it held before and E_FAIL is returned, so that no
-// value stays in a column that no record holds.
+// value stays in a column that no record holds. A column that runs out of memory
+// cuts them back as well before its std::bad_alloc goes on.
 template <class... Columns> long ReadColumns(const Tarsel::CMessageInfo& info, long first, Columns&... columns)
 {
     const std::size_t before[] = {columns.size()...};
     long hr = S_OK;
     long key = first;
-    ((hr = SUCCEEDED(hr) ? ReadColumn(info, key++, columns) : hr), ...);
+    try {
+        ((hr = SUCCEEDED(hr) ? ReadColumn(info, key++, columns) : hr), ...);
+    } catch (...) {
+        std::size_t i = 0;
+        (columns.resize(before[i++]), ...);
+        throw;
+    }
     const std::size_t rows = std::get<0>(std::tie(columns...)).size();
     const bool inStep = ((columns.size() == rows) && ...);
     if (SUCCEEDED(hr) && inStep) return hr;
     std::size_t i = 0;
     (columns.resize(before[i++]), ...);
     return FAILED(hr) ? hr : E_FAIL;
+}
+
+// Builds the records from the columns with make(i) for each row i, all of them
+// or none: when memory runs out, the records stay as they were and the columns
+// are cut back to `rows` (what they held before the read) before the
+// std::bad_alloc goes on, so records and columns never part.
+template <class Record, class Make, class... Columns>
+void RebuildRecords(std::vector<Record>& records, std::size_t rows, Make make, Columns&... columns)
+{
+    try {
+        std::vector<Record> rebuilt;
+        const std::size_t count = std::get<0>(std::tie(columns...)).size();
+        rebuilt.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) rebuilt.push_back(make(i));
+        records = std::move(rebuilt);
+    } catch (...) {
+        (columns.resize(rows), ...);
+        throw;
+    }
 }
 
 }  // namespace MelodeckAdapter

@@ -37,13 +37,16 @@ long Request::SetMessageInfo(const Tarsel::CMessageInfo& info)
     if (FAILED(hr) || GetType() != Type1) return hr;
     hr = info.ReadLongVector(100, m_ContentList);
     if (FAILED(hr)) return hr;
+    const std::size_t codes = m_PropertyCodes.size();
     hr = info.ReadLongVector(101, m_PropertyCodes);
     if (FAILED(hr)) return hr;
     // The typed list follows the codes, all of them, so a second read does not
     // repeat the properties of the first.
-    m_PropertyList.clear();
-    m_PropertyList.reserve(m_PropertyCodes.size());
-    for (long code : m_PropertyCodes) m_PropertyList.push_back(static_cast<Tarsel::_EDbContentProperty>(code));
+    MelodeckAdapter::RebuildRecords(
+        m_PropertyList,
+        codes,
+        [&](std::size_t i) { return static_cast<Tarsel::_EDbContentProperty>(m_PropertyCodes[i]); },
+        m_PropertyCodes);
     return hr;
 }
 
@@ -87,6 +90,7 @@ long Result::SetMessageInfo(const Tarsel::CMessageInfo& info)
 {
     long hr = CTarselMessageResultTypes::SetMessageInfo(info);
     if (FAILED(hr) || GetType() != Request::Type1) return hr;
+    const std::size_t rows = m_Column1.size();
     hr = MelodeckAdapter::ReadColumns(info,
                                       100,
                                       m_Column1,
@@ -104,22 +108,37 @@ long Result::SetMessageInfo(const Tarsel::CMessageInfo& info)
                                       m_Column13);
     if (FAILED(hr)) return hr;
     // The records follow the whole column lists, so records and columns stay in step.
-    m_ContentInfo.clear();
-    m_ContentInfo.reserve(m_Column1.size());
-    for (std::size_t i = 0; i < m_Column1.size(); ++i)
-        m_ContentInfo.push_back({m_Column1[i],
-                                 m_Column2[i],
-                                 m_Column3[i],
-                                 m_Column4[i],
-                                 m_Column5[i],
-                                 m_Column6[i],
-                                 m_Column7[i],
-                                 m_Column8[i],
-                                 m_Column9[i],
-                                 m_Column10[i],
-                                 m_Column11[i],
-                                 m_Column12[i],
-                                 m_Column13[i]});
+    MelodeckAdapter::RebuildRecords(
+        m_ContentInfo,
+        rows,
+        [&](std::size_t i) -> _SContentInfo {
+            return {m_Column1[i],
+                    m_Column2[i],
+                    m_Column3[i],
+                    m_Column4[i],
+                    m_Column5[i],
+                    m_Column6[i],
+                    m_Column7[i],
+                    m_Column8[i],
+                    m_Column9[i],
+                    m_Column10[i],
+                    m_Column11[i],
+                    m_Column12[i],
+                    m_Column13[i]};
+        },
+        m_Column1,
+        m_Column2,
+        m_Column3,
+        m_Column4,
+        m_Column5,
+        m_Column6,
+        m_Column7,
+        m_Column8,
+        m_Column9,
+        m_Column10,
+        m_Column11,
+        m_Column12,
+        m_Column13);
     return hr;
 }
 

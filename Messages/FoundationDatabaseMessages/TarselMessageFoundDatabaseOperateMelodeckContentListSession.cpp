@@ -68,13 +68,22 @@ long Request::SetMessageInfo(const Tarsel::CMessageInfo& info)
     case Type1:
         if (FAILED(hr = info.ReadLongValue(100, m_ViewId))) return hr;
         if (FAILED(hr = info.ReadLongValue(101, m_CollectionId))) return hr;
-        hr = MelodeckAdapter::ReadColumns(info, 103, m_LogicalOperator, m_PropertyId, m_Operator, m_PropertyValue);
-        if (FAILED(hr)) return hr;
-        // The rows follow the whole column lists, so rows and columns stay in step.
-        m_Condition.clear();
-        m_Condition.reserve(m_LogicalOperator.size());
-        for (std::size_t i = 0; i < m_LogicalOperator.size(); ++i)
-            m_Condition.push_back({m_LogicalOperator[i], m_PropertyId[i], m_Operator[i], m_PropertyValue[i]});
+        {
+            const std::size_t rows = m_LogicalOperator.size();
+            hr = MelodeckAdapter::ReadColumns(info, 103, m_LogicalOperator, m_PropertyId, m_Operator, m_PropertyValue);
+            if (FAILED(hr)) return hr;
+            // The rows follow the whole column lists, so rows and columns stay in step.
+            MelodeckAdapter::RebuildRecords(
+                m_Condition,
+                rows,
+                [&](std::size_t i) -> _SMelodeckContentCondition {
+                    return {m_LogicalOperator[i], m_PropertyId[i], m_Operator[i], m_PropertyValue[i]};
+                },
+                m_LogicalOperator,
+                m_PropertyId,
+                m_Operator,
+                m_PropertyValue);
+        }
         return hr;
     case Type2:
         if (FAILED(hr = info.ReadLongValue(100, m_ViewId))) return hr;

@@ -248,6 +248,7 @@ struct Window::State {
         out.message = number;
         out.wParam = Get<std::uint64_t>(data + 16);
         out.lParam = Get<std::int64_t>(data + 24);
+        out.fromPeer = true;
         wantsAnswer = (flags & kWantsAnswer) != 0;
         return true;
     }
@@ -383,7 +384,7 @@ bool Window::Post(UINT message, WPARAM wParam, LPARAM lParam)
 {
     {
         std::lock_guard<std::mutex> hold(state_->lock);
-        state_->queue.push_back({{message, wParam, lParam}, nullptr});
+        state_->queue.push_back({{message, wParam, lParam, false}, nullptr});
     }
     std::uint64_t one = 1;
     return write(state_->wake, &one, sizeof one) == sizeof one;

@@ -14,7 +14,10 @@
 // Answer to a sent message: "TRWR", version 1 (u32), the result (i64).
 //
 // Messages posted from threads of the own process go through the same queue,
-// so the window's loop sees them in the order in which they came.
+// so the window's loop sees them in the order in which they came. Each message
+// says whether it came from a peer or from the process itself, so that a
+// message meant only as a hand-over between the process's own threads can be
+// refused from anyone else.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -51,6 +54,9 @@ struct Message {
     UINT message = 0;
     WPARAM wParam = 0;
     LPARAM lParam = 0;
+    // True when another process sent or posted it over the window's socket;
+    // false when a thread of this process posted it with Window::Post.
+    bool fromPeer = false;
 };
 
 using Handler = std::function<LRESULT(const Message&)>;

@@ -255,6 +255,60 @@ TEST_F(ExportRun, StopWithTheMarkerBlockedKeepsWaitingAndCanBeTriedAgain)
     EXPECT_EQ(screen.shown.size(), 1u);  // the second Stop made its marker
 }
 
+// The end of the run comes only from the tool's own worker, once the host has
+// ended. The same message from another process (a peer connection, as the
+// host's is) is dropped: the dialog keeps waiting for its host and keeps
+// taking its reports.
+class ForeignProcessEnd : public ExportRun {
+protected:
+    void PostProcessEndAsAPeer()
+    {
+        auto peer = wm::RemoteWindow::Find("MeridanPlayerTravaneToolDialog", runtime);
+        ASSERT_TRUE(peer);
+        ASSERT_TRUE(peer->Post("MeridanPlayer::TravaneTool::ProcessEnd", 0, 0));
+        posted = std::chrono::steady_clock::now();
+    }
+    std::chrono::steady_clock::time_point posted;
+};
+
+TEST_F(ForeignProcessEnd, NeitherEndsTheRunNorHoldsUpTheDialog)
+{
+    Scenario("post\njob 40\nprogress 10\nsleep 300\nprogress 60\nsleep 200\ntracks 6\nresult 0\n");
+    RecordingView view;
+    CPlayListExportDlg dialog(Services(), &view);
+    bool tookTheLaterReport = false;
+    std::chrono::milliseconds after{};
+    view.onProgress = [&](int position) {
+        if (position == 10) PostProcessEndAsAPeer();
+        if (position != 60) return;
+        tookTheLaterReport = !dialog.IsEnded();
+        after = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - posted);
+    };
+    EXPECT_EQ(dialog.Run(output, 1, 0), 0);
+    EXPECT_EQ(dialog.GetTrackCount(), 6);
+    EXPECT_TRUE(tookTheLaterReport);
+    EXPECT_LT(after.count(), 2000);  // the host waited 300 ms before it
+}
+
+TEST_F(ForeignProcessEnd, KeepsTheMarkerOfAnEarlierStopUntilTheHostHasEnded)
+{
+    Scenario("post\njob 41\nprogress 10\nsleep 300\nprogress 20\nwait-cancel 2000\ntracks 9\nresult 0\n");
+    RecordingView view;
+    CPlayListExportDlg dialog(Services(), &view);
+    bool markerWhileTheHostRan = false;
+    view.onProgress = [&](int position) {
+        if (position == 10) {
+            dialog.OnOK();
+            PostProcessEndAsAPeer();
+        }
+        if (position == 20) markerWhileTheHostRan = !dialog.IsEnded() && Exists(tool + "/trv41.lck");
+    };
+    EXPECT_EQ(dialog.Run(output, 1, 0), kStaySilent);
+    EXPECT_TRUE(markerWhileTheHostRan);
+    EXPECT_NE(HostLog().find("cancelled by trv41.lck"), std::string::npos) << HostLog();
+    EXPECT_FALSE(Exists(tool + "/trv41.lck"));
+}
+
 TEST_F(ExportRun, SuspendBeforeTheFirstReportMarksJobZero)
 {
     Scenario("wait-cancel 5000\njob 1\nresult 0\n");

@@ -77,6 +77,32 @@ TEST_F(Windows, SentMessageIsAnsweredAndPostedOnesComeInOrder)
     EXPECT_EQ(answer, 42);
 }
 
+// A message says whether a peer gave it over the socket, posted or sent, or a
+// thread of this process posted it; both come in the order they came.
+TEST_F(Windows, MessagesTellAPeersFromTheProcesssOwn)
+{
+    auto window = wm::Window::Create(kClass, dir.Path());
+    ASSERT_TRUE(window);
+    auto remote = wm::RemoteWindow::Find(kClass, dir.Path());
+    ASSERT_TRUE(remote);
+    ASSERT_TRUE(remote->Post(kProbe, 1, 1));
+    Collected got;
+    while (got.messages.size() < 1 && window->Pump(got.Handler(), 2000)) {
+    }
+    ASSERT_TRUE(window->Post(kProbeMessage, 2, 2));
+    std::thread loop([&] {
+        while (got.messages.size() < 3 && window->Pump(got.Handler(), 2000)) {
+        }
+    });
+    EXPECT_TRUE(remote->Send(kProbe, 3, 3, nullptr, 2000));
+    loop.join();
+    ASSERT_EQ(got.messages.size(), 3u);
+    EXPECT_TRUE(got.messages[0].fromPeer);
+    EXPECT_FALSE(got.messages[1].fromPeer);
+    EXPECT_EQ(got.messages[1].wParam, 2u);
+    EXPECT_TRUE(got.messages[2].fromPeer);
+}
+
 TEST_F(Windows, MalformedAndUnregisteredPacketsAreDropped)
 {
     auto window = wm::Window::Create(kClass, dir.Path());

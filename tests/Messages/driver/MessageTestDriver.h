@@ -4,6 +4,7 @@
 // written by hand in each table, never taken from the production descriptors.
 #pragma once
 
+#include "MessageCatalogue.h"
 #include "Messages/framework/MessageInfo.h"
 #include "Messages/framework/TarselException.h"
 #include "Messages/framework/TarselMessage.h"
@@ -193,21 +194,9 @@ template <class R> R ResultOfType(long type, long code = 0, std::string text = "
     return r;
 }
 
-// The script side of a message, reached without knowing its class: its two
-// conversions, which are not virtual.
-struct ScriptOps {
-    zkSlotRecord (*toNox)(Tarsel::CTarselMessage&, zkMachineRecord*);
-    void (*fromNox)(Tarsel::CTarselMessage&, zkMachineRecord*, zkSlotRecord);
-    Tarsel::CTarselMessage* (*fresh)();  // a default-constructed message
-};
-template <class M> ScriptOps OpsOf()
-{
-    return {[](Tarsel::CTarselMessage& m, zkMachineRecord* the) { return static_cast<M&>(m).ConvertToNox(the); },
-            [](Tarsel::CTarselMessage& m, zkMachineRecord* the, zkSlotRecord o) {
-                static_cast<M&>(m).ConvertFromNox(the, o);
-            },
-            []() -> Tarsel::CTarselMessage* { return new M(); }};
-}
+// The script side of a message, reached without knowing its class.
+using Catalogue::OpsOf;
+using Catalogue::ScriptOps;
 
 // Runs the script conversion of `m` in a fresh engine that knows `constructors`.
 Host::Value ToScript(const ScriptOps& ops, Tarsel::CTarselMessage& m, const std::vector<std::string>& constructors);
