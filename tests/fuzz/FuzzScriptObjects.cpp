@@ -17,7 +17,8 @@
 // convert); a byte whose low bit picks the thread's character set and whose
 // next bit makes the engine collect at every allocation; "msgType" (a byte
 // below 0xF0 picks one of the class's type numbers, else a value follows); then
-// properties to the end, each a name and a value. A property named "length"
+// properties to the end, each a name (a name of the protocol, a field name of
+// the message sources, or any bytes) and a value. A property named "length"
 // takes a small integer, so that no input asks for an array of millions.
 #include <cmath>
 #include <cstddef>
@@ -26,6 +27,7 @@
 #include <variant>
 #include <vector>
 
+#include "FieldNames.h"
 #include "MessageCatalogue.h"
 #include "MessageFuzzing.h"
 #include "Messages/framework/TarselException.h"
@@ -53,8 +55,12 @@ Host::Value Decode(Input& in, int depth);
 
 void DecodeMember(Input& in, int depth, Properties& properties)
 {
+    // A name byte below 0x40 picks a name of the protocol, one below 0xC0 a
+    // field name (two more bytes), any other a name of its low 6 bits' length.
     std::uint8_t b = in.Byte();
-    std::string name = b < 0x80 ? kNames[b % std::size(kNames)] : Text(in, b & 0x3F);
+    std::string name = b < 0x40   ? kNames[b % std::size(kNames)]
+                       : b < 0xC0 ? FieldNames()[in.Raw<std::uint16_t>() % FieldNames().size()]
+                                  : Text(in, b & 0x3F);
     Host::Value value =
         name == "length" ? Host::Value(static_cast<long>(static_cast<std::int8_t>(in.Byte()))) : Decode(in, depth + 1);
     for (const auto& [existing, ignored] : properties)

@@ -128,15 +128,17 @@ struct OwnedBag {
 using MessagePtr = std::unique_ptr<Tarsel::CTarselMessage>;
 
 // The message's bag, and checks that GetMessageInfo fills it without failing
-// and hands back the message's own name (the class name, when sameAsClass).
-inline std::vector<BagEntry> BagOf(const Tarsel::CTarselMessage& m, const char* className, bool sameAsClass)
+// and hands back the message's name, the class name (a jukebox-adapter message,
+// not described, leaves the name as it was given).
+inline std::vector<BagEntry> BagOf(const Tarsel::CTarselMessage& m, const char* className, bool described)
 {
     OwnedBag bag;
-    std::string name, ownName;
+    const std::string given = "(as given)";
+    std::string name = given, ownName;
     GUID guid{};
     FUZZ_CHECK(m.GetMessageInfo(bag.info, name) == S_OK);
     FUZZ_CHECK(m.GetMessageId(guid, ownName) == S_OK);
-    FUZZ_CHECK(name == ownName && (!sameAsClass || name == className));
+    FUZZ_CHECK(described ? name == ownName && name == className : name == given);
     return Snapshot(bag.info);
 }
 

@@ -62,3 +62,29 @@ packet name-over-255 1 0 256 0 0 "${long}N"
 packet name-with-nul 1 0 2 0 0 'A\000'
 seed FuzzWindowPackets short-header 'TRWM\001\000\000\000'
 seed FuzzWindowPackets empty ''
+
+# Message bags: class (2 bytes), character set (1: UTF-8, 0: ASCII), then
+# entries: key, shape (value type in the low 3 bits: 0 I4, 1 UI4, 2 BOOL, 3 R4,
+# 4 R8, 5 BSTR, 6 another type, 7 a type number of the class; count above),
+# values.
+seed FuzzMessageBags type-only '\000\000\001\000\017\002'
+seed FuzzMessageBags result-keys '\001\001\001\000\017\003\001\010\005\100\000\000\000\000\000\000\002\015\003a\000\000\000b\000'
+seed FuzzMessageBags texts '\064\022\001\000\017\002\012\015\004\074\330\265\337\000\330x\000\013\015\377\014\015\000'
+seed FuzzMessageBags texts-in-ascii '\064\022\000\000\017\002\002\015\002\351\000\074\330\012\015\001\351\000'
+seed FuzzMessageBags vectors '\161\001\001\000\017\001\012\030\001\000\000\000\000\000\000\000\377\377\377\377\377\377\377\177\000\000\000\000\000\000\000\200\013\024\000\000\000\000\000\000\370\177\000\000\000\000\000\000\360\377\014\022\001\000\377\377'
+seed FuzzMessageBags duplicate-keys '\002\000\001\000\017\001\012\010\007\000\000\000\000\000\000\000\012\015\001A\000\000\017\004'
+seed FuzzMessageBags other-types '\003\000\001\000\016\000\000\000\000\000\000\000\000\000\012\016\002\000\001\000\000\000\000\000\000\000\012\000'
+seed FuzzMessageBags adapter-keys '\377\000\001\144\010\001\000\000\000\000\000\000\000\145\040\002\000\000\000\000\000\000\000\003\000\000\000\000\000\000\000'
+
+# Script objects: class (2 bytes), flags (1: UTF-8, 2: collect at every
+# allocation), "msgType" (a byte below 0xF0: one of the class's type numbers),
+# then properties: a name (below 0x40: msgType, Result, ResultString, length,
+# 0, 1 by the byte modulo 6; below 0xC0: a field name by the next 2 bytes; else
+# that many bytes of the low 6 bits) and a value (kind by the byte modulo 9:
+# undefined, null, boolean, long, small long, double, text, array, object).
+seed FuzzScriptObjects request-type '\000\000\001\002'
+seed FuzzScriptObjects result-properties '\001\000\001\002\001\003\052\000\000\000\000\000\000\000\002\006\005hello'
+seed FuzzScriptObjects field-names '\002\001\001\002\100\000\000\006\003abc\100\001\000\007\003\004\001\004\002\004\003\100\002\000\004\377'
+seed FuzzScriptObjects nested '\003\001\003\002\100\003\000\010\003\003\002\004\000\004\005\000\000\000\000\000\000\370\177\004\005\000\000\000\000\000\000\360\177'
+seed FuzzScriptObjects odd-texts '\004\002\000\002\002\006\002\303\050\100\004\000\006\004\355\240\200x\302\002zz\002\001'
+seed FuzzScriptObjects type-as-value '\005\000\001\360\005\000\000\000\000\000\000\370\077'
