@@ -10,8 +10,8 @@
 // Input: the class (2 bytes, little-endian, modulo the number of classes); a
 // byte whose low bit picks the thread's character set (UTF-8 or ASCII); then
 // entries to the end, each a key byte (0xF0 and up: a 4-byte key follows), a
-// byte with the value type in its low 3 bits and the value count above them,
-// and the values.
+// byte with the value type in its low 3 bits (6: a type per value) and the
+// value count above them, and the values.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -66,12 +66,16 @@ VARIANT ValueOf(Input& in, unsigned kind, const Catalogue::Class& c)
         FUZZ_CHECK(v.bstrVal != nullptr);
         break;
     }
-    case 6:
-        // A type that no field has; its value is never read.
+    case 6: {
+        // Each value of its own type: one of the above (so an entry may mix
+        // them), or a type that no field has, whose value is never read.
+        const unsigned own = in.Byte() % 8;
+        if (own < 6) return ValueOf(in, own, c);
         v.vt = in.Raw<VARTYPE>();
         if (v.vt == VT_BSTR) v.vt = VT_EMPTY;
         v.lVal = in.Raw<long>();
         break;
+    }
     default:
         // One of the type numbers the class's header names, as a long.
         v.vt = VT_I4;

@@ -65,7 +65,7 @@ seed FuzzWindowPackets empty ''
 
 # Message bags: class (2 bytes), character set (1: UTF-8, 0: ASCII), then
 # entries: key, shape (value type in the low 3 bits: 0 I4, 1 UI4, 2 BOOL, 3 R4,
-# 4 R8, 5 BSTR, 6 another type, 7 a type number of the class; count above),
+# 4 R8, 5 BSTR, 6 a type byte per value, 7 a type number of the class; count above),
 # values.
 seed FuzzMessageBags type-only '\000\000\001\000\017\002'
 seed FuzzMessageBags result-keys '\001\001\001\000\017\003\001\010\005\100\000\000\000\000\000\000\002\015\003a\000\000\000b\000'
@@ -73,7 +73,7 @@ seed FuzzMessageBags texts '\064\022\001\000\017\002\012\015\004\074\330\265\337
 seed FuzzMessageBags texts-in-ascii '\064\022\000\000\017\002\002\015\002\351\000\074\330\012\015\001\351\000'
 seed FuzzMessageBags vectors '\161\001\001\000\017\001\012\030\001\000\000\000\000\000\000\000\377\377\377\377\377\377\377\177\000\000\000\000\000\000\000\200\013\024\000\000\000\000\000\000\370\177\000\000\000\000\000\000\360\377\014\022\001\000\377\377'
 seed FuzzMessageBags duplicate-keys '\002\000\001\000\017\001\012\010\007\000\000\000\000\000\000\000\012\015\001A\000\000\017\004'
-seed FuzzMessageBags other-types '\003\000\001\000\016\000\000\000\000\000\000\000\000\000\012\016\002\000\001\000\000\000\000\000\000\000\012\000'
+seed FuzzMessageBags other-types '\003\000\001\000\016\006\002\000\001\000\000\000\000\000\000\000\012\026\005\001A\000\000\007\000\000\000\000\000\000\000'
 seed FuzzMessageBags adapter-keys '\377\000\001\144\010\001\000\000\000\000\000\000\000\145\040\002\000\000\000\000\000\000\000\003\000\000\000\000\000\000\000'
 
 # Script objects: class (2 bytes), flags (1: UTF-8, 2: collect at every
