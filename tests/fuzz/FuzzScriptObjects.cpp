@@ -17,12 +17,15 @@
 // convert); a byte whose low bit picks the thread's character set and whose
 // next bit makes the engine collect at every allocation; "msgType" (a byte
 // below 0xF0 picks one of the class's type numbers, else a value follows); then
-// properties to the end, each a name (a name of the protocol, a field name of
-// the message sources, or any bytes) and a value. A property named "length"
+// properties to the end, each a name (a name of the protocol, a field name
+// that the class reads, any field name of the message sources, or any bytes)
+// and a value. A property named "length"
 // takes a small integer, so that no input asks for an array of millions.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <variant>
 #include <vector>
@@ -44,6 +47,9 @@ using Properties = std::vector<std::pair<std::string, Host::Value>>;
 
 const char* const kNames[] = {"msgType", "Result", "ResultString", "length", "0", "1"};
 
+// The field names that the class of this input reads for its type, where known.
+const std::vector<std::string>* g_classNames = nullptr;
+
 std::string Text(Input& in, std::size_t length)
 {
     std::string text;
@@ -55,12 +61,17 @@ Host::Value Decode(Input& in, int depth);
 
 void DecodeMember(Input& in, int depth, Properties& properties)
 {
-    // A name byte below 0x40 picks a name of the protocol, one below 0xC0 a
-    // field name (two more bytes), any other a name of its low 6 bits' length.
+    // A name byte below 0x40 picks a name of the protocol, one below 0x80 a
+    // field name that the class reads for its type (one more byte), one below
+    // 0xC0 any field name (two more bytes), any other a name of its low 6 bits'
+    // length.
     std::uint8_t b = in.Byte();
-    std::string name = b < 0x40   ? kNames[b % std::size(kNames)]
-                       : b < 0xC0 ? FieldNames()[in.Raw<std::uint16_t>() % FieldNames().size()]
-                                  : Text(in, b & 0x3F);
+    std::string name;
+    if (b < 0x40) name = kNames[b % std::size(kNames)];
+    else if (b < 0x80 && g_classNames && !g_classNames->empty())
+        name = (*g_classNames)[in.Byte() % g_classNames->size()];
+    else if (b < 0xC0) name = FieldNames()[in.Raw<std::uint16_t>() % FieldNames().size()];
+    else name = Text(in, b & 0x3F);
     Host::Value value =
         name == "length" ? Host::Value(static_cast<long>(static_cast<std::int8_t>(in.Byte()))) : Decode(in, depth + 1);
     for (const auto& [existing, ignored] : properties)
@@ -176,6 +187,37 @@ bool ToScript(Host::Machine& machine, const Catalogue::Class& c, Tarsel::CTarsel
     return true;
 }
 
+// The field names that the class reads for the type, found by converting an
+// object that holds every field name, each with its own index as text: a result
+// sets what it read under the same names; a request passes it as arguments, in
+// which a number or a text gives the index back (a boolean or a list does not).
+const std::vector<std::string>& NamesRead(Host::Machine& machine, const Catalogue::Class& c, long type)
+{
+    static std::map<std::pair<const Catalogue::Class*, long>, std::vector<std::string>> known;
+    auto [at, added] = known.try_emplace({&c, type});
+    std::vector<std::string>& names = at->second;
+    if (!added) return names;
+    Host::Object probe;
+    probe.properties.emplace_back("msgType", type);
+    for (std::size_t i = 0; i < FieldNames().size(); ++i)
+        probe.properties.emplace_back(FieldNames()[i], std::to_string(i));
+    MessagePtr m = FromScript(machine, c, probe);
+    Host::Value built;
+    if (!ToScript(machine, c, *m, built) || !std::holds_alternative<Host::Object>(built.v)) return names;
+    const auto& object = std::get<Host::Object>(built.v);
+    for (const auto& [name, value] : object.properties) names.push_back(name);
+    for (std::size_t k = 1; k < object.arguments.size(); ++k) {
+        const Host::Value& v = object.arguments[k];
+        double index = -1;
+        if (const long* l = std::get_if<long>(&v.v)) index = static_cast<double>(*l);
+        else if (const double* d = std::get_if<double>(&v.v)) index = *d;
+        else if (const std::string* t = std::get_if<std::string>(&v.v)) index = std::atof(t->c_str());
+        if (index >= 0 && index < static_cast<double>(FieldNames().size()))
+            names.push_back(FieldNames()[static_cast<std::size_t>(index)]);
+    }
+    return names;
+}
+
 Host::Value Without(const Host::Object& object, std::size_t index)
 {
     Host::Object less = object;
@@ -229,11 +271,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzSupport::Subject() = c.name;
     const std::uint8_t flags = in.Byte();
     UseCharacterSet(flags & 1);
-    machine.SetCollectOnEveryAllocation(flags & 2);
 
     Host::Object input;
     const std::uint8_t type = in.Byte();
-    input.properties.emplace_back("msgType", type < 0xF0 ? Host::Value(c.types[type % c.typeCount]) : Decode(in, 1));
+    g_classNames = nullptr;
+    if (type < 0xF0) {
+        const long number = c.types[type % c.typeCount];
+        input.properties.emplace_back("msgType", number);
+        g_classNames = &NamesRead(machine, c, number);
+    } else {
+        input.properties.emplace_back("msgType", Decode(in, 1));
+    }
+    machine.SetCollectOnEveryAllocation(flags & 2);
     while (!in.Empty() && input.properties.size() < kMaxMembers) DecodeMember(in, 0, input.properties);
 
     const long liveBlocks = Platform::TaskMemory::LiveBlocks();

@@ -79,12 +79,14 @@ seed FuzzMessageBags adapter-keys '\377\000\001\144\010\001\000\000\000\000\000\
 # Script objects: class (2 bytes), flags (1: UTF-8, 2: collect at every
 # allocation), "msgType" (a byte below 0xF0: one of the class's type numbers),
 # then properties: a name (below 0x40: msgType, Result, ResultString, length,
-# 0, 1 by the byte modulo 6; below 0xC0: a field name by the next 2 bytes; else
-# that many bytes of the low 6 bits) and a value (kind by the byte modulo 9:
+# 0, 1 by the byte modulo 6; below 0x80: a field name the class reads, by the
+# next byte; below 0xC0: any field name by the next 2 bytes; else that many
+# bytes of the low 6 bits) and a value (kind by the byte modulo 9:
 # undefined, null, boolean, long, small long, double, text, array, object).
 seed FuzzScriptObjects request-type '\000\000\001\002'
 seed FuzzScriptObjects result-properties '\001\000\001\002\001\003\052\000\000\000\000\000\000\000\002\006\005hello'
-seed FuzzScriptObjects field-names '\002\001\001\002\100\000\000\006\003abc\100\001\000\007\003\004\001\004\002\004\003\100\002\000\004\377'
+seed FuzzScriptObjects field-names '\002\001\001\002\200\000\000\006\003abc\200\001\000\007\003\004\001\004\002\004\003\200\002\000\004\377'
+seed FuzzScriptObjects names-read '\002\001\001\002\100\000\006\003abc\100\001\004\007\100\002\007\002\004\001\004\002'
 seed FuzzScriptObjects nested '\003\001\003\002\100\003\000\010\003\003\002\004\000\004\005\000\000\000\000\000\000\370\177\004\005\000\000\000\000\000\000\360\177'
 seed FuzzScriptObjects odd-texts '\004\002\000\002\002\006\002\303\050\100\004\000\006\004\355\240\200x\302\002zz\002\001'
 seed FuzzScriptObjects type-as-value '\005\000\001\360\005\000\000\000\000\000\000\370\077'
