@@ -611,12 +611,6 @@ struct Machine::Impl : Engine {
     using Engine::Engine;
 };
 
-bool Object::operator==(const Object& other) const
-{
-    return constructor == other.constructor && arguments == other.arguments && properties == other.properties &&
-           isArray == other.isArray && elements == other.elements;
-}
-
 std::string ToString(const Value& value)
 {
     return std::visit(

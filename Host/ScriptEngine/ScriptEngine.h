@@ -33,15 +33,24 @@ struct Null {
 // A constructor function itself (a property of the global object) shows as an
 // Object whose constructor is "Function" and whose single argument is its name.
 // Index properties of a plain object are named by their decimal index ("0", "1").
-struct Object {
+//
+// A template over the value type only so that the initializers of its vectors
+// are compiled where an Object is made, once Value is complete; Object is its
+// one instance.
+template <class V> struct BasicObject {
     // Every member has an initializer, so designated initializers may leave any out.
-    std::string constructor{};                                // "" for a plain object or an array
-    std::vector<Value> arguments{};                           // what the constructor was called with
-    std::vector<std::pair<std::string, Value>> properties{};  // named properties, in the order first set
+    std::string constructor{};                            // "" for a plain object or an array
+    std::vector<V> arguments{};                           // what the constructor was called with
+    std::vector<std::pair<std::string, V>> properties{};  // named properties, in the order first set
     bool isArray = false;
-    std::vector<Value> elements{};  // array elements by index (arrays only)
-    bool operator==(const Object&) const;
+    std::vector<V> elements{};  // array elements by index (arrays only)
+    bool operator==(const BasicObject& other) const
+    {
+        return constructor == other.constructor && arguments == other.arguments && properties == other.properties &&
+               isArray == other.isArray && elements == other.elements;
+    }
 };
+using Object = BasicObject<Value>;
 struct Value {
     using Variant = std::variant<Undefined, Null, bool, long, double, std::string, Object>;
     Variant v;
