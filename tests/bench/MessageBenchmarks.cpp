@@ -168,38 +168,54 @@ private:
 };
 
 // NUL-terminated UTF-8 to wide text; empty when malformed, overlong or a surrogate.
+// The loop has the library's shape: room sized once (never more characters than
+// bytes), one test for the common byte, written through a pointer, then the size set.
 void DecodeUtf8(const char* text, std::wstring& out)
 {
-    out.clear();
-    if (!text) return;
+    if (!text) return out.clear();
     const std::size_t n = std::strlen(text);
     out.resize(n);
-    wchar_t* o = out.data();
-    const auto* p = reinterpret_cast<const unsigned char*>(text);
-    const auto* end = p + n;
-    while (p < end) {
+    auto* p = reinterpret_cast<const unsigned char*>(text);
+    auto* const end = p + n;
+    wchar_t* const first = out.data();
+    wchar_t* o = first;
+    while (p != end) {
         char32_t c = *p;
-        if (c < 0x80) {
+        if (c - 1 < 0x7F) {  // 0x01 to 0x7F; strlen has stopped before any NUL
             *o++ = static_cast<wchar_t>(c);
             ++p;
             continue;
         }
         int extra;
         char32_t min;
-        if ((c & 0xE0) == 0xC0) extra = 1, c &= 0x1F, min = 0x80;
-        else if ((c & 0xF0) == 0xE0) extra = 2, c &= 0x0F, min = 0x800;
-        else if ((c & 0xF8) == 0xF0) extra = 3, c &= 0x07, min = 0x10000;
-        else return out.clear();
-        if (end - p <= extra) return out.clear();
-        for (int k = 1; k <= extra; ++k) {
-            if ((p[k] & 0xC0) != 0x80) return out.clear();
-            c = (c << 6) | (p[k] & 0x3F);
+        if ((c & 0xE0) == 0xC0) {
+            extra = 1, c &= 0x1F, min = 0x80;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2, c &= 0x0F, min = 0x800;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3, c &= 0x07, min = 0x10000;
+        } else {
+            o = nullptr;
+            break;
         }
-        if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return out.clear();
+        if (end - p <= extra) {
+            o = nullptr;
+            break;
+        }
+        int k = 1;
+        for (; k <= extra; ++k) {
+            const unsigned char b = p[k];
+            if ((b & 0xC0) != 0x80) break;
+            c = (c << 6) | (b & 0x3F);
+        }
+        if (k <= extra || c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+            o = nullptr;
+            break;
+        }
         *o++ = static_cast<wchar_t>(c);
         p += extra + 1;
     }
-    out.resize(o - out.data());
+    out.resize(o ? static_cast<std::size_t>(o - first) : 0);
 }
 
 // ---- Bag ------------------------------------------------------------------------
@@ -365,7 +381,7 @@ void CTarselMessageBenchAsync::FloorConvertFromNox(zkMachineRecord* the, zkSlotR
     qwRemember(the, &array);
     long length = qwToInteger(the, FloorGet(the, array, qwID(the, "length")));
     m_Titles.clear();
-    if (length > 0 && length <= 0x7FFFFFFF) {
+    if (length > 0 && length <= zkMaxArrayLength) {
         m_Titles.reserve(static_cast<std::size_t>(std::min(length, 1024L)));
         for (long i = 0; i < length; ++i)
             Floor::DecodeUtf8(qwToString(the, FloorGet(the, array, i)), m_Titles.emplace_back());
