@@ -235,11 +235,17 @@ template <class T> long ReadVector(const MessageInfoEntry* e, std::vector<T>& va
 // A single value read from an entry (the first with its key, or null).
 template <class T> long ReadValue(const MessageInfoEntry* e, T& value)
 {
-    if (!Readable<T>(e) || e->count != 1) return E_FAIL;
-    T read;
-    Codec<T>::Get(e->values[0], read);
-    value = std::move(read);
-    return S_OK;
+    if constexpr (std::is_arithmetic_v<T>) {  // the one value, without the loop over the values
+        if (!e || e->count != 1 || !e->values || e->values[0].vt != Codec<T>::vt) return E_FAIL;
+        Codec<T>::Get(e->values[0], value);
+        return S_OK;
+    } else {
+        if (!Readable<T>(e) || e->count != 1) return E_FAIL;
+        T read;
+        Codec<T>::Get(e->values[0], read);
+        value = std::move(read);
+        return S_OK;
+    }
 }
 
 template <class T> long ReadVector(const CMessageInfo& bag, long key, std::vector<T>& values)
