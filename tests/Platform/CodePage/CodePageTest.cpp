@@ -77,6 +77,28 @@ TEST(CodePage, OnePassUtf8FailsWhereTheStringFormsFail)
     }
 }
 
+TEST(CodePage, Utf8RunsOfPlainBytesAroundAnyOtherByte)
+{
+    // Texts long enough to be read eight plain bytes at a time, with the range's
+    // ends (0x01, 0x7F) among them and a byte that ends a run at every position.
+    const std::string plain = "\x01"
+                              "abcdefghijklmnopqrstuvwxy\x7F";
+    const std::wstring plainWide = L"\x01"
+                                   L"abcdefghijklmnopqrstuvwxy\x7F";
+    for (std::size_t at = 0; at <= plain.size(); ++at) {
+        SCOPED_TRACE(at);
+        const std::string head = plain.substr(0, at), tail = plain.substr(at);
+        const std::wstring wideHead = plainWide.substr(0, at), wideTail = plainWide.substr(at);
+        EXPECT_EQ(FromUtf8(head + "\xC3\xA9" + tail), wideHead + L"\u00e9" + wideTail);
+        const std::string withNul = head + std::string(1, '\0') + tail;
+        EXPECT_EQ(FromUtf8(withNul), wideHead);  // the one-pass form stops at the NUL
+        std::wstring out;
+        EXPECT_TRUE(CodePage::Utf8ToWide(withNul, out));
+        EXPECT_EQ(out, wideHead + L'\0' + wideTail);  // the string form keeps it
+        EXPECT_EQ(FromUtf8(head + "\x80" + tail), L"<invalid>");
+    }
+}
+
 TEST(CodePage, OnePassUtf16ToWideJoinsPairsAndStopsAtTheFirstNul)
 {
     EXPECT_EQ(FromUtf16(u"a\U0001F600b"), L"a\U0001F600b");
