@@ -18,6 +18,7 @@
 #include <dlfcn.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -169,7 +170,8 @@ private:
 
 // NUL-terminated UTF-8 to wide text; empty when malformed, overlong or a surrogate.
 // The loop has the library's shape: room sized once (never more characters than
-// bytes), one test for the common byte, written through a pointer, then the size set.
+// bytes), eight common bytes at a time, then one test for a common byte, written
+// through a pointer, then the size set.
 void DecodeUtf8(const char* text, std::wstring& out)
 {
     if (!text) return out.clear();
@@ -180,6 +182,15 @@ void DecodeUtf8(const char* text, std::wstring& out)
     wchar_t* const first = out.data();
     wchar_t* o = first;
     while (p != end) {
+        while (end - p >= 8) {  // eight bytes from 0x01 to 0x7F at a time
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            if (((word | (word - 0x0101010101010101u)) & 0x8080808080808080u) != 0) break;
+            for (int k = 0; k < 8; ++k) o[k] = static_cast<wchar_t>(p[k]);
+            p += 8;
+            o += 8;
+        }
+        if (p == end) break;
         char32_t c = *p;
         if (c - 1 < 0x7F) {  // 0x01 to 0x7F; strlen has stopped before any NUL
             *o++ = static_cast<wchar_t>(c);
