@@ -112,9 +112,17 @@ template <bool StopAtNul> std::size_t DecodeUtf8(const char* text, const char* t
 template <bool StopAtNul> std::size_t DecodeUtf16(const char16_t* p, const char16_t* end, wchar_t* out)
 {
     wchar_t* o = out;
+    auto plain = [](char16_t unit) { return static_cast<char32_t>(unit) - 1 < 0xD7FF; };  // U+0001 to U+D7FF
     while (p != end) {
+        // Four units at a time while each is a plain one, the common case.
+        while (end - p >= 4 && (plain(p[0]) & plain(p[1]) & plain(p[2]) & plain(p[3]))) {
+            for (int k = 0; k < 4; ++k) o[k] = static_cast<wchar_t>(p[k]);
+            p += 4;
+            o += 4;
+        }
+        if (p == end) break;
         char32_t c = *p++;
-        if (c - 1 >= 0xD7FF) {  // not U+0001 to U+D7FF, the common case
+        if (c - 1 >= 0xD7FF) {  // not U+0001 to U+D7FF
             if (IsSurrogate(c)) {
                 if (c <= 0xDBFF && p != end && *p >= 0xDC00 && *p <= 0xDFFF)
                     c = 0x10000 + ((c - 0xD800) << 10) + (*p++ - 0xDC00);

@@ -112,6 +112,24 @@ TEST(CodePage, OnePassUtf16ToWideJoinsPairsAndStopsAtTheFirstNul)
     EXPECT_EQ(whole, std::wstring(L"a\0b", 3));
 }
 
+TEST(CodePage, Utf16RunsOfPlainUnitsAroundAnyOtherUnit)
+{
+    // Texts long enough to be read four plain units at a time, with the plain
+    // range's ends (U+0001, U+D7FF) among them and a unit that ends a run at every position.
+    const std::u16string plain = u"\u0001abcdefghij\uD7FF";
+    const std::wstring plainWide = L"\u0001abcdefghij\uD7FF";
+    for (std::size_t at = 0; at <= plain.size(); ++at) {
+        SCOPED_TRACE(at);
+        const std::u16string head = plain.substr(0, at), tail = plain.substr(at);
+        const std::wstring wideHead = plainWide.substr(0, at), wideTail = plainWide.substr(at);
+        EXPECT_EQ(FromUtf16(head + u"\U0001F600" + tail), wideHead + L"\U0001F600" + wideTail);
+        EXPECT_EQ(FromUtf16(head + u"\uE000" + tail), wideHead + L"\uE000" + wideTail);
+        EXPECT_EQ(FromUtf16(head + std::u16string(1, char16_t(0xDC00)) + tail),
+                  wideHead + wchar_t(0xDC00) + wideTail);  // a lone surrogate passes as itself
+        EXPECT_EQ(FromUtf16(head + std::u16string(1, u'\0') + tail), wideHead);
+    }
+}
+
 TEST(CodePage, WideToUtf16StopsBeforeACharacterWithoutRoomAndGoesOn)
 {
     const std::wstring text = L"ab\U0001F600c";
