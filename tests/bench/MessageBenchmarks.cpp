@@ -111,7 +111,15 @@ void ReadBstr(BSTR b, std::wstring& out)
     out.resize(n);
     wchar_t* o = out.data();
     std::size_t w = 0;
+    auto plain = [](char16_t unit) { return static_cast<char32_t>(unit) - 1 < 0xD7FF; };  // U+0001 to U+D7FF
     for (std::size_t i = 0; i < n; ++i) {
+        // Four plain units at a time, as the library reads them.
+        while (n - i >= 4 && (plain(b[i]) & plain(b[i + 1]) & plain(b[i + 2]) & plain(b[i + 3]))) {
+            for (int k = 0; k < 4; ++k) o[w + k] = static_cast<wchar_t>(b[i + k]);
+            i += 4;
+            w += 4;
+        }
+        if (i == n) break;
         char32_t c = b[i];
         if (c - 1 >= 0xD7FF) {  // not U+0001 to U+D7FF
             if (c == 0) break;
