@@ -2,6 +2,7 @@
 // class's descriptor.
 #include "Marshal.h"
 
+#include "BagCodec.h"
 #include "CodePage.h"
 #include "TarselException.h"
 #include "WideString.h"
@@ -63,75 +64,6 @@ template <class Self, class F> decltype(auto) VisitField(const FieldDesc& f, Sel
         return as(static_cast<std::vector<std::string>*>(nullptr));
     }
     __builtin_unreachable();
-}
-
-// ---- Property bag -------------------------------------------------------------
-
-long Add(CMessageInfo& b, long k, const long& v) { return b.AddLongValue(k, v); }
-long Add(CMessageInfo& b, long k, const unsigned long& v) { return b.AddULongValue(k, v); }
-long Add(CMessageInfo& b, long k, const bool& v) { return b.AddBoolValue(k, v); }
-long Add(CMessageInfo& b, long k, const float& v) { return b.AddFloatValue(k, v); }
-long Add(CMessageInfo& b, long k, const double& v) { return b.AddDoubleValue(k, v); }
-long Add(CMessageInfo& b, long k, const std::wstring& v) { return b.AddWStringValue(k, v); }
-long Add(CMessageInfo& b, long k, const std::string& v) { return b.AddStringValue(k, v); }
-long Add(CMessageInfo& b, long k, const std::vector<long>& v) { return b.AddLongVector(k, v); }
-long Add(CMessageInfo& b, long k, const std::vector<unsigned long>& v) { return b.AddULongVector(k, v); }
-long Add(CMessageInfo& b, long k, const std::vector<bool>& v) { return b.AddBoolVector(k, v); }
-long Add(CMessageInfo& b, long k, const std::vector<float>& v) { return b.AddFloatVector(k, v); }
-long Add(CMessageInfo& b, long k, const std::vector<double>& v) { return b.AddDoubleVector(k, v); }
-long Add(CMessageInfo& b, long k, const std::vector<std::wstring>& v) { return b.AddWStringVector(k, v); }
-long Add(CMessageInfo& b, long k, const std::vector<std::string>& v) { return b.AddStringVector(k, v); }
-
-long Read(const CMessageInfo& b, long k, long& v) { return b.ReadLongValue(k, v); }
-long Read(const CMessageInfo& b, long k, unsigned long& v) { return b.ReadULongValue(k, v); }
-long Read(const CMessageInfo& b, long k, bool& v) { return b.ReadBoolValue(k, v); }
-long Read(const CMessageInfo& b, long k, float& v) { return b.ReadFloatValue(k, v); }
-long Read(const CMessageInfo& b, long k, double& v) { return b.ReadDoubleValue(k, v); }
-long Read(const CMessageInfo& b, long k, std::wstring& v) { return b.ReadWStringValue(k, v); }
-long Read(const CMessageInfo& b, long k, std::string& v) { return b.ReadStringValue(k, v); }
-long Read(const CMessageInfo& b, long k, std::vector<long>& v) { return b.ReadLongVector(k, v); }
-long Read(const CMessageInfo& b, long k, std::vector<unsigned long>& v) { return b.ReadULongVector(k, v); }
-long Read(const CMessageInfo& b, long k, std::vector<bool>& v) { return b.ReadBoolVector(k, v); }
-long Read(const CMessageInfo& b, long k, std::vector<float>& v) { return b.ReadFloatVector(k, v); }
-long Read(const CMessageInfo& b, long k, std::vector<double>& v) { return b.ReadDoubleVector(k, v); }
-long Read(const CMessageInfo& b, long k, std::vector<std::wstring>& v) { return b.ReadWStringVector(k, v); }
-long Read(const CMessageInfo& b, long k, std::vector<std::string>& v) { return b.ReadStringVector(k, v); }
-
-// The fields a bag carries for a type: the type's row, or the list that ignores the type.
-const FieldList* BagFields(const MessageDescriptor& d, long type)
-{
-    if (d.bagMode != BagMode::ByType) return &d.bag;
-    const TypeRow* row = d.FindRow(type);
-    return row ? &row->fields : nullptr;
-}
-
-// Runs op on each keyed bag field of the type, stopping at the first failure.
-template <class Op> long ForEachBagField(const MessageDescriptor& d, long type, Op&& op)
-{
-    const FieldList* list = BagFields(d, type);
-    long hr = S_OK;
-    if (!list) return hr;
-    for (std::uint8_t i = 0; i < list->count; ++i) {
-        const FieldDesc& f = d.fields[list->index[i]];
-        if (f.key == kNoKey) continue;
-        hr = op(f);
-        if (FAILED(hr)) return hr;
-    }
-    return hr;
-}
-
-long WriteFields(const MessageDescriptor& d, long type, const void* self, CMessageInfo& info)
-{
-    return ForEachBagField(d, type, [&](const FieldDesc& f) {
-        return VisitField(f, self, [&](const auto& member) { return Add(info, f.key, member); });
-    });
-}
-
-long ReadFields(const MessageDescriptor& d, long type, void* self, const CMessageInfo& info)
-{
-    return ForEachBagField(d, type, [&](const FieldDesc& f) {
-        return VisitField(f, self, [&](auto& member) { return Read(info, f.key, member); });
-    });
 }
 
 // ---- Script objects -------------------------------------------------------------
@@ -329,32 +261,53 @@ long ReadType(zkMachineRecord* the, const zkSlotRecord& object)
 
 }  // namespace
 
-long WriteMessageInfo(const MessageDescriptor& d, const CTarselMessageTypes& base, const void* self, CMessageInfo& info,
-                      std::string& name, const std::string& messageName)
+// ---- Property bag ---------------------------------------------------------------
+
+#define TSL_FIELD_CODEC(T)                                                                                             \
+    long AddField(CMessageInfo& info, long key, const T& value)                                                        \
+    {                                                                                                                  \
+        if constexpr (std::is_arithmetic_v<T>) return Bag::AddNumber<T>(info, key, value);                             \
+        else return Bag::AddEntry<T>(info, key, Bag::One<T>{value});                                                   \
+    }                                                                                                                  \
+    long AddField(CMessageInfo& info, long key, const std::vector<T>& values)                                          \
+    {                                                                                                                  \
+        return Bag::AddEntry<T>(info, key, values);                                                                    \
+    }                                                                                                                  \
+    long ReadField(const MessageInfoEntry* entry, T& value) { return Bag::ReadValue<T>(entry, value); }                \
+    long ReadField(const MessageInfoEntry* entry, std::vector<T>& values) { return Bag::ReadVector<T>(entry, values); }
+
+TSL_FIELD_CODEC(long)
+TSL_FIELD_CODEC(unsigned long)
+TSL_FIELD_CODEC(bool)
+TSL_FIELD_CODEC(float)
+TSL_FIELD_CODEC(double)
+TSL_FIELD_CODEC(std::wstring)
+TSL_FIELD_CODEC(std::string)
+
+#undef TSL_FIELD_CODEC
+
+const MessageInfoEntry* FieldEntries::Search(long key) const { return Bag::FindEntry(m_info, key); }
+
+void WriteOwnKeys(const CTarselMessageTypes& base, CMessageInfo& info) { AddField(info, 0, base.GetType()); }
+
+void WriteOwnKeys(const CTarselMessageResultTypes& base, CMessageInfo& info)
 {
-    base.CTarselMessageTypes::GetMessageInfo(info, name);  // key 0; its outcome does not stop the fields
-    name = messageName;
-    return WriteFields(d, base.GetType(), self, info);
+    // Up to the first that cannot be added.
+    if (SUCCEEDED(AddField(info, 0, base.GetType())) && SUCCEEDED(AddField(info, 1, MessageAccess::Result(base))))
+        AddField(info, 2, MessageAccess::ResultString(base));
 }
 
-long WriteMessageInfo(const MessageDescriptor& d, const CTarselMessageResultTypes& base, const void* self,
-                      CMessageInfo& info, std::string& name, const std::string& messageName)
+void ReadOwnKeys(CTarselMessageTypes& base, const CMessageInfo& info)
 {
-    base.CTarselMessageResultTypes::GetMessageInfo(info, name);  // keys 0, 1, 2
-    name = messageName;
-    return WriteFields(d, base.GetType(), self, info);
+    ReadField(Bag::FindEntry(info, 0), MessageAccess::Type(base));  // a missing key 0 keeps the current type
 }
 
-long ReadMessageInfo(const MessageDescriptor& d, CTarselMessageTypes& base, void* self, const CMessageInfo& info)
+void ReadOwnKeys(CTarselMessageResultTypes& base, const CMessageInfo& info)
 {
-    base.CTarselMessageTypes::SetMessageInfo(info);  // a missing key 0 keeps the current type
-    return ReadFields(d, base.GetType(), self, info);
-}
-
-long ReadMessageInfo(const MessageDescriptor& d, CTarselMessageResultTypes& base, void* self, const CMessageInfo& info)
-{
-    base.CTarselMessageResultTypes::SetMessageInfo(info);
-    return ReadFields(d, base.GetType(), self, info);
+    // Up to the first that cannot be read.
+    if (SUCCEEDED(ReadField(Bag::FindEntry(info, 0), MessageAccess::Type(base))) &&
+        SUCCEEDED(ReadField(Bag::FindEntry(info, 1), MessageAccess::Result(base))))
+        ReadField(Bag::FindEntry(info, 2), MessageAccess::ResultString(base));
 }
 
 zkSlotRecord ToNox(const MessageDescriptor& d, const CTarselMessageTypes& base, const void* self, zkMachineRecord* the)

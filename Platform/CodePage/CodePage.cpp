@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <iconv.h>
 #include <langinfo.h>
@@ -59,6 +60,17 @@ template <bool StopAtNul> std::size_t DecodeUtf8(const char* text, const char* t
     auto* const end = reinterpret_cast<const unsigned char*>(textEnd);
     wchar_t* o = out;
     while (p != end) {
+        // Eight bytes at a time while each is from 0x01 to 0x7F: no byte has its top
+        // bit, and none is 0, which alone turns into 0xFF when one is taken from each.
+        while (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            if (((word | (word - 0x0101010101010101u)) & 0x8080808080808080u) != 0) break;
+            for (int k = 0; k < 8; ++k) o[k] = static_cast<wchar_t>(p[k]);
+            p += 8;
+            o += 8;
+        }
+        if (p == end) break;
         char32_t c = *p;
         if (c - 1 < 0x7F) {  // a byte from 0x01 to 0x7F, the common case, in one test
             *o++ = static_cast<wchar_t>(c);
@@ -100,9 +112,17 @@ template <bool StopAtNul> std::size_t DecodeUtf8(const char* text, const char* t
 template <bool StopAtNul> std::size_t DecodeUtf16(const char16_t* p, const char16_t* end, wchar_t* out)
 {
     wchar_t* o = out;
+    auto plain = [](char16_t unit) { return static_cast<char32_t>(unit) - 1 < 0xD7FF; };  // U+0001 to U+D7FF
     while (p != end) {
+        // Four units at a time while each is a plain one, the common case.
+        while (end - p >= 4 && (plain(p[0]) & plain(p[1]) & plain(p[2]) & plain(p[3]))) {
+            for (int k = 0; k < 4; ++k) o[k] = static_cast<wchar_t>(p[k]);
+            p += 4;
+            o += 4;
+        }
+        if (p == end) break;
         char32_t c = *p++;
-        if (c - 1 >= 0xD7FF) {  // not U+0001 to U+D7FF, the common case
+        if (c - 1 >= 0xD7FF) {  // not U+0001 to U+D7FF
             if (IsSurrogate(c)) {
                 if (c <= 0xDBFF && p != end && *p >= 0xDC00 && *p <= 0xDFFF)
                     c = 0x10000 + ((c - 0xD800) << 10) + (*p++ - 0xDC00);

@@ -18,6 +18,7 @@
 #include <dlfcn.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -110,7 +111,15 @@ void ReadBstr(BSTR b, std::wstring& out)
     out.resize(n);
     wchar_t* o = out.data();
     std::size_t w = 0;
+    auto plain = [](char16_t unit) { return static_cast<char32_t>(unit) - 1 < 0xD7FF; };  // U+0001 to U+D7FF
     for (std::size_t i = 0; i < n; ++i) {
+        // Four plain units at a time, as the library reads them.
+        while (n - i >= 4 && (plain(b[i]) & plain(b[i + 1]) & plain(b[i + 2]) & plain(b[i + 3]))) {
+            for (int k = 0; k < 4; ++k) o[w + k] = static_cast<wchar_t>(b[i + k]);
+            i += 4;
+            w += 4;
+        }
+        if (i == n) break;
         char32_t c = b[i];
         if (c - 1 >= 0xD7FF) {  // not U+0001 to U+D7FF
             if (c == 0) break;
@@ -168,38 +177,64 @@ private:
 };
 
 // NUL-terminated UTF-8 to wide text; empty when malformed, overlong or a surrogate.
+// The loop has the library's shape: room sized once (never more characters than
+// bytes), eight common bytes at a time, then one test for a common byte, written
+// through a pointer, then the size set.
 void DecodeUtf8(const char* text, std::wstring& out)
 {
-    out.clear();
-    if (!text) return;
+    if (!text) return out.clear();
     const std::size_t n = std::strlen(text);
     out.resize(n);
-    wchar_t* o = out.data();
-    const auto* p = reinterpret_cast<const unsigned char*>(text);
-    const auto* end = p + n;
-    while (p < end) {
+    auto* p = reinterpret_cast<const unsigned char*>(text);
+    auto* const end = p + n;
+    wchar_t* const first = out.data();
+    wchar_t* o = first;
+    while (p != end) {
+        while (end - p >= 8) {  // eight bytes from 0x01 to 0x7F at a time
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            if (((word | (word - 0x0101010101010101u)) & 0x8080808080808080u) != 0) break;
+            for (int k = 0; k < 8; ++k) o[k] = static_cast<wchar_t>(p[k]);
+            p += 8;
+            o += 8;
+        }
+        if (p == end) break;
         char32_t c = *p;
-        if (c < 0x80) {
+        if (c - 1 < 0x7F) {  // 0x01 to 0x7F; strlen has stopped before any NUL
             *o++ = static_cast<wchar_t>(c);
             ++p;
             continue;
         }
         int extra;
         char32_t min;
-        if ((c & 0xE0) == 0xC0) extra = 1, c &= 0x1F, min = 0x80;
-        else if ((c & 0xF0) == 0xE0) extra = 2, c &= 0x0F, min = 0x800;
-        else if ((c & 0xF8) == 0xF0) extra = 3, c &= 0x07, min = 0x10000;
-        else return out.clear();
-        if (end - p <= extra) return out.clear();
-        for (int k = 1; k <= extra; ++k) {
-            if ((p[k] & 0xC0) != 0x80) return out.clear();
-            c = (c << 6) | (p[k] & 0x3F);
+        if ((c & 0xE0) == 0xC0) {
+            extra = 1, c &= 0x1F, min = 0x80;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2, c &= 0x0F, min = 0x800;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3, c &= 0x07, min = 0x10000;
+        } else {
+            o = nullptr;
+            break;
         }
-        if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return out.clear();
+        if (end - p <= extra) {
+            o = nullptr;
+            break;
+        }
+        int k = 1;
+        for (; k <= extra; ++k) {
+            const unsigned char b = p[k];
+            if ((b & 0xC0) != 0x80) break;
+            c = (c << 6) | (b & 0x3F);
+        }
+        if (k <= extra || c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+            o = nullptr;
+            break;
+        }
         *o++ = static_cast<wchar_t>(c);
         p += extra + 1;
     }
-    out.resize(o - out.data());
+    out.resize(o ? static_cast<std::size_t>(o - first) : 0);
 }
 
 // ---- Bag ------------------------------------------------------------------------
@@ -365,7 +400,7 @@ void CTarselMessageBenchAsync::FloorConvertFromNox(zkMachineRecord* the, zkSlotR
     qwRemember(the, &array);
     long length = qwToInteger(the, FloorGet(the, array, qwID(the, "length")));
     m_Titles.clear();
-    if (length > 0 && length <= 0x7FFFFFFF) {
+    if (length > 0 && length <= zkMaxArrayLength) {
         m_Titles.reserve(static_cast<std::size_t>(std::min(length, 1024L)));
         for (long i = 0; i < length; ++i)
             Floor::DecodeUtf8(qwToString(the, FloorGet(the, array, i)), m_Titles.emplace_back());

@@ -77,6 +77,28 @@ TEST(CodePage, OnePassUtf8FailsWhereTheStringFormsFail)
     }
 }
 
+TEST(CodePage, Utf8RunsOfPlainBytesAroundAnyOtherByte)
+{
+    // Texts long enough to be read eight plain bytes at a time, with the range's
+    // ends (0x01, 0x7F) among them and a byte that ends a run at every position.
+    const std::string plain = "\x01"
+                              "abcdefghijklmnopqrstuvwxy\x7F";
+    const std::wstring plainWide = L"\x01"
+                                   L"abcdefghijklmnopqrstuvwxy\x7F";
+    for (std::size_t at = 0; at <= plain.size(); ++at) {
+        SCOPED_TRACE(at);
+        const std::string head = plain.substr(0, at), tail = plain.substr(at);
+        const std::wstring wideHead = plainWide.substr(0, at), wideTail = plainWide.substr(at);
+        EXPECT_EQ(FromUtf8(head + "\xC3\xA9" + tail), wideHead + L"\u00e9" + wideTail);
+        const std::string withNul = head + std::string(1, '\0') + tail;
+        EXPECT_EQ(FromUtf8(withNul), wideHead);  // the one-pass form stops at the NUL
+        std::wstring out;
+        EXPECT_TRUE(CodePage::Utf8ToWide(withNul, out));
+        EXPECT_EQ(out, wideHead + L'\0' + wideTail);  // the string form keeps it
+        EXPECT_EQ(FromUtf8(head + "\x80" + tail), L"<invalid>");
+    }
+}
+
 TEST(CodePage, OnePassUtf16ToWideJoinsPairsAndStopsAtTheFirstNul)
 {
     EXPECT_EQ(FromUtf16(u"a\U0001F600b"), L"a\U0001F600b");
@@ -88,6 +110,24 @@ TEST(CodePage, OnePassUtf16ToWideJoinsPairsAndStopsAtTheFirstNul)
     std::wstring whole;
     CodePage::Utf16ToWide(std::u16string(u"a\0b", 3), whole);
     EXPECT_EQ(whole, std::wstring(L"a\0b", 3));
+}
+
+TEST(CodePage, Utf16RunsOfPlainUnitsAroundAnyOtherUnit)
+{
+    // Texts long enough to be read four plain units at a time, with the plain
+    // range's ends (U+0001, U+D7FF) among them and a unit that ends a run at every position.
+    const std::u16string plain = u"\u0001abcdefghij\uD7FF";
+    const std::wstring plainWide = L"\u0001abcdefghij\uD7FF";
+    for (std::size_t at = 0; at <= plain.size(); ++at) {
+        SCOPED_TRACE(at);
+        const std::u16string head = plain.substr(0, at), tail = plain.substr(at);
+        const std::wstring wideHead = plainWide.substr(0, at), wideTail = plainWide.substr(at);
+        EXPECT_EQ(FromUtf16(head + u"\U0001F600" + tail), wideHead + L"\U0001F600" + wideTail);
+        EXPECT_EQ(FromUtf16(head + u"\uE000" + tail), wideHead + L"\uE000" + wideTail);
+        EXPECT_EQ(FromUtf16(head + std::u16string(1, char16_t(0xDC00)) + tail),
+                  wideHead + wchar_t(0xDC00) + wideTail);  // a lone surrogate passes as itself
+        EXPECT_EQ(FromUtf16(head + std::u16string(1, u'\0') + tail), wideHead);
+    }
 }
 
 TEST(CodePage, WideToUtf16StopsBeforeACharacterWithoutRoomAndGoesOn)

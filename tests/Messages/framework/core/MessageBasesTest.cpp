@@ -184,6 +184,75 @@ TEST(MessageBases, AFilledBagIsTwiceAsLongAndReadsTheFirst)
     EXPECT_EQ(back.GetSymbol(), L"first");
 }
 
+TEST(MessageBases, BagReadTakesTheFirstEntryOfEachKeyInAnyOrder)
+{
+    // Type 2 reads Title (15), then Count (10), then Result (25). Whatever the order
+    // of the entries, each field comes from the first entry with its key; one of the
+    // wrong type is not read, and a later entry with the key does not stand in for it.
+    struct Value {
+        long key;
+        const wchar_t* text;  // null: the number
+        long number;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Value> bag;
+        long hr;
+        const wchar_t* title;
+        long count, result;
+    };
+    const Case cases[] = {
+        {"writer's order, keys repeated after",
+         {{0, nullptr, 2}, {15, L"a", 0}, {10, nullptr, 1}, {25, nullptr, 7}, {15, L"b", 0}, {10, nullptr, 2}},
+         S_OK,
+         L"a",
+         1,
+         7},
+        {"reversed, keys repeated after",
+         {{25, nullptr, 7},
+          {10, nullptr, 1},
+          {15, L"a", 0},
+          {0, nullptr, 2},
+          {10, nullptr, 2},
+          {15, L"b", 0},
+          {25, nullptr, 8}},
+         S_OK,
+         L"a",
+         1,
+         7},
+        {"a later field's key first, repeated after the field before it",
+         {{0, nullptr, 2}, {15, L"a", 0}, {25, nullptr, 7}, {10, nullptr, 1}, {25, nullptr, 8}},
+         S_OK,
+         L"a",
+         1,
+         7},
+        {"framework keys among the fields",
+         {{15, L"a", 0}, {0, nullptr, 2}, {10, nullptr, 1}, {0, nullptr, 3}, {25, nullptr, 7}},
+         S_OK,
+         L"a",
+         1,
+         7},
+        {"first entry of a key has the wrong type, a right one follows",
+         {{0, nullptr, 2}, {10, L"x", 0}, {15, L"a", 0}, {10, nullptr, 5}, {25, nullptr, 7}},
+         E_FAIL,
+         L"a",
+         0,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OwnedBag bag;
+        for (const Value& v : c.bag)
+            v.text ? bag.info.AddWStringValue(v.key, v.text) : bag.info.AddLongValue(v.key, v.number);
+        Probe back;
+        EXPECT_EQ(back.SetMessageInfo(bag.info), c.hr);
+        EXPECT_EQ(back.GetType(), 2);
+        EXPECT_EQ(back.m_Title, c.title);
+        EXPECT_EQ(back.m_Count, c.count);
+        EXPECT_EQ(back.m_Result, c.result);
+    }
+}
+
 TEST(MessageBases, TestedAccessorThrowsWithItsSourceAndLeavesTheMessage)
 {
     Probe m(Probe::Type4);

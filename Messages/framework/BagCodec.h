@@ -1,0 +1,261 @@
+// How the property bag stores and reads each value type, shared by CMessageInfo's
+// members and the generic marshalling, which calls it directly so that a message's
+// fields go into and out of its bag without a call through the library's exported
+// entry points for each one. Internal to the library.
+#pragma once
+
+#include "MessageInfo.h"
+
+#include "CodePage.h"
+
+#include <algorithm>
+#include <new>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace Tarsel::Bag {
+
+// How one field type is stored in a VARIANT. Put returns false only when memory
+// for a BSTR cannot be had.
+template <class T> struct Codec;
+
+template <> struct Codec<long> {
+    static constexpr VARTYPE vt = VT_I4;
+    static bool Put(VARIANT& v, long x)
+    {
+        v.lVal = x;
+        return true;
+    }
+    static void Get(const VARIANT& v, long& x) { x = v.lVal; }
+};
+template <> struct Codec<unsigned long> {
+    static constexpr VARTYPE vt = VT_UI4;
+    static bool Put(VARIANT& v, unsigned long x)
+    {
+        v.ulVal = x;
+        return true;
+    }
+    static void Get(const VARIANT& v, unsigned long& x) { x = v.ulVal; }
+};
+template <> struct Codec<bool> {
+    static constexpr VARTYPE vt = VT_BOOL;
+    static bool Put(VARIANT& v, bool x)
+    {
+        v.boolVal = x ? VARIANT_TRUE : VARIANT_FALSE;
+        return true;
+    }
+    static void Get(const VARIANT& v, bool& x) { x = v.boolVal == VARIANT_TRUE; }
+};
+template <> struct Codec<float> {
+    static constexpr VARTYPE vt = VT_R4;
+    static bool Put(VARIANT& v, float x)
+    {
+        v.fltVal = x;
+        return true;
+    }
+    static void Get(const VARIANT& v, float& x) { x = v.fltVal; }
+};
+template <> struct Codec<double> {
+    static constexpr VARTYPE vt = VT_R8;
+    static bool Put(VARIANT& v, double x)
+    {
+        v.dblVal = x;
+        return true;
+    }
+    static void Get(const VARIANT& v, double& x) { x = v.dblVal; }
+};
+
+// The text of a BSTR up to its first NUL (null reads as empty).
+inline std::u16string_view BstrText(BSTR b)
+{
+    if (!b) return {};
+    std::u16string_view all(b, SysStringLen(b));
+    return all.substr(0, all.find(u'\0'));
+}
+
+template <class S> S UpToNul(const S& s) { return s.substr(0, s.find(typename S::value_type{})); }
+
+// Wide text goes into its BSTR in one pass up to its first NUL: room for one unit a
+// character (all that text of the basic plane needs), grown for the worst case of
+// the rest only when a supplementary character needs a pair.
+template <> struct Codec<std::wstring> {
+    static constexpr VARTYPE vt = VT_BSTR;
+    static bool Put(VARIANT& v, const std::wstring& x)
+    {
+        namespace CodePage = Platform::CodePage;
+        const std::wstring_view text(x);
+        std::size_t room = std::min(text.size(), Platform::Bstr::kMaxLength);
+        BSTR b = Platform::Bstr::Allocate(room);
+        if (!b) return false;
+        CodePage::Utf16Progress done = CodePage::WideToUtf16(text, b, room);
+        if (!done.Done(text)) {
+            room = std::min(done.written + CodePage::kUtf16PerWide * (text.size() - done.read),
+                            Platform::Bstr::kMaxLength);
+            BSTR grown = Platform::Bstr::Grow(b, room);
+            if (!grown) {
+                SysFreeString(b);
+                return false;
+            }
+            b = grown;
+            const CodePage::Utf16Progress rest =
+                CodePage::WideToUtf16(text.substr(done.read), b + done.written, room - done.written);
+            done.read += rest.read;
+            done.written += rest.written;
+            if (!done.Done(text)) {  // more than a BSTR holds
+                SysFreeString(b);
+                return false;
+            }
+        }
+        Platform::Bstr::SetLength(b, done.written);
+        v.bstrVal = b;
+        return true;
+    }
+    // Read in one pass up to the first NUL into storage sized for the worst case.
+    static void Get(const VARIANT& v, std::wstring& x)
+    {
+        const std::size_t units = Platform::Bstr::Length(v.bstrVal);  // 0 for null
+        x.resize(units);
+        x.resize(Platform::CodePage::Utf16ToWide(std::u16string_view(v.bstrVal, units), x.data()));
+    }
+};
+template <> struct Codec<std::string> {
+    static constexpr VARTYPE vt = VT_BSTR;
+    static bool Put(VARIANT& v, const std::string& x)
+    {
+        std::u16string wide;
+        if (!Platform::CodePage::AnsiToUtf16(UpToNul(std::string_view(x)), wide) || wide.size() > 0xFFFFFFF0u) {
+            v.bstrVal = nullptr;  // not valid in the thread's character set: a null BSTR
+            return true;
+        }
+        v.bstrVal = SysAllocStringLen(wide.data(), static_cast<unsigned>(wide.size()));
+        return v.bstrVal != nullptr;
+    }
+    static void Get(const VARIANT& v, std::string& x)
+    {
+        if (!Platform::CodePage::Utf16ToAnsi(BstrText(v.bstrVal), x)) x.clear();
+    }
+};
+
+// A single value seen as a range of one, so that one path adds both.
+template <class T> struct One {
+    const T& value;
+    std::size_t size() const { return 1; }
+    const T* begin() const { return &value; }
+    const T* end() const { return &value + 1; }
+};
+
+template <class T, class Range> long AddEntry(CMessageInfo& bag, long key, const Range& values)
+{
+    const std::size_t count = values.size();
+    auto* array = static_cast<VARIANT*>(CoTaskMemAlloc(count * sizeof(VARIANT)));
+    if (!array) return E_OUTOFMEMORY;
+
+    std::size_t filled = 0;
+    try {
+        for (const auto& x : values) {
+            VARIANT& v = array[filled];
+            v = VARIANT{};
+            v.vt = Codec<T>::vt;
+            if (!Codec<T>::Put(v, x)) break;
+            ++filled;
+        }
+    } catch (const std::bad_alloc&) {
+        // A conversion ran out of memory: the values made so far are freed below,
+        // like those of a failed task allocation.
+    }
+    auto* entries = filled == count ? static_cast<MessageInfoEntry*>(CoTaskMemRealloc(
+                                          bag.m_pEntries, (bag.m_lCount + 1) * sizeof(MessageInfoEntry)))
+                                    : nullptr;
+    if (!entries) {
+        for (std::size_t i = 0; i < filled; ++i) VariantClear(&array[i]);
+        CoTaskMemFree(array);
+        return E_OUTOFMEMORY;
+    }
+    bag.m_pEntries = entries;
+    bag.m_pEntries[bag.m_lCount] = MessageInfoEntry{key, static_cast<long>(count), array};
+    ++bag.m_lCount;
+    return S_OK;
+}
+
+// One number into a new entry: the same allocations as AddEntry (the value array,
+// then the grown entry array), without its loop, since a number needs no memory.
+template <class T> long AddNumber(CMessageInfo& bag, long key, T value)
+{
+    static_assert(std::is_arithmetic_v<T>);
+    auto* array = static_cast<VARIANT*>(CoTaskMemAlloc(sizeof(VARIANT)));
+    if (!array) return E_OUTOFMEMORY;
+    *array = VARIANT{};
+    array->vt = Codec<T>::vt;
+    Codec<T>::Put(*array, value);
+    auto* entries =
+        static_cast<MessageInfoEntry*>(CoTaskMemRealloc(bag.m_pEntries, (bag.m_lCount + 1) * sizeof(MessageInfoEntry)));
+    if (!entries) {
+        CoTaskMemFree(array);
+        return E_OUTOFMEMORY;
+    }
+    bag.m_pEntries = entries;
+    bag.m_pEntries[bag.m_lCount] = MessageInfoEntry{key, 1, array};
+    ++bag.m_lCount;
+    return S_OK;
+}
+
+inline const MessageInfoEntry* FindEntry(const CMessageInfo& bag, long key)
+{
+    if (!bag.m_pEntries) return nullptr;
+    for (long i = 0; i < bag.m_lCount; ++i)
+        if (bag.m_pEntries[i].key == key) return &bag.m_pEntries[i];
+    return nullptr;
+}
+
+// The values of an entry are read only when every one of them has the family's
+// type: a value of another type is never reinterpreted (a number as a BSTR pointer).
+template <class T> bool Readable(const MessageInfoEntry* e)
+{
+    if (!e || e->count <= 0 || !e->values) return false;
+    for (long i = 0; i < e->count; ++i)
+        if (e->values[i].vt != Codec<T>::vt) return false;
+    return true;
+}
+
+// A vector read from an entry (the first with its key, or null): appends its values.
+template <class T> long ReadVector(const MessageInfoEntry* e, std::vector<T>& values)
+{
+    if (!Readable<T>(e)) return S_OK;
+    values.reserve(values.size() + static_cast<std::size_t>(e->count));
+    for (long i = 0; i < e->count; ++i) {
+        T value;
+        Codec<T>::Get(e->values[i], value);
+        values.push_back(std::move(value));
+    }
+    return S_OK;
+}
+
+// A single value read from an entry (the first with its key, or null).
+template <class T> long ReadValue(const MessageInfoEntry* e, T& value)
+{
+    if constexpr (std::is_arithmetic_v<T>) {  // the one value, without the loop over the values
+        if (!e || e->count != 1 || !e->values || e->values[0].vt != Codec<T>::vt) return E_FAIL;
+        Codec<T>::Get(e->values[0], value);
+        return S_OK;
+    } else {
+        if (!Readable<T>(e) || e->count != 1) return E_FAIL;
+        T read;
+        Codec<T>::Get(e->values[0], read);
+        value = std::move(read);
+        return S_OK;
+    }
+}
+
+template <class T> long ReadVector(const CMessageInfo& bag, long key, std::vector<T>& values)
+{
+    return ReadVector<T>(FindEntry(bag, key), values);
+}
+
+template <class T> long ReadValue(const CMessageInfo& bag, long key, T& value)
+{
+    return ReadValue<T>(FindEntry(bag, key), value);
+}
+
+}  // namespace Tarsel::Bag
