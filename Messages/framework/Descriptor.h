@@ -1,8 +1,10 @@
 // The layout of a message class: its fields (name, bag key, value kind, how to
 // reach the member), the message types its script conversions know with the
 // fields each carries in order, and how its property bag is laid out. Generic
-// code in Marshal.cpp reads and writes bags and script objects from it, so a
-// message class states its layout once and holds no marshalling code.
+// code reads and writes bags and script objects from it (Marshal.h makes each
+// class's bag code from its layout when the class is compiled; Marshal.cpp
+// holds the script conversions), so a message class states its layout once and
+// holds no marshalling code.
 //
 // A class's source file specialises Tarsel::Layout for the class, which the class
 // befriends through TSL_MESSAGE / TSL_RESULT:
