@@ -112,10 +112,12 @@ template <bool StopAtNul> std::size_t DecodeUtf8(const char* text, const char* t
 template <bool StopAtNul> std::size_t DecodeUtf16(const char16_t* p, const char16_t* end, wchar_t* out)
 {
     wchar_t* o = out;
-    auto plain = [](char16_t unit) { return static_cast<char32_t>(unit) - 1 < 0xD7FF; };  // U+0001 to U+D7FF
+    // 1 for U+0001 to U+D7FF, else 0: a number, so that four tests combine
+    // without a branch each.
+    auto plain = [](char16_t unit) { return unsigned{static_cast<char32_t>(unit) - 1 < 0xD7FF}; };
     while (p != end) {
         // Four units at a time while each is a plain one, the common case.
-        while (end - p >= 4 && (plain(p[0]) & plain(p[1]) & plain(p[2]) & plain(p[3]))) {
+        while (end - p >= 4 && (plain(p[0]) & plain(p[1]) & plain(p[2]) & plain(p[3])) != 0) {
             for (int k = 0; k < 4; ++k) o[k] = static_cast<wchar_t>(p[k]);
             p += 4;
             o += 4;

@@ -8,47 +8,37 @@
 // links it, carries neither the counter nor the countdown.
 #include "ComTypes.h"
 
-#include <atomic>
 #include <cstdlib>
 
-namespace {
-std::atomic<long> g_liveBlocks{0};
-std::atomic<long> g_failCountdown{0};
+#include "AllocationCountdown.h"
 
-// True when the countdown says this allocation is to fail.
-bool AllocationFails()
-{
-    long n = g_failCountdown.load(std::memory_order_relaxed);
-    while (n > 0) {
-        if (g_failCountdown.compare_exchange_weak(n, n - 1, std::memory_order_relaxed)) return n == 1;
-    }
-    return false;
-}
+namespace {
+Platform::AllocationCountdown g_blocks;
 }  // namespace
 
 void* CoTaskMemAlloc(std::size_t bytes)
 {
-    if (AllocationFails()) return nullptr;
+    if (g_blocks.Fails()) return nullptr;
     void* p = std::malloc(bytes ? bytes : 1);
-    if (p) ++g_liveBlocks;
+    if (p) g_blocks.Allocated();
     return p;
 }
 
 void* CoTaskMemRealloc(void* block, std::size_t bytes)
 {
     if (!block) return CoTaskMemAlloc(bytes);
-    if (AllocationFails()) return nullptr;
+    if (g_blocks.Fails()) return nullptr;
     return std::realloc(block, bytes ? bytes : 1);
 }
 
 void CoTaskMemFree(void* block)
 {
     if (!block) return;
-    --g_liveBlocks;
+    g_blocks.Freed();
     std::free(block);
 }
 
 namespace Platform::TaskMemory {
-long LiveBlocks() { return g_liveBlocks.load(); }
-void FailAllocation(long nth) { g_failCountdown.store(nth < 0 ? 0 : nth); }
+long LiveBlocks() { return g_blocks.LiveBlocks(); }
+void FailAllocation(long nth) { g_blocks.FailAllocation(nth); }
 }  // namespace Platform::TaskMemory

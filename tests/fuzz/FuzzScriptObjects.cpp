@@ -30,7 +30,6 @@
 #include <variant>
 #include <vector>
 
-#include "FieldNames.h"
 #include "MessageCatalogue.h"
 #include "MessageFuzzing.h"
 #include "Messages/framework/TarselException.h"
@@ -70,7 +69,7 @@ void DecodeMember(Input& in, int depth, Properties& properties)
     if (b < 0x40) name = kNames[b % std::size(kNames)];
     else if (b < 0x80 && g_classNames && !g_classNames->empty())
         name = (*g_classNames)[in.Byte() % g_classNames->size()];
-    else if (b < 0xC0) name = FieldNames()[in.Raw<std::uint16_t>() % FieldNames().size()];
+    else if (b < 0xC0) name = Catalogue::FieldNames()[in.Raw<std::uint16_t>() % Catalogue::FieldNames().size()];
     else name = Text(in, b & 0x3F);
     Host::Value value =
         name == "length" ? Host::Value(static_cast<long>(static_cast<std::int8_t>(in.Byte()))) : Decode(in, depth + 1);
@@ -199,8 +198,8 @@ const std::vector<std::string>& NamesRead(Host::Machine& machine, const Catalogu
     if (!added) return names;
     Host::Object probe;
     probe.properties.emplace_back("msgType", type);
-    for (std::size_t i = 0; i < FieldNames().size(); ++i)
-        probe.properties.emplace_back(FieldNames()[i], std::to_string(i));
+    for (std::size_t i = 0; i < Catalogue::FieldNames().size(); ++i)
+        probe.properties.emplace_back(Catalogue::FieldNames()[i], std::to_string(i));
     MessagePtr m = FromScript(machine, c, probe);
     Host::Value built;
     if (!ToScript(machine, c, *m, built) || !std::holds_alternative<Host::Object>(built.v)) return names;
@@ -212,8 +211,8 @@ const std::vector<std::string>& NamesRead(Host::Machine& machine, const Catalogu
         if (const long* l = std::get_if<long>(&v.v)) index = static_cast<double>(*l);
         else if (const double* d = std::get_if<double>(&v.v)) index = *d;
         else if (const std::string* t = std::get_if<std::string>(&v.v)) index = std::atof(t->c_str());
-        if (index >= 0 && index < static_cast<double>(FieldNames().size()))
-            names.push_back(FieldNames()[static_cast<std::size_t>(index)]);
+        if (index >= 0 && index < static_cast<double>(Catalogue::FieldNames().size()))
+            names.push_back(Catalogue::FieldNames()[static_cast<std::size_t>(index)]);
     }
     return names;
 }

@@ -65,5 +65,8 @@ struct Class {
 const std::vector<Class>& Classes();
 // Every script constructor that a layout names.
 const std::vector<std::string>& Constructors();
+// Every field name that a layout gives, sorted, each once: the names that
+// script objects give their properties.
+const std::vector<const char*>& FieldNames();
 
 }  // namespace Catalogue

@@ -1,28 +1,18 @@
 #include "FailingNew.h"
 
-#include <atomic>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
 
-namespace {
-std::atomic<long> g_liveBlocks{0};
-std::atomic<long> g_failCountdown{0};
+#include "AllocationCountdown.h"
 
-// True when the countdown says this allocation is to fail.
-bool AllocationFails()
-{
-    long n = g_failCountdown.load(std::memory_order_relaxed);
-    while (n > 0) {
-        if (g_failCountdown.compare_exchange_weak(n, n - 1, std::memory_order_relaxed)) return n == 1;
-    }
-    return false;
-}
+namespace {
+Platform::AllocationCountdown g_blocks;
 
 // A block, or null when the countdown fails it or memory is out.
 void* Allocate(std::size_t size, std::size_t alignment = 0) noexcept
 {
-    if (AllocationFails()) return nullptr;
+    if (g_blocks.Fails()) return nullptr;
     if (size == 0) size = 1;
     void* p = nullptr;
     if (alignment <= alignof(std::max_align_t)) {
@@ -31,7 +21,7 @@ void* Allocate(std::size_t size, std::size_t alignment = 0) noexcept
         // aligned_alloc wants a size that is a multiple of the alignment.
         p = std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
     }
-    if (p) g_liveBlocks.fetch_add(1, std::memory_order_relaxed);
+    if (p) g_blocks.Allocated();
     return p;
 }
 
@@ -44,14 +34,14 @@ void* AllocateOrThrow(std::size_t size, std::size_t alignment = 0)
 void Free(void* p) noexcept
 {
     if (!p) return;
-    g_liveBlocks.fetch_sub(1, std::memory_order_relaxed);
+    g_blocks.Freed();
     std::free(p);
 }
 }  // namespace
 
 namespace FailingNew {
-long LiveBlocks() { return g_liveBlocks.load(); }
-void FailAllocation(long nth) { g_failCountdown.store(nth < 0 ? 0 : nth); }
+long LiveBlocks() { return g_blocks.LiveBlocks(); }
+void FailAllocation(long nth) { g_blocks.FailAllocation(nth); }
 }  // namespace FailingNew
 
 void* operator new(std::size_t size) { return AllocateOrThrow(size); }
