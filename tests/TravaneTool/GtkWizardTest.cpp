@@ -219,7 +219,8 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
         return true;
     });
     driver.Add("the jukebox started", [&] {
-        if (!fs::exists(jukebox + "/jukebox.log")) return false;
+        // The jukebox runs on its own: its log may exist before it is written whole.
+        if (ReadFile(jukebox + "/jukebox.log") != "started\n[]\n") return false;
         Click(view.PageControl(1, 1001));  // Open Folder
         Click(view.SheetControl(ID_WIZBACK));
         return true;
@@ -497,9 +498,12 @@ TEST(DesktopLaunch, OpenFolderStartsTheDefaultApplicationForFolders)
 
     std::string folder = dir / "Music/It's \"mine\" $HOME";
     ASSERT_TRUE(OpenFolderWithDesktop(folder));
+    // The opener runs on its own: its log may exist before it is written whole.
+    const std::string expected = "started\n[" + folder + "]\n";
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!fs::exists(dir / "bin/jukebox.log") && std::chrono::steady_clock::now() < deadline) g_usleep(10000);
-    EXPECT_EQ(ReadFile(dir / "bin/jukebox.log"), "started\n[" + folder + "]\n");
+    while (ReadFile(dir / "bin/jukebox.log") != expected && std::chrono::steady_clock::now() < deadline)
+        g_usleep(10000);
+    EXPECT_EQ(ReadFile(dir / "bin/jukebox.log"), expected);
     EXPECT_FALSE(OpenFolderWithDesktop(""));
 }
 
