@@ -1,8 +1,6 @@
 #include "TarselMessageFileAdditionMessages.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageFileAdditionMessagesResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageFileAdditionMessages)
 {
@@ -45,7 +43,7 @@ CTarselMessageFileAdditionMessages::CTarselMessageFileAdditionMessages(
 
 TSL_GETTER(const long CTarselMessageFileAdditionMessages::GetIndexOfEntry() const, IndexOfEntry)
 
-TSL_DEFINE_MESSAGE(CTarselMessageFileAdditionMessages, "{D8C4ABA9-6AE3-48F4-9DA9-D487217A1AA9}")
+TSL_DEFINE_REQUEST(CTarselMessageFileAdditionMessages, "{D8C4ABA9-6AE3-48F4-9DA9-D487217A1AA9}")
 
 TSL_GETTER(long CTarselMessageFileAdditionMessagesResult::GetNumberOfEntriesAvailable(), NumberOfEntriesAvailable)
 TSL_SETTER(void CTarselMessageFileAdditionMessagesResult::SetNumberOfEntriesAvailable(long NumberOfEntriesAvailable),

@@ -1,8 +1,6 @@
 #include "TarselMessageUpdateMessages.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageUpdateMessagesResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageUpdateMessages)
 {
@@ -60,7 +58,7 @@ CTarselMessageUpdateMessages::CTarselMessageUpdateMessages(CTarselMessageUpdateM
 TSL_GETTER(const std::wstring CTarselMessageUpdateMessages::GetInstallName() const, InstallName)
 TSL_GETTER(const std::wstring CTarselMessageUpdateMessages::GetHelpFilePathAndFileName() const, HelpFilePathAndFileName)
 
-TSL_DEFINE_MESSAGE(CTarselMessageUpdateMessages, "{7E0914A6-E0B6-437E-ACCC-EDF977FE3AD6}")
+TSL_DEFINE_REQUEST(CTarselMessageUpdateMessages, "{7E0914A6-E0B6-437E-ACCC-EDF977FE3AD6}")
 
 TSL_GETTER(long CTarselMessageUpdateMessagesResult::GetTimeOfLastCheckForUpdate(), TimeOfLastCheckForUpdate)
 TSL_SETTER(void CTarselMessageUpdateMessagesResult::SetTimeOfLastCheckForUpdate(long TimeOfLastCheckForUpdate),

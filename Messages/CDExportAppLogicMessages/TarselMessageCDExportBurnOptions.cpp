@@ -1,8 +1,6 @@
 #include "TarselMessageCDExportBurnOptions.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageCDExportBurnOptionsResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageCDExportBurnOptions)
 {
@@ -77,7 +75,7 @@ TSL_GETTER(long Request::GetTrackGap() const, TrackGap)
 TSL_GETTER(bool Request::GetNormalize() const, Normalize)
 TSL_GETTER(bool Request::GetID3v1() const, ID3v1)
 
-TSL_DEFINE_MESSAGE(CTarselMessageCDExportBurnOptions, "{4EBAB857-3158-11DA-94E4-00E08161165F}")
+TSL_DEFINE_REQUEST(CTarselMessageCDExportBurnOptions, "{4EBAB857-3158-11DA-94E4-00E08161165F}")
 
 TSL_GETTER(long CTarselMessageCDExportBurnOptionsResult::GetTrackLimit() const, TrackLimit)
 TSL_SETTER(void CTarselMessageCDExportBurnOptionsResult::SetTrackLimit(long TrackLimit), TrackLimit)

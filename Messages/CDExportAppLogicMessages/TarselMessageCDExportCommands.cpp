@@ -1,8 +1,6 @@
 #include "TarselMessageCDExportCommands.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageCDExportCommandsResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageCDExportCommands)
 {
@@ -25,6 +23,6 @@ CTarselMessageCDExportCommands::CTarselMessageCDExportCommands(CTarselMessageCDE
 {
 }
 
-TSL_DEFINE_MESSAGE(CTarselMessageCDExportCommands, "{D82E2FEF-2E81-47EA-954B-FBC542C14824}")
+TSL_DEFINE_REQUEST(CTarselMessageCDExportCommands, "{D82E2FEF-2E81-47EA-954B-FBC542C14824}")
 
 TSL_DEFINE_MESSAGE(CTarselMessageCDExportCommandsResult, "{64422641-DBE7-4144-8D09-CB11C671ED13}")

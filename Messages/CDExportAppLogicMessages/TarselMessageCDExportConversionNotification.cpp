@@ -1,6 +1,6 @@
 #include "TarselMessageCDExportConversionNotification.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageCDExportConversionNotification)
 {

@@ -1,6 +1,6 @@
 #include "TarselMessageCDExportDriveNotification.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 // The bag carries the drive whatever the type; types 1 and 2 have a script object.
 TSL_LAYOUT(CTarselMessageCDExportDriveNotification)
@@ -11,7 +11,7 @@ TSL_LAYOUT(CTarselMessageCDExportDriveNotification)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1, 2), DriveID),
     };
-    static constexpr MessageDescriptor descriptor{"CDExportDriveNotification", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"CDExportDriveNotification", fields, rows, BagAnyType};
 };
 
 CTarselMessageCDExportDriveNotification::CTarselMessageCDExportDriveNotification(

@@ -1,8 +1,6 @@
 #include "TarselMessageCDExportDriveOptions.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageCDExportDriveOptionsResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageCDExportDriveOptions)
 {
@@ -40,6 +38,6 @@ CTarselMessageCDExportDriveOptions::CTarselMessageCDExportDriveOptions(
 TSL_GETTER(long CTarselMessageCDExportDriveOptions::GetSpeed() const, Speed)
 TSL_GETTER(std::wstring CTarselMessageCDExportDriveOptions::GetCDName() const, CDName)
 
-TSL_DEFINE_MESSAGE(CTarselMessageCDExportDriveOptions, "{37BE3C9B-04A1-4A69-A668-ED5871481884}")
+TSL_DEFINE_REQUEST(CTarselMessageCDExportDriveOptions, "{37BE3C9B-04A1-4A69-A668-ED5871481884}")
 
 TSL_DEFINE_MESSAGE(CTarselMessageCDExportDriveOptionsResult, "{A020D39C-B97F-4272-B1AD-23DA185313EA}")

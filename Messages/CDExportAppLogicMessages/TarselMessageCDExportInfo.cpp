@@ -1,8 +1,6 @@
 #include "TarselMessageCDExportInfo.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageCDExportInfoResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageCDExportInfo)
 {
@@ -63,7 +61,7 @@ Request::CTarselMessageCDExportInfo(CTarselMessageCDExportInfoMisc2MessageType t
 TSL_GETTER(long Request::GetDriveIndex() const, DriveIndex)
 TSL_GETTER(long Request::GetDriveID() const, DriveID)
 
-TSL_DEFINE_MESSAGE(CTarselMessageCDExportInfo, "{147578A5-A115-48FD-B016-56DB4245ABF1}")
+TSL_DEFINE_REQUEST(CTarselMessageCDExportInfo, "{147578A5-A115-48FD-B016-56DB4245ABF1}")
 
 TSL_GETTER(std::wstring Result::GetVersion() const, Version)
 TSL_SETTER(void Result::SetVersion(std::wstring Version), Version)

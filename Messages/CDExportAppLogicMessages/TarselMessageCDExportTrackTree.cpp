@@ -1,8 +1,6 @@
 #include "TarselMessageCDExportTrackTree.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageCDExportTrackTreeResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageCDExportTrackTree)
 {
@@ -37,6 +35,6 @@ CTarselMessageCDExportTrackTree::CTarselMessageCDExportTrackTree(CTarselMessageC
 
 TSL_GETTER(std::wstring CTarselMessageCDExportTrackTree::GetTrack() const, Track)
 
-TSL_DEFINE_MESSAGE(CTarselMessageCDExportTrackTree, "{5A34E47C-3982-4AFE-94BD-2B91BEE2F7F6}")
+TSL_DEFINE_REQUEST(CTarselMessageCDExportTrackTree, "{5A34E47C-3982-4AFE-94BD-2B91BEE2F7F6}")
 
 TSL_DEFINE_MESSAGE(CTarselMessageCDExportTrackTreeResult, "{FD1CDBDD-FD24-422D-BD03-9400E2399187}")

@@ -1,6 +1,6 @@
 #include "TarselMessageCDExportVolumeNotification.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 // The bag carries the drive whatever the type; types 1 and 2 have a script object.
 TSL_LAYOUT(CTarselMessageCDExportVolumeNotification)
@@ -11,7 +11,7 @@ TSL_LAYOUT(CTarselMessageCDExportVolumeNotification)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1, 2), DriveID),
     };
-    static constexpr MessageDescriptor descriptor{"CDExportVolumeNotification", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"CDExportVolumeNotification", fields, rows, BagAnyType};
 };
 
 CTarselMessageCDExportVolumeNotification::CTarselMessageCDExportVolumeNotification(

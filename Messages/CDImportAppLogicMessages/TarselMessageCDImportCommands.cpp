@@ -1,6 +1,6 @@
 #include "TarselMessageCDImportCommands.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 // The bag carries the drive whatever the type; only the row's types have a script object.
 TSL_LAYOUT(CTarselMessageCDImportCommands)
@@ -11,7 +11,7 @@ TSL_LAYOUT(CTarselMessageCDImportCommands)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1, 2, 3), DriveID),
     };
-    static constexpr MessageDescriptor descriptor{"CDImportCommands", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"CDImportCommands", fields, rows, BagAnyType};
 };
 
 CTarselMessageCDImportCommands::CTarselMessageCDImportCommands(CTarselMessageCDImportCommandsMessageType type,

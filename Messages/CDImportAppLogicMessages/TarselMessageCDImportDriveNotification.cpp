@@ -1,6 +1,6 @@
 #include "TarselMessageCDImportDriveNotification.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 // The bag carries the drive whatever the type; only the row's types have a script object.
 TSL_LAYOUT(CTarselMessageCDImportDriveNotification)
@@ -11,7 +11,7 @@ TSL_LAYOUT(CTarselMessageCDImportDriveNotification)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1, 2), DriveID),
     };
-    static constexpr MessageDescriptor descriptor{"CDImportDriveNotification", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"CDImportDriveNotification", fields, rows, BagAnyType};
 };
 
 CTarselMessageCDImportDriveNotification::CTarselMessageCDImportDriveNotification(

@@ -1,8 +1,6 @@
 #include "TarselMessageCDImportInfo.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageCDImportInfoResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageCDImportInfo)
 {
@@ -86,7 +84,7 @@ TSL_GETTER(long Request::GetDriveID() const, DriveID)
 const std::vector<long>& Request::GetVbrQualityLevels() const { return m_VbrQualityLevels; }
 void Request::PushVbrQualityLevels(const long& VbrQualityLevel) { m_VbrQualityLevels.push_back(VbrQualityLevel); }
 
-TSL_DEFINE_MESSAGE(CTarselMessageCDImportInfo, "{AAE071B9-FE63-455E-A66A-DE4B594729D7}")
+TSL_DEFINE_REQUEST(CTarselMessageCDImportInfo, "{AAE071B9-FE63-455E-A66A-DE4B594729D7}")
 
 TSL_GETTER(std::vector<long>& Result::GetFormats(), Formats)
 TSL_SETTER(void Result::SetFormats(std::vector<long>& Formats), Formats)

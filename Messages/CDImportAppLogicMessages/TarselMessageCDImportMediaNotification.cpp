@@ -1,6 +1,6 @@
 #include "TarselMessageCDImportMediaNotification.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 // The bag carries the drive whatever the type; only the row's types have a script object.
 TSL_LAYOUT(CTarselMessageCDImportMediaNotification)
@@ -11,7 +11,7 @@ TSL_LAYOUT(CTarselMessageCDImportMediaNotification)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), DriveID),
     };
-    static constexpr MessageDescriptor descriptor{"CDImportMediaNotification", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"CDImportMediaNotification", fields, rows, BagAnyType};
 };
 
 CTarselMessageCDImportMediaNotification::CTarselMessageCDImportMediaNotification(

@@ -1,8 +1,6 @@
 #include "TarselMessageCDImportOptions.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageCDImportOptionsResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageCDImportOptions)
 {
@@ -82,6 +80,6 @@ TSL_GETTER(const std::wstring& Request::GetOutputDirectory() const, OutputDirect
 TSL_GETTER(const std::wstring& Request::GetOutputPattern() const, OutputPattern)
 TSL_GETTER(bool Request::GetEject() const, Eject)
 
-TSL_DEFINE_MESSAGE(CTarselMessageCDImportOptions, "{59B26C6A-F5D4-484B-9708-BB763B285285}")
+TSL_DEFINE_REQUEST(CTarselMessageCDImportOptions, "{59B26C6A-F5D4-484B-9708-BB763B285285}")
 
 TSL_DEFINE_MESSAGE(CTarselMessageCDImportOptionsResult, "{9AD0230B-77D7-450F-9718-BC1FB31D0E11}")

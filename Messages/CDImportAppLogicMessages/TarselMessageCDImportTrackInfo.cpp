@@ -1,8 +1,6 @@
 #include "TarselMessageCDImportTrackInfo.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageCDImportTrackInfoResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageCDImportTrackInfo)
 {
@@ -86,7 +84,7 @@ TSL_PUSHER(void Request::PushPropertyIDs(const long& PropertyID), PropertyIDs, P
 TSL_GETTER(const std::vector<std::wstring>& Request::GetValues() const, Values)
 TSL_PUSHER(void Request::PushValues(const std::wstring& Value), Values, Value)
 
-TSL_DEFINE_MESSAGE(CTarselMessageCDImportTrackInfo, "{6DD799CE-413C-4457-868F-3960BE389000}")
+TSL_DEFINE_REQUEST(CTarselMessageCDImportTrackInfo, "{6DD799CE-413C-4457-868F-3960BE389000}")
 
 TSL_GETTER(bool Result::GetFlag(), Flag)
 TSL_SETTER(void Result::SetFlag(bool Flag), Flag)

@@ -1,6 +1,6 @@
 #include "TarselMessageCDImportVolumeNotification.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 // The bag carries the drive whatever the type; only the row's types have a script object.
 TSL_LAYOUT(CTarselMessageCDImportVolumeNotification)
@@ -11,7 +11,7 @@ TSL_LAYOUT(CTarselMessageCDImportVolumeNotification)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1, 2), DriveID),
     };
-    static constexpr MessageDescriptor descriptor{"CDImportVolumeNotification", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"CDImportVolumeNotification", fields, rows, BagAnyType};
 };
 
 CTarselMessageCDImportVolumeNotification::CTarselMessageCDImportVolumeNotification(

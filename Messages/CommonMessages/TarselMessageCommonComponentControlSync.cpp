@@ -1,8 +1,6 @@
 #include "TarselMessageCommonComponentControlSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageCommonComponentControlSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageCommonComponentControlSync)
 {
@@ -26,6 +24,6 @@ CTarselMessageCommonComponentControlSync::CTarselMessageCommonComponentControlSy
 {
 }
 
-TSL_DEFINE_MESSAGE(CTarselMessageCommonComponentControlSync, "{0A272B9A-95ED-470D-9D14-C0F55A329E0F}")
+TSL_DEFINE_REQUEST(CTarselMessageCommonComponentControlSync, "{0A272B9A-95ED-470D-9D14-C0F55A329E0F}")
 
 TSL_DEFINE_MESSAGE(CTarselMessageCommonComponentControlSyncResult, "{F3C585C0-6708-45D8-9598-DAD92DF927F5}")

@@ -1,8 +1,6 @@
 #include "TarselMessageCommonLocalizationSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageCommonLocalizationSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageCommonLocalizationSync)
 {
@@ -12,7 +10,7 @@ TSL_LAYOUT(CTarselMessageCommonLocalizationSync)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), Symbol),
     };
-    static constexpr MessageDescriptor descriptor{"CommonLocalizationSync", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"CommonLocalizationSync", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageCommonLocalizationSyncResult)
@@ -23,7 +21,7 @@ TSL_LAYOUT(CTarselMessageCommonLocalizationSyncResult)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), Localized),
     };
-    static constexpr MessageDescriptor descriptor{"CommonLocalizationSyncResultByType", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"CommonLocalizationSyncResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageCommonLocalizationSync::CTarselMessageCommonLocalizationSync(
@@ -34,7 +32,7 @@ CTarselMessageCommonLocalizationSync::CTarselMessageCommonLocalizationSync(
 
 std::wstring CTarselMessageCommonLocalizationSync::GetSymbol() const { return m_Symbol; }
 
-TSL_DEFINE_MESSAGE(CTarselMessageCommonLocalizationSync, "{69F0F4C3-AEDE-4E5E-B54A-2E867D411783}")
+TSL_DEFINE_REQUEST(CTarselMessageCommonLocalizationSync, "{69F0F4C3-AEDE-4E5E-B54A-2E867D411783}")
 
 std::wstring CTarselMessageCommonLocalizationSyncResult::GetLocalized() const { return m_Localized; }
 void CTarselMessageCommonLocalizationSyncResult::SetLocalized(std::wstring Localized)

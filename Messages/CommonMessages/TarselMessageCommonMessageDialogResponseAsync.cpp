@@ -1,6 +1,6 @@
 #include "TarselMessageCommonMessageDialogResponseAsync.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 using Response = CTarselMessageCommonMessageDialogResponseAsync;
 

@@ -1,6 +1,6 @@
 #include "TarselMessageCommonShowMessageDialogAsync.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 using Dialog = CTarselMessageCommonShowMessageDialogAsync;
 

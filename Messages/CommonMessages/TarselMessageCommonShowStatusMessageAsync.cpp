@@ -1,6 +1,6 @@
 #include "TarselMessageCommonShowStatusMessageAsync.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 using Status = CTarselMessageCommonShowStatusMessageAsync;
 
@@ -16,7 +16,6 @@ TSL_LAYOUT(Status)
         TSL_FIELD(Duration, 16),
         TSL_FIELD(PopUpNow, 17),
     };
-    // The cookie follows the texts in every type that has texts.
     static constexpr TypeRow rows[] = {
         TSL_ROW((1, 3), MessageText, Cookie, Duration, PopUpNow),
         TSL_ROW(

@@ -1,8 +1,6 @@
 #include "TarselMessageCommonShutdownSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageCommonShutdownSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageCommonShutdownSync)
 {
@@ -20,7 +18,7 @@ TSL_LAYOUT(CTarselMessageCommonShutdownSyncResult)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1, 2), bCanShutdown),
     };
-    static constexpr MessageDescriptor descriptor{"CommonShutdownSyncResultByType", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"CommonShutdownSyncResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageCommonShutdownSync::CTarselMessageCommonShutdownSync(CTarselMessageCommonShutdownSyncMessageType type)
@@ -28,7 +26,7 @@ CTarselMessageCommonShutdownSync::CTarselMessageCommonShutdownSync(CTarselMessag
 {
 }
 
-TSL_DEFINE_MESSAGE(CTarselMessageCommonShutdownSync, "{ACADE17D-6F98-4302-B6B2-DADF321646FA}")
+TSL_DEFINE_REQUEST(CTarselMessageCommonShutdownSync, "{ACADE17D-6F98-4302-B6B2-DADF321646FA}")
 
 bool CTarselMessageCommonShutdownSyncResult::GetbCanShutdown() const { return m_bCanShutdown; }
 void CTarselMessageCommonShutdownSyncResult::SetbCanShutdown(bool bCanShutdown) { m_bCanShutdown = bCanShutdown; }

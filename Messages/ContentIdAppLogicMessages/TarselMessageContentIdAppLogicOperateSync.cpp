@@ -1,8 +1,6 @@
 #include "TarselMessageContentIdAppLogicOperateSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageContentIdAppLogicOperateSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageContentIdAppLogicOperateSync)
 {
@@ -38,6 +36,6 @@ CTarselMessageContentIdAppLogicOperateSync::CTarselMessageContentIdAppLogicOpera
 
 TSL_GETTER(long CTarselMessageContentIdAppLogicOperateSync::GetSeconds() const, Seconds)
 
-TSL_DEFINE_MESSAGE(CTarselMessageContentIdAppLogicOperateSync, "{2FEEEDD9-2F63-43F3-ACCA-60E51527BB85}")
+TSL_DEFINE_REQUEST(CTarselMessageContentIdAppLogicOperateSync, "{2FEEEDD9-2F63-43F3-ACCA-60E51527BB85}")
 
 TSL_DEFINE_MESSAGE(CTarselMessageContentIdAppLogicOperateSyncResult, "{65B9E6DF-2AE3-42F2-9D06-5D07AA802F7F}")

@@ -1,8 +1,6 @@
 #include "TarselMessageContentIdAppLogicSecurePcmReaderSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageContentIdAppLogicSecurePcmReaderSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageContentIdAppLogicSecurePcmReaderSync)
 {
@@ -63,7 +61,7 @@ TSL_GETTER(std::wstring CTarselMessageContentIdAppLogicSecurePcmReaderSync::GetF
 TSL_GETTER(long CTarselMessageContentIdAppLogicSecurePcmReaderSync::GetFromSecond() const, FromSecond)
 TSL_GETTER(long CTarselMessageContentIdAppLogicSecurePcmReaderSync::GetToSecond() const, ToSecond)
 
-TSL_DEFINE_MESSAGE(CTarselMessageContentIdAppLogicSecurePcmReaderSync, "{8E394104-EA0F-4A9A-9F91-7BD9CEF1296D}")
+TSL_DEFINE_REQUEST(CTarselMessageContentIdAppLogicSecurePcmReaderSync, "{8E394104-EA0F-4A9A-9F91-7BD9CEF1296D}")
 
 TSL_GETTER(long CTarselMessageContentIdAppLogicSecurePcmReaderSyncResult::GetCookie() const, Cookie)
 TSL_SETTER(void CTarselMessageContentIdAppLogicSecurePcmReaderSyncResult::SetCookie(long Cookie), Cookie)

@@ -1,6 +1,6 @@
 #include "TarselMessageContentIdAppLogicTaskNotifyAsync.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageContentIdAppLogicTaskNotifyAsync)
 {
@@ -10,8 +10,7 @@ TSL_LAYOUT(CTarselMessageContentIdAppLogicTaskNotifyAsync)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), ObjectID),
     };
-    // The bag carries the object whatever the type; the script conversions know type 1 only.
-    static constexpr MessageDescriptor descriptor{"ContentIdAppLogicTaskNotifyAsync", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"ContentIdAppLogicTaskNotifyAsync", fields, rows, BagAnyType};
 };
 
 CTarselMessageContentIdAppLogicTaskNotifyAsync::CTarselMessageContentIdAppLogicTaskNotifyAsync(

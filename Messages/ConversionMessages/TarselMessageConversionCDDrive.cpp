@@ -1,8 +1,6 @@
 #include "TarselMessageConversionCDDrive.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageConversionCDDriveResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageConversionCDDrive)
 {
@@ -87,7 +85,7 @@ TSL_GETTER(long CTarselMessageConversionCDDrive::GetTrackIndex() const, TrackInd
 TSL_GETTER(long CTarselMessageConversionCDDrive::GetMediaID() const, MediaID)
 TSL_GETTER(long CTarselMessageConversionCDDrive::GetRippingFlag() const, RippingFlag)
 
-TSL_DEFINE_MESSAGE(CTarselMessageConversionCDDrive, "{29041A21-A27A-434C-AABA-F8B26075AEDC}")
+TSL_DEFINE_REQUEST(CTarselMessageConversionCDDrive, "{29041A21-A27A-434C-AABA-F8B26075AEDC}")
 
 TSL_GETTER(const long& CTarselMessageConversionCDDriveResult::GetNumDrives() const, NumDrives)
 TSL_SETTER(void CTarselMessageConversionCDDriveResult::SetNumDrives(const long& NumDrives), NumDrives)

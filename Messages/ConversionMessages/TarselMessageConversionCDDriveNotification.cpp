@@ -1,6 +1,6 @@
 #include "TarselMessageConversionCDDriveNotification.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 // The bag carries Drive whatever the type; scripts know types 1 to 4.
 TSL_LAYOUT(CTarselMessageConversionCDDriveNotification)
@@ -11,7 +11,7 @@ TSL_LAYOUT(CTarselMessageConversionCDDriveNotification)
     static constexpr TypeRow rows[] = {
         TSL_ROW((TSL_TYPES(1, 4)), Drive),
     };
-    static constexpr MessageDescriptor descriptor{"ConversionCDDriveNotification", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"ConversionCDDriveNotification", fields, rows, BagAnyType};
 };
 
 CTarselMessageConversionCDDriveNotification::CTarselMessageConversionCDDriveNotification(

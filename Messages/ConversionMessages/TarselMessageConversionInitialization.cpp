@@ -1,8 +1,6 @@
 #include "TarselMessageConversionInitialization.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageConversionInitializationResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageConversionInitialization)
 {
@@ -61,7 +59,6 @@ TSL_LAYOUT(CTarselMessageConversionInitializationResult)
         TSL_ROW((7), SupportedVideoBitrateVec),
         TSL_ROW((9, 11), MediaID),
         TSL_ROW((10), MediaIDVec),
-        // The directory travels after the five output values, unlike key order.
         TSL_ROW((13),
                 OutputFormat,
                 OutputAudioCodec,
@@ -153,7 +150,7 @@ long CTarselMessageConversionInitialization::GetMediaID() const { return m_Media
 std::vector<long> CTarselMessageConversionInitialization::GetMediaIDVec() const { return m_MediaIDVec; }
 void CTarselMessageConversionInitialization::PushMediaIDVec(const long& MediaID) { m_MediaIDVec.push_back(MediaID); }
 
-TSL_DEFINE_MESSAGE(CTarselMessageConversionInitialization, "{C86A6497-E184-41C8-BEC2-7183A064A43A}")
+TSL_DEFINE_REQUEST(CTarselMessageConversionInitialization, "{C86A6497-E184-41C8-BEC2-7183A064A43A}")
 
 using ConversionInitializationResult = CTarselMessageConversionInitializationResult;
 

@@ -1,6 +1,6 @@
 #include "TarselMessageConversionNotification.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageConversionNotification)
 {

@@ -1,8 +1,6 @@
 #include "TarselMessageConversionTrackQueryAudioInfo.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageConversionTrackQueryAudioInfoResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageConversionTrackQueryAudioInfo)
 {
@@ -13,9 +11,8 @@ TSL_LAYOUT(CTarselMessageConversionTrackQueryAudioInfo)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), StreamIndex, MediaID),
     };
-    // The bag carries the fields in constructor order, not key order, whatever the type.
     static constexpr MessageDescriptor descriptor{
-        "ConversionTrackQueryAudioInfo", fields, rows, TSL_BAG_FIELDS(StreamIndex, MediaID)};
+        "ConversionTrackQueryAudioInfo", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageConversionTrackQueryAudioInfoResult)
@@ -31,9 +28,8 @@ TSL_LAYOUT(CTarselMessageConversionTrackQueryAudioInfoResult)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), Codec, Bitrate, SampleRate, NumChannels, BitsPerSample, Description),
     };
-    // The bag carries the fields whatever the type.
     static constexpr MessageDescriptor descriptor{
-        "ConversionTrackQueryAudioInfoResultByType", fields, rows, BagEveryField};
+        "ConversionTrackQueryAudioInfoResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageConversionTrackQueryAudioInfo::CTarselMessageConversionTrackQueryAudioInfo(
@@ -45,7 +41,7 @@ CTarselMessageConversionTrackQueryAudioInfo::CTarselMessageConversionTrackQueryA
 long CTarselMessageConversionTrackQueryAudioInfo::GetMediaID() const { return m_MediaID; }
 long CTarselMessageConversionTrackQueryAudioInfo::GetStreamIndex() const { return m_StreamIndex; }
 
-TSL_DEFINE_MESSAGE(CTarselMessageConversionTrackQueryAudioInfo, "{5E9C1A21-ABD8-41F1-B6B8-CB17DF0A1B92}")
+TSL_DEFINE_REQUEST(CTarselMessageConversionTrackQueryAudioInfo, "{5E9C1A21-ABD8-41F1-B6B8-CB17DF0A1B92}")
 
 const long& CTarselMessageConversionTrackQueryAudioInfoResult::GetCodec() const { return m_Codec; }
 void CTarselMessageConversionTrackQueryAudioInfoResult::SetCodec(const long& Codec) { m_Codec = Codec; }

@@ -1,8 +1,6 @@
 #include "TarselMessageConversionTrackQueryMediaInfo.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageConversionTrackQueryMediaInfoResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageConversionTrackQueryMediaInfo)
 {
@@ -12,8 +10,7 @@ TSL_LAYOUT(CTarselMessageConversionTrackQueryMediaInfo)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), MediaID),
     };
-    // The bag carries the fields whatever the type.
-    static constexpr MessageDescriptor descriptor{"ConversionTrackQueryMediaInfo", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"ConversionTrackQueryMediaInfo", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageConversionTrackQueryMediaInfoResult)
@@ -31,9 +28,8 @@ TSL_LAYOUT(CTarselMessageConversionTrackQueryMediaInfoResult)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), NumAudioStreams, NumVideoStreams, NumSubtitleStreams, Size, IsLocal, Duration, Format, Path),
     };
-    // The bag carries the fields whatever the type.
     static constexpr MessageDescriptor descriptor{
-        "ConversionTrackQueryMediaInfoResultByType", fields, rows, BagEveryField};
+        "ConversionTrackQueryMediaInfoResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageConversionTrackQueryMediaInfo::CTarselMessageConversionTrackQueryMediaInfo(
@@ -44,7 +40,7 @@ CTarselMessageConversionTrackQueryMediaInfo::CTarselMessageConversionTrackQueryM
 
 long CTarselMessageConversionTrackQueryMediaInfo::GetMediaID() const { return m_MediaID; }
 
-TSL_DEFINE_MESSAGE(CTarselMessageConversionTrackQueryMediaInfo, "{138E3B36-AC7D-43EB-A031-2BA91CD593C5}")
+TSL_DEFINE_REQUEST(CTarselMessageConversionTrackQueryMediaInfo, "{138E3B36-AC7D-43EB-A031-2BA91CD593C5}")
 
 const long& CTarselMessageConversionTrackQueryMediaInfoResult::GetNumAudioStreams() const { return m_NumAudioStreams; }
 void CTarselMessageConversionTrackQueryMediaInfoResult::SetNumAudioStreams(const long& NumAudioStreams)

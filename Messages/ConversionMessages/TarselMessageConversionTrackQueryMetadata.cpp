@@ -1,8 +1,6 @@
 #include "TarselMessageConversionTrackQueryMetadata.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageConversionTrackQueryMetadataResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageConversionTrackQueryMetadata)
 {
@@ -13,9 +11,8 @@ TSL_LAYOUT(CTarselMessageConversionTrackQueryMetadata)
     static constexpr TypeRow rows[] = {
         TSL_ROW((TSL_TYPES(1, 6)), Label, MediaID),
     };
-    // The bag carries Label, then MediaID, whatever the type.
     static constexpr MessageDescriptor descriptor{
-        "ConversionTrackQueryMetadata", fields, rows, TSL_BAG_FIELDS(Label, MediaID)};
+        "ConversionTrackQueryMetadata", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageConversionTrackQueryMetadataResult)
@@ -54,7 +51,7 @@ CTarselMessageConversionTrackQueryMetadata::CTarselMessageConversionTrackQueryMe
 long CTarselMessageConversionTrackQueryMetadata::GetMediaID() const { return m_MediaID; }
 std::wstring CTarselMessageConversionTrackQueryMetadata::GetLabel() const { return m_Label; }
 
-TSL_DEFINE_MESSAGE(CTarselMessageConversionTrackQueryMetadata, "{737DFC5C-D363-4F0D-B80D-172218B03824}")
+TSL_DEFINE_REQUEST(CTarselMessageConversionTrackQueryMetadata, "{737DFC5C-D363-4F0D-B80D-172218B03824}")
 
 using MetadataResult = CTarselMessageConversionTrackQueryMetadataResult;
 

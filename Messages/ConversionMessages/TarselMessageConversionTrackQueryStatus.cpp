@@ -1,8 +1,6 @@
 #include "TarselMessageConversionTrackQueryStatus.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageConversionTrackQueryStatusResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageConversionTrackQueryStatus)
 {
@@ -12,8 +10,7 @@ TSL_LAYOUT(CTarselMessageConversionTrackQueryStatus)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), MediaID),
     };
-    // The bag carries the fields whatever the type.
-    static constexpr MessageDescriptor descriptor{"ConversionTrackQueryStatus", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"ConversionTrackQueryStatus", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageConversionTrackQueryStatusResult)
@@ -24,9 +21,8 @@ TSL_LAYOUT(CTarselMessageConversionTrackQueryStatusResult)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), Status),
     };
-    // The bag carries the fields whatever the type.
     static constexpr MessageDescriptor descriptor{
-        "ConversionTrackQueryStatusResultByType", fields, rows, BagEveryField};
+        "ConversionTrackQueryStatusResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageConversionTrackQueryStatus::CTarselMessageConversionTrackQueryStatus(
@@ -37,7 +33,7 @@ CTarselMessageConversionTrackQueryStatus::CTarselMessageConversionTrackQueryStat
 
 long CTarselMessageConversionTrackQueryStatus::GetMediaID() const { return m_MediaID; }
 
-TSL_DEFINE_MESSAGE(CTarselMessageConversionTrackQueryStatus, "{4A5A7047-2FDB-49C5-9B80-C87BACCEE683}")
+TSL_DEFINE_REQUEST(CTarselMessageConversionTrackQueryStatus, "{4A5A7047-2FDB-49C5-9B80-C87BACCEE683}")
 
 long CTarselMessageConversionTrackQueryStatusResult::GetStatus() const { return m_Status; }
 void CTarselMessageConversionTrackQueryStatusResult::SetStatus(long Status) { m_Status = Status; }

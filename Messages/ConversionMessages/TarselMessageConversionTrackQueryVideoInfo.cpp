@@ -1,8 +1,6 @@
 #include "TarselMessageConversionTrackQueryVideoInfo.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageConversionTrackQueryVideoInfoResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageConversionTrackQueryVideoInfo)
 {
@@ -13,9 +11,8 @@ TSL_LAYOUT(CTarselMessageConversionTrackQueryVideoInfo)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), StreamIndex, MediaID),
     };
-    // The bag carries the fields in constructor order, not key order, whatever the type.
     static constexpr MessageDescriptor descriptor{
-        "ConversionTrackQueryVideoInfo", fields, rows, TSL_BAG_FIELDS(StreamIndex, MediaID)};
+        "ConversionTrackQueryVideoInfo", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageConversionTrackQueryVideoInfoResult)
@@ -30,9 +27,8 @@ TSL_LAYOUT(CTarselMessageConversionTrackQueryVideoInfoResult)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), Width, Height, FrameRate, Codec, Description),
     };
-    // The bag carries the fields whatever the type.
     static constexpr MessageDescriptor descriptor{
-        "ConversionTrackQueryVideoInfoResultByType", fields, rows, BagEveryField};
+        "ConversionTrackQueryVideoInfoResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageConversionTrackQueryVideoInfo::CTarselMessageConversionTrackQueryVideoInfo(
@@ -44,7 +40,7 @@ CTarselMessageConversionTrackQueryVideoInfo::CTarselMessageConversionTrackQueryV
 long CTarselMessageConversionTrackQueryVideoInfo::GetMediaID() const { return m_MediaID; }
 long CTarselMessageConversionTrackQueryVideoInfo::GetStreamIndex() const { return m_StreamIndex; }
 
-TSL_DEFINE_MESSAGE(CTarselMessageConversionTrackQueryVideoInfo, "{08278049-E372-42CE-B0C7-760737A260BD}")
+TSL_DEFINE_REQUEST(CTarselMessageConversionTrackQueryVideoInfo, "{08278049-E372-42CE-B0C7-760737A260BD}")
 
 const long& CTarselMessageConversionTrackQueryVideoInfoResult::GetWidth() const { return m_Width; }
 void CTarselMessageConversionTrackQueryVideoInfoResult::SetWidth(const long& Width) { m_Width = Width; }

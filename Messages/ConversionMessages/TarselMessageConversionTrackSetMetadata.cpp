@@ -1,6 +1,6 @@
 #include "TarselMessageConversionTrackSetMetadata.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageConversionTrackSetMetadata)
 {

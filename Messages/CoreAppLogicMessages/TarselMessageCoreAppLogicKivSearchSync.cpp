@@ -1,8 +1,6 @@
 #include "TarselMessageCoreAppLogicKivSearchSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageCoreAppLogicKivSearchSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageCoreAppLogicKivSearchSync)
 {
@@ -32,7 +30,7 @@ CTarselMessageCoreAppLogicKivSearchSync::CTarselMessageCoreAppLogicKivSearchSync
 }
 
 // Shared with the search and service-source requests; the name tells them apart.
-TSL_DEFINE_MESSAGE(CTarselMessageCoreAppLogicKivSearchSync, "{5D7BF0DA-5C97-4FB4-AD04-FBDA4DF252DB}")
+TSL_DEFINE_REQUEST(CTarselMessageCoreAppLogicKivSearchSync, "{5D7BF0DA-5C97-4FB4-AD04-FBDA4DF252DB}")
 
 TSL_GETTER(std::wstring CTarselMessageCoreAppLogicKivSearchSyncResult::GetViewID() const, ViewID)
 TSL_SETTER(void CTarselMessageCoreAppLogicKivSearchSyncResult::SetViewID(std::wstring ViewID), ViewID)

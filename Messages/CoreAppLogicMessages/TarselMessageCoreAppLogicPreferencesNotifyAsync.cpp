@@ -1,6 +1,6 @@
 #include "TarselMessageCoreAppLogicPreferencesNotifyAsync.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageCoreAppLogicPreferencesNotifyAsync)
 {
@@ -11,7 +11,7 @@ TSL_LAYOUT(CTarselMessageCoreAppLogicPreferencesNotifyAsync)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), Name, Value),
     };
-    static constexpr MessageDescriptor descriptor{"CoreAppLogicPreferencesNotifyAsync", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"CoreAppLogicPreferencesNotifyAsync", fields, rows, BagAnyType};
 };
 
 CTarselMessageCoreAppLogicPreferencesNotifyAsync::CTarselMessageCoreAppLogicPreferencesNotifyAsync(

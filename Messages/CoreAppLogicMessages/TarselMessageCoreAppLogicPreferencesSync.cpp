@@ -1,8 +1,6 @@
 #include "TarselMessageCoreAppLogicPreferencesSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageCoreAppLogicPreferencesSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageCoreAppLogicPreferencesSync)
 {
@@ -67,7 +65,7 @@ TSL_GETTER(std::wstring CTarselMessageCoreAppLogicPreferencesSync::GetValue() co
 TSL_GETTER(bool CTarselMessageCoreAppLogicPreferencesSync::GetSaveNow() const, SaveNow)
 TSL_GETTER(std::wstring CTarselMessageCoreAppLogicPreferencesSync::GetCategory() const, Category)
 
-TSL_DEFINE_MESSAGE(CTarselMessageCoreAppLogicPreferencesSync, "{1EFF0FD9-53C8-429B-9718-10B526B17726}")
+TSL_DEFINE_REQUEST(CTarselMessageCoreAppLogicPreferencesSync, "{1EFF0FD9-53C8-429B-9718-10B526B17726}")
 
 TSL_GETTER(std::wstring CTarselMessageCoreAppLogicPreferencesSyncResult::GetValue() const, Value)
 TSL_SETTER(void CTarselMessageCoreAppLogicPreferencesSyncResult::SetValue(std::wstring Value), Value)

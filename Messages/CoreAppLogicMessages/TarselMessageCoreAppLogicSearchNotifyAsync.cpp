@@ -1,6 +1,6 @@
 #include "TarselMessageCoreAppLogicSearchNotifyAsync.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageCoreAppLogicSearchNotifyAsync)
 {
@@ -12,7 +12,7 @@ TSL_LAYOUT(CTarselMessageCoreAppLogicSearchNotifyAsync)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), SearchID, ViewID, Result),
     };
-    static constexpr MessageDescriptor descriptor{"CoreAppLogicSearchNotifyAsync", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"CoreAppLogicSearchNotifyAsync", fields, rows, BagAnyType};
 };
 
 CTarselMessageCoreAppLogicSearchNotifyAsync::CTarselMessageCoreAppLogicSearchNotifyAsync(

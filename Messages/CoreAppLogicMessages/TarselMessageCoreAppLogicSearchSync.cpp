@@ -1,8 +1,6 @@
 #include "TarselMessageCoreAppLogicSearchSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageCoreAppLogicSearchSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageCoreAppLogicSearchSync)
 {
@@ -13,7 +11,7 @@ TSL_LAYOUT(CTarselMessageCoreAppLogicSearchSync)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), SearchTerm, SearchFields),
     };
-    static constexpr MessageDescriptor descriptor{"CoreAppLogicSearchSync", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"CoreAppLogicSearchSync", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageCoreAppLogicSearchSyncResult)
@@ -24,7 +22,7 @@ TSL_LAYOUT(CTarselMessageCoreAppLogicSearchSyncResult)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), SearchID),
     };
-    static constexpr MessageDescriptor descriptor{"CoreAppLogicSearchSyncResultByType", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"CoreAppLogicSearchSyncResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageCoreAppLogicSearchSync::CTarselMessageCoreAppLogicSearchSync(
@@ -38,7 +36,7 @@ std::wstring CTarselMessageCoreAppLogicSearchSync::GetSearchFields() const { ret
 
 // This GUID is shared with the service-source and online-service search requests;
 // the message name tells them apart.
-TSL_DEFINE_MESSAGE(CTarselMessageCoreAppLogicSearchSync, "{5D7BF0DA-5C97-4FB4-AD04-FBDA4DF252DB}")
+TSL_DEFINE_REQUEST(CTarselMessageCoreAppLogicSearchSync, "{5D7BF0DA-5C97-4FB4-AD04-FBDA4DF252DB}")
 
 long CTarselMessageCoreAppLogicSearchSyncResult::GetSearchID() const { return m_SearchID; }
 void CTarselMessageCoreAppLogicSearchSyncResult::SetSearchID(long SearchID) { m_SearchID = SearchID; }

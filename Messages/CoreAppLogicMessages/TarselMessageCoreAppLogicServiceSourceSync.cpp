@@ -1,8 +1,6 @@
 #include "TarselMessageCoreAppLogicServiceSourceSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageCoreAppLogicServiceSourceSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageCoreAppLogicServiceSourceSync)
 {
@@ -21,7 +19,7 @@ TSL_LAYOUT(CTarselMessageCoreAppLogicServiceSourceSyncResult)
         TSL_ROW((1), Url),
     };
     static constexpr MessageDescriptor descriptor{
-        "CoreAppLogicServiceSourceSyncResultByType", fields, rows, BagEveryField};
+        "CoreAppLogicServiceSourceSyncResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageCoreAppLogicServiceSourceSync::CTarselMessageCoreAppLogicServiceSourceSync(
@@ -31,7 +29,7 @@ CTarselMessageCoreAppLogicServiceSourceSync::CTarselMessageCoreAppLogicServiceSo
 }
 
 // Shared with the search and online-service search requests; the name tells them apart.
-TSL_DEFINE_MESSAGE(CTarselMessageCoreAppLogicServiceSourceSync, "{5D7BF0DA-5C97-4FB4-AD04-FBDA4DF252DB}")
+TSL_DEFINE_REQUEST(CTarselMessageCoreAppLogicServiceSourceSync, "{5D7BF0DA-5C97-4FB4-AD04-FBDA4DF252DB}")
 
 std::wstring CTarselMessageCoreAppLogicServiceSourceSyncResult::GetUrl() const { return m_Url; }
 void CTarselMessageCoreAppLogicServiceSourceSyncResult::SetUrl(std::wstring Url) { m_Url = std::move(Url); }

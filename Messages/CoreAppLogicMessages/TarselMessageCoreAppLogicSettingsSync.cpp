@@ -1,8 +1,6 @@
 #include "TarselMessageCoreAppLogicSettingsSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageCoreAppLogicSettingsSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageCoreAppLogicSettingsSync)
 {
@@ -12,7 +10,7 @@ TSL_LAYOUT(CTarselMessageCoreAppLogicSettingsSync)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), CompID),
     };
-    static constexpr MessageDescriptor descriptor{"CoreAppLogicSettingsSync", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"CoreAppLogicSettingsSync", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageCoreAppLogicSettingsSyncResult)
@@ -31,6 +29,6 @@ CTarselMessageCoreAppLogicSettingsSync::CTarselMessageCoreAppLogicSettingsSync(
 
 std::wstring CTarselMessageCoreAppLogicSettingsSync::GetCompID() const { return m_CompID; }
 
-TSL_DEFINE_MESSAGE(CTarselMessageCoreAppLogicSettingsSync, "{4F34620A-FDE4-4111-9AC1-C06E91229FBC}")
+TSL_DEFINE_REQUEST(CTarselMessageCoreAppLogicSettingsSync, "{4F34620A-FDE4-4111-9AC1-C06E91229FBC}")
 
 TSL_DEFINE_MESSAGE(CTarselMessageCoreAppLogicSettingsSyncResult, "{7A10B898-E06D-41A6-8145-CF1AEEB8C058}")

@@ -1,8 +1,6 @@
 #include "TarselMessageCoreAppLogicSourceManagementSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageCoreAppLogicSourceManagementSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageCoreAppLogicSourceManagementSync)
 {
@@ -42,7 +40,6 @@ TSL_LAYOUT(CTarselMessageCoreAppLogicSourceManagementSyncResult)
         TSL_ROW((4, 14)),
         TSL_ROW((TSL_TYPES(5, 7)), PlaylistID),
         TSL_ROW((8, 13), CollectionID, DeviceID),
-        // The source stands ahead of its collection here, unlike key order.
         TSL_ROW((9, 10), SourceID, CollectionID, DeviceID),
         TSL_ROW((11, 12), DriveID),
         TSL_ROW((15, 16), CollectionID),
@@ -85,7 +82,7 @@ TSL_GETTER(long CTarselMessageCoreAppLogicSourceManagementSync::GetCollectionID(
 TSL_GETTER(std::wstring CTarselMessageCoreAppLogicSourceManagementSync::GetName() const, Name)
 TSL_GETTER(std::wstring CTarselMessageCoreAppLogicSourceManagementSync::GetDeviceID() const, DeviceID)
 
-TSL_DEFINE_MESSAGE(CTarselMessageCoreAppLogicSourceManagementSync, "{3A5EA313-A9D5-4F09-92E9-377138210EDE}")
+TSL_DEFINE_REQUEST(CTarselMessageCoreAppLogicSourceManagementSync, "{3A5EA313-A9D5-4F09-92E9-377138210EDE}")
 
 TSL_GETTER(std::vector<long> CTarselMessageCoreAppLogicSourceManagementSyncResult::GetSourceIDVec(), SourceIDVec)
 TSL_SETTER(void CTarselMessageCoreAppLogicSourceManagementSyncResult::SetSourceIDVec(std::vector<long> SourceIDVec),

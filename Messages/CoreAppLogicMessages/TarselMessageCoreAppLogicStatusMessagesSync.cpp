@@ -1,8 +1,6 @@
 #include "TarselMessageCoreAppLogicStatusMessagesSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageCoreAppLogicStatusMessagesSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageCoreAppLogicStatusMessagesSync)
 {
@@ -23,7 +21,6 @@ TSL_LAYOUT(CTarselMessageCoreAppLogicStatusMessagesSyncResult)
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(StatusID, 10),
     };
-    // Only the answer to type 1 carries a status identifier.
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), StatusID),
         TSL_ROW((TSL_TYPES(2, 5))),
@@ -52,7 +49,7 @@ CTarselMessageCoreAppLogicStatusMessagesSync::CTarselMessageCoreAppLogicStatusMe
 TSL_GETTER(long CTarselMessageCoreAppLogicStatusMessagesSync::GetStatusID() const, StatusID)
 TSL_GETTER(long CTarselMessageCoreAppLogicStatusMessagesSync::GetPercent() const, Percent)
 
-TSL_DEFINE_MESSAGE(CTarselMessageCoreAppLogicStatusMessagesSync, "{CC7F7290-54E6-446C-B656-F1DE9FADFDAB}")
+TSL_DEFINE_REQUEST(CTarselMessageCoreAppLogicStatusMessagesSync, "{CC7F7290-54E6-446C-B656-F1DE9FADFDAB}")
 
 TSL_GETTER(long CTarselMessageCoreAppLogicStatusMessagesSyncResult::GetStatusID() const, StatusID)
 TSL_SETTER(void CTarselMessageCoreAppLogicStatusMessagesSyncResult::SetStatusID(long StatusID), StatusID)

@@ -1,6 +1,6 @@
 #include "TarselMessageDeviceContentManagementNotify.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageDeviceContentManagementNotify)
 {
@@ -19,7 +19,6 @@ TSL_LAYOUT(CTarselMessageDeviceContentManagementNotify)
         TSL_FIELD(ItemIDList, 21),
         TSL_FIELD(ItemKindList, 22),
     };
-    // Each row in its constructor's order, which is not always key order.
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), DeviceID, Cookie),
         TSL_ROW((2, 4), DeviceID, Progress, Cookie),

@@ -1,8 +1,6 @@
 #include "TarselMessageDeviceInformation.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageDeviceInformationResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageDeviceInformation)
 {
@@ -49,8 +47,6 @@ TSL_LAYOUT(CTarselMessageDeviceInformationResult)
         TSL_FIELD(Bitrate, 25),
     };
     static constexpr TypeRow rows[] = {
-        // The device's description: the firmware names come before the original
-        // name and the capabilities, unlike key order.
         TSL_ROW((1),
                 MarlinDeviceType,
                 Capacity,
@@ -123,7 +119,7 @@ TSL_GETTER(const std::wstring CTarselMessageDeviceInformation::GetPath() const, 
 TSL_GETTER(const long CTarselMessageDeviceInformation::GetRegion() const, Region)
 TSL_GETTER(const long CTarselMessageDeviceInformation::GetDeviceType() const, DeviceType)
 
-TSL_DEFINE_MESSAGE(CTarselMessageDeviceInformation, "{0331D7A3-EA55-489C-ADDE-9F955E1DE3AD}")
+TSL_DEFINE_REQUEST(CTarselMessageDeviceInformation, "{0331D7A3-EA55-489C-ADDE-9F955E1DE3AD}")
 
 TSL_GETTER(std::vector<long>& CTarselMessageDeviceInformationResult::GetSupportedFormats(), SupportedFormats)
 TSL_SETTER(void CTarselMessageDeviceInformationResult::SetSupportedFormats(std::vector<long>& SupportedFormats),

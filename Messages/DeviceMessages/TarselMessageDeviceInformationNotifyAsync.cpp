@@ -1,6 +1,6 @@
 #include "TarselMessageDeviceInformationNotifyAsync.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageDeviceInformationNotifyAsync)
 {
@@ -8,14 +8,12 @@ TSL_LAYOUT(CTarselMessageDeviceInformationNotifyAsync)
         TSL_FIELD(DeviceID, 10),
         TSL_FIELD(Capacity, 11),
         TSL_FIELD(AvailableBytes, 12),
-        // Nothing sets the user's name of the device; copies carry it along.
         TSL_COPY_ONLY(UserDeviceName, 13),
     };
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), DeviceID, Capacity, AvailableBytes),
     };
-    // The bag carries the three figures whatever the type.
-    static constexpr MessageDescriptor descriptor{"DeviceInformationNotifyAsync", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"DeviceInformationNotifyAsync", fields, rows, BagAnyType};
 };
 
 CTarselMessageDeviceInformationNotifyAsync::CTarselMessageDeviceInformationNotifyAsync(

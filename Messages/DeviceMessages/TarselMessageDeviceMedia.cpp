@@ -1,8 +1,6 @@
 #include "TarselMessageDeviceMedia.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageDeviceMediaResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageDeviceMedia)
 {
@@ -12,8 +10,7 @@ TSL_LAYOUT(CTarselMessageDeviceMedia)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1, 2), DeviceID),
     };
-    // The bag carries the device whatever the type.
-    static constexpr MessageDescriptor descriptor{"DeviceMedia", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"DeviceMedia", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageDeviceMediaResult)
@@ -37,7 +34,7 @@ CTarselMessageDeviceMedia::CTarselMessageDeviceMedia(CTarselMessageDeviceMediaMe
 
 const long CTarselMessageDeviceMedia::GetDeviceID() const { return m_DeviceID; }
 
-TSL_DEFINE_MESSAGE(CTarselMessageDeviceMedia, "{9CA6206A-80DA-4474-9D7D-24BA6CD32ACC}")
+TSL_DEFINE_REQUEST(CTarselMessageDeviceMedia, "{9CA6206A-80DA-4474-9D7D-24BA6CD32ACC}")
 
 TSL_GETTER(long CTarselMessageDeviceMediaResult::GetMediaType(), MediaType)
 TSL_SETTER(void CTarselMessageDeviceMediaResult::SetMediaType(long MediaType), MediaType)

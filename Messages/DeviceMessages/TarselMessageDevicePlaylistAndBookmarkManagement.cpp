@@ -1,6 +1,6 @@
 #include "TarselMessageDevicePlaylistAndBookmarkManagement.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageDevicePlaylistAndBookmarkManagement)
 {
@@ -15,7 +15,6 @@ TSL_LAYOUT(CTarselMessageDevicePlaylistAndBookmarkManagement)
         TSL_FIELD(BookmarkID, 17),
         TSL_FIELD(Cookie, 18),
     };
-    // Each row in its constructor's order, which is not always key order.
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), DeviceID, Cookie),
         TSL_ROW((2), DeviceID),

@@ -1,6 +1,6 @@
 #include "TarselMessageDevicePlaylistAndBookmarkManagementNotify.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageDevicePlaylistAndBookmarkManagementNotify)
 {
@@ -13,7 +13,6 @@ TSL_LAYOUT(CTarselMessageDevicePlaylistAndBookmarkManagementNotify)
         TSL_FIELD(BookmarkID, 15),
         TSL_FIELD(Cookie, 16),
     };
-    // Each row in its constructor's order, which is not always key order.
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), DeviceID, Cookie),
         TSL_ROW((2), DeviceID, Result, Cookie),

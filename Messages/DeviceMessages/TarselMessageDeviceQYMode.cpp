@@ -1,8 +1,6 @@
 #include "TarselMessageDeviceQYMode.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageDeviceQYModeResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageDeviceQYMode)
 {
@@ -43,7 +41,7 @@ CTarselMessageDeviceQYMode::CTarselMessageDeviceQYMode(CTarselMessageDeviceQYMod
 const long CTarselMessageDeviceQYMode::GetDeviceID() const { return m_DeviceID; }
 TSL_GETTER(const long CTarselMessageDeviceQYMode::GetMode() const, Mode)
 
-TSL_DEFINE_MESSAGE(CTarselMessageDeviceQYMode, "{AC1BB385-1D87-49A2-96EC-0D75EA1CAE38}")
+TSL_DEFINE_REQUEST(CTarselMessageDeviceQYMode, "{AC1BB385-1D87-49A2-96EC-0D75EA1CAE38}")
 
 TSL_GETTER(bool CTarselMessageDeviceQYModeResult::GetTestResult(), TestResult)
 TSL_SETTER(void CTarselMessageDeviceQYModeResult::SetTestResult(bool TestResult), TestResult)

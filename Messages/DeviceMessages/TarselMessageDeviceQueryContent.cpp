@@ -1,8 +1,6 @@
 #include "TarselMessageDeviceQueryContent.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageDeviceQueryContentResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageDeviceQueryContent)
 {
@@ -12,7 +10,6 @@ TSL_LAYOUT(CTarselMessageDeviceQueryContent)
         TSL_FIELD(GroupID, 12),
         TSL_FIELD(ItemID, 13),
         TSL_FIELD(PlaylistID, 14),
-        // Set only by copying; its key stays free.
         TSL_COPY_ONLY(BookmarkID, 15),
         TSL_FIELD(PlaylistType, 16),
     };
@@ -22,7 +19,6 @@ TSL_LAYOUT(CTarselMessageDeviceQueryContent)
         TSL_ROW((3, 5, 6, 7), DeviceID, GroupID),
         TSL_ROW((4), DeviceID, ItemID),
         TSL_ROW((8, 9, 11), DeviceID, PlaylistType),
-        // The playlist's type before its id, unlike key order.
         TSL_ROW((10, 12), DeviceID, PlaylistType, PlaylistID),
     };
     static constexpr MessageDescriptor descriptor{"DeviceQueryContent", fields, rows};
@@ -34,7 +30,6 @@ TSL_LAYOUT(CTarselMessageDeviceQueryContentResult)
         TSL_FIELD(GroupTypes, 10),
         TSL_FIELD(NumTracks, 11),
         TSL_FIELD(NumGroups, 12),
-        // Carried only by copies; the key stays free.
         TSL_COPY_ONLY(GroupIDList, 13),
         TSL_FIELD(ParentGroupID, 14),
         TSL_FIELD(NumItems, 15),
@@ -43,7 +38,6 @@ TSL_LAYOUT(CTarselMessageDeviceQueryContentResult)
         TSL_FIELD(NumPlaylists, 18),
         TSL_FIELD(PlaylistIDList, 19),
         TSL_FIELD(RootGroupID, 20),
-        // Carried only by copies; the key stays free.
         TSL_COPY_ONLY(PlaylistName, 21),
         TSL_FIELD(ContentIDList, 22),
         TSL_FIELD(MeteringDataPath, 23),
@@ -55,7 +49,6 @@ TSL_LAYOUT(CTarselMessageDeviceQueryContentResult)
         TSL_ROW((2), RootGroupID),
         TSL_ROW((3), MetaLabelList, MetaValueList),
         TSL_ROW((4), ParentGroupID),
-        // The group count before the track count, unlike key order.
         TSL_ROW((5, 6), NumGroups, NumTracks),
         TSL_ROW((7), ItemIDList, ItemKindList),
         TSL_ROW((8, 9), NumPlaylists),
@@ -112,7 +105,7 @@ TSL_GETTER(long CTarselMessageDeviceQueryContent::GetPlaylistID() const, Playlis
 long CTarselMessageDeviceQueryContent::GetBookmarkID() const { return m_BookmarkID; }
 TSL_GETTER(long CTarselMessageDeviceQueryContent::GetPlaylistType() const, PlaylistType)
 
-TSL_DEFINE_MESSAGE(CTarselMessageDeviceQueryContent, "{FC325414-87D4-4833-9EB7-6294B1164795}")
+TSL_DEFINE_REQUEST(CTarselMessageDeviceQueryContent, "{FC325414-87D4-4833-9EB7-6294B1164795}")
 
 using CResult = CTarselMessageDeviceQueryContentResult;
 

@@ -1,8 +1,6 @@
 #include "TarselMessageDeviceQueryMetadata.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageDeviceQueryMetadataResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageDeviceQueryMetadata)
 {
@@ -154,7 +152,7 @@ TSL_PUSHER(void CQuery::PushWidthList(const long& Width), WidthList, Width)
 TSL_GETTER(const std::vector<long>& CQuery::GetHeightList() const, HeightList)
 TSL_PUSHER(void CQuery::PushHeightList(const long& Height), HeightList, Height)
 
-TSL_DEFINE_MESSAGE(CTarselMessageDeviceQueryMetadata, "{5C0F2D20-EACC-4091-A350-8B43F216AE53}")
+TSL_DEFINE_REQUEST(CTarselMessageDeviceQueryMetadata, "{5C0F2D20-EACC-4091-A350-8B43F216AE53}")
 
 using CQueryResult = CTarselMessageDeviceQueryMetadataResult;
 

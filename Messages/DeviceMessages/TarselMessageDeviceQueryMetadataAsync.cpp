@@ -1,6 +1,6 @@
 #include "TarselMessageDeviceQueryMetadataAsync.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageDeviceQueryMetadataAsync)
 {
@@ -12,8 +12,7 @@ TSL_LAYOUT(CTarselMessageDeviceQueryMetadataAsync)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), DeviceID, ItemIDList, LabelList),
     };
-    // The bag carries every field whatever the type.
-    static constexpr MessageDescriptor descriptor{"DeviceQueryMetadataAsync", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"DeviceQueryMetadataAsync", fields, rows, BagAnyType};
 };
 
 CTarselMessageDeviceQueryMetadataAsync::CTarselMessageDeviceQueryMetadataAsync(

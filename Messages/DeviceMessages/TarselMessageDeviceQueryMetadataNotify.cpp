@@ -1,6 +1,6 @@
 #include "TarselMessageDeviceQueryMetadataNotify.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageDeviceQueryMetadataNotify)
 {
@@ -13,8 +13,7 @@ TSL_LAYOUT(CTarselMessageDeviceQueryMetadataNotify)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), DeviceID, ItemIDList, LabelList, ValueList),
     };
-    // The bag carries every field whatever the type.
-    static constexpr MessageDescriptor descriptor{"DeviceQueryMetadataNotify", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"DeviceQueryMetadataNotify", fields, rows, BagAnyType};
 };
 
 CTarselMessageDeviceQueryMetadataNotify::CTarselMessageDeviceQueryMetadataNotify(

@@ -1,8 +1,6 @@
 #include "TarselMessageDeviceSystemInfo.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageDeviceSystemInfoResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageDeviceSystemInfo)
 {
@@ -30,7 +28,7 @@ CTarselMessageDeviceSystemInfo::CTarselMessageDeviceSystemInfo(CTarselMessageDev
 {
 }
 
-TSL_DEFINE_MESSAGE(CTarselMessageDeviceSystemInfo, "{7EB89164-A679-4F72-B20B-702C753BA6F9}")
+TSL_DEFINE_REQUEST(CTarselMessageDeviceSystemInfo, "{7EB89164-A679-4F72-B20B-702C753BA6F9}")
 
 TSL_GETTER(long CTarselMessageDeviceSystemInfoResult::GetNumDevices(), NumDevices)
 TSL_SETTER(void CTarselMessageDeviceSystemInfoResult::SetNumDevices(long NumDevices), NumDevices)

@@ -1,6 +1,6 @@
 #include "TarselMessageDeviceSystemNotify.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageDeviceSystemNotify)
 {

@@ -1,6 +1,6 @@
 #include "TarselMessageFoundDeviceCommands.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageFoundDeviceCommands)
 {
@@ -10,8 +10,7 @@ TSL_LAYOUT(CTarselMessageFoundDeviceCommands)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1, 2, 3), DeviceID),
     };
-    // The bag carries the device whatever the type.
-    static constexpr MessageDescriptor descriptor{"FoundDeviceCommands", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"FoundDeviceCommands", fields, rows, BagAnyType};
 };
 
 CTarselMessageFoundDeviceCommands::CTarselMessageFoundDeviceCommands(CTarselMessageFoundDeviceCommandsMessageType type,

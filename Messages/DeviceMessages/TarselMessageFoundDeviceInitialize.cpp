@@ -1,6 +1,6 @@
 #include "TarselMessageFoundDeviceInitialize.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageFoundDeviceInitialize)
 {
@@ -12,8 +12,7 @@ TSL_LAYOUT(CTarselMessageFoundDeviceInitialize)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), ApplicationID, ApplicationName, PluginLocation),
     };
-    // The bag carries every field whatever the type.
-    static constexpr MessageDescriptor descriptor{"FoundDeviceInitialize", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"FoundDeviceInitialize", fields, rows, BagAnyType};
 };
 
 CTarselMessageFoundDeviceInitialize::CTarselMessageFoundDeviceInitialize(

@@ -1,8 +1,6 @@
 #include "TarselMessageFoundDeviceShutdownSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageFoundDeviceShutdownSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageFoundDeviceShutdownSync)
 {
@@ -20,8 +18,7 @@ TSL_LAYOUT(CTarselMessageFoundDeviceShutdownSyncResult)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1, 2), bCanShutdown),
     };
-    // The bag carries the answer whatever the type.
-    static constexpr MessageDescriptor descriptor{"FoundDeviceShutdownSyncResultByType", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"FoundDeviceShutdownSyncResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageFoundDeviceShutdownSync::CTarselMessageFoundDeviceShutdownSync(
@@ -30,7 +27,7 @@ CTarselMessageFoundDeviceShutdownSync::CTarselMessageFoundDeviceShutdownSync(
 {
 }
 
-TSL_DEFINE_MESSAGE(CTarselMessageFoundDeviceShutdownSync, "{2A8AD951-B289-48D5-92D4-5A91620EEBB4}")
+TSL_DEFINE_REQUEST(CTarselMessageFoundDeviceShutdownSync, "{2A8AD951-B289-48D5-92D4-5A91620EEBB4}")
 
 bool CTarselMessageFoundDeviceShutdownSyncResult::GetbCanShutdown() { return m_bCanShutdown; }
 void CTarselMessageFoundDeviceShutdownSyncResult::SetbCanShutdown(bool bCanShutdown) { m_bCanShutdown = bCanShutdown; }

@@ -1,6 +1,6 @@
 #include "TarselMessagePDAppLogicDeviceInformation.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessagePDAppLogicDeviceInformation)
 {
@@ -11,8 +11,7 @@ TSL_LAYOUT(CTarselMessagePDAppLogicDeviceInformation)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), DeviceUniqueID, UserDeviceName),
     };
-    // The bag carries both fields whatever the type.
-    static constexpr MessageDescriptor descriptor{"PDAppLogicDeviceInformation", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"PDAppLogicDeviceInformation", fields, rows, BagAnyType};
 };
 
 CTarselMessagePDAppLogicDeviceInformation::CTarselMessagePDAppLogicDeviceInformation(

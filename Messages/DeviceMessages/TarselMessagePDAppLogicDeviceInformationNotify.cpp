@@ -1,6 +1,6 @@
 #include "TarselMessagePDAppLogicDeviceInformationNotify.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessagePDAppLogicDeviceInformationNotify)
 {
@@ -10,8 +10,7 @@ TSL_LAYOUT(CTarselMessagePDAppLogicDeviceInformationNotify)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), Path),
     };
-    // The bag carries the path whatever the type.
-    static constexpr MessageDescriptor descriptor{"PDAppLogicDeviceInformationNotify", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"PDAppLogicDeviceInformationNotify", fields, rows, BagAnyType};
 };
 
 CTarselMessagePDAppLogicDeviceInformationNotify::CTarselMessagePDAppLogicDeviceInformationNotify(

@@ -1,14 +1,11 @@
 #include "TarselMessagePDAppLogicDeviceInformationSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessagePDAppLogicDeviceInformationSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessagePDAppLogicDeviceInformationSync)
 {
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(DeviceUniqueID, 10),
-        // Declared and copied only; its key stays free.
         TSL_COPY_ONLY(SyncMode, 11),
         TSL_FIELD(DeviceName, 12),
         TSL_FIELD(ReservedBytes, 13),
@@ -47,7 +44,6 @@ TSL_LAYOUT(CTarselMessagePDAppLogicDeviceInformationSyncResult)
         TSL_FIELD(NumBookmarkedSongs, 26),
     };
     static constexpr TypeRow rows[] = {
-        // The synchronization mode follows the capacity, unlike key order.
         TSL_ROW((1),
                 DeviceName,
                 DeviceOriginalName,
@@ -107,7 +103,7 @@ TSL_GETTER(const long CRequest::GetFormat() const, Format)
 TSL_GETTER(const long CRequest::GetCodec() const, Codec)
 TSL_GETTER(const long CRequest::GetBitrate() const, Bitrate)
 
-TSL_DEFINE_MESSAGE(CTarselMessagePDAppLogicDeviceInformationSync, "{217CAC64-80EA-4BEE-B022-062C495AAD34}")
+TSL_DEFINE_REQUEST(CTarselMessagePDAppLogicDeviceInformationSync, "{217CAC64-80EA-4BEE-B022-062C495AAD34}")
 
 using CResult = CTarselMessagePDAppLogicDeviceInformationSyncResult;
 

@@ -1,8 +1,6 @@
 #include "TarselMessagePDAppLogicQueryCommandStatus.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessagePDAppLogicQueryCommandStatusResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessagePDAppLogicQueryCommandStatus)
 {
@@ -26,5 +24,5 @@ CTarselMessagePDAppLogicQueryCommandStatus::CTarselMessagePDAppLogicQueryCommand
 {
 }
 
-TSL_DEFINE_MESSAGE(CTarselMessagePDAppLogicQueryCommandStatus, "{B1515A2F-67AB-46B5-84D3-0FB334412544}")
+TSL_DEFINE_REQUEST(CTarselMessagePDAppLogicQueryCommandStatus, "{B1515A2F-67AB-46B5-84D3-0FB334412544}")
 TSL_DEFINE_MESSAGE(CTarselMessagePDAppLogicQueryCommandStatusResult, "{15545539-36A4-4DC8-9C39-1549A3747CEB}")

@@ -1,6 +1,6 @@
 #include "TarselMessagePDAppLogicTransferNotify.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessagePDAppLogicTransferNotify)
 {
@@ -11,8 +11,6 @@ TSL_LAYOUT(CTarselMessagePDAppLogicTransferNotify)
         TSL_FIELD(Result, 13),
         TSL_FIELD(DeviceUniqueID, 14),
     };
-    // Each row in its constructor's order: the device's id comes before its result
-    // or progress, unlike key order.
     static constexpr TypeRow rows[] = {
         TSL_ROW((1, 16), CollectionID),
         TSL_ROW((2, 17), CollectionID, Result),

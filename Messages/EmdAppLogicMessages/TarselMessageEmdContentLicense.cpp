@@ -1,6 +1,6 @@
 #include "TarselMessageEmdContentLicense.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageEmdContentLicense)
 {
@@ -10,8 +10,7 @@ TSL_LAYOUT(CTarselMessageEmdContentLicense)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), FilePath),
     };
-    // The bag carries the path whatever the type; the script conversions know type 1 only.
-    static constexpr MessageDescriptor descriptor{"EmdContentLicense", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"EmdContentLicense", fields, rows, BagAnyType};
 };
 
 CTarselMessageEmdContentLicense::CTarselMessageEmdContentLicense(CTarselMessageEmdContentLicenseMessageType type,

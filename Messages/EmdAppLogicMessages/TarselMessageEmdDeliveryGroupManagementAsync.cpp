@@ -1,6 +1,6 @@
 #include "TarselMessageEmdDeliveryGroupManagementAsync.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageEmdDeliveryGroupManagementAsync)
 {
@@ -10,8 +10,7 @@ TSL_LAYOUT(CTarselMessageEmdDeliveryGroupManagementAsync)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), GroupID),
     };
-    // The bag carries the group whatever the type; the script conversions know type 1 only.
-    static constexpr MessageDescriptor descriptor{"EmdDeliveryGroupManagementAsync", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"EmdDeliveryGroupManagementAsync", fields, rows, BagAnyType};
 };
 
 CTarselMessageEmdDeliveryGroupManagementAsync::CTarselMessageEmdDeliveryGroupManagementAsync(

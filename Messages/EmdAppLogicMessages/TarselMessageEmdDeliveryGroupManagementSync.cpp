@@ -1,8 +1,6 @@
 #include "TarselMessageEmdDeliveryGroupManagementSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageEmdDeliveryGroupManagementSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageEmdDeliveryGroupManagementSync)
 {
@@ -42,6 +40,6 @@ TSL_GETTER(long CTarselMessageEmdDeliveryGroupManagementSync::GetGroupID() const
 TSL_GETTER(long CTarselMessageEmdDeliveryGroupManagementSync::GetSourceGroupID() const, SourceGroupID)
 TSL_GETTER(long CTarselMessageEmdDeliveryGroupManagementSync::GetDestGroupID() const, DestGroupID)
 
-TSL_DEFINE_MESSAGE(CTarselMessageEmdDeliveryGroupManagementSync, "{2EC8B7BE-5005-499C-89CF-5C65B5258857}")
+TSL_DEFINE_REQUEST(CTarselMessageEmdDeliveryGroupManagementSync, "{2EC8B7BE-5005-499C-89CF-5C65B5258857}")
 
 TSL_DEFINE_MESSAGE(CTarselMessageEmdDeliveryGroupManagementSyncResult, "{0EB03767-55A4-406B-8F23-884D1230C9BF}")

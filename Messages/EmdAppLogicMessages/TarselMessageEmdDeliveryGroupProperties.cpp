@@ -1,8 +1,6 @@
 #include "TarselMessageEmdDeliveryGroupProperties.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageEmdDeliveryGroupPropertiesResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageEmdDeliveryGroupProperties)
 {
@@ -51,7 +49,7 @@ CTarselMessageEmdDeliveryGroupProperties::CTarselMessageEmdDeliveryGroupProperti
 long CTarselMessageEmdDeliveryGroupProperties::GetGroupID() const { return m_GroupID; }
 TSL_GETTER(bool CTarselMessageEmdDeliveryGroupProperties::GetDownloadable() const, Downloadable)
 
-TSL_DEFINE_MESSAGE(CTarselMessageEmdDeliveryGroupProperties, "{8D5C4099-5C98-4186-B8F0-BAEAAF8AF926}")
+TSL_DEFINE_REQUEST(CTarselMessageEmdDeliveryGroupProperties, "{8D5C4099-5C98-4186-B8F0-BAEAAF8AF926}")
 
 TSL_GETTER(long CTarselMessageEmdDeliveryGroupPropertiesResult::GetNumItems() const, NumItems)
 TSL_SETTER(void CTarselMessageEmdDeliveryGroupPropertiesResult::SetNumItems(long NumItems), NumItems)

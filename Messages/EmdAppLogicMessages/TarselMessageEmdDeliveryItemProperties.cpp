@@ -1,8 +1,6 @@
 #include "TarselMessageEmdDeliveryItemProperties.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageEmdDeliveryItemPropertiesResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageEmdDeliveryItemProperties)
 {
@@ -13,8 +11,7 @@ TSL_LAYOUT(CTarselMessageEmdDeliveryItemProperties)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1, 2), GroupID, ItemID),
     };
-    // The bag carries the item whatever the type; the script conversions know types 1 and 2 only.
-    static constexpr MessageDescriptor descriptor{"EmdDeliveryItemProperties", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"EmdDeliveryItemProperties", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageEmdDeliveryItemPropertiesResult)
@@ -44,7 +41,7 @@ CTarselMessageEmdDeliveryItemProperties::CTarselMessageEmdDeliveryItemProperties
 long CTarselMessageEmdDeliveryItemProperties::GetGroupID() const { return m_GroupID; }
 long CTarselMessageEmdDeliveryItemProperties::GetItemID() const { return m_ItemID; }
 
-TSL_DEFINE_MESSAGE(CTarselMessageEmdDeliveryItemProperties, "{AEACFFB7-1FF8-41F1-B05E-037821506A9A}")
+TSL_DEFINE_REQUEST(CTarselMessageEmdDeliveryItemProperties, "{AEACFFB7-1FF8-41F1-B05E-037821506A9A}")
 
 // The type test reads the message type held by the base, never the field Type.
 TSL_GETTER(long CTarselMessageEmdDeliveryItemPropertiesResult::GetType() const, Type)

@@ -1,8 +1,6 @@
 #include "TarselMessageEmdDeliveryQueuePersistance.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageEmdDeliveryQueuePersistanceResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageEmdDeliveryQueuePersistance)
 {
@@ -26,6 +24,6 @@ CTarselMessageEmdDeliveryQueuePersistance::CTarselMessageEmdDeliveryQueuePersist
 {
 }
 
-TSL_DEFINE_MESSAGE(CTarselMessageEmdDeliveryQueuePersistance, "{755B20A0-FFD1-4E97-BF5F-EEE1A846FB86}")
+TSL_DEFINE_REQUEST(CTarselMessageEmdDeliveryQueuePersistance, "{755B20A0-FFD1-4E97-BF5F-EEE1A846FB86}")
 
 TSL_DEFINE_MESSAGE(CTarselMessageEmdDeliveryQueuePersistanceResult, "{C7BC85EC-3D32-4A2D-BA4F-9AF645490B22}")

@@ -1,6 +1,6 @@
 #include "TarselMessageEmdGlobalDeliveryManagementAsync.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageEmdGlobalDeliveryManagementAsync)
 {

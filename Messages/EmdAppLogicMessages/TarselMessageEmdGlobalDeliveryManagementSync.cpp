@@ -1,8 +1,6 @@
 #include "TarselMessageEmdGlobalDeliveryManagementSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageEmdGlobalDeliveryManagementSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageEmdGlobalDeliveryManagementSync)
 {
@@ -38,6 +36,6 @@ CTarselMessageEmdGlobalDeliveryManagementSync::CTarselMessageEmdGlobalDeliveryMa
 
 TSL_GETTER(std::wstring CTarselMessageEmdGlobalDeliveryManagementSync::GetFile() const, File)
 
-TSL_DEFINE_MESSAGE(CTarselMessageEmdGlobalDeliveryManagementSync, "{2BA7A3A7-3FC9-4F6B-B900-B756B4737BF0}")
+TSL_DEFINE_REQUEST(CTarselMessageEmdGlobalDeliveryManagementSync, "{2BA7A3A7-3FC9-4F6B-B900-B756B4737BF0}")
 
 TSL_DEFINE_MESSAGE(CTarselMessageEmdGlobalDeliveryManagementSyncResult, "{0AAF4B91-3A60-4E62-BBE6-3AE3401A2348}")

@@ -1,8 +1,6 @@
 #include "TarselMessageEmdGlobalDeliveryProperties.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageEmdGlobalDeliveryPropertiesResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageEmdGlobalDeliveryProperties)
 {
@@ -57,7 +55,7 @@ CTarselMessageEmdGlobalDeliveryProperties::CTarselMessageEmdGlobalDeliveryProper
 TSL_GETTER(std::wstring CTarselMessageEmdGlobalDeliveryProperties::GetPath() const, Path)
 TSL_GETTER(std::wstring CTarselMessageEmdGlobalDeliveryProperties::GetProxy() const, Proxy)
 
-TSL_DEFINE_MESSAGE(CTarselMessageEmdGlobalDeliveryProperties, "{EF1B7E09-AE6C-4D54-9308-8687C19B2581}")
+TSL_DEFINE_REQUEST(CTarselMessageEmdGlobalDeliveryProperties, "{EF1B7E09-AE6C-4D54-9308-8687C19B2581}")
 
 TSL_GETTER(long CTarselMessageEmdGlobalDeliveryPropertiesResult::GetNumGroups() const, NumGroups)
 TSL_SETTER(void CTarselMessageEmdGlobalDeliveryPropertiesResult::SetNumGroups(long NumGroups), NumGroups)

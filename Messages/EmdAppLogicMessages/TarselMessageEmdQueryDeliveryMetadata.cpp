@@ -1,8 +1,6 @@
 #include "TarselMessageEmdQueryDeliveryMetadata.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageEmdQueryDeliveryMetadataResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageEmdQueryDeliveryMetadata)
 {
@@ -16,8 +14,7 @@ TSL_LAYOUT(CTarselMessageEmdQueryDeliveryMetadata)
     static constexpr TypeRow rows[] = {
         TSL_ROW((TSL_TYPES(1, 4)), GroupID, ItemID, Label),
     };
-    // The bag carries the three fields whatever the type; the script conversions know types 1 to 4 only.
-    static constexpr MessageDescriptor descriptor{"EmdQueryDeliveryMetadata", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"EmdQueryDeliveryMetadata", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageEmdQueryDeliveryMetadataResult)
@@ -31,7 +28,6 @@ TSL_LAYOUT(CTarselMessageEmdQueryDeliveryMetadataResult)
         TSL_FIELD(Height, 15),
         TSL_FIELD(Format, 16),
         TSL_FIELD(Url, 17),
-        // Its place in the key order stays free: BinaryData takes 19.
         TSL_COPY_ONLY(RequestedSource, 18),
         TSL_FIELD(BinaryData, 19),
     };
@@ -56,7 +52,7 @@ std::wstring CTarselMessageEmdQueryDeliveryMetadata::GetLabel() const { return m
 long CTarselMessageEmdQueryDeliveryMetadata::GetRequestedSource() const { return m_RequestedSource; }
 std::wstring CTarselMessageEmdQueryDeliveryMetadata::GetFilePath() const { return m_FilePath; }
 
-TSL_DEFINE_MESSAGE(CTarselMessageEmdQueryDeliveryMetadata, "{66043FA5-0C67-4AEF-B264-CE93BBB2417F}")
+TSL_DEFINE_REQUEST(CTarselMessageEmdQueryDeliveryMetadata, "{66043FA5-0C67-4AEF-B264-CE93BBB2417F}")
 
 TSL_GETTER(std::wstring CTarselMessageEmdQueryDeliveryMetadataResult::GetStringData() const, StringData)
 TSL_SETTER(void CTarselMessageEmdQueryDeliveryMetadataResult::SetStringData(std::wstring StringData), StringData)

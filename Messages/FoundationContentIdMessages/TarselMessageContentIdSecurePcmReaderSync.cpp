@@ -1,8 +1,6 @@
 #include "TarselMessageContentIdSecurePcmReaderSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageContentIdSecurePcmReaderSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageContentIdSecurePcmReaderSync)
 {
@@ -62,7 +60,7 @@ TSL_GETTER(std::wstring CTarselMessageContentIdSecurePcmReaderSync::GetFilePath(
 TSL_GETTER(long CTarselMessageContentIdSecurePcmReaderSync::GetFromSecond() const, FromSecond)
 TSL_GETTER(long CTarselMessageContentIdSecurePcmReaderSync::GetToSecond() const, ToSecond)
 
-TSL_DEFINE_MESSAGE(CTarselMessageContentIdSecurePcmReaderSync, "{AB8BDBAD-9F09-469F-BBFB-07C564E00E0C}")
+TSL_DEFINE_REQUEST(CTarselMessageContentIdSecurePcmReaderSync, "{AB8BDBAD-9F09-469F-BBFB-07C564E00E0C}")
 
 TSL_GETTER(long CTarselMessageContentIdSecurePcmReaderSyncResult::GetCookie() const, Cookie)
 TSL_SETTER(void CTarselMessageContentIdSecurePcmReaderSyncResult::SetCookie(long Cookie), Cookie)

@@ -1,6 +1,6 @@
 #include "TarselMessageFoundDatabaseChangeNotification.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 using Notification = CTarselMessageFoundDatabaseChangeNotification;
 
@@ -22,7 +22,6 @@ TSL_LAYOUT(CTarselMessageFoundDatabaseChangeNotification)
     };
     static constexpr TypeRow rows[] = {
         TSL_ROW((1, 3), ChangeId),
-        // The change stands ahead of its view, unlike key order.
         TSL_ROW((2), ChangeId, ViewId),
         TSL_ROW((4), ContentIdList, CollectionIdList, ObjectTypeList, FieldList),
         TSL_ROW((5), ContentIdList, CollectionIdList, ObjectTypeList, LinkageList, LinkageCollectionList),

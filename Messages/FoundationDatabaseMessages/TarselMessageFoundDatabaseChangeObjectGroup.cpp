@@ -1,8 +1,6 @@
 #include "TarselMessageFoundDatabaseChangeObjectGroup.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseChangeObjectGroupResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 using Request = CTarselMessageFoundDatabaseChangeObjectGroup;
 using Result = CTarselMessageFoundDatabaseChangeObjectGroupResult;
@@ -135,7 +133,7 @@ TSL_GETTER(const std::vector<long>& Request::GetObjectIds() const, ObjectIds)
 TSL_PUSHER(void Request::PushObjectIds(const long& ObjectId), ObjectIds, ObjectId)
 TSL_GETTER(long Request::GetChangeId() const, ChangeId)
 
-TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseChangeObjectGroup, "{DF5CA395-CF15-43E9-8D8B-3B970B76B826}")
+TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseChangeObjectGroup, "{DF5CA395-CF15-43E9-8D8B-3B970B76B826}")
 
 TSL_GETTER(const std::vector<long>& Result::GetContentId() const, ContentId)
 TSL_SETTER(void Result::SetContentId(const std::vector<long>& ContentId), ContentId)

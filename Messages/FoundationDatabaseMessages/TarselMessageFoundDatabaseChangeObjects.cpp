@@ -1,8 +1,6 @@
 #include "TarselMessageFoundDatabaseChangeObjects.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseChangeObjectsResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 using Request = CTarselMessageFoundDatabaseChangeObjects;
 using Result = CTarselMessageFoundDatabaseChangeObjectsResult;
@@ -135,7 +133,7 @@ TSL_GETTER(long Request::GetParentGroup() const, ParentGroup)
 TSL_GETTER(long Request::GetInsertPosition() const, InsertPosition)
 TSL_GETTER(long Request::GetChangeId() const, ChangeId)
 
-TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseChangeObjects, "{DAEB7537-A343-4E1B-B850-B556C4B776CA}")
+TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseChangeObjects, "{DAEB7537-A343-4E1B-B850-B556C4B776CA}")
 
 TSL_GETTER(long Result::GetContentId() const, ContentId)
 TSL_SETTER(void Result::SetContentId(long ContentId), ContentId)

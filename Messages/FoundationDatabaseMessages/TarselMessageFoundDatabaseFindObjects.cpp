@@ -1,8 +1,6 @@
 #include "TarselMessageFoundDatabaseFindObjects.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseFindObjectsResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 using Request = CTarselMessageFoundDatabaseFindObjects;
 using Result = CTarselMessageFoundDatabaseFindObjectsResult;
@@ -15,7 +13,7 @@ TSL_LAYOUT(CTarselMessageFoundDatabaseFindObjects)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), Filenames),
     };
-    static constexpr MessageDescriptor descriptor{"FoundDatabaseFindObjects", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"FoundDatabaseFindObjects", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageFoundDatabaseFindObjectsResult)
@@ -27,7 +25,7 @@ TSL_LAYOUT(CTarselMessageFoundDatabaseFindObjectsResult)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), SongObjectIds, RenditionObjectIds),
     };
-    static constexpr MessageDescriptor descriptor{"FoundDatabaseFindObjectsResultByType", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"FoundDatabaseFindObjectsResultByType", fields, rows, BagAnyType};
 };
 
 Request::CTarselMessageFoundDatabaseFindObjects(CTarselMessageFoundDatabaseFindObjectsMessageType type)
@@ -44,7 +42,7 @@ Request::CTarselMessageFoundDatabaseFindObjects(CTarselMessageFoundDatabaseFindO
 const std::vector<std::wstring>& Request::GetFilenames() const { return m_Filenames; }
 void Request::PushFilenames(const std::wstring& Filename) { m_Filenames.push_back(Filename); }
 
-TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseFindObjects, "{835155E7-49A3-4ACA-A999-356984F478DA}")
+TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseFindObjects, "{835155E7-49A3-4ACA-A999-356984F478DA}")
 
 const std::vector<long>& Result::GetSongObjectIds() const { return m_SongObjectIds; }
 void Result::SetSongObjectIds(const std::vector<long>& SongObjectIds) { m_SongObjectIds = SongObjectIds; }

@@ -1,8 +1,6 @@
 #include "TarselMessageFoundDatabaseGetAdapterContent.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseGetAdapterContentResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 using Request = CTarselMessageFoundDatabaseGetAdapterContent;
 using Result = CTarselMessageFoundDatabaseGetAdapterContentResult;
@@ -66,7 +64,7 @@ void Request::PushContentList(const long& ContentId) { m_ContentList.push_back(C
 const std::vector<long>& Request::GetPropertyList() const { return m_PropertyList; }
 void Request::PushPropertyList(const long& PropertyId) { m_PropertyList.push_back(PropertyId); }
 
-TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseGetAdapterContent, "{F07F3C07-8AE3-4B10-BE1E-D83B4E3D119A}")
+TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseGetAdapterContent, "{F07F3C07-8AE3-4B10-BE1E-D83B4E3D119A}")
 
 TSL_GETTER(const std::vector<long>& Result::GetObjectIds() const, ObjectIds)
 TSL_SETTER(void Result::SetObjectIds(const std::vector<long>& ObjectIds), ObjectIds)

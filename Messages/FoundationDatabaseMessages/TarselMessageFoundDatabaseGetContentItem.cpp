@@ -1,8 +1,6 @@
 #include "TarselMessageFoundDatabaseGetContentItem.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseGetContentItemResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 using Request = CTarselMessageFoundDatabaseGetContentItem;
 
@@ -16,7 +14,6 @@ TSL_LAYOUT(CTarselMessageFoundDatabaseGetContentItem)
     };
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), ObjectIds, PropertyList, CollectionId),
-        // The one object stands ahead of the property list, unlike key order.
         TSL_ROW((2), ObjectId, PropertyList, CollectionId),
     };
     static constexpr MessageDescriptor descriptor{"FoundDatabaseGetContentItem", fields, rows};
@@ -64,5 +61,5 @@ void Request::PushPropertyList(const long& PropertyId) { m_PropertyList.push_bac
 long Request::GetCollectionId() const { return m_CollectionId; }
 TSL_GETTER(long Request::GetObjectId() const, ObjectId)
 
-TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseGetContentItem, "{633840F0-7A40-4826-AF53-E63F6FB996AF}")
+TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseGetContentItem, "{633840F0-7A40-4826-AF53-E63F6FB996AF}")
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseGetContentItemResult, "{016F30E5-F74E-47A5-B9EF-2E23A64B9AF0}")

@@ -5,8 +5,6 @@
 using Request = CTarselMessageFoundDatabaseGetMelodeckAdapterContent;
 using Result = CTarselMessageFoundDatabaseGetMelodeckAdapterContentResult;
 
-template class Tarsel::CTarselMessageSync<Result>;
-
 // ---- Request ----------------------------------------------------------------------
 
 Request::CTarselMessageFoundDatabaseGetMelodeckAdapterContent() : Tarsel::CTarselMessageTypes(-1) {}
@@ -21,8 +19,8 @@ Request::CTarselMessageFoundDatabaseGetMelodeckAdapterContent(
 
 Request::~CTarselMessageFoundDatabaseGetMelodeckAdapterContent() = default;
 
-TSL_MELODECK_ADAPTER_IDENTITY(Request, "{CE9E4138-05D5-46BD-A0AE-5A51DDB35142}",
-                              "CTarselMessageFoundDatabaseGetMelodeckAdapterContent")
+TSL_MELODECK_ADAPTER_REQUEST_IDENTITY(Request, "{CE9E4138-05D5-46BD-A0AE-5A51DDB35142}",
+                                      "CTarselMessageFoundDatabaseGetMelodeckAdapterContent")
 
 long Request::GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const
 {

@@ -1,8 +1,6 @@
 #include "TarselMessageFoundDatabaseGetObjectsForCollection.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseGetObjectsForCollectionResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 using Request = CTarselMessageFoundDatabaseGetObjectsForCollection;
 using Result = CTarselMessageFoundDatabaseGetObjectsForCollectionResult;
@@ -16,7 +14,7 @@ TSL_LAYOUT(CTarselMessageFoundDatabaseGetObjectsForCollection)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), ObjectIds, CollectionId),
     };
-    static constexpr MessageDescriptor descriptor{"FoundDatabaseGetObjectsForCollection", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"FoundDatabaseGetObjectsForCollection", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageFoundDatabaseGetObjectsForCollectionResult)
@@ -29,7 +27,7 @@ TSL_LAYOUT(CTarselMessageFoundDatabaseGetObjectsForCollectionResult)
         TSL_ROW((1), ObjectIds, CollectionIds),
     };
     static constexpr MessageDescriptor descriptor{
-        "FoundDatabaseGetObjectsForCollectionResultByType", fields, rows, BagEveryField};
+        "FoundDatabaseGetObjectsForCollectionResultByType", fields, rows, BagAnyType};
 };
 
 Request::CTarselMessageFoundDatabaseGetObjectsForCollection(
@@ -48,7 +46,7 @@ const std::vector<long>& Request::GetObjectIds() const { return m_ObjectIds; }
 void Request::PushObjectIds(const long& ObjectId) { m_ObjectIds.push_back(ObjectId); }
 long Request::GetCollectionId() const { return m_CollectionId; }
 
-TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseGetObjectsForCollection, "{C00614E7-CAB5-4A4E-AFEF-55274C33304E}")
+TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseGetObjectsForCollection, "{C00614E7-CAB5-4A4E-AFEF-55274C33304E}")
 
 const std::vector<long>& Result::GetObjectIds() const { return m_ObjectIds; }
 void Result::SetObjectIds(const std::vector<long>& ObjectIds) { m_ObjectIds = ObjectIds; }

@@ -1,6 +1,6 @@
 #include "TarselMessageFoundDatabaseImportNotification.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 using Notification = CTarselMessageFoundDatabaseImportNotification;
 

@@ -1,8 +1,6 @@
 #include "TarselMessageFoundDatabaseImportObjects.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseImportObjectsResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 using Request = CTarselMessageFoundDatabaseImportObjects;
 
@@ -19,7 +17,7 @@ TSL_LAYOUT(CTarselMessageFoundDatabaseImportObjects)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), Tag, ObjectIndexes, ObjectTypes, PropertyIds, StringValues, LongValues),
     };
-    static constexpr MessageDescriptor descriptor{"FoundDatabaseImportObjects", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"FoundDatabaseImportObjects", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageFoundDatabaseImportObjectsResult)
@@ -57,5 +55,5 @@ void Request::PushStringValues(const std::wstring& StringValue) { m_StringValues
 const std::vector<long>& Request::GetLongValues() const { return m_LongValues; }
 void Request::PushLongValues(const long& LongValue) { m_LongValues.push_back(LongValue); }
 
-TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseImportObjects, "{6452E609-F262-4A29-9076-40F61774FBEE}")
+TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseImportObjects, "{6452E609-F262-4A29-9076-40F61774FBEE}")
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseImportObjectsResult, "{D2A0C7E2-AAA9-4574-97BC-0261C6A54ED2}")

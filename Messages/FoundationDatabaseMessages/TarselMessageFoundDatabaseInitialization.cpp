@@ -1,8 +1,6 @@
 #include "TarselMessageFoundDatabaseInitialization.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseInitializationResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 using Request = CTarselMessageFoundDatabaseInitialization;
 
@@ -48,5 +46,5 @@ Request::CTarselMessageFoundDatabaseInitialization(CTarselMessageFoundDatabaseIn
 TSL_GETTER(const std::wstring& Request::GetVarious() const, Various)
 TSL_GETTER(const std::wstring& Request::GetPath() const, Path)
 
-TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseInitialization, "{35A8F5B5-92A6-49EB-A3C1-CDB401C30B88}")
+TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseInitialization, "{35A8F5B5-92A6-49EB-A3C1-CDB401C30B88}")
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseInitializationResult, "{B4E2CBE9-B158-4EFF-B7E9-73E9DEC96C6D}")

@@ -1,8 +1,6 @@
 #include "TarselMessageFoundDatabaseListPlaylistsAndCollections.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseListPlaylistsAndCollectionsResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 using Request = CTarselMessageFoundDatabaseListPlaylistsAndCollections;
 using Result = CTarselMessageFoundDatabaseListPlaylistsAndCollectionsResult;
@@ -24,7 +22,7 @@ TSL_LAYOUT(CTarselMessageFoundDatabaseListPlaylistsAndCollectionsResult)
         TSL_ROW((1, 2), ObjectIds),
     };
     static constexpr MessageDescriptor descriptor{
-        "FoundDatabaseListPlaylistsAndCollectionsResultByType", fields, rows, BagEveryField};
+        "FoundDatabaseListPlaylistsAndCollectionsResultByType", fields, rows, BagAnyType};
 };
 
 Request::CTarselMessageFoundDatabaseListPlaylistsAndCollections(
@@ -33,7 +31,7 @@ Request::CTarselMessageFoundDatabaseListPlaylistsAndCollections(
 {
 }
 
-TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseListPlaylistsAndCollections, "{FF9B8ED3-5CC7-429C-8610-2A0C0930EC26}")
+TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseListPlaylistsAndCollections, "{FF9B8ED3-5CC7-429C-8610-2A0C0930EC26}")
 
 const std::vector<long>& Result::GetObjectIds() const { return m_ObjectIds; }
 void Result::SetObjectIds(const std::vector<long>& ObjectIds) { m_ObjectIds = ObjectIds; }

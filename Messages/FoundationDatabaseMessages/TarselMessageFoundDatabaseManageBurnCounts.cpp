@@ -1,8 +1,6 @@
 #include "TarselMessageFoundDatabaseManageBurnCounts.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseManageBurnCountsResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 using Request = CTarselMessageFoundDatabaseManageBurnCounts;
 using Result = CTarselMessageFoundDatabaseManageBurnCountsResult;
@@ -29,7 +27,7 @@ TSL_LAYOUT(CTarselMessageFoundDatabaseManageBurnCountsResult)
         TSL_ROW((TSL_TYPES(1, 3)), Count),
     };
     static constexpr MessageDescriptor descriptor{
-        "FoundDatabaseManageBurnCountsResultByType", fields, rows, BagEveryField};
+        "FoundDatabaseManageBurnCountsResultByType", fields, rows, BagAnyType};
 };
 
 Request::CTarselMessageFoundDatabaseManageBurnCounts(CTarselMessageFoundDatabaseManageBurnCountsMessageType type,
@@ -47,7 +45,7 @@ Request::CTarselMessageFoundDatabaseManageBurnCounts(CTarselMessageFoundDatabase
 const std::string& Request::GetHash() const { return m_Hash; }
 TSL_GETTER(long Request::GetCount() const, Count)
 
-TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseManageBurnCounts, "{B42050B5-BF72-4C7C-8C46-702B5C91548D}")
+TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseManageBurnCounts, "{B42050B5-BF72-4C7C-8C46-702B5C91548D}")
 
 long Result::GetCount() const { return m_Count; }
 void Result::SetCount(long Count) { m_Count = Count; }

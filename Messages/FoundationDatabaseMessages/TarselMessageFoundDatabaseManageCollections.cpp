@@ -1,8 +1,6 @@
 #include "TarselMessageFoundDatabaseManageCollections.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseManageCollectionsResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 using Request = CTarselMessageFoundDatabaseManageCollections;
 using Result = CTarselMessageFoundDatabaseManageCollectionsResult;
@@ -21,7 +19,6 @@ TSL_LAYOUT(CTarselMessageFoundDatabaseManageCollections)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), Identifier, Size, Ordered),
         TSL_ROW((2), CollectionId, InsertPositionObjectId, ObjectIds),
-        // The collection and the parent group stand ahead of the identifier, unlike key order.
         TSL_ROW((3), CollectionId, ParentGroupId, Identifier, InsertPositionObjectId),
     };
     static constexpr MessageDescriptor descriptor{"FoundDatabaseManageCollections", fields, rows};
@@ -78,7 +75,7 @@ TSL_GETTER(const std::vector<long>& Request::GetObjectIds() const, ObjectIds)
 TSL_PUSHER(void Request::PushObjectIds(const long& ObjectId), ObjectIds, ObjectId)
 TSL_GETTER(long Request::GetParentGroupId() const, ParentGroupId)
 
-TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseManageCollections, "{4549532C-398C-4F1A-BEB8-7818B0649301}")
+TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseManageCollections, "{4549532C-398C-4F1A-BEB8-7818B0649301}")
 
 TSL_GETTER(long Result::GetCollectionId() const, CollectionId)
 TSL_SETTER(void Result::SetCollectionId(long CollectionId), CollectionId)

@@ -1,8 +1,6 @@
 #include "TarselMessageFoundDatabaseManageLinkages.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseManageLinkagesResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 using Request = CTarselMessageFoundDatabaseManageLinkages;
 
@@ -44,5 +42,5 @@ TSL_GETTER(long Request::GetChildId() const, ChildId)
 TSL_GETTER(long Request::GetParentId() const, ParentId)
 TSL_GETTER(long Request::GetObjectId() const, ObjectId)
 
-TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseManageLinkages, "{0F28EAA5-C9A1-4DD3-B52B-AD57E0EB6E97}")
+TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseManageLinkages, "{0F28EAA5-C9A1-4DD3-B52B-AD57E0EB6E97}")
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseManageLinkagesResult, "{18C17DCD-A005-47FE-A7AB-6794F35CCF18}")

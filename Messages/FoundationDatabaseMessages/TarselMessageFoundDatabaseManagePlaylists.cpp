@@ -1,8 +1,6 @@
 #include "TarselMessageFoundDatabaseManagePlaylists.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseManagePlaylistsResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 using Request = CTarselMessageFoundDatabaseManagePlaylists;
 using Result = CTarselMessageFoundDatabaseManagePlaylistsResult;
@@ -26,7 +24,6 @@ TSL_LAYOUT(CTarselMessageFoundDatabaseManagePlaylists)
         TSL_ROW((3), PlaylistId, InsertPositionEntryId, ObjectIds),
         TSL_ROW((4), PlaylistId, EntryIds),
         TSL_ROW((5), PlaylistId, InsertPositionEntryId, EntryIds),
-        // The playlist stands ahead of its new name, unlike key order.
         TSL_ROW((8), PlaylistId, Name),
         TSL_ROW((9), PlaylistId, CollectionId),
         TSL_ROW((10), PlaylistId, ObjectIds),
@@ -154,7 +151,7 @@ TSL_PUSHER(void Request::PushStringValues(const std::wstring& StringValue), Stri
 TSL_GETTER(const std::vector<long>& Request::GetLongValues() const, LongValues)
 TSL_PUSHER(void Request::PushLongValues(const long& LongValue), LongValues, LongValue)
 
-TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseManagePlaylists, "{3984E6FD-D186-4743-8F82-9DFFAADD65BD}")
+TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseManagePlaylists, "{3984E6FD-D186-4743-8F82-9DFFAADD65BD}")
 
 TSL_GETTER(long Result::GetPlaylistId() const, PlaylistId)
 TSL_SETTER(void Result::SetPlaylistId(long PlaylistId), PlaylistId)

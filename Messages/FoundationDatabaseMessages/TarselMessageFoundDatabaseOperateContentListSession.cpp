@@ -1,8 +1,6 @@
 #include "TarselMessageFoundDatabaseOperateContentListSession.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseOperateContentListSessionResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 using Request = CTarselMessageFoundDatabaseOperateContentListSession;
 
@@ -20,7 +18,6 @@ TSL_LAYOUT(CTarselMessageFoundDatabaseOperateContentListSession)
         TSL_FIELD(Condition_Operator, 18),
         TSL_FIELD(Condition_PropertyValue, 19),
     };
-    // The conditions travel ahead of the sort keys, unlike key order.
     static constexpr TypeRow rows[] = {
         TSL_ROW((1),
                 CollectionId,
@@ -34,20 +31,10 @@ TSL_LAYOUT(CTarselMessageFoundDatabaseOperateContentListSession)
                 Order_PropertyId,
                 Order_OrderType),
     };
-    // The bag carries the same list whatever the type.
     static constexpr MessageDescriptor descriptor{"FoundDatabaseOperateContentListSession",
                                                   fields,
                                                   rows,
-                                                  TSL_BAG_FIELDS(CollectionId,
-                                                                 PlaylistId,
-                                                                 ViewId,
-                                                                 ViewType,
-                                                                 Condition_LogicalOperator,
-                                                                 Condition_PropertyId,
-                                                                 Condition_Operator,
-                                                                 Condition_PropertyValue,
-                                                                 Order_PropertyId,
-                                                                 Order_OrderType)};
+                                                  BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageFoundDatabaseOperateContentListSessionResult)
@@ -102,5 +89,5 @@ void Request::PushCondition_PropertyValue(const std::wstring& PropertyValue)
     m_Condition_PropertyValue.push_back(PropertyValue);
 }
 
-TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseOperateContentListSession, "{D6CFC79F-A59D-4F3C-81DA-7939088CE0FA}")
+TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseOperateContentListSession, "{D6CFC79F-A59D-4F3C-81DA-7939088CE0FA}")
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseOperateContentListSessionResult, "{8256020B-C1F7-42E0-8313-352F391E97DF}")

@@ -5,8 +5,6 @@
 using Request = CTarselMessageFoundDatabaseOperateMelodeckContentListSession;
 using Result = CTarselMessageFoundDatabaseOperateMelodeckContentListSessionResult;
 
-template class Tarsel::CTarselMessageSync<Result>;
-
 // ---- Request ----------------------------------------------------------------------
 
 Request::CTarselMessageFoundDatabaseOperateMelodeckContentListSession() : Tarsel::CTarselMessageTypes(-1) {}
@@ -38,8 +36,8 @@ Request::CTarselMessageFoundDatabaseOperateMelodeckContentListSession(
 
 Request::~CTarselMessageFoundDatabaseOperateMelodeckContentListSession() = default;
 
-TSL_MELODECK_ADAPTER_IDENTITY(Request, "{962EBDBD-1A95-4DBE-8EE4-8CF952CCE332}",
-                              "CTarselMessageFoundOperateMelodeckContentListSession")
+TSL_MELODECK_ADAPTER_REQUEST_IDENTITY(Request, "{962EBDBD-1A95-4DBE-8EE4-8CF952CCE332}",
+                                      "CTarselMessageFoundOperateMelodeckContentListSession")
 
 long Request::GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const
 {

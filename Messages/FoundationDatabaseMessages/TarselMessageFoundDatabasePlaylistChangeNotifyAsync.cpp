@@ -1,6 +1,6 @@
 #include "TarselMessageFoundDatabasePlaylistChangeNotifyAsync.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 using Notice = CTarselMessageFoundDatabasePlaylistChangeNotifyAsync;
 

@@ -1,8 +1,6 @@
 #include "TarselMessageFoundDatabaseSyncRatings.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseSyncRatingsResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 using Request = CTarselMessageFoundDatabaseSyncRatings;
 
@@ -73,5 +71,5 @@ void Request::PushUserRatings(const long& UserRating) { m_UserRatings.push_back(
 const std::vector<long>& Request::GetLastUserRatedOns() const { return m_LastUserRatedOns; }
 void Request::PushLastUserRatedOns(const long& LastUserRatedOn) { m_LastUserRatedOns.push_back(LastUserRatedOn); }
 
-TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseSyncRatings, "{E6E826EF-BAD7-445F-A830-58F9068478F6}")
+TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseSyncRatings, "{E6E826EF-BAD7-445F-A830-58F9068478F6}")
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseSyncRatingsResult, "{2A2AD2B1-CE45-44BD-A867-7538A3DA9951}")

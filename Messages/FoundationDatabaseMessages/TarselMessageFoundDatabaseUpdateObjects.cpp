@@ -1,8 +1,6 @@
 #include "TarselMessageFoundDatabaseUpdateObjects.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseUpdateObjectsResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 using Request = CTarselMessageFoundDatabaseUpdateObjects;
 
@@ -18,7 +16,7 @@ TSL_LAYOUT(CTarselMessageFoundDatabaseUpdateObjects)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), ObjectIds, PropertyIds, StringValues, LongValues, ChangeId),
     };
-    static constexpr MessageDescriptor descriptor{"FoundDatabaseUpdateObjects", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"FoundDatabaseUpdateObjects", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageFoundDatabaseUpdateObjectsResult)
@@ -54,5 +52,5 @@ const std::vector<long>& Request::GetLongValues() const { return m_LongValues; }
 void Request::PushLongValues(const long& LongValue) { m_LongValues.push_back(LongValue); }
 long Request::GetChangeId() const { return m_ChangeId; }
 
-TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseUpdateObjects, "{5521516F-63ED-4184-B642-B6089333BB41}")
+TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseUpdateObjects, "{5521516F-63ED-4184-B642-B6089333BB41}")
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseUpdateObjectsResult, "{7E5ACDD3-1FA2-4B59-8334-47EB48A32F51}")

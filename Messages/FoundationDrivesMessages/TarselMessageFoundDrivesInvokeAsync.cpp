@@ -1,6 +1,6 @@
 #include "TarselMessageFoundDrivesInvokeAsync.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 // The bag carries the drive whatever the type; only type 1 has a script object.
 TSL_LAYOUT(CTarselMessageFoundDrivesInvokeAsync)
@@ -11,7 +11,7 @@ TSL_LAYOUT(CTarselMessageFoundDrivesInvokeAsync)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), DriveID),
     };
-    static constexpr MessageDescriptor descriptor{"FoundDrivesInvokeAsync", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"FoundDrivesInvokeAsync", fields, rows, BagAnyType};
 };
 
 CTarselMessageFoundDrivesInvokeAsync::CTarselMessageFoundDrivesInvokeAsync(

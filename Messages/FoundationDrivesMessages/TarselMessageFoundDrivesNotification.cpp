@@ -1,6 +1,6 @@
 #include "TarselMessageFoundDrivesNotification.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageFoundDrivesNotification)
 {
@@ -36,7 +36,7 @@ CTarselMessageFoundDrivesNotification::CTarselMessageFoundDrivesNotification(
 }
 
 long CTarselMessageFoundDrivesNotification::GetDriveID() const { return m_DriveID; }
-TSL_GETTER(long CTarselMessageFoundDrivesNotification::GetDriveTypeW() const, DriveType)
+TSL_GETTER_W(long CTarselMessageFoundDrivesNotification::GetDriveTypeW() const, DriveType)
 TSL_GETTER(long CTarselMessageFoundDrivesNotification::GetMediaType() const, MediaType)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDrivesNotification, "{A5FDF2D7-FE6F-4F0F-93E0-B3711FC256A4}")

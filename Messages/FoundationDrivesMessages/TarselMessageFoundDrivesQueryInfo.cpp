@@ -1,8 +1,6 @@
 #include "TarselMessageFoundDrivesQueryInfo.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageFoundDrivesQueryInfoResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageFoundDrivesQueryInfo)
 {
@@ -65,7 +63,6 @@ TSL_LAYOUT(CTarselMessageFoundDrivesQueryInfoResult)
         TSL_ROW((2), Vendor, Product, Revision, VendorSpecific),
         TSL_ROW((3), Name, Removable, Capacity, Free, NumTracks),
         TSL_ROW((4, 5), DriveIDs),
-        // The album's genre and year stand ahead of the track lists, unlike key order.
         TSL_ROW((6), AlbumTitle, AlbumArtist, AlbumGenre, AlbumYear, TrackTitles, TrackArtists, TrackYears, TrackIds),
         TSL_ROW((7),
                 AlbumTitleSource,
@@ -125,7 +122,7 @@ Request::CTarselMessageFoundDrivesQueryInfo(CTarselMessageFoundDrivesQueryInfoMi
 }
 
 TSL_GETTER(const long Request::GetDriveID() const, DriveID)
-TSL_GETTER(const long Request::GetDriveTypeW() const, DriveType)
+TSL_GETTER_W(const long Request::GetDriveTypeW() const, DriveType)
 TSL_GETTER(const long Request::GetMediaType() const, MediaType)
 TSL_GETTER(const long Request::GetTrackID() const, TrackID)
 TSL_GETTER(const std::vector<long> Request::GetTrackIDs() const, TrackIDs)
@@ -137,7 +134,7 @@ TSL_GETTER(const std::wstring Request::GetValue() const, Value)
 TSL_GETTER(const std::vector<std::wstring> Request::GetValues() const, Values)
 TSL_PUSHER(void Request::PushValues(const std::wstring& Value), Values, Value)
 
-TSL_DEFINE_MESSAGE(CTarselMessageFoundDrivesQueryInfo, "{68181F7B-7BFD-453C-B61C-9AC63F581CF8}")
+TSL_DEFINE_REQUEST(CTarselMessageFoundDrivesQueryInfo, "{68181F7B-7BFD-453C-B61C-9AC63F581CF8}")
 
 TSL_GETTER(std::vector<long>& Result::GetDriveIDs(), DriveIDs)
 TSL_SETTER(void Result::SetDriveIDs(std::vector<long>& DriveIDs), DriveIDs)

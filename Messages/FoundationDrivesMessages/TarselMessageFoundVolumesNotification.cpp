@@ -1,6 +1,6 @@
 #include "TarselMessageFoundVolumesNotification.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 // The bag carries the volume whatever the type; types 1 and 2 have a script object.
 TSL_LAYOUT(CTarselMessageFoundVolumesNotification)
@@ -11,7 +11,7 @@ TSL_LAYOUT(CTarselMessageFoundVolumesNotification)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1, 2), VolumeID),
     };
-    static constexpr MessageDescriptor descriptor{"FoundVolumesNotification", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"FoundVolumesNotification", fields, rows, BagAnyType};
 };
 
 CTarselMessageFoundVolumesNotification::CTarselMessageFoundVolumesNotification(

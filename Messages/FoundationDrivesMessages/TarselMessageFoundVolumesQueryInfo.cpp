@@ -1,8 +1,6 @@
 #include "TarselMessageFoundVolumesQueryInfo.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageFoundVolumesQueryInfoResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 // Both bags carry their one field whatever the type; only type 1 has a script object.
 TSL_LAYOUT(CTarselMessageFoundVolumesQueryInfo)
@@ -13,7 +11,7 @@ TSL_LAYOUT(CTarselMessageFoundVolumesQueryInfo)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), Kind),
     };
-    static constexpr MessageDescriptor descriptor{"FoundVolumesQueryInfo", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"FoundVolumesQueryInfo", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageFoundVolumesQueryInfoResult)
@@ -24,7 +22,7 @@ TSL_LAYOUT(CTarselMessageFoundVolumesQueryInfoResult)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), VolumeIDs),
     };
-    static constexpr MessageDescriptor descriptor{"FoundVolumesQueryInfoResultByType", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"FoundVolumesQueryInfoResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageFoundVolumesQueryInfo::CTarselMessageFoundVolumesQueryInfo(
@@ -35,7 +33,7 @@ CTarselMessageFoundVolumesQueryInfo::CTarselMessageFoundVolumesQueryInfo(
 
 std::wstring CTarselMessageFoundVolumesQueryInfo::GetKind() { return m_Kind; }
 
-TSL_DEFINE_MESSAGE(CTarselMessageFoundVolumesQueryInfo, "{FA9D97DB-DAA9-4CA8-952C-A0F833A3BC02}")
+TSL_DEFINE_REQUEST(CTarselMessageFoundVolumesQueryInfo, "{FA9D97DB-DAA9-4CA8-952C-A0F833A3BC02}")
 
 const std::vector<long>& CTarselMessageFoundVolumesQueryInfoResult::GetVolumeIDs() const { return m_VolumeIDs; }
 void CTarselMessageFoundVolumesQueryInfoResult::SetVolumeIDs(const std::vector<long>& VolumeIDs)

@@ -1,6 +1,6 @@
 #include "TarselMessageFoundKIVDisplayInfoNotify.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageFoundKIVDisplayInfoNotify)
 {
@@ -18,8 +18,6 @@ TSL_LAYOUT(CTarselMessageFoundKIVDisplayInfoNotify)
     };
     static constexpr TypeRow rows[] = {
         TSL_ROW((1, 3), TransID, Message),
-        // The template stands ahead of the track, and the URL list ahead of the
-        // further link, unlike key order.
         TSL_ROW((2), TransID, TemplateURI, TrackID, NameList, ValueList, UrlList, moreLikeThisUrl),
         TSL_ROW((4), TransID, URL),
     };
@@ -64,12 +62,7 @@ DisplayInfoNotify::CTarselMessageFoundKIVDisplayInfoNotify(CTarselMessageFoundKI
 long DisplayInfoNotify::GetTransID() const { return m_TransID; }
 std::wstring DisplayInfoNotify::GetCacheTime() const { return m_CacheTime; }
 
-// The getter of Message.
-std::wstring DisplayInfoNotify::GetMessageW() const
-{
-    TSL_REQUIRE_GET(Message);
-    return m_Message;
-}
+TSL_GETTER_W(std::wstring DisplayInfoNotify::GetMessageW() const, Message)
 
 TSL_GETTER(std::wstring DisplayInfoNotify::GetTrackID() const, TrackID)
 TSL_GETTER(std::wstring DisplayInfoNotify::GetTemplateURI() const, TemplateURI)

@@ -1,6 +1,6 @@
 #include "TarselMessageFoundKIVHandleMetafileNotify.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageFoundKIVHandleMetafileNotify)
 {
@@ -11,8 +11,7 @@ TSL_LAYOUT(CTarselMessageFoundKIVHandleMetafileNotify)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), TransID, Metafile),
     };
-    // The bag carries both fields whatever the type; script objects exist for type 1 only.
-    static constexpr MessageDescriptor descriptor{"FoundKIVHandleMetafileNotify", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"FoundKIVHandleMetafileNotify", fields, rows, BagAnyType};
 };
 
 CTarselMessageFoundKIVHandleMetafileNotify::CTarselMessageFoundKIVHandleMetafileNotify(

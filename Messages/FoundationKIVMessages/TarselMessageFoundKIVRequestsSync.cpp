@@ -1,8 +1,6 @@
 #include "TarselMessageFoundKIVRequestsSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageFoundKIVRequestsSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageFoundKIVRequestsSync)
 {
@@ -29,7 +27,6 @@ TSL_LAYOUT(CTarselMessageFoundKIVRequestsSync)
         TSL_FIELD(Status, 29),
     };
     static constexpr TypeRow rows[] = {
-        // The content identifier stands ahead of the other two, unlike key order.
         TSL_ROW((1), TransID, ContentID, MoodLogicID, GraceNoteID),
         TSL_ROW((2), TransID, URI),
         TSL_ROW((3, 4), TransID),
@@ -38,7 +35,6 @@ TSL_LAYOUT(CTarselMessageFoundKIVRequestsSync)
         TSL_ROW((7), TransID, PushID),
         TSL_ROW((8), TransID, PushID, MeteringFilepath),
         TSL_ROW((9), TransID, PushID, MarlinStateXML),
-        // The action comes last, after the product.
         TSL_ROW((10), TransID, DeviceID, DevideType, DeviceState, ProductName, ProductVersion, Action),
         TSL_ROW((11), TransID, Status),
     };
@@ -160,6 +156,6 @@ TSL_PUSHER(void Requests::PushMoodLogicIDList(const std::wstring& MoodLogicID), 
 TSL_PUSHER(void Requests::PushGraceNoteIDList(const std::wstring& GraceNoteID), GraceNoteIDList, GraceNoteID)
 TSL_PUSHER(void Requests::PushMeteringFilepath(const std::wstring& Filepath), MeteringFilepath, Filepath)
 
-TSL_DEFINE_MESSAGE(CTarselMessageFoundKIVRequestsSync, "{54AC9014-6623-4EFA-A194-DE3734025257}")
+TSL_DEFINE_REQUEST(CTarselMessageFoundKIVRequestsSync, "{54AC9014-6623-4EFA-A194-DE3734025257}")
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundKIVRequestsSyncResult, "{00000000-0000-0000-0000-000000000000}")

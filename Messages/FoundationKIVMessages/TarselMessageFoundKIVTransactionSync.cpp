@@ -1,8 +1,6 @@
 #include "TarselMessageFoundKIVTransactionSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageFoundKIVTransactionSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageFoundKIVTransactionSync)
 {
@@ -67,7 +65,7 @@ TSL_GETTER(std::wstring Transaction::GetKeystowID() const, KeystowID)
 TSL_GETTER(std::wstring Transaction::GetClientIDString() const, ClientIDString)
 TSL_GETTER(long Transaction::GetTransID() const, TransID)
 
-TSL_DEFINE_MESSAGE(CTarselMessageFoundKIVTransactionSync, "{39121BC0-9D54-4F35-A9A0-7DE58F7ADA5E}")
+TSL_DEFINE_REQUEST(CTarselMessageFoundKIVTransactionSync, "{39121BC0-9D54-4F35-A9A0-7DE58F7ADA5E}")
 
 TSL_GETTER(long CTarselMessageFoundKIVTransactionSyncResult::GetTransID() const, TransID)
 TSL_SETTER(void CTarselMessageFoundKIVTransactionSyncResult::SetTransID(long TransID), TransID)

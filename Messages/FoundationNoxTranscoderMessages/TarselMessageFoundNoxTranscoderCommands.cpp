@@ -1,6 +1,6 @@
 #include "TarselMessageFoundNoxTranscoderCommands.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 // The bag carries BatchID whatever the type; scripts know types 1 to 3.
 TSL_LAYOUT(CTarselMessageFoundNoxTranscoderCommands)
@@ -11,7 +11,7 @@ TSL_LAYOUT(CTarselMessageFoundNoxTranscoderCommands)
     static constexpr TypeRow rows[] = {
         TSL_ROW((TSL_TYPES(1, 3)), BatchID),
     };
-    static constexpr MessageDescriptor descriptor{"FoundNoxTranscoderCommands", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"FoundNoxTranscoderCommands", fields, rows, BagAnyType};
 };
 
 CTarselMessageFoundNoxTranscoderCommands::CTarselMessageFoundNoxTranscoderCommands(

@@ -1,8 +1,6 @@
 #include "TarselMessageFoundNoxTranscoderInitialization.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageFoundNoxTranscoderInitializationResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageFoundNoxTranscoderInitialization)
 {
@@ -50,7 +48,6 @@ TSL_LAYOUT(CTarselMessageFoundNoxTranscoderInitializationResult)
         TSL_ROW((5), TrackID),
         TSL_ROW((6), TrackIDVec),
         TSL_ROW((7)),
-        // The directory travels after the three output values, unlike key order.
         TSL_ROW((8), OutputFormat, OutputCodec, OutputBitrate, OutputDirectory),
     };
     static constexpr MessageDescriptor descriptor{"FoundNoxTranscoderInitializationResultByType", fields, rows};
@@ -120,7 +117,7 @@ TSL_GETTER(long FoundNoxTranscoderInitialization::GetOutputBitrate() const, Outp
 TSL_GETTER(std::wstring FoundNoxTranscoderInitialization::GetOutputDirectory() const, OutputDirectory)
 long FoundNoxTranscoderInitialization::GetTrackID() const { return m_TrackID; }
 
-TSL_DEFINE_MESSAGE(CTarselMessageFoundNoxTranscoderInitialization, "{AE8D4ACA-F316-41FD-BAB0-4065C0637EFF}")
+TSL_DEFINE_REQUEST(CTarselMessageFoundNoxTranscoderInitialization, "{AE8D4ACA-F316-41FD-BAB0-4065C0637EFF}")
 
 using FoundNoxTranscoderInitializationResult = CTarselMessageFoundNoxTranscoderInitializationResult;
 

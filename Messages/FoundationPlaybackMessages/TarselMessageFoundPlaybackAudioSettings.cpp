@@ -1,8 +1,6 @@
 #include "TarselMessageFoundPlaybackAudioSettings.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageFoundPlaybackAudioSettingsResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageFoundPlaybackAudioSettings)
 {
@@ -64,7 +62,7 @@ TSL_GETTER(long CTarselMessageFoundPlaybackAudioSettings::GetVolume() const, Vol
 TSL_GETTER(long CTarselMessageFoundPlaybackAudioSettings::GetPan() const, Pan)
 TSL_GETTER(long CTarselMessageFoundPlaybackAudioSettings::GetChannelFormat() const, ChannelFormat)
 
-TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackAudioSettings, "{24AFB53E-070D-4EF4-AFA2-279ECD6B4C86}")
+TSL_DEFINE_REQUEST(CTarselMessageFoundPlaybackAudioSettings, "{24AFB53E-070D-4EF4-AFA2-279ECD6B4C86}")
 
 TSL_GETTER(long CTarselMessageFoundPlaybackAudioSettingsResult::GetVolume() const, Volume)
 TSL_SETTER(void CTarselMessageFoundPlaybackAudioSettingsResult::SetVolume(long Volume), Volume)

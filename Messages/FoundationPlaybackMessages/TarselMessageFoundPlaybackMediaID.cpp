@@ -1,8 +1,6 @@
 #include "TarselMessageFoundPlaybackMediaID.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageFoundPlaybackMediaIDResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageFoundPlaybackMediaID)
 {
@@ -44,7 +42,7 @@ CTarselMessageFoundPlaybackMediaID::CTarselMessageFoundPlaybackMediaID(
 TSL_GETTER(std::wstring CTarselMessageFoundPlaybackMediaID::GetMediaLocation() const, MediaLocation)
 TSL_GETTER(long CTarselMessageFoundPlaybackMediaID::GetMediaID() const, MediaID)
 
-TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackMediaID, "{65891348-4936-4B4F-8AE7-19B52A1C2F67}")
+TSL_DEFINE_REQUEST(CTarselMessageFoundPlaybackMediaID, "{65891348-4936-4B4F-8AE7-19B52A1C2F67}")
 
 TSL_GETTER(long CTarselMessageFoundPlaybackMediaIDResult::GetMediaID() const, MediaID)
 TSL_SETTER(void CTarselMessageFoundPlaybackMediaIDResult::SetMediaID(long MediaID), MediaID)

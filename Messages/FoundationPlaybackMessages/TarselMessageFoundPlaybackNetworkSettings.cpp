@@ -1,8 +1,6 @@
 #include "TarselMessageFoundPlaybackNetworkSettings.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageFoundPlaybackNetworkSettingsResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageFoundPlaybackNetworkSettings)
 {
@@ -53,7 +51,7 @@ CTarselMessageFoundPlaybackNetworkSettings::CTarselMessageFoundPlaybackNetworkSe
 TSL_GETTER(std::wstring CTarselMessageFoundPlaybackNetworkSettings::GetHttpProxy() const, HttpProxy)
 TSL_GETTER(long CTarselMessageFoundPlaybackNetworkSettings::GetBufferSize() const, BufferSize)
 
-TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackNetworkSettings, "{8575EAA0-FA34-4F8D-961C-6E5E7BCF8D14}")
+TSL_DEFINE_REQUEST(CTarselMessageFoundPlaybackNetworkSettings, "{8575EAA0-FA34-4F8D-961C-6E5E7BCF8D14}")
 
 TSL_GETTER(std::wstring CTarselMessageFoundPlaybackNetworkSettingsResult::GetHttpProxy() const, HttpProxy)
 TSL_SETTER(void CTarselMessageFoundPlaybackNetworkSettingsResult::SetHttpProxy(const std::wstring& HttpProxy),

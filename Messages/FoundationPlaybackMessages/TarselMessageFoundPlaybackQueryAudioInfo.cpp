@@ -1,8 +1,6 @@
 #include "TarselMessageFoundPlaybackQueryAudioInfo.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageFoundPlaybackQueryAudioInfoResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 // The bag carries the stream index, then the media identifier, whatever the type; the
 // script side knows type 1.
@@ -16,7 +14,7 @@ TSL_LAYOUT(CTarselMessageFoundPlaybackQueryAudioInfo)
         TSL_ROW((1), StreamIndex, MediaID),
     };
     static constexpr MessageDescriptor descriptor{
-        "FoundPlaybackQueryAudioInfo", fields, rows, TSL_BAG_FIELDS(StreamIndex, MediaID)};
+        "FoundPlaybackQueryAudioInfo", fields, rows, BagAnyType};
 };
 
 // The bag carries every field whatever the type; the script side knows type 1.
@@ -34,7 +32,7 @@ TSL_LAYOUT(CTarselMessageFoundPlaybackQueryAudioInfoResult)
         TSL_ROW((1), Codec, Bitrate, SampleRate, NumChannels, BitsPerSample, Description),
     };
     static constexpr MessageDescriptor descriptor{
-        "FoundPlaybackQueryAudioInfoResultByType", fields, rows, BagEveryField};
+        "FoundPlaybackQueryAudioInfoResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageFoundPlaybackQueryAudioInfo::CTarselMessageFoundPlaybackQueryAudioInfo(
@@ -46,7 +44,7 @@ CTarselMessageFoundPlaybackQueryAudioInfo::CTarselMessageFoundPlaybackQueryAudio
 long CTarselMessageFoundPlaybackQueryAudioInfo::GetMediaID() const { return m_MediaID; }
 long CTarselMessageFoundPlaybackQueryAudioInfo::GetStreamIndex() const { return m_StreamIndex; }
 
-TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackQueryAudioInfo, "{B063C823-F4A3-4A0B-A2F0-F004C2A1BC83}")
+TSL_DEFINE_REQUEST(CTarselMessageFoundPlaybackQueryAudioInfo, "{B063C823-F4A3-4A0B-A2F0-F004C2A1BC83}")
 
 long CTarselMessageFoundPlaybackQueryAudioInfoResult::GetCodec() const { return m_Codec; }
 void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetCodec(long Codec) { m_Codec = Codec; }

@@ -1,8 +1,6 @@
 #include "TarselMessageFoundPlaybackQueryMediaInfo.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageFoundPlaybackQueryMediaInfoResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 // The bag carries the media identifier whatever the type; the script side knows type 1.
 TSL_LAYOUT(CTarselMessageFoundPlaybackQueryMediaInfo)
@@ -13,7 +11,7 @@ TSL_LAYOUT(CTarselMessageFoundPlaybackQueryMediaInfo)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), MediaID),
     };
-    static constexpr MessageDescriptor descriptor{"FoundPlaybackQueryMediaInfo", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"FoundPlaybackQueryMediaInfo", fields, rows, BagAnyType};
 };
 
 // The bag carries every field whatever the type; the script side knows type 1.
@@ -32,7 +30,7 @@ TSL_LAYOUT(CTarselMessageFoundPlaybackQueryMediaInfoResult)
         TSL_ROW((1), NumAudioStreams, NumVideoStreams, NumSubtitleStreams, Size, IsLocal, Duration, Format),
     };
     static constexpr MessageDescriptor descriptor{
-        "FoundPlaybackQueryMediaInfoResultByType", fields, rows, BagEveryField};
+        "FoundPlaybackQueryMediaInfoResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageFoundPlaybackQueryMediaInfo::CTarselMessageFoundPlaybackQueryMediaInfo(
@@ -43,7 +41,7 @@ CTarselMessageFoundPlaybackQueryMediaInfo::CTarselMessageFoundPlaybackQueryMedia
 
 long CTarselMessageFoundPlaybackQueryMediaInfo::GetMediaID() const { return m_MediaID; }
 
-TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackQueryMediaInfo, "{381DA878-D7CD-4EAB-841C-FC26CF2DCB26}")
+TSL_DEFINE_REQUEST(CTarselMessageFoundPlaybackQueryMediaInfo, "{381DA878-D7CD-4EAB-841C-FC26CF2DCB26}")
 
 long CTarselMessageFoundPlaybackQueryMediaInfoResult::GetNumAudioStreams() const { return m_NumAudioStreams; }
 void CTarselMessageFoundPlaybackQueryMediaInfoResult::SetNumAudioStreams(long NumAudioStreams)

@@ -1,8 +1,6 @@
 #include "TarselMessageFoundPlaybackQueryMetadata.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageFoundPlaybackQueryMetadataResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageFoundPlaybackQueryMetadata)
 {
@@ -10,13 +8,11 @@ TSL_LAYOUT(CTarselMessageFoundPlaybackQueryMetadata)
         TSL_FIELD(MediaID, 10),
         TSL_FIELD(Label, 11),
     };
-    // The label travels ahead of the media item, in the bag as in the script call.
     static constexpr TypeRow rows[] = {
         TSL_ROW((TSL_TYPES(1, 6)), Label, MediaID),
     };
-    // The bag carries both fields whatever the type.
     static constexpr MessageDescriptor descriptor{
-        "FoundPlaybackQueryMetadata", fields, rows, TSL_BAG_FIELDS(Label, MediaID)};
+        "FoundPlaybackQueryMetadata", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageFoundPlaybackQueryMetadataResult)
@@ -39,7 +35,6 @@ TSL_LAYOUT(CTarselMessageFoundPlaybackQueryMetadataResult)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), StringData),
         TSL_ROW((2), NumericData),
-        // The image's size and format come ahead of its data.
         TSL_ROW((3), Width, Height, Format, ImageData),
         TSL_ROW((4), StringDataVec),
         TSL_ROW((5), NumericDataVec),
@@ -57,7 +52,7 @@ CTarselMessageFoundPlaybackQueryMetadata::CTarselMessageFoundPlaybackQueryMetada
 long CTarselMessageFoundPlaybackQueryMetadata::GetMediaID() const { return m_MediaID; }
 std::wstring CTarselMessageFoundPlaybackQueryMetadata::GetLabel() const { return m_Label; }
 
-TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackQueryMetadata, "{2D172EA7-A21B-4DDA-899E-0C4A6A279EE0}")
+TSL_DEFINE_REQUEST(CTarselMessageFoundPlaybackQueryMetadata, "{2D172EA7-A21B-4DDA-899E-0C4A6A279EE0}")
 
 TSL_GETTER(std::wstring CTarselMessageFoundPlaybackQueryMetadataResult::GetStringData() const, StringData)
 TSL_SETTER(void CTarselMessageFoundPlaybackQueryMetadataResult::SetStringData(std::wstring StringData), StringData)

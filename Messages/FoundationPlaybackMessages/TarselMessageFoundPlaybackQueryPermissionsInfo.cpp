@@ -1,8 +1,6 @@
 #include "TarselMessageFoundPlaybackQueryPermissionsInfo.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageFoundPlaybackQueryPermissionsInfoResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageFoundPlaybackQueryPermissionsInfo)
 {
@@ -10,13 +8,11 @@ TSL_LAYOUT(CTarselMessageFoundPlaybackQueryPermissionsInfo)
         TSL_FIELD(MediaID, 10),
         TSL_FIELD(PermissionType, 11),
     };
-    // The permission type travels ahead of the media item, in the bag as in the script call.
     static constexpr TypeRow rows[] = {
         TSL_ROW((1, 2), PermissionType, MediaID),
     };
-    // The bag carries both fields whatever the type.
     static constexpr MessageDescriptor descriptor{
-        "FoundPlaybackQueryPermissionsInfo", fields, rows, TSL_BAG_FIELDS(PermissionType, MediaID)};
+        "FoundPlaybackQueryPermissionsInfo", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageFoundPlaybackQueryPermissionsInfoResult)
@@ -43,7 +39,7 @@ CTarselMessageFoundPlaybackQueryPermissionsInfo::CTarselMessageFoundPlaybackQuer
 long CTarselMessageFoundPlaybackQueryPermissionsInfo::GetMediaID() const { return m_MediaID; }
 long CTarselMessageFoundPlaybackQueryPermissionsInfo::GetPermissionType() const { return m_PermissionType; }
 
-TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackQueryPermissionsInfo, "{44161812-ED8C-4F2E-AC89-E7B64E7E1AE4}")
+TSL_DEFINE_REQUEST(CTarselMessageFoundPlaybackQueryPermissionsInfo, "{44161812-ED8C-4F2E-AC89-E7B64E7E1AE4}")
 
 TSL_GETTER(long CTarselMessageFoundPlaybackQueryPermissionsInfoResult::GetValidityStart() const, ValidityStart)
 TSL_SETTER(void CTarselMessageFoundPlaybackQueryPermissionsInfoResult::SetValidityStart(long ValidityStart),

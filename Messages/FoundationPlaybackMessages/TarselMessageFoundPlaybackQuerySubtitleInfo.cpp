@@ -1,8 +1,6 @@
 #include "TarselMessageFoundPlaybackQuerySubtitleInfo.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageFoundPlaybackQuerySubtitleInfoResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 // The bag carries the stream index, then the media identifier, whatever the type; the
 // script side knows type 1.
@@ -16,7 +14,7 @@ TSL_LAYOUT(CTarselMessageFoundPlaybackQuerySubtitleInfo)
         TSL_ROW((1), StreamIndex, MediaID),
     };
     static constexpr MessageDescriptor descriptor{
-        "FoundPlaybackQuerySubtitleInfo", fields, rows, TSL_BAG_FIELDS(StreamIndex, MediaID)};
+        "FoundPlaybackQuerySubtitleInfo", fields, rows, BagAnyType};
 };
 
 // The bag carries the description whatever the type; the script side knows type 1.
@@ -29,7 +27,7 @@ TSL_LAYOUT(CTarselMessageFoundPlaybackQuerySubtitleInfoResult)
         TSL_ROW((1), Description),
     };
     static constexpr MessageDescriptor descriptor{
-        "FoundPlaybackQuerySubtitleInfoResultByType", fields, rows, BagEveryField};
+        "FoundPlaybackQuerySubtitleInfoResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageFoundPlaybackQuerySubtitleInfo::CTarselMessageFoundPlaybackQuerySubtitleInfo(
@@ -41,7 +39,7 @@ CTarselMessageFoundPlaybackQuerySubtitleInfo::CTarselMessageFoundPlaybackQuerySu
 long CTarselMessageFoundPlaybackQuerySubtitleInfo::GetMediaID() const { return m_MediaID; }
 long CTarselMessageFoundPlaybackQuerySubtitleInfo::GetStreamIndex() const { return m_StreamIndex; }
 
-TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackQuerySubtitleInfo, "{A0E8262C-6EC5-49C2-943B-B23FB7D5A14B}")
+TSL_DEFINE_REQUEST(CTarselMessageFoundPlaybackQuerySubtitleInfo, "{A0E8262C-6EC5-49C2-943B-B23FB7D5A14B}")
 
 std::wstring CTarselMessageFoundPlaybackQuerySubtitleInfoResult::GetDescription() const { return m_Description; }
 void CTarselMessageFoundPlaybackQuerySubtitleInfoResult::SetDescription(const std::wstring& Description)

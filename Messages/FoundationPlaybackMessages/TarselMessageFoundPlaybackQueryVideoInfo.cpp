@@ -1,8 +1,6 @@
 #include "TarselMessageFoundPlaybackQueryVideoInfo.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageFoundPlaybackQueryVideoInfoResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 // The bag carries the stream index, then the media identifier, whatever the type; the
 // script side knows type 1.
@@ -16,7 +14,7 @@ TSL_LAYOUT(CTarselMessageFoundPlaybackQueryVideoInfo)
         TSL_ROW((1), StreamIndex, MediaID),
     };
     static constexpr MessageDescriptor descriptor{
-        "FoundPlaybackQueryVideoInfo", fields, rows, TSL_BAG_FIELDS(StreamIndex, MediaID)};
+        "FoundPlaybackQueryVideoInfo", fields, rows, BagAnyType};
 };
 
 // The bag carries every field whatever the type; the script side knows type 1.
@@ -33,7 +31,7 @@ TSL_LAYOUT(CTarselMessageFoundPlaybackQueryVideoInfoResult)
         TSL_ROW((1), Width, Height, FrameRate, Codec, Description),
     };
     static constexpr MessageDescriptor descriptor{
-        "FoundPlaybackQueryVideoInfoResultByType", fields, rows, BagEveryField};
+        "FoundPlaybackQueryVideoInfoResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageFoundPlaybackQueryVideoInfo::CTarselMessageFoundPlaybackQueryVideoInfo(
@@ -45,7 +43,7 @@ CTarselMessageFoundPlaybackQueryVideoInfo::CTarselMessageFoundPlaybackQueryVideo
 long CTarselMessageFoundPlaybackQueryVideoInfo::GetMediaID() const { return m_MediaID; }
 long CTarselMessageFoundPlaybackQueryVideoInfo::GetStreamIndex() const { return m_StreamIndex; }
 
-TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackQueryVideoInfo, "{AD280ABC-1A1B-460E-A76F-B12D1848C7B0}")
+TSL_DEFINE_REQUEST(CTarselMessageFoundPlaybackQueryVideoInfo, "{AD280ABC-1A1B-460E-A76F-B12D1848C7B0}")
 
 long CTarselMessageFoundPlaybackQueryVideoInfoResult::GetWidth() const { return m_Width; }
 void CTarselMessageFoundPlaybackQueryVideoInfoResult::SetWidth(long Width) { m_Width = Width; }

@@ -1,8 +1,6 @@
 #include "TarselMessageFoundPlaybackRenderingSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageFoundPlaybackRenderingSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageFoundPlaybackRenderingSync)
 {
@@ -60,7 +58,7 @@ TSL_GETTER(long CTarselMessageFoundPlaybackRenderingSync::GetVideoIndex() const,
 TSL_GETTER(long CTarselMessageFoundPlaybackRenderingSync::GetSubtitleIndex() const, SubtitleIndex)
 TSL_GETTER(std::wstring CTarselMessageFoundPlaybackRenderingSync::GetMediaLocation() const, MediaLocation)
 
-TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackRenderingSync, "{BA894D29-995C-4FC5-9FFC-A47CD22F4376}")
+TSL_DEFINE_REQUEST(CTarselMessageFoundPlaybackRenderingSync, "{BA894D29-995C-4FC5-9FFC-A47CD22F4376}")
 
 TSL_GETTER(long CTarselMessageFoundPlaybackRenderingSyncResult::GetCapabilities() const, Capabilities)
 TSL_SETTER(void CTarselMessageFoundPlaybackRenderingSyncResult::SetCapabilities(long Capabilities), Capabilities)

@@ -1,8 +1,6 @@
 #include "TarselMessageFoundPlaybackTransport.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageFoundPlaybackTransportResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageFoundPlaybackTransport)
 {
@@ -22,7 +20,6 @@ TSL_LAYOUT(CTarselMessageFoundPlaybackTransportResult)
 {
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(Rate, 10),
-        // Set by its setter and carried by copies only.
         TSL_COPY_ONLY(Capabilities, 11),
     };
     static constexpr TypeRow rows[] = {
@@ -53,7 +50,7 @@ CTarselMessageFoundPlaybackTransport::CTarselMessageFoundPlaybackTransport(
 TSL_GETTER(long CTarselMessageFoundPlaybackTransport::GetSeekPos() const, SeekPos)
 TSL_GETTER(float CTarselMessageFoundPlaybackTransport::GetRate() const, Rate)
 
-TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackTransport, "{6943349C-104B-434B-8AFF-DE5B15CA749D}")
+TSL_DEFINE_REQUEST(CTarselMessageFoundPlaybackTransport, "{6943349C-104B-434B-8AFF-DE5B15CA749D}")
 
 TSL_GETTER(float CTarselMessageFoundPlaybackTransportResult::GetRate() const, Rate)
 TSL_SETTER(void CTarselMessageFoundPlaybackTransportResult::SetRate(float Rate), Rate)

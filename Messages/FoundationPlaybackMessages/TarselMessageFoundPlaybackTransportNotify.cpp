@@ -1,6 +1,6 @@
 #include "TarselMessageFoundPlaybackTransportNotify.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageFoundPlaybackTransportNotify)
 {
@@ -13,8 +13,7 @@ TSL_LAYOUT(CTarselMessageFoundPlaybackTransportNotify)
     static constexpr TypeRow rows[] = {
         TSL_ROW((TSL_TYPES(1, 4)), Cookie),
     };
-    // The bag carries the cookie whatever the type.
-    static constexpr MessageDescriptor descriptor{"FoundPlaybackTransportNotify", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"FoundPlaybackTransportNotify", fields, rows, BagAnyType};
 };
 
 CTarselMessageFoundPlaybackTransportNotify::CTarselMessageFoundPlaybackTransportNotify(

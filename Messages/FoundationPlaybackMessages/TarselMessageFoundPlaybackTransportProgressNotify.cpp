@@ -1,6 +1,6 @@
 #include "TarselMessageFoundPlaybackTransportProgressNotify.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageFoundPlaybackTransportProgressNotify)
 {
@@ -11,8 +11,7 @@ TSL_LAYOUT(CTarselMessageFoundPlaybackTransportProgressNotify)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), Progress, Cookie),
     };
-    // The bag carries both fields whatever the type.
-    static constexpr MessageDescriptor descriptor{"FoundPlaybackTransportProgressNotify", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"FoundPlaybackTransportProgressNotify", fields, rows, BagAnyType};
 };
 
 CTarselMessageFoundPlaybackTransportProgressNotify::CTarselMessageFoundPlaybackTransportProgressNotify(

@@ -1,8 +1,6 @@
 #include "TarselMessageFoundPlaybackVideoSettings.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageFoundPlaybackVideoSettingsResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 // The video rectangle travels as X, Y, Width, Height everywhere, although the
 // size is declared first (keys 10 and 11) and the position last (keys 14 and 15).
@@ -86,7 +84,7 @@ TSL_GETTER(long CTarselMessageFoundPlaybackVideoSettings::GetX() const, X)
 TSL_GETTER(long CTarselMessageFoundPlaybackVideoSettings::GetY() const, Y)
 TSL_GETTER(bool CTarselMessageFoundPlaybackVideoSettings::GetShown() const, Shown)
 
-TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackVideoSettings, "{663327C6-B232-4C77-8B1C-064DA2E80873}")
+TSL_DEFINE_REQUEST(CTarselMessageFoundPlaybackVideoSettings, "{663327C6-B232-4C77-8B1C-064DA2E80873}")
 
 TSL_GETTER(long CTarselMessageFoundPlaybackVideoSettingsResult::GetWidth() const, Width)
 TSL_SETTER(void CTarselMessageFoundPlaybackVideoSettingsResult::SetWidth(long Width), Width)

@@ -1,6 +1,6 @@
 #include "TarselMessageFoundPlaybackWebNavigationNotify.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageFoundPlaybackWebNavigationNotify)
 {
@@ -11,8 +11,7 @@ TSL_LAYOUT(CTarselMessageFoundPlaybackWebNavigationNotify)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), URL, Cookie),
     };
-    // The bag carries both fields whatever the type.
-    static constexpr MessageDescriptor descriptor{"FoundPlaybackWebNavigationNotify", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"FoundPlaybackWebNavigationNotify", fields, rows, BagAnyType};
 };
 
 CTarselMessageFoundPlaybackWebNavigationNotify::CTarselMessageFoundPlaybackWebNavigationNotify(

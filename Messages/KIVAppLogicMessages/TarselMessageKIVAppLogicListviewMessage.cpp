@@ -1,6 +1,6 @@
 #include "TarselMessageKIVAppLogicListviewMessage.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageKIVAppLogicListviewMessage)
 {
@@ -11,7 +11,6 @@ TSL_LAYOUT(CTarselMessageKIVAppLogicListviewMessage)
     };
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), trackList),
-        // The state stands ahead of the list's identifier, unlike key order.
         TSL_ROW((2), state, listID),
     };
     static constexpr MessageDescriptor descriptor{"KIVAppLogicListviewMessage", fields, rows};

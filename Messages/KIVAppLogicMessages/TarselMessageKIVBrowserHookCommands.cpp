@@ -1,6 +1,6 @@
 #include "TarselMessageKIVBrowserHookCommands.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageKIVBrowserHookCommands)
 {
@@ -26,7 +26,6 @@ TSL_LAYOUT(CTarselMessageKIVBrowserHookCommands)
         TSL_ROW((2, 3), URL),
         TSL_ROW((4), TransType, Priority, Param1, Param2, Param3),
         TSL_ROW((5), identifier1, identifier2, updateName, newValue),
-        // The action and its client parameter come ahead of the numbered parameters.
         TSL_ROW((6), Action, ClientParam, Param1, Param2, Param3),
     };
     static constexpr MessageDescriptor descriptor{"KIVBrowserHookCommands", fields, rows};

@@ -1,8 +1,6 @@
 #include "TarselMessageKIVUserInformation.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageKIVUserInformationResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageKIVUserInformation)
 {
@@ -79,7 +77,7 @@ TSL_GETTER(const std::wstring& UserInformation::GetIDToken() const, IDToken)
 TSL_GETTER(const std::wstring& UserInformation::Getaction() const, action)
 TSL_GETTER(const std::wstring& UserInformation::GetpreferenceName() const, preferenceName)
 
-TSL_DEFINE_MESSAGE(CTarselMessageKIVUserInformation, "{7383E579-C2CA-4E90-9014-184A8D51B2F0}")
+TSL_DEFINE_REQUEST(CTarselMessageKIVUserInformation, "{7383E579-C2CA-4E90-9014-184A8D51B2F0}")
 
 using UserInformationResult = CTarselMessageKIVUserInformationResult;
 

@@ -1,8 +1,6 @@
 #include "TarselMessageKivAppLogicServiceContent.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageKivAppLogicServiceContentResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageKivAppLogicServiceContent)
 {
@@ -69,7 +67,7 @@ TSL_GETTER(const std::wstring& CTarselMessageKivAppLogicServiceContent::GetColum
 TSL_GETTER(long CTarselMessageKivAppLogicServiceContent::GetClientParam() const, ClientParam)
 TSL_GETTER(long CTarselMessageKivAppLogicServiceContent::GetClientAction() const, ClientAction)
 
-TSL_DEFINE_MESSAGE(CTarselMessageKivAppLogicServiceContent, "{2761ADF9-5FBE-4CF0-A7F6-075CC30A2BB8}")
+TSL_DEFINE_REQUEST(CTarselMessageKivAppLogicServiceContent, "{2761ADF9-5FBE-4CF0-A7F6-075CC30A2BB8}")
 
 using ServiceContentResult = CTarselMessageKivAppLogicServiceContentResult;
 

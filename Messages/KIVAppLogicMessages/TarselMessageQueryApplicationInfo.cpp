@@ -1,8 +1,6 @@
 #include "TarselMessageQueryApplicationInfo.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageQueryApplicationInfoResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageQueryApplicationInfo)
 {
@@ -47,7 +45,7 @@ CTarselMessageQueryApplicationInfo::CTarselMessageQueryApplicationInfo(
 
 TSL_GETTER(std::wstring CTarselMessageQueryApplicationInfo::GetComponentName() const, ComponentName)
 
-TSL_DEFINE_MESSAGE(CTarselMessageQueryApplicationInfo, "{DB452657-FCBE-492F-A955-0AB8B58BF8AC}")
+TSL_DEFINE_REQUEST(CTarselMessageQueryApplicationInfo, "{DB452657-FCBE-492F-A955-0AB8B58BF8AC}")
 
 TSL_GETTER(std::wstring CTarselMessageQueryApplicationInfoResult::GetAppName() const, AppName)
 TSL_SETTER(void CTarselMessageQueryApplicationInfoResult::SetAppName(std::wstring AppName), AppName)

@@ -1,8 +1,6 @@
 #include "TarselMessageQueryConnectedDeviceInfo.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageQueryConnectedDeviceInfoResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageQueryConnectedDeviceInfo)
 {
@@ -45,7 +43,7 @@ CTarselMessageQueryConnectedDeviceInfo::CTarselMessageQueryConnectedDeviceInfo(
 
 TSL_GETTER(std::wstring CTarselMessageQueryConnectedDeviceInfo::GetDeviceName() const, DeviceName)
 
-TSL_DEFINE_MESSAGE(CTarselMessageQueryConnectedDeviceInfo, "{C4B93FEE-8AFA-4E19-B0E2-F3A8866B108D}")
+TSL_DEFINE_REQUEST(CTarselMessageQueryConnectedDeviceInfo, "{C4B93FEE-8AFA-4E19-B0E2-F3A8866B108D}")
 
 TSL_GETTER(const std::vector<std::wstring>& CTarselMessageQueryConnectedDeviceInfoResult::GetDeviceNameVec() const,
            DeviceNameVec)

@@ -1,8 +1,6 @@
 #include "TarselMessageQueryKeystowInfo.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageQueryKeystowInfoResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageQueryKeystowInfo)
 {
@@ -59,7 +57,7 @@ CTarselMessageQueryKeystowInfo::CTarselMessageQueryKeystowInfo(CTarselMessageQue
 
 TSL_GETTER(long CTarselMessageQueryKeystowInfo::GetSID() const, SID)
 
-TSL_DEFINE_MESSAGE(CTarselMessageQueryKeystowInfo, "{6A65B972-F8F6-4A4A-98CA-81A854E5EC25}")
+TSL_DEFINE_REQUEST(CTarselMessageQueryKeystowInfo, "{6A65B972-F8F6-4A4A-98CA-81A854E5EC25}")
 
 using KeystowResult = CTarselMessageQueryKeystowInfoResult;
 

@@ -1,8 +1,6 @@
 #include "TarselMessageQuerySystemInfo.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageQuerySystemInfoResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageQuerySystemInfo)
 {
@@ -59,7 +57,7 @@ CTarselMessageQuerySystemInfo::CTarselMessageQuerySystemInfo(CTarselMessageQuery
 
 TSL_GETTER(const std::wstring& CTarselMessageQuerySystemInfo::GetStateType() const, StateType)
 
-TSL_DEFINE_MESSAGE(CTarselMessageQuerySystemInfo, "{15D5D069-ADD9-47A0-8A00-B20476C6A12C}")
+TSL_DEFINE_REQUEST(CTarselMessageQuerySystemInfo, "{15D5D069-ADD9-47A0-8A00-B20476C6A12C}")
 
 TSL_GETTER(std::wstring CTarselMessageQuerySystemInfoResult::GetOSVersion() const, OSVersion)
 TSL_SETTER(void CTarselMessageQuerySystemInfoResult::SetOSVersion(std::wstring OSVersion), OSVersion)

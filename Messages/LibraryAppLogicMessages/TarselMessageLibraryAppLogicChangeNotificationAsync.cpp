@@ -1,6 +1,6 @@
 #include "TarselMessageLibraryAppLogicChangeNotificationAsync.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicChangeNotificationAsync)
 {
@@ -28,7 +28,6 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicChangeNotificationAsync)
         TSL_ROW((3), ObjectIDs, CollectionIDs, ObjectTypes),
         TSL_ROW((4), ObjectIDs, CollectionIDs, ObjectTypes, Linkages, LinkageCollectionIDs),
         TSL_ROW((5), Tag, Indexes, ItemObjectIDs, RenditionObjectIDs, Statuses),
-        // The paths come ahead of the objects and collections, unlike key order.
         TSL_ROW((6), Paths, ObjectIDs, CollectionIDs),
         TSL_ROW((7, 8), Tag),
     };

@@ -1,8 +1,6 @@
 #include "TarselMessageLibraryAppLogicClearCacheSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicClearCacheSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicClearCacheSync)
 {
@@ -26,6 +24,6 @@ CTarselMessageLibraryAppLogicClearCacheSync::CTarselMessageLibraryAppLogicClearC
 {
 }
 
-TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicClearCacheSync, "{D5EEF42C-A38A-4B82-A448-29269899F1CF}")
+TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicClearCacheSync, "{D5EEF42C-A38A-4B82-A448-29269899F1CF}")
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicClearCacheSyncResult, "{56F47BFA-8F0A-4A15-A757-F460F2D3AF95}")

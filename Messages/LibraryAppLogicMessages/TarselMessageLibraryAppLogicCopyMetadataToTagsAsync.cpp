@@ -1,6 +1,6 @@
 #include "TarselMessageLibraryAppLogicCopyMetadataToTagsAsync.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicCopyMetadataToTagsAsync)
 {

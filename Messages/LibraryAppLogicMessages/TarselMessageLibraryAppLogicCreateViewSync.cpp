@@ -1,8 +1,6 @@
 #include "TarselMessageLibraryAppLogicCreateViewSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicCreateViewSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicCreateViewSync)
 {
@@ -14,7 +12,6 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicCreateViewSync)
     };
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), CollectionID, ViewDisplayFormat),
-        // The playlist stands between the collection and the display format, unlike key order.
         TSL_ROW((2), CollectionID, PlaylistID, ViewDisplayFormat),
     };
     static constexpr MessageDescriptor descriptor{"LibraryAppLogicCreateViewSync", fields, rows};
@@ -29,7 +26,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicCreateViewSyncResult)
         TSL_ROW((1, 2), ViewID),
     };
     static constexpr MessageDescriptor descriptor{
-        "LibraryAppLogicCreateViewSyncResultByType", fields, rows, BagEveryField};
+        "LibraryAppLogicCreateViewSyncResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageLibraryAppLogicCreateViewSync::CTarselMessageLibraryAppLogicCreateViewSync(
@@ -51,7 +48,7 @@ long CTarselMessageLibraryAppLogicCreateViewSync::GetViewType() const { return m
 long CTarselMessageLibraryAppLogicCreateViewSync::GetViewDisplayFormat() const { return m_ViewDisplayFormat; }
 TSL_GETTER(long CTarselMessageLibraryAppLogicCreateViewSync::GetPlaylistID() const, PlaylistID)
 
-TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicCreateViewSync, "{8FE81020-AD90-41F3-AC9D-AE7167E0A0E8}")
+TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicCreateViewSync, "{8FE81020-AD90-41F3-AC9D-AE7167E0A0E8}")
 
 long CTarselMessageLibraryAppLogicCreateViewSyncResult::GetViewID() const { return m_ViewID; }
 void CTarselMessageLibraryAppLogicCreateViewSyncResult::SetViewID(long ViewID) { m_ViewID = ViewID; }

@@ -1,8 +1,6 @@
 #include "TarselMessageLibraryAppLogicDeleteObjectsSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicDeleteObjectsSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicDeleteObjectsSync)
 {
@@ -50,6 +48,6 @@ TSL_PUSHER(void CTarselMessageLibraryAppLogicDeleteObjectsSync::PushObjectIDs(co
            ObjectID)
 long CTarselMessageLibraryAppLogicDeleteObjectsSync::GetTag() const { return m_Tag; }
 
-TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicDeleteObjectsSync, "{1F60D219-A4CB-4E2E-94FA-60630EA0000E}")
+TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicDeleteObjectsSync, "{1F60D219-A4CB-4E2E-94FA-60630EA0000E}")
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicDeleteObjectsSyncResult, "{184D6152-43CC-4CBA-841B-D5DA08F3AE94}")

@@ -1,8 +1,6 @@
 #include "TarselMessageLibraryAppLogicDeleteViewSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicDeleteViewSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicDeleteViewSync)
 {
@@ -12,7 +10,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicDeleteViewSync)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), ViewID),
     };
-    static constexpr MessageDescriptor descriptor{"LibraryAppLogicDeleteViewSync", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"LibraryAppLogicDeleteViewSync", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicDeleteViewSyncResult)
@@ -31,6 +29,6 @@ CTarselMessageLibraryAppLogicDeleteViewSync::CTarselMessageLibraryAppLogicDelete
 
 long CTarselMessageLibraryAppLogicDeleteViewSync::GetViewID() const { return m_ViewID; }
 
-TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicDeleteViewSync, "{41A17E1D-048C-4749-8CFC-72E804FB5C00}")
+TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicDeleteViewSync, "{41A17E1D-048C-4749-8CFC-72E804FB5C00}")
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicDeleteViewSyncResult, "{C488A34B-0916-4077-8332-5A4BB899FE0C}")

@@ -1,8 +1,6 @@
 #include "TarselMessageLibraryAppLogicFindObjectsByFilePathSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicFindObjectsByFilePathSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicFindObjectsByFilePathSync)
 {
@@ -13,7 +11,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicFindObjectsByFilePathSync)
         TSL_ROW((1), FilePaths),
     };
     static constexpr MessageDescriptor descriptor{
-        "LibraryAppLogicFindObjectsByFilePathSync", fields, rows, BagEveryField};
+        "LibraryAppLogicFindObjectsByFilePathSync", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicFindObjectsByFilePathSyncResult)
@@ -26,7 +24,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicFindObjectsByFilePathSyncResult)
         TSL_ROW((1), SongObjectIDs, RenditionObjectIDs),
     };
     static constexpr MessageDescriptor descriptor{
-        "LibraryAppLogicFindObjectsByFilePathSyncResultByType", fields, rows, BagEveryField};
+        "LibraryAppLogicFindObjectsByFilePathSyncResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageLibraryAppLogicFindObjectsByFilePathSync::CTarselMessageLibraryAppLogicFindObjectsByFilePathSync(
@@ -50,7 +48,7 @@ void CTarselMessageLibraryAppLogicFindObjectsByFilePathSync::PushFilePaths(const
     m_FilePaths.push_back(FilePath);
 }
 
-TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicFindObjectsByFilePathSync, "{A37B22CB-4D0A-4B28-8D37-9322C7132D2B}")
+TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicFindObjectsByFilePathSync, "{A37B22CB-4D0A-4B28-8D37-9322C7132D2B}")
 
 const std::vector<long>& CTarselMessageLibraryAppLogicFindObjectsByFilePathSyncResult::GetSongObjectIDs() const
 {

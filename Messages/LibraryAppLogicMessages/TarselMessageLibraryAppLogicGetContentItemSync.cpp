@@ -1,8 +1,6 @@
 #include "TarselMessageLibraryAppLogicGetContentItemSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetContentItemSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicGetContentItemSync)
 {
@@ -14,7 +12,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicGetContentItemSync)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), ObjectID, PropertyIDs, CollectionID),
     };
-    static constexpr MessageDescriptor descriptor{"LibraryAppLogicGetContentItemSync", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"LibraryAppLogicGetContentItemSync", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicGetContentItemSyncResult)
@@ -26,7 +24,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicGetContentItemSyncResult)
         TSL_ROW((1), ContentItem),
     };
     static constexpr MessageDescriptor descriptor{
-        "LibraryAppLogicGetContentItemSyncResultByType", fields, rows, BagEveryField};
+        "LibraryAppLogicGetContentItemSyncResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageLibraryAppLogicGetContentItemSync::CTarselMessageLibraryAppLogicGetContentItemSync(
@@ -54,7 +52,7 @@ void CTarselMessageLibraryAppLogicGetContentItemSync::PushPropertyIDs(const long
 }
 long CTarselMessageLibraryAppLogicGetContentItemSync::GetCollectionID() const { return m_CollectionID; }
 
-TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetContentItemSync, "{34D04343-8866-4B46-B2BB-66E91A41302F}")
+TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetContentItemSync, "{34D04343-8866-4B46-B2BB-66E91A41302F}")
 
 const std::wstring& CTarselMessageLibraryAppLogicGetContentItemSyncResult::GetContentItem() const
 {

@@ -1,8 +1,6 @@
 #include "TarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSync)
 {
@@ -13,7 +11,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSync)
         TSL_ROW((1), ViewID),
     };
     static constexpr MessageDescriptor descriptor{
-        "LibraryAppLogicGetFlatPlaylistViewEntryIDsSync", fields, rows, BagEveryField};
+        "LibraryAppLogicGetFlatPlaylistViewEntryIDsSync", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResult)
@@ -25,7 +23,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResult)
         TSL_ROW((1), EntryIDs),
     };
     static constexpr MessageDescriptor descriptor{
-        "LibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResultByType", fields, rows, BagEveryField};
+        "LibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSync::
@@ -37,7 +35,7 @@ CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSync::
 
 long CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSync::GetViewID() const { return m_ViewID; }
 
-TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSync,
+TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSync,
                    "{569F8AE3-A49B-410A-80E4-9E36FAA18D34}")
 
 std::vector<long> CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResult::GetEntryIDs() const

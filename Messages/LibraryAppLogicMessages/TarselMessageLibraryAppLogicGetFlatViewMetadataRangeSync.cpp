@@ -1,8 +1,6 @@
 #include "TarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync)
 {
@@ -16,7 +14,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync)
         TSL_ROW((1), ViewID, StartIndex, EndIndex, PropertyIDs),
     };
     static constexpr MessageDescriptor descriptor{
-        "LibraryAppLogicGetFlatViewMetadataRangeSync", fields, rows, BagEveryField};
+        "LibraryAppLogicGetFlatViewMetadataRangeSync", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult)
@@ -32,7 +30,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult)
         TSL_ROW((1), ObjectIDs, CollectionIDs, EntryIDs, Strings, Numbers),
     };
     static constexpr MessageDescriptor descriptor{
-        "LibraryAppLogicGetFlatViewMetadataRangeSyncResultByType", fields, rows, BagEveryField};
+        "LibraryAppLogicGetFlatViewMetadataRangeSyncResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync::CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync(
@@ -62,7 +60,7 @@ void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync::PushPropertyIDs(
     m_PropertyIDs.push_back(PropertyID);
 }
 
-TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync, "{22095A08-4311-4AF4-8547-A2FABA01523E}")
+TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync, "{22095A08-4311-4AF4-8547-A2FABA01523E}")
 
 const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::GetObjectIDs() const
 {

@@ -1,8 +1,6 @@
 #include "TarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync)
 {
@@ -16,7 +14,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync)
         TSL_ROW((1), ViewID, StartIndex, EndIndex, PropertyIDs),
     };
     static constexpr MessageDescriptor descriptor{
-        "LibraryAppLogicGetFlatViewMetadataRangeXMLSync", fields, rows, BagEveryField};
+        "LibraryAppLogicGetFlatViewMetadataRangeXMLSync", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult)
@@ -31,7 +29,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult)
         TSL_ROW((1), ObjectIDs, CollectionIDs, EntryIDs, XMLStrings),
     };
     static constexpr MessageDescriptor descriptor{
-        "LibraryAppLogicGetFlatViewMetadataRangeXMLSyncResultByType", fields, rows, BagEveryField};
+        "LibraryAppLogicGetFlatViewMetadataRangeXMLSyncResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync::
@@ -63,7 +61,7 @@ void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync::PushPropertyI
     m_PropertyIDs.push_back(PropertyID);
 }
 
-TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync,
+TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync,
                    "{448F6D65-9A40-4430-AB25-B6C7109EEED6}")
 
 const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::GetObjectIDs() const

@@ -1,8 +1,6 @@
 #include "TarselMessageLibraryAppLogicGetFlatViewMetadataSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicGetFlatViewMetadataSync)
 {
@@ -15,7 +13,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicGetFlatViewMetadataSync)
         TSL_ROW((1), ViewID, Index, PropertyIDs),
     };
     static constexpr MessageDescriptor descriptor{
-        "LibraryAppLogicGetFlatViewMetadataSync", fields, rows, BagEveryField};
+        "LibraryAppLogicGetFlatViewMetadataSync", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult)
@@ -31,7 +29,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult)
         TSL_ROW((1), ObjectID, CollectionID, EntryID, Strings, Numbers),
     };
     static constexpr MessageDescriptor descriptor{
-        "LibraryAppLogicGetFlatViewMetadataSyncResultByType", fields, rows, BagEveryField};
+        "LibraryAppLogicGetFlatViewMetadataSyncResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageLibraryAppLogicGetFlatViewMetadataSync::CTarselMessageLibraryAppLogicGetFlatViewMetadataSync(
@@ -58,7 +56,7 @@ void CTarselMessageLibraryAppLogicGetFlatViewMetadataSync::PushPropertyIDs(const
     m_PropertyIDs.push_back(PropertyID);
 }
 
-TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetFlatViewMetadataSync, "{58612BC9-8EBC-4647-BC40-3684E4BCCE5C}")
+TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetFlatViewMetadataSync, "{58612BC9-8EBC-4647-BC40-3684E4BCCE5C}")
 
 long CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::GetObjectID() const { return m_ObjectID; }
 void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::SetObjectID(long ObjectID) { m_ObjectID = ObjectID; }

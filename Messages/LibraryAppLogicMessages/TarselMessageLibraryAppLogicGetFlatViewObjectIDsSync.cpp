@@ -1,8 +1,6 @@
 #include "TarselMessageLibraryAppLogicGetFlatViewObjectIDsSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSync)
 {
@@ -13,7 +11,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSync)
         TSL_ROW((1), ViewID),
     };
     static constexpr MessageDescriptor descriptor{
-        "LibraryAppLogicGetFlatViewObjectIDsSync", fields, rows, BagEveryField};
+        "LibraryAppLogicGetFlatViewObjectIDsSync", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSyncResult)
@@ -25,7 +23,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSyncResult)
         TSL_ROW((1), ObjectIDs),
     };
     static constexpr MessageDescriptor descriptor{
-        "LibraryAppLogicGetFlatViewObjectIDsSyncResultByType", fields, rows, BagEveryField};
+        "LibraryAppLogicGetFlatViewObjectIDsSyncResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSync::CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSync(
@@ -36,7 +34,7 @@ CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSync::CTarselMessageLibraryAppL
 
 long CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSync::GetViewID() const { return m_ViewID; }
 
-TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSync, "{CA0A192F-E286-4D24-9CD8-CFFEF705DEAB}")
+TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSync, "{CA0A192F-E286-4D24-9CD8-CFFEF705DEAB}")
 
 std::vector<long> CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSyncResult::GetObjectIDs() const
 {

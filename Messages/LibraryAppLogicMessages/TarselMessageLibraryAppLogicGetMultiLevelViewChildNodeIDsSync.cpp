@@ -1,8 +1,6 @@
 #include "TarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSync)
 {
@@ -14,7 +12,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSync)
         TSL_ROW((1), ViewID, ParentNodeID),
     };
     static constexpr MessageDescriptor descriptor{
-        "LibraryAppLogicGetMultiLevelViewChildNodeIDsSync", fields, rows, BagEveryField};
+        "LibraryAppLogicGetMultiLevelViewChildNodeIDsSync", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResult)
@@ -26,7 +24,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResult)
         TSL_ROW((1), ChildNodeIDs),
     };
     static constexpr MessageDescriptor descriptor{
-        "LibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResultByType", fields, rows, BagEveryField};
+        "LibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSync::
@@ -39,7 +37,7 @@ CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSync::
 long CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSync::GetViewID() const { return m_ViewID; }
 long CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSync::GetParentNodeID() const { return m_ParentNodeID; }
 
-TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSync,
+TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSync,
                    "{7DDCCB59-94F6-4BD3-9DFD-502BCE9A1A16}")
 
 const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResult::GetChildNodeIDs() const

@@ -1,8 +1,6 @@
 #include "TarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync)
 {
@@ -17,7 +15,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync)
         TSL_ROW((1, 2), ViewID, ParentNodeID, StartIndex, EndIndex, PropertyIDs),
     };
     static constexpr MessageDescriptor descriptor{
-        "LibraryAppLogicGetMultiLevelViewMetadataRangeSync", fields, rows, BagEveryField};
+        "LibraryAppLogicGetMultiLevelViewMetadataRangeSync", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult)
@@ -69,7 +67,7 @@ void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::PushProper
     m_PropertyIDs.push_back(PropertyID);
 }
 
-TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync,
+TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync,
                    "{11387B03-631C-4F4B-B610-B64AA5E7AA1E}")
 
 TSL_GETTER(

@@ -1,8 +1,6 @@
 #include "TarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync)
 {
@@ -17,7 +15,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync)
         TSL_ROW((1, 2), ViewID, ParentNodeID, StartIndex, EndIndex, PropertyIDs),
     };
     static constexpr MessageDescriptor descriptor{
-        "LibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync", fields, rows, BagEveryField};
+        "LibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult)
@@ -71,7 +69,7 @@ void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::PushPro
     m_PropertyIDs.push_back(PropertyID);
 }
 
-TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync,
+TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync,
                    "{83655FB6-634E-4064-9F1F-B8F05E1B5B49}")
 
 TSL_GETTER(

@@ -1,8 +1,6 @@
 #include "TarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSync)
 {
@@ -14,7 +12,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSync)
         TSL_ROW((1), ViewID, NodeID),
     };
     static constexpr MessageDescriptor descriptor{
-        "LibraryAppLogicGetMultiLevelViewNodeSizeSync", fields, rows, BagEveryField};
+        "LibraryAppLogicGetMultiLevelViewNodeSizeSync", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSyncResult)
@@ -26,7 +24,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSyncResult)
         TSL_ROW((1), Size),
     };
     static constexpr MessageDescriptor descriptor{
-        "LibraryAppLogicGetMultiLevelViewNodeSizeSyncResultByType", fields, rows, BagEveryField};
+        "LibraryAppLogicGetMultiLevelViewNodeSizeSyncResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSync::CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSync(
@@ -38,7 +36,7 @@ CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSync::CTarselMessageLibrar
 long CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSync::GetViewID() const { return m_ViewID; }
 long CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSync::GetNodeID() const { return m_NodeID; }
 
-TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSync, "{E7FBC855-75E8-4443-8CAC-B10CE94A160D}")
+TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSync, "{E7FBC855-75E8-4443-8CAC-B10CE94A160D}")
 
 long CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSyncResult::GetSize() const { return m_Size; }
 void CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSyncResult::SetSize(long Size) { m_Size = Size; }

@@ -1,8 +1,6 @@
 #include "TarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSync)
 {
@@ -14,7 +12,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSync)
         TSL_ROW((1), ViewID, NodeID),
     };
     static constexpr MessageDescriptor descriptor{
-        "LibraryAppLogicGetMultiLevelViewObjectIDsSync", fields, rows, BagEveryField};
+        "LibraryAppLogicGetMultiLevelViewObjectIDsSync", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSyncResult)
@@ -26,7 +24,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSyncResult)
         TSL_ROW((1), ObjectIDs),
     };
     static constexpr MessageDescriptor descriptor{
-        "LibraryAppLogicGetMultiLevelViewObjectIDsSyncResultByType", fields, rows, BagEveryField};
+        "LibraryAppLogicGetMultiLevelViewObjectIDsSyncResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSync::
@@ -39,7 +37,7 @@ CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSync::
 long CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSync::GetViewID() const { return m_ViewID; }
 long CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSync::GetNodeID() const { return m_NodeID; }
 
-TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSync,
+TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSync,
                    "{FA9DB5FF-3732-40D7-A7DF-3227EE5DF615}")
 
 std::vector<long> CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSyncResult::GetObjectIDs() const

@@ -1,8 +1,6 @@
 #include "TarselMessageLibraryAppLogicGetObjectListMetadataSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicGetObjectListMetadataSync)
 {
@@ -14,7 +12,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicGetObjectListMetadataSync)
         TSL_ROW((1), ObjectIDs, PropertyIDs),
     };
     static constexpr MessageDescriptor descriptor{
-        "LibraryAppLogicGetObjectListMetadataSync", fields, rows, BagEveryField};
+        "LibraryAppLogicGetObjectListMetadataSync", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult)
@@ -29,7 +27,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult)
         TSL_ROW((1), ObjectIDs, CollectionIDs, Strings, Numbers),
     };
     static constexpr MessageDescriptor descriptor{
-        "LibraryAppLogicGetObjectListMetadataSyncResultByType", fields, rows, BagEveryField};
+        "LibraryAppLogicGetObjectListMetadataSyncResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageLibraryAppLogicGetObjectListMetadataSync::CTarselMessageLibraryAppLogicGetObjectListMetadataSync(
@@ -62,7 +60,7 @@ void CTarselMessageLibraryAppLogicGetObjectListMetadataSync::PushPropertyIDs(con
     m_PropertyIDs.push_back(PropertyID);
 }
 
-TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetObjectListMetadataSync, "{158143C0-D08B-42C7-BD20-273655369DE1}")
+TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetObjectListMetadataSync, "{158143C0-D08B-42C7-BD20-273655369DE1}")
 
 const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::GetObjectIDs() const
 {

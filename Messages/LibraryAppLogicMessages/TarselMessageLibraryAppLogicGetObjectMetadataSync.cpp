@@ -1,8 +1,6 @@
 #include "TarselMessageLibraryAppLogicGetObjectMetadataSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicGetObjectMetadataSync)
 {
@@ -13,7 +11,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicGetObjectMetadataSync)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), ObjectID, PropertyIDs),
     };
-    static constexpr MessageDescriptor descriptor{"LibraryAppLogicGetObjectMetadataSync", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"LibraryAppLogicGetObjectMetadataSync", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult)
@@ -28,7 +26,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult)
         TSL_ROW((1), CollectionID, Strings, Numbers),
     };
     static constexpr MessageDescriptor descriptor{
-        "LibraryAppLogicGetObjectMetadataSyncResultByType", fields, rows, BagEveryField};
+        "LibraryAppLogicGetObjectMetadataSyncResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageLibraryAppLogicGetObjectMetadataSync::CTarselMessageLibraryAppLogicGetObjectMetadataSync(
@@ -53,7 +51,7 @@ void CTarselMessageLibraryAppLogicGetObjectMetadataSync::PushPropertyIDs(const l
     m_PropertyIDs.push_back(PropertyID);
 }
 
-TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetObjectMetadataSync, "{6569809B-441D-41A8-ACD1-EBFD81B53E9B}")
+TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetObjectMetadataSync, "{6569809B-441D-41A8-ACD1-EBFD81B53E9B}")
 
 long CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::GetCollectionID() const { return m_CollectionID; }
 void CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::SetCollectionID(long CollectionID)

@@ -1,8 +1,6 @@
 #include "TarselMessageLibraryAppLogicGetObjectsForCollectionSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicGetObjectsForCollectionSync)
 {
@@ -14,7 +12,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicGetObjectsForCollectionSync)
         TSL_ROW((1), ObjectIDs, CollectionID),
     };
     static constexpr MessageDescriptor descriptor{
-        "LibraryAppLogicGetObjectsForCollectionSync", fields, rows, BagEveryField};
+        "LibraryAppLogicGetObjectsForCollectionSync", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult)
@@ -27,7 +25,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult)
         TSL_ROW((1), ObjectIDs, CollectionIDs),
     };
     static constexpr MessageDescriptor descriptor{
-        "LibraryAppLogicGetObjectsForCollectionSyncResultByType", fields, rows, BagEveryField};
+        "LibraryAppLogicGetObjectsForCollectionSyncResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageLibraryAppLogicGetObjectsForCollectionSync::CTarselMessageLibraryAppLogicGetObjectsForCollectionSync(
@@ -53,7 +51,7 @@ void CTarselMessageLibraryAppLogicGetObjectsForCollectionSync::PushObjectIDs(con
 }
 long CTarselMessageLibraryAppLogicGetObjectsForCollectionSync::GetCollectionID() const { return m_CollectionID; }
 
-TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetObjectsForCollectionSync, "{05D34931-51A8-49B5-8225-275E8E9518CA}")
+TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetObjectsForCollectionSync, "{05D34931-51A8-49B5-8225-275E8E9518CA}")
 
 const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::GetObjectIDs() const
 {

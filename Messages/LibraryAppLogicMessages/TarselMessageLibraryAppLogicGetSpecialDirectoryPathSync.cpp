@@ -1,8 +1,6 @@
 #include "TarselMessageLibraryAppLogicGetSpecialDirectoryPathSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetSpecialDirectoryPathSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicGetSpecialDirectoryPathSync)
 {
@@ -21,7 +19,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicGetSpecialDirectoryPathSyncResult)
         TSL_ROW((1), Path),
     };
     static constexpr MessageDescriptor descriptor{
-        "LibraryAppLogicGetSpecialDirectoryPathSyncResultByType", fields, rows, BagEveryField};
+        "LibraryAppLogicGetSpecialDirectoryPathSyncResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageLibraryAppLogicGetSpecialDirectoryPathSync::CTarselMessageLibraryAppLogicGetSpecialDirectoryPathSync(
@@ -30,7 +28,7 @@ CTarselMessageLibraryAppLogicGetSpecialDirectoryPathSync::CTarselMessageLibraryA
 {
 }
 
-TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetSpecialDirectoryPathSync, "{7DE7FD4A-066C-4DDC-BAF9-E2DBB0AB3121}")
+TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetSpecialDirectoryPathSync, "{7DE7FD4A-066C-4DDC-BAF9-E2DBB0AB3121}")
 
 std::wstring& CTarselMessageLibraryAppLogicGetSpecialDirectoryPathSyncResult::GetPath() { return m_Path; }
 void CTarselMessageLibraryAppLogicGetSpecialDirectoryPathSyncResult::SetPath(std::wstring& Path) { m_Path = Path; }

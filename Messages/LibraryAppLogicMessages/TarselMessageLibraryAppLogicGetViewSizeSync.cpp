@@ -1,8 +1,6 @@
 #include "TarselMessageLibraryAppLogicGetViewSizeSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetViewSizeSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicGetViewSizeSync)
 {
@@ -12,7 +10,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicGetViewSizeSync)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), ViewID),
     };
-    static constexpr MessageDescriptor descriptor{"LibraryAppLogicGetViewSizeSync", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"LibraryAppLogicGetViewSizeSync", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicGetViewSizeSyncResult)
@@ -24,7 +22,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicGetViewSizeSyncResult)
         TSL_ROW((1), Size),
     };
     static constexpr MessageDescriptor descriptor{
-        "LibraryAppLogicGetViewSizeSyncResultByType", fields, rows, BagEveryField};
+        "LibraryAppLogicGetViewSizeSyncResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageLibraryAppLogicGetViewSizeSync::CTarselMessageLibraryAppLogicGetViewSizeSync(
@@ -35,7 +33,7 @@ CTarselMessageLibraryAppLogicGetViewSizeSync::CTarselMessageLibraryAppLogicGetVi
 
 long CTarselMessageLibraryAppLogicGetViewSizeSync::GetViewID() const { return m_ViewID; }
 
-TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetViewSizeSync, "{E90979B3-A81D-42E4-B466-56434C3C333C}")
+TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetViewSizeSync, "{E90979B3-A81D-42E4-B466-56434C3C333C}")
 
 long CTarselMessageLibraryAppLogicGetViewSizeSyncResult::GetSize() const { return m_Size; }
 void CTarselMessageLibraryAppLogicGetViewSizeSyncResult::SetSize(long Size) { m_Size = Size; }

@@ -1,8 +1,6 @@
 #include "TarselMessageLibraryAppLogicImportContentItemsSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicImportContentItemsSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 // The bag carries the five lists whatever the type; the script side knows type 1 only.
 TSL_LAYOUT(CTarselMessageLibraryAppLogicImportContentItemsSync)
@@ -17,7 +15,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicImportContentItemsSync)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), ObjectIndices, StorageTypes, PropertyIDs, Strings, Numbers),
     };
-    static constexpr MessageDescriptor descriptor{"LibraryAppLogicImportContentItemsSync", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"LibraryAppLogicImportContentItemsSync", fields, rows, BagAnyType};
 };
 
 // The tag travels in every bag, and to the script side for type 1 only.
@@ -30,7 +28,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicImportContentItemsSyncResult)
         TSL_ROW((1), Tag),
     };
     static constexpr MessageDescriptor descriptor{
-        "LibraryAppLogicImportContentItemsSyncResultByType", fields, rows, BagEveryField};
+        "LibraryAppLogicImportContentItemsSyncResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageLibraryAppLogicImportContentItemsSync::CTarselMessageLibraryAppLogicImportContentItemsSync(
@@ -87,7 +85,7 @@ void CTarselMessageLibraryAppLogicImportContentItemsSync::PushNumbers(const long
     m_Numbers.push_back(Number);
 }
 
-TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicImportContentItemsSync, "{56CCB439-7A5F-4E1F-9B1F-F9113BE184DE}")
+TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicImportContentItemsSync, "{56CCB439-7A5F-4E1F-9B1F-F9113BE184DE}")
 
 long CTarselMessageLibraryAppLogicImportContentItemsSyncResult::GetTag() const { return m_Tag; }
 void CTarselMessageLibraryAppLogicImportContentItemsSyncResult::SetTag(long Tag) { m_Tag = Tag; }

@@ -1,8 +1,6 @@
 #include "TarselMessageLibraryAppLogicImportFileSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicImportFileSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicImportFileSync)
 {
@@ -100,7 +98,7 @@ TSL_GETTER(std::vector<long> CTarselMessageLibraryAppLogicImportFileSync::GetPar
 TSL_PUSHER(void CTarselMessageLibraryAppLogicImportFileSync::PushFiles(const std::wstring& File), Files, File)
 TSL_PUSHER(void CTarselMessageLibraryAppLogicImportFileSync::PushParents(const long& Parent), Parents, Parent)
 
-TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicImportFileSync, "{3755A0E6-190B-4C5B-886D-0440EF12570C}")
+TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicImportFileSync, "{3755A0E6-190B-4C5B-886D-0440EF12570C}")
 
 TSL_GETTER(long CTarselMessageLibraryAppLogicImportFileSyncResult::GetTag() const, Tag)
 TSL_SETTER(void CTarselMessageLibraryAppLogicImportFileSyncResult::SetTag(long Tag), Tag)

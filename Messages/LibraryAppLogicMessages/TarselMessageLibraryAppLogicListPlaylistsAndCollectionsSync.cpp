@@ -1,8 +1,6 @@
 #include "TarselMessageLibraryAppLogicListPlaylistsAndCollectionsSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicListPlaylistsAndCollectionsSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicListPlaylistsAndCollectionsSync)
 {
@@ -34,7 +32,7 @@ CTarselMessageLibraryAppLogicListPlaylistsAndCollectionsSync::
 {
 }
 
-TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicListPlaylistsAndCollectionsSync,
+TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicListPlaylistsAndCollectionsSync,
                    "{C66CFEC3-4528-4990-83A5-6A28CA6CBD68}")
 
 using CListResult = CTarselMessageLibraryAppLogicListPlaylistsAndCollectionsSyncResult;

@@ -1,8 +1,6 @@
 #include "TarselMessageLibraryAppLogicManageBurnCountsSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicManageBurnCountsSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicManageBurnCountsSync)
 {
@@ -27,7 +25,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicManageBurnCountsSyncResult)
         TSL_ROW((TSL_TYPES(1, 3)), Count),
     };
     static constexpr MessageDescriptor descriptor{
-        "LibraryAppLogicManageBurnCountsSyncResultByType", fields, rows, BagEveryField};
+        "LibraryAppLogicManageBurnCountsSyncResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageLibraryAppLogicManageBurnCountsSync::CTarselMessageLibraryAppLogicManageBurnCountsSync(
@@ -45,7 +43,7 @@ CTarselMessageLibraryAppLogicManageBurnCountsSync::CTarselMessageLibraryAppLogic
 std::string CTarselMessageLibraryAppLogicManageBurnCountsSync::GetHash() const { return m_Hash; }
 TSL_GETTER(long CTarselMessageLibraryAppLogicManageBurnCountsSync::GetCount() const, Count)
 
-TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicManageBurnCountsSync, "{33E6D1B1-2B09-43F9-8833-44EE5FEBB736}")
+TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicManageBurnCountsSync, "{33E6D1B1-2B09-43F9-8833-44EE5FEBB736}")
 
 long CTarselMessageLibraryAppLogicManageBurnCountsSyncResult::GetCount() const { return m_Count; }
 void CTarselMessageLibraryAppLogicManageBurnCountsSyncResult::SetCount(long Count) { m_Count = Count; }

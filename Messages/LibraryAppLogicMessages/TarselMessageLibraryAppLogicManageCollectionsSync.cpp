@@ -1,8 +1,6 @@
 #include "TarselMessageLibraryAppLogicManageCollectionsSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicManageCollectionsSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicManageCollectionsSync)
 {
@@ -17,7 +15,6 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicManageCollectionsSync)
         TSL_ROW((1), DeviceID, Size),
         TSL_ROW((2), DeviceID),
         TSL_ROW((3), CollectionID),
-        // The tag comes after the objects, unlike key order.
         TSL_ROW((4), CollectionID, ObjectIDs, Tag),
     };
     static constexpr MessageDescriptor descriptor{"LibraryAppLogicManageCollectionsSync", fields, rows};
@@ -79,7 +76,7 @@ TSL_GETTER(long CManageCollections::GetTag() const, Tag)
 TSL_GETTER(const std::vector<long>& CManageCollections::GetObjectIDs() const, ObjectIDs)
 TSL_PUSHER(void CManageCollections::PushObjectIDs(const long& ObjectID), ObjectIDs, ObjectID)
 
-TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicManageCollectionsSync, "{352E86ED-847F-464F-BD21-D02AA63E5073}")
+TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicManageCollectionsSync, "{352E86ED-847F-464F-BD21-D02AA63E5073}")
 
 using CManageCollectionsResult = CTarselMessageLibraryAppLogicManageCollectionsSyncResult;
 

@@ -1,8 +1,6 @@
 #include "TarselMessageLibraryAppLogicManageLinkagesSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicManageLinkagesSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicManageLinkagesSync)
 {
@@ -42,5 +40,5 @@ TSL_GETTER(long CTarselMessageLibraryAppLogicManageLinkagesSync::GetChildID() co
 TSL_GETTER(long CTarselMessageLibraryAppLogicManageLinkagesSync::GetParentID() const, ParentID)
 TSL_GETTER(long CTarselMessageLibraryAppLogicManageLinkagesSync::GetObjectID() const, ObjectID)
 
-TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicManageLinkagesSync, "{183D5079-C95D-4239-8459-057A73DBDF74}")
+TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicManageLinkagesSync, "{183D5079-C95D-4239-8459-057A73DBDF74}")
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicManageLinkagesSyncResult, "{1E46656B-1A64-4893-B931-396134324BCB}")

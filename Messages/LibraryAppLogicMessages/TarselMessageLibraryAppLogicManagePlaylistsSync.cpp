@@ -1,8 +1,6 @@
 #include "TarselMessageLibraryAppLogicManagePlaylistsSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicManagePlaylistsSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicManagePlaylistsSync)
 {
@@ -19,13 +17,11 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicManagePlaylistsSync)
         TSL_FIELD(FilePath, 19),
     };
     static constexpr TypeRow rows[] = {
-        // The objects come ahead of the name, unlike key order.
         TSL_ROW((1), ObjectIDs, Name, PropertyIDs, Strings, Numbers),
         TSL_ROW((2), PlaylistID, Name),
         TSL_ROW((3, 6, 8), PlaylistID),
         TSL_ROW((4), PlaylistID, EntryIDs),
         TSL_ROW((5), PlaylistID, ObjectIDs, InsertPositionEntryID),
-        // The insert position comes ahead of the entries, unlike key order.
         TSL_ROW((7), PlaylistID, InsertPositionEntryID, EntryIDs),
         TSL_ROW((9), PlaylistID, CollectionID),
         TSL_ROW((10), PlaylistID, ObjectIDs),
@@ -162,7 +158,7 @@ TSL_PUSHER(void CManagePlaylists::PushPropertyIDs(const long& PropertyID), Prope
 TSL_PUSHER(void CManagePlaylists::PushStrings(const std::wstring& String), Strings, String)
 TSL_PUSHER(void CManagePlaylists::PushNumbers(const long& Number), Numbers, Number)
 
-TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicManagePlaylistsSync, "{1733BD34-5ECA-4A0F-967B-5C69099BAC74}")
+TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicManagePlaylistsSync, "{1733BD34-5ECA-4A0F-967B-5C69099BAC74}")
 
 using CManagePlaylistsResult = CTarselMessageLibraryAppLogicManagePlaylistsSyncResult;
 

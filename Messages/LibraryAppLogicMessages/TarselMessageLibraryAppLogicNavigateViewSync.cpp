@@ -1,8 +1,6 @@
 #include "TarselMessageLibraryAppLogicNavigateViewSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicNavigateViewSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicNavigateViewSync)
 {
@@ -31,7 +29,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicNavigateViewSyncResult)
         TSL_ROW((TSL_TYPES(1, 3)), ReturnedObjectID, FilePath),
     };
     static constexpr MessageDescriptor descriptor{
-        "LibraryAppLogicNavigateViewSyncResultByType", fields, rows, BagEveryField};
+        "LibraryAppLogicNavigateViewSyncResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageLibraryAppLogicNavigateViewSync::CTarselMessageLibraryAppLogicNavigateViewSync(
@@ -53,7 +51,7 @@ TSL_GETTER(long CTarselMessageLibraryAppLogicNavigateViewSync::GetObjectID() con
 long CTarselMessageLibraryAppLogicNavigateViewSync::GetSequenceState() const { return m_SequenceState; }
 TSL_GETTER(long CTarselMessageLibraryAppLogicNavigateViewSync::GetRepeatState() const, RepeatState)
 
-TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicNavigateViewSync, "{19539F74-E905-4A67-85A6-5728B77D13E1}")
+TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicNavigateViewSync, "{19539F74-E905-4A67-85A6-5728B77D13E1}")
 
 long CTarselMessageLibraryAppLogicNavigateViewSyncResult::GetReturnedObjectID() const { return m_ReturnedObjectID; }
 void CTarselMessageLibraryAppLogicNavigateViewSyncResult::SetReturnedObjectID(long ReturnedObjectID)

@@ -1,8 +1,6 @@
 #include "TarselMessageLibraryAppLogicOperateContentListSessionSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicOperateContentListSessionSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicOperateContentListSessionSync)
 {
@@ -14,7 +12,6 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicOperateContentListSessionSync)
     };
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), CollectionID, StorageObjectType),
-        // The session comes ahead of the chunk size, unlike key order.
         TSL_ROW((2), SessionID, ChunkSize),
         TSL_ROW((3), SessionID),
     };
@@ -62,7 +59,7 @@ TSL_GETTER(long CContentListSession::GetStorageObjectType() const, StorageObject
 TSL_GETTER(long CContentListSession::GetChunkSize() const, ChunkSize)
 TSL_GETTER(long CContentListSession::GetSessionID() const, SessionID)
 
-TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicOperateContentListSessionSync, "{92C8BCDC-085A-42E9-951D-36D7E150C6DB}")
+TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicOperateContentListSessionSync, "{92C8BCDC-085A-42E9-951D-36D7E150C6DB}")
 
 using CContentListSessionResult = CTarselMessageLibraryAppLogicOperateContentListSessionSyncResult;
 

@@ -1,6 +1,6 @@
 #include "TarselMessageLibraryAppLogicPopulateViewAsync.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 // The view travels in every bag, and to the script side for type 1 only.
 TSL_LAYOUT(CTarselMessageLibraryAppLogicPopulateViewAsync)
@@ -11,7 +11,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicPopulateViewAsync)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), ViewID),
     };
-    static constexpr MessageDescriptor descriptor{"LibraryAppLogicPopulateViewAsync", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"LibraryAppLogicPopulateViewAsync", fields, rows, BagAnyType};
 };
 
 CTarselMessageLibraryAppLogicPopulateViewAsync::CTarselMessageLibraryAppLogicPopulateViewAsync(

@@ -1,8 +1,6 @@
 #include "TarselMessageLibraryAppLogicSetViewFilterSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicSetViewFilterSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 // The view and its filter lists travel in every bag, and to the script side for
 // type 1 only.
@@ -18,7 +16,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicSetViewFilterSync)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), ViewID, LogicalOperatorList, PropertyIDList, OperatorList, PropertyValueList),
     };
-    static constexpr MessageDescriptor descriptor{"LibraryAppLogicSetViewFilterSync", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"LibraryAppLogicSetViewFilterSync", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicSetViewFilterSyncResult)
@@ -62,5 +60,5 @@ void CSetViewFilter::PushPropertyValueList(const std::wstring& PropertyValue)
     m_PropertyValueList.push_back(PropertyValue);
 }
 
-TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicSetViewFilterSync, "{5BA91C2E-2C05-4E46-A524-F1D976923C07}")
+TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicSetViewFilterSync, "{5BA91C2E-2C05-4E46-A524-F1D976923C07}")
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicSetViewFilterSyncResult, "{0E91E56C-F9C4-46BC-B262-2C1A1E011D9B}")

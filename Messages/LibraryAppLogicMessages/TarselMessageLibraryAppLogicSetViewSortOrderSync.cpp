@@ -1,8 +1,6 @@
 #include "TarselMessageLibraryAppLogicSetViewSortOrderSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicSetViewSortOrderSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 // The view and its sort lists travel in every bag, and to the script side for
 // type 1 only.
@@ -16,7 +14,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicSetViewSortOrderSync)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), ViewID, PropertyIDList, OrderTypeList),
     };
-    static constexpr MessageDescriptor descriptor{"LibraryAppLogicSetViewSortOrderSync", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"LibraryAppLogicSetViewSortOrderSync", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicSetViewSortOrderSyncResult)
@@ -49,5 +47,5 @@ const std::vector<long>& CSetViewSortOrder::GetOrderTypeList() const { return m_
 void CSetViewSortOrder::PushPropertyIDList(const long& PropertyID) { m_PropertyIDList.push_back(PropertyID); }
 void CSetViewSortOrder::PushOrderTypeList(const long& OrderType) { m_OrderTypeList.push_back(OrderType); }
 
-TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicSetViewSortOrderSync, "{0641D535-9372-432B-8708-8E0AFE6255A7}")
+TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicSetViewSortOrderSync, "{0641D535-9372-432B-8708-8E0AFE6255A7}")
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicSetViewSortOrderSyncResult, "{C47CE17D-A735-44B0-9D0E-9A593B327189}")

@@ -1,8 +1,6 @@
 #include "TarselMessageLibraryAppLogicSyncRatingsSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicSyncRatingsSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicSyncRatingsSync)
 {
@@ -74,5 +72,5 @@ TSL_PUSHER(void CSyncRatings::PushGracenoteIDs(const std::wstring& GracenoteID),
 void CSyncRatings::PushUserRatings(const long& UserRating) { m_UserRatings.push_back(UserRating); }
 void CSyncRatings::PushLastUserRatedOns(const long& LastUserRatedOn) { m_LastUserRatedOns.push_back(LastUserRatedOn); }
 
-TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicSyncRatingsSync, "{595230D1-5AC8-4CD2-806B-6B366830F756}")
+TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicSyncRatingsSync, "{595230D1-5AC8-4CD2-806B-6B366830F756}")
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicSyncRatingsSyncResult, "{266A8917-567F-415C-8CE1-A3090A172675}")

@@ -1,6 +1,6 @@
 #include "TarselMessageLibraryAppLogicUIInteractionAsync.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 // The object travels in every bag, and to the script side for type 1 only.
 TSL_LAYOUT(CTarselMessageLibraryAppLogicUIInteractionAsync)
@@ -11,7 +11,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicUIInteractionAsync)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), ObjectID),
     };
-    static constexpr MessageDescriptor descriptor{"LibraryAppLogicUIInteractionAsync", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"LibraryAppLogicUIInteractionAsync", fields, rows, BagAnyType};
 };
 
 CTarselMessageLibraryAppLogicUIInteractionAsync::CTarselMessageLibraryAppLogicUIInteractionAsync(

@@ -1,6 +1,6 @@
 #include "TarselMessageLibraryAppLogicViewReadyAsync.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 // The view and its size travel in every bag, and to the script side for type 1 only.
 TSL_LAYOUT(CTarselMessageLibraryAppLogicViewReadyAsync)
@@ -12,7 +12,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicViewReadyAsync)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), ViewID, ViewSize),
     };
-    static constexpr MessageDescriptor descriptor{"LibraryAppLogicViewReadyAsync", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"LibraryAppLogicViewReadyAsync", fields, rows, BagAnyType};
 };
 
 CTarselMessageLibraryAppLogicViewReadyAsync::CTarselMessageLibraryAppLogicViewReadyAsync(

@@ -1,8 +1,6 @@
 #include "TarselMessageMarlinNOXExtensionCommandSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageMarlinNOXExtensionCommandSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageMarlinNOXExtensionCommandSync)
 {
@@ -26,6 +24,6 @@ CTarselMessageMarlinNOXExtensionCommandSync::CTarselMessageMarlinNOXExtensionCom
 {
 }
 
-TSL_DEFINE_MESSAGE(CTarselMessageMarlinNOXExtensionCommandSync, "{777E5BA9-F9FF-47E2-81A9-24119236BF35}")
+TSL_DEFINE_REQUEST(CTarselMessageMarlinNOXExtensionCommandSync, "{777E5BA9-F9FF-47E2-81A9-24119236BF35}")
 
 TSL_DEFINE_MESSAGE(CTarselMessageMarlinNOXExtensionCommandSyncResult, "{00000000-0000-0000-0000-000000000000}")

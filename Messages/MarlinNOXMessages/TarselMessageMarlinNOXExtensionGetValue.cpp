@@ -1,8 +1,6 @@
 #include "TarselMessageMarlinNOXExtensionGetValue.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageMarlinNOXExtensionGetValueResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageMarlinNOXExtensionGetValue)
 {
@@ -45,7 +43,7 @@ CTarselMessageMarlinNOXExtensionGetValue::CTarselMessageMarlinNOXExtensionGetVal
 
 TSL_GETTER(const std::wstring& CTarselMessageMarlinNOXExtensionGetValue::GetNodetype() const, Nodetype)
 
-TSL_DEFINE_MESSAGE(CTarselMessageMarlinNOXExtensionGetValue, "{00000000-0000-0000-0000-000000000000}")
+TSL_DEFINE_REQUEST(CTarselMessageMarlinNOXExtensionGetValue, "{00000000-0000-0000-0000-000000000000}")
 
 TSL_GETTER(const std::wstring& CTarselMessageMarlinNOXExtensionGetValueResult::GetNodeID() const, NodeID)
 TSL_SETTER(void CTarselMessageMarlinNOXExtensionGetValueResult::SetNodeID(const std::wstring& NodeID), NodeID)

@@ -1,13 +1,10 @@
 #include "TarselMessageMarlinNOXExtensionInitializer.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageMarlinNOXExtensionInitializerResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageMarlinNOXExtensionInitializer)
 {
     static constexpr FieldDesc fields[] = {
-        // The object keeps these two and its copies carry them; nothing fills them.
         TSL_COPY_ONLY(WSDL, 10),
         TSL_COPY_ONLY(NodeID, 11),
         TSL_FIELD(URL, 12),
@@ -25,7 +22,6 @@ TSL_LAYOUT(CTarselMessageMarlinNOXExtensionInitializer)
         TSL_FIELD(DeviceType, 24),
         TSL_FIELD(DeviceInfo, 25),
     };
-    // Each row carries its fields in the constructor's order, not in key order.
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), ServiceURN, ToNodeType, ToNodeID, URL, TransactionData),
         TSL_ROW((2), SubType, URL, TransactionData),
@@ -117,6 +113,6 @@ TSL_GETTER(const std::wstring& CTarselMessageMarlinNOXExtensionInitializer::GetD
 TSL_GETTER(const std::wstring& CTarselMessageMarlinNOXExtensionInitializer::GetDeviceType() const, DeviceType)
 TSL_GETTER(const std::wstring& CTarselMessageMarlinNOXExtensionInitializer::GetDeviceInfo() const, DeviceInfo)
 
-TSL_DEFINE_MESSAGE(CTarselMessageMarlinNOXExtensionInitializer, "{40A4B342-C34C-47A0-850F-B0F2076C5491}")
+TSL_DEFINE_REQUEST(CTarselMessageMarlinNOXExtensionInitializer, "{40A4B342-C34C-47A0-850F-B0F2076C5491}")
 
 TSL_DEFINE_MESSAGE(CTarselMessageMarlinNOXExtensionInitializerResult, "{00000000-0000-0000-0000-000000000000}")

@@ -1,6 +1,6 @@
 #include "TarselMessageMarlinNotificationEvents.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageMarlinNotificationEvents)
 {
@@ -16,7 +16,6 @@ TSL_LAYOUT(CTarselMessageMarlinNotificationEvents)
         TSL_ROW((1, 3, 5, 7, 10, 12)),
         TSL_ROW((2, 4, 6, 8, 11, 13), Result, ResultString),
         TSL_ROW((9), Progress),
-        // The message type and subtype come ahead of the outcome, unlike key order.
         TSL_ROW((14), EmdMsgType, MsgSubType, Result, ResultString, StringData),
     };
     static constexpr MessageDescriptor descriptor{"MarlinNotificationEvents", fields, rows};

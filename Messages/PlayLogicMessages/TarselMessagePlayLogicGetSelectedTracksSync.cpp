@@ -1,8 +1,6 @@
 #include "TarselMessagePlayLogicGetSelectedTracksSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessagePlayLogicGetSelectedTracksSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessagePlayLogicGetSelectedTracksSync)
 {
@@ -25,7 +23,7 @@ TSL_LAYOUT(CTarselMessagePlayLogicGetSelectedTracksSyncResult)
         TSL_ROW((1), ViewID, ObjectIDs, DriveID, TrackNumbers),
     };
     static constexpr MessageDescriptor descriptor{
-        "PlayLogicGetSelectedTracksSyncResultByType", fields, rows, BagEveryField};
+        "PlayLogicGetSelectedTracksSyncResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessagePlayLogicGetSelectedTracksSync::CTarselMessagePlayLogicGetSelectedTracksSync(
@@ -34,7 +32,7 @@ CTarselMessagePlayLogicGetSelectedTracksSync::CTarselMessagePlayLogicGetSelected
 {
 }
 
-TSL_DEFINE_MESSAGE(CTarselMessagePlayLogicGetSelectedTracksSync, "{2CC55F82-8526-4E84-B717-BAB2894B8604}")
+TSL_DEFINE_REQUEST(CTarselMessagePlayLogicGetSelectedTracksSync, "{2CC55F82-8526-4E84-B717-BAB2894B8604}")
 
 long CTarselMessagePlayLogicGetSelectedTracksSyncResult::GetViewID() const { return m_ViewID; }
 void CTarselMessagePlayLogicGetSelectedTracksSyncResult::SetViewID(long ViewID) { m_ViewID = ViewID; }

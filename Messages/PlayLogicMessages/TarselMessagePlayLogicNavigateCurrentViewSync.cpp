@@ -1,8 +1,6 @@
 #include "TarselMessagePlayLogicNavigateCurrentViewSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessagePlayLogicNavigateCurrentViewSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessagePlayLogicNavigateCurrentViewSync)
 {
@@ -22,7 +20,7 @@ TSL_LAYOUT(CTarselMessagePlayLogicNavigateCurrentViewSyncResult)
         TSL_ROW((1), ObjectID),
     };
     static constexpr MessageDescriptor descriptor{
-        "PlayLogicNavigateCurrentViewSyncResultByType", fields, rows, BagEveryField};
+        "PlayLogicNavigateCurrentViewSyncResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessagePlayLogicNavigateCurrentViewSync::CTarselMessagePlayLogicNavigateCurrentViewSync(
@@ -31,7 +29,7 @@ CTarselMessagePlayLogicNavigateCurrentViewSync::CTarselMessagePlayLogicNavigateC
 {
 }
 
-TSL_DEFINE_MESSAGE(CTarselMessagePlayLogicNavigateCurrentViewSync, "{10EB6B4A-AA64-4376-9802-C3CA44E485DB}")
+TSL_DEFINE_REQUEST(CTarselMessagePlayLogicNavigateCurrentViewSync, "{10EB6B4A-AA64-4376-9802-C3CA44E485DB}")
 
 long CTarselMessagePlayLogicNavigateCurrentViewSyncResult::GetObjectID() const { return m_ObjectID; }
 void CTarselMessagePlayLogicNavigateCurrentViewSyncResult::SetObjectID(long ObjectID) { m_ObjectID = ObjectID; }

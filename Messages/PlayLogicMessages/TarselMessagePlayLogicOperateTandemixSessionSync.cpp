@@ -1,8 +1,6 @@
 #include "TarselMessagePlayLogicOperateTandemixSessionSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessagePlayLogicOperateTandemixSessionSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessagePlayLogicOperateTandemixSessionSync)
 {
@@ -48,7 +46,7 @@ TSL_GETTER(long CTarselMessagePlayLogicOperateTandemixSessionSync::GetViewID() c
 TSL_GETTER(long CTarselMessagePlayLogicOperateTandemixSessionSync::GetSessionID() const, SessionID)
 TSL_GETTER(std::wstring CTarselMessagePlayLogicOperateTandemixSessionSync::GetOptions() const, Options)
 
-TSL_DEFINE_MESSAGE(CTarselMessagePlayLogicOperateTandemixSessionSync, "{194BFFF4-DA82-412E-A03A-128450C9F85C}")
+TSL_DEFINE_REQUEST(CTarselMessagePlayLogicOperateTandemixSessionSync, "{194BFFF4-DA82-412E-A03A-128450C9F85C}")
 
 TSL_GETTER(long CTarselMessagePlayLogicOperateTandemixSessionSyncResult::GetNextObjectID() const, NextObjectID)
 TSL_SETTER(void CTarselMessagePlayLogicOperateTandemixSessionSyncResult::SetNextObjectID(long NextObjectID),

@@ -1,6 +1,6 @@
 #include "TarselMessagePlayLogicSetActiveViewsAsync.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 // The bag carries the view whatever the type; the script side knows types 1 and 2.
 TSL_LAYOUT(CTarselMessagePlayLogicSetActiveViewsAsync)
@@ -11,7 +11,7 @@ TSL_LAYOUT(CTarselMessagePlayLogicSetActiveViewsAsync)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1, 2), ViewID),
     };
-    static constexpr MessageDescriptor descriptor{"PlayLogicSetActiveViewsAsync", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"PlayLogicSetActiveViewsAsync", fields, rows, BagAnyType};
 };
 
 CTarselMessagePlayLogicSetActiveViewsAsync::CTarselMessagePlayLogicSetActiveViewsAsync(

@@ -1,8 +1,6 @@
 #include "TarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 // The bags carry every field whatever the type; the script side knows type 1.
 TSL_LAYOUT(CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSync)
@@ -14,7 +12,7 @@ TSL_LAYOUT(CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSync)
         TSL_ROW((1), PropertyIDs),
     };
     static constexpr MessageDescriptor descriptor{
-        "PlaybackAppLogicGetNowPlayingItemMetadataSync", fields, rows, BagEveryField};
+        "PlaybackAppLogicGetNowPlayingItemMetadataSync", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult)
@@ -29,7 +27,7 @@ TSL_LAYOUT(CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult)
         TSL_ROW((1), EntryID, ObjectID, Strings, Numbers),
     };
     static constexpr MessageDescriptor descriptor{
-        "PlaybackAppLogicGetNowPlayingItemMetadataSyncResultByType", fields, rows, BagEveryField};
+        "PlaybackAppLogicGetNowPlayingItemMetadataSyncResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSync::
@@ -55,7 +53,7 @@ void CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSync::PushPropertyID
     m_PropertyIDs.push_back(PropertyID);
 }
 
-TSL_DEFINE_MESSAGE(CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSync,
+TSL_DEFINE_REQUEST(CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSync,
                    "{3CAB6303-2AC0-4634-8F5B-A845ED6CF10C}")
 
 long CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::GetEntryID() const { return m_EntryID; }

@@ -1,8 +1,6 @@
 #include "TarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 // The bags carry every field whatever the type; the script side knows type 1.
 TSL_LAYOUT(CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync)
@@ -16,7 +14,7 @@ TSL_LAYOUT(CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync)
         TSL_ROW((1), StartIndex, EndIndex, PropertyIDs),
     };
     static constexpr MessageDescriptor descriptor{
-        "PlaybackAppLogicGetPlayQueueMetadataRangeSync", fields, rows, BagEveryField};
+        "PlaybackAppLogicGetPlayQueueMetadataRangeSync", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult)
@@ -31,7 +29,7 @@ TSL_LAYOUT(CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult)
         TSL_ROW((1), EntryIDs, ObjectIDs, Strings, Numbers),
     };
     static constexpr MessageDescriptor descriptor{
-        "PlaybackAppLogicGetPlayQueueMetadataRangeSyncResultByType", fields, rows, BagEveryField};
+        "PlaybackAppLogicGetPlayQueueMetadataRangeSyncResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync::
@@ -61,7 +59,7 @@ void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync::PushPropertyID
     m_PropertyIDs.push_back(PropertyID);
 }
 
-TSL_DEFINE_MESSAGE(CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync,
+TSL_DEFINE_REQUEST(CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync,
                    "{049381AF-D67D-4A22-BC6E-D64AF23B447A}")
 
 const std::vector<long>& CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::GetEntryIDs() const

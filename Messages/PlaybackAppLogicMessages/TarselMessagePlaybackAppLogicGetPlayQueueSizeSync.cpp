@@ -1,8 +1,6 @@
 #include "TarselMessagePlaybackAppLogicGetPlayQueueSizeSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessagePlaybackAppLogicGetPlayQueueSizeSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessagePlaybackAppLogicGetPlayQueueSizeSync)
 {
@@ -22,7 +20,7 @@ TSL_LAYOUT(CTarselMessagePlaybackAppLogicGetPlayQueueSizeSyncResult)
         TSL_ROW((1), Size),
     };
     static constexpr MessageDescriptor descriptor{
-        "PlaybackAppLogicGetPlayQueueSizeSyncResultByType", fields, rows, BagEveryField};
+        "PlaybackAppLogicGetPlayQueueSizeSyncResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessagePlaybackAppLogicGetPlayQueueSizeSync::CTarselMessagePlaybackAppLogicGetPlayQueueSizeSync(
@@ -31,7 +29,7 @@ CTarselMessagePlaybackAppLogicGetPlayQueueSizeSync::CTarselMessagePlaybackAppLog
 {
 }
 
-TSL_DEFINE_MESSAGE(CTarselMessagePlaybackAppLogicGetPlayQueueSizeSync, "{416F777D-6886-4C3F-9D1B-A5E285A22DF2}")
+TSL_DEFINE_REQUEST(CTarselMessagePlaybackAppLogicGetPlayQueueSizeSync, "{416F777D-6886-4C3F-9D1B-A5E285A22DF2}")
 
 long CTarselMessagePlaybackAppLogicGetPlayQueueSizeSyncResult::GetSize() const { return m_Size; }
 void CTarselMessagePlaybackAppLogicGetPlayQueueSizeSyncResult::SetSize(long Size) { m_Size = Size; }

@@ -1,8 +1,6 @@
 #include "TarselMessagePlaybackAppLogicOperatePlayQueueSync.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessagePlaybackAppLogicOperatePlayQueueSyncResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 // Each type carries the fields of its long constructor, in that constructor's order.
 // BeforeEntryID holds key 19 but travels only by copy.
@@ -229,7 +227,7 @@ TSL_GETTER(long CTarselMessagePlaybackAppLogicOperatePlayQueueSync::GetAfterEntr
 TSL_GETTER(long CTarselMessagePlaybackAppLogicOperatePlayQueueSync::GetState() const, State)
 TSL_GETTER(long CTarselMessagePlaybackAppLogicOperatePlayQueueSync::GetPlayNow() const, PlayNow)
 
-TSL_DEFINE_MESSAGE(CTarselMessagePlaybackAppLogicOperatePlayQueueSync, "{7061E6F0-C93C-4373-B87C-A3BC00EF0399}")
+TSL_DEFINE_REQUEST(CTarselMessagePlaybackAppLogicOperatePlayQueueSync, "{7061E6F0-C93C-4373-B87C-A3BC00EF0399}")
 
 TSL_GETTER(long CTarselMessagePlaybackAppLogicOperatePlayQueueSyncResult::GetState() const, State)
 TSL_SETTER(void CTarselMessagePlaybackAppLogicOperatePlayQueueSyncResult::SetState(long State), State)

@@ -1,6 +1,6 @@
 #include "TarselMessagePlaybackAppLogicPlayQueueViewChangedNotifyAsync.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 // The bag carries both fields whatever the type; the script side knows type 1.
 TSL_LAYOUT(CTarselMessagePlaybackAppLogicPlayQueueViewChangedNotifyAsync)
@@ -13,7 +13,7 @@ TSL_LAYOUT(CTarselMessagePlaybackAppLogicPlayQueueViewChangedNotifyAsync)
         TSL_ROW((1), PlayQueueViewID, Size),
     };
     static constexpr MessageDescriptor descriptor{
-        "PlaybackAppLogicPlayQueueViewChangedNotifyAsync", fields, rows, BagEveryField};
+        "PlaybackAppLogicPlayQueueViewChangedNotifyAsync", fields, rows, BagAnyType};
 };
 
 CTarselMessagePlaybackAppLogicPlayQueueViewChangedNotifyAsync::

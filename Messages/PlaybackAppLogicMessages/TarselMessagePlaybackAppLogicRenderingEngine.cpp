@@ -1,6 +1,6 @@
 #include "TarselMessagePlaybackAppLogicRenderingEngine.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 // The bag carries the URL whatever the type; the script side knows 4000 and 4001.
 TSL_LAYOUT(CTarselMessagePlaybackAppLogicRenderingEngine)
@@ -11,7 +11,7 @@ TSL_LAYOUT(CTarselMessagePlaybackAppLogicRenderingEngine)
     static constexpr TypeRow rows[] = {
         TSL_ROW((4000, 4001), URL),
     };
-    static constexpr MessageDescriptor descriptor{"PlaybackAppLogicRenderingEngine", fields, rows, BagEveryField};
+    static constexpr MessageDescriptor descriptor{"PlaybackAppLogicRenderingEngine", fields, rows, BagAnyType};
 };
 
 CTarselMessagePlaybackAppLogicRenderingEngine::CTarselMessagePlaybackAppLogicRenderingEngine(

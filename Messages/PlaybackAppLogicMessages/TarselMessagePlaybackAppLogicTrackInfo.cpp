@@ -1,8 +1,6 @@
 #include "TarselMessagePlaybackAppLogicTrackInfo.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessagePlaybackAppLogicTrackInfoResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessagePlaybackAppLogicTrackInfo)
 {
@@ -80,7 +78,7 @@ TSL_PUSHER(void CTarselMessagePlaybackAppLogicTrackInfo::PushValueNames(const st
            ValueName)
 TSL_GETTER(std::wstring CTarselMessagePlaybackAppLogicTrackInfo::GetFilename() const, Filename)
 
-TSL_DEFINE_MESSAGE(CTarselMessagePlaybackAppLogicTrackInfo, "{34D5EDF9-0CAD-4941-AA6F-E9E3124895AC}")
+TSL_DEFINE_REQUEST(CTarselMessagePlaybackAppLogicTrackInfo, "{34D5EDF9-0CAD-4941-AA6F-E9E3124895AC}")
 
 TSL_GETTER(long CTarselMessagePlaybackAppLogicTrackInfoResult::GetDuration() const, Duration)
 TSL_SETTER(void CTarselMessagePlaybackAppLogicTrackInfoResult::SetDuration(long Duration), Duration)

@@ -1,6 +1,6 @@
 #include "TarselMessagePlaybackAppLogicTransportNotify.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessagePlaybackAppLogicTransportNotify)
 {
@@ -13,7 +13,6 @@ TSL_LAYOUT(CTarselMessagePlaybackAppLogicTransportNotify)
     static constexpr TypeRow rows[] = {
         TSL_ROW((4300), State),
         TSL_ROW((4301), Result),
-        // The constructor's order: the object ahead of its file, unlike key order.
         TSL_ROW((4302), ObjectID, Filename, Result),
     };
     static constexpr MessageDescriptor descriptor{"PlaybackAppLogicTransportNotify", fields, rows};

@@ -1,6 +1,6 @@
 #include "TarselMessagePlaybackAppLogicTransportProgressNotify.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 // The bag carries the progress whatever the type; the script side knows 4400.
 TSL_LAYOUT(CTarselMessagePlaybackAppLogicTransportProgressNotify)
@@ -12,7 +12,7 @@ TSL_LAYOUT(CTarselMessagePlaybackAppLogicTransportProgressNotify)
         TSL_ROW((4400), Progress),
     };
     static constexpr MessageDescriptor descriptor{
-        "PlaybackAppLogicTransportProgressNotify", fields, rows, BagEveryField};
+        "PlaybackAppLogicTransportProgressNotify", fields, rows, BagAnyType};
 };
 
 CTarselMessagePlaybackAppLogicTransportProgressNotify::CTarselMessagePlaybackAppLogicTransportProgressNotify(

@@ -1,8 +1,6 @@
 #include "TarselMessagePlaybackAppLogicTransportQuery.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessagePlaybackAppLogicTransportQueryResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessagePlaybackAppLogicTransportQuery)
 {
@@ -22,7 +20,7 @@ TSL_LAYOUT(CTarselMessagePlaybackAppLogicTransportQueryResult)
         TSL_ROW((TSL_TYPES(1, 3)), TestResult),
     };
     static constexpr MessageDescriptor descriptor{
-        "PlaybackAppLogicTransportQueryResultByType", fields, rows, BagEveryField};
+        "PlaybackAppLogicTransportQueryResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessagePlaybackAppLogicTransportQuery::CTarselMessagePlaybackAppLogicTransportQuery(
@@ -31,7 +29,7 @@ CTarselMessagePlaybackAppLogicTransportQuery::CTarselMessagePlaybackAppLogicTran
 {
 }
 
-TSL_DEFINE_MESSAGE(CTarselMessagePlaybackAppLogicTransportQuery, "{A14D44FC-D396-4165-B48C-335E11C75125}")
+TSL_DEFINE_REQUEST(CTarselMessagePlaybackAppLogicTransportQuery, "{A14D44FC-D396-4165-B48C-335E11C75125}")
 
 long CTarselMessagePlaybackAppLogicTransportQueryResult::GetTestResult() const { return m_TestResult; }
 void CTarselMessagePlaybackAppLogicTransportQueryResult::SetTestResult(long TestResult) { m_TestResult = TestResult; }

@@ -1,8 +1,6 @@
 #include "TarselMessagePlaybackAppLogicVideo.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessagePlaybackAppLogicVideoResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessagePlaybackAppLogicVideo)
 {
@@ -14,7 +12,6 @@ TSL_LAYOUT(CTarselMessagePlaybackAppLogicVideo)
         TSL_FIELD(Handle, 14),
     };
     static constexpr TypeRow rows[] = {
-        // Position before size, as the constructor takes them, unlike key order.
         TSL_ROW((1), X, Y, Width, Height),
         TSL_ROW((2), Handle),
         TSL_ROW((3, 4)),
@@ -54,6 +51,6 @@ TSL_GETTER(long CTarselMessagePlaybackAppLogicVideo::GetX() const, X)
 TSL_GETTER(long CTarselMessagePlaybackAppLogicVideo::GetY() const, Y)
 TSL_GETTER(unsigned long CTarselMessagePlaybackAppLogicVideo::GetHandle() const, Handle)
 
-TSL_DEFINE_MESSAGE(CTarselMessagePlaybackAppLogicVideo, "{6253C3B1-B87B-4E1C-9870-BF0223F5C31A}")
+TSL_DEFINE_REQUEST(CTarselMessagePlaybackAppLogicVideo, "{6253C3B1-B87B-4E1C-9870-BF0223F5C31A}")
 
 TSL_DEFINE_MESSAGE(CTarselMessagePlaybackAppLogicVideoResult, "{373B4E78-5CC0-48A6-BBFD-28E2243C1580}")

@@ -1,6 +1,6 @@
 #include "TarselMessagePlaybackAppLogicVideoNotify.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 // X and Y hold keys 13 and 14 but travel only by copy.
 TSL_LAYOUT(CTarselMessagePlaybackAppLogicVideoNotify)

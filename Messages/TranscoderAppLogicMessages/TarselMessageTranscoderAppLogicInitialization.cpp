@@ -1,8 +1,6 @@
 #include "TarselMessageTranscoderAppLogicInitialization.h"
 
-#include "Messages/framework/Marshal.h"
-
-template class Tarsel::CTarselMessageSync<CTarselMessageTranscoderAppLogicInitializationResult>;
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageTranscoderAppLogicInitialization)
 {
@@ -152,7 +150,7 @@ TSL_GETTER(std::wstring TranscoderAppLogicInitialization::GetOutputDirectory() c
 TSL_GETTER(bool TranscoderAppLogicInitialization::GetImportResult() const, ImportResult)
 long TranscoderAppLogicInitialization::GetPlaylistID() const { return m_PlaylistID; }
 
-TSL_DEFINE_MESSAGE(CTarselMessageTranscoderAppLogicInitialization, "{C5DB52EE-AEA6-4ADE-AC85-A35129A6B5AE}")
+TSL_DEFINE_REQUEST(CTarselMessageTranscoderAppLogicInitialization, "{C5DB52EE-AEA6-4ADE-AC85-A35129A6B5AE}")
 
 using TranscoderAppLogicInitializationResult = CTarselMessageTranscoderAppLogicInitializationResult;
 

@@ -1,8 +1,8 @@
 // The layout of a message class: its fields (name, bag key, value kind, how to
 // reach the member), the message types its script conversions know with the
-// fields each carries in order, and how its property bag is laid out. Generic
-// code reads and writes bags and script objects from it (Marshal.h makes each
-// class's bag code from its layout when the class is compiled; Marshal.cpp
+// fields each carries in order, and how its property bag follows them. Generic
+// code reads and writes bags and script objects from it (BagCode.h makes each
+// class's bag code from its layout when the class is compiled; ScriptObjects.cpp
 // holds the script conversions), so a message class states its layout once and
 // holds no marshalling code.
 //
@@ -13,7 +13,7 @@
 //         static constexpr FieldDesc fields[] = {
 //             TSL_FIELD(View, 10),
 //             TSL_FIELD(SourceID, 11),
-//             TSL_COPY_ONLY(Cookie, 12),        // travels only by copy; key 12 stays reserved
+//             TSL_COPY_ONLY(Cookie, 12),
 //         };
 //         static constexpr TypeRow rows[] = {
 //             TSL_ROW((1, 2), View, SourceID),  // types 1 and 2 carry View, then SourceID
@@ -22,13 +22,13 @@
 //         static constexpr MessageDescriptor descriptor{"Tag", fields, rows};
 //     };
 //
-// Bags follow the rows (BagByType, the default), or carry every marshalled field
-// whatever the type (BagEveryField), or a fixed list (TSL_BAG_FIELDS(...)).
+// A bag follows the current type's row (BagByType, the default), or carries the
+// class's only row whatever the type (BagAnyType).
 //
 // Every descriptor is checked while it is compiled: a mistake in a table (a key
 // used twice, a type in two rows, a row naming a field twice or a copy-only
-// field, a fixed bag that disagrees with the only row) stops the build with a
-// text that names it.
+// field, a bag that ignores the type in a class of several rows) stops the build
+// with a text that names it.
 #pragma once
 
 #include <cstddef>
@@ -40,44 +40,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "ValueKind.h"
+
 namespace Tarsel {
-
-enum class ValueKind : std::uint8_t {
-    Long,
-    ULong,
-    Bool,
-    Float,
-    Double,
-    WString,
-    String,
-    LongVector,
-    ULongVector,
-    BoolVector,
-    FloatVector,
-    DoubleVector,
-    WStringVector,
-    StringVector,
-};
-
-template <class T> inline constexpr bool kAlwaysFalse = false;
-template <class T> constexpr ValueKind KindOf()
-{
-    if constexpr (std::is_same_v<T, long>) return ValueKind::Long;
-    else if constexpr (std::is_same_v<T, unsigned long>) return ValueKind::ULong;
-    else if constexpr (std::is_same_v<T, bool>) return ValueKind::Bool;
-    else if constexpr (std::is_same_v<T, float>) return ValueKind::Float;
-    else if constexpr (std::is_same_v<T, double>) return ValueKind::Double;
-    else if constexpr (std::is_same_v<T, std::wstring>) return ValueKind::WString;
-    else if constexpr (std::is_same_v<T, std::string>) return ValueKind::String;
-    else if constexpr (std::is_same_v<T, std::vector<long>>) return ValueKind::LongVector;
-    else if constexpr (std::is_same_v<T, std::vector<unsigned long>>) return ValueKind::ULongVector;
-    else if constexpr (std::is_same_v<T, std::vector<bool>>) return ValueKind::BoolVector;
-    else if constexpr (std::is_same_v<T, std::vector<float>>) return ValueKind::FloatVector;
-    else if constexpr (std::is_same_v<T, std::vector<double>>) return ValueKind::DoubleVector;
-    else if constexpr (std::is_same_v<T, std::vector<std::wstring>>) return ValueKind::WStringVector;
-    else if constexpr (std::is_same_v<T, std::vector<std::string>>) return ValueKind::StringVector;
-    else static_assert(kAlwaysFalse<T>, "a message field has one of the bag's value types");
-}
 
 // The key of a field that never enters a property bag.
 inline constexpr long kNoKey = -1;
@@ -131,7 +96,7 @@ struct FieldList {
     {
         if (fields.size() > kCapacity) throw "too many fields in one row";
         for (std::uint8_t f : fields) {
-            if (Contains(f)) throw "a row or bag list names a field twice";
+            if (Contains(f)) throw "a row names a field twice";
             index[count++] = f;
         }
     }
@@ -141,13 +106,6 @@ struct FieldList {
             if (index[i] == field) return true;
         return false;
     }
-    constexpr bool operator==(const FieldList& o) const
-    {
-        if (count != o.count) return false;
-        for (std::uint8_t i = 0; i < count; ++i)
-            if (index[i] != o.index[i]) return false;
-        return true;
-    }
 };
 
 struct TypeRow {
@@ -156,41 +114,23 @@ struct TypeRow {
 };
 
 enum class BagMode : std::uint8_t {
-    ByType,      // the bag carries the fields of the current type's row
-    EveryField,  // every field with a key that is not copy-only, in table order, whatever the type
-    Fixed,       // a fixed list, whatever the type
+    ByType,   // the bag carries the fields of the current type's row
+    AnyType,  // the bag carries the fields of the class's only row, whatever the type (-1 and unknown types too)
 };
 inline constexpr BagMode BagByType = BagMode::ByType;
-inline constexpr BagMode BagEveryField = BagMode::EveryField;
+inline constexpr BagMode BagAnyType = BagMode::AnyType;
 
 struct MessageDescriptor {
     const char* constructor;  // script constructor: the tag, or the request's tag + "ResultByType"
     std::span<const FieldDesc> fields;
     std::span<const TypeRow> rows;  // the types the script conversions know
     BagMode bagMode = BagMode::ByType;
-    FieldList bag;  // for EveryField and Fixed: the fields the bag carries, keyless ones left out
 
     constexpr MessageDescriptor(const char* ctor, std::span<const FieldDesc> f, std::span<const TypeRow> r,
                                 BagMode mode = BagMode::ByType)
         : constructor(ctor), fields(f), rows(r), bagMode(mode)
     {
-        if (mode == BagMode::Fixed) throw "a fixed bag list is given as TSL_BAG_FIELDS(...)";
-        if (mode == BagMode::EveryField)
-            for (std::size_t i = 0; i < f.size(); ++i)
-                if (!f[i].copyOnly && f[i].key != kNoKey) bag.index[bag.count++] = static_cast<std::uint8_t>(i);
         Check();
-    }
-    constexpr MessageDescriptor(const char* ctor, std::span<const FieldDesc> f, std::span<const TypeRow> r,
-                                FieldList fixedBag)
-        : constructor(ctor), fields(f), rows(r), bagMode(BagMode::Fixed), bag(fixedBag)
-    {
-        Check();
-        if (bag == EveryMarshalledField()) throw "a fixed bag list that names every field is written BagEveryField";
-        for (std::uint8_t i = 0; i < bag.count; ++i) {
-            if (bag.index[i] >= f.size()) throw "the bag list names a field that is not in the table";
-            if (f[bag.index[i]].copyOnly) throw "the bag list names a copy-only field";
-            if (f[bag.index[i]].key == kNoKey) throw "the bag list names a field without a key";
-        }
     }
     // A class without fields.
     constexpr MessageDescriptor(const char* ctor, std::span<const TypeRow> r) : MessageDescriptor(ctor, {}, r) {}
@@ -203,14 +143,6 @@ struct MessageDescriptor {
     }
 
 private:
-    constexpr FieldList EveryMarshalledField() const
-    {
-        FieldList all;
-        for (std::size_t i = 0; i < fields.size(); ++i)
-            if (!fields[i].copyOnly && fields[i].key != kNoKey) all.index[all.count++] = static_cast<std::uint8_t>(i);
-        return all;
-    }
-
     constexpr void Check() const
     {
         if (fields.size() > FieldList::kCapacity) throw "too many fields in one class";
@@ -236,14 +168,8 @@ private:
                         if (x.first <= y.last && y.first <= x.last) throw "a message type is listed in two rows";
                     }
         }
-        // With one row and a bag that ignores the type, the bag and the row carry the
-        // same keyed fields in the same order.
-        if (bagMode != BagMode::ByType && rows.size() == 1) {
-            FieldList keyed;
-            for (std::uint8_t i = 0; i < rows[0].fields.count; ++i)
-                if (fields[rows[0].fields.index[i]].key != kNoKey) keyed.index[keyed.count++] = rows[0].fields.index[i];
-            if (!(keyed == bag)) throw "the bag's fields differ from the only row's";
-        }
+        if (bagMode == BagMode::AnyType && rows.size() != 1)
+            throw "a bag that ignores the type carries the class's only row: the class has one row";
     }
 };
 
@@ -273,6 +199,7 @@ template <class X> struct LayoutBase {
 
 }  // namespace Tarsel
 
+// clang-format off
 // Opens the layout of class X: TSL_LAYOUT(X) { fields, rows, descriptor };
 #define TSL_LAYOUT(X) template <> struct Tarsel::Layout<X> : ::Tarsel::LayoutBase<X>
 
@@ -285,27 +212,17 @@ template <class X> struct LayoutBase {
 // key, when it has one, stays reserved: no other field may take it.
 #define TSL_COPY_ONLY(Name, Key) TSL_FIELD_DESC(Name, Key, true)
 
-#define TSL_FIELD_DESC(Name, Key, CopyOnly)                                                                            \
-    ::Tarsel::FieldDesc                                                                                                \
-    {                                                                                                                  \
-#Name, Key, ::Tarsel::KindOf < decltype(Self::m_##Name)>(), CopyOnly,                                          \
-            [](void* self) -> void* { return &static_cast<Self*>(self)->m_##Name; }                                    \
-    }
+#define TSL_FIELD_DESC(Name, Key, CopyOnly)                                                  \
+    ::Tarsel::FieldDesc{#Name, Key, ::Tarsel::KindOf<decltype(Self::m_##Name)>(), CopyOnly,       \
+                        [](void* self) -> void* { return &static_cast<Self*>(self)->m_##Name; }}
 
 // A range of message types inside a row's type list: TSL_ROW((1, TSL_TYPES(3, 5)), ...).
-#define TSL_TYPES(First, Last)                                                                                         \
-    ::Tarsel::TypeSpan { First, Last }
+#define TSL_TYPES(First, Last) ::Tarsel::TypeSpan{First, Last}
 
 // A row: the types in parentheses, then the fields they carry, in order.
-#define TSL_ROW(Types, ...)                                                                                            \
-    ::Tarsel::TypeRow                                                                                                  \
-    {                                                                                                                  \
-        ::Tarsel::TypeSet{TSL_UNPAREN Types}, ::Tarsel::FieldList { TSL_FIELD_INDICES(__VA_ARGS__) }                   \
-    }
-// A fixed bag field list, written and read whatever the type.
-#define TSL_BAG_FIELDS(...)                                                                                            \
-    ::Tarsel::FieldList { TSL_FIELD_INDICES(__VA_ARGS__) }
-
+#define TSL_ROW(Types, ...)                                                                   \
+    ::Tarsel::TypeRow{::Tarsel::TypeSet{TSL_UNPAREN Types},                                   \
+                      ::Tarsel::FieldList{TSL_FIELD_INDICES(__VA_ARGS__)}}
 #define TSL_UNPAREN(...) __VA_ARGS__
 #define TSL_FIELD_INDEX(Name) ::Tarsel::FieldIndex(fields, #Name)
 #define TSL_FIELD_INDICES(...) __VA_OPT__(TSL_EXPAND(TSL_FOR_EACH_HELPER(TSL_FIELD_INDEX, __VA_ARGS__)))
@@ -319,3 +236,4 @@ template <class X> struct LayoutBase {
 #define TSL_EXPAND1(...) __VA_ARGS__
 #define TSL_FOR_EACH_HELPER(M, a, ...) M(a) __VA_OPT__(, TSL_FOR_EACH_AGAIN TSL_PARENS(M, __VA_ARGS__))
 #define TSL_FOR_EACH_AGAIN() TSL_FOR_EACH_HELPER
+// clang-format on

@@ -9,7 +9,7 @@ using Bag::One;
 using Bag::ReadValue;
 using Bag::ReadVector;
 
-#define TSL_BAG_FAMILY(Name, T)                                                                                        \
+#define TSL_VALUE_KIND(Name, T)                                                                                        \
     long CMessageInfo::Add##Name##Value(long key, const T& value)                                                      \
     {                                                                                                                  \
         if constexpr (std::is_arithmetic_v<T>) return Bag::AddNumber<T>(*this, key, value);                            \
@@ -25,14 +25,6 @@ using Bag::ReadVector;
         return ReadVector<T>(*this, key, values);                                                                      \
     }
 
-TSL_BAG_FAMILY(Long, long)
-TSL_BAG_FAMILY(ULong, unsigned long)
-TSL_BAG_FAMILY(Bool, bool)
-TSL_BAG_FAMILY(Float, float)
-TSL_BAG_FAMILY(Double, double)
-TSL_BAG_FAMILY(String, std::string)
-TSL_BAG_FAMILY(WString, std::wstring)
-
-#undef TSL_BAG_FAMILY
+#include "ValueKinds.def"
 
 }  // namespace Tarsel

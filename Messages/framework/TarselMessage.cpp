@@ -1,6 +1,6 @@
 #include "TarselMessage.h"
 
-#include "MessageInfo.h"
+#include "BagCodec.h"
 
 namespace Tarsel {
 
@@ -8,11 +8,17 @@ CTarselMessage::~CTarselMessage() = default;
 CTarselMessageAsync::~CTarselMessageAsync() = default;
 CTarselMessageResult::~CTarselMessageResult() = default;
 
-long CTarselMessageTypes::SetMessageInfo(const CMessageInfo& info) { return info.ReadLongValue(0, m_lType); }
+// The framework's keys, written and read here only: 0 the type; for a result also
+// 1 the result code and 2 the result string. Each stops at the first that cannot be
+// added or read and returns its outcome.
+long CTarselMessageTypes::SetMessageInfo(const CMessageInfo& info)
+{
+    return Bag::ReadValue(info, 0, m_lType);  // a missing key 0 keeps the current type
+}
 
 long CTarselMessageTypes::GetMessageInfo(CMessageInfo& info, std::string&) const
 {
-    return info.AddLongValue(0, m_lType);
+    return Bag::AddNumber(info, 0, m_lType);
 }
 
 void CTarselMessageTypes::CopyTo(CTarselMessageTypes** p) const
@@ -25,19 +31,17 @@ void CTarselMessageTypes::CopyTo(CTarselMessageTypes** p) const
 long CTarselMessageResultTypes::SetMessageInfo(const CMessageInfo& info)
 {
     long hr = CTarselMessageTypes::SetMessageInfo(info);
-    if (FAILED(hr)) return hr;
-    hr = info.ReadLongValue(1, m_lResult);
-    if (FAILED(hr)) return hr;
-    return info.ReadStringValue(2, m_strResult);
+    if (SUCCEEDED(hr)) hr = Bag::ReadValue(info, 1, m_lResult);
+    if (SUCCEEDED(hr)) hr = Bag::ReadValue(info, 2, m_strResult);
+    return hr;
 }
 
 long CTarselMessageResultTypes::GetMessageInfo(CMessageInfo& info, std::string& name) const
 {
     long hr = CTarselMessageTypes::GetMessageInfo(info, name);
-    if (FAILED(hr)) return hr;
-    hr = info.AddLongValue(1, m_lResult);
-    if (FAILED(hr)) return hr;
-    return info.AddStringValue(2, m_strResult);
+    if (SUCCEEDED(hr)) hr = Bag::AddNumber(info, 1, m_lResult);
+    if (SUCCEEDED(hr)) hr = Bag::AddEntry<std::string>(info, 2, Bag::One<std::string>{m_strResult});
+    return hr;
 }
 
 void CTarselMessageResultTypes::CopyTo(CTarselMessageResultTypes** p) const

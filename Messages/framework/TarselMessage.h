@@ -10,6 +10,7 @@
 #include "zkEngine.h"
 
 #include <string>
+#include <type_traits>
 
 namespace Tarsel {
 
@@ -17,6 +18,9 @@ class CMessageInfo;
 struct MessageDescriptor;
 template <class X> struct Layout;
 struct MessageAccess;
+// The access point of tests to a message's private members (fields that only a
+// copy sets): every message class befriends it; the library never defines it.
+struct TestAccess;
 
 // Root of every message.
 class CTarselMessage {
@@ -109,19 +113,31 @@ private:
     std::string m_strResult;
 };
 
+// The result class of request X (X derives from CTarselMessageSync<Result>).
+template <class R> R* ResultOfRequest(const CTarselMessageSync<R>*);
+template <class X> using RequestResult = std::remove_pointer_t<decltype(ResultOfRequest(static_cast<X*>(nullptr)))>;
+template <class X> inline constexpr bool kIsRequest = requires { ResultOfRequest(static_cast<X*>(nullptr)); };
+
 }  // namespace Tarsel
+
+// clang-format off
+// The instantiation of request X's base, CTarselMessageSync<its result>, which the
+// library exports beside X; the macros that define a request's members emit it.
+#define TSL_REQUEST_BASE(X) template class ::Tarsel::CTarselMessageSync<::Tarsel::RequestResult<X>>
 
 // A message class nests one enumeration per family of types, with `long` as its
 // underlying type so that every type number, also one the class does not know,
 // is a value of it: `enum XMessageType : long { Type1 = 1 };`.
 //
 // The standard members of a message class, declared once: TSL_MESSAGE or
-// TSL_RESULT goes right under the class's `public:`. It declares public members
-// and befriends the class's layout (Tarsel::Layout<X>, which its source file
-// specialises), and changes no access level: what follows it keeps the access
-// it had. Each class's source file defines the members with TSL_DEFINE_MESSAGE.
+// TSL_RESULT goes right under the class's `public:`. It declares public members,
+// befriends the class's own layout (Tarsel::Layout<X>, which its source file
+// specialises) and the tests' access point, and changes no access level: what
+// follows it keeps the access it had. Each class's source file defines the members
+// with TSL_DEFINE_REQUEST (a request) or TSL_DEFINE_MESSAGE (any other class).
 #define TSL_MESSAGE_STANDARD_MEMBERS(X)                                                                                \
-    template <class> friend struct ::Tarsel::Layout;                                                                   \
+    friend struct ::Tarsel::Layout<X>;                                                                                 \
+    friend struct ::Tarsel::TestAccess;                                                                                \
     static const GUID m_guid;                                                                                          \
     static const std::string m_strMessageName;                                                                         \
     X(const X&) = default;                                                                                             \
@@ -147,3 +163,4 @@ private:
     TSL_MESSAGE_STANDARD_MEMBERS(X)                                                                                    \
     X() = default;                                                                                                     \
     explicit X(Request& request) : Tarsel::CTarselMessageResultTypes(request) {}
+// clang-format on

@@ -1,7 +1,9 @@
-# The framework: bases, property bag, script conversion, UTF-8, exceptions.
+# The framework: bases, property bag, bag code, script conversion, accessors, UTF-8, exceptions.
 target_sources(TSLMessageClasses PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/Marshal.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Accessors.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BagCode.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageInfo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScriptObjects.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselException.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarselMessage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Utf8.cpp

@@ -11,7 +11,7 @@
 //
 // The program calls no test hook of the task allocator, so it runs on the
 // allocator that programs get (see Platform/Com); the run's context says which.
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 #include "ScriptEngine.h"
 
 #include <benchmark/benchmark.h>

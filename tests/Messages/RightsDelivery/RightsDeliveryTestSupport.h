@@ -42,14 +42,12 @@ template <class M> long WriteFailingAt(const M& m, long nth, std::vector<TestDri
     return hr;
 }
 
-struct CopyOnlyFields;
-
 }  // namespace RightsDeliveryTest
 
 // Reaches the fields that travel only by copy and that nothing but a copy sets,
-// so that a test can give them a value and watch copies carry it. Every
-// specialisation of Tarsel::Layout is a friend of the message classes.
-template <> struct Tarsel::Layout<RightsDeliveryTest::CopyOnlyFields> {
+// so that a test can give them a value and watch copies carry it. Tarsel::TestAccess
+// is the message classes' access point for tests.
+struct Tarsel::TestAccess {
     template <class M> static std::wstring& WSDL(M& m) { return m.m_WSDL; }
     template <class M> static std::wstring& NodeID(M& m) { return m.m_NodeID; }
     template <class M> static std::wstring& FilePath(M& m) { return m.m_FilePath; }
@@ -57,5 +55,5 @@ template <> struct Tarsel::Layout<RightsDeliveryTest::CopyOnlyFields> {
 };
 
 namespace RightsDeliveryTest {
-using CopyOnly = Tarsel::Layout<CopyOnlyFields>;
+using CopyOnly = Tarsel::TestAccess;
 }  // namespace RightsDeliveryTest

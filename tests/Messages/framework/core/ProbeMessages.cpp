@@ -1,6 +1,6 @@
 #include "ProbeMessages.h"
 
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 TSL_LAYOUT(CTarselMessageProbeAsync)
 {
@@ -32,17 +32,8 @@ TSL_LAYOUT(CTarselMessageProbeAsync)
     static constexpr MessageDescriptor descriptor{"ProbeAsync", fields, rows};
 };
 
-long CTarselMessageProbeAsync::GetCount() const
-{
-    TSL_REQUIRE_GET(Count);
-    return m_Count;
-}
-
-void CTarselMessageProbeAsync::SetCount(long v)
-{
-    TSL_REQUIRE_SET(Count);
-    m_Count = v;
-}
+TSL_GETTER(long CTarselMessageProbeAsync::GetCount() const, Count)
+TSL_SETTER(void CTarselMessageProbeAsync::SetCount(long Count), Count)
 
 TSL_DEFINE_MESSAGE(CTarselMessageProbeAsync, "{00000000-0000-0000-0000-000000000001}")
 

@@ -19,8 +19,8 @@ public:
     {
     }
 
-    long GetCount() const;  // tests the type
-    void SetCount(long v);  // tests the type
+    long GetCount() const;      // tests the type
+    void SetCount(long Count);  // tests the type
 
     long m_Count = 0;
     unsigned long m_Mask = 0;

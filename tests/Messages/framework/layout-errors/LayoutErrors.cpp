@@ -1,7 +1,7 @@
 // A message class whose layout is built with one mistake at a time: each mistake,
 // chosen by a macro, must stop the compilation with a text that names it. Built
 // without any of them, the class compiles, so each failure has its own cause.
-#include "Messages/framework/Marshal.h"
+#include "Messages/framework/MessageDefinition.h"
 
 #include <string>
 #include <vector>
@@ -18,9 +18,12 @@ public:
 
 public:
     long GetCount() const;
+    long GetTotal() const;
+    bool GetKept() const;
 
 private:
     long m_Count = 0;
+    long m_Total = 0;
     std::wstring m_Title;
     std::vector<long> m_IDs;
     bool m_Kept = false;
@@ -38,9 +41,10 @@ TSL_LAYOUT(CTarselMessageLayoutAsync)
         TSL_FIELD(Title, 11),
 #endif
 #if defined(DUPLICATE_FIELD)
-        TSL_FIELD(Title, 14),
+        TSL_FIELD(Title, 15),
 #endif
         TSL_FIELD(IDs, 12),
+        TSL_FIELD(Total, 14),
 #if defined(RESERVED_KEY_TAKEN)
         TSL_COPY_ONLY(Kept, 12),
 #else
@@ -59,31 +63,54 @@ TSL_LAYOUT(CTarselMessageLayoutAsync)
         TSL_ROW((1), Count, Kept),
 #elif defined(UNKNOWN_FIELD_IN_ROW)
         TSL_ROW((1), Count, Name),
+#elif defined(ANY_TYPE_BAG_WITH_TWO_ROWS)
+        TSL_ROW((1), Count, Title, IDs, Total),
+        TSL_ROW((2), Count),
 #else
-        TSL_ROW((1), Count, Title, IDs),
+        TSL_ROW((1), Count, Title, IDs, Total),
 #endif
     };
-#if defined(FIXED_BAG_DIFFERS_FROM_ONLY_ROW)
-    static constexpr MessageDescriptor descriptor{"LayoutAsync", fields, rows, TSL_BAG_FIELDS(Count, Title)};
-#elif defined(FIXED_BAG_IS_EVERY_FIELD)
-    static constexpr MessageDescriptor descriptor{"LayoutAsync", fields, rows, TSL_BAG_FIELDS(Count, Title, IDs)};
-#else
-    static constexpr MessageDescriptor descriptor{"LayoutAsync", fields, rows, BagEveryField};
-#endif
+    static constexpr MessageDescriptor descriptor{"LayoutAsync", fields, rows, BagAnyType};
 };
 
 #if defined(TESTED_ACCESSOR_UNKNOWN_FIELD)
 TSL_GETTER(long CTarselMessageLayoutAsync::GetCount() const, Counter)
 #elif defined(TESTED_ACCESSOR_UNCARRIED_FIELD)
-long CTarselMessageLayoutAsync::GetCount() const
-{
-    TSL_REQUIRE_GET(Kept);
-    return m_Count;
-}
+TSL_GETTER(bool CTarselMessageLayoutAsync::GetKept() const, Kept)
+#elif defined(ACCESSOR_NAMED_AFTER_ANOTHER_FIELD)
+TSL_GETTER(long CTarselMessageLayoutAsync::GetCount() const, Total)
 #else
 TSL_GETTER(long CTarselMessageLayoutAsync::GetCount() const, Count)
 #endif
 
 TSL_DEFINE_MESSAGE(CTarselMessageLayoutAsync, "{00000000-0000-0000-0000-00000000000E}")
+
+// A request's members are defined with the macro that also instantiates its base.
+class CTarselMessageLayoutSyncResult;
+class CTarselMessageLayoutSync : public Tarsel::CTarselMessageSync<CTarselMessageLayoutSyncResult>,
+                                 public Tarsel::CTarselMessageTypes {
+public:
+    TSL_MESSAGE(CTarselMessageLayoutSync)
+};
+class CTarselMessageLayoutSyncResult : public Tarsel::CTarselMessageResult, public Tarsel::CTarselMessageResultTypes {
+public:
+    TSL_RESULT(CTarselMessageLayoutSyncResult, CTarselMessageLayoutSync)
+};
+TSL_LAYOUT(CTarselMessageLayoutSync)
+{
+    static constexpr TypeRow rows[] = {TSL_ROW((1))};
+    static constexpr MessageDescriptor descriptor{"LayoutSync", rows};
+};
+TSL_LAYOUT(CTarselMessageLayoutSyncResult)
+{
+    static constexpr TypeRow rows[] = {TSL_ROW((1))};
+    static constexpr MessageDescriptor descriptor{"LayoutSyncResultByType", rows};
+};
+#if defined(REQUEST_DEFINED_AS_MESSAGE)
+TSL_DEFINE_MESSAGE(CTarselMessageLayoutSync, "{00000000-0000-0000-0000-00000000000F}")
+#else
+TSL_DEFINE_REQUEST(CTarselMessageLayoutSync, "{00000000-0000-0000-0000-00000000000F}")
+#endif
+TSL_DEFINE_MESSAGE(CTarselMessageLayoutSyncResult, "{00000000-0000-0000-0000-000000000010}")
 
 long Peek(CTarselMessageLayoutAsync& m) { return m.m_Hidden; }

@@ -1,11 +1,10 @@
-// Property-bag and script-object marshalling of every message class, driven by the
-// class's descriptor.
-#include "Marshal.h"
+// The script conversions of every message class, driven by the class's layout: a
+// request or one-way message becomes a call of its constructor with the type and
+// the type's fields; a result, an object of its "ResultByType" constructor with
+// "Result", "ResultString" and the fields set by name. Every read is by name.
+#include "ScriptObjects.h"
 
-#include "BagCodec.h"
 #include "CodePage.h"
-#include "TarselException.h"
-#include "WideString.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -24,46 +23,13 @@ struct MessageAccess {
 
 namespace {
 
-// Calls f with the member a field describes, typed.
+// Calls fn with the member a field describes, typed; a const message is only read.
 template <class Self, class F> decltype(auto) VisitField(const FieldDesc& f, Self* self, F&& fn)
 {
-    // The member function only locates the member; a const message is only read.
+    // The layout's function only locates the member.
     void* p = f.member(const_cast<std::remove_const_t<Self>*>(self));
-    auto as = [&]<class T>(T*) -> decltype(auto) {
-        using Member = std::conditional_t<std::is_const_v<Self>, const T, T>;
-        return fn(*reinterpret_cast<Member*>(p));
-    };
-    switch (f.kind) {
-    case ValueKind::Long:
-        return as(static_cast<long*>(nullptr));
-    case ValueKind::ULong:
-        return as(static_cast<unsigned long*>(nullptr));
-    case ValueKind::Bool:
-        return as(static_cast<bool*>(nullptr));
-    case ValueKind::Float:
-        return as(static_cast<float*>(nullptr));
-    case ValueKind::Double:
-        return as(static_cast<double*>(nullptr));
-    case ValueKind::WString:
-        return as(static_cast<std::wstring*>(nullptr));
-    case ValueKind::String:
-        return as(static_cast<std::string*>(nullptr));
-    case ValueKind::LongVector:
-        return as(static_cast<std::vector<long>*>(nullptr));
-    case ValueKind::ULongVector:
-        return as(static_cast<std::vector<unsigned long>*>(nullptr));
-    case ValueKind::BoolVector:
-        return as(static_cast<std::vector<bool>*>(nullptr));
-    case ValueKind::FloatVector:
-        return as(static_cast<std::vector<float>*>(nullptr));
-    case ValueKind::DoubleVector:
-        return as(static_cast<std::vector<double>*>(nullptr));
-    case ValueKind::WStringVector:
-        return as(static_cast<std::vector<std::wstring>*>(nullptr));
-    case ValueKind::StringVector:
-        return as(static_cast<std::vector<std::string>*>(nullptr));
-    }
-    __builtin_unreachable();
+    using Member = std::conditional_t<std::is_const_v<Self>, const void, void>;
+    return VisitKind(f.kind, static_cast<Member*>(p), std::forward<F>(fn));
 }
 
 // ---- Script objects -------------------------------------------------------------
@@ -261,55 +227,6 @@ long ReadType(zkMachineRecord* the, const zkSlotRecord& object)
 
 }  // namespace
 
-// ---- Property bag ---------------------------------------------------------------
-
-#define TSL_FIELD_CODEC(T)                                                                                             \
-    long AddField(CMessageInfo& info, long key, const T& value)                                                        \
-    {                                                                                                                  \
-        if constexpr (std::is_arithmetic_v<T>) return Bag::AddNumber<T>(info, key, value);                             \
-        else return Bag::AddEntry<T>(info, key, Bag::One<T>{value});                                                   \
-    }                                                                                                                  \
-    long AddField(CMessageInfo& info, long key, const std::vector<T>& values)                                          \
-    {                                                                                                                  \
-        return Bag::AddEntry<T>(info, key, values);                                                                    \
-    }                                                                                                                  \
-    long ReadField(const MessageInfoEntry* entry, T& value) { return Bag::ReadValue<T>(entry, value); }                \
-    long ReadField(const MessageInfoEntry* entry, std::vector<T>& values) { return Bag::ReadVector<T>(entry, values); }
-
-TSL_FIELD_CODEC(long)
-TSL_FIELD_CODEC(unsigned long)
-TSL_FIELD_CODEC(bool)
-TSL_FIELD_CODEC(float)
-TSL_FIELD_CODEC(double)
-TSL_FIELD_CODEC(std::wstring)
-TSL_FIELD_CODEC(std::string)
-
-#undef TSL_FIELD_CODEC
-
-const MessageInfoEntry* FieldEntries::Search(long key) const { return Bag::FindEntry(m_info, key); }
-
-void WriteOwnKeys(const CTarselMessageTypes& base, CMessageInfo& info) { AddField(info, 0, base.GetType()); }
-
-void WriteOwnKeys(const CTarselMessageResultTypes& base, CMessageInfo& info)
-{
-    // Up to the first that cannot be added.
-    if (SUCCEEDED(AddField(info, 0, base.GetType())) && SUCCEEDED(AddField(info, 1, MessageAccess::Result(base))))
-        AddField(info, 2, MessageAccess::ResultString(base));
-}
-
-void ReadOwnKeys(CTarselMessageTypes& base, const CMessageInfo& info)
-{
-    ReadField(Bag::FindEntry(info, 0), MessageAccess::Type(base));  // a missing key 0 keeps the current type
-}
-
-void ReadOwnKeys(CTarselMessageResultTypes& base, const CMessageInfo& info)
-{
-    // Up to the first that cannot be read.
-    if (SUCCEEDED(ReadField(Bag::FindEntry(info, 0), MessageAccess::Type(base))) &&
-        SUCCEEDED(ReadField(Bag::FindEntry(info, 1), MessageAccess::Result(base))))
-        ReadField(Bag::FindEntry(info, 2), MessageAccess::ResultString(base));
-}
-
 zkSlotRecord ToNox(const MessageDescriptor& d, const CTarselMessageTypes& base, const void* self, zkMachineRecord* the)
 {
     zkSlotRecord result = NullValue(the);
@@ -360,14 +277,6 @@ void FromNox(const MessageDescriptor& d, CTarselMessageResultTypes& base, void* 
     Convert(the, GetProperty(the, object, qwID(the, "Result")), MessageAccess::Result(base));
     Convert(the, GetProperty(the, object, qwID(the, "ResultString")), MessageAccess::ResultString(base));
     ReadFieldsFromNox(d, base.GetType(), self, the, object);
-}
-
-void RequireField(const MessageDescriptor& d, long type, std::uint8_t field, const char* file, long line,
-                  const char* text)
-{
-    const TypeRow* row = d.FindRow(type);
-    if (row && row->fields.Contains(field)) return;
-    throw CTarselException(CWideString(file), line, CWideString(text), E_INVALIDARG);
 }
 
 }  // namespace Tarsel

@@ -1,0 +1,70 @@
+// The accessors that test the message type, defined from their signature as the
+// header declares it:
+//     TSL_GETTER(std::wstring CTarselMessageX::GetName() const, Name)
+//     TSL_SETTER(void CTarselMessageX::SetName(std::wstring Name), Name)
+//     TSL_PUSHER(void CTarselMessageX::PushIDs(const long& ID), IDs, ID)
+// Each throws "Unable to get <Field>." (or set) with E_INVALIDARG, this source file
+// and line, unless the current type's row carries the field. The build stops when
+// the field is not in the class's layout, when no row carries it, or when the
+// accessor is not named after it (Get, Set or Push, then the field's name; an
+// accessor whose name ends in W after the field's, as GetDriveTypeW of DriveType,
+// is written TSL_GETTER_W). A setter's parameter bears the field's name; a Push
+// accessor names its element. A setter moves from a parameter taken by value and
+// copies from one taken by reference, so the caller's object is left as it was.
+#pragma once
+
+#include "Descriptor.h"
+#include "TarselMessage.h"
+
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+namespace Tarsel {
+
+// Throws CTarselException(file, line, text, E_INVALIDARG) unless the row for
+// `type` carries field number `field` of the layout.
+void RequireField(const MessageDescriptor& d, long type, std::uint8_t field, const char* file, long line,
+                  const char* text);
+
+consteval bool NamedAs(std::string_view function, std::string_view name) { return function == name; }
+
+}  // namespace Tarsel
+
+// clang-format off
+#define TSL_GETTER(Signature, Field) TSL_ACCESSOR_GET(Signature, Field, "Get" #Field)
+#define TSL_GETTER_W(Signature, Field) TSL_ACCESSOR_GET(Signature, Field, "Get" #Field "W")
+#define TSL_SETTER(Signature, Field)                                                          \
+    Signature                                                                                 \
+    {                                                                                         \
+        TSL_REQUIRE_FIELD(Field, "Set" #Field, "set");                                        \
+        m_##Field = std::forward<decltype(Field)>(Field);                                     \
+    }
+#define TSL_PUSHER(Signature, Field, Element)                                                 \
+    Signature                                                                                 \
+    {                                                                                         \
+        TSL_REQUIRE_FIELD(Field, "Push" #Field, "set");                                       \
+        m_##Field.push_back(Element);                                                         \
+    }
+
+#define TSL_ACCESSOR_GET(Signature, Field, Name)                                              \
+    Signature                                                                                 \
+    {                                                                                         \
+        TSL_REQUIRE_FIELD(Field, Name, "get");                                                \
+        return m_##Field;                                                                     \
+    }
+
+// The accessor's name, then the type test with this file and line.
+#define TSL_REQUIRE_FIELD(Field, Name, Verb)                                                  \
+    do {                                                                                      \
+        static_assert(::Tarsel::NamedAs(__func__, Name),                                      \
+                      "a tested accessor is named after its field: " Name);                   \
+        using TslSelf = std::remove_cvref_t<decltype(*this)>;                                 \
+        constexpr std::uint8_t tslField =                                                     \
+            ::Tarsel::TestedField(::Tarsel::Layout<TslSelf>::descriptor, #Field);             \
+        ::Tarsel::RequireField(::Tarsel::Layout<TslSelf>::descriptor,                         \
+                               this->::Tarsel::CTarselMessageTypes::GetType(), tslField,      \
+                               __FILE__, __LINE__, "Unable to " Verb " " #Field ".");         \
+    } while (false)
+// clang-format on

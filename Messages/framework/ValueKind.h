@@ -1,0 +1,59 @@
+// The value kind of a message field: one of the types of ValueKinds.def, or a
+// vector of one. KindOf<T>() gives a member type's kind (and stops the build for a
+// type the bag cannot carry); KindType<K> gives a kind's member type back.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Tarsel {
+
+enum class ValueKind : std::uint8_t {
+#define TSL_VALUE_KIND(Name, Type) Name, Name##Vector,
+#include "ValueKinds.def"
+};
+
+template <ValueKind K> struct KindType;
+template <class T> struct KindOfType {
+    static_assert(sizeof(T) == 0, "a message field has one of the bag's value types");
+};
+#define TSL_VALUE_KIND(Name, Type)                                                                                     \
+    template <> struct KindType<ValueKind::Name> {                                                                     \
+        using type = Type;                                                                                             \
+    };                                                                                                                 \
+    template <> struct KindType<ValueKind::Name##Vector> {                                                             \
+        using type = std::vector<Type>;                                                                                \
+    };                                                                                                                 \
+    template <> struct KindOfType<Type> {                                                                              \
+        static constexpr ValueKind value = ValueKind::Name;                                                            \
+    };                                                                                                                 \
+    template <> struct KindOfType<std::vector<Type>> {                                                                 \
+        static constexpr ValueKind value = ValueKind::Name##Vector;                                                    \
+    };
+#include "ValueKinds.def"
+
+template <class T> constexpr ValueKind KindOf() { return KindOfType<T>::value; }
+
+// Calls fn with the member of kind `kind` at `member`, typed: a visit of a field
+// whose kind is known only at run time.
+template <class Member, class Fn> decltype(auto) VisitKind(ValueKind kind, Member* member, Fn&& fn)
+{
+    constexpr bool kConst = std::is_const_v<Member>;
+    auto as = [&]<ValueKind K>() -> decltype(auto) {
+        using T = typename KindType<K>::type;
+        using Typed = std::conditional_t<kConst, const T, T>;
+        return fn(*static_cast<Typed*>(member));
+    };
+    switch (kind) {
+#define TSL_VALUE_KIND(Name, Type)                                                                                     \
+    case ValueKind::Name:                                                                                              \
+        return as.template operator()<ValueKind::Name>();                                                              \
+    case ValueKind::Name##Vector:                                                                                      \
+        return as.template operator()<ValueKind::Name##Vector>();
+#include "ValueKinds.def"
+    }
+    __builtin_unreachable();
+}
+
+}  // namespace Tarsel
