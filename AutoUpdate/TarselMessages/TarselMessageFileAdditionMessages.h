@@ -9,7 +9,7 @@
 
 class CTarselMessageFileAdditionMessagesResult;
 
-class CTarselMessageFileAdditionMessages : public Tarsel::CTarselMessageSync<CTarselMessageFileAdditionMessagesResult>,
+class TSL_API CTarselMessageFileAdditionMessages : public Tarsel::CTarselMessageSync<CTarselMessageFileAdditionMessagesResult>,
                                            public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFileAdditionMessagesMessageType : long { Type1 = 1, Type3 = 3, Type4 = 4 };
@@ -25,7 +25,7 @@ private:
     long m_IndexOfEntry = 0;
 };
 
-class CTarselMessageFileAdditionMessagesResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFileAdditionMessagesResult : public Tarsel::CTarselMessageResult,
                                                  public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFileAdditionMessagesResult, CTarselMessageFileAdditionMessages)

@@ -9,7 +9,7 @@
 
 class CTarselMessageUpdateMessagesResult;
 
-class CTarselMessageUpdateMessages : public Tarsel::CTarselMessageSync<CTarselMessageUpdateMessagesResult>,
+class TSL_API CTarselMessageUpdateMessages : public Tarsel::CTarselMessageSync<CTarselMessageUpdateMessagesResult>,
                                      public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageUpdateMessagesMessageType : long { Type1 = 1, Type2 = 2, Type3 = 3, Type5 = 5, Type6 = 6 };
@@ -30,7 +30,7 @@ private:
     std::wstring m_HelpFilePathAndFileName;
 };
 
-class CTarselMessageUpdateMessagesResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageUpdateMessagesResult : public Tarsel::CTarselMessageResult,
                                            public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageUpdateMessagesResult, CTarselMessageUpdateMessages)

@@ -6,7 +6,7 @@
 
 class CTarselMessageCDExportBurnOptionsResult;
 
-class CTarselMessageCDExportBurnOptions : public Tarsel::CTarselMessageSync<CTarselMessageCDExportBurnOptionsResult>,
+class TSL_API CTarselMessageCDExportBurnOptions : public Tarsel::CTarselMessageSync<CTarselMessageCDExportBurnOptionsResult>,
                                           public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCDExportBurnOptionsMessageType : long { Type1 = 1 };
@@ -40,7 +40,7 @@ private:
     bool m_ID3v1 = false;
 };
 
-class CTarselMessageCDExportBurnOptionsResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageCDExportBurnOptionsResult : public Tarsel::CTarselMessageResult,
                                                 public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCDExportBurnOptionsResult, CTarselMessageCDExportBurnOptions)

@@ -4,7 +4,7 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class CTarselMessageCDExportCDFormatNotification : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageCDExportCDFormatNotification : public Tarsel::CTarselMessageAsync,
                                                    public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCDExportCDFormatNotificationMessageType : long { Type1 = 1, Type2 = 2, Type4 = 4 };

@@ -6,7 +6,7 @@
 
 class CTarselMessageCDExportCommandsResult;
 
-class CTarselMessageCDExportCommands : public Tarsel::CTarselMessageSync<CTarselMessageCDExportCommandsResult>,
+class TSL_API CTarselMessageCDExportCommands : public Tarsel::CTarselMessageSync<CTarselMessageCDExportCommandsResult>,
                                        public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCDExportCommandsMessageType : long { Type1 = 1, Type2 = 2, Type3 = 3 };
@@ -15,7 +15,7 @@ public:
     explicit CTarselMessageCDExportCommands(CTarselMessageCDExportCommandsMessageType type);
 };
 
-class CTarselMessageCDExportCommandsResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageCDExportCommandsResult : public Tarsel::CTarselMessageResult,
                                              public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCDExportCommandsResult, CTarselMessageCDExportCommands)

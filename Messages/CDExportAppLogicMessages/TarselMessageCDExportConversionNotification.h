@@ -4,7 +4,7 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class CTarselMessageCDExportConversionNotification : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageCDExportConversionNotification : public Tarsel::CTarselMessageAsync,
                                                      public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCDExportConversionNotificationMessageType : long { Type1 = 1, Type2 = 2, Type3 = 3, Type5 = 5 };

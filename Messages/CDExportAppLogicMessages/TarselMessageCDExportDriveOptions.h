@@ -8,7 +8,7 @@
 
 class CTarselMessageCDExportDriveOptionsResult;
 
-class CTarselMessageCDExportDriveOptions : public Tarsel::CTarselMessageSync<CTarselMessageCDExportDriveOptionsResult>,
+class TSL_API CTarselMessageCDExportDriveOptions : public Tarsel::CTarselMessageSync<CTarselMessageCDExportDriveOptionsResult>,
                                            public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCDExportDriveOptionsMessageType : long { Type1 = 1 };
@@ -26,7 +26,7 @@ private:
     std::wstring m_CDName;
 };
 
-class CTarselMessageCDExportDriveOptionsResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageCDExportDriveOptionsResult : public Tarsel::CTarselMessageResult,
                                                  public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCDExportDriveOptionsResult, CTarselMessageCDExportDriveOptions)

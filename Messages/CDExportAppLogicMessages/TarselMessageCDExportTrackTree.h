@@ -8,7 +8,7 @@
 
 class CTarselMessageCDExportTrackTreeResult;
 
-class CTarselMessageCDExportTrackTree : public Tarsel::CTarselMessageSync<CTarselMessageCDExportTrackTreeResult>,
+class TSL_API CTarselMessageCDExportTrackTree : public Tarsel::CTarselMessageSync<CTarselMessageCDExportTrackTreeResult>,
                                         public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCDExportTrackTreeMessageType : long { Type1 = 1, Type2 = 2 };
@@ -24,7 +24,7 @@ private:
     std::wstring m_Track;
 };
 
-class CTarselMessageCDExportTrackTreeResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageCDExportTrackTreeResult : public Tarsel::CTarselMessageResult,
                                               public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCDExportTrackTreeResult, CTarselMessageCDExportTrackTree)

@@ -3,7 +3,7 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class CTarselMessageCDExportVolumeNotification : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageCDExportVolumeNotification : public Tarsel::CTarselMessageAsync,
                                                  public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCDExportVolumeNotificationMessageType : long { Type1 = 1, Type2 = 2 };

@@ -3,7 +3,7 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class CTarselMessageCDImportCommands : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageCDImportCommands : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCDImportCommandsMessageType : long { Type1 = 1, Type2 = 2, Type3 = 3 };
 

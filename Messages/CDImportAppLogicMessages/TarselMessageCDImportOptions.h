@@ -10,7 +10,7 @@
 
 class CTarselMessageCDImportOptionsResult;
 
-class CTarselMessageCDImportOptions : public Tarsel::CTarselMessageSync<CTarselMessageCDImportOptionsResult>,
+class TSL_API CTarselMessageCDImportOptions : public Tarsel::CTarselMessageSync<CTarselMessageCDImportOptionsResult>,
                                       public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCDImportOptionsMessageType : long { Type1 = 1 };
@@ -54,7 +54,7 @@ private:
     bool m_Eject = false;
 };
 
-class CTarselMessageCDImportOptionsResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageCDImportOptionsResult : public Tarsel::CTarselMessageResult,
                                             public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCDImportOptionsResult, CTarselMessageCDImportOptions)

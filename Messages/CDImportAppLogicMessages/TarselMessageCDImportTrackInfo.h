@@ -10,7 +10,7 @@
 
 class CTarselMessageCDImportTrackInfoResult;
 
-class CTarselMessageCDImportTrackInfo : public Tarsel::CTarselMessageSync<CTarselMessageCDImportTrackInfoResult>,
+class TSL_API CTarselMessageCDImportTrackInfo : public Tarsel::CTarselMessageSync<CTarselMessageCDImportTrackInfoResult>,
                                         public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCDImportTrackInfoMessageType : long { Type1 = 1 };
@@ -51,7 +51,7 @@ private:
     std::vector<std::wstring> m_Values;
 };
 
-class CTarselMessageCDImportTrackInfoResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageCDImportTrackInfoResult : public Tarsel::CTarselMessageResult,
                                               public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCDImportTrackInfoResult, CTarselMessageCDImportTrackInfo)

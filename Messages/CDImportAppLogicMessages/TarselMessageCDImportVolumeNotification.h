@@ -3,7 +3,7 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class CTarselMessageCDImportVolumeNotification : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageCDImportVolumeNotification : public Tarsel::CTarselMessageAsync,
                                                  public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCDImportVolumeNotificationMessageType : long { Type1 = 1, Type2 = 2 };

@@ -5,7 +5,7 @@
 
 class CTarselMessageCommonComponentControlSyncResult;
 
-class CTarselMessageCommonComponentControlSync
+class TSL_API CTarselMessageCommonComponentControlSync
     : public Tarsel::CTarselMessageSync<CTarselMessageCommonComponentControlSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -15,7 +15,7 @@ public:
     explicit CTarselMessageCommonComponentControlSync(CTarselMessageCommonComponentControlSyncMessageType type);
 };
 
-class CTarselMessageCommonComponentControlSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageCommonComponentControlSyncResult : public Tarsel::CTarselMessageResult,
                                                        public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCommonComponentControlSyncResult, CTarselMessageCommonComponentControlSync)

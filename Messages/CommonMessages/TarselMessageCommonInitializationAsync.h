@@ -6,7 +6,7 @@
 
 #include <string>
 
-class CTarselMessageCommonInitializationAsync : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageCommonInitializationAsync : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCommonInitializationAsyncMessageType : long { Type1 = 1 };
     enum CTarselMessageCommonInitializationAsyncMisc1MessageType : long {

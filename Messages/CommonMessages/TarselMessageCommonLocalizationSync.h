@@ -7,7 +7,7 @@
 
 class CTarselMessageCommonLocalizationSyncResult;
 
-class CTarselMessageCommonLocalizationSync
+class TSL_API CTarselMessageCommonLocalizationSync
     : public Tarsel::CTarselMessageSync<CTarselMessageCommonLocalizationSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -22,7 +22,7 @@ private:
     std::wstring m_Symbol;
 };
 
-class CTarselMessageCommonLocalizationSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageCommonLocalizationSyncResult : public Tarsel::CTarselMessageResult,
                                                    public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCommonLocalizationSyncResult, CTarselMessageCommonLocalizationSync)

@@ -7,7 +7,7 @@
 
 #include <string>
 
-class CTarselMessageCommonMessageDialogResponseAsync : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageCommonMessageDialogResponseAsync : public Tarsel::CTarselMessageAsync,
                                                        public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCommonMessageDialogResponseAsyncMessageType : long { Type1 = 1 };

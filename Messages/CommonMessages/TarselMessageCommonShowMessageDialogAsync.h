@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-class CTarselMessageCommonShowMessageDialogAsync : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageCommonShowMessageDialogAsync : public Tarsel::CTarselMessageAsync,
                                                    public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCommonShowMessageDialogAsyncMessageType : long { Type1 = 1 };

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-class CTarselMessageCommonShowStatusMessageAsync : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageCommonShowStatusMessageAsync : public Tarsel::CTarselMessageAsync,
                                                    public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCommonShowStatusMessageAsyncMessageType : long { Type1 = 1, Type3 = 3 };

@@ -5,7 +5,7 @@
 
 class CTarselMessageCommonShutdownSyncResult;
 
-class CTarselMessageCommonShutdownSync : public Tarsel::CTarselMessageSync<CTarselMessageCommonShutdownSyncResult>,
+class TSL_API CTarselMessageCommonShutdownSync : public Tarsel::CTarselMessageSync<CTarselMessageCommonShutdownSyncResult>,
                                          public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCommonShutdownSyncMessageType : long { Type1 = 1, Type2 = 2 };
@@ -14,7 +14,7 @@ public:
     explicit CTarselMessageCommonShutdownSync(CTarselMessageCommonShutdownSyncMessageType type);
 };
 
-class CTarselMessageCommonShutdownSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageCommonShutdownSyncResult : public Tarsel::CTarselMessageResult,
                                                public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCommonShutdownSyncResult, CTarselMessageCommonShutdownSync)

@@ -6,7 +6,7 @@
 
 class CTarselMessageContentIdAppLogicOperateSyncResult;
 
-class CTarselMessageContentIdAppLogicOperateSync
+class TSL_API CTarselMessageContentIdAppLogicOperateSync
     : public Tarsel::CTarselMessageSync<CTarselMessageContentIdAppLogicOperateSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -24,7 +24,7 @@ private:
     long m_Seconds = 0;
 };
 
-class CTarselMessageContentIdAppLogicOperateSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageContentIdAppLogicOperateSyncResult : public Tarsel::CTarselMessageResult,
                                                          public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageContentIdAppLogicOperateSyncResult, CTarselMessageContentIdAppLogicOperateSync)

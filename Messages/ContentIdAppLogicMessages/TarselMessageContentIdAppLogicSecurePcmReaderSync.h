@@ -9,7 +9,7 @@
 
 class CTarselMessageContentIdAppLogicSecurePcmReaderSyncResult;
 
-class CTarselMessageContentIdAppLogicSecurePcmReaderSync
+class TSL_API CTarselMessageContentIdAppLogicSecurePcmReaderSync
     : public Tarsel::CTarselMessageSync<CTarselMessageContentIdAppLogicSecurePcmReaderSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -38,7 +38,7 @@ private:
     long m_ToSecond = 0;
 };
 
-class CTarselMessageContentIdAppLogicSecurePcmReaderSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageContentIdAppLogicSecurePcmReaderSyncResult : public Tarsel::CTarselMessageResult,
                                                                  public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageContentIdAppLogicSecurePcmReaderSyncResult,

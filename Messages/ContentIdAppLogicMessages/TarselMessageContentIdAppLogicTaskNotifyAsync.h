@@ -3,7 +3,7 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class CTarselMessageContentIdAppLogicTaskNotifyAsync : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageContentIdAppLogicTaskNotifyAsync : public Tarsel::CTarselMessageAsync,
                                                        public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageContentIdAppLogicTaskNotifyAsyncMessageType : long { Type1 = 1 };

@@ -9,7 +9,7 @@
 
 class CTarselMessageConversionCDDriveResult;
 
-class CTarselMessageConversionCDDrive : public Tarsel::CTarselMessageSync<CTarselMessageConversionCDDriveResult>,
+class TSL_API CTarselMessageConversionCDDrive : public Tarsel::CTarselMessageSync<CTarselMessageConversionCDDriveResult>,
                                         public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageConversionCDDriveMessageType : long { Type1 = 1, Type10 = 10 };
@@ -50,7 +50,7 @@ private:
     long m_RippingFlag = 0;
 };
 
-class CTarselMessageConversionCDDriveResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageConversionCDDriveResult : public Tarsel::CTarselMessageResult,
                                               public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageConversionCDDriveResult, CTarselMessageConversionCDDrive)

@@ -10,7 +10,7 @@
 
 class CTarselMessageConversionInitializationResult;
 
-class CTarselMessageConversionInitialization
+class TSL_API CTarselMessageConversionInitialization
     : public Tarsel::CTarselMessageSync<CTarselMessageConversionInitializationResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -77,7 +77,7 @@ private:
     std::wstring m_OutputDirectory;
 };
 
-class CTarselMessageConversionInitializationResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageConversionInitializationResult : public Tarsel::CTarselMessageResult,
                                                      public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageConversionInitializationResult, CTarselMessageConversionInitialization)

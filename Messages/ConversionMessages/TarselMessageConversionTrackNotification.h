@@ -6,7 +6,7 @@
 
 #include <string>
 
-class CTarselMessageConversionTrackNotification : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageConversionTrackNotification : public Tarsel::CTarselMessageAsync,
                                                   public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageConversionTrackNotificationMessageType : long {

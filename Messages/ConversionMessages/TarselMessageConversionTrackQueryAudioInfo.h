@@ -10,7 +10,7 @@
 
 class CTarselMessageConversionTrackQueryAudioInfoResult;
 
-class CTarselMessageConversionTrackQueryAudioInfo
+class TSL_API CTarselMessageConversionTrackQueryAudioInfo
     : public Tarsel::CTarselMessageSync<CTarselMessageConversionTrackQueryAudioInfoResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -28,7 +28,7 @@ private:
     long m_StreamIndex = 0;
 };
 
-class CTarselMessageConversionTrackQueryAudioInfoResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageConversionTrackQueryAudioInfoResult : public Tarsel::CTarselMessageResult,
                                                           public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageConversionTrackQueryAudioInfoResult, CTarselMessageConversionTrackQueryAudioInfo)

@@ -10,7 +10,7 @@
 
 class CTarselMessageConversionTrackQueryMediaInfoResult;
 
-class CTarselMessageConversionTrackQueryMediaInfo
+class TSL_API CTarselMessageConversionTrackQueryMediaInfo
     : public Tarsel::CTarselMessageSync<CTarselMessageConversionTrackQueryMediaInfoResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -26,7 +26,7 @@ private:
     long m_MediaID = 0;
 };
 
-class CTarselMessageConversionTrackQueryMediaInfoResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageConversionTrackQueryMediaInfoResult : public Tarsel::CTarselMessageResult,
                                                           public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageConversionTrackQueryMediaInfoResult, CTarselMessageConversionTrackQueryMediaInfo)

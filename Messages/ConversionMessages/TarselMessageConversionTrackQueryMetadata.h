@@ -10,7 +10,7 @@
 
 class CTarselMessageConversionTrackQueryMetadataResult;
 
-class CTarselMessageConversionTrackQueryMetadata
+class TSL_API CTarselMessageConversionTrackQueryMetadata
     : public Tarsel::CTarselMessageSync<CTarselMessageConversionTrackQueryMetadataResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -36,7 +36,7 @@ private:
     std::wstring m_Label;
 };
 
-class CTarselMessageConversionTrackQueryMetadataResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageConversionTrackQueryMetadataResult : public Tarsel::CTarselMessageResult,
                                                          public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageConversionTrackQueryMetadataResult, CTarselMessageConversionTrackQueryMetadata)

@@ -9,7 +9,7 @@
 
 class CTarselMessageConversionTrackQueryStatusResult;
 
-class CTarselMessageConversionTrackQueryStatus
+class TSL_API CTarselMessageConversionTrackQueryStatus
     : public Tarsel::CTarselMessageSync<CTarselMessageConversionTrackQueryStatusResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -24,7 +24,7 @@ private:
     long m_MediaID = 0;
 };
 
-class CTarselMessageConversionTrackQueryStatusResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageConversionTrackQueryStatusResult : public Tarsel::CTarselMessageResult,
                                                        public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageConversionTrackQueryStatusResult, CTarselMessageConversionTrackQueryStatus)

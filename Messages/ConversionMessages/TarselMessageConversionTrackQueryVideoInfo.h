@@ -9,7 +9,7 @@
 
 class CTarselMessageConversionTrackQueryVideoInfoResult;
 
-class CTarselMessageConversionTrackQueryVideoInfo
+class TSL_API CTarselMessageConversionTrackQueryVideoInfo
     : public Tarsel::CTarselMessageSync<CTarselMessageConversionTrackQueryVideoInfoResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -27,7 +27,7 @@ private:
     long m_StreamIndex = 0;
 };
 
-class CTarselMessageConversionTrackQueryVideoInfoResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageConversionTrackQueryVideoInfoResult : public Tarsel::CTarselMessageResult,
                                                           public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageConversionTrackQueryVideoInfoResult, CTarselMessageConversionTrackQueryVideoInfo)

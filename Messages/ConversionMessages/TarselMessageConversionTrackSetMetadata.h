@@ -6,7 +6,7 @@
 
 #include <string>
 
-class CTarselMessageConversionTrackSetMetadata : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageConversionTrackSetMetadata : public Tarsel::CTarselMessageAsync,
                                                  public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageConversionTrackSetMetadataMessageType : long { Type1 = 1 };

@@ -8,7 +8,7 @@
 
 class CTarselMessageCoreAppLogicKivSearchSyncResult;
 
-class CTarselMessageCoreAppLogicKivSearchSync
+class TSL_API CTarselMessageCoreAppLogicKivSearchSync
     : public Tarsel::CTarselMessageSync<CTarselMessageCoreAppLogicKivSearchSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -18,7 +18,7 @@ public:
     explicit CTarselMessageCoreAppLogicKivSearchSync(CTarselMessageCoreAppLogicKivSearchSyncMessageType type);
 };
 
-class CTarselMessageCoreAppLogicKivSearchSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageCoreAppLogicKivSearchSyncResult : public Tarsel::CTarselMessageResult,
                                                       public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCoreAppLogicKivSearchSyncResult, CTarselMessageCoreAppLogicKivSearchSync)

@@ -5,7 +5,7 @@
 
 #include <string>
 
-class CTarselMessageCoreAppLogicPreferencesNotifyAsync : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageCoreAppLogicPreferencesNotifyAsync : public Tarsel::CTarselMessageAsync,
                                                          public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCoreAppLogicPreferencesNotifyAsyncMessageType : long { Type1 = 1 };

@@ -9,7 +9,7 @@
 
 class CTarselMessageCoreAppLogicPreferencesSyncResult;
 
-class CTarselMessageCoreAppLogicPreferencesSync
+class TSL_API CTarselMessageCoreAppLogicPreferencesSync
     : public Tarsel::CTarselMessageSync<CTarselMessageCoreAppLogicPreferencesSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -40,7 +40,7 @@ private:
     std::wstring m_Category;
 };
 
-class CTarselMessageCoreAppLogicPreferencesSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageCoreAppLogicPreferencesSyncResult : public Tarsel::CTarselMessageResult,
                                                         public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCoreAppLogicPreferencesSyncResult, CTarselMessageCoreAppLogicPreferencesSync)

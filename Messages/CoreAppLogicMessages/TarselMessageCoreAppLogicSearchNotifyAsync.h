@@ -3,7 +3,7 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class CTarselMessageCoreAppLogicSearchNotifyAsync : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageCoreAppLogicSearchNotifyAsync : public Tarsel::CTarselMessageAsync,
                                                     public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCoreAppLogicSearchNotifyAsyncMessageType : long { Type1 = 1 };

@@ -8,7 +8,7 @@
 
 class CTarselMessageCoreAppLogicSearchSyncResult;
 
-class CTarselMessageCoreAppLogicSearchSync
+class TSL_API CTarselMessageCoreAppLogicSearchSync
     : public Tarsel::CTarselMessageSync<CTarselMessageCoreAppLogicSearchSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -26,7 +26,7 @@ private:
     std::wstring m_SearchFields;
 };
 
-class CTarselMessageCoreAppLogicSearchSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageCoreAppLogicSearchSyncResult : public Tarsel::CTarselMessageResult,
                                                    public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCoreAppLogicSearchSyncResult, CTarselMessageCoreAppLogicSearchSync)

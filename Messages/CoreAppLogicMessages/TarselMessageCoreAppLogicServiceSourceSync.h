@@ -7,7 +7,7 @@
 
 class CTarselMessageCoreAppLogicServiceSourceSyncResult;
 
-class CTarselMessageCoreAppLogicServiceSourceSync
+class TSL_API CTarselMessageCoreAppLogicServiceSourceSync
     : public Tarsel::CTarselMessageSync<CTarselMessageCoreAppLogicServiceSourceSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -17,7 +17,7 @@ public:
     explicit CTarselMessageCoreAppLogicServiceSourceSync(CTarselMessageCoreAppLogicServiceSourceSyncMessageType type);
 };
 
-class CTarselMessageCoreAppLogicServiceSourceSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageCoreAppLogicServiceSourceSyncResult : public Tarsel::CTarselMessageResult,
                                                           public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCoreAppLogicServiceSourceSyncResult, CTarselMessageCoreAppLogicServiceSourceSync)

@@ -8,7 +8,7 @@
 
 class CTarselMessageCoreAppLogicSettingsSyncResult;
 
-class CTarselMessageCoreAppLogicSettingsSync
+class TSL_API CTarselMessageCoreAppLogicSettingsSync
     : public Tarsel::CTarselMessageSync<CTarselMessageCoreAppLogicSettingsSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -23,7 +23,7 @@ private:
     std::wstring m_CompID;
 };
 
-class CTarselMessageCoreAppLogicSettingsSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageCoreAppLogicSettingsSyncResult : public Tarsel::CTarselMessageResult,
                                                      public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCoreAppLogicSettingsSyncResult, CTarselMessageCoreAppLogicSettingsSync)

@@ -10,7 +10,7 @@
 
 class CTarselMessageCoreAppLogicSourceManagementSyncResult;
 
-class CTarselMessageCoreAppLogicSourceManagementSync
+class TSL_API CTarselMessageCoreAppLogicSourceManagementSync
     : public Tarsel::CTarselMessageSync<CTarselMessageCoreAppLogicSourceManagementSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -59,7 +59,7 @@ private:
     std::wstring m_DeviceID;
 };
 
-class CTarselMessageCoreAppLogicSourceManagementSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageCoreAppLogicSourceManagementSyncResult : public Tarsel::CTarselMessageResult,
                                                              public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCoreAppLogicSourceManagementSyncResult, CTarselMessageCoreAppLogicSourceManagementSync)

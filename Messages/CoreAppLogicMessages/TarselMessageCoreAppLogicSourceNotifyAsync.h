@@ -4,7 +4,7 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class CTarselMessageCoreAppLogicSourceNotifyAsync : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageCoreAppLogicSourceNotifyAsync : public Tarsel::CTarselMessageAsync,
                                                     public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCoreAppLogicSourceNotifyAsyncMessageType : long { Type1 = 1 };

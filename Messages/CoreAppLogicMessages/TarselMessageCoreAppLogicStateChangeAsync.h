@@ -4,7 +4,7 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class CTarselMessageCoreAppLogicStateChangeAsync : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageCoreAppLogicStateChangeAsync : public Tarsel::CTarselMessageAsync,
                                                    public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCoreAppLogicStateChangeAsyncMessageType : long { Type1 = 1 };

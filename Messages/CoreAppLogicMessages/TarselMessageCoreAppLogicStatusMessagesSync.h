@@ -7,7 +7,7 @@
 
 class CTarselMessageCoreAppLogicStatusMessagesSyncResult;
 
-class CTarselMessageCoreAppLogicStatusMessagesSync
+class TSL_API CTarselMessageCoreAppLogicStatusMessagesSync
     : public Tarsel::CTarselMessageSync<CTarselMessageCoreAppLogicStatusMessagesSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -30,7 +30,7 @@ private:
     long m_Percent = 0;
 };
 
-class CTarselMessageCoreAppLogicStatusMessagesSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageCoreAppLogicStatusMessagesSyncResult : public Tarsel::CTarselMessageResult,
                                                            public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCoreAppLogicStatusMessagesSyncResult, CTarselMessageCoreAppLogicStatusMessagesSync)

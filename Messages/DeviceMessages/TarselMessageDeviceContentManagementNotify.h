@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-class CTarselMessageDeviceContentManagementNotify : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageDeviceContentManagementNotify : public Tarsel::CTarselMessageAsync,
                                                     public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageDeviceContentManagementNotifyMessageType : long { Type1 = 1 };

@@ -10,7 +10,7 @@
 
 class CTarselMessageDeviceInformationResult;
 
-class CTarselMessageDeviceInformation : public Tarsel::CTarselMessageSync<CTarselMessageDeviceInformationResult>,
+class TSL_API CTarselMessageDeviceInformation : public Tarsel::CTarselMessageSync<CTarselMessageDeviceInformationResult>,
                                         public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageDeviceInformationMessageType : long { Type1 = 1, Type2 = 2, Type5 = 5, Type6 = 6, Type8 = 8 };
@@ -54,7 +54,7 @@ private:
     long m_DeviceType = 0;
 };
 
-class CTarselMessageDeviceInformationResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageDeviceInformationResult : public Tarsel::CTarselMessageResult,
                                               public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageDeviceInformationResult, CTarselMessageDeviceInformation)

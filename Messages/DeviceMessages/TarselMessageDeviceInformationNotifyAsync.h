@@ -5,7 +5,7 @@
 
 #include <string>
 
-class CTarselMessageDeviceInformationNotifyAsync : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageDeviceInformationNotifyAsync : public Tarsel::CTarselMessageAsync,
                                                    public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageDeviceInformationNotifyAsyncMessageType : long { Type1 = 1 };

@@ -6,7 +6,7 @@
 
 #include <string>
 
-class CTarselMessageDeviceKeystowRegistrationNotify : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageDeviceKeystowRegistrationNotify : public Tarsel::CTarselMessageAsync,
                                                       public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageDeviceKeystowRegistrationNotifyMessageType : long { Type1 = 1 };

@@ -6,7 +6,7 @@
 
 #include <string>
 
-class CTarselMessageDeviceMarlinRegistration : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageDeviceMarlinRegistration : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageDeviceMarlinRegistrationMessageType : long { Type1 = 1 };
     enum CTarselMessageDeviceMarlinRegistrationMisc1MessageType : long { Type2 = 2 };

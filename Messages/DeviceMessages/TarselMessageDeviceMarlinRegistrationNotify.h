@@ -6,7 +6,7 @@
 
 #include <string>
 
-class CTarselMessageDeviceMarlinRegistrationNotify : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageDeviceMarlinRegistrationNotify : public Tarsel::CTarselMessageAsync,
                                                      public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageDeviceMarlinRegistrationNotifyMessageType : long {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-class CTarselMessageDevicePlaylistAndBookmarkManagement : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageDevicePlaylistAndBookmarkManagement : public Tarsel::CTarselMessageAsync,
                                                           public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageDevicePlaylistAndBookmarkManagementMessageType : long { Type1 = 1 };

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class CTarselMessageDevicePlaylistAndBookmarkManagementNotify : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageDevicePlaylistAndBookmarkManagementNotify : public Tarsel::CTarselMessageAsync,
                                                                 public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageDevicePlaylistAndBookmarkManagementNotifyMessageType : long { Type1 = 1 };

@@ -6,7 +6,7 @@
 
 class CTarselMessageDeviceQYModeResult;
 
-class CTarselMessageDeviceQYMode : public Tarsel::CTarselMessageSync<CTarselMessageDeviceQYModeResult>,
+class TSL_API CTarselMessageDeviceQYMode : public Tarsel::CTarselMessageSync<CTarselMessageDeviceQYModeResult>,
                                    public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageDeviceQYModeMessageType : long { Type1 = 1 };
@@ -24,7 +24,7 @@ private:
     long m_Mode = 0;
 };
 
-class CTarselMessageDeviceQYModeResult : public Tarsel::CTarselMessageResult, public Tarsel::CTarselMessageResultTypes {
+class TSL_API CTarselMessageDeviceQYModeResult : public Tarsel::CTarselMessageResult, public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageDeviceQYModeResult, CTarselMessageDeviceQYMode)
 

@@ -10,7 +10,7 @@
 
 class CTarselMessageDeviceQueryContentResult;
 
-class CTarselMessageDeviceQueryContent : public Tarsel::CTarselMessageSync<CTarselMessageDeviceQueryContentResult>,
+class TSL_API CTarselMessageDeviceQueryContent : public Tarsel::CTarselMessageSync<CTarselMessageDeviceQueryContentResult>,
                                          public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageDeviceQueryContentMessageType : long { Type1 = 1, Type13 = 13, Type14 = 14 };
@@ -50,7 +50,7 @@ private:
     long m_PlaylistType = 0;
 };
 
-class CTarselMessageDeviceQueryContentResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageDeviceQueryContentResult : public Tarsel::CTarselMessageResult,
                                                public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageDeviceQueryContentResult, CTarselMessageDeviceQueryContent)

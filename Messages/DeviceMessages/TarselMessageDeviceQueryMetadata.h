@@ -10,7 +10,7 @@
 
 class CTarselMessageDeviceQueryMetadataResult;
 
-class CTarselMessageDeviceQueryMetadata : public Tarsel::CTarselMessageSync<CTarselMessageDeviceQueryMetadataResult>,
+class TSL_API CTarselMessageDeviceQueryMetadata : public Tarsel::CTarselMessageSync<CTarselMessageDeviceQueryMetadataResult>,
                                           public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageDeviceQueryMetadataMessageType : long { Type1 = 1, Type3 = 3, Type5 = 5 };
@@ -82,7 +82,7 @@ private:
     std::vector<long> m_HeightList;
 };
 
-class CTarselMessageDeviceQueryMetadataResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageDeviceQueryMetadataResult : public Tarsel::CTarselMessageResult,
                                                 public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageDeviceQueryMetadataResult, CTarselMessageDeviceQueryMetadata)

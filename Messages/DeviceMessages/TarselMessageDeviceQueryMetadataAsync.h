@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-class CTarselMessageDeviceQueryMetadataAsync : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageDeviceQueryMetadataAsync : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageDeviceQueryMetadataAsyncMessageType : long { Type1 = 1 };
 

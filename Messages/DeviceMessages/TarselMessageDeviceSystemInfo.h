@@ -8,7 +8,7 @@
 
 class CTarselMessageDeviceSystemInfoResult;
 
-class CTarselMessageDeviceSystemInfo : public Tarsel::CTarselMessageSync<CTarselMessageDeviceSystemInfoResult>,
+class TSL_API CTarselMessageDeviceSystemInfo : public Tarsel::CTarselMessageSync<CTarselMessageDeviceSystemInfoResult>,
                                        public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageDeviceSystemInfoMessageType : long { Type1 = 1, Type2 = 2 };
@@ -17,7 +17,7 @@ public:
     explicit CTarselMessageDeviceSystemInfo(CTarselMessageDeviceSystemInfoMessageType type);
 };
 
-class CTarselMessageDeviceSystemInfoResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageDeviceSystemInfoResult : public Tarsel::CTarselMessageResult,
                                              public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageDeviceSystemInfoResult, CTarselMessageDeviceSystemInfo)

@@ -6,7 +6,7 @@
 
 #include <string>
 
-class CTarselMessageFoundDeviceInitialize : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageFoundDeviceInitialize : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundDeviceInitializeMessageType : long { Type1 = 1 };
 

@@ -6,7 +6,7 @@
 
 class CTarselMessageFoundDeviceShutdownSyncResult;
 
-class CTarselMessageFoundDeviceShutdownSync
+class TSL_API CTarselMessageFoundDeviceShutdownSync
     : public Tarsel::CTarselMessageSync<CTarselMessageFoundDeviceShutdownSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -16,7 +16,7 @@ public:
     explicit CTarselMessageFoundDeviceShutdownSync(CTarselMessageFoundDeviceShutdownSyncMessageType type);
 };
 
-class CTarselMessageFoundDeviceShutdownSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFoundDeviceShutdownSyncResult : public Tarsel::CTarselMessageResult,
                                                     public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundDeviceShutdownSyncResult, CTarselMessageFoundDeviceShutdownSync)

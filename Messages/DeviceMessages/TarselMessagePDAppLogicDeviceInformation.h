@@ -6,7 +6,7 @@
 
 #include <string>
 
-class CTarselMessagePDAppLogicDeviceInformation : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessagePDAppLogicDeviceInformation : public Tarsel::CTarselMessageAsync,
                                                   public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessagePDAppLogicDeviceInformationMessageType : long { Type1 = 1 };

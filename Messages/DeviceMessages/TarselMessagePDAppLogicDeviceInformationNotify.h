@@ -5,7 +5,7 @@
 
 #include <string>
 
-class CTarselMessagePDAppLogicDeviceInformationNotify : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessagePDAppLogicDeviceInformationNotify : public Tarsel::CTarselMessageAsync,
                                                         public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessagePDAppLogicDeviceInformationNotifyMessageType : long { Type1 = 1 };

@@ -10,7 +10,7 @@
 
 class CTarselMessagePDAppLogicDeviceInformationSyncResult;
 
-class CTarselMessagePDAppLogicDeviceInformationSync
+class TSL_API CTarselMessagePDAppLogicDeviceInformationSync
     : public Tarsel::CTarselMessageSync<CTarselMessagePDAppLogicDeviceInformationSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -47,7 +47,7 @@ private:
     long m_Bitrate = 0;
 };
 
-class CTarselMessagePDAppLogicDeviceInformationSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessagePDAppLogicDeviceInformationSyncResult : public Tarsel::CTarselMessageResult,
                                                             public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessagePDAppLogicDeviceInformationSyncResult, CTarselMessagePDAppLogicDeviceInformationSync)

@@ -6,7 +6,7 @@
 
 class CTarselMessagePDAppLogicQueryCommandStatusResult;
 
-class CTarselMessagePDAppLogicQueryCommandStatus
+class TSL_API CTarselMessagePDAppLogicQueryCommandStatus
     : public Tarsel::CTarselMessageSync<CTarselMessagePDAppLogicQueryCommandStatusResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -16,7 +16,7 @@ public:
     explicit CTarselMessagePDAppLogicQueryCommandStatus(CTarselMessagePDAppLogicQueryCommandStatusMessageType type);
 };
 
-class CTarselMessagePDAppLogicQueryCommandStatusResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessagePDAppLogicQueryCommandStatusResult : public Tarsel::CTarselMessageResult,
                                                          public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessagePDAppLogicQueryCommandStatusResult, CTarselMessagePDAppLogicQueryCommandStatus)

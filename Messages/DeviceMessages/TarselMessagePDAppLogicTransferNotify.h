@@ -6,7 +6,7 @@
 
 #include <string>
 
-class CTarselMessagePDAppLogicTransferNotify : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessagePDAppLogicTransferNotify : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessagePDAppLogicTransferNotifyMessageType : long { Type1 = 1, Type16 = 16 };
     enum CTarselMessagePDAppLogicTransferNotifyMisc1MessageType : long { Type2 = 2, Type17 = 17 };

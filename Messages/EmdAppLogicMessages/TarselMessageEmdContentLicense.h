@@ -5,7 +5,7 @@
 
 #include <string>
 
-class CTarselMessageEmdContentLicense : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageEmdContentLicense : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageEmdContentLicenseMessageType : long { Type1 = 1 };
 

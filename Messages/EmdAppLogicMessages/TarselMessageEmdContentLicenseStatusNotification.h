@@ -4,7 +4,7 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class CTarselMessageEmdContentLicenseStatusNotification : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageEmdContentLicenseStatusNotification : public Tarsel::CTarselMessageAsync,
                                                           public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageEmdContentLicenseStatusNotificationMessageType : long { Type1 = 1, Type3 = 3 };

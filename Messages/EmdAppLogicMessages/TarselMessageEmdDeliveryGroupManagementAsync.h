@@ -3,7 +3,7 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class CTarselMessageEmdDeliveryGroupManagementAsync : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageEmdDeliveryGroupManagementAsync : public Tarsel::CTarselMessageAsync,
                                                       public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageEmdDeliveryGroupManagementAsyncMessageType : long { Type1 = 1 };

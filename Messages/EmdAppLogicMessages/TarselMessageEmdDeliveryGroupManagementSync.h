@@ -6,7 +6,7 @@
 
 class CTarselMessageEmdDeliveryGroupManagementSyncResult;
 
-class CTarselMessageEmdDeliveryGroupManagementSync
+class TSL_API CTarselMessageEmdDeliveryGroupManagementSync
     : public Tarsel::CTarselMessageSync<CTarselMessageEmdDeliveryGroupManagementSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -29,7 +29,7 @@ private:
     long m_DestGroupID = 0;
 };
 
-class CTarselMessageEmdDeliveryGroupManagementSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageEmdDeliveryGroupManagementSyncResult : public Tarsel::CTarselMessageResult,
                                                            public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageEmdDeliveryGroupManagementSyncResult, CTarselMessageEmdDeliveryGroupManagementSync)

@@ -9,7 +9,7 @@
 
 class CTarselMessageEmdDeliveryGroupPropertiesResult;
 
-class CTarselMessageEmdDeliveryGroupProperties
+class TSL_API CTarselMessageEmdDeliveryGroupProperties
     : public Tarsel::CTarselMessageSync<CTarselMessageEmdDeliveryGroupPropertiesResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -29,7 +29,7 @@ private:
     bool m_Downloadable = false;
 };
 
-class CTarselMessageEmdDeliveryGroupPropertiesResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageEmdDeliveryGroupPropertiesResult : public Tarsel::CTarselMessageResult,
                                                        public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageEmdDeliveryGroupPropertiesResult, CTarselMessageEmdDeliveryGroupProperties)

@@ -7,7 +7,7 @@
 
 #include <string>
 
-class CTarselMessageEmdDeliveryGroupStatusNotification : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageEmdDeliveryGroupStatusNotification : public Tarsel::CTarselMessageAsync,
                                                          public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageEmdDeliveryGroupStatusNotificationMessageType : long { Type1 = 1 };

@@ -10,7 +10,7 @@
 
 class CTarselMessageEmdDeliveryItemPropertiesResult;
 
-class CTarselMessageEmdDeliveryItemProperties
+class TSL_API CTarselMessageEmdDeliveryItemProperties
     : public Tarsel::CTarselMessageSync<CTarselMessageEmdDeliveryItemPropertiesResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -28,7 +28,7 @@ private:
     long m_ItemID = 0;
 };
 
-class CTarselMessageEmdDeliveryItemPropertiesResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageEmdDeliveryItemPropertiesResult : public Tarsel::CTarselMessageResult,
                                                       public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageEmdDeliveryItemPropertiesResult, CTarselMessageEmdDeliveryItemProperties)

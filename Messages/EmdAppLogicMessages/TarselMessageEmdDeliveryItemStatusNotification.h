@@ -7,7 +7,7 @@
 
 #include <string>
 
-class CTarselMessageEmdDeliveryItemStatusNotification : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageEmdDeliveryItemStatusNotification : public Tarsel::CTarselMessageAsync,
                                                         public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageEmdDeliveryItemStatusNotificationMessageType : long {

@@ -6,7 +6,7 @@
 
 class CTarselMessageEmdDeliveryQueuePersistanceResult;
 
-class CTarselMessageEmdDeliveryQueuePersistance
+class TSL_API CTarselMessageEmdDeliveryQueuePersistance
     : public Tarsel::CTarselMessageSync<CTarselMessageEmdDeliveryQueuePersistanceResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -16,7 +16,7 @@ public:
     explicit CTarselMessageEmdDeliveryQueuePersistance(CTarselMessageEmdDeliveryQueuePersistanceMessageType type);
 };
 
-class CTarselMessageEmdDeliveryQueuePersistanceResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageEmdDeliveryQueuePersistanceResult : public Tarsel::CTarselMessageResult,
                                                         public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageEmdDeliveryQueuePersistanceResult, CTarselMessageEmdDeliveryQueuePersistance)

@@ -6,7 +6,7 @@
 
 #include <string>
 
-class CTarselMessageEmdGlobalDeliveryManagementAsync : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageEmdGlobalDeliveryManagementAsync : public Tarsel::CTarselMessageAsync,
                                                        public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageEmdGlobalDeliveryManagementAsyncMessageType : long { Type1 = 1 };

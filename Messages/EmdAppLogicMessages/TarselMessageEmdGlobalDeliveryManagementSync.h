@@ -8,7 +8,7 @@
 
 class CTarselMessageEmdGlobalDeliveryManagementSyncResult;
 
-class CTarselMessageEmdGlobalDeliveryManagementSync
+class TSL_API CTarselMessageEmdGlobalDeliveryManagementSync
     : public Tarsel::CTarselMessageSync<CTarselMessageEmdGlobalDeliveryManagementSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -27,7 +27,7 @@ private:
     std::wstring m_File;
 };
 
-class CTarselMessageEmdGlobalDeliveryManagementSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageEmdGlobalDeliveryManagementSyncResult : public Tarsel::CTarselMessageResult,
                                                             public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageEmdGlobalDeliveryManagementSyncResult, CTarselMessageEmdGlobalDeliveryManagementSync)

@@ -10,7 +10,7 @@
 
 class CTarselMessageEmdGlobalDeliveryPropertiesResult;
 
-class CTarselMessageEmdGlobalDeliveryProperties
+class TSL_API CTarselMessageEmdGlobalDeliveryProperties
     : public Tarsel::CTarselMessageSync<CTarselMessageEmdGlobalDeliveryPropertiesResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -33,7 +33,7 @@ private:
     std::wstring m_Proxy;
 };
 
-class CTarselMessageEmdGlobalDeliveryPropertiesResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageEmdGlobalDeliveryPropertiesResult : public Tarsel::CTarselMessageResult,
                                                         public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageEmdGlobalDeliveryPropertiesResult, CTarselMessageEmdGlobalDeliveryProperties)

@@ -7,7 +7,7 @@
 
 #include <string>
 
-class CTarselMessageEmdGlobalDeliveryStatusNotification : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageEmdGlobalDeliveryStatusNotification : public Tarsel::CTarselMessageAsync,
                                                           public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageEmdGlobalDeliveryStatusNotificationMessageType : long { Type1 = 1, Type3 = 3 };

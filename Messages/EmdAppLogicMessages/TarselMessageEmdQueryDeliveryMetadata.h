@@ -11,7 +11,7 @@
 
 class CTarselMessageEmdQueryDeliveryMetadataResult;
 
-class CTarselMessageEmdQueryDeliveryMetadata
+class TSL_API CTarselMessageEmdQueryDeliveryMetadata
     : public Tarsel::CTarselMessageSync<CTarselMessageEmdQueryDeliveryMetadataResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -35,7 +35,7 @@ private:
     std::wstring m_FilePath;
 };
 
-class CTarselMessageEmdQueryDeliveryMetadataResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageEmdQueryDeliveryMetadataResult : public Tarsel::CTarselMessageResult,
                                                      public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageEmdQueryDeliveryMetadataResult, CTarselMessageEmdQueryDeliveryMetadata)

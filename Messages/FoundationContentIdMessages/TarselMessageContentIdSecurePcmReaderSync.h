@@ -9,7 +9,7 @@
 
 class CTarselMessageContentIdSecurePcmReaderSyncResult;
 
-class CTarselMessageContentIdSecurePcmReaderSync
+class TSL_API CTarselMessageContentIdSecurePcmReaderSync
     : public Tarsel::CTarselMessageSync<CTarselMessageContentIdSecurePcmReaderSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -37,7 +37,7 @@ private:
     long m_ToSecond = 0;
 };
 
-class CTarselMessageContentIdSecurePcmReaderSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageContentIdSecurePcmReaderSyncResult : public Tarsel::CTarselMessageResult,
                                                          public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageContentIdSecurePcmReaderSyncResult, CTarselMessageContentIdSecurePcmReaderSync)

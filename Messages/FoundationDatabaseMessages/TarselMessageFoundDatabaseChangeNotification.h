@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-class CTarselMessageFoundDatabaseChangeNotification : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageFoundDatabaseChangeNotification : public Tarsel::CTarselMessageAsync,
                                                       public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundDatabaseChangeNotificationMessageType : long { Type1 = 1, Type3 = 3 };

@@ -10,7 +10,7 @@
 
 class CTarselMessageFoundDatabaseChangeObjectGroupResult;
 
-class CTarselMessageFoundDatabaseChangeObjectGroup
+class TSL_API CTarselMessageFoundDatabaseChangeObjectGroup
     : public Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseChangeObjectGroupResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -90,7 +90,7 @@ private:
     long m_ChangeId = 0;
 };
 
-class CTarselMessageFoundDatabaseChangeObjectGroupResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFoundDatabaseChangeObjectGroupResult : public Tarsel::CTarselMessageResult,
                                                            public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundDatabaseChangeObjectGroupResult, CTarselMessageFoundDatabaseChangeObjectGroup)

@@ -10,7 +10,7 @@
 
 class CTarselMessageFoundDatabaseChangeObjectsResult;
 
-class CTarselMessageFoundDatabaseChangeObjects
+class TSL_API CTarselMessageFoundDatabaseChangeObjects
     : public Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseChangeObjectsResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -87,7 +87,7 @@ private:
     long m_ChangeId = 0;
 };
 
-class CTarselMessageFoundDatabaseChangeObjectsResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFoundDatabaseChangeObjectsResult : public Tarsel::CTarselMessageResult,
                                                        public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundDatabaseChangeObjectsResult, CTarselMessageFoundDatabaseChangeObjects)

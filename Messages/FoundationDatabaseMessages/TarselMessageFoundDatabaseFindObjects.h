@@ -9,7 +9,7 @@
 
 class CTarselMessageFoundDatabaseFindObjectsResult;
 
-class CTarselMessageFoundDatabaseFindObjects
+class TSL_API CTarselMessageFoundDatabaseFindObjects
     : public Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseFindObjectsResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -27,7 +27,7 @@ private:
     std::vector<std::wstring> m_Filenames;
 };
 
-class CTarselMessageFoundDatabaseFindObjectsResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFoundDatabaseFindObjectsResult : public Tarsel::CTarselMessageResult,
                                                      public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundDatabaseFindObjectsResult, CTarselMessageFoundDatabaseFindObjects)

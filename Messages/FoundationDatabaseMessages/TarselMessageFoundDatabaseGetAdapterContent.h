@@ -8,7 +8,7 @@
 
 class CTarselMessageFoundDatabaseGetAdapterContentResult;
 
-class CTarselMessageFoundDatabaseGetAdapterContent
+class TSL_API CTarselMessageFoundDatabaseGetAdapterContent
     : public Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseGetAdapterContentResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -44,7 +44,7 @@ private:
     std::vector<long> m_PropertyList;
 };
 
-class CTarselMessageFoundDatabaseGetAdapterContentResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFoundDatabaseGetAdapterContentResult : public Tarsel::CTarselMessageResult,
                                                            public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundDatabaseGetAdapterContentResult, CTarselMessageFoundDatabaseGetAdapterContent)

@@ -8,7 +8,7 @@
 
 class CTarselMessageFoundDatabaseGetContentItemResult;
 
-class CTarselMessageFoundDatabaseGetContentItem
+class TSL_API CTarselMessageFoundDatabaseGetContentItem
     : public Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseGetContentItemResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -40,7 +40,7 @@ private:
     long m_ObjectId = 0;
 };
 
-class CTarselMessageFoundDatabaseGetContentItemResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFoundDatabaseGetContentItemResult : public Tarsel::CTarselMessageResult,
                                                         public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundDatabaseGetContentItemResult, CTarselMessageFoundDatabaseGetContentItem)

@@ -35,7 +35,7 @@ struct _SContentInfo {
 
 class CTarselMessageFoundDatabaseGetMelodeckAdapterContentResult;
 
-class CTarselMessageFoundDatabaseGetMelodeckAdapterContent
+class TSL_API CTarselMessageFoundDatabaseGetMelodeckAdapterContent
     : public Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseGetMelodeckAdapterContentResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -70,7 +70,7 @@ private:
     std::vector<Tarsel::_EDbContentProperty> m_PropertyList;  // no key
 };
 
-class CTarselMessageFoundDatabaseGetMelodeckAdapterContentResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFoundDatabaseGetMelodeckAdapterContentResult : public Tarsel::CTarselMessageResult,
                                                                    public Tarsel::CTarselMessageResultTypes {
 public:
     explicit CTarselMessageFoundDatabaseGetMelodeckAdapterContentResult(

@@ -8,7 +8,7 @@
 
 class CTarselMessageFoundDatabaseGetObjectsForCollectionResult;
 
-class CTarselMessageFoundDatabaseGetObjectsForCollection
+class TSL_API CTarselMessageFoundDatabaseGetObjectsForCollection
     : public Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseGetObjectsForCollectionResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -30,7 +30,7 @@ private:
     long m_CollectionId = 0;
 };
 
-class CTarselMessageFoundDatabaseGetObjectsForCollectionResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFoundDatabaseGetObjectsForCollectionResult : public Tarsel::CTarselMessageResult,
                                                                  public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundDatabaseGetObjectsForCollectionResult,

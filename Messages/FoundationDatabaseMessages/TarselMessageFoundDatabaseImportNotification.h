@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-class CTarselMessageFoundDatabaseImportNotification : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageFoundDatabaseImportNotification : public Tarsel::CTarselMessageAsync,
                                                       public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundDatabaseImportNotificationMessageType : long { Type1 = 1 };

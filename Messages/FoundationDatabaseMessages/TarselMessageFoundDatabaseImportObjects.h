@@ -10,7 +10,7 @@
 
 class CTarselMessageFoundDatabaseImportObjectsResult;
 
-class CTarselMessageFoundDatabaseImportObjects
+class TSL_API CTarselMessageFoundDatabaseImportObjects
     : public Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseImportObjectsResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -44,7 +44,7 @@ private:
     std::vector<long> m_LongValues;
 };
 
-class CTarselMessageFoundDatabaseImportObjectsResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFoundDatabaseImportObjectsResult : public Tarsel::CTarselMessageResult,
                                                        public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundDatabaseImportObjectsResult, CTarselMessageFoundDatabaseImportObjects)

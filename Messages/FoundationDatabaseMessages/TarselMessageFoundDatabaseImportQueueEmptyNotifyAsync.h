@@ -3,7 +3,7 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class CTarselMessageFoundDatabaseImportQueueEmptyNotifyAsync : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageFoundDatabaseImportQueueEmptyNotifyAsync : public Tarsel::CTarselMessageAsync,
                                                                public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundDatabaseImportQueueEmptyNotifyAsyncMessageType : long { Type1 = 1 };

@@ -8,7 +8,7 @@
 
 class CTarselMessageFoundDatabaseInitializationResult;
 
-class CTarselMessageFoundDatabaseInitialization
+class TSL_API CTarselMessageFoundDatabaseInitialization
     : public Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseInitializationResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -31,7 +31,7 @@ private:
     std::wstring m_Path;
 };
 
-class CTarselMessageFoundDatabaseInitializationResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFoundDatabaseInitializationResult : public Tarsel::CTarselMessageResult,
                                                         public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundDatabaseInitializationResult, CTarselMessageFoundDatabaseInitialization)

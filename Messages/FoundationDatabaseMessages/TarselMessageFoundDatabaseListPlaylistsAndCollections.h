@@ -8,7 +8,7 @@
 
 class CTarselMessageFoundDatabaseListPlaylistsAndCollectionsResult;
 
-class CTarselMessageFoundDatabaseListPlaylistsAndCollections
+class TSL_API CTarselMessageFoundDatabaseListPlaylistsAndCollections
     : public Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseListPlaylistsAndCollectionsResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -19,7 +19,7 @@ public:
         CTarselMessageFoundDatabaseListPlaylistsAndCollectionsMessageType type);
 };
 
-class CTarselMessageFoundDatabaseListPlaylistsAndCollectionsResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFoundDatabaseListPlaylistsAndCollectionsResult : public Tarsel::CTarselMessageResult,
                                                                      public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundDatabaseListPlaylistsAndCollectionsResult,

@@ -8,7 +8,7 @@
 
 class CTarselMessageFoundDatabaseManageBurnCountsResult;
 
-class CTarselMessageFoundDatabaseManageBurnCounts
+class TSL_API CTarselMessageFoundDatabaseManageBurnCounts
     : public Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseManageBurnCountsResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -29,7 +29,7 @@ private:
     long m_Count = 0;
 };
 
-class CTarselMessageFoundDatabaseManageBurnCountsResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFoundDatabaseManageBurnCountsResult : public Tarsel::CTarselMessageResult,
                                                           public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundDatabaseManageBurnCountsResult, CTarselMessageFoundDatabaseManageBurnCounts)

@@ -10,7 +10,7 @@
 
 class CTarselMessageFoundDatabaseManageCollectionsResult;
 
-class CTarselMessageFoundDatabaseManageCollections
+class TSL_API CTarselMessageFoundDatabaseManageCollections
     : public Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseManageCollectionsResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -49,7 +49,7 @@ private:
     long m_ParentGroupId = 0;
 };
 
-class CTarselMessageFoundDatabaseManageCollectionsResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFoundDatabaseManageCollectionsResult : public Tarsel::CTarselMessageResult,
                                                            public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundDatabaseManageCollectionsResult, CTarselMessageFoundDatabaseManageCollections)

@@ -6,7 +6,7 @@
 
 class CTarselMessageFoundDatabaseManageLinkagesResult;
 
-class CTarselMessageFoundDatabaseManageLinkages
+class TSL_API CTarselMessageFoundDatabaseManageLinkages
     : public Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseManageLinkagesResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -29,7 +29,7 @@ private:
     long m_ObjectId = 0;
 };
 
-class CTarselMessageFoundDatabaseManageLinkagesResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFoundDatabaseManageLinkagesResult : public Tarsel::CTarselMessageResult,
                                                         public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundDatabaseManageLinkagesResult, CTarselMessageFoundDatabaseManageLinkages)

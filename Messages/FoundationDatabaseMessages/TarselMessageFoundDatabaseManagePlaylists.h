@@ -10,7 +10,7 @@
 
 class CTarselMessageFoundDatabaseManagePlaylistsResult;
 
-class CTarselMessageFoundDatabaseManagePlaylists
+class TSL_API CTarselMessageFoundDatabaseManagePlaylists
     : public Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseManagePlaylistsResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -80,7 +80,7 @@ private:
     std::vector<long> m_LongValues;
 };
 
-class CTarselMessageFoundDatabaseManagePlaylistsResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFoundDatabaseManagePlaylistsResult : public Tarsel::CTarselMessageResult,
                                                          public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundDatabaseManagePlaylistsResult, CTarselMessageFoundDatabaseManagePlaylists)

@@ -10,7 +10,7 @@
 
 class CTarselMessageFoundDatabaseOperateContentListSessionResult;
 
-class CTarselMessageFoundDatabaseOperateContentListSession
+class TSL_API CTarselMessageFoundDatabaseOperateContentListSession
     : public Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseOperateContentListSessionResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -56,7 +56,7 @@ private:
     std::vector<std::wstring> m_Condition_PropertyValue;
 };
 
-class CTarselMessageFoundDatabaseOperateContentListSessionResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFoundDatabaseOperateContentListSessionResult : public Tarsel::CTarselMessageResult,
                                                                    public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundDatabaseOperateContentListSessionResult,

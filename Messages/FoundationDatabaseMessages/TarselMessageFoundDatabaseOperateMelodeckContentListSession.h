@@ -21,7 +21,7 @@ struct _SMelodeckContentCondition {
 
 class CTarselMessageFoundDatabaseOperateMelodeckContentListSessionResult;
 
-class CTarselMessageFoundDatabaseOperateMelodeckContentListSession
+class TSL_API CTarselMessageFoundDatabaseOperateMelodeckContentListSession
     : public Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseOperateMelodeckContentListSessionResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -69,7 +69,7 @@ private:
     std::vector<_SMelodeckContentCondition> m_Condition;  // no key: the columns travel
 };
 
-class CTarselMessageFoundDatabaseOperateMelodeckContentListSessionResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFoundDatabaseOperateMelodeckContentListSessionResult : public Tarsel::CTarselMessageResult,
                                                                            public Tarsel::CTarselMessageResultTypes {
 public:
     // The session's state. The messages carry it as a long integer and fix no

@@ -6,7 +6,7 @@
 
 #include <string>
 
-class CTarselMessageFoundDatabasePlaylistChangeNotifyAsync : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageFoundDatabasePlaylistChangeNotifyAsync : public Tarsel::CTarselMessageAsync,
                                                              public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundDatabasePlaylistChangeNotifyAsyncMessageType : long { Type1 = 1, Type2 = 2 };

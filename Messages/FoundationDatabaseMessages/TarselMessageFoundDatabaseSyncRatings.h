@@ -10,7 +10,7 @@
 
 class CTarselMessageFoundDatabaseSyncRatingsResult;
 
-class CTarselMessageFoundDatabaseSyncRatings
+class TSL_API CTarselMessageFoundDatabaseSyncRatings
     : public Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseSyncRatingsResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -50,7 +50,7 @@ private:
     std::vector<long> m_LastUserRatedOns;
 };
 
-class CTarselMessageFoundDatabaseSyncRatingsResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFoundDatabaseSyncRatingsResult : public Tarsel::CTarselMessageResult,
                                                      public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundDatabaseSyncRatingsResult, CTarselMessageFoundDatabaseSyncRatings)

@@ -10,7 +10,7 @@
 
 class CTarselMessageFoundDatabaseUpdateObjectsResult;
 
-class CTarselMessageFoundDatabaseUpdateObjects
+class TSL_API CTarselMessageFoundDatabaseUpdateObjects
     : public Tarsel::CTarselMessageSync<CTarselMessageFoundDatabaseUpdateObjectsResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -41,7 +41,7 @@ private:
     long m_ChangeId = 0;
 };
 
-class CTarselMessageFoundDatabaseUpdateObjectsResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFoundDatabaseUpdateObjectsResult : public Tarsel::CTarselMessageResult,
                                                        public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundDatabaseUpdateObjectsResult, CTarselMessageFoundDatabaseUpdateObjects)

@@ -11,7 +11,7 @@
 
 class CTarselMessageFoundDrivesQueryInfoResult;
 
-class CTarselMessageFoundDrivesQueryInfo : public Tarsel::CTarselMessageSync<CTarselMessageFoundDrivesQueryInfoResult>,
+class TSL_API CTarselMessageFoundDrivesQueryInfo : public Tarsel::CTarselMessageSync<CTarselMessageFoundDrivesQueryInfoResult>,
                                            public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundDrivesQueryInfoMessageType : long { Type1 = 1 };
@@ -67,7 +67,7 @@ private:
     std::vector<std::wstring> m_Values;
 };
 
-class CTarselMessageFoundDrivesQueryInfoResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFoundDrivesQueryInfoResult : public Tarsel::CTarselMessageResult,
                                                  public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundDrivesQueryInfoResult, CTarselMessageFoundDrivesQueryInfo)

@@ -9,7 +9,7 @@
 
 class CTarselMessageFoundVolumesQueryInfoResult;
 
-class CTarselMessageFoundVolumesQueryInfo
+class TSL_API CTarselMessageFoundVolumesQueryInfo
     : public Tarsel::CTarselMessageSync<CTarselMessageFoundVolumesQueryInfoResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -24,7 +24,7 @@ private:
     std::wstring m_Kind;
 };
 
-class CTarselMessageFoundVolumesQueryInfoResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFoundVolumesQueryInfoResult : public Tarsel::CTarselMessageResult,
                                                   public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundVolumesQueryInfoResult, CTarselMessageFoundVolumesQueryInfo)

@@ -6,7 +6,7 @@
 
 #include <string>
 
-class CTarselMessageFoundKIVHandleMetafileNotify : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageFoundKIVHandleMetafileNotify : public Tarsel::CTarselMessageAsync,
                                                    public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundKIVHandleMetafileNotifyMessageType : long { Type1 = 1 };

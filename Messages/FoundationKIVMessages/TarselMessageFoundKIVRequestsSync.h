@@ -12,7 +12,7 @@
 
 class CTarselMessageFoundKIVRequestsSyncResult;
 
-class CTarselMessageFoundKIVRequestsSync : public Tarsel::CTarselMessageSync<CTarselMessageFoundKIVRequestsSyncResult>,
+class TSL_API CTarselMessageFoundKIVRequestsSync : public Tarsel::CTarselMessageSync<CTarselMessageFoundKIVRequestsSyncResult>,
                                            public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundKIVRequestsSyncMessageType : long { Type1 = 1 };
@@ -103,7 +103,7 @@ private:
     std::wstring m_Status;
 };
 
-class CTarselMessageFoundKIVRequestsSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFoundKIVRequestsSyncResult : public Tarsel::CTarselMessageResult,
                                                  public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundKIVRequestsSyncResult, CTarselMessageFoundKIVRequestsSync)

@@ -4,7 +4,7 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class CTarselMessageFoundKIVTransactionNotifyAsync : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageFoundKIVTransactionNotifyAsync : public Tarsel::CTarselMessageAsync,
                                                      public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundKIVTransactionNotifyAsyncMessageType : long { Type1 = 1, Type2 = 2, Type3 = 3 };

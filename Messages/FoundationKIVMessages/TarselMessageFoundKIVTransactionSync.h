@@ -9,7 +9,7 @@
 
 class CTarselMessageFoundKIVTransactionSyncResult;
 
-class CTarselMessageFoundKIVTransactionSync
+class TSL_API CTarselMessageFoundKIVTransactionSync
     : public Tarsel::CTarselMessageSync<CTarselMessageFoundKIVTransactionSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -41,7 +41,7 @@ private:
     long m_TransID = 0;
 };
 
-class CTarselMessageFoundKIVTransactionSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFoundKIVTransactionSyncResult : public Tarsel::CTarselMessageResult,
                                                     public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundKIVTransactionSyncResult, CTarselMessageFoundKIVTransactionSync)

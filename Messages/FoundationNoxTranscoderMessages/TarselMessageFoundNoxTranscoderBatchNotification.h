@@ -3,7 +3,7 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class CTarselMessageFoundNoxTranscoderBatchNotification : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageFoundNoxTranscoderBatchNotification : public Tarsel::CTarselMessageAsync,
                                                           public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundNoxTranscoderBatchNotificationMessageType : long {

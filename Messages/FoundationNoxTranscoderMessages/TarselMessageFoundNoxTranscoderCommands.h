@@ -3,7 +3,7 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class CTarselMessageFoundNoxTranscoderCommands : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageFoundNoxTranscoderCommands : public Tarsel::CTarselMessageAsync,
                                                  public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundNoxTranscoderCommandsMessageType : long { Type1 = 1, Type2 = 2, Type3 = 3 };

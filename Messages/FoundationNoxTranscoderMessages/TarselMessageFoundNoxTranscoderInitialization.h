@@ -10,7 +10,7 @@
 
 class CTarselMessageFoundNoxTranscoderInitializationResult;
 
-class CTarselMessageFoundNoxTranscoderInitialization
+class TSL_API CTarselMessageFoundNoxTranscoderInitialization
     : public Tarsel::CTarselMessageSync<CTarselMessageFoundNoxTranscoderInitializationResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -64,7 +64,7 @@ private:
     std::wstring m_OutputDirectory;
 };
 
-class CTarselMessageFoundNoxTranscoderInitializationResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFoundNoxTranscoderInitializationResult : public Tarsel::CTarselMessageResult,
                                                              public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundNoxTranscoderInitializationResult, CTarselMessageFoundNoxTranscoderInitialization)

@@ -6,7 +6,7 @@
 
 #include <string>
 
-class CTarselMessageFoundNoxTranscoderTrackNotification : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageFoundNoxTranscoderTrackNotification : public Tarsel::CTarselMessageAsync,
                                                           public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundNoxTranscoderTrackNotificationMessageType : long {

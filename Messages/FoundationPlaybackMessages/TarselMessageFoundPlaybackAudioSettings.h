@@ -7,7 +7,7 @@
 
 class CTarselMessageFoundPlaybackAudioSettingsResult;
 
-class CTarselMessageFoundPlaybackAudioSettings
+class TSL_API CTarselMessageFoundPlaybackAudioSettings
     : public Tarsel::CTarselMessageSync<CTarselMessageFoundPlaybackAudioSettingsResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -33,7 +33,7 @@ private:
     long m_ChannelFormat = 0;
 };
 
-class CTarselMessageFoundPlaybackAudioSettingsResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFoundPlaybackAudioSettingsResult : public Tarsel::CTarselMessageResult,
                                                        public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundPlaybackAudioSettingsResult, CTarselMessageFoundPlaybackAudioSettings)

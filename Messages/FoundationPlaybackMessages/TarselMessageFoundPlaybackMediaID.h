@@ -9,7 +9,7 @@
 
 class CTarselMessageFoundPlaybackMediaIDResult;
 
-class CTarselMessageFoundPlaybackMediaID : public Tarsel::CTarselMessageSync<CTarselMessageFoundPlaybackMediaIDResult>,
+class TSL_API CTarselMessageFoundPlaybackMediaID : public Tarsel::CTarselMessageSync<CTarselMessageFoundPlaybackMediaIDResult>,
                                            public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundPlaybackMediaIDMessageType : long { Type1 = 1 };
@@ -27,7 +27,7 @@ private:
     long m_MediaID = 0;
 };
 
-class CTarselMessageFoundPlaybackMediaIDResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFoundPlaybackMediaIDResult : public Tarsel::CTarselMessageResult,
                                                  public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundPlaybackMediaIDResult, CTarselMessageFoundPlaybackMediaID)

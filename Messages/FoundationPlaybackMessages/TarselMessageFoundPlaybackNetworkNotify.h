@@ -3,7 +3,7 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class CTarselMessageFoundPlaybackNetworkNotify : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageFoundPlaybackNetworkNotify : public Tarsel::CTarselMessageAsync,
                                                  public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundPlaybackNetworkNotifyMessageType : long { Type1 = 1, Type2 = 2, Type4 = 4 };

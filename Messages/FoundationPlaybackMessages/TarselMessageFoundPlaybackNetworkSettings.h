@@ -9,7 +9,7 @@
 
 class CTarselMessageFoundPlaybackNetworkSettingsResult;
 
-class CTarselMessageFoundPlaybackNetworkSettings
+class TSL_API CTarselMessageFoundPlaybackNetworkSettings
     : public Tarsel::CTarselMessageSync<CTarselMessageFoundPlaybackNetworkSettingsResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -33,7 +33,7 @@ private:
     long m_BufferSize = 0;
 };
 
-class CTarselMessageFoundPlaybackNetworkSettingsResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFoundPlaybackNetworkSettingsResult : public Tarsel::CTarselMessageResult,
                                                          public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundPlaybackNetworkSettingsResult, CTarselMessageFoundPlaybackNetworkSettings)

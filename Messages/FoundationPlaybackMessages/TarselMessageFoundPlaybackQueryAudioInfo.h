@@ -7,7 +7,7 @@
 
 class CTarselMessageFoundPlaybackQueryAudioInfoResult;
 
-class CTarselMessageFoundPlaybackQueryAudioInfo
+class TSL_API CTarselMessageFoundPlaybackQueryAudioInfo
     : public Tarsel::CTarselMessageSync<CTarselMessageFoundPlaybackQueryAudioInfoResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -25,7 +25,7 @@ private:
     long m_StreamIndex = 0;
 };
 
-class CTarselMessageFoundPlaybackQueryAudioInfoResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFoundPlaybackQueryAudioInfoResult : public Tarsel::CTarselMessageResult,
                                                         public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundPlaybackQueryAudioInfoResult, CTarselMessageFoundPlaybackQueryAudioInfo)

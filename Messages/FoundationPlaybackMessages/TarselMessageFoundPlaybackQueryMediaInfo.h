@@ -8,7 +8,7 @@
 
 class CTarselMessageFoundPlaybackQueryMediaInfoResult;
 
-class CTarselMessageFoundPlaybackQueryMediaInfo
+class TSL_API CTarselMessageFoundPlaybackQueryMediaInfo
     : public Tarsel::CTarselMessageSync<CTarselMessageFoundPlaybackQueryMediaInfoResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -23,7 +23,7 @@ private:
     long m_MediaID = 0;
 };
 
-class CTarselMessageFoundPlaybackQueryMediaInfoResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFoundPlaybackQueryMediaInfoResult : public Tarsel::CTarselMessageResult,
                                                         public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundPlaybackQueryMediaInfoResult, CTarselMessageFoundPlaybackQueryMediaInfo)

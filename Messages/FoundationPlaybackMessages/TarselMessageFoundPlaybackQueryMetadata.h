@@ -10,7 +10,7 @@
 
 class CTarselMessageFoundPlaybackQueryMetadataResult;
 
-class CTarselMessageFoundPlaybackQueryMetadata
+class TSL_API CTarselMessageFoundPlaybackQueryMetadata
     : public Tarsel::CTarselMessageSync<CTarselMessageFoundPlaybackQueryMetadataResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -35,7 +35,7 @@ private:
     std::wstring m_Label;
 };
 
-class CTarselMessageFoundPlaybackQueryMetadataResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFoundPlaybackQueryMetadataResult : public Tarsel::CTarselMessageResult,
                                                        public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundPlaybackQueryMetadataResult, CTarselMessageFoundPlaybackQueryMetadata)

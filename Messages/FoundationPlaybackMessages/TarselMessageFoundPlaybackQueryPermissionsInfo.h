@@ -9,7 +9,7 @@
 
 class CTarselMessageFoundPlaybackQueryPermissionsInfoResult;
 
-class CTarselMessageFoundPlaybackQueryPermissionsInfo
+class TSL_API CTarselMessageFoundPlaybackQueryPermissionsInfo
     : public Tarsel::CTarselMessageSync<CTarselMessageFoundPlaybackQueryPermissionsInfoResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -27,7 +27,7 @@ private:
     long m_PermissionType = 0;
 };
 
-class CTarselMessageFoundPlaybackQueryPermissionsInfoResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFoundPlaybackQueryPermissionsInfoResult : public Tarsel::CTarselMessageResult,
                                                               public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundPlaybackQueryPermissionsInfoResult, CTarselMessageFoundPlaybackQueryPermissionsInfo)

@@ -7,7 +7,7 @@
 
 class CTarselMessageFoundPlaybackQuerySubtitleInfoResult;
 
-class CTarselMessageFoundPlaybackQuerySubtitleInfo
+class TSL_API CTarselMessageFoundPlaybackQuerySubtitleInfo
     : public Tarsel::CTarselMessageSync<CTarselMessageFoundPlaybackQuerySubtitleInfoResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -25,7 +25,7 @@ private:
     long m_StreamIndex = 0;
 };
 
-class CTarselMessageFoundPlaybackQuerySubtitleInfoResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFoundPlaybackQuerySubtitleInfoResult : public Tarsel::CTarselMessageResult,
                                                            public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundPlaybackQuerySubtitleInfoResult, CTarselMessageFoundPlaybackQuerySubtitleInfo)

@@ -7,7 +7,7 @@
 
 class CTarselMessageFoundPlaybackQueryVideoInfoResult;
 
-class CTarselMessageFoundPlaybackQueryVideoInfo
+class TSL_API CTarselMessageFoundPlaybackQueryVideoInfo
     : public Tarsel::CTarselMessageSync<CTarselMessageFoundPlaybackQueryVideoInfoResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -25,7 +25,7 @@ private:
     long m_StreamIndex = 0;
 };
 
-class CTarselMessageFoundPlaybackQueryVideoInfoResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFoundPlaybackQueryVideoInfoResult : public Tarsel::CTarselMessageResult,
                                                         public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundPlaybackQueryVideoInfoResult, CTarselMessageFoundPlaybackQueryVideoInfo)

@@ -6,7 +6,7 @@
 
 #include <string>
 
-class CTarselMessageFoundPlaybackRenderingAsync : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageFoundPlaybackRenderingAsync : public Tarsel::CTarselMessageAsync,
                                                   public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundPlaybackRenderingAsyncMessageType : long { Type1 = 1 };

@@ -7,7 +7,7 @@
 
 #include <string>
 
-class CTarselMessageFoundPlaybackRenderingNotify : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageFoundPlaybackRenderingNotify : public Tarsel::CTarselMessageAsync,
                                                    public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundPlaybackRenderingNotifyMessageType : long { Type1 = 1, Type2 = 2 };

@@ -11,7 +11,7 @@
 
 class CTarselMessageFoundPlaybackRenderingSyncResult;
 
-class CTarselMessageFoundPlaybackRenderingSync
+class TSL_API CTarselMessageFoundPlaybackRenderingSync
     : public Tarsel::CTarselMessageSync<CTarselMessageFoundPlaybackRenderingSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -45,7 +45,7 @@ private:
     std::wstring m_MediaLocation;
 };
 
-class CTarselMessageFoundPlaybackRenderingSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFoundPlaybackRenderingSyncResult : public Tarsel::CTarselMessageResult,
                                                        public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundPlaybackRenderingSyncResult, CTarselMessageFoundPlaybackRenderingSync)

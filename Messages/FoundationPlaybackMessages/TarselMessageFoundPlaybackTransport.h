@@ -7,7 +7,7 @@
 
 class CTarselMessageFoundPlaybackTransportResult;
 
-class CTarselMessageFoundPlaybackTransport
+class TSL_API CTarselMessageFoundPlaybackTransport
     : public Tarsel::CTarselMessageSync<CTarselMessageFoundPlaybackTransportResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -35,7 +35,7 @@ private:
     float m_Rate = 0;
 };
 
-class CTarselMessageFoundPlaybackTransportResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFoundPlaybackTransportResult : public Tarsel::CTarselMessageResult,
                                                    public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundPlaybackTransportResult, CTarselMessageFoundPlaybackTransport)

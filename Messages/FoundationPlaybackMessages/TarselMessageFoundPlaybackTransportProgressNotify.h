@@ -3,7 +3,7 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class CTarselMessageFoundPlaybackTransportProgressNotify : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageFoundPlaybackTransportProgressNotify : public Tarsel::CTarselMessageAsync,
                                                            public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundPlaybackTransportProgressNotifyMessageType : long { Type1 = 1 };

@@ -7,7 +7,7 @@
 
 class CTarselMessageFoundPlaybackVideoSettingsResult;
 
-class CTarselMessageFoundPlaybackVideoSettings
+class TSL_API CTarselMessageFoundPlaybackVideoSettings
     : public Tarsel::CTarselMessageSync<CTarselMessageFoundPlaybackVideoSettingsResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -45,7 +45,7 @@ private:
     bool m_Shown = false;
 };
 
-class CTarselMessageFoundPlaybackVideoSettingsResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageFoundPlaybackVideoSettingsResult : public Tarsel::CTarselMessageResult,
                                                        public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundPlaybackVideoSettingsResult, CTarselMessageFoundPlaybackVideoSettings)

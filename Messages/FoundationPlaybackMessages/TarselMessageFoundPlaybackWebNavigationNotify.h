@@ -5,7 +5,7 @@
 
 #include <string>
 
-class CTarselMessageFoundPlaybackWebNavigationNotify : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageFoundPlaybackWebNavigationNotify : public Tarsel::CTarselMessageAsync,
                                                        public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundPlaybackWebNavigationNotifyMessageType : long { Type1 = 1 };

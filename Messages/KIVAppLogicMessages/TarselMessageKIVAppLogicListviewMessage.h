@@ -6,7 +6,7 @@
 
 #include <string>
 
-class CTarselMessageKIVAppLogicListviewMessage : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageKIVAppLogicListviewMessage : public Tarsel::CTarselMessageAsync,
                                                  public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageKIVAppLogicListviewMessageMessageType : long { Type1 = 1 };

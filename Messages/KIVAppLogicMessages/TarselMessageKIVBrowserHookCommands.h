@@ -8,7 +8,7 @@
 
 #include <string>
 
-class CTarselMessageKIVBrowserHookCommands : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageKIVBrowserHookCommands : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageKIVBrowserHookCommandsMessageType : long { Type1 = 1 };
     enum CTarselMessageKIVBrowserHookCommandsMisc1MessageType : long { Type2 = 2, Type3 = 3 };

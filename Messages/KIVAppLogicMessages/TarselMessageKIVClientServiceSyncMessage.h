@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-class CTarselMessageKIVClientServiceSyncMessage : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageKIVClientServiceSyncMessage : public Tarsel::CTarselMessageAsync,
                                                   public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageKIVClientServiceSyncMessageMessageType : long { Type1 = 1, Type2 = 2, Type4 = 4, Type6 = 6 };

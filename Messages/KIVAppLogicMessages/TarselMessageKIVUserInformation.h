@@ -9,7 +9,7 @@
 
 class CTarselMessageKIVUserInformationResult;
 
-class CTarselMessageKIVUserInformation : public Tarsel::CTarselMessageSync<CTarselMessageKIVUserInformationResult>,
+class TSL_API CTarselMessageKIVUserInformation : public Tarsel::CTarselMessageSync<CTarselMessageKIVUserInformationResult>,
                                          public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageKIVUserInformationMessageType : long { Type1 = 1 };
@@ -41,7 +41,7 @@ private:
     std::wstring m_preferenceName;
 };
 
-class CTarselMessageKIVUserInformationResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageKIVUserInformationResult : public Tarsel::CTarselMessageResult,
                                                public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageKIVUserInformationResult, CTarselMessageKIVUserInformation)

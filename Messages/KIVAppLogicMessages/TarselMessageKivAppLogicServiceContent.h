@@ -10,7 +10,7 @@
 
 class CTarselMessageKivAppLogicServiceContentResult;
 
-class CTarselMessageKivAppLogicServiceContent
+class TSL_API CTarselMessageKivAppLogicServiceContent
     : public Tarsel::CTarselMessageSync<CTarselMessageKivAppLogicServiceContentResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -42,7 +42,7 @@ private:
     long m_ClientAction = 0;
 };
 
-class CTarselMessageKivAppLogicServiceContentResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageKivAppLogicServiceContentResult : public Tarsel::CTarselMessageResult,
                                                       public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageKivAppLogicServiceContentResult, CTarselMessageKivAppLogicServiceContent)

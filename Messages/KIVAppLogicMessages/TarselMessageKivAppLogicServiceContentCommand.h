@@ -6,7 +6,7 @@
 
 #include <string>
 
-class CTarselMessageKivAppLogicServiceContentCommand : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageKivAppLogicServiceContentCommand : public Tarsel::CTarselMessageAsync,
                                                        public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageKivAppLogicServiceContentCommandMessageType : long { Type1 = 1 };

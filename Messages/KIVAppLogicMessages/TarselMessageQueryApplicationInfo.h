@@ -10,7 +10,7 @@
 
 class CTarselMessageQueryApplicationInfoResult;
 
-class CTarselMessageQueryApplicationInfo : public Tarsel::CTarselMessageSync<CTarselMessageQueryApplicationInfoResult>,
+class TSL_API CTarselMessageQueryApplicationInfo : public Tarsel::CTarselMessageSync<CTarselMessageQueryApplicationInfoResult>,
                                            public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageQueryApplicationInfoMessageType : long { Type1 = 1, Type2 = 2 };
@@ -27,7 +27,7 @@ private:
     std::wstring m_ComponentName;
 };
 
-class CTarselMessageQueryApplicationInfoResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageQueryApplicationInfoResult : public Tarsel::CTarselMessageResult,
                                                  public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageQueryApplicationInfoResult, CTarselMessageQueryApplicationInfo)

@@ -10,7 +10,7 @@
 
 class CTarselMessageQueryConnectedDeviceInfoResult;
 
-class CTarselMessageQueryConnectedDeviceInfo
+class TSL_API CTarselMessageQueryConnectedDeviceInfo
     : public Tarsel::CTarselMessageSync<CTarselMessageQueryConnectedDeviceInfoResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -28,7 +28,7 @@ private:
     std::wstring m_DeviceName;
 };
 
-class CTarselMessageQueryConnectedDeviceInfoResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageQueryConnectedDeviceInfoResult : public Tarsel::CTarselMessageResult,
                                                      public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageQueryConnectedDeviceInfoResult, CTarselMessageQueryConnectedDeviceInfo)

@@ -11,7 +11,7 @@
 
 class CTarselMessageQueryKeystowInfoResult;
 
-class CTarselMessageQueryKeystowInfo : public Tarsel::CTarselMessageSync<CTarselMessageQueryKeystowInfoResult>,
+class TSL_API CTarselMessageQueryKeystowInfo : public Tarsel::CTarselMessageSync<CTarselMessageQueryKeystowInfoResult>,
                                        public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageQueryKeystowInfoMessageType : long { Type1 = 1 };
@@ -27,7 +27,7 @@ private:
     long m_SID = 0;
 };
 
-class CTarselMessageQueryKeystowInfoResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageQueryKeystowInfoResult : public Tarsel::CTarselMessageResult,
                                              public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageQueryKeystowInfoResult, CTarselMessageQueryKeystowInfo)

@@ -8,7 +8,7 @@
 
 class CTarselMessageQuerySystemInfoResult;
 
-class CTarselMessageQuerySystemInfo : public Tarsel::CTarselMessageSync<CTarselMessageQuerySystemInfoResult>,
+class TSL_API CTarselMessageQuerySystemInfo : public Tarsel::CTarselMessageSync<CTarselMessageQuerySystemInfoResult>,
                                       public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageQuerySystemInfoMessageType : long { Type1 = 1 };
@@ -24,7 +24,7 @@ private:
     std::wstring m_StateType;
 };
 
-class CTarselMessageQuerySystemInfoResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageQuerySystemInfoResult : public Tarsel::CTarselMessageResult,
                                             public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageQuerySystemInfoResult, CTarselMessageQuerySystemInfo)

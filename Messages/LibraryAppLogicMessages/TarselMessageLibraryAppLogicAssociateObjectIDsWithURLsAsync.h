@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-class CTarselMessageLibraryAppLogicAssociateObjectIDsWithURLsAsync : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageLibraryAppLogicAssociateObjectIDsWithURLsAsync : public Tarsel::CTarselMessageAsync,
                                                                      public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageLibraryAppLogicAssociateObjectIDsWithURLsAsyncMessageType : long { Type1 = 1 };

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-class CTarselMessageLibraryAppLogicChangeNotificationAsync : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageLibraryAppLogicChangeNotificationAsync : public Tarsel::CTarselMessageAsync,
                                                              public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageLibraryAppLogicChangeNotificationAsyncMessageType : long { Type1 = 1 };

@@ -6,7 +6,7 @@
 
 class CTarselMessageLibraryAppLogicClearCacheSyncResult;
 
-class CTarselMessageLibraryAppLogicClearCacheSync
+class TSL_API CTarselMessageLibraryAppLogicClearCacheSync
     : public Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicClearCacheSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -16,7 +16,7 @@ public:
     explicit CTarselMessageLibraryAppLogicClearCacheSync(CTarselMessageLibraryAppLogicClearCacheSyncMessageType type);
 };
 
-class CTarselMessageLibraryAppLogicClearCacheSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageLibraryAppLogicClearCacheSyncResult : public Tarsel::CTarselMessageResult,
                                                           public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicClearCacheSyncResult, CTarselMessageLibraryAppLogicClearCacheSync)

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class CTarselMessageLibraryAppLogicCopyMetadataToTagsAsync : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageLibraryAppLogicCopyMetadataToTagsAsync : public Tarsel::CTarselMessageAsync,
                                                              public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageLibraryAppLogicCopyMetadataToTagsAsyncMessageType : long { Type1 = 1 };

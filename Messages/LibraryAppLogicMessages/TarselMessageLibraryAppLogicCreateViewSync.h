@@ -7,7 +7,7 @@
 
 class CTarselMessageLibraryAppLogicCreateViewSyncResult;
 
-class CTarselMessageLibraryAppLogicCreateViewSync
+class TSL_API CTarselMessageLibraryAppLogicCreateViewSync
     : public Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicCreateViewSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -33,7 +33,7 @@ private:
     long m_PlaylistID = 0;
 };
 
-class CTarselMessageLibraryAppLogicCreateViewSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageLibraryAppLogicCreateViewSyncResult : public Tarsel::CTarselMessageResult,
                                                           public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicCreateViewSyncResult, CTarselMessageLibraryAppLogicCreateViewSync)

@@ -8,7 +8,7 @@
 
 class CTarselMessageLibraryAppLogicDeleteObjectsSyncResult;
 
-class CTarselMessageLibraryAppLogicDeleteObjectsSync
+class TSL_API CTarselMessageLibraryAppLogicDeleteObjectsSync
     : public Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicDeleteObjectsSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -34,7 +34,7 @@ private:
     long m_Tag = 0;
 };
 
-class CTarselMessageLibraryAppLogicDeleteObjectsSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageLibraryAppLogicDeleteObjectsSyncResult : public Tarsel::CTarselMessageResult,
                                                              public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicDeleteObjectsSyncResult, CTarselMessageLibraryAppLogicDeleteObjectsSync)

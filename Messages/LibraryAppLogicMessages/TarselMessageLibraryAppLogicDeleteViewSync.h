@@ -6,7 +6,7 @@
 
 class CTarselMessageLibraryAppLogicDeleteViewSyncResult;
 
-class CTarselMessageLibraryAppLogicDeleteViewSync
+class TSL_API CTarselMessageLibraryAppLogicDeleteViewSync
     : public Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicDeleteViewSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -22,7 +22,7 @@ private:
     long m_ViewID = 0;
 };
 
-class CTarselMessageLibraryAppLogicDeleteViewSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageLibraryAppLogicDeleteViewSyncResult : public Tarsel::CTarselMessageResult,
                                                           public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicDeleteViewSyncResult, CTarselMessageLibraryAppLogicDeleteViewSync)

@@ -9,7 +9,7 @@
 
 class CTarselMessageLibraryAppLogicFindObjectsByFilePathSyncResult;
 
-class CTarselMessageLibraryAppLogicFindObjectsByFilePathSync
+class TSL_API CTarselMessageLibraryAppLogicFindObjectsByFilePathSync
     : public Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicFindObjectsByFilePathSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -28,7 +28,7 @@ private:
     std::vector<std::wstring> m_FilePaths;
 };
 
-class CTarselMessageLibraryAppLogicFindObjectsByFilePathSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageLibraryAppLogicFindObjectsByFilePathSyncResult : public Tarsel::CTarselMessageResult,
                                                                      public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicFindObjectsByFilePathSyncResult,

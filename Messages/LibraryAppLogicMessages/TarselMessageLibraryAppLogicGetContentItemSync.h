@@ -9,7 +9,7 @@
 
 class CTarselMessageLibraryAppLogicGetContentItemSyncResult;
 
-class CTarselMessageLibraryAppLogicGetContentItemSync
+class TSL_API CTarselMessageLibraryAppLogicGetContentItemSync
     : public Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetContentItemSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -32,7 +32,7 @@ private:
     long m_CollectionID = 0;
 };
 
-class CTarselMessageLibraryAppLogicGetContentItemSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageLibraryAppLogicGetContentItemSyncResult : public Tarsel::CTarselMessageResult,
                                                               public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicGetContentItemSyncResult, CTarselMessageLibraryAppLogicGetContentItemSync)

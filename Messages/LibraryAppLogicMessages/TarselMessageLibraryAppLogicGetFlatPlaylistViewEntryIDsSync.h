@@ -8,7 +8,7 @@
 
 class CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResult;
 
-class CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSync
+class TSL_API CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSync
     : public Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -24,7 +24,7 @@ private:
     long m_ViewID = 0;
 };
 
-class CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResult : public Tarsel::CTarselMessageResult,
                                                                            public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResult,

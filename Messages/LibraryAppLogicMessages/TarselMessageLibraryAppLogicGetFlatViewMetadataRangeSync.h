@@ -10,7 +10,7 @@
 
 class CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult;
 
-class CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync
+class TSL_API CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync
     : public Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -37,7 +37,7 @@ private:
     std::vector<long> m_PropertyIDs;
 };
 
-class CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult : public Tarsel::CTarselMessageResult,
                                                                         public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult,

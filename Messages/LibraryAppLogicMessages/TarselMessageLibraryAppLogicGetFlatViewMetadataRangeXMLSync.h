@@ -9,7 +9,7 @@
 
 class CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult;
 
-class CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync
+class TSL_API CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync
     : public Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -36,7 +36,7 @@ private:
     std::vector<long> m_PropertyIDs;
 };
 
-class CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult : public Tarsel::CTarselMessageResult,
                                                                            public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult,

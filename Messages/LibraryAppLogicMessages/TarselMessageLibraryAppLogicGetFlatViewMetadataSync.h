@@ -10,7 +10,7 @@
 
 class CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult;
 
-class CTarselMessageLibraryAppLogicGetFlatViewMetadataSync
+class TSL_API CTarselMessageLibraryAppLogicGetFlatViewMetadataSync
     : public Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -34,7 +34,7 @@ private:
     std::vector<long> m_PropertyIDs;
 };
 
-class CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult : public Tarsel::CTarselMessageResult,
                                                                    public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult,

@@ -8,7 +8,7 @@
 
 class CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSyncResult;
 
-class CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSync
+class TSL_API CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSync
     : public Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -24,7 +24,7 @@ private:
     long m_ViewID = 0;
 };
 
-class CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSyncResult : public Tarsel::CTarselMessageResult,
                                                                     public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSyncResult,

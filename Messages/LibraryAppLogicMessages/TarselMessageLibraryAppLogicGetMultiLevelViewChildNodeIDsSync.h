@@ -8,7 +8,7 @@
 
 class CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResult;
 
-class CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSync
+class TSL_API CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSync
     : public Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -26,7 +26,7 @@ private:
     long m_ParentNodeID = 0;
 };
 
-class CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResult : public Tarsel::CTarselMessageResult,
                                                                              public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResult,

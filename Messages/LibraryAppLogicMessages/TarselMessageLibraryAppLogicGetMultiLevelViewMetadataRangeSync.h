@@ -10,7 +10,7 @@
 
 class CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult;
 
-class CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync
+class TSL_API CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync
     : public Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -39,7 +39,7 @@ private:
     std::vector<long> m_PropertyIDs;
 };
 
-class CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult : public Tarsel::CTarselMessageResult,
                                                                               public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult,

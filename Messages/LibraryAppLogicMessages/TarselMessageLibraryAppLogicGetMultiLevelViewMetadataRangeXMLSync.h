@@ -10,7 +10,7 @@
 
 class CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult;
 
-class CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync
+class TSL_API CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync
     : public Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -39,7 +39,7 @@ private:
     std::vector<long> m_PropertyIDs;
 };
 
-class CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult
+class TSL_API CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult
     : public Tarsel::CTarselMessageResult,
       public Tarsel::CTarselMessageResultTypes {
 public:

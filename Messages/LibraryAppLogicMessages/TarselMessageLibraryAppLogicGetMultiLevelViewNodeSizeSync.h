@@ -6,7 +6,7 @@
 
 class CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSyncResult;
 
-class CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSync
+class TSL_API CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSync
     : public Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -24,7 +24,7 @@ private:
     long m_NodeID = 0;
 };
 
-class CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSyncResult : public Tarsel::CTarselMessageResult,
                                                                          public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSyncResult,

@@ -9,7 +9,7 @@
 
 class CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSyncResult;
 
-class CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSync
+class TSL_API CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSync
     : public Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -27,7 +27,7 @@ private:
     long m_NodeID = 0;
 };
 
-class CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSyncResult : public Tarsel::CTarselMessageResult,
                                                                           public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSyncResult,

@@ -10,7 +10,7 @@
 
 class CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult;
 
-class CTarselMessageLibraryAppLogicGetObjectListMetadataSync
+class TSL_API CTarselMessageLibraryAppLogicGetObjectListMetadataSync
     : public Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -33,7 +33,7 @@ private:
     std::vector<long> m_PropertyIDs;
 };
 
-class CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult : public Tarsel::CTarselMessageResult,
                                                                      public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult,

@@ -9,7 +9,7 @@
 
 class CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult;
 
-class CTarselMessageLibraryAppLogicGetObjectMetadataSync
+class TSL_API CTarselMessageLibraryAppLogicGetObjectMetadataSync
     : public Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -31,7 +31,7 @@ private:
     std::vector<long> m_PropertyIDs;
 };
 
-class CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult : public Tarsel::CTarselMessageResult,
                                                                  public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult,

@@ -8,7 +8,7 @@
 
 class CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult;
 
-class CTarselMessageLibraryAppLogicGetObjectsForCollectionSync
+class TSL_API CTarselMessageLibraryAppLogicGetObjectsForCollectionSync
     : public Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -30,7 +30,7 @@ private:
     long m_CollectionID = 0;
 };
 
-class CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult : public Tarsel::CTarselMessageResult,
                                                                        public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult,

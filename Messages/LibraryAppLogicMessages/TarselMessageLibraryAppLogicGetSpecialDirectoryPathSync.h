@@ -8,7 +8,7 @@
 
 class CTarselMessageLibraryAppLogicGetSpecialDirectoryPathSyncResult;
 
-class CTarselMessageLibraryAppLogicGetSpecialDirectoryPathSync
+class TSL_API CTarselMessageLibraryAppLogicGetSpecialDirectoryPathSync
     : public Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetSpecialDirectoryPathSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -19,7 +19,7 @@ public:
         CTarselMessageLibraryAppLogicGetSpecialDirectoryPathSyncMessageType type);
 };
 
-class CTarselMessageLibraryAppLogicGetSpecialDirectoryPathSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageLibraryAppLogicGetSpecialDirectoryPathSyncResult : public Tarsel::CTarselMessageResult,
                                                                        public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicGetSpecialDirectoryPathSyncResult,

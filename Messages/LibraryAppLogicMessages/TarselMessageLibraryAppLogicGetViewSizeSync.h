@@ -5,7 +5,7 @@
 
 class CTarselMessageLibraryAppLogicGetViewSizeSyncResult;
 
-class CTarselMessageLibraryAppLogicGetViewSizeSync
+class TSL_API CTarselMessageLibraryAppLogicGetViewSizeSync
     : public Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicGetViewSizeSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -21,7 +21,7 @@ private:
     long m_ViewID = 0;
 };
 
-class CTarselMessageLibraryAppLogicGetViewSizeSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageLibraryAppLogicGetViewSizeSyncResult : public Tarsel::CTarselMessageResult,
                                                            public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicGetViewSizeSyncResult, CTarselMessageLibraryAppLogicGetViewSizeSync)

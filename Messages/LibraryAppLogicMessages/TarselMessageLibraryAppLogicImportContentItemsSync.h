@@ -10,7 +10,7 @@
 
 class CTarselMessageLibraryAppLogicImportContentItemsSyncResult;
 
-class CTarselMessageLibraryAppLogicImportContentItemsSync
+class TSL_API CTarselMessageLibraryAppLogicImportContentItemsSync
     : public Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicImportContentItemsSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -43,7 +43,7 @@ private:
     std::vector<long> m_Numbers;
 };
 
-class CTarselMessageLibraryAppLogicImportContentItemsSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageLibraryAppLogicImportContentItemsSyncResult : public Tarsel::CTarselMessageResult,
                                                                   public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicImportContentItemsSyncResult,

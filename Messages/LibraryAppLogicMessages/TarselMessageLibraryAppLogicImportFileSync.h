@@ -10,7 +10,7 @@
 
 class CTarselMessageLibraryAppLogicImportFileSyncResult;
 
-class CTarselMessageLibraryAppLogicImportFileSync
+class TSL_API CTarselMessageLibraryAppLogicImportFileSync
     : public Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicImportFileSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -57,7 +57,7 @@ private:
     std::vector<long> m_Parents;
 };
 
-class CTarselMessageLibraryAppLogicImportFileSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageLibraryAppLogicImportFileSyncResult : public Tarsel::CTarselMessageResult,
                                                           public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicImportFileSyncResult, CTarselMessageLibraryAppLogicImportFileSync)

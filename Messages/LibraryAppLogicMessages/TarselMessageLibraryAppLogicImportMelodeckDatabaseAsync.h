@@ -3,7 +3,7 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class CTarselMessageLibraryAppLogicImportMelodeckDatabaseAsync : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageLibraryAppLogicImportMelodeckDatabaseAsync : public Tarsel::CTarselMessageAsync,
                                                                  public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageLibraryAppLogicImportMelodeckDatabaseAsyncMessageType : long { Type1 = 1 };

@@ -9,7 +9,7 @@
 
 class CTarselMessageLibraryAppLogicListPlaylistsAndCollectionsSyncResult;
 
-class CTarselMessageLibraryAppLogicListPlaylistsAndCollectionsSync
+class TSL_API CTarselMessageLibraryAppLogicListPlaylistsAndCollectionsSync
     : public Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicListPlaylistsAndCollectionsSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -20,7 +20,7 @@ public:
         CTarselMessageLibraryAppLogicListPlaylistsAndCollectionsSyncMessageType type);
 };
 
-class CTarselMessageLibraryAppLogicListPlaylistsAndCollectionsSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageLibraryAppLogicListPlaylistsAndCollectionsSyncResult : public Tarsel::CTarselMessageResult,
                                                                            public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicListPlaylistsAndCollectionsSyncResult,

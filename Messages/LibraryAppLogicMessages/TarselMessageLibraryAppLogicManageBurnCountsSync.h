@@ -8,7 +8,7 @@
 
 class CTarselMessageLibraryAppLogicManageBurnCountsSyncResult;
 
-class CTarselMessageLibraryAppLogicManageBurnCountsSync
+class TSL_API CTarselMessageLibraryAppLogicManageBurnCountsSync
     : public Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicManageBurnCountsSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -29,7 +29,7 @@ private:
     long m_Count = 0;
 };
 
-class CTarselMessageLibraryAppLogicManageBurnCountsSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageLibraryAppLogicManageBurnCountsSyncResult : public Tarsel::CTarselMessageResult,
                                                                 public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicManageBurnCountsSyncResult,

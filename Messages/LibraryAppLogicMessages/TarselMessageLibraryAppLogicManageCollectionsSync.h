@@ -10,7 +10,7 @@
 
 class CTarselMessageLibraryAppLogicManageCollectionsSyncResult;
 
-class CTarselMessageLibraryAppLogicManageCollectionsSync
+class TSL_API CTarselMessageLibraryAppLogicManageCollectionsSync
     : public Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicManageCollectionsSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -47,7 +47,7 @@ private:
     std::vector<long> m_ObjectIDs;
 };
 
-class CTarselMessageLibraryAppLogicManageCollectionsSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageLibraryAppLogicManageCollectionsSyncResult : public Tarsel::CTarselMessageResult,
                                                                  public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicManageCollectionsSyncResult,

@@ -6,7 +6,7 @@
 
 class CTarselMessageLibraryAppLogicManageLinkagesSyncResult;
 
-class CTarselMessageLibraryAppLogicManageLinkagesSync
+class TSL_API CTarselMessageLibraryAppLogicManageLinkagesSync
     : public Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicManageLinkagesSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -29,7 +29,7 @@ private:
     long m_ObjectID = 0;
 };
 
-class CTarselMessageLibraryAppLogicManageLinkagesSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageLibraryAppLogicManageLinkagesSyncResult : public Tarsel::CTarselMessageResult,
                                                               public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicManageLinkagesSyncResult, CTarselMessageLibraryAppLogicManageLinkagesSync)

@@ -10,7 +10,7 @@
 
 class CTarselMessageLibraryAppLogicManagePlaylistsSyncResult;
 
-class CTarselMessageLibraryAppLogicManagePlaylistsSync
+class TSL_API CTarselMessageLibraryAppLogicManagePlaylistsSync
     : public Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicManagePlaylistsSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -91,7 +91,7 @@ private:
     std::wstring m_FilePath;
 };
 
-class CTarselMessageLibraryAppLogicManagePlaylistsSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageLibraryAppLogicManagePlaylistsSyncResult : public Tarsel::CTarselMessageResult,
                                                                public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicManagePlaylistsSyncResult, CTarselMessageLibraryAppLogicManagePlaylistsSync)

@@ -9,7 +9,7 @@
 
 class CTarselMessageLibraryAppLogicNavigateViewSyncResult;
 
-class CTarselMessageLibraryAppLogicNavigateViewSync
+class TSL_API CTarselMessageLibraryAppLogicNavigateViewSync
     : public Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicNavigateViewSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -34,7 +34,7 @@ private:
     long m_RepeatState = 0;
 };
 
-class CTarselMessageLibraryAppLogicNavigateViewSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageLibraryAppLogicNavigateViewSyncResult : public Tarsel::CTarselMessageResult,
                                                             public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicNavigateViewSyncResult, CTarselMessageLibraryAppLogicNavigateViewSync)

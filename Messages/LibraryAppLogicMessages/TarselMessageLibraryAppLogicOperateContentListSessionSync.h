@@ -9,7 +9,7 @@
 
 class CTarselMessageLibraryAppLogicOperateContentListSessionSyncResult;
 
-class CTarselMessageLibraryAppLogicOperateContentListSessionSync
+class TSL_API CTarselMessageLibraryAppLogicOperateContentListSessionSync
     : public Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicOperateContentListSessionSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -39,7 +39,7 @@ private:
     long m_SessionID = 0;
 };
 
-class CTarselMessageLibraryAppLogicOperateContentListSessionSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageLibraryAppLogicOperateContentListSessionSyncResult : public Tarsel::CTarselMessageResult,
                                                                          public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicOperateContentListSessionSyncResult,

@@ -5,7 +5,7 @@
 
 #include <string>
 
-class CTarselMessageLibraryAppLogicPlaylistChangeNotifyAsync : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageLibraryAppLogicPlaylistChangeNotifyAsync : public Tarsel::CTarselMessageAsync,
                                                                public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageLibraryAppLogicPlaylistChangeNotifyAsyncMessageType : long { Type1 = 1, Type2 = 2 };

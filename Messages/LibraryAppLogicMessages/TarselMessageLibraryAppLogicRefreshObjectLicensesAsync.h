@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class CTarselMessageLibraryAppLogicRefreshObjectLicensesAsync : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageLibraryAppLogicRefreshObjectLicensesAsync : public Tarsel::CTarselMessageAsync,
                                                                 public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageLibraryAppLogicRefreshObjectLicensesAsyncMessageType : long { Type1 = 1 };

@@ -9,7 +9,7 @@
 
 class CTarselMessageLibraryAppLogicSetViewFilterSyncResult;
 
-class CTarselMessageLibraryAppLogicSetViewFilterSync
+class TSL_API CTarselMessageLibraryAppLogicSetViewFilterSync
     : public Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicSetViewFilterSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -41,7 +41,7 @@ private:
     std::vector<std::wstring> m_PropertyValueList;
 };
 
-class CTarselMessageLibraryAppLogicSetViewFilterSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageLibraryAppLogicSetViewFilterSyncResult : public Tarsel::CTarselMessageResult,
                                                              public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicSetViewFilterSyncResult, CTarselMessageLibraryAppLogicSetViewFilterSync)

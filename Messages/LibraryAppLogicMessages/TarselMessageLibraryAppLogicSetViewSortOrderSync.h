@@ -8,7 +8,7 @@
 
 class CTarselMessageLibraryAppLogicSetViewSortOrderSyncResult;
 
-class CTarselMessageLibraryAppLogicSetViewSortOrderSync
+class TSL_API CTarselMessageLibraryAppLogicSetViewSortOrderSync
     : public Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicSetViewSortOrderSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -33,7 +33,7 @@ private:
     std::vector<long> m_OrderTypeList;
 };
 
-class CTarselMessageLibraryAppLogicSetViewSortOrderSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageLibraryAppLogicSetViewSortOrderSyncResult : public Tarsel::CTarselMessageResult,
                                                                 public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicSetViewSortOrderSyncResult,

@@ -10,7 +10,7 @@
 
 class CTarselMessageLibraryAppLogicSyncRatingsSyncResult;
 
-class CTarselMessageLibraryAppLogicSyncRatingsSync
+class TSL_API CTarselMessageLibraryAppLogicSyncRatingsSync
     : public Tarsel::CTarselMessageSync<CTarselMessageLibraryAppLogicSyncRatingsSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -52,7 +52,7 @@ private:
     std::vector<long> m_LastUserRatedOns;
 };
 
-class CTarselMessageLibraryAppLogicSyncRatingsSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageLibraryAppLogicSyncRatingsSyncResult : public Tarsel::CTarselMessageResult,
                                                            public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicSyncRatingsSyncResult, CTarselMessageLibraryAppLogicSyncRatingsSync)

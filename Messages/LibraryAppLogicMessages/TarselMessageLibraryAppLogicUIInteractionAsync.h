@@ -3,7 +3,7 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class CTarselMessageLibraryAppLogicUIInteractionAsync : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageLibraryAppLogicUIInteractionAsync : public Tarsel::CTarselMessageAsync,
                                                         public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageLibraryAppLogicUIInteractionAsyncMessageType : long { Type1 = 1 };

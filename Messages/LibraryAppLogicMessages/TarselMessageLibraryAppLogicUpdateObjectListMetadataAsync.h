@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-class CTarselMessageLibraryAppLogicUpdateObjectListMetadataAsync : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageLibraryAppLogicUpdateObjectListMetadataAsync : public Tarsel::CTarselMessageAsync,
                                                                    public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageLibraryAppLogicUpdateObjectListMetadataAsyncMessageType : long { Type1 = 1 };

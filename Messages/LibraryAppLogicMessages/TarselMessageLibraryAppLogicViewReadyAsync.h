@@ -3,7 +3,7 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class CTarselMessageLibraryAppLogicViewReadyAsync : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageLibraryAppLogicViewReadyAsync : public Tarsel::CTarselMessageAsync,
                                                     public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageLibraryAppLogicViewReadyAsyncMessageType : long { Type1 = 1 };

@@ -4,7 +4,7 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class CTarselMessageMarlinNOXExtensionCommandAsync : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageMarlinNOXExtensionCommandAsync : public Tarsel::CTarselMessageAsync,
                                                      public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageMarlinNOXExtensionCommandAsyncMessageType : long { Type1 = 1 };

@@ -6,7 +6,7 @@
 
 class CTarselMessageMarlinNOXExtensionCommandSyncResult;
 
-class CTarselMessageMarlinNOXExtensionCommandSync
+class TSL_API CTarselMessageMarlinNOXExtensionCommandSync
     : public Tarsel::CTarselMessageSync<CTarselMessageMarlinNOXExtensionCommandSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -16,7 +16,7 @@ public:
     explicit CTarselMessageMarlinNOXExtensionCommandSync(CTarselMessageMarlinNOXExtensionCommandSyncMessageType type);
 };
 
-class CTarselMessageMarlinNOXExtensionCommandSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageMarlinNOXExtensionCommandSyncResult : public Tarsel::CTarselMessageResult,
                                                           public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageMarlinNOXExtensionCommandSyncResult, CTarselMessageMarlinNOXExtensionCommandSync)

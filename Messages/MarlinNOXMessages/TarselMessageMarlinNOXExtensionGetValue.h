@@ -9,7 +9,7 @@
 
 class CTarselMessageMarlinNOXExtensionGetValueResult;
 
-class CTarselMessageMarlinNOXExtensionGetValue
+class TSL_API CTarselMessageMarlinNOXExtensionGetValue
     : public Tarsel::CTarselMessageSync<CTarselMessageMarlinNOXExtensionGetValueResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -27,7 +27,7 @@ private:
     std::wstring m_Nodetype;
 };
 
-class CTarselMessageMarlinNOXExtensionGetValueResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageMarlinNOXExtensionGetValueResult : public Tarsel::CTarselMessageResult,
                                                        public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageMarlinNOXExtensionGetValueResult, CTarselMessageMarlinNOXExtensionGetValue)

@@ -13,7 +13,7 @@
 
 class CTarselMessageMarlinNOXExtensionInitializerResult;
 
-class CTarselMessageMarlinNOXExtensionInitializer
+class TSL_API CTarselMessageMarlinNOXExtensionInitializer
     : public Tarsel::CTarselMessageSync<CTarselMessageMarlinNOXExtensionInitializerResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -81,7 +81,7 @@ private:
     std::wstring m_DeviceInfo;
 };
 
-class CTarselMessageMarlinNOXExtensionInitializerResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageMarlinNOXExtensionInitializerResult : public Tarsel::CTarselMessageResult,
                                                           public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageMarlinNOXExtensionInitializerResult, CTarselMessageMarlinNOXExtensionInitializer)

@@ -7,7 +7,7 @@
 
 #include <string>
 
-class CTarselMessageMarlinNotificationEvents : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageMarlinNotificationEvents : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageMarlinNotificationEventsMessageType : long {
         Type1 = 1,

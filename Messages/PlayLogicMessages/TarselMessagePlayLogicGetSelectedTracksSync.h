@@ -8,7 +8,7 @@
 
 class CTarselMessagePlayLogicGetSelectedTracksSyncResult;
 
-class CTarselMessagePlayLogicGetSelectedTracksSync
+class TSL_API CTarselMessagePlayLogicGetSelectedTracksSync
     : public Tarsel::CTarselMessageSync<CTarselMessagePlayLogicGetSelectedTracksSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -18,7 +18,7 @@ public:
     explicit CTarselMessagePlayLogicGetSelectedTracksSync(CTarselMessagePlayLogicGetSelectedTracksSyncMessageType type);
 };
 
-class CTarselMessagePlayLogicGetSelectedTracksSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessagePlayLogicGetSelectedTracksSyncResult : public Tarsel::CTarselMessageResult,
                                                            public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessagePlayLogicGetSelectedTracksSyncResult, CTarselMessagePlayLogicGetSelectedTracksSync)

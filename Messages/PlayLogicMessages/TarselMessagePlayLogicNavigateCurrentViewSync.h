@@ -6,7 +6,7 @@
 
 class CTarselMessagePlayLogicNavigateCurrentViewSyncResult;
 
-class CTarselMessagePlayLogicNavigateCurrentViewSync
+class TSL_API CTarselMessagePlayLogicNavigateCurrentViewSync
     : public Tarsel::CTarselMessageSync<CTarselMessagePlayLogicNavigateCurrentViewSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -17,7 +17,7 @@ public:
         CTarselMessagePlayLogicNavigateCurrentViewSyncMessageType type);
 };
 
-class CTarselMessagePlayLogicNavigateCurrentViewSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessagePlayLogicNavigateCurrentViewSyncResult : public Tarsel::CTarselMessageResult,
                                                              public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessagePlayLogicNavigateCurrentViewSyncResult, CTarselMessagePlayLogicNavigateCurrentViewSync)

@@ -9,7 +9,7 @@
 
 class CTarselMessagePlayLogicOperateTandemixSessionSyncResult;
 
-class CTarselMessagePlayLogicOperateTandemixSessionSync
+class TSL_API CTarselMessagePlayLogicOperateTandemixSessionSync
     : public Tarsel::CTarselMessageSync<CTarselMessagePlayLogicOperateTandemixSessionSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -32,7 +32,7 @@ private:
     std::wstring m_Options;
 };
 
-class CTarselMessagePlayLogicOperateTandemixSessionSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessagePlayLogicOperateTandemixSessionSyncResult : public Tarsel::CTarselMessageResult,
                                                                 public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessagePlayLogicOperateTandemixSessionSyncResult,

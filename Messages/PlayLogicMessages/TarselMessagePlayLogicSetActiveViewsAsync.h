@@ -3,7 +3,7 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class CTarselMessagePlayLogicSetActiveViewsAsync : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessagePlayLogicSetActiveViewsAsync : public Tarsel::CTarselMessageAsync,
                                                    public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessagePlayLogicSetActiveViewsAsyncMessageType : long { Type1 = 1, Type2 = 2 };

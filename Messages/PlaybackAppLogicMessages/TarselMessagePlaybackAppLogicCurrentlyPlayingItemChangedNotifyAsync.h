@@ -4,7 +4,7 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class CTarselMessagePlaybackAppLogicCurrentlyPlayingItemChangedNotifyAsync : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessagePlaybackAppLogicCurrentlyPlayingItemChangedNotifyAsync : public Tarsel::CTarselMessageAsync,
                                                                              public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessagePlaybackAppLogicCurrentlyPlayingItemChangedNotifyAsyncMessageType : long { Type1 = 1 };

@@ -9,7 +9,7 @@
 
 class CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult;
 
-class CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSync
+class TSL_API CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSync
     : public Tarsel::CTarselMessageSync<CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -28,7 +28,7 @@ private:
     std::vector<long> m_PropertyIDs;
 };
 
-class CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult : public Tarsel::CTarselMessageResult,
                                                                           public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult,

@@ -10,7 +10,7 @@
 
 class CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult;
 
-class CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync
+class TSL_API CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync
     : public Tarsel::CTarselMessageSync<CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -34,7 +34,7 @@ private:
     std::vector<long> m_PropertyIDs;
 };
 
-class CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult : public Tarsel::CTarselMessageResult,
                                                                           public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult,

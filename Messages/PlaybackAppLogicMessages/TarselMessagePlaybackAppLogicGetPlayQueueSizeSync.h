@@ -6,7 +6,7 @@
 
 class CTarselMessagePlaybackAppLogicGetPlayQueueSizeSyncResult;
 
-class CTarselMessagePlaybackAppLogicGetPlayQueueSizeSync
+class TSL_API CTarselMessagePlaybackAppLogicGetPlayQueueSizeSync
     : public Tarsel::CTarselMessageSync<CTarselMessagePlaybackAppLogicGetPlayQueueSizeSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -17,7 +17,7 @@ public:
         CTarselMessagePlaybackAppLogicGetPlayQueueSizeSyncMessageType type);
 };
 
-class CTarselMessagePlaybackAppLogicGetPlayQueueSizeSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessagePlaybackAppLogicGetPlayQueueSizeSyncResult : public Tarsel::CTarselMessageResult,
                                                                  public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessagePlaybackAppLogicGetPlayQueueSizeSyncResult,

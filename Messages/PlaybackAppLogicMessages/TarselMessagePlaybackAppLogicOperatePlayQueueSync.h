@@ -12,7 +12,7 @@
 
 class CTarselMessagePlaybackAppLogicOperatePlayQueueSyncResult;
 
-class CTarselMessagePlaybackAppLogicOperatePlayQueueSync
+class TSL_API CTarselMessagePlaybackAppLogicOperatePlayQueueSync
     : public Tarsel::CTarselMessageSync<CTarselMessagePlaybackAppLogicOperatePlayQueueSyncResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -129,7 +129,7 @@ private:
     long m_PlayNow = 0;
 };
 
-class CTarselMessagePlaybackAppLogicOperatePlayQueueSyncResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessagePlaybackAppLogicOperatePlayQueueSyncResult : public Tarsel::CTarselMessageResult,
                                                                  public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessagePlaybackAppLogicOperatePlayQueueSyncResult,

@@ -3,7 +3,7 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class CTarselMessagePlaybackAppLogicPlayQueueViewChangedNotifyAsync : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessagePlaybackAppLogicPlayQueueViewChangedNotifyAsync : public Tarsel::CTarselMessageAsync,
                                                                       public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessagePlaybackAppLogicPlayQueueViewChangedNotifyAsyncMessageType : long { Type1 = 1 };

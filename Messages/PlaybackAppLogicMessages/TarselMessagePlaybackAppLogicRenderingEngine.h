@@ -5,7 +5,7 @@
 
 #include <string>
 
-class CTarselMessagePlaybackAppLogicRenderingEngine : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessagePlaybackAppLogicRenderingEngine : public Tarsel::CTarselMessageAsync,
                                                       public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessagePlaybackAppLogicRenderingEngineMessageType : long { Type4000 = 4000, Type4001 = 4001 };

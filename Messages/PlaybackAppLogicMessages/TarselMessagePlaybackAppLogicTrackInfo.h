@@ -11,7 +11,7 @@
 
 class CTarselMessagePlaybackAppLogicTrackInfoResult;
 
-class CTarselMessagePlaybackAppLogicTrackInfo
+class TSL_API CTarselMessagePlaybackAppLogicTrackInfo
     : public Tarsel::CTarselMessageSync<CTarselMessagePlaybackAppLogicTrackInfoResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -41,7 +41,7 @@ private:
     std::wstring m_Filename;
 };
 
-class CTarselMessagePlaybackAppLogicTrackInfoResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessagePlaybackAppLogicTrackInfoResult : public Tarsel::CTarselMessageResult,
                                                       public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessagePlaybackAppLogicTrackInfoResult, CTarselMessagePlaybackAppLogicTrackInfo)

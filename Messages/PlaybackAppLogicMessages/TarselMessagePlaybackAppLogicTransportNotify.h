@@ -6,7 +6,7 @@
 
 #include <string>
 
-class CTarselMessagePlaybackAppLogicTransportNotify : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessagePlaybackAppLogicTransportNotify : public Tarsel::CTarselMessageAsync,
                                                       public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessagePlaybackAppLogicTransportNotifyMessageType : long { Type4300 = 4300 };

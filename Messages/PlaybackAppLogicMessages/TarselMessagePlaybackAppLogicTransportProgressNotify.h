@@ -3,7 +3,7 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class CTarselMessagePlaybackAppLogicTransportProgressNotify : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessagePlaybackAppLogicTransportProgressNotify : public Tarsel::CTarselMessageAsync,
                                                               public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessagePlaybackAppLogicTransportProgressNotifyMessageType : long { Type4400 = 4400 };

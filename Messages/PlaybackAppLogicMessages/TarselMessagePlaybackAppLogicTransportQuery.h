@@ -5,7 +5,7 @@
 
 class CTarselMessagePlaybackAppLogicTransportQueryResult;
 
-class CTarselMessagePlaybackAppLogicTransportQuery
+class TSL_API CTarselMessagePlaybackAppLogicTransportQuery
     : public Tarsel::CTarselMessageSync<CTarselMessagePlaybackAppLogicTransportQueryResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -15,7 +15,7 @@ public:
     explicit CTarselMessagePlaybackAppLogicTransportQuery(CTarselMessagePlaybackAppLogicTransportQueryMessageType type);
 };
 
-class CTarselMessagePlaybackAppLogicTransportQueryResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessagePlaybackAppLogicTransportQueryResult : public Tarsel::CTarselMessageResult,
                                                            public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessagePlaybackAppLogicTransportQueryResult, CTarselMessagePlaybackAppLogicTransportQuery)

@@ -7,7 +7,7 @@
 
 class CTarselMessagePlaybackAppLogicVideoResult;
 
-class CTarselMessagePlaybackAppLogicVideo
+class TSL_API CTarselMessagePlaybackAppLogicVideo
     : public Tarsel::CTarselMessageSync<CTarselMessagePlaybackAppLogicVideoResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -35,7 +35,7 @@ private:
     unsigned long m_Handle = 0;
 };
 
-class CTarselMessagePlaybackAppLogicVideoResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessagePlaybackAppLogicVideoResult : public Tarsel::CTarselMessageResult,
                                                   public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessagePlaybackAppLogicVideoResult, CTarselMessagePlaybackAppLogicVideo)

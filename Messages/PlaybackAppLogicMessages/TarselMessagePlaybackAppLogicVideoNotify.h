@@ -4,7 +4,7 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class CTarselMessagePlaybackAppLogicVideoNotify : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessagePlaybackAppLogicVideoNotify : public Tarsel::CTarselMessageAsync,
                                                   public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessagePlaybackAppLogicVideoNotifyMessageType : long { Type1 = 1 };

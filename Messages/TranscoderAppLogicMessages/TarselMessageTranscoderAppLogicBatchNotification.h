@@ -3,7 +3,7 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class CTarselMessageTranscoderAppLogicBatchNotification : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageTranscoderAppLogicBatchNotification : public Tarsel::CTarselMessageAsync,
                                                           public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageTranscoderAppLogicBatchNotificationMessageType : long {

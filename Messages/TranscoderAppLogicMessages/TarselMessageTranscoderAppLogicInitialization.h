@@ -10,7 +10,7 @@
 
 class CTarselMessageTranscoderAppLogicInitializationResult;
 
-class CTarselMessageTranscoderAppLogicInitialization
+class TSL_API CTarselMessageTranscoderAppLogicInitialization
     : public Tarsel::CTarselMessageSync<CTarselMessageTranscoderAppLogicInitializationResult>,
       public Tarsel::CTarselMessageTypes {
 public:
@@ -86,7 +86,7 @@ private:
     bool m_ImportResult = false;
 };
 
-class CTarselMessageTranscoderAppLogicInitializationResult : public Tarsel::CTarselMessageResult,
+class TSL_API CTarselMessageTranscoderAppLogicInitializationResult : public Tarsel::CTarselMessageResult,
                                                              public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageTranscoderAppLogicInitializationResult, CTarselMessageTranscoderAppLogicInitialization)

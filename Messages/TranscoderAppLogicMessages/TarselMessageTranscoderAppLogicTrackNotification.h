@@ -6,7 +6,7 @@
 
 #include <string>
 
-class CTarselMessageTranscoderAppLogicTrackNotification : public Tarsel::CTarselMessageAsync,
+class TSL_API CTarselMessageTranscoderAppLogicTrackNotification : public Tarsel::CTarselMessageAsync,
                                                           public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageTranscoderAppLogicTrackNotificationMessageType : long {

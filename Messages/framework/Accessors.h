@@ -25,8 +25,8 @@ namespace Tarsel {
 
 // Throws CTarselException(file, line, text, E_INVALIDARG) unless the row for
 // `type` carries field number `field` of the layout.
-void RequireField(const MessageDescriptor& d, long type, std::uint8_t field, const char* file, long line,
-                  const char* text);
+TSL_API void RequireField(const MessageDescriptor& d, long type, std::uint8_t field, const char* file, long line,
+                          const char* text);
 
 consteval bool NamedAs(std::string_view function, std::string_view name) { return function == name; }
 

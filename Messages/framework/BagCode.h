@@ -23,10 +23,10 @@ namespace Tarsel {
 // One field's value into a new entry with the key (S_OK, or E_OUTOFMEMORY with the
 // bag unchanged), or from an entry, the first with its key or null (see CMessageInfo).
 #define TSL_VALUE_KIND(Name, T)                                                                                        \
-    long AddField(CMessageInfo& info, long key, const T& value);                                                       \
-    long AddField(CMessageInfo& info, long key, const std::vector<T>& values);                                         \
-    long ReadField(const MessageInfoEntry* entry, T& value);                                                           \
-    long ReadField(const MessageInfoEntry* entry, std::vector<T>& values);
+    TSL_API long AddField(CMessageInfo& info, long key, const T& value);                                               \
+    TSL_API long AddField(CMessageInfo& info, long key, const std::vector<T>& values);                                 \
+    TSL_API long ReadField(const MessageInfoEntry* entry, T& value);                                                   \
+    TSL_API long ReadField(const MessageInfoEntry* entry, std::vector<T>& values);
 #include "ValueKinds.def"
 
 // Finds the first entry of each field key, the fields asked for in their bag order.
@@ -37,7 +37,7 @@ namespace Tarsel {
 // the whole bag, and the next key again after the last one found. A bag in its
 // writer's order is so read in one pass, and a key that appears twice yields its
 // first entry, as the bag's own reads do.
-class FieldEntries {
+class TSL_API FieldEntries {
 public:
     explicit FieldEntries(const CMessageInfo& info) : m_info(info), m_count(info.m_pEntries ? info.m_lCount : 0) {}
     FieldEntries(const FieldEntries&) = delete;
@@ -146,8 +146,7 @@ using TypesBase =
 // the message name, then the type's fields.
 template <class X> long WriteMessageInfoOf(const X& x, CMessageInfo& info, std::string& name)
 {
-    using Base = TypesBase<X>;
-    x.Base::GetMessageInfo(info, name);
+    x.TypesBase<X>::GetMessageInfo(info, name);
     name = X::m_strMessageName;
     return BagCode<X>::WriteFields(
         x, x.CTarselMessageTypes::GetType(), info, std::make_index_sequence<Layout<X>::descriptor.rows.size()>());
@@ -157,8 +156,7 @@ template <class X> long WriteMessageInfoOf(const X& x, CMessageInfo& info, std::
 // outcome does not stop the fields), then the fields of the type read.
 template <class X> long ReadMessageInfoOf(X& x, const CMessageInfo& info)
 {
-    using Base = TypesBase<X>;
-    x.Base::SetMessageInfo(info);
+    x.TypesBase<X>::SetMessageInfo(info);
     FieldEntries entries(info);
     return BagCode<X>::ReadFields(
         x, x.CTarselMessageTypes::GetType(), entries, std::make_index_sequence<Layout<X>::descriptor.rows.size()>());

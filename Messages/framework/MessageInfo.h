@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ComTypes.h"
+#include "Export.h"
 
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ struct MessageInfoEntry {
     VARIANT* values;  // `count` values in task memory
 };
 
-class CMessageInfo {
+class TSL_API CMessageInfo {
 public:
     MessageInfoEntry* m_pEntries = nullptr;  // task memory; null in an empty bag
     long m_lCount = 0;

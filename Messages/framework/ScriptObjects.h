@@ -11,12 +11,13 @@ namespace Tarsel {
 // Script objects: a call of the tag's constructor with the type and the type's
 // fields, or for a result an object of the "ResultByType" constructor whose result
 // and fields are set by name; null for a type the class does not know.
-zkSlotRecord ToNox(const MessageDescriptor& d, const CTarselMessageTypes& base, const void* self, zkMachineRecord* the);
-zkSlotRecord ToNox(const MessageDescriptor& d, const CTarselMessageResultTypes& base, const void* self,
-                   zkMachineRecord* the);
-void FromNox(const MessageDescriptor& d, CTarselMessageTypes& base, void* self, zkMachineRecord* the,
-             zkSlotRecord object);
-void FromNox(const MessageDescriptor& d, CTarselMessageResultTypes& base, void* self, zkMachineRecord* the,
-             zkSlotRecord object);
+TSL_API zkSlotRecord ToNox(const MessageDescriptor& d, const CTarselMessageTypes& base, const void* self,
+                           zkMachineRecord* the);
+TSL_API zkSlotRecord ToNox(const MessageDescriptor& d, const CTarselMessageResultTypes& base, const void* self,
+                           zkMachineRecord* the);
+TSL_API void FromNox(const MessageDescriptor& d, CTarselMessageTypes& base, void* self, zkMachineRecord* the,
+                     zkSlotRecord object);
+TSL_API void FromNox(const MessageDescriptor& d, CTarselMessageResultTypes& base, void* self, zkMachineRecord* the,
+                     zkSlotRecord object);
 
 }  // namespace Tarsel

@@ -6,9 +6,10 @@
 #include <string>
 
 #include "ComTypes.h"
+#include "Export.h"
 #include "WideString.h"
 
-class CBaseException {
+class TSL_API CBaseException {
 public:
     CBaseException();
     // Deep copy: the copy owns its own nested exception; its report buffer starts empty.
@@ -51,7 +52,7 @@ private:
     std::wstring m_logPath;
 };
 
-class CTarselException : public CBaseException {
+class TSL_API CTarselException : public CBaseException {
 public:
     // The throw-site constructor: file and line of the throw site, message, hr.
     CTarselException(CWideString file, long line, CWideString msg, HRESULT hr);

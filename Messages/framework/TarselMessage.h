@@ -7,6 +7,7 @@
 #pragma once
 
 #include "ComTypes.h"
+#include "Export.h"
 #include "zkEngine.h"
 
 #include <string>
@@ -23,7 +24,7 @@ struct MessageAccess;
 struct TestAccess;
 
 // Root of every message.
-class CTarselMessage {
+class TSL_API CTarselMessage {
 public:
     CTarselMessage() = default;
     CTarselMessage(const CTarselMessage&) = default;
@@ -40,7 +41,7 @@ protected:
 };
 
 // Base of a request answered by ResultT.
-template <class ResultT> class CTarselMessageSync : public CTarselMessage {
+template <class ResultT> class TSL_API CTarselMessageSync : public CTarselMessage {
 public:
     CTarselMessageSync() = default;
     CTarselMessageSync(const CTarselMessageSync&) : CTarselMessage() {}
@@ -49,7 +50,7 @@ public:
 };
 
 // Base of a message that expects no answer.
-class CTarselMessageAsync : public CTarselMessage {
+class TSL_API CTarselMessageAsync : public CTarselMessage {
 public:
     CTarselMessageAsync() = default;
     CTarselMessageAsync(const CTarselMessageAsync&) = default;
@@ -57,7 +58,7 @@ public:
 };
 
 // Base of a result.
-class CTarselMessageResult : public CTarselMessage {
+class TSL_API CTarselMessageResult : public CTarselMessage {
 public:
     CTarselMessageResult() = default;
     CTarselMessageResult(const CTarselMessageResult&) = default;
@@ -68,7 +69,7 @@ public:
 // word that constructors zero and copies carry. A message class overrides
 // SetMessageInfo and GetMessageInfo, so that calls through this base carry the
 // whole message.
-class CTarselMessageTypes {
+class TSL_API CTarselMessageTypes {
 public:
     explicit CTarselMessageTypes(long type) : m_lType(type), m_lElapsed(0) {}
     CTarselMessageTypes(const CTarselMessageTypes&) = default;
@@ -88,7 +89,7 @@ private:
 };
 
 // Second base of results: adds the result code and the narrow result string.
-class CTarselMessageResultTypes : public CTarselMessageTypes {
+class TSL_API CTarselMessageResultTypes : public CTarselMessageTypes {
 public:
     CTarselMessageResultTypes() : CTarselMessageTypes(-1) {}
     // Takes the request's type; the result code starts at 0.

@@ -4,5 +4,7 @@
 
 #include <string>
 
-std::string WStringToUtf8(std::wstring text);
-std::wstring Utf8ToWString(std::string text);
+#include "Export.h"
+
+TSL_API std::string WStringToUtf8(std::wstring text);
+TSL_API std::wstring Utf8ToWString(std::string text);

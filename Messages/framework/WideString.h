@@ -4,9 +4,10 @@
 
 #include <string>
 
+#include "Export.h"
 #include "StringTable.h"
 
-class CWideString : public std::wstring {
+class TSL_API CWideString : public std::wstring {
 public:
     // Narrow text widened through the global locale's character conversion;
     // null or empty text gives an empty string. A non-null value below 0x10000
