@@ -9,8 +9,9 @@
 
 class CTarselMessageFileAdditionMessagesResult;
 
-class TSL_API CTarselMessageFileAdditionMessages : public Tarsel::CTarselMessageSync<CTarselMessageFileAdditionMessagesResult>,
-                                           public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageFileAdditionMessages
+    : public Tarsel::CTarselMessageSync<CTarselMessageFileAdditionMessagesResult>,
+      public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFileAdditionMessagesMessageType : long { Type1 = 1, Type3 = 3, Type4 = 4 };
     enum CTarselMessageFileAdditionMessagesMisc1MessageType : long { Type2 = 2 };
@@ -26,7 +27,7 @@ private:
 };
 
 class TSL_API CTarselMessageFileAdditionMessagesResult : public Tarsel::CTarselMessageResult,
-                                                 public Tarsel::CTarselMessageResultTypes {
+                                                         public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFileAdditionMessagesResult, CTarselMessageFileAdditionMessages)
 

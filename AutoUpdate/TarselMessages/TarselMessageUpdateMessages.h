@@ -10,7 +10,7 @@
 class CTarselMessageUpdateMessagesResult;
 
 class TSL_API CTarselMessageUpdateMessages : public Tarsel::CTarselMessageSync<CTarselMessageUpdateMessagesResult>,
-                                     public Tarsel::CTarselMessageTypes {
+                                             public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageUpdateMessagesMessageType : long { Type1 = 1, Type2 = 2, Type3 = 3, Type5 = 5, Type6 = 6 };
     enum CTarselMessageUpdateMessagesMisc1MessageType : long { Type4 = 4 };
@@ -31,7 +31,7 @@ private:
 };
 
 class TSL_API CTarselMessageUpdateMessagesResult : public Tarsel::CTarselMessageResult,
-                                           public Tarsel::CTarselMessageResultTypes {
+                                                   public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageUpdateMessagesResult, CTarselMessageUpdateMessages)
 

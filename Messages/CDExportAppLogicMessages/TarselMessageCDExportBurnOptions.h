@@ -6,8 +6,9 @@
 
 class CTarselMessageCDExportBurnOptionsResult;
 
-class TSL_API CTarselMessageCDExportBurnOptions : public Tarsel::CTarselMessageSync<CTarselMessageCDExportBurnOptionsResult>,
-                                          public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageCDExportBurnOptions
+    : public Tarsel::CTarselMessageSync<CTarselMessageCDExportBurnOptionsResult>,
+      public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCDExportBurnOptionsMessageType : long { Type1 = 1 };
     enum CTarselMessageCDExportBurnOptionsMisc1MessageType : long { Type2 = 2 };
@@ -41,7 +42,7 @@ private:
 };
 
 class TSL_API CTarselMessageCDExportBurnOptionsResult : public Tarsel::CTarselMessageResult,
-                                                public Tarsel::CTarselMessageResultTypes {
+                                                        public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCDExportBurnOptionsResult, CTarselMessageCDExportBurnOptions)
 

@@ -5,7 +5,7 @@
 #include "Messages/framework/TarselMessage.h"
 
 class TSL_API CTarselMessageCDExportCDFormatNotification : public Tarsel::CTarselMessageAsync,
-                                                   public Tarsel::CTarselMessageTypes {
+                                                           public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCDExportCDFormatNotificationMessageType : long { Type1 = 1, Type2 = 2, Type4 = 4 };
     enum CTarselMessageCDExportCDFormatNotificationMisc1MessageType : long { Type3 = 3 };

@@ -7,7 +7,7 @@
 class CTarselMessageCDExportCommandsResult;
 
 class TSL_API CTarselMessageCDExportCommands : public Tarsel::CTarselMessageSync<CTarselMessageCDExportCommandsResult>,
-                                       public Tarsel::CTarselMessageTypes {
+                                               public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCDExportCommandsMessageType : long { Type1 = 1, Type2 = 2, Type3 = 3 };
 
@@ -16,7 +16,7 @@ public:
 };
 
 class TSL_API CTarselMessageCDExportCommandsResult : public Tarsel::CTarselMessageResult,
-                                             public Tarsel::CTarselMessageResultTypes {
+                                                     public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCDExportCommandsResult, CTarselMessageCDExportCommands)
 };

@@ -5,7 +5,7 @@
 #include "Messages/framework/TarselMessage.h"
 
 class TSL_API CTarselMessageCDExportConversionNotification : public Tarsel::CTarselMessageAsync,
-                                                     public Tarsel::CTarselMessageTypes {
+                                                             public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCDExportConversionNotificationMessageType : long { Type1 = 1, Type2 = 2, Type3 = 3, Type5 = 5 };
     enum CTarselMessageCDExportConversionNotificationMisc1MessageType : long { Type4 = 4 };

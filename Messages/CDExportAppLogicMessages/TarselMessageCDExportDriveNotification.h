@@ -3,7 +3,8 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class TSL_API CTarselMessageCDExportDriveNotification : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageCDExportDriveNotification : public Tarsel::CTarselMessageAsync,
+                                                        public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCDExportDriveNotificationMessageType : long { Type1 = 1, Type2 = 2 };
 

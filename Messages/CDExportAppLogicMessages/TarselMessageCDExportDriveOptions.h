@@ -8,8 +8,9 @@
 
 class CTarselMessageCDExportDriveOptionsResult;
 
-class TSL_API CTarselMessageCDExportDriveOptions : public Tarsel::CTarselMessageSync<CTarselMessageCDExportDriveOptionsResult>,
-                                           public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageCDExportDriveOptions
+    : public Tarsel::CTarselMessageSync<CTarselMessageCDExportDriveOptionsResult>,
+      public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCDExportDriveOptionsMessageType : long { Type1 = 1 };
     enum CTarselMessageCDExportDriveOptionsMisc1MessageType : long { Type2 = 2 };
@@ -27,7 +28,7 @@ private:
 };
 
 class TSL_API CTarselMessageCDExportDriveOptionsResult : public Tarsel::CTarselMessageResult,
-                                                 public Tarsel::CTarselMessageResultTypes {
+                                                         public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCDExportDriveOptionsResult, CTarselMessageCDExportDriveOptions)
 };

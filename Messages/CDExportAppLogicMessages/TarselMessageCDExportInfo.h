@@ -11,7 +11,7 @@
 class CTarselMessageCDExportInfoResult;
 
 class TSL_API CTarselMessageCDExportInfo : public Tarsel::CTarselMessageSync<CTarselMessageCDExportInfoResult>,
-                                   public Tarsel::CTarselMessageTypes {
+                                           public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCDExportInfoMessageType : long { Type1 = 1, Type2 = 2, Type3 = 3 };
     enum CTarselMessageCDExportInfoMisc1MessageType : long { Type4 = 4 };
@@ -30,7 +30,8 @@ private:
     long m_DriveID = 0;
 };
 
-class TSL_API CTarselMessageCDExportInfoResult : public Tarsel::CTarselMessageResult, public Tarsel::CTarselMessageResultTypes {
+class TSL_API CTarselMessageCDExportInfoResult : public Tarsel::CTarselMessageResult,
+                                                 public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCDExportInfoResult, CTarselMessageCDExportInfo)
 

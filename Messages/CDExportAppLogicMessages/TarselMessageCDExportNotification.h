@@ -4,7 +4,8 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class TSL_API CTarselMessageCDExportNotification : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageCDExportNotification : public Tarsel::CTarselMessageAsync,
+                                                   public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCDExportNotificationMessageType : long { Type1 = 1, Type2 = 2, Type3 = 3, Type5 = 5 };
     enum CTarselMessageCDExportNotificationMisc1MessageType : long { Type4 = 4 };

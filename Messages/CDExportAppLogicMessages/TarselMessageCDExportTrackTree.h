@@ -8,8 +8,9 @@
 
 class CTarselMessageCDExportTrackTreeResult;
 
-class TSL_API CTarselMessageCDExportTrackTree : public Tarsel::CTarselMessageSync<CTarselMessageCDExportTrackTreeResult>,
-                                        public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageCDExportTrackTree
+    : public Tarsel::CTarselMessageSync<CTarselMessageCDExportTrackTreeResult>,
+      public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCDExportTrackTreeMessageType : long { Type1 = 1, Type2 = 2 };
     enum CTarselMessageCDExportTrackTreeMisc1MessageType : long { Type3 = 3 };
@@ -25,7 +26,7 @@ private:
 };
 
 class TSL_API CTarselMessageCDExportTrackTreeResult : public Tarsel::CTarselMessageResult,
-                                              public Tarsel::CTarselMessageResultTypes {
+                                                      public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCDExportTrackTreeResult, CTarselMessageCDExportTrackTree)
 };

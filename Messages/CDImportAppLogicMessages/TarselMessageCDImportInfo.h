@@ -11,7 +11,7 @@
 class CTarselMessageCDImportInfoResult;
 
 class TSL_API CTarselMessageCDImportInfo : public Tarsel::CTarselMessageSync<CTarselMessageCDImportInfoResult>,
-                                   public Tarsel::CTarselMessageTypes {
+                                           public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCDImportInfoMessageType : long { Type1 = 1, Type4 = 4, Type5 = 5, Type6 = 6, Type7 = 7 };
     enum CTarselMessageCDImportInfoMisc1MessageType : long { Type2 = 2 };
@@ -42,7 +42,8 @@ private:
     std::vector<long> m_VbrQualityLevels;
 };
 
-class TSL_API CTarselMessageCDImportInfoResult : public Tarsel::CTarselMessageResult, public Tarsel::CTarselMessageResultTypes {
+class TSL_API CTarselMessageCDImportInfoResult : public Tarsel::CTarselMessageResult,
+                                                 public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCDImportInfoResult, CTarselMessageCDImportInfo)
 

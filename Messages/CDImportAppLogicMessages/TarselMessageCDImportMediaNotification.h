@@ -3,7 +3,8 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class TSL_API CTarselMessageCDImportMediaNotification : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageCDImportMediaNotification : public Tarsel::CTarselMessageAsync,
+                                                        public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCDImportMediaNotificationMessageType : long { Type1 = 1 };
 

@@ -11,7 +11,7 @@
 class CTarselMessageCDImportOptionsResult;
 
 class TSL_API CTarselMessageCDImportOptions : public Tarsel::CTarselMessageSync<CTarselMessageCDImportOptionsResult>,
-                                      public Tarsel::CTarselMessageTypes {
+                                              public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCDImportOptionsMessageType : long { Type1 = 1 };
     enum CTarselMessageCDImportOptionsMisc1MessageType : long { Type2 = 2 };
@@ -55,7 +55,7 @@ private:
 };
 
 class TSL_API CTarselMessageCDImportOptionsResult : public Tarsel::CTarselMessageResult,
-                                            public Tarsel::CTarselMessageResultTypes {
+                                                    public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCDImportOptionsResult, CTarselMessageCDImportOptions)
 };

@@ -10,8 +10,9 @@
 
 class CTarselMessageCDImportTrackInfoResult;
 
-class TSL_API CTarselMessageCDImportTrackInfo : public Tarsel::CTarselMessageSync<CTarselMessageCDImportTrackInfoResult>,
-                                        public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageCDImportTrackInfo
+    : public Tarsel::CTarselMessageSync<CTarselMessageCDImportTrackInfoResult>,
+      public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCDImportTrackInfoMessageType : long { Type1 = 1 };
     enum CTarselMessageCDImportTrackInfoMisc1MessageType : long { Type2 = 2 };
@@ -52,7 +53,7 @@ private:
 };
 
 class TSL_API CTarselMessageCDImportTrackInfoResult : public Tarsel::CTarselMessageResult,
-                                              public Tarsel::CTarselMessageResultTypes {
+                                                      public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCDImportTrackInfoResult, CTarselMessageCDImportTrackInfo)
 

@@ -4,7 +4,8 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class TSL_API CTarselMessageCDImportTrackNotification : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageCDImportTrackNotification : public Tarsel::CTarselMessageAsync,
+                                                        public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCDImportTrackNotificationMessageType : long { Type1 = 1, Type2 = 2, Type3 = 3, Type5 = 5 };
     enum CTarselMessageCDImportTrackNotificationMisc1MessageType : long { Type4 = 4 };

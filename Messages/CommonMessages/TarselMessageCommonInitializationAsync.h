@@ -6,7 +6,8 @@
 
 #include <string>
 
-class TSL_API CTarselMessageCommonInitializationAsync : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageCommonInitializationAsync : public Tarsel::CTarselMessageAsync,
+                                                        public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCommonInitializationAsyncMessageType : long { Type1 = 1 };
     enum CTarselMessageCommonInitializationAsyncMisc1MessageType : long {

@@ -23,7 +23,7 @@ private:
 };
 
 class TSL_API CTarselMessageCommonLocalizationSyncResult : public Tarsel::CTarselMessageResult,
-                                                   public Tarsel::CTarselMessageResultTypes {
+                                                           public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCommonLocalizationSyncResult, CTarselMessageCommonLocalizationSync)
 

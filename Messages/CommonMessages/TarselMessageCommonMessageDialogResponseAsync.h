@@ -8,7 +8,7 @@
 #include <string>
 
 class TSL_API CTarselMessageCommonMessageDialogResponseAsync : public Tarsel::CTarselMessageAsync,
-                                                       public Tarsel::CTarselMessageTypes {
+                                                               public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCommonMessageDialogResponseAsyncMessageType : long { Type1 = 1 };
     enum CTarselMessageCommonMessageDialogResponseAsyncMisc1MessageType : long { Type2 = 2 };

@@ -10,7 +10,7 @@
 #include <vector>
 
 class TSL_API CTarselMessageCommonShowMessageDialogAsync : public Tarsel::CTarselMessageAsync,
-                                                   public Tarsel::CTarselMessageTypes {
+                                                           public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCommonShowMessageDialogAsyncMessageType : long { Type1 = 1 };
     enum CTarselMessageCommonShowMessageDialogAsyncMisc1MessageType : long { Type2 = 2 };

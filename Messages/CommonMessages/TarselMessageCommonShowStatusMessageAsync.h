@@ -10,7 +10,7 @@
 #include <vector>
 
 class TSL_API CTarselMessageCommonShowStatusMessageAsync : public Tarsel::CTarselMessageAsync,
-                                                   public Tarsel::CTarselMessageTypes {
+                                                           public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCommonShowStatusMessageAsyncMessageType : long { Type1 = 1, Type3 = 3 };
     enum CTarselMessageCommonShowStatusMessageAsyncMisc1MessageType : long { Type2 = 2 };

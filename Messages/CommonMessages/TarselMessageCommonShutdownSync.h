@@ -5,8 +5,9 @@
 
 class CTarselMessageCommonShutdownSyncResult;
 
-class TSL_API CTarselMessageCommonShutdownSync : public Tarsel::CTarselMessageSync<CTarselMessageCommonShutdownSyncResult>,
-                                         public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageCommonShutdownSync
+    : public Tarsel::CTarselMessageSync<CTarselMessageCommonShutdownSyncResult>,
+      public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCommonShutdownSyncMessageType : long { Type1 = 1, Type2 = 2 };
 
@@ -15,7 +16,7 @@ public:
 };
 
 class TSL_API CTarselMessageCommonShutdownSyncResult : public Tarsel::CTarselMessageResult,
-                                               public Tarsel::CTarselMessageResultTypes {
+                                                       public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCommonShutdownSyncResult, CTarselMessageCommonShutdownSync)
 

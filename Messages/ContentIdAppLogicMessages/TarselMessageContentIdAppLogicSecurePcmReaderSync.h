@@ -39,7 +39,7 @@ private:
 };
 
 class TSL_API CTarselMessageContentIdAppLogicSecurePcmReaderSyncResult : public Tarsel::CTarselMessageResult,
-                                                                 public Tarsel::CTarselMessageResultTypes {
+                                                                         public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageContentIdAppLogicSecurePcmReaderSyncResult,
                CTarselMessageContentIdAppLogicSecurePcmReaderSync)

@@ -9,8 +9,9 @@
 
 class CTarselMessageConversionCDDriveResult;
 
-class TSL_API CTarselMessageConversionCDDrive : public Tarsel::CTarselMessageSync<CTarselMessageConversionCDDriveResult>,
-                                        public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageConversionCDDrive
+    : public Tarsel::CTarselMessageSync<CTarselMessageConversionCDDriveResult>,
+      public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageConversionCDDriveMessageType : long { Type1 = 1, Type10 = 10 };
     enum CTarselMessageConversionCDDriveMisc1MessageType : long { Type2 = 2 };
@@ -51,7 +52,7 @@ private:
 };
 
 class TSL_API CTarselMessageConversionCDDriveResult : public Tarsel::CTarselMessageResult,
-                                              public Tarsel::CTarselMessageResultTypes {
+                                                      public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageConversionCDDriveResult, CTarselMessageConversionCDDrive)
 

@@ -6,7 +6,7 @@
 #include <string>
 
 class TSL_API CTarselMessageConversionCDDriveNotification : public Tarsel::CTarselMessageAsync,
-                                                    public Tarsel::CTarselMessageTypes {
+                                                            public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageConversionCDDriveNotificationMessageType : long { Type1 = 1, Type2 = 2, Type3 = 3, Type4 = 4 };
 

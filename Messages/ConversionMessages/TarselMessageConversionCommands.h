@@ -5,7 +5,8 @@
 
 #include <string>
 
-class TSL_API CTarselMessageConversionCommands : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageConversionCommands : public Tarsel::CTarselMessageAsync,
+                                                 public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageConversionCommandsMessageType : long { Type1 = 1, Type2 = 2, Type3 = 3 };
 

@@ -78,7 +78,7 @@ private:
 };
 
 class TSL_API CTarselMessageConversionInitializationResult : public Tarsel::CTarselMessageResult,
-                                                     public Tarsel::CTarselMessageResultTypes {
+                                                             public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageConversionInitializationResult, CTarselMessageConversionInitialization)
 

@@ -5,7 +5,8 @@
 
 #include <string>
 
-class TSL_API CTarselMessageConversionNotification : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageConversionNotification : public Tarsel::CTarselMessageAsync,
+                                                     public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageConversionNotificationMessageType : long {
         Type1 = 1,

@@ -7,7 +7,7 @@
 #include <string>
 
 class TSL_API CTarselMessageConversionTrackNotification : public Tarsel::CTarselMessageAsync,
-                                                  public Tarsel::CTarselMessageTypes {
+                                                          public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageConversionTrackNotificationMessageType : long {
         Type1 = 1,

@@ -37,7 +37,7 @@ private:
 };
 
 class TSL_API CTarselMessageConversionTrackQueryMetadataResult : public Tarsel::CTarselMessageResult,
-                                                         public Tarsel::CTarselMessageResultTypes {
+                                                                 public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageConversionTrackQueryMetadataResult, CTarselMessageConversionTrackQueryMetadata)
 

@@ -28,7 +28,7 @@ private:
 };
 
 class TSL_API CTarselMessageConversionTrackQueryVideoInfoResult : public Tarsel::CTarselMessageResult,
-                                                          public Tarsel::CTarselMessageResultTypes {
+                                                                  public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageConversionTrackQueryVideoInfoResult, CTarselMessageConversionTrackQueryVideoInfo)
 

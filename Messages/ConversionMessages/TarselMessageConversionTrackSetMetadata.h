@@ -7,7 +7,7 @@
 #include <string>
 
 class TSL_API CTarselMessageConversionTrackSetMetadata : public Tarsel::CTarselMessageAsync,
-                                                 public Tarsel::CTarselMessageTypes {
+                                                         public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageConversionTrackSetMetadataMessageType : long { Type1 = 1 };
     enum CTarselMessageConversionTrackSetMetadataMisc1MessageType : long { Type2 = 2 };

@@ -19,7 +19,7 @@ public:
 };
 
 class TSL_API CTarselMessageCoreAppLogicKivSearchSyncResult : public Tarsel::CTarselMessageResult,
-                                                      public Tarsel::CTarselMessageResultTypes {
+                                                              public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCoreAppLogicKivSearchSyncResult, CTarselMessageCoreAppLogicKivSearchSync)
 

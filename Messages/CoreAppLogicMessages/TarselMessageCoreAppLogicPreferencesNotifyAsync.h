@@ -6,7 +6,7 @@
 #include <string>
 
 class TSL_API CTarselMessageCoreAppLogicPreferencesNotifyAsync : public Tarsel::CTarselMessageAsync,
-                                                         public Tarsel::CTarselMessageTypes {
+                                                                 public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCoreAppLogicPreferencesNotifyAsyncMessageType : long { Type1 = 1 };
 

@@ -41,7 +41,7 @@ private:
 };
 
 class TSL_API CTarselMessageCoreAppLogicPreferencesSyncResult : public Tarsel::CTarselMessageResult,
-                                                        public Tarsel::CTarselMessageResultTypes {
+                                                                public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCoreAppLogicPreferencesSyncResult, CTarselMessageCoreAppLogicPreferencesSync)
 

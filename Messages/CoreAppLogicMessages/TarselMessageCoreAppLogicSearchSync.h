@@ -27,7 +27,7 @@ private:
 };
 
 class TSL_API CTarselMessageCoreAppLogicSearchSyncResult : public Tarsel::CTarselMessageResult,
-                                                   public Tarsel::CTarselMessageResultTypes {
+                                                           public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCoreAppLogicSearchSyncResult, CTarselMessageCoreAppLogicSearchSync)
 

@@ -24,7 +24,7 @@ private:
 };
 
 class TSL_API CTarselMessageCoreAppLogicSettingsSyncResult : public Tarsel::CTarselMessageResult,
-                                                     public Tarsel::CTarselMessageResultTypes {
+                                                             public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCoreAppLogicSettingsSyncResult, CTarselMessageCoreAppLogicSettingsSync)
 };

@@ -60,7 +60,7 @@ private:
 };
 
 class TSL_API CTarselMessageCoreAppLogicSourceManagementSyncResult : public Tarsel::CTarselMessageResult,
-                                                             public Tarsel::CTarselMessageResultTypes {
+                                                                     public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCoreAppLogicSourceManagementSyncResult, CTarselMessageCoreAppLogicSourceManagementSync)
 

@@ -5,7 +5,7 @@
 #include "Messages/framework/TarselMessage.h"
 
 class TSL_API CTarselMessageCoreAppLogicSourceNotifyAsync : public Tarsel::CTarselMessageAsync,
-                                                    public Tarsel::CTarselMessageTypes {
+                                                            public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCoreAppLogicSourceNotifyAsyncMessageType : long { Type1 = 1 };
     enum CTarselMessageCoreAppLogicSourceNotifyAsyncMisc1MessageType : long { Type2 = 2, Type3 = 3 };

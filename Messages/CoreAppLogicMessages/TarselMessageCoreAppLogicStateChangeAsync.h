@@ -5,7 +5,7 @@
 #include "Messages/framework/TarselMessage.h"
 
 class TSL_API CTarselMessageCoreAppLogicStateChangeAsync : public Tarsel::CTarselMessageAsync,
-                                                   public Tarsel::CTarselMessageTypes {
+                                                           public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageCoreAppLogicStateChangeAsyncMessageType : long { Type1 = 1 };
     enum CTarselMessageCoreAppLogicStateChangeAsyncMisc1MessageType : long { Type2 = 2 };

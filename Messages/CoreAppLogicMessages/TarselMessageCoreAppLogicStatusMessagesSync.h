@@ -31,7 +31,7 @@ private:
 };
 
 class TSL_API CTarselMessageCoreAppLogicStatusMessagesSyncResult : public Tarsel::CTarselMessageResult,
-                                                           public Tarsel::CTarselMessageResultTypes {
+                                                                   public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageCoreAppLogicStatusMessagesSyncResult, CTarselMessageCoreAppLogicStatusMessagesSync)
 

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-class TSL_API CTarselMessageDeviceContentManagement : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageDeviceContentManagement : public Tarsel::CTarselMessageAsync,
+                                                      public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageDeviceContentManagementMessageType : long { Type1 = 1, Type7 = 7, Type8 = 8 };
     enum CTarselMessageDeviceContentManagementMisc1MessageType : long { Type2 = 2 };

@@ -8,7 +8,7 @@
 #include <vector>
 
 class TSL_API CTarselMessageDeviceContentManagementNotify : public Tarsel::CTarselMessageAsync,
-                                                    public Tarsel::CTarselMessageTypes {
+                                                            public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageDeviceContentManagementNotifyMessageType : long { Type1 = 1 };
     enum CTarselMessageDeviceContentManagementNotifyMisc1MessageType : long { Type2 = 2, Type4 = 4 };

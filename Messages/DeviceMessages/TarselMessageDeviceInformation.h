@@ -10,8 +10,9 @@
 
 class CTarselMessageDeviceInformationResult;
 
-class TSL_API CTarselMessageDeviceInformation : public Tarsel::CTarselMessageSync<CTarselMessageDeviceInformationResult>,
-                                        public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageDeviceInformation
+    : public Tarsel::CTarselMessageSync<CTarselMessageDeviceInformationResult>,
+      public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageDeviceInformationMessageType : long { Type1 = 1, Type2 = 2, Type5 = 5, Type6 = 6, Type8 = 8 };
     enum CTarselMessageDeviceInformationMisc1MessageType : long { Type3 = 3 };
@@ -55,7 +56,7 @@ private:
 };
 
 class TSL_API CTarselMessageDeviceInformationResult : public Tarsel::CTarselMessageResult,
-                                              public Tarsel::CTarselMessageResultTypes {
+                                                      public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageDeviceInformationResult, CTarselMessageDeviceInformation)
 

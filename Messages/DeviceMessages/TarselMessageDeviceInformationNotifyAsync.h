@@ -6,7 +6,7 @@
 #include <string>
 
 class TSL_API CTarselMessageDeviceInformationNotifyAsync : public Tarsel::CTarselMessageAsync,
-                                                   public Tarsel::CTarselMessageTypes {
+                                                           public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageDeviceInformationNotifyAsyncMessageType : long { Type1 = 1 };
 

@@ -6,7 +6,8 @@
 
 #include <string>
 
-class TSL_API CTarselMessageDeviceKeystowRegistration : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageDeviceKeystowRegistration : public Tarsel::CTarselMessageAsync,
+                                                        public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageDeviceKeystowRegistrationMessageType : long { Type1 = 1 };
     enum CTarselMessageDeviceKeystowRegistrationMisc1MessageType : long { Type2 = 2, Type3 = 3 };

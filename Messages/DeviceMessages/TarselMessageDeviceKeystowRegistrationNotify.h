@@ -7,7 +7,7 @@
 #include <string>
 
 class TSL_API CTarselMessageDeviceKeystowRegistrationNotify : public Tarsel::CTarselMessageAsync,
-                                                      public Tarsel::CTarselMessageTypes {
+                                                              public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageDeviceKeystowRegistrationNotifyMessageType : long { Type1 = 1 };
     enum CTarselMessageDeviceKeystowRegistrationNotifyMisc1MessageType : long { Type2 = 2 };

@@ -6,7 +6,8 @@
 
 #include <string>
 
-class TSL_API CTarselMessageDeviceMarlinRegistration : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageDeviceMarlinRegistration : public Tarsel::CTarselMessageAsync,
+                                                       public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageDeviceMarlinRegistrationMessageType : long { Type1 = 1 };
     enum CTarselMessageDeviceMarlinRegistrationMisc1MessageType : long { Type2 = 2 };

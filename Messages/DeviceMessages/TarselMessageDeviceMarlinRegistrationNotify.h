@@ -7,7 +7,7 @@
 #include <string>
 
 class TSL_API CTarselMessageDeviceMarlinRegistrationNotify : public Tarsel::CTarselMessageAsync,
-                                                     public Tarsel::CTarselMessageTypes {
+                                                             public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageDeviceMarlinRegistrationNotifyMessageType : long {
         Type1 = 1,

@@ -7,7 +7,7 @@
 class CTarselMessageDeviceMediaResult;
 
 class TSL_API CTarselMessageDeviceMedia : public Tarsel::CTarselMessageSync<CTarselMessageDeviceMediaResult>,
-                                  public Tarsel::CTarselMessageTypes {
+                                          public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageDeviceMediaMessageType : long { Type1 = 1, Type2 = 2 };
 
@@ -20,7 +20,8 @@ private:
     long m_DeviceID = 0;
 };
 
-class TSL_API CTarselMessageDeviceMediaResult : public Tarsel::CTarselMessageResult, public Tarsel::CTarselMessageResultTypes {
+class TSL_API CTarselMessageDeviceMediaResult : public Tarsel::CTarselMessageResult,
+                                                public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageDeviceMediaResult, CTarselMessageDeviceMedia)
 

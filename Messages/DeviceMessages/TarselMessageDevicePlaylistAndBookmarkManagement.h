@@ -8,7 +8,7 @@
 #include <vector>
 
 class TSL_API CTarselMessageDevicePlaylistAndBookmarkManagement : public Tarsel::CTarselMessageAsync,
-                                                          public Tarsel::CTarselMessageTypes {
+                                                                  public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageDevicePlaylistAndBookmarkManagementMessageType : long { Type1 = 1 };
     enum CTarselMessageDevicePlaylistAndBookmarkManagementMisc1MessageType : long { Type2 = 2 };

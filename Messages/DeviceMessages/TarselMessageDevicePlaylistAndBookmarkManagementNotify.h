@@ -7,7 +7,7 @@
 #include <vector>
 
 class TSL_API CTarselMessageDevicePlaylistAndBookmarkManagementNotify : public Tarsel::CTarselMessageAsync,
-                                                                public Tarsel::CTarselMessageTypes {
+                                                                        public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageDevicePlaylistAndBookmarkManagementNotifyMessageType : long { Type1 = 1 };
     enum CTarselMessageDevicePlaylistAndBookmarkManagementNotifyMisc1MessageType : long { Type2 = 2 };

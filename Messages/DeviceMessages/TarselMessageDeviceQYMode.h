@@ -7,7 +7,7 @@
 class CTarselMessageDeviceQYModeResult;
 
 class TSL_API CTarselMessageDeviceQYMode : public Tarsel::CTarselMessageSync<CTarselMessageDeviceQYModeResult>,
-                                   public Tarsel::CTarselMessageTypes {
+                                           public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageDeviceQYModeMessageType : long { Type1 = 1 };
     enum CTarselMessageDeviceQYModeMisc1MessageType : long { Type2 = 2 };
@@ -24,7 +24,8 @@ private:
     long m_Mode = 0;
 };
 
-class TSL_API CTarselMessageDeviceQYModeResult : public Tarsel::CTarselMessageResult, public Tarsel::CTarselMessageResultTypes {
+class TSL_API CTarselMessageDeviceQYModeResult : public Tarsel::CTarselMessageResult,
+                                                 public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageDeviceQYModeResult, CTarselMessageDeviceQYMode)
 

@@ -10,8 +10,9 @@
 
 class CTarselMessageDeviceQueryContentResult;
 
-class TSL_API CTarselMessageDeviceQueryContent : public Tarsel::CTarselMessageSync<CTarselMessageDeviceQueryContentResult>,
-                                         public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageDeviceQueryContent
+    : public Tarsel::CTarselMessageSync<CTarselMessageDeviceQueryContentResult>,
+      public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageDeviceQueryContentMessageType : long { Type1 = 1, Type13 = 13, Type14 = 14 };
     enum CTarselMessageDeviceQueryContentMisc1MessageType : long { Type2 = 2 };
@@ -51,7 +52,7 @@ private:
 };
 
 class TSL_API CTarselMessageDeviceQueryContentResult : public Tarsel::CTarselMessageResult,
-                                               public Tarsel::CTarselMessageResultTypes {
+                                                       public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageDeviceQueryContentResult, CTarselMessageDeviceQueryContent)
 

@@ -10,8 +10,9 @@
 
 class CTarselMessageDeviceQueryMetadataResult;
 
-class TSL_API CTarselMessageDeviceQueryMetadata : public Tarsel::CTarselMessageSync<CTarselMessageDeviceQueryMetadataResult>,
-                                          public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageDeviceQueryMetadata
+    : public Tarsel::CTarselMessageSync<CTarselMessageDeviceQueryMetadataResult>,
+      public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageDeviceQueryMetadataMessageType : long { Type1 = 1, Type3 = 3, Type5 = 5 };
     enum CTarselMessageDeviceQueryMetadataMisc1MessageType : long { Type2 = 2 };
@@ -83,7 +84,7 @@ private:
 };
 
 class TSL_API CTarselMessageDeviceQueryMetadataResult : public Tarsel::CTarselMessageResult,
-                                                public Tarsel::CTarselMessageResultTypes {
+                                                        public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageDeviceQueryMetadataResult, CTarselMessageDeviceQueryMetadata)
 

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-class TSL_API CTarselMessageDeviceQueryMetadataAsync : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageDeviceQueryMetadataAsync : public Tarsel::CTarselMessageAsync,
+                                                       public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageDeviceQueryMetadataAsyncMessageType : long { Type1 = 1 };
 

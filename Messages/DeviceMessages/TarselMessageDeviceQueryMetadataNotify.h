@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-class TSL_API CTarselMessageDeviceQueryMetadataNotify : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageDeviceQueryMetadataNotify : public Tarsel::CTarselMessageAsync,
+                                                        public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageDeviceQueryMetadataNotifyMessageType : long { Type1 = 1 };
 

@@ -9,7 +9,7 @@
 class CTarselMessageDeviceSystemInfoResult;
 
 class TSL_API CTarselMessageDeviceSystemInfo : public Tarsel::CTarselMessageSync<CTarselMessageDeviceSystemInfoResult>,
-                                       public Tarsel::CTarselMessageTypes {
+                                               public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageDeviceSystemInfoMessageType : long { Type1 = 1, Type2 = 2 };
 
@@ -18,7 +18,7 @@ public:
 };
 
 class TSL_API CTarselMessageDeviceSystemInfoResult : public Tarsel::CTarselMessageResult,
-                                             public Tarsel::CTarselMessageResultTypes {
+                                                     public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageDeviceSystemInfoResult, CTarselMessageDeviceSystemInfo)
 

@@ -6,7 +6,8 @@
 
 #include <string>
 
-class TSL_API CTarselMessageDeviceSystemNotify : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageDeviceSystemNotify : public Tarsel::CTarselMessageAsync,
+                                                 public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageDeviceSystemNotifyMessageType : long { Type1 = 1 };
     enum CTarselMessageDeviceSystemNotifyMisc1MessageType : long { Type2 = 2 };

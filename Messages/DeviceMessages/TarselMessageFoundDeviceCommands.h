@@ -4,7 +4,8 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class TSL_API CTarselMessageFoundDeviceCommands : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageFoundDeviceCommands : public Tarsel::CTarselMessageAsync,
+                                                  public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundDeviceCommandsMessageType : long { Type1 = 1, Type2 = 2, Type3 = 3 };
 

@@ -6,7 +6,8 @@
 
 #include <string>
 
-class TSL_API CTarselMessageFoundDeviceInitialize : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageFoundDeviceInitialize : public Tarsel::CTarselMessageAsync,
+                                                    public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundDeviceInitializeMessageType : long { Type1 = 1 };
 

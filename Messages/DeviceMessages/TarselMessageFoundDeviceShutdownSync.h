@@ -17,7 +17,7 @@ public:
 };
 
 class TSL_API CTarselMessageFoundDeviceShutdownSyncResult : public Tarsel::CTarselMessageResult,
-                                                    public Tarsel::CTarselMessageResultTypes {
+                                                            public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundDeviceShutdownSyncResult, CTarselMessageFoundDeviceShutdownSync)
 

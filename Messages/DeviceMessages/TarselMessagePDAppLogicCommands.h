@@ -6,7 +6,8 @@
 
 #include <string>
 
-class TSL_API CTarselMessagePDAppLogicCommands : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessagePDAppLogicCommands : public Tarsel::CTarselMessageAsync,
+                                                 public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessagePDAppLogicCommandsMessageType : long { Type1 = 1, Type2 = 2, Type4 = 4, Type5 = 5 };
     enum CTarselMessagePDAppLogicCommandsMisc1MessageType : long { Type3 = 3 };

@@ -7,7 +7,7 @@
 #include <string>
 
 class TSL_API CTarselMessagePDAppLogicDeviceInformation : public Tarsel::CTarselMessageAsync,
-                                                  public Tarsel::CTarselMessageTypes {
+                                                          public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessagePDAppLogicDeviceInformationMessageType : long { Type1 = 1 };
 

@@ -6,7 +6,7 @@
 #include <string>
 
 class TSL_API CTarselMessagePDAppLogicDeviceInformationNotify : public Tarsel::CTarselMessageAsync,
-                                                        public Tarsel::CTarselMessageTypes {
+                                                                public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessagePDAppLogicDeviceInformationNotifyMessageType : long { Type1 = 1 };
 

@@ -48,7 +48,7 @@ private:
 };
 
 class TSL_API CTarselMessagePDAppLogicDeviceInformationSyncResult : public Tarsel::CTarselMessageResult,
-                                                            public Tarsel::CTarselMessageResultTypes {
+                                                                    public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessagePDAppLogicDeviceInformationSyncResult, CTarselMessagePDAppLogicDeviceInformationSync)
 

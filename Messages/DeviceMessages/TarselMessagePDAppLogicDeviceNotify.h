@@ -6,7 +6,8 @@
 
 #include <string>
 
-class TSL_API CTarselMessagePDAppLogicDeviceNotify : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessagePDAppLogicDeviceNotify : public Tarsel::CTarselMessageAsync,
+                                                     public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessagePDAppLogicDeviceNotifyMessageType : long { Type1 = 1 };
     enum CTarselMessagePDAppLogicDeviceNotifyMisc1MessageType : long { Type2 = 2, Type3 = 3, Type4 = 4, Type5 = 5 };

@@ -6,7 +6,8 @@
 
 #include <string>
 
-class TSL_API CTarselMessagePDAppLogicTransferNotify : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessagePDAppLogicTransferNotify : public Tarsel::CTarselMessageAsync,
+                                                       public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessagePDAppLogicTransferNotifyMessageType : long { Type1 = 1, Type16 = 16 };
     enum CTarselMessagePDAppLogicTransferNotifyMisc1MessageType : long { Type2 = 2, Type17 = 17 };

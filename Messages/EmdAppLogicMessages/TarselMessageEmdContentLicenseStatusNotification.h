@@ -5,7 +5,7 @@
 #include "Messages/framework/TarselMessage.h"
 
 class TSL_API CTarselMessageEmdContentLicenseStatusNotification : public Tarsel::CTarselMessageAsync,
-                                                          public Tarsel::CTarselMessageTypes {
+                                                                  public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageEmdContentLicenseStatusNotificationMessageType : long { Type1 = 1, Type3 = 3 };
     enum CTarselMessageEmdContentLicenseStatusNotificationMisc1MessageType : long { Type2 = 2 };

@@ -8,7 +8,7 @@
 #include <string>
 
 class TSL_API CTarselMessageEmdDeliveryGroupStatusNotification : public Tarsel::CTarselMessageAsync,
-                                                         public Tarsel::CTarselMessageTypes {
+                                                                 public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageEmdDeliveryGroupStatusNotificationMessageType : long { Type1 = 1 };
     enum CTarselMessageEmdDeliveryGroupStatusNotificationMisc1MessageType : long { Type2 = 2 };

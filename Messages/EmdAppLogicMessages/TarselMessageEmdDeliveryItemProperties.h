@@ -29,7 +29,7 @@ private:
 };
 
 class TSL_API CTarselMessageEmdDeliveryItemPropertiesResult : public Tarsel::CTarselMessageResult,
-                                                      public Tarsel::CTarselMessageResultTypes {
+                                                              public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageEmdDeliveryItemPropertiesResult, CTarselMessageEmdDeliveryItemProperties)
 

@@ -8,7 +8,7 @@
 #include <string>
 
 class TSL_API CTarselMessageEmdDeliveryItemStatusNotification : public Tarsel::CTarselMessageAsync,
-                                                        public Tarsel::CTarselMessageTypes {
+                                                                public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageEmdDeliveryItemStatusNotificationMessageType : long {
         Type1 = 1,

@@ -7,7 +7,7 @@
 #include <string>
 
 class TSL_API CTarselMessageEmdGlobalDeliveryManagementAsync : public Tarsel::CTarselMessageAsync,
-                                                       public Tarsel::CTarselMessageTypes {
+                                                               public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageEmdGlobalDeliveryManagementAsyncMessageType : long { Type1 = 1 };
     enum CTarselMessageEmdGlobalDeliveryManagementAsyncMisc1MessageType : long { Type2 = 2 };

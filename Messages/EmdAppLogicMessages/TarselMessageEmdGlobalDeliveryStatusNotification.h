@@ -8,7 +8,7 @@
 #include <string>
 
 class TSL_API CTarselMessageEmdGlobalDeliveryStatusNotification : public Tarsel::CTarselMessageAsync,
-                                                          public Tarsel::CTarselMessageTypes {
+                                                                  public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageEmdGlobalDeliveryStatusNotificationMessageType : long { Type1 = 1, Type3 = 3 };
     enum CTarselMessageEmdGlobalDeliveryStatusNotificationMisc1MessageType : long { Type2 = 2, Type4 = 4 };

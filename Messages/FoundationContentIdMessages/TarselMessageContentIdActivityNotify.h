@@ -3,7 +3,8 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class TSL_API CTarselMessageContentIdActivityNotify : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageContentIdActivityNotify : public Tarsel::CTarselMessageAsync,
+                                                      public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageContentIdActivityNotifyMessageType : long { Type1 = 1, Type2 = 2 };
 

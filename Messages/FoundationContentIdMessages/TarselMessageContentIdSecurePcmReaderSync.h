@@ -38,7 +38,7 @@ private:
 };
 
 class TSL_API CTarselMessageContentIdSecurePcmReaderSyncResult : public Tarsel::CTarselMessageResult,
-                                                         public Tarsel::CTarselMessageResultTypes {
+                                                                 public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageContentIdSecurePcmReaderSyncResult, CTarselMessageContentIdSecurePcmReaderSync)
 

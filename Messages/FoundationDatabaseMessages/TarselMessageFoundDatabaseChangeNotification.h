@@ -9,7 +9,7 @@
 #include <vector>
 
 class TSL_API CTarselMessageFoundDatabaseChangeNotification : public Tarsel::CTarselMessageAsync,
-                                                      public Tarsel::CTarselMessageTypes {
+                                                              public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundDatabaseChangeNotificationMessageType : long { Type1 = 1, Type3 = 3 };
     enum CTarselMessageFoundDatabaseChangeNotificationMisc1MessageType : long { Type2 = 2 };

@@ -91,7 +91,7 @@ private:
 };
 
 class TSL_API CTarselMessageFoundDatabaseChangeObjectGroupResult : public Tarsel::CTarselMessageResult,
-                                                           public Tarsel::CTarselMessageResultTypes {
+                                                                   public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundDatabaseChangeObjectGroupResult, CTarselMessageFoundDatabaseChangeObjectGroup)
 

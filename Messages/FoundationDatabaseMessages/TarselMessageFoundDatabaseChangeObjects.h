@@ -88,7 +88,7 @@ private:
 };
 
 class TSL_API CTarselMessageFoundDatabaseChangeObjectsResult : public Tarsel::CTarselMessageResult,
-                                                       public Tarsel::CTarselMessageResultTypes {
+                                                               public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundDatabaseChangeObjectsResult, CTarselMessageFoundDatabaseChangeObjects)
 

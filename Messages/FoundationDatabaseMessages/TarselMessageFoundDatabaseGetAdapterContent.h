@@ -45,7 +45,7 @@ private:
 };
 
 class TSL_API CTarselMessageFoundDatabaseGetAdapterContentResult : public Tarsel::CTarselMessageResult,
-                                                           public Tarsel::CTarselMessageResultTypes {
+                                                                   public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundDatabaseGetAdapterContentResult, CTarselMessageFoundDatabaseGetAdapterContent)
 

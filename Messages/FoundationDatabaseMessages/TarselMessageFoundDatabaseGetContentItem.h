@@ -41,7 +41,7 @@ private:
 };
 
 class TSL_API CTarselMessageFoundDatabaseGetContentItemResult : public Tarsel::CTarselMessageResult,
-                                                        public Tarsel::CTarselMessageResultTypes {
+                                                                public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundDatabaseGetContentItemResult, CTarselMessageFoundDatabaseGetContentItem)
 };

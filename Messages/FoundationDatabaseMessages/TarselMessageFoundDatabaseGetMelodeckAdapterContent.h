@@ -71,7 +71,7 @@ private:
 };
 
 class TSL_API CTarselMessageFoundDatabaseGetMelodeckAdapterContentResult : public Tarsel::CTarselMessageResult,
-                                                                   public Tarsel::CTarselMessageResultTypes {
+                                                                           public Tarsel::CTarselMessageResultTypes {
 public:
     explicit CTarselMessageFoundDatabaseGetMelodeckAdapterContentResult(
         CTarselMessageFoundDatabaseGetMelodeckAdapterContent& request);

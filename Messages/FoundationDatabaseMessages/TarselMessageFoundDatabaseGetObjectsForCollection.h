@@ -31,7 +31,7 @@ private:
 };
 
 class TSL_API CTarselMessageFoundDatabaseGetObjectsForCollectionResult : public Tarsel::CTarselMessageResult,
-                                                                 public Tarsel::CTarselMessageResultTypes {
+                                                                         public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundDatabaseGetObjectsForCollectionResult,
                CTarselMessageFoundDatabaseGetObjectsForCollection)

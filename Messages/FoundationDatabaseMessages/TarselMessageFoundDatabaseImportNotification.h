@@ -9,7 +9,7 @@
 #include <vector>
 
 class TSL_API CTarselMessageFoundDatabaseImportNotification : public Tarsel::CTarselMessageAsync,
-                                                      public Tarsel::CTarselMessageTypes {
+                                                              public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundDatabaseImportNotificationMessageType : long { Type1 = 1 };
     enum CTarselMessageFoundDatabaseImportNotificationMisc1MessageType : long { Type2 = 2 };

@@ -32,7 +32,7 @@ private:
 };
 
 class TSL_API CTarselMessageFoundDatabaseInitializationResult : public Tarsel::CTarselMessageResult,
-                                                        public Tarsel::CTarselMessageResultTypes {
+                                                                public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundDatabaseInitializationResult, CTarselMessageFoundDatabaseInitialization)
 };

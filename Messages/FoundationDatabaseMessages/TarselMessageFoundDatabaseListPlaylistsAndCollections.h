@@ -20,7 +20,7 @@ public:
 };
 
 class TSL_API CTarselMessageFoundDatabaseListPlaylistsAndCollectionsResult : public Tarsel::CTarselMessageResult,
-                                                                     public Tarsel::CTarselMessageResultTypes {
+                                                                             public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundDatabaseListPlaylistsAndCollectionsResult,
                CTarselMessageFoundDatabaseListPlaylistsAndCollections)

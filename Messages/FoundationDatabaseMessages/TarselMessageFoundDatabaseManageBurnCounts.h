@@ -30,7 +30,7 @@ private:
 };
 
 class TSL_API CTarselMessageFoundDatabaseManageBurnCountsResult : public Tarsel::CTarselMessageResult,
-                                                          public Tarsel::CTarselMessageResultTypes {
+                                                                  public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundDatabaseManageBurnCountsResult, CTarselMessageFoundDatabaseManageBurnCounts)
 

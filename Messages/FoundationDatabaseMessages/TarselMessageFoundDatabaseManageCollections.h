@@ -50,7 +50,7 @@ private:
 };
 
 class TSL_API CTarselMessageFoundDatabaseManageCollectionsResult : public Tarsel::CTarselMessageResult,
-                                                           public Tarsel::CTarselMessageResultTypes {
+                                                                   public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundDatabaseManageCollectionsResult, CTarselMessageFoundDatabaseManageCollections)
 

@@ -81,7 +81,7 @@ private:
 };
 
 class TSL_API CTarselMessageFoundDatabaseManagePlaylistsResult : public Tarsel::CTarselMessageResult,
-                                                         public Tarsel::CTarselMessageResultTypes {
+                                                                 public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundDatabaseManagePlaylistsResult, CTarselMessageFoundDatabaseManagePlaylists)
 

@@ -57,7 +57,7 @@ private:
 };
 
 class TSL_API CTarselMessageFoundDatabaseOperateContentListSessionResult : public Tarsel::CTarselMessageResult,
-                                                                   public Tarsel::CTarselMessageResultTypes {
+                                                                           public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundDatabaseOperateContentListSessionResult,
                CTarselMessageFoundDatabaseOperateContentListSession)

@@ -69,8 +69,9 @@ private:
     std::vector<_SMelodeckContentCondition> m_Condition;  // no key: the columns travel
 };
 
-class TSL_API CTarselMessageFoundDatabaseOperateMelodeckContentListSessionResult : public Tarsel::CTarselMessageResult,
-                                                                           public Tarsel::CTarselMessageResultTypes {
+class TSL_API CTarselMessageFoundDatabaseOperateMelodeckContentListSessionResult
+    : public Tarsel::CTarselMessageResult,
+      public Tarsel::CTarselMessageResultTypes {
 public:
     // The session's state. The messages carry it as a long integer and fix no
     // names: any long is a value.

@@ -7,7 +7,7 @@
 #include <string>
 
 class TSL_API CTarselMessageFoundDatabasePlaylistChangeNotifyAsync : public Tarsel::CTarselMessageAsync,
-                                                             public Tarsel::CTarselMessageTypes {
+                                                                     public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundDatabasePlaylistChangeNotifyAsyncMessageType : long { Type1 = 1, Type2 = 2 };
     enum CTarselMessageFoundDatabasePlaylistChangeNotifyAsyncMisc1MessageType : long { Type3 = 3 };

@@ -51,7 +51,7 @@ private:
 };
 
 class TSL_API CTarselMessageFoundDatabaseSyncRatingsResult : public Tarsel::CTarselMessageResult,
-                                                     public Tarsel::CTarselMessageResultTypes {
+                                                             public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundDatabaseSyncRatingsResult, CTarselMessageFoundDatabaseSyncRatings)
 };

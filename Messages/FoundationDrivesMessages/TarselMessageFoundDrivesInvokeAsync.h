@@ -3,7 +3,8 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class TSL_API CTarselMessageFoundDrivesInvokeAsync : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageFoundDrivesInvokeAsync : public Tarsel::CTarselMessageAsync,
+                                                     public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundDrivesInvokeAsyncMessageType : long { Type1 = 1 };
 

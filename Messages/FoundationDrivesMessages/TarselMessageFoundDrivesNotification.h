@@ -4,7 +4,8 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class TSL_API CTarselMessageFoundDrivesNotification : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageFoundDrivesNotification : public Tarsel::CTarselMessageAsync,
+                                                      public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundDrivesNotificationMessageType : long { Type1 = 1 };
     enum CTarselMessageFoundDrivesNotificationMisc1MessageType : long { Type2 = 2, Type4 = 4, Type5 = 5 };

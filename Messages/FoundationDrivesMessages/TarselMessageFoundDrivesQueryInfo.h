@@ -11,8 +11,9 @@
 
 class CTarselMessageFoundDrivesQueryInfoResult;
 
-class TSL_API CTarselMessageFoundDrivesQueryInfo : public Tarsel::CTarselMessageSync<CTarselMessageFoundDrivesQueryInfoResult>,
-                                           public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageFoundDrivesQueryInfo
+    : public Tarsel::CTarselMessageSync<CTarselMessageFoundDrivesQueryInfoResult>,
+      public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundDrivesQueryInfoMessageType : long { Type1 = 1 };
     enum CTarselMessageFoundDrivesQueryInfoMisc1MessageType : long {
@@ -68,7 +69,7 @@ private:
 };
 
 class TSL_API CTarselMessageFoundDrivesQueryInfoResult : public Tarsel::CTarselMessageResult,
-                                                 public Tarsel::CTarselMessageResultTypes {
+                                                         public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundDrivesQueryInfoResult, CTarselMessageFoundDrivesQueryInfo)
 

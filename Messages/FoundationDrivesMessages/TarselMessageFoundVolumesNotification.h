@@ -3,7 +3,8 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class TSL_API CTarselMessageFoundVolumesNotification : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageFoundVolumesNotification : public Tarsel::CTarselMessageAsync,
+                                                       public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundVolumesNotificationMessageType : long { Type1 = 1, Type2 = 2 };
 

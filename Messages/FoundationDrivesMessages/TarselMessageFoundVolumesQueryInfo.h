@@ -25,7 +25,7 @@ private:
 };
 
 class TSL_API CTarselMessageFoundVolumesQueryInfoResult : public Tarsel::CTarselMessageResult,
-                                                  public Tarsel::CTarselMessageResultTypes {
+                                                          public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundVolumesQueryInfoResult, CTarselMessageFoundVolumesQueryInfo)
 

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-class TSL_API CTarselMessageFoundKIVDisplayInfoNotify : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageFoundKIVDisplayInfoNotify : public Tarsel::CTarselMessageAsync,
+                                                        public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundKIVDisplayInfoNotifyMessageType : long { Type1 = 1, Type3 = 3 };
     enum CTarselMessageFoundKIVDisplayInfoNotifyMisc1MessageType : long { Type2 = 2 };

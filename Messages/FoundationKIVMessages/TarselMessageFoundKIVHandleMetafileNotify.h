@@ -7,7 +7,7 @@
 #include <string>
 
 class TSL_API CTarselMessageFoundKIVHandleMetafileNotify : public Tarsel::CTarselMessageAsync,
-                                                   public Tarsel::CTarselMessageTypes {
+                                                           public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundKIVHandleMetafileNotifyMessageType : long { Type1 = 1 };
 

@@ -12,8 +12,9 @@
 
 class CTarselMessageFoundKIVRequestsSyncResult;
 
-class TSL_API CTarselMessageFoundKIVRequestsSync : public Tarsel::CTarselMessageSync<CTarselMessageFoundKIVRequestsSyncResult>,
-                                           public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageFoundKIVRequestsSync
+    : public Tarsel::CTarselMessageSync<CTarselMessageFoundKIVRequestsSyncResult>,
+      public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundKIVRequestsSyncMessageType : long { Type1 = 1 };
     enum CTarselMessageFoundKIVRequestsSyncMisc1MessageType : long { Type2 = 2 };
@@ -104,7 +105,7 @@ private:
 };
 
 class TSL_API CTarselMessageFoundKIVRequestsSyncResult : public Tarsel::CTarselMessageResult,
-                                                 public Tarsel::CTarselMessageResultTypes {
+                                                         public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundKIVRequestsSyncResult, CTarselMessageFoundKIVRequestsSync)
 };

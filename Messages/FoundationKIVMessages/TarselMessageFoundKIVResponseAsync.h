@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-class TSL_API CTarselMessageFoundKIVResponseAsync : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageFoundKIVResponseAsync : public Tarsel::CTarselMessageAsync,
+                                                    public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundKIVResponseAsyncMessageType : long { Type1 = 1 };
     enum CTarselMessageFoundKIVResponseAsyncMisc1MessageType : long { Type2 = 2 };

@@ -5,7 +5,7 @@
 #include "Messages/framework/TarselMessage.h"
 
 class TSL_API CTarselMessageFoundKIVTransactionNotifyAsync : public Tarsel::CTarselMessageAsync,
-                                                     public Tarsel::CTarselMessageTypes {
+                                                             public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundKIVTransactionNotifyAsyncMessageType : long { Type1 = 1, Type2 = 2, Type3 = 3 };
     enum CTarselMessageFoundKIVTransactionNotifyAsyncMisc1MessageType : long { Type4 = 4 };

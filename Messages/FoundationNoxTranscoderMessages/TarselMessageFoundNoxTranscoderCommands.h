@@ -4,7 +4,7 @@
 #include "Messages/framework/TarselMessage.h"
 
 class TSL_API CTarselMessageFoundNoxTranscoderCommands : public Tarsel::CTarselMessageAsync,
-                                                 public Tarsel::CTarselMessageTypes {
+                                                         public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundNoxTranscoderCommandsMessageType : long { Type1 = 1, Type2 = 2, Type3 = 3 };
 

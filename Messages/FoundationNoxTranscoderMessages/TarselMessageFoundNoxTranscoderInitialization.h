@@ -65,7 +65,7 @@ private:
 };
 
 class TSL_API CTarselMessageFoundNoxTranscoderInitializationResult : public Tarsel::CTarselMessageResult,
-                                                             public Tarsel::CTarselMessageResultTypes {
+                                                                     public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundNoxTranscoderInitializationResult, CTarselMessageFoundNoxTranscoderInitialization)
 

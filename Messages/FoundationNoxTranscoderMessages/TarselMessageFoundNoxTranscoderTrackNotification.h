@@ -7,7 +7,7 @@
 #include <string>
 
 class TSL_API CTarselMessageFoundNoxTranscoderTrackNotification : public Tarsel::CTarselMessageAsync,
-                                                          public Tarsel::CTarselMessageTypes {
+                                                                  public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundNoxTranscoderTrackNotificationMessageType : long {
         Type1 = 1,

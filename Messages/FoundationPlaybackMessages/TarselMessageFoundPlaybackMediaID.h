@@ -9,8 +9,9 @@
 
 class CTarselMessageFoundPlaybackMediaIDResult;
 
-class TSL_API CTarselMessageFoundPlaybackMediaID : public Tarsel::CTarselMessageSync<CTarselMessageFoundPlaybackMediaIDResult>,
-                                           public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageFoundPlaybackMediaID
+    : public Tarsel::CTarselMessageSync<CTarselMessageFoundPlaybackMediaIDResult>,
+      public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundPlaybackMediaIDMessageType : long { Type1 = 1 };
     enum CTarselMessageFoundPlaybackMediaIDMisc1MessageType : long { Type2 = 2 };
@@ -28,7 +29,7 @@ private:
 };
 
 class TSL_API CTarselMessageFoundPlaybackMediaIDResult : public Tarsel::CTarselMessageResult,
-                                                 public Tarsel::CTarselMessageResultTypes {
+                                                         public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundPlaybackMediaIDResult, CTarselMessageFoundPlaybackMediaID)
 

@@ -4,7 +4,7 @@
 #include "Messages/framework/TarselMessage.h"
 
 class TSL_API CTarselMessageFoundPlaybackNetworkNotify : public Tarsel::CTarselMessageAsync,
-                                                 public Tarsel::CTarselMessageTypes {
+                                                         public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundPlaybackNetworkNotifyMessageType : long { Type1 = 1, Type2 = 2, Type4 = 4 };
     enum CTarselMessageFoundPlaybackNetworkNotifyMisc1MessageType : long { Type3 = 3 };

@@ -24,7 +24,7 @@ private:
 };
 
 class TSL_API CTarselMessageFoundPlaybackQueryMediaInfoResult : public Tarsel::CTarselMessageResult,
-                                                        public Tarsel::CTarselMessageResultTypes {
+                                                                public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundPlaybackQueryMediaInfoResult, CTarselMessageFoundPlaybackQueryMediaInfo)
 

@@ -28,7 +28,7 @@ private:
 };
 
 class TSL_API CTarselMessageFoundPlaybackQueryPermissionsInfoResult : public Tarsel::CTarselMessageResult,
-                                                              public Tarsel::CTarselMessageResultTypes {
+                                                                      public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundPlaybackQueryPermissionsInfoResult, CTarselMessageFoundPlaybackQueryPermissionsInfo)
 

@@ -26,7 +26,7 @@ private:
 };
 
 class TSL_API CTarselMessageFoundPlaybackQueryVideoInfoResult : public Tarsel::CTarselMessageResult,
-                                                        public Tarsel::CTarselMessageResultTypes {
+                                                                public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundPlaybackQueryVideoInfoResult, CTarselMessageFoundPlaybackQueryVideoInfo)
 

@@ -7,7 +7,7 @@
 #include <string>
 
 class TSL_API CTarselMessageFoundPlaybackRenderingAsync : public Tarsel::CTarselMessageAsync,
-                                                  public Tarsel::CTarselMessageTypes {
+                                                          public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundPlaybackRenderingAsyncMessageType : long { Type1 = 1 };
     enum CTarselMessageFoundPlaybackRenderingAsyncMisc1MessageType : long { Type2 = 2 };

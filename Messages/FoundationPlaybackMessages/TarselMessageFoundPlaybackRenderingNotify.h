@@ -8,7 +8,7 @@
 #include <string>
 
 class TSL_API CTarselMessageFoundPlaybackRenderingNotify : public Tarsel::CTarselMessageAsync,
-                                                   public Tarsel::CTarselMessageTypes {
+                                                           public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundPlaybackRenderingNotifyMessageType : long { Type1 = 1, Type2 = 2 };
     enum CTarselMessageFoundPlaybackRenderingNotifyMisc1MessageType : long { Type3 = 3, Type5 = 5 };

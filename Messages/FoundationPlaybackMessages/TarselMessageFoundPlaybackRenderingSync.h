@@ -46,7 +46,7 @@ private:
 };
 
 class TSL_API CTarselMessageFoundPlaybackRenderingSyncResult : public Tarsel::CTarselMessageResult,
-                                                       public Tarsel::CTarselMessageResultTypes {
+                                                               public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundPlaybackRenderingSyncResult, CTarselMessageFoundPlaybackRenderingSync)
 

@@ -5,7 +5,7 @@
 #include "Messages/framework/TarselMessage.h"
 
 class TSL_API CTarselMessageFoundPlaybackTransportNotify : public Tarsel::CTarselMessageAsync,
-                                                   public Tarsel::CTarselMessageTypes {
+                                                           public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundPlaybackTransportNotifyMessageType : long { Type1 = 1, Type2 = 2, Type3 = 3, Type4 = 4 };
 

@@ -46,7 +46,7 @@ private:
 };
 
 class TSL_API CTarselMessageFoundPlaybackVideoSettingsResult : public Tarsel::CTarselMessageResult,
-                                                       public Tarsel::CTarselMessageResultTypes {
+                                                               public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageFoundPlaybackVideoSettingsResult, CTarselMessageFoundPlaybackVideoSettings)
 

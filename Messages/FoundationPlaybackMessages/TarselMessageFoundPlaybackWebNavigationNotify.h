@@ -6,7 +6,7 @@
 #include <string>
 
 class TSL_API CTarselMessageFoundPlaybackWebNavigationNotify : public Tarsel::CTarselMessageAsync,
-                                                       public Tarsel::CTarselMessageTypes {
+                                                               public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageFoundPlaybackWebNavigationNotifyMessageType : long { Type1 = 1 };
 

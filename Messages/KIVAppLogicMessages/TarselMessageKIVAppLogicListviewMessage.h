@@ -7,7 +7,7 @@
 #include <string>
 
 class TSL_API CTarselMessageKIVAppLogicListviewMessage : public Tarsel::CTarselMessageAsync,
-                                                 public Tarsel::CTarselMessageTypes {
+                                                         public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageKIVAppLogicListviewMessageMessageType : long { Type1 = 1 };
     enum CTarselMessageKIVAppLogicListviewMessageMisc1MessageType : long { Type2 = 2 };

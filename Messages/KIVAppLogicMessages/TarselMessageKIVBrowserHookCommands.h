@@ -8,7 +8,8 @@
 
 #include <string>
 
-class TSL_API CTarselMessageKIVBrowserHookCommands : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageKIVBrowserHookCommands : public Tarsel::CTarselMessageAsync,
+                                                     public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageKIVBrowserHookCommandsMessageType : long { Type1 = 1 };
     enum CTarselMessageKIVBrowserHookCommandsMisc1MessageType : long { Type2 = 2, Type3 = 3 };

@@ -9,7 +9,7 @@
 #include <vector>
 
 class TSL_API CTarselMessageKIVClientServiceSyncMessage : public Tarsel::CTarselMessageAsync,
-                                                  public Tarsel::CTarselMessageTypes {
+                                                          public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageKIVClientServiceSyncMessageMessageType : long { Type1 = 1, Type2 = 2, Type4 = 4, Type6 = 6 };
     enum CTarselMessageKIVClientServiceSyncMessageMisc1MessageType : long { Type3 = 3 };

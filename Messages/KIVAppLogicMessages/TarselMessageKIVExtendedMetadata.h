@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-class TSL_API CTarselMessageKIVExtendedMetadata : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageKIVExtendedMetadata : public Tarsel::CTarselMessageAsync,
+                                                  public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageKIVExtendedMetadataMessageType : long { Type1 = 1 };
     enum CTarselMessageKIVExtendedMetadataMisc1MessageType : long { Type2 = 2 };

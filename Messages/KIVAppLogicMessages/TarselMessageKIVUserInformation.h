@@ -9,8 +9,9 @@
 
 class CTarselMessageKIVUserInformationResult;
 
-class TSL_API CTarselMessageKIVUserInformation : public Tarsel::CTarselMessageSync<CTarselMessageKIVUserInformationResult>,
-                                         public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageKIVUserInformation
+    : public Tarsel::CTarselMessageSync<CTarselMessageKIVUserInformationResult>,
+      public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageKIVUserInformationMessageType : long { Type1 = 1 };
     enum CTarselMessageKIVUserInformationMisc1MessageType : long { Type2 = 2 };
@@ -42,7 +43,7 @@ private:
 };
 
 class TSL_API CTarselMessageKIVUserInformationResult : public Tarsel::CTarselMessageResult,
-                                               public Tarsel::CTarselMessageResultTypes {
+                                                       public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageKIVUserInformationResult, CTarselMessageKIVUserInformation)
 

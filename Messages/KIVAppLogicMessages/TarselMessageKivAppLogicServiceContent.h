@@ -43,7 +43,7 @@ private:
 };
 
 class TSL_API CTarselMessageKivAppLogicServiceContentResult : public Tarsel::CTarselMessageResult,
-                                                      public Tarsel::CTarselMessageResultTypes {
+                                                              public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageKivAppLogicServiceContentResult, CTarselMessageKivAppLogicServiceContent)
 

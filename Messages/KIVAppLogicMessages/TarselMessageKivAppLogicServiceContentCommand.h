@@ -7,7 +7,7 @@
 #include <string>
 
 class TSL_API CTarselMessageKivAppLogicServiceContentCommand : public Tarsel::CTarselMessageAsync,
-                                                       public Tarsel::CTarselMessageTypes {
+                                                               public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageKivAppLogicServiceContentCommandMessageType : long { Type1 = 1 };
     enum CTarselMessageKivAppLogicServiceContentCommandMisc1MessageType : long { Type2 = 2 };

@@ -10,8 +10,9 @@
 
 class CTarselMessageQueryApplicationInfoResult;
 
-class TSL_API CTarselMessageQueryApplicationInfo : public Tarsel::CTarselMessageSync<CTarselMessageQueryApplicationInfoResult>,
-                                           public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageQueryApplicationInfo
+    : public Tarsel::CTarselMessageSync<CTarselMessageQueryApplicationInfoResult>,
+      public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageQueryApplicationInfoMessageType : long { Type1 = 1, Type2 = 2 };
     enum CTarselMessageQueryApplicationInfoMisc1MessageType : long { Type3 = 3 };
@@ -28,7 +29,7 @@ private:
 };
 
 class TSL_API CTarselMessageQueryApplicationInfoResult : public Tarsel::CTarselMessageResult,
-                                                 public Tarsel::CTarselMessageResultTypes {
+                                                         public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageQueryApplicationInfoResult, CTarselMessageQueryApplicationInfo)
 

@@ -29,7 +29,7 @@ private:
 };
 
 class TSL_API CTarselMessageQueryConnectedDeviceInfoResult : public Tarsel::CTarselMessageResult,
-                                                     public Tarsel::CTarselMessageResultTypes {
+                                                             public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageQueryConnectedDeviceInfoResult, CTarselMessageQueryConnectedDeviceInfo)
 

@@ -12,7 +12,7 @@
 class CTarselMessageQueryKeystowInfoResult;
 
 class TSL_API CTarselMessageQueryKeystowInfo : public Tarsel::CTarselMessageSync<CTarselMessageQueryKeystowInfoResult>,
-                                       public Tarsel::CTarselMessageTypes {
+                                               public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageQueryKeystowInfoMessageType : long { Type1 = 1 };
     enum CTarselMessageQueryKeystowInfoMisc1MessageType : long { Type2 = 2 };
@@ -28,7 +28,7 @@ private:
 };
 
 class TSL_API CTarselMessageQueryKeystowInfoResult : public Tarsel::CTarselMessageResult,
-                                             public Tarsel::CTarselMessageResultTypes {
+                                                     public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageQueryKeystowInfoResult, CTarselMessageQueryKeystowInfo)
 

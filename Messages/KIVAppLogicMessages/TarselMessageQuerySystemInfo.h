@@ -9,7 +9,7 @@
 class CTarselMessageQuerySystemInfoResult;
 
 class TSL_API CTarselMessageQuerySystemInfo : public Tarsel::CTarselMessageSync<CTarselMessageQuerySystemInfoResult>,
-                                      public Tarsel::CTarselMessageTypes {
+                                              public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageQuerySystemInfoMessageType : long { Type1 = 1 };
     enum CTarselMessageQuerySystemInfoMisc1MessageType : long { Type2 = 2 };
@@ -25,7 +25,7 @@ private:
 };
 
 class TSL_API CTarselMessageQuerySystemInfoResult : public Tarsel::CTarselMessageResult,
-                                            public Tarsel::CTarselMessageResultTypes {
+                                                    public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageQuerySystemInfoResult, CTarselMessageQuerySystemInfo)
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 class TSL_API CTarselMessageLibraryAppLogicAssociateObjectIDsWithURLsAsync : public Tarsel::CTarselMessageAsync,
-                                                                     public Tarsel::CTarselMessageTypes {
+                                                                             public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageLibraryAppLogicAssociateObjectIDsWithURLsAsyncMessageType : long { Type1 = 1 };
     enum CTarselMessageLibraryAppLogicAssociateObjectIDsWithURLsAsyncMisc1MessageType : long { Type2 = 2 };

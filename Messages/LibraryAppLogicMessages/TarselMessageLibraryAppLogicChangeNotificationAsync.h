@@ -10,7 +10,7 @@
 #include <vector>
 
 class TSL_API CTarselMessageLibraryAppLogicChangeNotificationAsync : public Tarsel::CTarselMessageAsync,
-                                                             public Tarsel::CTarselMessageTypes {
+                                                                     public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageLibraryAppLogicChangeNotificationAsyncMessageType : long { Type1 = 1 };
     enum CTarselMessageLibraryAppLogicChangeNotificationAsyncMisc1MessageType : long { Type2 = 2 };

@@ -7,7 +7,7 @@
 #include <vector>
 
 class TSL_API CTarselMessageLibraryAppLogicCopyMetadataToTagsAsync : public Tarsel::CTarselMessageAsync,
-                                                             public Tarsel::CTarselMessageTypes {
+                                                                     public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageLibraryAppLogicCopyMetadataToTagsAsyncMessageType : long { Type1 = 1 };
     enum CTarselMessageLibraryAppLogicCopyMetadataToTagsAsyncMisc1MessageType : long { Type2 = 2 };

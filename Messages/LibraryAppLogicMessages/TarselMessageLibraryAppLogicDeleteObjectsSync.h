@@ -35,7 +35,7 @@ private:
 };
 
 class TSL_API CTarselMessageLibraryAppLogicDeleteObjectsSyncResult : public Tarsel::CTarselMessageResult,
-                                                             public Tarsel::CTarselMessageResultTypes {
+                                                                     public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicDeleteObjectsSyncResult, CTarselMessageLibraryAppLogicDeleteObjectsSync)
 };

@@ -23,7 +23,7 @@ private:
 };
 
 class TSL_API CTarselMessageLibraryAppLogicDeleteViewSyncResult : public Tarsel::CTarselMessageResult,
-                                                          public Tarsel::CTarselMessageResultTypes {
+                                                                  public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicDeleteViewSyncResult, CTarselMessageLibraryAppLogicDeleteViewSync)
 };

@@ -33,7 +33,7 @@ private:
 };
 
 class TSL_API CTarselMessageLibraryAppLogicGetContentItemSyncResult : public Tarsel::CTarselMessageResult,
-                                                              public Tarsel::CTarselMessageResultTypes {
+                                                                      public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicGetContentItemSyncResult, CTarselMessageLibraryAppLogicGetContentItemSync)
 

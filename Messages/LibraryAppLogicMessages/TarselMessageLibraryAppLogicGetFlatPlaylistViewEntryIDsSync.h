@@ -24,8 +24,9 @@ private:
     long m_ViewID = 0;
 };
 
-class TSL_API CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResult : public Tarsel::CTarselMessageResult,
-                                                                           public Tarsel::CTarselMessageResultTypes {
+class TSL_API CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResult
+    : public Tarsel::CTarselMessageResult,
+      public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResult,
                CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSync)

@@ -37,8 +37,9 @@ private:
     std::vector<long> m_PropertyIDs;
 };
 
-class TSL_API CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult : public Tarsel::CTarselMessageResult,
-                                                                        public Tarsel::CTarselMessageResultTypes {
+class TSL_API CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult
+    : public Tarsel::CTarselMessageResult,
+      public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult,
                CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync)

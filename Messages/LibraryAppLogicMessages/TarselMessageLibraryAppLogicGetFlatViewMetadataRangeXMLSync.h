@@ -36,8 +36,9 @@ private:
     std::vector<long> m_PropertyIDs;
 };
 
-class TSL_API CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult : public Tarsel::CTarselMessageResult,
-                                                                           public Tarsel::CTarselMessageResultTypes {
+class TSL_API CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult
+    : public Tarsel::CTarselMessageResult,
+      public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult,
                CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync)

@@ -26,8 +26,9 @@ private:
     long m_ParentNodeID = 0;
 };
 
-class TSL_API CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResult : public Tarsel::CTarselMessageResult,
-                                                                             public Tarsel::CTarselMessageResultTypes {
+class TSL_API CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResult
+    : public Tarsel::CTarselMessageResult,
+      public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResult,
                CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSync)

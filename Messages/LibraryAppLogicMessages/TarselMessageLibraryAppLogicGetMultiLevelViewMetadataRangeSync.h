@@ -39,8 +39,9 @@ private:
     std::vector<long> m_PropertyIDs;
 };
 
-class TSL_API CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult : public Tarsel::CTarselMessageResult,
-                                                                              public Tarsel::CTarselMessageResultTypes {
+class TSL_API CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult
+    : public Tarsel::CTarselMessageResult,
+      public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult,
                CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync)

@@ -24,8 +24,9 @@ private:
     long m_NodeID = 0;
 };
 
-class TSL_API CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSyncResult : public Tarsel::CTarselMessageResult,
-                                                                         public Tarsel::CTarselMessageResultTypes {
+class TSL_API CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSyncResult
+    : public Tarsel::CTarselMessageResult,
+      public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSyncResult,
                CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSync)

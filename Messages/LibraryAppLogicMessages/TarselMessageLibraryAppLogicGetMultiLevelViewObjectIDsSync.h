@@ -27,8 +27,9 @@ private:
     long m_NodeID = 0;
 };
 
-class TSL_API CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSyncResult : public Tarsel::CTarselMessageResult,
-                                                                          public Tarsel::CTarselMessageResultTypes {
+class TSL_API CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSyncResult
+    : public Tarsel::CTarselMessageResult,
+      public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSyncResult,
                CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSync)

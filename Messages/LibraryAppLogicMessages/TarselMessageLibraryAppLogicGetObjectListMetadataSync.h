@@ -34,7 +34,7 @@ private:
 };
 
 class TSL_API CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult : public Tarsel::CTarselMessageResult,
-                                                                     public Tarsel::CTarselMessageResultTypes {
+                                                                             public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult,
                CTarselMessageLibraryAppLogicGetObjectListMetadataSync)

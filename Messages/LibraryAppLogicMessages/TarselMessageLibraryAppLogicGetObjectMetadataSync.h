@@ -32,7 +32,7 @@ private:
 };
 
 class TSL_API CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult : public Tarsel::CTarselMessageResult,
-                                                                 public Tarsel::CTarselMessageResultTypes {
+                                                                         public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult,
                CTarselMessageLibraryAppLogicGetObjectMetadataSync)

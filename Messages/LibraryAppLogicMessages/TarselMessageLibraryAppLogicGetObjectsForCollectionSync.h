@@ -30,8 +30,9 @@ private:
     long m_CollectionID = 0;
 };
 
-class TSL_API CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult : public Tarsel::CTarselMessageResult,
-                                                                       public Tarsel::CTarselMessageResultTypes {
+class TSL_API CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult
+    : public Tarsel::CTarselMessageResult,
+      public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult,
                CTarselMessageLibraryAppLogicGetObjectsForCollectionSync)

@@ -19,8 +19,9 @@ public:
         CTarselMessageLibraryAppLogicGetSpecialDirectoryPathSyncMessageType type);
 };
 
-class TSL_API CTarselMessageLibraryAppLogicGetSpecialDirectoryPathSyncResult : public Tarsel::CTarselMessageResult,
-                                                                       public Tarsel::CTarselMessageResultTypes {
+class TSL_API CTarselMessageLibraryAppLogicGetSpecialDirectoryPathSyncResult
+    : public Tarsel::CTarselMessageResult,
+      public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicGetSpecialDirectoryPathSyncResult,
                CTarselMessageLibraryAppLogicGetSpecialDirectoryPathSync)

@@ -22,7 +22,7 @@ private:
 };
 
 class TSL_API CTarselMessageLibraryAppLogicGetViewSizeSyncResult : public Tarsel::CTarselMessageResult,
-                                                           public Tarsel::CTarselMessageResultTypes {
+                                                                   public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicGetViewSizeSyncResult, CTarselMessageLibraryAppLogicGetViewSizeSync)
 

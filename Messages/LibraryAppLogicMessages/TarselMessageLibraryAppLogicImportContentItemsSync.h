@@ -44,7 +44,7 @@ private:
 };
 
 class TSL_API CTarselMessageLibraryAppLogicImportContentItemsSyncResult : public Tarsel::CTarselMessageResult,
-                                                                  public Tarsel::CTarselMessageResultTypes {
+                                                                          public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicImportContentItemsSyncResult,
                CTarselMessageLibraryAppLogicImportContentItemsSync)

@@ -58,7 +58,7 @@ private:
 };
 
 class TSL_API CTarselMessageLibraryAppLogicImportFileSyncResult : public Tarsel::CTarselMessageResult,
-                                                          public Tarsel::CTarselMessageResultTypes {
+                                                                  public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicImportFileSyncResult, CTarselMessageLibraryAppLogicImportFileSync)
 

@@ -4,7 +4,7 @@
 #include "Messages/framework/TarselMessage.h"
 
 class TSL_API CTarselMessageLibraryAppLogicImportMelodeckDatabaseAsync : public Tarsel::CTarselMessageAsync,
-                                                                 public Tarsel::CTarselMessageTypes {
+                                                                         public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageLibraryAppLogicImportMelodeckDatabaseAsyncMessageType : long { Type1 = 1 };
 

@@ -20,8 +20,9 @@ public:
         CTarselMessageLibraryAppLogicListPlaylistsAndCollectionsSyncMessageType type);
 };
 
-class TSL_API CTarselMessageLibraryAppLogicListPlaylistsAndCollectionsSyncResult : public Tarsel::CTarselMessageResult,
-                                                                           public Tarsel::CTarselMessageResultTypes {
+class TSL_API CTarselMessageLibraryAppLogicListPlaylistsAndCollectionsSyncResult
+    : public Tarsel::CTarselMessageResult,
+      public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicListPlaylistsAndCollectionsSyncResult,
                CTarselMessageLibraryAppLogicListPlaylistsAndCollectionsSync)

@@ -30,7 +30,7 @@ private:
 };
 
 class TSL_API CTarselMessageLibraryAppLogicManageLinkagesSyncResult : public Tarsel::CTarselMessageResult,
-                                                              public Tarsel::CTarselMessageResultTypes {
+                                                                      public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicManageLinkagesSyncResult, CTarselMessageLibraryAppLogicManageLinkagesSync)
 };

@@ -92,7 +92,7 @@ private:
 };
 
 class TSL_API CTarselMessageLibraryAppLogicManagePlaylistsSyncResult : public Tarsel::CTarselMessageResult,
-                                                               public Tarsel::CTarselMessageResultTypes {
+                                                                       public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicManagePlaylistsSyncResult, CTarselMessageLibraryAppLogicManagePlaylistsSync)
 

@@ -39,8 +39,9 @@ private:
     long m_SessionID = 0;
 };
 
-class TSL_API CTarselMessageLibraryAppLogicOperateContentListSessionSyncResult : public Tarsel::CTarselMessageResult,
-                                                                         public Tarsel::CTarselMessageResultTypes {
+class TSL_API CTarselMessageLibraryAppLogicOperateContentListSessionSyncResult
+    : public Tarsel::CTarselMessageResult,
+      public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicOperateContentListSessionSyncResult,
                CTarselMessageLibraryAppLogicOperateContentListSessionSync)

@@ -6,7 +6,7 @@
 #include <string>
 
 class TSL_API CTarselMessageLibraryAppLogicPlaylistChangeNotifyAsync : public Tarsel::CTarselMessageAsync,
-                                                               public Tarsel::CTarselMessageTypes {
+                                                                       public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageLibraryAppLogicPlaylistChangeNotifyAsyncMessageType : long { Type1 = 1, Type2 = 2 };
     enum CTarselMessageLibraryAppLogicPlaylistChangeNotifyAsyncMisc1MessageType : long { Type3 = 3 };

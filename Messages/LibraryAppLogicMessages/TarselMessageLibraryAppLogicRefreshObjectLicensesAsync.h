@@ -7,7 +7,7 @@
 #include <vector>
 
 class TSL_API CTarselMessageLibraryAppLogicRefreshObjectLicensesAsync : public Tarsel::CTarselMessageAsync,
-                                                                public Tarsel::CTarselMessageTypes {
+                                                                        public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageLibraryAppLogicRefreshObjectLicensesAsyncMessageType : long { Type1 = 1 };
     enum CTarselMessageLibraryAppLogicRefreshObjectLicensesAsyncMisc1MessageType : long { Type2 = 2 };

@@ -42,7 +42,7 @@ private:
 };
 
 class TSL_API CTarselMessageLibraryAppLogicSetViewFilterSyncResult : public Tarsel::CTarselMessageResult,
-                                                             public Tarsel::CTarselMessageResultTypes {
+                                                                     public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicSetViewFilterSyncResult, CTarselMessageLibraryAppLogicSetViewFilterSync)
 };

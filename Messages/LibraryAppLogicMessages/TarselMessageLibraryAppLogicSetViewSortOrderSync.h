@@ -34,7 +34,7 @@ private:
 };
 
 class TSL_API CTarselMessageLibraryAppLogicSetViewSortOrderSyncResult : public Tarsel::CTarselMessageResult,
-                                                                public Tarsel::CTarselMessageResultTypes {
+                                                                        public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicSetViewSortOrderSyncResult,
                CTarselMessageLibraryAppLogicSetViewSortOrderSync)

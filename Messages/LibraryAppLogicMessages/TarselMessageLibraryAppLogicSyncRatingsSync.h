@@ -53,7 +53,7 @@ private:
 };
 
 class TSL_API CTarselMessageLibraryAppLogicSyncRatingsSyncResult : public Tarsel::CTarselMessageResult,
-                                                           public Tarsel::CTarselMessageResultTypes {
+                                                                   public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageLibraryAppLogicSyncRatingsSyncResult, CTarselMessageLibraryAppLogicSyncRatingsSync)
 };

@@ -4,7 +4,7 @@
 #include "Messages/framework/TarselMessage.h"
 
 class TSL_API CTarselMessageLibraryAppLogicUIInteractionAsync : public Tarsel::CTarselMessageAsync,
-                                                        public Tarsel::CTarselMessageTypes {
+                                                                public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageLibraryAppLogicUIInteractionAsyncMessageType : long { Type1 = 1 };
 

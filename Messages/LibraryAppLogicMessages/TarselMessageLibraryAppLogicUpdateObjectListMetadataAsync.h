@@ -8,7 +8,7 @@
 #include <vector>
 
 class TSL_API CTarselMessageLibraryAppLogicUpdateObjectListMetadataAsync : public Tarsel::CTarselMessageAsync,
-                                                                   public Tarsel::CTarselMessageTypes {
+                                                                           public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageLibraryAppLogicUpdateObjectListMetadataAsyncMessageType : long { Type1 = 1 };
     enum CTarselMessageLibraryAppLogicUpdateObjectListMetadataAsyncMisc1MessageType : long { Type2 = 2 };

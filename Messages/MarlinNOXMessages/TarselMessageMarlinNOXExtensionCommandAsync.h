@@ -5,7 +5,7 @@
 #include "Messages/framework/TarselMessage.h"
 
 class TSL_API CTarselMessageMarlinNOXExtensionCommandAsync : public Tarsel::CTarselMessageAsync,
-                                                     public Tarsel::CTarselMessageTypes {
+                                                             public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageMarlinNOXExtensionCommandAsyncMessageType : long { Type1 = 1 };
 

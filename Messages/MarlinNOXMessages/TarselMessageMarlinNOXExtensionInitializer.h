@@ -82,7 +82,7 @@ private:
 };
 
 class TSL_API CTarselMessageMarlinNOXExtensionInitializerResult : public Tarsel::CTarselMessageResult,
-                                                          public Tarsel::CTarselMessageResultTypes {
+                                                                  public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageMarlinNOXExtensionInitializerResult, CTarselMessageMarlinNOXExtensionInitializer)
 };

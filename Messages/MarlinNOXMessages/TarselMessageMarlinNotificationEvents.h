@@ -7,7 +7,8 @@
 
 #include <string>
 
-class TSL_API CTarselMessageMarlinNotificationEvents : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessageMarlinNotificationEvents : public Tarsel::CTarselMessageAsync,
+                                                       public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageMarlinNotificationEventsMessageType : long {
         Type1 = 1,

@@ -19,7 +19,7 @@ public:
 };
 
 class TSL_API CTarselMessagePlayLogicGetSelectedTracksSyncResult : public Tarsel::CTarselMessageResult,
-                                                           public Tarsel::CTarselMessageResultTypes {
+                                                                   public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessagePlayLogicGetSelectedTracksSyncResult, CTarselMessagePlayLogicGetSelectedTracksSync)
 

@@ -18,7 +18,7 @@ public:
 };
 
 class TSL_API CTarselMessagePlayLogicNavigateCurrentViewSyncResult : public Tarsel::CTarselMessageResult,
-                                                             public Tarsel::CTarselMessageResultTypes {
+                                                                     public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessagePlayLogicNavigateCurrentViewSyncResult, CTarselMessagePlayLogicNavigateCurrentViewSync)
 

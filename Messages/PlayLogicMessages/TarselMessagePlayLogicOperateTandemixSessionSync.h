@@ -33,7 +33,7 @@ private:
 };
 
 class TSL_API CTarselMessagePlayLogicOperateTandemixSessionSyncResult : public Tarsel::CTarselMessageResult,
-                                                                public Tarsel::CTarselMessageResultTypes {
+                                                                        public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessagePlayLogicOperateTandemixSessionSyncResult,
                CTarselMessagePlayLogicOperateTandemixSessionSync)

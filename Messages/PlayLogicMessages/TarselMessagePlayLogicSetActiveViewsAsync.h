@@ -4,7 +4,7 @@
 #include "Messages/framework/TarselMessage.h"
 
 class TSL_API CTarselMessagePlayLogicSetActiveViewsAsync : public Tarsel::CTarselMessageAsync,
-                                                   public Tarsel::CTarselMessageTypes {
+                                                           public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessagePlayLogicSetActiveViewsAsyncMessageType : long { Type1 = 1, Type2 = 2 };
 

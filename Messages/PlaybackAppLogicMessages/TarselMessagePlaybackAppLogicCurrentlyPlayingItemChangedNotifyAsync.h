@@ -4,8 +4,9 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class TSL_API CTarselMessagePlaybackAppLogicCurrentlyPlayingItemChangedNotifyAsync : public Tarsel::CTarselMessageAsync,
-                                                                             public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessagePlaybackAppLogicCurrentlyPlayingItemChangedNotifyAsync
+    : public Tarsel::CTarselMessageAsync,
+      public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessagePlaybackAppLogicCurrentlyPlayingItemChangedNotifyAsyncMessageType : long { Type1 = 1 };
     enum CTarselMessagePlaybackAppLogicCurrentlyPlayingItemChangedNotifyAsyncMisc1MessageType : long { Type2 = 2 };

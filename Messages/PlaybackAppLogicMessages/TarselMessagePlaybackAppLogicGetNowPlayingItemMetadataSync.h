@@ -28,8 +28,9 @@ private:
     std::vector<long> m_PropertyIDs;
 };
 
-class TSL_API CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult : public Tarsel::CTarselMessageResult,
-                                                                          public Tarsel::CTarselMessageResultTypes {
+class TSL_API CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult
+    : public Tarsel::CTarselMessageResult,
+      public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult,
                CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSync)

@@ -34,8 +34,9 @@ private:
     std::vector<long> m_PropertyIDs;
 };
 
-class TSL_API CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult : public Tarsel::CTarselMessageResult,
-                                                                          public Tarsel::CTarselMessageResultTypes {
+class TSL_API CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult
+    : public Tarsel::CTarselMessageResult,
+      public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult,
                CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync)

@@ -130,7 +130,7 @@ private:
 };
 
 class TSL_API CTarselMessagePlaybackAppLogicOperatePlayQueueSyncResult : public Tarsel::CTarselMessageResult,
-                                                                 public Tarsel::CTarselMessageResultTypes {
+                                                                         public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessagePlaybackAppLogicOperatePlayQueueSyncResult,
                CTarselMessagePlaybackAppLogicOperatePlayQueueSync)

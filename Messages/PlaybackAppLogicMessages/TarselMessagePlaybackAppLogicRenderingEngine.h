@@ -6,7 +6,7 @@
 #include <string>
 
 class TSL_API CTarselMessagePlaybackAppLogicRenderingEngine : public Tarsel::CTarselMessageAsync,
-                                                      public Tarsel::CTarselMessageTypes {
+                                                              public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessagePlaybackAppLogicRenderingEngineMessageType : long { Type4000 = 4000, Type4001 = 4001 };
 

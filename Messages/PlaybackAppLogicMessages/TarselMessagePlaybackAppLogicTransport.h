@@ -4,7 +4,8 @@
 
 #include "Messages/framework/TarselMessage.h"
 
-class TSL_API CTarselMessagePlaybackAppLogicTransport : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+class TSL_API CTarselMessagePlaybackAppLogicTransport : public Tarsel::CTarselMessageAsync,
+                                                        public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessagePlaybackAppLogicTransportMessageType : long {
         Type4100 = 4100,

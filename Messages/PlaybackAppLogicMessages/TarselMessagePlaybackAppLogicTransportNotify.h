@@ -7,7 +7,7 @@
 #include <string>
 
 class TSL_API CTarselMessagePlaybackAppLogicTransportNotify : public Tarsel::CTarselMessageAsync,
-                                                      public Tarsel::CTarselMessageTypes {
+                                                              public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessagePlaybackAppLogicTransportNotifyMessageType : long { Type4300 = 4300 };
     enum CTarselMessagePlaybackAppLogicTransportNotifyMisc1MessageType : long { Type4301 = 4301 };

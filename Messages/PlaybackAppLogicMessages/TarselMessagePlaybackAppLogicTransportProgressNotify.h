@@ -4,7 +4,7 @@
 #include "Messages/framework/TarselMessage.h"
 
 class TSL_API CTarselMessagePlaybackAppLogicTransportProgressNotify : public Tarsel::CTarselMessageAsync,
-                                                              public Tarsel::CTarselMessageTypes {
+                                                                      public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessagePlaybackAppLogicTransportProgressNotifyMessageType : long { Type4400 = 4400 };
 

@@ -16,7 +16,7 @@ public:
 };
 
 class TSL_API CTarselMessagePlaybackAppLogicTransportQueryResult : public Tarsel::CTarselMessageResult,
-                                                           public Tarsel::CTarselMessageResultTypes {
+                                                                   public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessagePlaybackAppLogicTransportQueryResult, CTarselMessagePlaybackAppLogicTransportQuery)
 

@@ -36,7 +36,7 @@ private:
 };
 
 class TSL_API CTarselMessagePlaybackAppLogicVideoResult : public Tarsel::CTarselMessageResult,
-                                                  public Tarsel::CTarselMessageResultTypes {
+                                                          public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessagePlaybackAppLogicVideoResult, CTarselMessagePlaybackAppLogicVideo)
 };

@@ -5,7 +5,7 @@
 #include "Messages/framework/TarselMessage.h"
 
 class TSL_API CTarselMessagePlaybackAppLogicVideoNotify : public Tarsel::CTarselMessageAsync,
-                                                  public Tarsel::CTarselMessageTypes {
+                                                          public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessagePlaybackAppLogicVideoNotifyMessageType : long { Type1 = 1 };
     enum CTarselMessagePlaybackAppLogicVideoNotifyMisc1MessageType : long { Type2 = 2 };

@@ -4,7 +4,7 @@
 #include "Messages/framework/TarselMessage.h"
 
 class TSL_API CTarselMessageTranscoderAppLogicBatchNotification : public Tarsel::CTarselMessageAsync,
-                                                          public Tarsel::CTarselMessageTypes {
+                                                                  public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageTranscoderAppLogicBatchNotificationMessageType : long {
         Type1 = 1,

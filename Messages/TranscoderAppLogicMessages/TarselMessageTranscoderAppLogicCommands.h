@@ -4,7 +4,7 @@
 #include "Messages/framework/TarselMessage.h"
 
 class TSL_API CTarselMessageTranscoderAppLogicCommands : public Tarsel::CTarselMessageAsync,
-                                                 public Tarsel::CTarselMessageTypes {
+                                                         public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageTranscoderAppLogicCommandsMessageType : long { Type1 = 1, Type2 = 2, Type3 = 3 };
 

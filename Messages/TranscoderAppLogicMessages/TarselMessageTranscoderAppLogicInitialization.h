@@ -87,7 +87,7 @@ private:
 };
 
 class TSL_API CTarselMessageTranscoderAppLogicInitializationResult : public Tarsel::CTarselMessageResult,
-                                                             public Tarsel::CTarselMessageResultTypes {
+                                                                     public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageTranscoderAppLogicInitializationResult, CTarselMessageTranscoderAppLogicInitialization)
 

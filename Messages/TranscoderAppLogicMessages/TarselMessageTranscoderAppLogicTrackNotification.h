@@ -7,7 +7,7 @@
 #include <string>
 
 class TSL_API CTarselMessageTranscoderAppLogicTrackNotification : public Tarsel::CTarselMessageAsync,
-                                                          public Tarsel::CTarselMessageTypes {
+                                                                  public Tarsel::CTarselMessageTypes {
 public:
     enum CTarselMessageTranscoderAppLogicTrackNotificationMessageType : long {
         Type1 = 1,
