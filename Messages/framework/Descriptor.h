@@ -57,6 +57,7 @@ enum class ValueKind : std::uint8_t {
     DoubleVector,
     WStringVector,
     StringVector,
+    Bytes,  // a std::string of bytes, not text (TSL_BYTES)
 };
 
 template <class T> inline constexpr bool kAlwaysFalse = false;
@@ -77,6 +78,13 @@ template <class T> constexpr ValueKind KindOf()
     else if constexpr (std::is_same_v<T, std::vector<std::wstring>>) return ValueKind::WStringVector;
     else if constexpr (std::is_same_v<T, std::vector<std::string>>) return ValueKind::StringVector;
     else static_assert(kAlwaysFalse<T>, "a message field has one of the bag's value types");
+}
+
+// The kind of a field that TSL_BYTES declares.
+template <class T> constexpr ValueKind BytesKind()
+{
+    static_assert(std::is_same_v<T, std::string>, "a byte-string field is a std::string");
+    return ValueKind::Bytes;
 }
 
 // The key of a field that never enters a property bag.
@@ -284,6 +292,17 @@ template <class X> struct LayoutBase {
 // A field that travels only by copy (CopyTo, copy construction, assignment). Its
 // key, when it has one, stays reserved: no other field may take it.
 #define TSL_COPY_ONLY(Name, Key) TSL_FIELD_DESC(Name, Key, true)
+
+// A narrow field that holds bytes, not text (a block of PCM samples): in the
+// property bag each byte is the character of the same number whatever the
+// thread's code page, so that every byte up to the first zero byte arrives.
+// To and from the script it goes byte for byte like any narrow field.
+#define TSL_BYTES(Name, Key)                                                                                           \
+    ::Tarsel::FieldDesc                                                                                                \
+    {                                                                                                                  \
+#Name, Key, ::Tarsel::BytesKind < decltype(Self::m_##Name)>(), false,                                          \
+            [](void* self) -> void* { return &static_cast<Self*>(self)->m_##Name; }                                    \
+    }
 
 #define TSL_FIELD_DESC(Name, Key, CopyOnly)                                                                            \
     ::Tarsel::FieldDesc                                                                                                \

@@ -62,6 +62,8 @@ template <class Self, class F> decltype(auto) VisitField(const FieldDesc& f, Sel
         return as(static_cast<std::vector<std::wstring>*>(nullptr));
     case ValueKind::StringVector:
         return as(static_cast<std::vector<std::string>*>(nullptr));
+    case ValueKind::Bytes:  // to and from the script byte for byte, as narrow text goes
+        return as(static_cast<std::string*>(nullptr));
     }
     __builtin_unreachable();
 }
@@ -93,7 +95,7 @@ void Push(zkMachineRecord* the, const std::string& v) { qwString(the, Top(the), 
 // NUL into storage sized once for the worst case and kept for the next text.
 class Utf8Buffer {
 public:
-    // The text's UTF-8; empty when the text holds a surrogate or a value above U+10FFFF.
+    // The text's UTF-8 (a surrogate or a value above U+10FFFF as U+FFFD).
     const char* Convert(const std::wstring& text)
     {
         const std::size_t need = Platform::CodePage::kUtf8PerWide * text.size() + 1;
@@ -102,9 +104,7 @@ public:
             m_data.reset(new char[need]);
             m_room = need;
         }
-        std::size_t n = Platform::CodePage::WideToUtf8(text, m_data.get());
-        if (n == Platform::CodePage::kInvalidText) n = 0;
-        m_data[n] = '\0';
+        m_data[Platform::CodePage::WideToUtf8(text, m_data.get())] = '\0';
         return m_data.get();
     }
 
@@ -215,9 +215,7 @@ void Convert(zkMachineRecord* the, zkSlotRecord* s, std::wstring& v)
     if (!text) return v.clear();
     const std::string_view utf8(text);
     v.resize(utf8.size());  // never more characters than bytes
-    const std::size_t n = Platform::CodePage::Utf8ToWide(utf8, v.data());
-    if (n == Platform::CodePage::kInvalidText) v.clear();
-    else v.resize(n);
+    v.resize(Platform::CodePage::Utf8ToWide(utf8, v.data()));
 }
 // An array property replaces the vector's contents. Its "length" is outside
 // input: one that is not positive, or longer than the engine's largest array,
@@ -285,6 +283,20 @@ TSL_FIELD_CODEC(std::wstring)
 TSL_FIELD_CODEC(std::string)
 
 #undef TSL_FIELD_CODEC
+
+long AddBytesField(CMessageInfo& info, long key, const std::string& bytes)
+{
+    return Bag::AddEntry<Bag::Bytes>(info, key, Bag::One<std::string>{bytes});
+}
+
+long ReadBytesField(const MessageInfoEntry* entry, std::string& bytes)
+{
+    if (!Bag::Readable<std::string>(entry) || entry->count != 1) return E_FAIL;  // one BSTR, as for narrow text
+    std::string read;
+    Bag::Codec<Bag::Bytes>::Get(entry->values[0], read);
+    bytes = std::move(read);
+    return S_OK;
+}
 
 const MessageInfoEntry* FieldEntries::Search(long key) const { return Bag::FindEntry(m_info, key); }
 

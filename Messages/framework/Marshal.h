@@ -38,6 +38,9 @@ TSL_FIELD_CODEC_DECL(double)
 TSL_FIELD_CODEC_DECL(std::wstring)
 TSL_FIELD_CODEC_DECL(std::string)
 #undef TSL_FIELD_CODEC_DECL
+// A byte-string field (ValueKind::Bytes): a std::string whose bytes are not text.
+long AddBytesField(CMessageInfo& info, long key, const std::string& bytes);
+long ReadBytesField(const MessageInfoEntry* entry, std::string& bytes);
 
 // The framework's own keys: 0 (type), or 0, 1, 2 (type, result code, result string)
 // up to the first that cannot be added or read. Their outcome does not stop the fields.
@@ -120,6 +123,9 @@ template <> struct KindType<ValueKind::WStringVector> {
 template <> struct KindType<ValueKind::StringVector> {
     using type = std::vector<std::string>;
 };
+template <> struct KindType<ValueKind::Bytes> {
+    using type = std::string;
+};
 
 template <class X> struct BagCode {
     static constexpr const MessageDescriptor& d = Layout<X>::descriptor;
@@ -142,11 +148,15 @@ template <class X> struct BagCode {
     template <std::size_t F> static long Write(const X& x, CMessageInfo& info)
     {
         if constexpr (d.fields[F].key == kNoKey) return S_OK;
+        else if constexpr (d.fields[F].kind == ValueKind::Bytes)
+            return AddBytesField(info, d.fields[F].key, Member<F>(const_cast<X&>(x)));
         else return AddField(info, d.fields[F].key, std::as_const(Member<F>(const_cast<X&>(x))));
     }
     template <std::size_t F> static long Read(X& x, FieldEntries& entries)
     {
         if constexpr (d.fields[F].key == kNoKey) return S_OK;
+        else if constexpr (d.fields[F].kind == ValueKind::Bytes)
+            return ReadBytesField(entries.Find(d.fields[F].key), Member<F>(x));
         else return ReadField(entries.Find(d.fields[F].key), Member<F>(x));
     }
 
