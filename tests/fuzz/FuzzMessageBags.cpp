@@ -116,9 +116,6 @@ void Build(Input& in, const Catalogue::Class& c, Tarsel::CMessageInfo& bag)
     }
 }
 
-// A BSTR whose text, up to its first NUL, has a first character.
-bool HasText(const BagValue& v) { return v.vt == VT_BSTR && v.bytes.size() >= 2 && (v.bytes[0] | v.bytes[1]) != 0; }
-
 // No text is emptied by a unit it cannot convert: each text that the message read
 // from the first entry with its key (as many values there as it wrote back)
 // comes back with a first character, a replacement at worst.

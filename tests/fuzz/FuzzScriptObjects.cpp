@@ -324,6 +324,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The bag of what the object gave reads back into the same bag.
     const std::vector<BagEntry> bag = BagOf(*first, c.name, true);
+    if (auto* result = dynamic_cast<Tarsel::CTarselMessageResultTypes*>(first.get());
+        result && !result->GetResultString().empty()) {
+        // The result string is narrow text in the thread's code page: never emptied in the bag.
+        FUZZ_CHECK(bag.size() >= 3 && bag[2].key == 2 && bag[2].values.size() == 1 && HasText(bag[2].values[0]));
+    }
     {
         OwnedBag written;
         std::string name;

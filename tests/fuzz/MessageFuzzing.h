@@ -60,6 +60,12 @@ struct BagEntry {
     bool operator==(const BagEntry&) const = default;
 };
 
+// A BSTR whose text, up to its first NUL, has a first character.
+inline bool HasText(const BagValue& v)
+{
+    return v.vt == VT_BSTR && v.bytes.size() >= 2 && (v.bytes[0] | v.bytes[1]) != 0;
+}
+
 inline BagValue Snapshot(const VARIANT& v)
 {
     BagValue out{v.vt, {}};

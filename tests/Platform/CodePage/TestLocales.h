@@ -11,14 +11,39 @@
 #include <string>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#define TSL_TEST_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define TSL_TEST_LEAK_CHECK 1
+#endif
+#endif
+
 namespace TestLocales {
+
+// While it lives, what this thread allocates is no leak to the leak checker.
+struct LeakCheckOff {
+#ifdef TSL_TEST_LEAK_CHECK
+    LeakCheckOff() { __lsan_disable(); }
+    ~LeakCheckOff() { __lsan_enable(); }
+#endif
+};
 
 // The locale `name` (for example "fr_FR.ISO-8859-15"), built from the source
 // `input` and the character map `charmap` where the system lacks it; null when
 // it cannot be had (an empty source: the system's only). Kept for the whole run.
 inline locale_t Find(const std::string& name, const std::string& input, const std::string& charmap)
 {
-    static std::map<std::string, locale_t> found;
+    // Freed at exit, so that a leak check finds none of them.
+    static struct Found : std::map<std::string, locale_t> {
+        ~Found()
+        {
+            for (auto& [name, locale] : *this)
+                if (locale) freelocale(locale);
+        }
+    } found;
     if (auto known = found.find(name); known != found.end()) return known->second;
     locale_t locale = newlocale(LC_ALL_MASK, name.c_str(), nullptr);
     if (!locale && !input.empty()) {
@@ -31,7 +56,11 @@ inline locale_t Find(const std::string& name, const std::string& input, const st
             const char* before = std::getenv("LOCPATH");
             const std::string saved = before ? before : "";
             setenv("LOCPATH", dir.c_str(), 1);
-            locale = newlocale(LC_ALL_MASK, name.c_str(), nullptr);
+            {
+                // glibc keeps the search path it makes from LOCPATH for good: not ours to free.
+                LeakCheckOff off;
+                locale = newlocale(LC_ALL_MASK, name.c_str(), nullptr);
+            }
             if (before) setenv("LOCPATH", saved.c_str(), 1);
             else unsetenv("LOCPATH");
         }
