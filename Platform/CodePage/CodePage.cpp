@@ -34,20 +34,23 @@ template <bool StopAtNul> std::size_t EncodeUtf8(const wchar_t* in, const wchar_
             o[0] = static_cast<char>(0xC0 | (c >> 6));
             o[1] = static_cast<char>(0x80 | (c & 0x3F));
             o += 2;
-        } else {
-            if (c > 0x10FFFF || IsSurrogate(c)) c = kReplacement;
-            if (c < 0x10000) {
-                o[0] = static_cast<char>(0xE0 | (c >> 12));
-                o[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-                o[2] = static_cast<char>(0x80 | (c & 0x3F));
-                o += 3;
-            } else {
-                o[0] = static_cast<char>(0xF0 | (c >> 18));
-                o[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-                o[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-                o[3] = static_cast<char>(0x80 | (c & 0x3F));
-                o += 4;
-            }
+        } else if (c < 0x10000) {
+            if (IsSurrogate(c)) c = kReplacement;
+            o[0] = static_cast<char>(0xE0 | (c >> 12));
+            o[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            o[2] = static_cast<char>(0x80 | (c & 0x3F));
+            o += 3;
+        } else if (c <= 0x10FFFF) {
+            o[0] = static_cast<char>(0xF0 | (c >> 18));
+            o[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            o[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            o[3] = static_cast<char>(0x80 | (c & 0x3F));
+            o += 4;
+        } else {  // U+FFFD
+            o[0] = '\xEF';
+            o[1] = '\xBF';
+            o[2] = '\xBD';
+            o += 3;
         }
     }
     return static_cast<std::size_t>(o - out);
