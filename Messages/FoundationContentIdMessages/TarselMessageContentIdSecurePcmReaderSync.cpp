@@ -22,7 +22,7 @@ TSL_LAYOUT(CTarselMessageContentIdSecurePcmReaderSyncResult)
 {
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(Cookie, 10),
-        TSL_FIELD(PcmData, 11),
+        TSL_BYTES(PcmData, 11),
         TSL_FIELD(DurationMS, 12),
         TSL_FIELD(BytesPerSample, 13),
         TSL_FIELD(Channels, 14),

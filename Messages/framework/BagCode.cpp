@@ -20,6 +20,20 @@ namespace Tarsel {
     long ReadField(const MessageInfoEntry* entry, std::vector<T>& values) { return Bag::ReadVector<T>(entry, values); }
 #include "ValueKinds.def"
 
+long AddBytesField(CMessageInfo& info, long key, const std::string& bytes)
+{
+    return Bag::AddEntry<Bag::Bytes>(info, key, Bag::One<std::string>{bytes});
+}
+
+long ReadBytesField(const MessageInfoEntry* entry, std::string& bytes)
+{
+    if (!Bag::Readable<std::string>(entry) || entry->count != 1) return E_FAIL;  // one BSTR, as for narrow text
+    std::string read;
+    Bag::Codec<Bag::Bytes>::Get(entry->values[0], read);
+    bytes = std::move(read);
+    return S_OK;
+}
+
 const MessageInfoEntry* FieldEntries::Search(long key) const { return Bag::FindEntry(m_info, key); }
 
 }  // namespace Tarsel

@@ -28,6 +28,9 @@ namespace Tarsel {
     TSL_API long ReadField(const MessageInfoEntry* entry, T& value);                                                   \
     TSL_API long ReadField(const MessageInfoEntry* entry, std::vector<T>& values);
 #include "ValueKinds.def"
+// A byte-string field (ValueKind::Bytes): a std::string whose bytes are not text.
+TSL_API long AddBytesField(CMessageInfo& info, long key, const std::string& bytes);
+TSL_API long ReadBytesField(const MessageInfoEntry* entry, std::string& bytes);
 
 // Finds the first entry of each field key, the fields asked for in their bag order.
 // A bag that its writer filled holds them in that order, so each key is looked for
@@ -75,11 +78,15 @@ template <class X> struct BagCode {
     template <std::size_t F> static long Write(const X& x, CMessageInfo& info)
     {
         if constexpr (d.fields[F].key == kNoKey) return S_OK;
+        else if constexpr (d.fields[F].kind == ValueKind::Bytes)
+            return AddBytesField(info, d.fields[F].key, Member<F>(const_cast<X&>(x)));
         else return AddField(info, d.fields[F].key, std::as_const(Member<F>(const_cast<X&>(x))));
     }
     template <std::size_t F> static long Read(X& x, FieldEntries& entries)
     {
         if constexpr (d.fields[F].key == kNoKey) return S_OK;
+        else if constexpr (d.fields[F].kind == ValueKind::Bytes)
+            return ReadBytesField(entries.Find(d.fields[F].key), Member<F>(x));
         else return ReadField(entries.Find(d.fields[F].key), Member<F>(x));
     }
 

@@ -126,7 +126,7 @@ template <> struct Codec<std::string> {
     {
         std::u16string wide;
         if (!Platform::CodePage::AnsiToUtf16(UpToNul(std::string_view(x)), wide) || wide.size() > 0xFFFFFFF0u) {
-            v.bstrVal = nullptr;  // not valid in the thread's character set: a null BSTR
+            v.bstrVal = nullptr;  // no converter for the thread's character set: a null BSTR
             return true;
         }
         v.bstrVal = SysAllocStringLen(wide.data(), static_cast<unsigned>(wide.size()));
@@ -135,6 +135,29 @@ template <> struct Codec<std::string> {
     static void Get(const VARIANT& v, std::string& x)
     {
         if (!Platform::CodePage::Utf16ToAnsi(BstrText(v.bstrVal), x)) x.clear();
+    }
+};
+
+// Bytes that are not text (a byte-string field), whatever the thread's code page:
+// each byte is the UTF-16 unit of the same number, as ISO-8859-1 maps it, up to
+// the first zero byte; read back, a unit above 0xFF becomes '?'.
+struct Bytes;
+template <> struct Codec<Bytes> {
+    static constexpr VARTYPE vt = VT_BSTR;
+    static bool Put(VARIANT& v, const std::string& x)
+    {
+        const std::string_view bytes = UpToNul(std::string_view(x));
+        BSTR b = Platform::Bstr::Allocate(bytes.size());  // null too when more than a BSTR holds
+        if (!b) return false;
+        Platform::Bstr::SetLength(b, Platform::CodePage::Latin1ToUtf16(bytes, b));
+        v.bstrVal = b;
+        return true;
+    }
+    static void Get(const VARIANT& v, std::string& x)
+    {
+        const std::size_t units = Platform::Bstr::Length(v.bstrVal);  // 0 for null
+        x.resize(units);
+        x.resize(Platform::CodePage::Utf16ToLatin1(std::u16string_view(v.bstrVal, units), x.data()));
     }
 };
 
@@ -153,6 +176,10 @@ template <class T, class Range> long AddEntry(CMessageInfo& bag, long key, const
     if (!array) return E_OUTOFMEMORY;
 
     std::size_t filled = 0;
+    auto release = [&] {
+        for (std::size_t i = 0; i < filled; ++i) VariantClear(&array[i]);
+        CoTaskMemFree(array);
+    };
     try {
         for (const auto& x : values) {
             VARIANT& v = array[filled];
@@ -161,16 +188,17 @@ template <class T, class Range> long AddEntry(CMessageInfo& bag, long key, const
             if (!Codec<T>::Put(v, x)) break;
             ++filled;
         }
-    } catch (const std::bad_alloc&) {
-        // A conversion ran out of memory: the values made so far are freed below,
-        // like those of a failed task allocation.
+    } catch (...) {
+        // A conversion ran out of memory (std::bad_alloc): the values made so far
+        // are freed, the bag keeps its earlier entries, and the exception goes on.
+        release();
+        throw;
     }
     auto* entries = filled == count ? static_cast<MessageInfoEntry*>(CoTaskMemRealloc(
                                           bag.m_pEntries, (bag.m_lCount + 1) * sizeof(MessageInfoEntry)))
                                     : nullptr;
     if (!entries) {
-        for (std::size_t i = 0; i < filled; ++i) VariantClear(&array[i]);
-        CoTaskMemFree(array);
+        release();
         return E_OUTOFMEMORY;
     }
     bag.m_pEntries = entries;

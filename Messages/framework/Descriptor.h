@@ -207,13 +207,19 @@ template <class X> struct LayoutBase {
 #define TSL_NO_KEY ::Tarsel::kNoKey
 
 // One field: member m_<Name> of the class, script property "<Name>", bag key.
-#define TSL_FIELD(Name, Key) TSL_FIELD_DESC(Name, Key, false)
+#define TSL_FIELD(Name, Key) TSL_FIELD_DESC(Name, Key, ::Tarsel::KindOf<decltype(Self::m_##Name)>(), false)
 // A field that travels only by copy (CopyTo, copy construction, assignment). Its
 // key, when it has one, stays reserved: no other field may take it.
-#define TSL_COPY_ONLY(Name, Key) TSL_FIELD_DESC(Name, Key, true)
+#define TSL_COPY_ONLY(Name, Key) TSL_FIELD_DESC(Name, Key, ::Tarsel::KindOf<decltype(Self::m_##Name)>(), true)
 
-#define TSL_FIELD_DESC(Name, Key, CopyOnly)                                                  \
-    ::Tarsel::FieldDesc{#Name, Key, ::Tarsel::KindOf<decltype(Self::m_##Name)>(), CopyOnly,       \
+// A narrow field that holds bytes, not text (a block of PCM samples): in the
+// property bag each byte is the character of the same number whatever the
+// thread's code page, so that every byte up to the first zero byte arrives.
+// To and from the script it goes byte for byte like any narrow field.
+#define TSL_BYTES(Name, Key) TSL_FIELD_DESC(Name, Key, ::Tarsel::BytesKind<decltype(Self::m_##Name)>(), false)
+
+#define TSL_FIELD_DESC(Name, Key, Kind, CopyOnly)                                             \
+    ::Tarsel::FieldDesc{#Name, Key, Kind, CopyOnly,                                            \
                         [](void* self) -> void* { return &static_cast<Self*>(self)->m_##Name; }}
 
 // A range of message types inside a row's type list: TSL_ROW((1, TSL_TYPES(3, 5)), ...).

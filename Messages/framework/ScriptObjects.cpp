@@ -59,7 +59,7 @@ void Push(zkMachineRecord* the, const std::string& v) { qwString(the, Top(the), 
 // NUL into storage sized once for the worst case and kept for the next text.
 class Utf8Buffer {
 public:
-    // The text's UTF-8; empty when the text holds a surrogate or a value above U+10FFFF.
+    // The text's UTF-8 (a surrogate or a value above U+10FFFF as U+FFFD).
     const char* Convert(const std::wstring& text)
     {
         const std::size_t need = Platform::CodePage::kUtf8PerWide * text.size() + 1;
@@ -68,9 +68,7 @@ public:
             m_data.reset(new char[need]);
             m_room = need;
         }
-        std::size_t n = Platform::CodePage::WideToUtf8(text, m_data.get());
-        if (n == Platform::CodePage::kInvalidText) n = 0;
-        m_data[n] = '\0';
+        m_data[Platform::CodePage::WideToUtf8(text, m_data.get())] = '\0';
         return m_data.get();
     }
 
@@ -181,9 +179,7 @@ void Convert(zkMachineRecord* the, zkSlotRecord* s, std::wstring& v)
     if (!text) return v.clear();
     const std::string_view utf8(text);
     v.resize(utf8.size());  // never more characters than bytes
-    const std::size_t n = Platform::CodePage::Utf8ToWide(utf8, v.data());
-    if (n == Platform::CodePage::kInvalidText) v.clear();
-    else v.resize(n);
+    v.resize(Platform::CodePage::Utf8ToWide(utf8, v.data()));
 }
 // An array property replaces the vector's contents. Its "length" is outside
 // input: one that is not positive, or longer than the engine's largest array,

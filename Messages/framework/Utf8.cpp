@@ -2,20 +2,16 @@
 
 #include "CodePage.h"
 
-#include <string_view>
-
 std::string WStringToUtf8(std::wstring text)
 {
-    std::wstring_view view(text);
-    std::string out;
-    if (!Platform::CodePage::WideToUtf8(view.substr(0, view.find(L'\0')), out)) out.clear();
+    std::string out(Platform::CodePage::kUtf8PerWide * text.size(), '\0');
+    out.resize(Platform::CodePage::WideToUtf8(text, out.data()));
     return out;
 }
 
 std::wstring Utf8ToWString(std::string text)
 {
-    std::string_view view(text);
-    std::wstring out;
-    if (!Platform::CodePage::Utf8ToWide(view.substr(0, view.find('\0')), out)) out.clear();
+    std::wstring out(text.size(), L'\0');
+    out.resize(Platform::CodePage::Utf8ToWide(text, out.data()));
     return out;
 }

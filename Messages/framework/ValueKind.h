@@ -1,10 +1,13 @@
 // The value kind of a message field: one of the types of ValueKinds.def, or a
-// vector of one. KindOf<T>() gives a member type's kind (and stops the build for a
-// type the bag cannot carry); KindType<K> gives a kind's member type back.
+// vector of one, or bytes (a std::string that holds bytes, not text, which the bag
+// stores with a codec of its own). KindOf<T>() gives a member type's kind (and
+// stops the build for a type the bag cannot carry), BytesKind<T>() a byte
+// field's; KindType<K> gives a kind's member type back.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Tarsel {
@@ -12,6 +15,7 @@ namespace Tarsel {
 enum class ValueKind : std::uint8_t {
 #define TSL_VALUE_KIND(Name, Type) Name, Name##Vector,
 #include "ValueKinds.def"
+    Bytes,
 };
 
 template <ValueKind K> struct KindType;
@@ -33,7 +37,16 @@ template <class T> struct KindOfType {
     };
 #include "ValueKinds.def"
 
+template <> struct KindType<ValueKind::Bytes> {
+    using type = std::string;
+};
+
 template <class T> constexpr ValueKind KindOf() { return KindOfType<T>::value; }
+template <class T> constexpr ValueKind BytesKind()
+{
+    static_assert(std::is_same_v<T, std::string>, "a byte-string field is a std::string");
+    return ValueKind::Bytes;
+}
 
 // Calls fn with the member of kind `kind` at `member`, typed: a visit of a field
 // whose kind is known only at run time.
@@ -52,6 +65,8 @@ template <class Member, class Fn> decltype(auto) VisitKind(ValueKind kind, Membe
     case ValueKind::Name##Vector:                                                                                      \
         return as.template operator()<ValueKind::Name##Vector>();
 #include "ValueKinds.def"
+    case ValueKind::Bytes:
+        return as.template operator()<ValueKind::Bytes>();
     }
     __builtin_unreachable();
 }

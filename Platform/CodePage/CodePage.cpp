@@ -13,13 +13,13 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+bool IsSurrogate(char32_t c) { return c - 0xD800 < 0x800; }
 
 // The one-pass loops behind every converter: each writes through a pointer into
 // storage sized for the worst case and, when StopAtNul, ends at the first NUL.
 
-// UTF-32 to UTF-8 (at most four bytes a character); kInvalidText on a surrogate or
-// a value above U+10FFFF.
+// UTF-32 to UTF-8 (at most four bytes a character); a surrogate value or one above
+// U+10FFFF becomes U+FFFD.
 template <bool StopAtNul> std::size_t EncodeUtf8(const wchar_t* in, const wchar_t* end, char* out)
 {
     char* o = out;
@@ -35,26 +35,33 @@ template <bool StopAtNul> std::size_t EncodeUtf8(const wchar_t* in, const wchar_
             o[1] = static_cast<char>(0x80 | (c & 0x3F));
             o += 2;
         } else if (c < 0x10000) {
-            if (IsSurrogate(c)) return kInvalidText;
+            if (IsSurrogate(c)) c = kReplacement;
             o[0] = static_cast<char>(0xE0 | (c >> 12));
             o[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
             o[2] = static_cast<char>(0x80 | (c & 0x3F));
             o += 3;
-        } else {
-            if (c > 0x10FFFF) return kInvalidText;
+        } else if (c <= 0x10FFFF) {
             o[0] = static_cast<char>(0xF0 | (c >> 18));
             o[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
             o[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
             o[3] = static_cast<char>(0x80 | (c & 0x3F));
             o += 4;
+        } else {  // U+FFFD
+            o[0] = '\xEF';
+            o[1] = '\xBF';
+            o[2] = '\xBD';
+            o += 3;
         }
     }
     return static_cast<std::size_t>(o - out);
 }
 
-// UTF-8 to UTF-32 (never more characters than bytes); kInvalidText on malformed,
-// truncated, overlong or surrogate sequences.
-template <bool StopAtNul> std::size_t DecodeUtf8(const char* text, const char* textEnd, wchar_t* out)
+// UTF-8 to UTF-32 (never more characters than bytes). A malformed sequence
+// becomes one U+FFFD for each maximal ill-formed subpart: a lead byte and the
+// continuation bytes after it that could still start a well-formed sequence, or
+// else a single byte. `replaced` counts the replacements.
+template <bool StopAtNul>
+std::size_t DecodeUtf8(const char* text, const char* textEnd, wchar_t* out, std::size_t& replaced)
 {
     auto* p = reinterpret_cast<const unsigned char*>(text);
     auto* const end = reinterpret_cast<const unsigned char*>(textEnd);
@@ -71,44 +78,53 @@ template <bool StopAtNul> std::size_t DecodeUtf8(const char* text, const char* t
             o += 8;
         }
         if (p == end) break;
-        char32_t c = *p;
+        char32_t c = *p++;
         if (c - 1 < 0x7F) {  // a byte from 0x01 to 0x7F, the common case, in one test
             *o++ = static_cast<wchar_t>(c);
-            ++p;
             continue;
         }
         if (c == 0) {
             if (StopAtNul) break;
             *o++ = L'\0';
-            ++p;
             continue;
         }
+        // The lead byte gives the number of continuation bytes and the range of the
+        // first of them, which rules out overlong forms (E0, F0), surrogates (ED)
+        // and values above U+10FFFF (F4); the others take 0x80 to 0xBF. A byte out
+        // of its range ends the subpart before it and is read again (a NUL too).
         int extra;
-        char32_t min;
-        if ((c & 0xE0) == 0xC0) {
-            extra = 1, c &= 0x1F, min = 0x80;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2, c &= 0x0F, min = 0x800;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3, c &= 0x07, min = 0x10000;
-        } else {
-            return kInvalidText;
+        unsigned lo = 0x80, hi = 0xBF;
+        if (c - 0xC2 < 0x1E) {  // C2 to DF
+            extra = 1, c &= 0x1F;
+        } else if (c - 0xE0 < 0x10) {  // E0 to EF
+            extra = 2, c &= 0x0F;
+            if (c == 0x0) lo = 0xA0;
+            else if (c == 0xD) hi = 0x9F;
+        } else if (c - 0xF0 < 0x05) {  // F0 to F4
+            extra = 3, c &= 0x07;
+            if (c == 0) lo = 0x90;
+            else if (c == 4) hi = 0x8F;
+        } else {  // a continuation byte, C0, C1 or F5 to FF: never a lead byte
+            *o++ = static_cast<wchar_t>(kReplacement);
+            ++replaced;
+            continue;
         }
-        if (end - p <= extra) return kInvalidText;
-        for (int k = 1; k <= extra; ++k) {
-            unsigned char b = p[k];
-            if ((b & 0xC0) != 0x80) return kInvalidText;  // a NUL inside a sequence is malformed too
-            c = (c << 6) | (b & 0x3F);
+        while (extra > 0 && p != end && *p >= lo && *p <= hi) {
+            c = (c << 6) | (*p++ & 0x3F);
+            --extra;
+            lo = 0x80, hi = 0xBF;
         }
-        if (c < min || c > 0x10FFFF || IsSurrogate(c)) return kInvalidText;
+        if (extra != 0) {
+            c = kReplacement;
+            ++replaced;
+        }
         *o++ = static_cast<wchar_t>(c);
-        p += extra + 1;
     }
     return static_cast<std::size_t>(o - out);
 }
 
 // UTF-16 to UTF-32 (never more characters than units): pairs joined, a lone
-// surrogate kept as its value.
+// surrogate replaced.
 template <bool StopAtNul> std::size_t DecodeUtf16(const char16_t* p, const char16_t* end, wchar_t* out)
 {
     wchar_t* o = out;
@@ -128,6 +144,8 @@ template <bool StopAtNul> std::size_t DecodeUtf16(const char16_t* p, const char1
             if (IsSurrogate(c)) {
                 if (c <= 0xDBFF && p != end && *p >= 0xDC00 && *p <= 0xDFFF)
                     c = 0x10000 + ((c - 0xD800) << 10) + (*p++ - 0xDC00);
+                else
+                    c = kReplacement;
             } else if (StopAtNul && c == 0) {
                 break;
             }
@@ -135,23 +153,6 @@ template <bool StopAtNul> std::size_t DecodeUtf16(const char16_t* p, const char1
         *o++ = static_cast<wchar_t>(c);
     }
     return static_cast<std::size_t>(o - out);
-}
-
-void AppendUtf8(char32_t c, std::string& out)
-{
-    char buffer[kUtf8PerWide];
-    const wchar_t w = static_cast<wchar_t>(c);
-    const std::size_t n = EncodeUtf8<false>(&w, &w + 1, buffer);
-    if (n != kInvalidText) out.append(buffer, n);
-}
-
-bool Utf8ToUtf16(std::string_view text, std::u16string& out)
-{
-    std::wstring wide;
-    if (!Utf8ToWide(text, wide)) return false;
-    out.resize(wide.size() * kUtf16PerWide);
-    out.resize(WideToUtf16(wide, out.data(), out.size()).written);
-    return true;
 }
 
 // Reads one character from UTF-16; a lone surrogate comes back as itself.
@@ -163,22 +164,34 @@ char32_t NextUtf16(std::u16string_view text, std::size_t& i)
     return c;
 }
 
-bool IsUtf8Codeset(const char* codeset)
+template <class S> S UpToNul(S text) { return text.substr(0, text.find(typename S::value_type{})); }
+
+// How the thread's character set is converted.
+enum class Charset { Utf8, Latin1, Other };
+
+Charset Classify(const char* codeset)
 {
-    return std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0;
+    if (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0) return Charset::Utf8;
+    // ASCII is the character set of the "C" and POSIX locales, for which the
+    // platform has no ANSI code page of its own: ISO-8859-1 maps every byte.
+    if (std::strcmp(codeset, "ANSI_X3.4-1968") == 0 || std::strcmp(codeset, "ISO-8859-1") == 0)
+        return Charset::Latin1;
+    return Charset::Other;
 }
+
+const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
 
 // Converters for the thread's character set, opened once per thread and character set.
 struct AnsiConverters {
     std::string codeset;
-    iconv_t toUtf16 = reinterpret_cast<iconv_t>(-1);
-    iconv_t fromUtf16 = reinterpret_cast<iconv_t>(-1);
+    iconv_t toUtf16 = kNoConverter;
+    iconv_t fromUtf16 = kNoConverter;
     ~AnsiConverters() { Close(); }
     void Close()
     {
-        if (toUtf16 != reinterpret_cast<iconv_t>(-1)) iconv_close(toUtf16);
-        if (fromUtf16 != reinterpret_cast<iconv_t>(-1)) iconv_close(fromUtf16);
-        toUtf16 = fromUtf16 = reinterpret_cast<iconv_t>(-1);
+        if (toUtf16 != kNoConverter) iconv_close(toUtf16);
+        if (fromUtf16 != kNoConverter) iconv_close(fromUtf16);
+        toUtf16 = fromUtf16 = kNoConverter;
     }
     void Select(const char* name)
     {
@@ -197,30 +210,99 @@ AnsiConverters& ThreadConverters(const char* codeset)
     return converters;
 }
 
+// Converts `text` with `cd` into `out`, which starts with `room` bytes and grows
+// when that is not enough. Where the converter meets a sequence it cannot take
+// (invalid, unrepresentable, or cut short at the end), `replacement` is written
+// and conversion goes on `skip` bytes further. A converter may hold a character
+// back to see whether the next one combines with it: it is asked for that
+// character before each replacement and at the end, so nothing is lost and
+// everything stays in order.
+void Recode(iconv_t cd, std::string_view text, std::string& out, std::size_t room, std::string_view replacement,
+            std::size_t (*skip)(const char* in, std::size_t left))
+{
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    out.assign(room, '\0');
+    std::size_t used = 0;
+    // One call of the converter on the input (null: flush), growing the output
+    // as it asks; false when it stopped at a sequence it cannot take.
+    auto convert = [&](char** in, std::size_t* left) {
+        for (;;) {
+            char* dst = out.data() + used;
+            std::size_t dstLeft = out.size() - used;
+            const std::size_t done = iconv(cd, in, left, &dst, &dstLeft);
+            used = out.size() - dstLeft;
+            if (done != static_cast<std::size_t>(-1)) return true;
+            if (errno != E2BIG) return false;
+            out.resize(out.size() * 2 + 16);
+        }
+    };
+    char* in = const_cast<char*>(text.data());
+    std::size_t left = text.size();
+    while (!convert(&in, &left) && left > 0) {
+        convert(nullptr, nullptr);
+        if (out.size() - used < replacement.size()) out.resize(used + replacement.size() + left * 2);
+        std::memcpy(out.data() + used, replacement.data(), replacement.size());
+        used += replacement.size();
+        const std::size_t n = std::min(skip(in, left), left);
+        in += n;
+        left -= n;
+    }
+    convert(nullptr, nullptr);
+    out.resize(used);
+}
+
+bool IconvToUtf16(std::string_view text, std::u16string& out)
+{
+    const AnsiConverters& conv = ThreadConverters(nl_langinfo(CODESET));
+    if (conv.toUtf16 == kNoConverter) return false;
+    std::string bytes;
+    // A byte of a single- or multi-byte character set rarely gives more than two
+    // UTF-16 units; the buffer grows where it does.
+    Recode(conv.toUtf16, text, bytes, text.size() * 2 * sizeof(char16_t), "\xFD\xFF",  // U+FFFD
+           [](const char*, std::size_t) -> std::size_t { return 1; });
+    out.resize(bytes.size() / sizeof(char16_t));
+    for (std::size_t k = 0; k < out.size(); ++k)
+        out[k] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * k]) |
+                                       (static_cast<unsigned char>(bytes[2 * k + 1]) << 8));
+    return true;
+}
+
+bool IconvFromUtf16(std::u16string_view text, std::string& out)
+{
+    const AnsiConverters& conv = ThreadConverters(nl_langinfo(CODESET));
+    if (conv.fromUtf16 == kNoConverter) return false;
+    std::string source(text.size() * sizeof(char16_t), '\0');
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        source[2 * k] = static_cast<char>(text[k] & 0xFF);
+        source[2 * k + 1] = static_cast<char>(text[k] >> 8);
+    }
+    // Sized for the character set's longest sequence per UTF-16 unit. What cannot
+    // be represented is one character: a pair, or any other unit alone.
+    Recode(conv.fromUtf16, source, out, text.size() * MB_LEN_MAX, "?", [](const char* in, std::size_t left) {
+        auto unit = [&](std::size_t k) {
+            return static_cast<unsigned>(static_cast<unsigned char>(in[k]) |
+                                         (static_cast<unsigned char>(in[k + 1]) << 8));
+        };
+        const bool pair = left >= 4 && unit(0) - 0xD800 < 0x400 && unit(2) - 0xDC00 < 0x400;
+        return std::size_t{pair ? 4u : 2u};
+    });
+    return true;
+}
+
 }  // namespace
 
-bool WideToUtf8(std::wstring_view text, std::string& out)
+void WideToUtf8(std::wstring_view text, std::string& out)
 {
     out.resize(text.size() * kUtf8PerWide);
-    const std::size_t n = EncodeUtf8<false>(text.data(), text.data() + text.size(), out.data());
-    if (n == kInvalidText) {
-        out.clear();
-        return false;
-    }
-    out.resize(n);
-    return true;
+    out.resize(EncodeUtf8<false>(text.data(), text.data() + text.size(), out.data()));
 }
 
 bool Utf8ToWide(std::string_view text, std::wstring& out)
 {
+    std::size_t replaced = 0;
     out.resize(text.size());
-    const std::size_t n = DecodeUtf8<false>(text.data(), text.data() + text.size(), out.data());
-    if (n == kInvalidText) {
-        out.clear();
-        return false;
-    }
-    out.resize(n);
-    return true;
+    out.resize(DecodeUtf8<false>(text.data(), text.data() + text.size(), out.data(), replaced));
+    return replaced == 0;
 }
 
 void Utf16ToWide(std::u16string_view text, std::wstring& out)
@@ -236,7 +318,8 @@ std::size_t WideToUtf8(std::wstring_view text, char* out)
 
 std::size_t Utf8ToWide(std::string_view text, wchar_t* out)
 {
-    return DecodeUtf8<true>(text.data(), text.data() + text.size(), out);
+    std::size_t replaced = 0;
+    return DecodeUtf8<true>(text.data(), text.data() + text.size(), out, replaced);
 }
 
 std::size_t Utf16ToWide(std::u16string_view text, wchar_t* out)
@@ -258,16 +341,16 @@ Utf16Progress WideToUtf16(std::wstring_view text, char16_t* out, std::size_t roo
         char16_t* const o = out + w - start;
         for (; i < plain; ++i) {
             auto c = static_cast<char32_t>(in[i]);
-            if (c - 1 >= 0xFFFF) break;  // not U+0001 to U+FFFF
+            if (c - 1 >= 0xD7FF) break;  // not U+0001 to U+D7FF
             o[i] = static_cast<char16_t>(c);
         }
         w += i - start;
         if (i == n) break;
         auto c = static_cast<char32_t>(in[i]);
         if (c == 0) break;
-        if (c < 0x10000 || c > 0x10FFFF) {  // no room left, or a value that becomes U+FFFD
+        if (c < 0x10000 || c > 0x10FFFF) {  // no room left, or one unit: a surrogate or a value too large is replaced
             if (w == room) break;
-            out[w++] = c < 0x10000 ? static_cast<char16_t>(c) : static_cast<char16_t>(kReplacement);
+            out[w++] = c > 0x10FFFF || IsSurrogate(c) ? static_cast<char16_t>(kReplacement) : static_cast<char16_t>(c);
         } else {
             if (room - w < 2) break;
             c -= 0x10000;
@@ -280,78 +363,78 @@ Utf16Progress WideToUtf16(std::wstring_view text, char16_t* out, std::size_t roo
     return {i, w};
 }
 
+std::size_t Latin1ToUtf16(std::string_view bytes, char16_t* out)
+{
+    std::size_t i = 0;
+    for (; i < bytes.size() && bytes[i] != '\0'; ++i) out[i] = static_cast<unsigned char>(bytes[i]);
+    return i;
+}
+
+std::size_t Utf16ToLatin1(std::u16string_view text, char* out)
+{
+    char* o = out;
+    for (std::size_t i = 0; i < text.size() && text[i] != u'\0';) {
+        const char32_t c = NextUtf16(text, i);
+        *o++ = c <= 0xFF ? static_cast<char>(c) : '?';
+    }
+    return static_cast<std::size_t>(o - out);
+}
+
 bool AnsiToUtf16(std::string_view text, std::u16string& out)
 {
-    const char* codeset = nl_langinfo(CODESET);
-    if (IsUtf8Codeset(codeset)) return Utf8ToUtf16(text, out);
-
+    text = UpToNul(text);
+    switch (Classify(nl_langinfo(CODESET))) {
+    case Charset::Utf8: {
+        std::wstring wide(text.size(), L'\0');
+        wide.resize(Utf8ToWide(text, wide.data()));
+        out.resize(wide.size() * kUtf16PerWide);
+        out.resize(WideToUtf16(wide, out.data(), out.size()).written);
+        return true;
+    }
+    case Charset::Latin1:
+        out.resize(text.size());
+        out.resize(Latin1ToUtf16(text, out.data()));
+        return true;
+    case Charset::Other:
+        break;
+    }
+    if (IconvToUtf16(text, out)) return true;
     out.clear();
-    AnsiConverters& conv = ThreadConverters(codeset);
-    if (conv.toUtf16 == reinterpret_cast<iconv_t>(-1)) return false;
-    iconv(conv.toUtf16, nullptr, nullptr, nullptr, nullptr);
-    // A byte of a single- or multi-byte character set never gives more than two UTF-16 units.
-    std::string buffer(text.size() * 2 * sizeof(char16_t) + 4, '\0');
-    char* in = const_cast<char*>(text.data());
-    std::size_t inLeft = text.size();
-    char* dst = buffer.data();
-    std::size_t dstLeft = buffer.size();
-    if (iconv(conv.toUtf16, &in, &inLeft, &dst, &dstLeft) == static_cast<std::size_t>(-1)) return false;
-    std::size_t units = (buffer.size() - dstLeft) / sizeof(char16_t);
-    out.resize(units);
-    for (std::size_t k = 0; k < units; ++k)
-        out[k] = static_cast<char16_t>(static_cast<unsigned char>(buffer[2 * k]) |
-                                       (static_cast<unsigned char>(buffer[2 * k + 1]) << 8));
-    return true;
+    return false;
 }
 
 bool Utf16ToAnsi(std::u16string_view text, std::string& out)
 {
-    out.clear();
-    const char* codeset = nl_langinfo(CODESET);
-    if (IsUtf8Codeset(codeset)) {
-        out.reserve(text.size());
-        for (std::size_t i = 0; i < text.size();) {
-            char32_t c = NextUtf16(text, i);
-            if (IsSurrogate(c)) out.push_back('?');
-            else AppendUtf8(c, out);
+    text = UpToNul(text);
+    switch (Classify(nl_langinfo(CODESET))) {
+    case Charset::Utf8:
+        // A lone surrogate is no character: the default character, as for any
+        // character a code page cannot represent.
+        out.resize(text.size() * 3);  // a pair takes four bytes, any other unit at most three
+        {
+            char* o = out.data();
+            for (std::size_t i = 0; i < text.size();) {
+                const char32_t c = NextUtf16(text, i);
+                if (IsSurrogate(c)) {
+                    *o++ = '?';
+                } else {
+                    const wchar_t w = static_cast<wchar_t>(c);
+                    o += EncodeUtf8<false>(&w, &w + 1, o);
+                }
+            }
+            out.resize(static_cast<std::size_t>(o - out.data()));
         }
         return true;
+    case Charset::Latin1:
+        out.resize(text.size());
+        out.resize(Utf16ToLatin1(text, out.data()));
+        return true;
+    case Charset::Other:
+        break;
     }
-
-    AnsiConverters& conv = ThreadConverters(codeset);
-    if (conv.fromUtf16 == reinterpret_cast<iconv_t>(-1)) return false;
-    iconv(conv.fromUtf16, nullptr, nullptr, nullptr, nullptr);
-    std::string source(text.size() * sizeof(char16_t), '\0');
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        source[2 * k] = static_cast<char>(text[k] & 0xFF);
-        source[2 * k + 1] = static_cast<char>(text[k] >> 8);
-    }
-    char* in = source.data();
-    std::size_t inLeft = source.size();
-    // Sized for the character set's longest sequence per UTF-16 unit.
-    std::string buffer(text.size() * MB_LEN_MAX + 1, '\0');
-    char* dst = buffer.data();
-    std::size_t dstLeft = buffer.size();
-    while (inLeft > 0) {
-        if (iconv(conv.fromUtf16, &in, &inLeft, &dst, &dstLeft) != static_cast<std::size_t>(-1)) break;
-        if (errno != EILSEQ && errno != EINVAL) return false;
-        // Not representable (or a lone surrogate): the default character, then go on.
-        std::size_t skip = 2;
-        if (inLeft >= 4) {
-            unsigned hi = static_cast<unsigned char>(in[0]) | (static_cast<unsigned char>(in[1]) << 8);
-            unsigned lo = static_cast<unsigned char>(in[2]) | (static_cast<unsigned char>(in[3]) << 8);
-            if (hi >= 0xD800 && hi <= 0xDBFF && lo >= 0xDC00 && lo <= 0xDFFF) skip = 4;
-        }
-        if (inLeft < skip) skip = inLeft;
-        in += skip;
-        inLeft -= skip;
-        if (dstLeft == 0) return false;
-        *dst++ = '?';
-        --dstLeft;
-    }
-    buffer.resize(buffer.size() - dstLeft);
-    out = std::move(buffer);
-    return true;
+    if (IconvFromUtf16(text, out)) return true;
+    out.clear();
+    return false;
 }
 
 }  // namespace Platform::CodePage

@@ -68,16 +68,16 @@ BSTR MakeBstr(const std::wstring& text)
     if (!raw) return nullptr;
     auto* out = reinterpret_cast<char16_t*>(raw + prefix);
     std::size_t i = 0;
-    for (; i < n; ++i) {  // the basic plane, one unit a character
+    for (; i < n; ++i) {  // U+0001 to U+D7FF, one unit a character
         auto c = static_cast<char32_t>(in[i]);
-        if (c - 1 >= 0xFFFF) break;
+        if (c - 1 >= 0xD7FF) break;
         out[i] = static_cast<char16_t>(c);
     }
     std::size_t w = i;
     for (; i < n; ++i) {
         auto c = static_cast<char32_t>(in[i]);
-        if (c - 1 < 0xFFFF) {  // U+0001 to U+FFFF
-            out[w++] = static_cast<char16_t>(c);
+        if (c - 1 < 0xFFFF) {  // U+0001 to U+FFFF, a surrogate value replaced
+            out[w++] = c - 0xD800 < 0x800 ? u'\uFFFD' : static_cast<char16_t>(c);
         } else if (c == 0) {
             break;
         } else if (c > 0x10FFFF) {
@@ -104,7 +104,7 @@ BSTR MakeBstr(const std::wstring& text)
     return out;
 }
 
-// A BSTR's text up to its first NUL, as wide text; pairs joined.
+// A BSTR's text up to its first NUL, as wide text; pairs joined, a lone surrogate replaced.
 void ReadBstr(BSTR b, std::wstring& out)
 {
     const std::size_t n = SysStringLen(b);
@@ -126,6 +126,8 @@ void ReadBstr(BSTR b, std::wstring& out)
             if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && b[i + 1] >= 0xDC00 && b[i + 1] <= 0xDFFF) {
                 c = 0x10000 + ((c - 0xD800) << 10) + (b[i + 1] - 0xDC00);
                 ++i;
+            } else if (c >= 0xD800 && c <= 0xDFFF) {
+                c = 0xFFFD;
             }
         }
         o[w++] = static_cast<wchar_t>(c);
@@ -133,8 +135,8 @@ void ReadBstr(BSTR b, std::wstring& out)
     out.resize(w);
 }
 
-// Wide text to NUL-terminated UTF-8 in a buffer kept across calls; null when the
-// text holds a surrogate or a value above U+10FFFF.
+// Wide text to NUL-terminated UTF-8 in a buffer kept across calls; a surrogate or
+// a value above U+10FFFF becomes U+FFFD.
 class Utf8Buffer {
 public:
     const char* Encode(const std::wstring& text)
@@ -154,13 +156,12 @@ public:
             } else if (c < 0x800) {
                 *o++ = static_cast<char>(0xC0 | (c >> 6));
                 *o++ = static_cast<char>(0x80 | (c & 0x3F));
-            } else if (c < 0x10000) {
-                if (c >= 0xD800 && c <= 0xDFFF) return nullptr;
+            } else if (c < 0x10000 || c > 0x10FFFF) {
+                if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
                 *o++ = static_cast<char>(0xE0 | (c >> 12));
                 *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
                 *o++ = static_cast<char>(0x80 | (c & 0x3F));
             } else {
-                if (c > 0x10FFFF) return nullptr;
                 *o++ = static_cast<char>(0xF0 | (c >> 18));
                 *o++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
                 *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
@@ -176,7 +177,7 @@ private:
     std::size_t m_room = 0;
 };
 
-// NUL-terminated UTF-8 to wide text; empty when malformed, overlong or a surrogate.
+// NUL-terminated UTF-8 to wide text; each maximal ill-formed subpart becomes U+FFFD.
 // The loop has the library's shape: room sized once (never more characters than
 // bytes), eight common bytes at a time, then one test for a common byte, written
 // through a pointer, then the size set.
@@ -199,42 +200,35 @@ void DecodeUtf8(const char* text, std::wstring& out)
             o += 8;
         }
         if (p == end) break;
-        char32_t c = *p;
+        char32_t c = *p++;
         if (c - 1 < 0x7F) {  // 0x01 to 0x7F; strlen has stopped before any NUL
             *o++ = static_cast<wchar_t>(c);
-            ++p;
             continue;
         }
-        int extra;
-        char32_t min;
-        if ((c & 0xE0) == 0xC0) {
-            extra = 1, c &= 0x1F, min = 0x80;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2, c &= 0x0F, min = 0x800;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3, c &= 0x07, min = 0x10000;
+        // Continuation bytes and the range of the first, by the lead byte.
+        int extra = 0;
+        unsigned lo = 0x80, hi = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            extra = 1, c &= 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extra = 2, c &= 0x0F;
+            lo = c == 0 ? 0xA0 : 0x80;
+            hi = c == 0xD ? 0x9F : 0xBF;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extra = 3, c &= 0x07;
+            lo = c == 0 ? 0x90 : 0x80;
+            hi = c == 4 ? 0x8F : 0xBF;
         } else {
-            o = nullptr;
-            break;
+            *o++ = L'\uFFFD';
+            continue;
         }
-        if (end - p <= extra) {
-            o = nullptr;
-            break;
+        for (; extra > 0 && p != end && *p >= lo && *p <= hi; --extra) {
+            c = (c << 6) | (*p++ & 0x3F);
+            lo = 0x80, hi = 0xBF;
         }
-        int k = 1;
-        for (; k <= extra; ++k) {
-            const unsigned char b = p[k];
-            if ((b & 0xC0) != 0x80) break;
-            c = (c << 6) | (b & 0x3F);
-        }
-        if (k <= extra || c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-            o = nullptr;
-            break;
-        }
-        *o++ = static_cast<wchar_t>(c);
-        p += extra + 1;
+        *o++ = extra ? L'\uFFFD' : static_cast<wchar_t>(c);
     }
-    out.resize(o ? static_cast<std::size_t>(o - first) : 0);
+    out.resize(static_cast<std::size_t>(o - first));
 }
 
 // ---- Bag ------------------------------------------------------------------------
@@ -372,7 +366,7 @@ zkSlotRecord CTarselMessageBenchAsync::FloorConvertToNox(zkMachineRecord* the)
         qwOverflow(the, -2, nullptr, 0);
         const char* text = utf8.Encode(m_Titles[i]);
         --the->stack;
-        qwString(the, the->stack, text ? text : "");
+        qwString(the, the->stack, text);
         FloorSet(the, array, static_cast<zkIndex>(i));
     }
     qwOverflow(the, -1, nullptr, 0);

@@ -5,13 +5,16 @@
 // Whatever the bag held, the message reads it without harm and without changing
 // it; the bag the message then writes is read by another fresh message into
 // exactly that bag again (the second round trip is stable); a copy made with
-// CopyTo writes the same bag; and once every bag is freed no task memory is left.
+// CopyTo writes the same bag; no text the message read comes out empty; and once
+// every bag is freed no task memory is left.
 //
 // Input: the class (2 bytes, little-endian, modulo the number of classes); a
-// byte whose low bit picks the thread's character set (UTF-8 or ASCII); then
+// byte whose low bit picks the thread's character set (UTF-8, or the "C"
+// locale's, which takes ISO-8859-1); then
 // entries to the end, each a key byte (0xF0 and up: a 4-byte key follows), a
 // byte with the value type in its low 3 bits (6: a type per value) and the
 // value count above them, and the values.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -113,6 +116,20 @@ void Build(Input& in, const Catalogue::Class& c, Tarsel::CMessageInfo& bag)
     }
 }
 
+// No text is emptied by a unit it cannot convert: each text that the message read
+// from the first entry with its key (as many values there as it wrote back)
+// comes back with a first character, a replacement at worst.
+void ExpectNoTextEmptied(const std::vector<BagEntry>& sent, const std::vector<BagEntry>& written)
+{
+    for (const BagEntry& w : written) {
+        if (w.key < 10) continue;
+        auto s = std::find_if(sent.begin(), sent.end(), [&](const BagEntry& e) { return e.key == w.key; });
+        if (s == sent.end() || s->values.size() != w.values.size()) continue;
+        for (std::size_t i = 0; i < w.values.size(); ++i)
+            if (HasText(s->values[i]) && w.values[i].vt == VT_BSTR) FUZZ_CHECK(HasText(w.values[i]));
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -140,6 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string name;
         FUZZ_CHECK(first->GetMessageInfo(written.info, name) == S_OK);
         const std::vector<BagEntry> writtenEntries = Snapshot(written.info);
+        if (described && hr == S_OK) ExpectNoTextEmptied(sentEntries, writtenEntries);
         FUZZ_CHECK(BagOf(*first, c.name, described) == writtenEntries);  // the same bag every time
 
         MessagePtr second(c.ops.fresh());

@@ -6,8 +6,8 @@
 // and leave no slot remembered (the engine stops the run otherwise) and no
 // value alive; the object the message converts to, read back into a fresh
 // message, converts to the same object again (the script round trip is stable);
-// and the bag the message writes reads back into the same bag, leaving no task
-// memory behind.
+// the bag the message writes reads back into the same bag, leaving no task
+// memory behind; and no text that a result read comes out empty.
 //
 // A request's object passes its fields as positional arguments, whose property
 // names the class does not tell: each is learned from the input object itself,
@@ -21,6 +21,7 @@
 // that the class reads, any field name of the message sources, or any bytes)
 // and a value. A property named "length"
 // takes a small integer, so that no input asks for an array of millions.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -257,6 +258,30 @@ Host::Value ReadBack(Host::Machine& machine, const Catalogue::Class& c, const Ho
     return Host::Object{.properties = properties};
 }
 
+// A text that has a first character: up to its first NUL, not empty.
+bool HasText(const Host::Value& v)
+{
+    const std::string* text = std::get_if<std::string>(&v.v);
+    return text && !text->empty() && (*text)[0] != '\0';
+}
+
+// No text is emptied by a byte it cannot convert: a result sets what it read
+// under the same names, and each text it read with a first character comes back
+// with one (a replacement at worst). A name given twice is left out, since which
+// of the two the engine keeps is the engine's.
+void ExpectNoTextEmptied(const Host::Object& input, const Host::Object& built)
+{
+    for (const auto& property : input.properties) {
+        if (!HasText(property.second)) continue;
+        const std::string& name = property.first;
+        auto named = [&](const auto& p) { return p.first == name; };
+        if (std::count_if(input.properties.begin(), input.properties.end(), named) != 1) continue;
+        auto out = std::find_if(built.properties.begin(), built.properties.end(), named);
+        if (out != built.properties.end() && std::holds_alternative<std::string>(out->second.v))
+            FUZZ_CHECK(HasText(out->second));
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -290,6 +315,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (ToScript(machine, c, *first, built) && !std::holds_alternative<Host::Null>(built.v)) {
         const bool result = dynamic_cast<Tarsel::CTarselMessageResultTypes*>(first.get()) != nullptr;
         const auto& object = std::get<Host::Object>(built.v);
+        if (result) ExpectNoTextEmptied(input, object);
         MessagePtr back = FromScript(machine, c, ReadBack(machine, c, input, object, result));
         Host::Value again;
         FUZZ_CHECK(ToScript(machine, c, *back, again));
@@ -298,6 +324,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The bag of what the object gave reads back into the same bag.
     const std::vector<BagEntry> bag = BagOf(*first, c.name, true);
+    if (auto* result = dynamic_cast<Tarsel::CTarselMessageResultTypes*>(first.get());
+        result && !result->GetResultString().empty()) {
+        // The result string is narrow text in the thread's code page: never emptied in the bag.
+        FUZZ_CHECK(bag.size() >= 3 && bag[2].key == 2 && bag[2].values.size() == 1 && HasText(bag[2].values[0]));
+    }
     {
         OwnedBag written;
         std::string name;

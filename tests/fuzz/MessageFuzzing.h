@@ -47,8 +47,8 @@ private:
 
 // One value of a bag as it can be compared: its type and the bytes of the
 // member that type uses; a BSTR as its units, all of them. A null BSTR stands
-// for a narrow text that the character set could not take, and its reader
-// takes it for an empty text: the two compare equal.
+// for a narrow text for whose character set there is no converter, and its
+// reader takes it for an empty text: the two compare equal.
 struct BagValue {
     VARTYPE vt = VT_EMPTY;
     std::vector<unsigned char> bytes;
@@ -59,6 +59,12 @@ struct BagEntry {
     std::vector<BagValue> values;
     bool operator==(const BagEntry&) const = default;
 };
+
+// A BSTR whose text, up to its first NUL, has a first character.
+inline bool HasText(const BagValue& v)
+{
+    return v.vt == VT_BSTR && v.bytes.size() >= 2 && (v.bytes[0] | v.bytes[1]) != 0;
+}
 
 inline BagValue Snapshot(const VARIANT& v)
 {
@@ -143,7 +149,8 @@ inline std::vector<BagEntry> BagOf(const Tarsel::CTarselMessage& m, const char* 
 }
 
 // The calling thread's character set, the bag's code page for narrow text:
-// UTF-8, or plain ASCII as the "C" locale has it. Chosen per input.
+// UTF-8, or the "C" locale's (plain ASCII, for which the bag takes ISO-8859-1).
+// Chosen per input.
 inline void UseCharacterSet(bool utf8)
 {
     static const locale_t ascii = newlocale(LC_ALL_MASK, "C", nullptr);

@@ -63,7 +63,7 @@ packet name-with-nul 1 0 2 0 0 'A\000'
 seed FuzzWindowPackets short-header 'TRWM\001\000\000\000'
 seed FuzzWindowPackets empty ''
 
-# Message bags: class (2 bytes), character set (1: UTF-8, 0: ASCII), then
+# Message bags: class (2 bytes), character set (1: UTF-8, 0: the "C" locale's), then
 # entries: key, shape (value type in the low 3 bits: 0 I4, 1 UI4, 2 BOOL, 3 R4,
 # 4 R8, 5 BSTR, 6 a type byte per value, 7 a type number of the class; count above),
 # values.

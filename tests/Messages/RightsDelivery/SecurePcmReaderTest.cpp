@@ -5,6 +5,8 @@
 #include "Messages/ContentIdAppLogicMessages/TarselMessageContentIdAppLogicSecurePcmReaderSync.h"
 #include "Messages/FoundationContentIdMessages/TarselMessageContentIdSecurePcmReaderSync.h"
 
+#include "TestLocales.h"
+
 #include <type_traits>
 
 using namespace TestDriver;
@@ -265,6 +267,75 @@ TEST(SecurePcmReader, PcmDataStopsAtItsFirstZeroByte)
 {
     ExpectPcmDataCutAtZeroByte<FoundRequest>();
     ExpectPcmDataCutAtZeroByte<AppRequest>();
+}
+
+// PCM data is bytes, not text: every byte up to the first zero byte crosses the
+// bag (each as the character of the same number) and the script side, whatever
+// the thread's code page. The result string beside it is text in the code page.
+template <class M> void ExpectEveryPcmByteAndTheResultString(const std::string& text, const std::u16string& utf16)
+{
+    using R = typename Twin<M>::Result;
+    std::string bytes;
+    std::u16string units;
+    for (int b = 1; b <= 0xFF; ++b) {
+        bytes.push_back(static_cast<char>(b));
+        units.push_back(static_cast<char16_t>(b));
+    }
+    R r = ResultOfType<R>(3, 0, text);
+    r.SetPcmData(bytes + '\0' + "cut");
+
+    OwnedBag bag;
+    std::string name;
+    ASSERT_EQ(r.GetMessageInfo(bag.info, name), S_OK);
+    auto bstr = [&](long key) {
+        for (long i = 0; i < bag.info.m_lCount; ++i) {
+            const Tarsel::MessageInfoEntry& e = bag.info.m_pEntries[i];
+            if (e.key == key && e.count == 1 && e.values[0].vt == VT_BSTR && e.values[0].bstrVal)
+                return std::u16string(e.values[0].bstrVal, SysStringLen(e.values[0].bstrVal));
+        }
+        return std::u16string(u"<missing>");
+    };
+    EXPECT_EQ(bstr(2), utf16);
+    EXPECT_EQ(bstr(11), units);
+    R back;
+    EXPECT_EQ(back.SetMessageInfo(bag.info), S_OK);
+    EXPECT_EQ(back.GetResultString(), text);
+    EXPECT_EQ(back.GetPcmData(), bytes);
+
+    EXPECT_EQ(ToScript(r, kConstructors),
+              ResultObject(Twin<M>::resultTag, 3, 0, text, {{"PcmData", bytes}, {"Status", 0}}));
+    R fromScript;
+    FromScript(fromScript, Plain({{"msgType", 3}, {"Result", 0}, {"ResultString", text}, {"PcmData", bytes}}));
+    EXPECT_EQ(fromScript.GetResultString(), text);
+    EXPECT_EQ(fromScript.GetPcmData(), bytes);
+}
+
+void ExpectEveryPcmByteIn(locale_t locale, const std::string& text, const std::u16string& utf16)
+{
+    TestLocales::ThreadLocale in(locale);
+    ASSERT_TRUE(in.ok());
+    ExpectEveryPcmByteAndTheResultString<FoundRequest>(text, utf16);
+    ExpectEveryPcmByteAndTheResultString<AppRequest>(text, utf16);
+}
+
+TEST(SecurePcmReader, EveryPcmByteCrossesInTheCLocale)
+{
+    // "C" takes ISO-8859-1 for text too.
+    ExpectEveryPcmByteIn(TestLocales::Find("C", "", ""), "Caf\xE9 ok", u"Caf\u00e9 ok");
+}
+
+TEST(SecurePcmReader, EveryPcmByteCrossesInAUtf8Locale)
+{
+    locale_t utf8 = TestLocales::Find("C.UTF-8", "", "");
+    if (!utf8) GTEST_SKIP() << "the locale C.UTF-8 is missing";
+    ExpectEveryPcmByteIn(utf8, "Caf\xC3\xA9 ok", u"Caf\u00e9 ok");
+}
+
+TEST(SecurePcmReader, EveryPcmByteCrossesInASingleByteLocale)
+{
+    locale_t latin9 = TestLocales::Find("fr_FR.ISO-8859-15", "fr_FR", "ISO-8859-15");
+    if (!latin9) GTEST_SKIP() << "the locale fr_FR.ISO-8859-15 is missing and localedef could not build it";
+    ExpectEveryPcmByteIn(latin9, "Caf\xE9 \xA4", u"Caf\u00e9 \u20ac");
 }
 
 TEST(SecurePcmReader, RefusedSetterLeavesTheFieldAndTheResultBuiltFromRequestTakesItsType)

@@ -84,6 +84,9 @@ const Offer kListOffers[] = {
 MessagePtr Filled(const Catalogue::Class& c, long type)
 {
     MessagePtr m = OfType(c, type);
+    // A result string long enough to take memory of its own in each conversion.
+    if (auto* result = dynamic_cast<Tarsel::CTarselMessageResultTypes*>(m.get()))
+        result->SetResultString("a result string in the thread's code page");
     for (const BagEntry& e : BagOf(*m)) {
         if (e.key < 10 || (!e.values.empty() && !(e.vt == VT_BSTR && e.values.size() == 1))) continue;
         const auto offers =
@@ -474,6 +477,12 @@ void SweepType(const Catalogue::Class& c, long type, Memory memory, Host::Machin
     };
     const Outcome clean = write(0);
     const long through = SweepCall("GetMessageInfo", memory, clean, write, counted([&](long n, const Outcome& got) {
+                                       // No failed operator new is taken for success: a text
+                                       // it cut short would be lost without a word.
+                                       if (memory == Memory::New) {
+                                           EXPECT_TRUE(got.threw) << "allocation " << n << " failing gave "
+                                                                  << got.hr << " and " << ::testing::PrintToString(got.bag);
+                                       }
                                        if (adapter) ExpectPartialChain(n, got, clean);
                                        else ExpectPartialBag(n, got, clean);
                                    }));

@@ -1,6 +1,11 @@
-// The one-pass converters: they stop at the first NUL, fail where the string forms
-// fail, and the UTF-16 writer stops before a character that has no room left.
+// The converters: each direction against the text cases written from the Unicode
+// rules, at every position of the words the fast paths read; the UTF-16 writer's
+// room; bytes as ISO-8859-1; and narrow text in the thread's code page, for the
+// "C" locale, UTF-8, a single-byte code page and a code page whose converter
+// holds characters back.
 #include "CodePage.h"
+#include "TestLocales.h"
+#include "TextCases.h"
 
 #include <gtest/gtest.h>
 
@@ -8,24 +13,23 @@
 #include <vector>
 
 namespace CodePage = Platform::CodePage;
+using namespace std::string_literals;
 
 namespace {
+
+template <class S> S UpToNul(const S& s) { return s.substr(0, s.find(typename S::value_type{})); }
 
 std::string ToUtf8(std::wstring_view text)
 {
     std::string out(text.size() * CodePage::kUtf8PerWide, '#');
-    std::size_t n = CodePage::WideToUtf8(text, out.data());
-    if (n == CodePage::kInvalidText) return "<invalid>";
-    out.resize(n);
+    out.resize(CodePage::WideToUtf8(text, out.data()));
     return out;
 }
 
 std::wstring FromUtf8(std::string_view text)
 {
     std::wstring out(text.size(), L'#');
-    std::size_t n = CodePage::Utf8ToWide(text, out.data());
-    if (n == CodePage::kInvalidText) return L"<invalid>";
-    out.resize(n);
+    out.resize(CodePage::Utf8ToWide(text, out.data()));
     return out;
 }
 
@@ -36,97 +40,110 @@ std::wstring FromUtf16(std::u16string_view text)
     return out;
 }
 
+std::u16string ToUtf16(std::wstring_view text)
+{
+    std::u16string out(text.size() * CodePage::kUtf16PerWide, u'#');
+    CodePage::Utf16Progress done = CodePage::WideToUtf16(text, out.data(), out.size());
+    EXPECT_TRUE(done.Done(text));
+    out.resize(done.written);
+    return out;
+}
+
 }  // namespace
 
-TEST(CodePage, OnePassUtf8StopsAtTheFirstNul)
+TEST(CodePage, Utf8ToWideReplacesEachMaximalIllFormedSubpart)
 {
-    struct Case {
-        std::wstring wide;
-        std::string utf8;
-    };
-    const std::vector<Case> cases{
-        {L"", ""},
-        {L"abc", "abc"},
-        {L"caf\u00e9 \u65e5 \U0001F600", "caf\xC3\xA9 \xE6\x97\xA5 \xF0\x9F\x98\x80"},
-        {std::wstring(L"ab\0cd", 5), "ab"},
-        {std::wstring(L"\0x", 2), ""},
-    };
-    for (const Case& c : cases) {
+    for (const TextCases::Utf8Case& c : TextCases::Utf8Cases()) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(FromUtf8(c.utf8), c.wide);
+        std::wstring whole;
+        CodePage::Utf8ToWide(UpToNul(c.utf8), whole);
+        EXPECT_EQ(whole, c.wide);
+    }
+    // The string form reads past a NUL and tells whether it replaced anything.
+    std::wstring out;
+    EXPECT_TRUE(CodePage::Utf8ToWide("a\0\xEF\xBF\xBD"s, out));
+    EXPECT_EQ(out, L"a\0\uFFFD"s);
+    EXPECT_FALSE(CodePage::Utf8ToWide("a\0\xFF"s, out));
+    EXPECT_EQ(out, L"a\0\uFFFD"s);
+}
+
+TEST(CodePage, WideToUtf8AndUtf16ReplaceSurrogatesAndValuesAboveTheLast)
+{
+    for (const TextCases::WideCase& c : TextCases::WideCases()) {
+        SCOPED_TRACE(c.what);
         EXPECT_EQ(ToUtf8(c.wide), c.utf8);
+        EXPECT_EQ(ToUtf16(c.wide), c.utf16);
+        std::string whole;
+        CodePage::WideToUtf8(UpToNul(c.wide), whole);
+        EXPECT_EQ(whole, c.utf8);
     }
-    EXPECT_EQ(FromUtf8("caf\xC3\xA9 \xE6\x97\xA5 \xF0\x9F\x98\x80"), L"caf\u00e9 \u65e5 \U0001F600");
-    EXPECT_EQ(FromUtf8(std::string("ab\0\xFF", 4)), L"ab");  // what follows the NUL is not read
 }
 
-TEST(CodePage, OnePassUtf8FailsWhereTheStringFormsFail)
+TEST(CodePage, Utf16ToWideJoinsPairsAndReplacesLoneSurrogates)
 {
-    for (const std::wstring& bad : {std::wstring(1, wchar_t(0xD800)),
-                                    std::wstring(L"a") + wchar_t(0xDFFF),
-                                    std::wstring(1, wchar_t(0x110000)),
-                                    std::wstring(1, wchar_t(-1))}) {
-        EXPECT_EQ(ToUtf8(bad), "<invalid>");
-        std::string out;
-        EXPECT_FALSE(CodePage::WideToUtf8(bad, out));
+    for (const TextCases::Utf16Case& c : TextCases::Utf16Cases()) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(FromUtf16(c.utf16), c.wide);
+        std::wstring whole;
+        CodePage::Utf16ToWide(UpToNul(c.utf16), whole);
+        EXPECT_EQ(whole, c.wide);
     }
-    // Lone continuation, truncated, overlong, surrogate, above U+10FFFF, a NUL inside a sequence.
-    for (const std::string& bad : std::vector<std::string>{
-             "\x80", "a\xC3", "\xE6\x97", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", std::string("\xC3\0", 2)}) {
-        EXPECT_EQ(FromUtf8(bad), L"<invalid>") << testing::PrintToString(bad);
-        std::wstring out;
-        EXPECT_FALSE(CodePage::Utf8ToWide(bad, out));
-    }
+    // The string form reads the whole text, NULs included.
+    std::wstring whole;
+    CodePage::Utf16ToWide(u"a\0b"s, whole);
+    EXPECT_EQ(whole, L"a\0b"s);
 }
 
-TEST(CodePage, Utf8RunsOfPlainBytesAroundAnyOtherByte)
+TEST(CodePage, Utf8CasesAtEveryPositionOfTheWordsReadAtOnce)
 {
     // Texts long enough to be read eight plain bytes at a time, with the range's
-    // ends (0x01, 0x7F) among them and a byte that ends a run at every position.
+    // ends (0x01, 0x7F) among them, and each case of the table at every position.
     const std::string plain = "\x01"
                               "abcdefghijklmnopqrstuvwxy\x7F";
     const std::wstring plainWide = L"\x01"
                                    L"abcdefghijklmnopqrstuvwxy\x7F";
+    for (const TextCases::Utf8Case& c : TextCases::Utf8Cases()) {
+        SCOPED_TRACE(c.what);
+        if (c.utf8.find('\0') != std::string::npos) continue;  // below
+        for (std::size_t at = 0; at <= plain.size(); ++at) {
+            SCOPED_TRACE(at);
+            EXPECT_EQ(FromUtf8(plain.substr(0, at) + c.utf8 + plain.substr(at)),
+                      plainWide.substr(0, at) + c.wide + plainWide.substr(at));
+        }
+    }
     for (std::size_t at = 0; at <= plain.size(); ++at) {
         SCOPED_TRACE(at);
-        const std::string head = plain.substr(0, at), tail = plain.substr(at);
-        const std::wstring wideHead = plainWide.substr(0, at), wideTail = plainWide.substr(at);
-        EXPECT_EQ(FromUtf8(head + "\xC3\xA9" + tail), wideHead + L"\u00e9" + wideTail);
-        const std::string withNul = head + std::string(1, '\0') + tail;
-        EXPECT_EQ(FromUtf8(withNul), wideHead);  // the one-pass form stops at the NUL
+        const std::string withNul = plain.substr(0, at) + '\0' + plain.substr(at);
+        EXPECT_EQ(FromUtf8(withNul), plainWide.substr(0, at));  // the one-pass form stops at the NUL
         std::wstring out;
         EXPECT_TRUE(CodePage::Utf8ToWide(withNul, out));
-        EXPECT_EQ(out, wideHead + L'\0' + wideTail);  // the string form keeps it
-        EXPECT_EQ(FromUtf8(head + "\x80" + tail), L"<invalid>");
+        EXPECT_EQ(out, plainWide.substr(0, at) + L'\0' + plainWide.substr(at));  // the string form keeps it
     }
 }
 
-TEST(CodePage, OnePassUtf16ToWideJoinsPairsAndStopsAtTheFirstNul)
-{
-    EXPECT_EQ(FromUtf16(u"a\U0001F600b"), L"a\U0001F600b");
-    EXPECT_EQ(FromUtf16(std::u16string(u"x\xDC00\xD800y", 4)),
-              std::wstring(L"x\xDC00\xD800y"));  // lone surrogates kept
-    EXPECT_EQ(FromUtf16(std::u16string(u"\xD83D\0\xDE00", 3)),
-              std::wstring(1, wchar_t(0xD83D)));  // the NUL splits the pair
-    // The string form reads the whole text, NULs included.
-    std::wstring whole;
-    CodePage::Utf16ToWide(std::u16string(u"a\0b", 3), whole);
-    EXPECT_EQ(whole, std::wstring(L"a\0b", 3));
-}
-
-TEST(CodePage, Utf16RunsOfPlainUnitsAroundAnyOtherUnit)
+TEST(CodePage, Utf16CasesAtEveryPositionOfTheUnitsReadAtOnce)
 {
     // Texts long enough to be read four plain units at a time, with the plain
-    // range's ends (U+0001, U+D7FF) among them and a unit that ends a run at every position.
+    // range's ends (U+0001, U+D7FF) among them, and a unit that ends a run at every position.
     const std::u16string plain = u"\u0001abcdefghij\uD7FF";
     const std::wstring plainWide = L"\u0001abcdefghij\uD7FF";
+    for (const TextCases::Utf16Case& c : TextCases::Utf16Cases()) {
+        SCOPED_TRACE(c.what);
+        for (std::size_t at = 0; at <= plain.size(); ++at) {
+            SCOPED_TRACE(at);
+            const std::wstring head = plainWide.substr(0, at);
+            const bool cut = c.utf16.find(u'\0') != std::u16string::npos;
+            EXPECT_EQ(FromUtf16(plain.substr(0, at) + c.utf16 + plain.substr(at)),
+                      head + c.wide + (cut ? L"" : plainWide.substr(at)));
+        }
+    }
     for (std::size_t at = 0; at <= plain.size(); ++at) {
-        SCOPED_TRACE(at);
         const std::u16string head = plain.substr(0, at), tail = plain.substr(at);
         const std::wstring wideHead = plainWide.substr(0, at), wideTail = plainWide.substr(at);
-        EXPECT_EQ(FromUtf16(head + u"\U0001F600" + tail), wideHead + L"\U0001F600" + wideTail);
         EXPECT_EQ(FromUtf16(head + u"\uE000" + tail), wideHead + L"\uE000" + wideTail);
-        EXPECT_EQ(FromUtf16(head + std::u16string(1, char16_t(0xDC00)) + tail),
-                  wideHead + wchar_t(0xDC00) + wideTail);  // a lone surrogate passes as itself
-        EXPECT_EQ(FromUtf16(head + std::u16string(1, u'\0') + tail), wideHead);
+        EXPECT_EQ(ToUtf16(wideHead + L"\uE000\uFFFF" + wchar_t(0xDC00) + wideTail),
+                  head + u"\uE000\uFFFF\uFFFD" + tail);
     }
 }
 
@@ -150,10 +167,144 @@ TEST(CodePage, WideToUtf16StopsBeforeACharacterWithoutRoomAndGoesOn)
     EXPECT_EQ(done.read, 2u);
     EXPECT_EQ(done.written, 2u);
 
-    // A value above U+10FFFF becomes U+FFFD; a lone surrogate passes; a NUL ends the text.
-    const std::wstring odd = std::wstring(1, wchar_t(0x110000)) + wchar_t(0xDC00) + L'\0' + L'z';
-    done = CodePage::WideToUtf16(odd, out.data(), out.size());
+    // A replaced character needs its one unit of room too.
+    const std::wstring odd = L"a"s + wchar_t(0xDC00) + wchar_t(0x110000);
+    done = CodePage::WideToUtf16(odd, out.data(), 2);
     EXPECT_EQ(done.read, 2u);
-    EXPECT_TRUE(done.Done(odd));
-    EXPECT_EQ(out.substr(0, 2), u"\xFFFD\xDC00");
+    EXPECT_EQ(out.substr(0, 2), u"a\uFFFD");
+}
+
+TEST(CodePage, BytesAsLatin1CrossEveryByteUpToTheFirstZero)
+{
+    std::string bytes;
+    std::u16string units;
+    for (int b = 1; b <= 0xFF; ++b) {
+        bytes.push_back(static_cast<char>(b));
+        units.push_back(static_cast<char16_t>(b));
+    }
+    std::u16string wide(bytes.size(), u'#');
+    wide.resize(CodePage::Latin1ToUtf16(bytes + '\0' + "cut", wide.data()));
+    EXPECT_EQ(wide, units);
+    std::string back(units.size(), '#');
+    back.resize(CodePage::Utf16ToLatin1(units, back.data()));
+    EXPECT_EQ(back, bytes);
+
+    // Above U+00FF: the default character, once for a pair.
+    const std::u16string beyond = u"\u0100\U0001F600\uFFFDz\0cut"s;
+    back.assign(beyond.size(), '#');
+    back.resize(CodePage::Utf16ToLatin1(beyond, back.data()));
+    EXPECT_EQ(back, "???z");
+}
+
+// ---- narrow text in the thread's code page ---------------------------------------
+
+namespace {
+
+enum class Way { Both, ToUtf16, FromUtf16 };
+struct AnsiCase {
+    const char* what;
+    std::string narrow;
+    std::u16string utf16;
+    Way way = Way::Both;
+};
+
+// Runs the cases in the locale, or skips the test with a message where the
+// locale cannot be had.
+void RunAnsiCases(const std::string& locale, const std::string& input, const std::string& charmap,
+                  const std::vector<AnsiCase>& cases)
+{
+    TestLocales::ThreadLocale in(TestLocales::Find(locale, input, charmap));
+    if (!in.ok()) GTEST_SKIP() << "the locale " << locale << " is missing and localedef could not build it";
+    for (const AnsiCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.way != Way::FromUtf16) {
+            std::u16string utf16 = u"stale";
+            EXPECT_TRUE(CodePage::AnsiToUtf16(c.narrow, utf16));
+            EXPECT_EQ(utf16, c.utf16);
+        }
+        if (c.way != Way::ToUtf16) {
+            std::string narrow = "stale";
+            EXPECT_TRUE(CodePage::Utf16ToAnsi(c.utf16, narrow));
+            EXPECT_EQ(narrow, c.narrow);
+        }
+    }
+}
+
+std::string EveryByte()
+{
+    std::string bytes;
+    for (int b = 1; b <= 0xFF; ++b) bytes.push_back(static_cast<char>(b));
+    return bytes;
+}
+
+std::u16string EveryLatin1Character()
+{
+    std::u16string units;
+    for (char16_t u = 1; u <= 0xFF; ++u) units.push_back(u);
+    return units;
+}
+
+}  // namespace
+
+TEST(CodePage, TheCLocaleTakesIso8859_1)
+{
+    RunAnsiCases("C", "", "",
+                 {
+                     {"a result string", "Caf\xE9 ok", u"Caf\u00e9 ok"},
+                     {"every byte both ways", EveryByte(), EveryLatin1Character()},
+                     {"beyond ISO-8859-1", "?a?b?", u"\u20ACa\U0001F600b\xD800", Way::FromUtf16},
+                     {"up to the first NUL", "ab", u"ab\0cd"s, Way::FromUtf16},
+                     {"up to the first NUL", "ab\0cd"s, u"ab", Way::ToUtf16},
+                 });
+}
+
+TEST(CodePage, AUtf8LocaleReplacesWhatIsNotUtf8)
+{
+    RunAnsiCases("C.UTF-8", "", "",
+                 {
+                     {"a result string", "Caf\xC3\xA9 ok", u"Caf\u00e9 ok"},
+                     {"a character above U+FFFF", "\xF0\x9F\x98\x80", u"\U0001F600"},
+                     {"one invalid byte", "abc\xFF"
+                                          "def",
+                      u"abc\uFFFDdef", Way::ToUtf16},
+                     {"a lone surrogate", "a?b", u"a\xDC00"
+                                                  u"b",
+                      Way::FromUtf16},
+                     {"up to the first NUL", "ab", u"ab\0cd"s, Way::FromUtf16},
+                     {"up to the first NUL", "ab\0cd"s, u"ab", Way::ToUtf16},
+                 });
+}
+
+TEST(CodePage, ASingleByteLocaleMapsItsOwnCharacters)
+{
+    RunAnsiCases("fr_FR.ISO-8859-15", "fr_FR", "ISO-8859-15",
+                 {
+                     {"its own characters", "\xA4 Caf\xE9 \xBD", u"\u20AC Caf\u00e9 \u0153"},
+                     {"not in the code page", "?a?b", u"\u00A4a\U0001F600b", Way::FromUtf16},
+                     {"up to the first NUL", "ab", u"ab\0cd"s, Way::FromUtf16},
+                     {"up to the first NUL", "ab\0cd"s, u"ab", Way::ToUtf16},
+                 });
+}
+
+// BIG5-HKSCS writes U+00CA followed by U+0304 as one code (88 62), so its
+// converter holds U+00CA back until it sees what follows: that character must
+// still come out at the end and before a replacement.
+TEST(CodePage, AConverterThatHoldsACharacterBackGivesItUp)
+{
+    RunAnsiCases("zh_HK.BIG5-HKSCS", "zh_HK", "BIG5-HKSCS",
+                 {
+                     {"held back at the end", "\x88\x66", u"\u00CA"},
+                     {"combined with the next", "\x88\x62", u"\u00CA\u0304"},
+                     {"held back before a replacement", "\x88\x66?c", u"\u00CA\xD800"
+                                                                     u"c",
+                      Way::FromUtf16},
+                     {"held back before a character it cannot take", "\x88\x66?", u"\u00CA\U0001F600",
+                      Way::FromUtf16},
+                     {"an invalid byte", "a\xFF"
+                                         "b",
+                      u"a\uFFFDb", Way::ToUtf16},
+                     {"a lead byte cut short at the end", "a\x88", u"a\uFFFD", Way::ToUtf16},
+                     {"up to the first NUL", "\x88\x66", u"\u00CA\0cd"s, Way::FromUtf16},
+                     {"up to the first NUL", "ab\0cd"s, u"ab", Way::ToUtf16},
+                 });
 }

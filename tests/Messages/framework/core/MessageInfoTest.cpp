@@ -2,12 +2,12 @@
 #include "MessageTestDriver.h"
 
 #include "Messages/framework/MessageInfo.h"
+#include "TestLocales.h"
+#include "TextCases.h"
 
 #include <atomic>
 #include <climits>
-#include <clocale>
 #include <cstdlib>
-#include <locale.h>
 #include <new>
 
 using namespace TestDriver;
@@ -29,27 +29,7 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-// Runs the test body in the given locale on this thread (the bag's ANSI code page
-// is the thread locale's character set).
-class ThreadLocale {
-public:
-    explicit ThreadLocale(const char* name) : m_locale(newlocale(LC_ALL_MASK, name, nullptr))
-    {
-        if (m_locale) m_previous = uselocale(m_locale);
-    }
-    ~ThreadLocale()
-    {
-        if (m_locale) {
-            uselocale(m_previous);
-            freelocale(m_locale);
-        }
-    }
-    bool ok() const { return m_locale != nullptr; }
-
-private:
-    locale_t m_locale;
-    locale_t m_previous = nullptr;
-};
+using TestLocales::ThreadLocale;
 
 TEST(MessageInfo, EachFamilyWritesItsVartypeAndReadsBack)
 {
@@ -174,33 +154,68 @@ TEST(MessageInfo, EntryWhoseLaterValuesHaveAnotherTypeIsNotRead)
     EXPECT_TRUE(v.empty());
 }
 
+// Wide text crosses whole: what cannot be converted is replaced, never the text.
+TEST(MessageInfo, WideTextCrossesWhole)
+{
+    for (const TextCases::WideCase& c : TextCases::WideCases()) {
+        SCOPED_TRACE(c.what);
+        OwnedBag bag;
+        ASSERT_EQ(bag.info.AddWStringValue(1, c.wide), S_OK);
+        BSTR b = bag.info.m_pEntries[0].values[0].bstrVal;
+        EXPECT_EQ(std::u16string(b, SysStringLen(b)), c.utf16);
+    }
+    for (const TextCases::Utf16Case& c : TextCases::Utf16Cases()) {
+        SCOPED_TRACE(c.what);
+        OwnedBag bag;
+        ASSERT_EQ(bag.info.AddWStringValue(1, L"x"), S_OK);
+        VARIANT& v = bag.info.m_pEntries[0].values[0];
+        VariantClear(&v);
+        v.vt = VT_BSTR;
+        v.bstrVal = SysAllocStringLen(c.utf16.data(), static_cast<unsigned>(c.utf16.size()));
+        std::wstring back = L"stale";
+        EXPECT_EQ(bag.info.ReadWStringValue(1, back), S_OK);
+        EXPECT_EQ(back, c.wide);
+    }
+}
+
+// Narrow text takes the thread's code page and keeps every character it can: a
+// byte or a character that cannot be converted is replaced, never the text.
 TEST(MessageInfo, NarrowTextUsesTheThreadCharacterSet)
 {
-    {
-        ThreadLocale utf8("C.UTF-8");
-        ASSERT_TRUE(utf8.ok());
-        OwnedBag bag;
+    struct Case {
+        const char* locale;
+        std::string narrow;    // added
+        std::u16string utf16;  // the BSTR
+        std::string back;      // read back
+    };
+    const Case cases[] = {
+        // "C" takes ISO-8859-1: every byte maps to the character of the same number.
+        {"C", "Caf\xE9 \x80\xFF ok", u"Caf\u00e9 \u0080\u00ff ok", "Caf\xE9 \x80\xFF ok"},
         // Three UTF-8 bytes per UTF-16 unit: the read must not cut it short.
-        std::string text = "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC caf\xC3\xA9";
-        bag.info.AddStringValue(1, text);
-        EXPECT_EQ(SysStringLen(bag.info.m_pEntries[0].values[0].bstrVal), 8u);
-        std::string back;
+        {"C.UTF-8", "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC caf\xC3\xA9", u"\u20ac\u20ac\u20ac caf\u00e9",
+         "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC caf\xC3\xA9"},
+        {"C.UTF-8", "bad \xFF ok", u"bad \uFFFD ok", "bad \xEF\xBF\xBD ok"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale + (" " + c.narrow));
+        ThreadLocale in(c.locale);
+        ASSERT_TRUE(in.ok());
+        OwnedBag bag;
+        ASSERT_EQ(bag.info.AddStringValue(1, c.narrow), S_OK);
+        BSTR b = bag.info.m_pEntries[0].values[0].bstrVal;
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(std::u16string(b, SysStringLen(b)), c.utf16);
+        std::string back = "stale";
         EXPECT_EQ(bag.info.ReadStringValue(1, back), S_OK);
-        EXPECT_EQ(back, text);
-        // Invalid in the character set: a null BSTR, which reads as empty.
-        bag.info.AddStringValue(2, "bad \xFF");
-        EXPECT_EQ(bag.info.m_pEntries[1].values[0].bstrVal, nullptr);
-        back = "x";
-        EXPECT_EQ(bag.info.ReadStringValue(2, back), S_OK);
-        EXPECT_EQ(back, "");
+        EXPECT_EQ(back, c.back);
     }
     {
         ThreadLocale ascii("C");
         OwnedBag bag;
-        bag.info.AddWStringValue(1, L"caf\u00e9");
+        bag.info.AddWStringValue(1, L"caf\u00e9 \u20ac");
         std::string back;
         EXPECT_EQ(bag.info.ReadStringValue(1, back), S_OK);
-        EXPECT_EQ(back, "caf?");  // not representable: the default character
+        EXPECT_EQ(back, "caf\xE9 ?");  // not in ISO-8859-1: the default character
     }
 }
 
@@ -255,31 +270,31 @@ TEST(MessageInfo, OutOfMemoryWithASupplementaryCharacterLeavesTheBagAsItWas)
     }
 }
 
-// A narrow string's conversion that runs out of memory fails the entry like a
-// failed task allocation: nothing leaks, the bag keeps its earlier entries.
-TEST(MessageInfo, ConversionOutOfMemoryLeavesTheBagAsItWas)
+// A narrow string's conversion that runs out of memory throws std::bad_alloc on
+// to the caller: nothing leaks, the bag keeps its earlier entries.
+TEST(MessageInfo, ConversionOutOfMemoryLeavesTheBagAsItWasAndThrows)
 {
-    ThreadLocale latin("C.UTF-8");
+    ThreadLocale unicode("C.UTF-8");
     const std::vector<std::string> texts{std::string(100, 'a'), std::string(200, 'b')};
     for (long n = 1;; ++n) {
         SCOPED_TRACE(n);
         const long before = Platform::TaskMemory::LiveBlocks();
-        long hr;
+        bool threw = false;
         {
             OwnedBag bag;
             ASSERT_EQ(bag.info.AddLongValue(1, 5), S_OK);
             g_newCountdown = n;
-            hr = bag.info.AddStringVector(2, texts);
-            g_newCountdown = 0;
-            if (hr == S_OK) {
-                EXPECT_EQ(Entries(bag.info).size(), 2u);
-            } else {
-                EXPECT_EQ(hr, E_OUTOFMEMORY);
-                EXPECT_EQ(Entries(bag.info), std::vector<BagEntry>{Long(1, 5)});
+            try {
+                EXPECT_EQ(bag.info.AddStringVector(2, texts), S_OK);
+            } catch (const std::bad_alloc&) {
+                threw = true;
             }
+            g_newCountdown = 0;
+            if (threw) EXPECT_EQ(Entries(bag.info), std::vector<BagEntry>{Long(1, 5)});
+            else EXPECT_EQ(Entries(bag.info).size(), 2u);
         }
         EXPECT_EQ(Platform::TaskMemory::LiveBlocks(), before) << "leaked task memory";
-        if (hr == S_OK) {
+        if (!threw) {
             EXPECT_GT(n, 2) << "the conversions allocate";
             break;
         }

@@ -1,7 +1,9 @@
 // Conversion to and from script objects, for every value kind, with the engine's
 // strict checks on (balanced stack, every protection released).
 #include "MessageTestDriver.h"
+#include "Messages/framework/Utf8.h"
 #include "ProbeMessages.h"
+#include "TextCases.h"
 
 #include <cfloat>
 #include <climits>
@@ -215,13 +217,13 @@ TEST(ScriptConversion, ValuesFromTheScriptSide)
                                {"Mask", -1L},                    // the same 64 bits
                                {"Flag", 2},                      // non-zero is true
                                {"Ratio", 1e300},                 // beyond single precision
-                               {"Title", "bad \xC0\xAF utf-8"},  // not UTF-8: empty
+                               {"Title", "bad \xC0\xAF utf-8"},  // not UTF-8: each bad byte replaced
                                {"Raw", "bytes \xFF"},
                                {"Flags", Array({0, 1, true})}}));
     EXPECT_EQ(m.m_Mask, ULONG_MAX);
     EXPECT_TRUE(m.m_Flag);
     EXPECT_TRUE(std::isinf(m.m_Ratio));
-    EXPECT_EQ(m.m_Title, L"");
+    EXPECT_EQ(m.m_Title, L"bad \uFFFD\uFFFD utf-8");
     EXPECT_EQ(m.m_Raw, "bytes \xFF");
     EXPECT_EQ(m.m_Flags, (std::vector<bool>{false, true, true}));
 
@@ -232,6 +234,24 @@ TEST(ScriptConversion, ValuesFromTheScriptSide)
     bytes.m_Raw = std::string("\xFF\xFE\0cut", 6);
     EXPECT_EQ(std::get<Host::Object>(ToScript(bytes, kConstructors).v).arguments[7], Host::Value("\xFF\xFE"));
     EXPECT_EQ(std::get<Host::Object>(ToScript(narrow, kConstructors).v).arguments[1], Host::Value("wide"));
+}
+
+// Wide text crosses whole, through the library's UTF-8 converters and through a
+// script object: what cannot be converted is replaced, never the text.
+TEST(ScriptConversion, WideTextCrossesWhole)
+{
+    for (const TextCases::WideCase& c : TextCases::WideCases()) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(WStringToUtf8(c.wide), c.utf8);
+        Probe m(Probe::Type2);  // type 2 passes Title first
+        m.m_Title = c.wide;
+        EXPECT_EQ(std::get<Host::Object>(ToScript(m, kConstructors).v).arguments[1], Host::Value(c.utf8));
+    }
+    for (const TextCases::Utf8Case& c : TextCases::Utf8Cases()) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Utf8ToWString(c.utf8), c.wide);
+        EXPECT_EQ(ReadProbe(Plain({{"msgType", 2}, {"Title", c.utf8}})).m_Title, c.wide);
+    }
 }
 
 TEST(ScriptConversion, EveryValueTheConversionMakesIsProtectedWhileItWorks)
