@@ -1,12 +1,13 @@
 #include <glib-unix.h>
 
 #include "GtkViews.h"
+#include "Resources/DialogTexts.h"
 
 namespace TravaneTool::GtkViews {
 
-GtkProgressDialog::GtkProgressDialog(GtkWindow* parent)
+GtkProgressDialog::GtkProgressDialog(GtkWindow* parent, LANGID threadLanguage)
 {
-    builder_ = LoadDialog(9);
+    builder_ = LoadDialog(9, threadLanguage);
     if (builder_) {
         window_ = GTK_WIDGET(gtk_builder_get_object(builder_, "dialog"));
         bar_ = GTK_WIDGET(gtk_builder_get_object(builder_, "c1001"));
@@ -17,7 +18,7 @@ GtkProgressDialog::GtkProgressDialog(GtkWindow* parent)
         window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
         GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 6);
         bar_ = gtk_progress_bar_new();
-        stop_ = gtk_button_new_with_label("Stop");
+        stop_ = gtk_button_new_with_label(LoadDialogText(9, 1, threadLanguage));
         gtk_container_add(GTK_CONTAINER(box), bar_);
         gtk_container_add(GTK_CONTAINER(box), stop_);
         gtk_container_add(GTK_CONTAINER(window_), box);

@@ -23,8 +23,9 @@ namespace TravaneTool::GtkViews {
 GdkPixbuf* LoadPicture(const std::string& name, bool keyColourTransparent);
 // The program's icon in all its sizes (owned by the caller).
 GList* LoadIcons();
-// A dialog of the program's resources; nullptr when it is missing.
-GtkBuilder* LoadDialog(int dialogId);
+// A dialog of the program's resources with its texts in the language that
+// the tool's texts take for threadLanguage; nullptr when it is missing.
+GtkBuilder* LoadDialog(int dialogId, LANGID threadLanguage);
 
 // A button's label in the user's language, as GTK's own dialogs word it
 // (GTK's translations); label itself where GTK has none.
@@ -57,7 +58,9 @@ Size LayOutFixedDialog(GtkWidget* fixed, const std::vector<std::pair<GtkWidget*,
 // return them) and places the controls in device pixels.
 class GtkWizardView : public ISheetView {
 public:
-    GtkWizardView();
+    // The pages speak the language that the tool's texts take for
+    // threadLanguage.
+    explicit GtkWizardView(LANGID threadLanguage);
     ~GtkWizardView() override;
     GtkWizardView(const GtkWizardView&) = delete;
     GtkWizardView& operator=(const GtkWizardView&) = delete;
@@ -103,6 +106,7 @@ private:
     Rect windowRect_;  // its size logical, its place on the screen
     Size windowSize_;  // device pixels
     DialogScale scale_;
+    LANGID language_;
     bool preparing_ = false;
     unsigned wizardButtons_ = 0;
     std::map<int, std::unique_ptr<Page>> pages_;
@@ -125,7 +129,7 @@ public:
 // do nothing; Stop asks the run to stop.
 class GtkProgressDialog : public IExportProgressView {
 public:
-    explicit GtkProgressDialog(GtkWindow* parent);
+    GtkProgressDialog(GtkWindow* parent, LANGID threadLanguage);
     ~GtkProgressDialog() override;
     GtkProgressDialog(const GtkProgressDialog&) = delete;
     GtkProgressDialog& operator=(const GtkProgressDialog&) = delete;

@@ -1,4 +1,5 @@
 #include "GtkViews.h"
+#include "Resources/DialogTexts.h"
 
 #include <algorithm>
 
@@ -86,7 +87,7 @@ class GtkWizardView::Page : public IPageView {
 public:
     Page(CPropertyPage& page, GtkWizardView& owner) : page_(page), owner_(owner)
     {
-        builder_ = LoadDialog(page.DialogId());
+        builder_ = LoadDialog(page.DialogId(), owner.language_);
         fixed_ = builder_ ? GTK_WIDGET(gtk_builder_get_object(builder_, "page")) : nullptr;
         if (!fixed_) fixed_ = gtk_fixed_new();
         g_object_ref(fixed_);
@@ -238,7 +239,7 @@ private:
     std::map<int, Rect> placed_;    // device
 };
 
-GtkWizardView::GtkWizardView() : windowRect_(kTemplateWindow)
+GtkWizardView::GtkWizardView(LANGID threadLanguage) : windowRect_(kTemplateWindow), language_(threadLanguage)
 {
     window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     g_object_ref_sink(window_);
@@ -251,11 +252,18 @@ GtkWizardView::GtkWizardView() : windowRect_(kTemplateWindow)
     gtk_layout_put(GTK_LAYOUT(client_), line, 0, 0);
     controls_[kSheetEtchedLine] = line;
     controlRects_[kSheetEtchedLine] = kTemplateLine;
-    // The wizard's buttons speak the user's language, in GTK's own words.
-    AddButton(ID_WIZBACK, "< " + GtkText("_Back"), kTemplateBack);
-    AddButton(ID_WIZNEXT, GtkText("_Next") + " >", kTemplateNext);
-    AddButton(ID_WIZFINISH, GtkText("_Finish"), kTemplateNext);
-    AddButton(IDCANCEL, GtkText("_Cancel"), kTemplateCancel);
+    // The wizard's buttons speak the user's language, in GTK's own words,
+    // with letters that no page and no other of them takes (GTK's words may
+    // give two of them the same one).
+    std::vector<std::string> taken;
+    for (int dialog : {IDD_CREATE_PAGE, IDD_REGISTER_PAGE, IDD_CONFIRM_PAGE})
+        for (int id : DialogTextControls(dialog))
+            if (std::string letter = MnemonicOf(LoadDialogText(dialog, id, language_)); !letter.empty())
+                taken.push_back(letter);
+    AddButton(ID_WIZBACK, "< " + LabelWithFreeMnemonic(GtkText("_Back"), taken), kTemplateBack);
+    AddButton(ID_WIZNEXT, LabelWithFreeMnemonic(GtkText("_Next"), taken) + " >", kTemplateNext);
+    AddButton(ID_WIZFINISH, LabelWithFreeMnemonic(GtkText("_Finish"), taken), kTemplateNext);
+    AddButton(IDCANCEL, LabelWithFreeMnemonic(GtkText("_Cancel"), taken), kTemplateCancel);
     Relayout();
 
     // Closing the window and Esc are Cancel, while Cancel is enabled.

@@ -106,7 +106,7 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
     GtkUserInterface screen;
     CPlayListExportApp app(ToolServices{
         &registry, nullptr, nullptr, &screen, [&] { return tool + "/plext"; }, [] { return LANGID{1033}; }});
-    GtkWizardView view;
+    GtkWizardView view(1033);
     WizardServices services = DesktopWizardServices(app, view);
     services.documentsFolder = [&] { return output; };
     std::vector<std::string> opened;
@@ -292,7 +292,7 @@ TEST(GtkWizard, AtTheReferenceFontTheSheetIsTheTablesSize)
     GtkUserInterface screen;
     CPlayListExportApp app(ToolServices{
         &registry, nullptr, nullptr, &screen, [&] { return dir / "tool/plext"; }, [] { return LANGID{1033}; }});
-    GtkWizardView view;
+    GtkWizardView view(1033);
     WizardServices services = DesktopWizardServices(app, view);
     services.documentsFolder = [&] { return dir.Path(); };
     auto placed = [](GtkWidget* control) {
@@ -349,7 +349,7 @@ TEST(GtkWizard, FolderPathsKeepTheirBytes)
     GtkUserInterface screen;
     CPlayListExportApp app(ToolServices{
         &registry, nullptr, nullptr, &screen, [&] { return dir / "tool/plext"; }, [] { return LANGID{1033}; }});
-    GtkWizardView view;
+    GtkWizardView view(1033);
     WizardServices services = DesktopWizardServices(app, view);
     services.documentsFolder = [&] { return latin1; };
     std::vector<std::string> runs;
@@ -403,7 +403,7 @@ TEST(GtkWizard, ButtonsSpeakTheUsersLanguage)
     setenv("LC_ALL", "C.UTF-8", 1);
     setenv("LANGUAGE", "ja", 1);
     if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
-    GtkWizardView view;
+    GtkWizardView view(1033);
     auto label = [](GtkWidget* button) { return std::string(gtk_button_get_label(GTK_BUTTON(button))); };
     EXPECT_EQ(label(view.SheetControl(ID_WIZBACK)), "< \u623B\u308B(_B)");                // 戻る
     EXPECT_EQ(label(view.SheetControl(ID_WIZNEXT)), "\u9032\u3080(_N) >");                // 進む

@@ -20,6 +20,7 @@
 #include "Module.h"
 #include "NamedMutex.h"
 #include "Registry.h"
+#include "Resources/DialogTexts.h"
 #include "TokenGroups.h"
 
 namespace {
@@ -65,8 +66,11 @@ public:
             if (!next || !back || !gtk_widget_get_mapped(next) || gtk_widget_get_sensitive(back)) return false;
             return Shoot("step1") && Click(next);
         });
-        Add("the progress dialog",
-            [this] { return FindWindow(GTK_TYPE_WINDOW, "Creating Playlist Files") && Shoot("progress"); });
+        Add("the progress dialog", [this] {
+            // Its caption in the user's language.
+            const char* caption = LoadDialogText(9, kDialogCaption, Platform::Locale::GetThreadLanguage());
+            return FindWindow(GTK_TYPE_WINDOW, caption) && Shoot("progress");
+        });
         Add("the export's message", [this] {
             GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG);
             if (!box || !Shoot("message")) return false;

@@ -1,0 +1,153 @@
+// The wizard and the progress dialog in each of the tool's languages, with
+// GTK's own words in the same language: every text of a dialog is the
+// language's, every control of a page has a letter of its own that Alt
+// reaches it by, and Return in the folder field presses Next.
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "GtkTestDriver.h"
+#include "GtkViews.h"
+#include "Resources/DialogTexts.h"
+#include "TestSupport.h"
+
+using namespace TravaneTool;
+using namespace TravaneTool::GtkViews;
+using namespace TravaneToolTest;
+
+namespace {
+
+struct Language {
+    LANGID id;
+    const char* messages;  // the language of GTK's own words
+};
+
+// The label that shows a control's text: the control itself or a button's.
+GtkLabel* LabelOf(GtkWidget* control)
+{
+    if (GTK_IS_LABEL(control)) return GTK_LABEL(control);
+    if (GTK_IS_BUTTON(control)) {
+        GtkWidget* child = gtk_bin_get_child(GTK_BIN(control));
+        return GTK_IS_LABEL(child) ? GTK_LABEL(child) : nullptr;
+    }
+    return nullptr;
+}
+
+// The key that Alt takes to control, in lower case; GDK_KEY_VoidSymbol for none.
+guint MnemonicKey(GtkWidget* control)
+{
+    GtkLabel* label = LabelOf(control);
+    return label ? gdk_keyval_to_lower(gtk_label_get_mnemonic_keyval(label)) : GDK_KEY_VoidSymbol;
+}
+
+class GtkLanguages : public ::testing::TestWithParam<Language> {};
+
+TEST_P(GtkLanguages, DialogsSpeakItAndEveryControlHasALetterOfItsOwn)
+{
+    const LANGID language = GetParam().id;
+    setenv("LC_ALL", "C.UTF-8", 1);
+    setenv("LANGUAGE", GetParam().messages, 1);
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    TempDir dir;
+    setenv("PLEXT_REGISTRY_ROOT", dir.Path().c_str(), 1);
+    Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Under(dir.Path()));
+    GtkUserInterface screen;
+    CPlayListExportApp app(ToolServices{
+        &registry, nullptr, nullptr, &screen, [&] { return dir / "tool/plext"; }, [=] { return language; }});
+    GtkWizardView view(language);
+    WizardServices services = DesktopWizardServices(app, view);
+    services.documentsFolder = [&] { return dir.Path(); };
+    std::vector<int> compilations;
+    services.runExport = [&](const std::string&, int, int compilation, int& tracks) {
+        compilations.push_back(compilation);
+        tracks = 3;
+        return HRESULT{0};
+    };
+    GtkWidget* window = GTK_WIDGET(view.Window());
+
+    // The page's texts are the language's, and no two of its controls and
+    // the wizard's buttons share a letter.
+    auto check = [&](int index) {
+        const int dialog = 129 + index;
+        SCOPED_TRACE("dialog " + std::to_string(dialog));
+        EXPECT_STREQ(gtk_window_get_title(view.Window()), LoadToolString(IDS_TOOL_TITLE, language));
+        for (int id : DialogTextControls(dialog)) {
+            GtkLabel* label = LabelOf(view.PageControl(index, id));
+            ASSERT_NE(label, nullptr) << id;
+            EXPECT_EQ(gtk_label_get_label(label), MnemonicLabel(LoadDialogText(dialog, id, language))) << id;
+        }
+        std::vector<guint> keys;
+        for (int id : {ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH, IDCANCEL})
+            if (Visible(view.SheetControl(id))) keys.push_back(MnemonicKey(view.SheetControl(id)));
+        for (int id : DialogTextControls(dialog))
+            if (guint key = MnemonicKey(view.PageControl(index, id)); key != GDK_KEY_VoidSymbol) keys.push_back(key);
+        for (guint key : keys)
+            EXPECT_EQ(std::count(keys.begin(), keys.end(), key), 1) << gdk_keyval_name(key) << " is taken twice";
+    };
+
+    Driver driver;
+    driver.Add("step 1", [&] {
+        if (!Visible(window) || !Visible(view.PageWidget(0))) return false;
+        check(0);
+        // Alt and the check box's letter clear it; Return in the field is Next.
+        // (A button that a key activates is clicked a moment later.)
+        PressKey(window, MnemonicKey(view.PageControl(0, 1001)), GDK_MOD1_MASK);
+        return true;
+    });
+    driver.Add("the check box cleared by its letter", [&] {
+        if (gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(view.PageControl(0, 1001)))) return false;
+        gtk_widget_grab_focus(view.PageControl(0, 1007));
+        Later([&] { PressKey(window, GDK_KEY_Return); });
+        return true;
+    });
+    driver.Add("export done", [&] {
+        GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG);
+        if (!box) return false;
+        gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+        return true;
+    });
+    driver.Add("step 2", [&] {
+        if (!Visible(view.PageWidget(1))) return false;
+        check(1);
+        Click(view.SheetControl(ID_WIZNEXT));
+        return true;
+    });
+    driver.Add("registered?", [&] {
+        GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG);
+        if (!box) return false;
+        gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_YES);
+        return true;
+    });
+    driver.Add("step 3", [&] {
+        if (!Visible(view.PageWidget(2))) return false;
+        check(2);
+        Click(view.SheetControl(ID_WIZFINISH));
+        return true;
+    });
+    driver.Start();
+    RunTravaneWizard(app, services, view);
+    EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+    EXPECT_EQ(compilations, std::vector<int>{0});
+
+    GtkProgressDialog progress(view.Window(), language);
+    EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(progress.Window())), LoadDialogText(9, kDialogCaption, language));
+    EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(progress.StopButton())), LoadDialogText(9, 1, language));
+    std::vector<std::string> texts;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(gtk_bin_get_child(GTK_BIN(progress.Window()))));
+    for (GList* item = children; item; item = item->next)
+        if (GTK_IS_LABEL(item->data)) texts.push_back(gtk_label_get_text(GTK_LABEL(item->data)));
+    g_list_free(children);
+    EXPECT_EQ(texts, std::vector<std::string>{LoadDialogText(9, -1, language)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GtkLanguages,
+                         ::testing::Values(Language{1033, "en"}, Language{1028, "zh_TW"}, Language{1031, "de"},
+                                           Language{1036, "fr"}, Language{1040, "it"}, Language{1041, "ja"},
+                                           Language{1042, "ko"}, Language{2052, "zh_CN"}, Language{3082, "es"}),
+                         [](const ::testing::TestParamInfo<Language>& info) { return info.param.messages; });
+
+}  // namespace
