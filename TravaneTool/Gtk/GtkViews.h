@@ -89,23 +89,46 @@ public:
     GtkWidget* PageWidget(int index) const;
     GtkWidget* PageControl(int index, int id) const;
     DialogScale Scale() const { return scale_; }
+    GtkWidget* PageArea() const { return pageScroll_; }
 
     class Page;
 
 private:
+    // The sheet at a scale: its reflowed items (the pages' area first, where
+    // there are pages) and the sheet's controls in each; the size of what
+    // the pages hold. The pages' controls are placed for that scale.
+    struct SheetLayout {
+        Reflowed flow;
+        std::vector<std::vector<int>> itemControls;
+        Size pageArea;
+    };
+
     void AddButton(int id, const std::string& label, const Rect& rect);
     Page* MakePage(int index, CPropertyPage& page);
-    // Places the sheet's controls and its pages for the font in use, and
-    // sizes the window to hold them.
+    SheetLayout LayOut(DialogScale scale);
+    // Places the sheet's controls and its pages for the font in use, within
+    // the screen's work area, and sizes the window to hold them.
     void Relayout();
+    // The work area of the monitor that the window is on or opens on; false
+    // when the display has no monitor.
+    bool WorkArea(GdkRectangle& area) const;
+    // The room for the window's client area: the work area less the frame.
+    Size AvailableSize() const;
+    // Once shown: fits the sheet and centres it again when a window
+    // manager's frame takes room.
+    void FitFrame();
 
     GtkWidget* window_ = nullptr;
-    GtkWidget* client_ = nullptr;  // the sheet's client area; pages are clipped by it
+    GtkWidget* client_ = nullptr;      // the sheet's client area
+    GtkWidget* pageScroll_ = nullptr;  // the pages' area; scrolls where the screen is too small for it
+    GtkWidget* pageHolder_ = nullptr;  // the pages, inside it
     std::map<int, GtkWidget*> controls_;
     std::map<int, Rect> controlRects_;
-    Rect windowRect_;  // its size logical, its place on the screen
-    Size windowSize_;  // device pixels
-    DialogScale scale_;
+    Rect windowRect_;        // its size logical, its place on the screen
+    Size windowSize_;        // device pixels
+    DialogScale fontScale_;  // for the font in use
+    DialogScale scale_;      // as fitted to the screen
+    Size frame_;             // what a window manager's frame adds to the window
     LANGID language_;
     bool preparing_ = false;
     unsigned wizardButtons_ = 0;

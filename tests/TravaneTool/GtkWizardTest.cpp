@@ -39,7 +39,7 @@ Rect PageRect(GtkWizardView& view, int index)
 {
     GtkWidget* page = view.PageWidget(index);
     int x = 0, y = 0, width = 0, height = 0;
-    gtk_container_child_get(GTK_CONTAINER(view.Client()), page, "x", &x, "y", &y, nullptr);
+    gtk_widget_translate_coordinates(page, view.Client(), 0, 0, &x, &y);
     gtk_widget_get_size_request(page, &width, &height);
     return Rect{x, y, x + width, y + height};
 }
