@@ -24,7 +24,9 @@ GtkProgressDialog::GtkProgressDialog(GtkWindow* parent, LANGID threadLanguage)
         gtk_container_add(GTK_CONTAINER(window_), box);
         gtk_window_set_deletable(GTK_WINDOW(window_), FALSE);
     }
+    // Centred on the wizard, by GTK itself where no window manager places it.
     if (parent) gtk_window_set_transient_for(GTK_WINDOW(window_), parent);
+    gtk_window_set_position(GTK_WINDOW(window_), parent ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
     gtk_window_set_modal(GTK_WINDOW(window_), TRUE);
     GList* icons = LoadIcons();
     gtk_window_set_icon_list(GTK_WINDOW(window_), icons);
