@@ -12,7 +12,7 @@ GtkProgressDialog::GtkProgressDialog(GtkWindow* parent, LANGID threadLanguage)
         window_ = GTK_WIDGET(gtk_builder_get_object(builder_, "dialog"));
         bar_ = GTK_WIDGET(gtk_builder_get_object(builder_, "c1001"));
         stop_ = GTK_WIDGET(gtk_builder_get_object(builder_, "c1"));
-        if (GObject* client = gtk_builder_get_object(builder_, "client")) LayOut(GTK_WIDGET(client));
+        if (GObject* client = gtk_builder_get_object(builder_, "client")) LayOut(GTK_WIDGET(client), threadLanguage);
     }
     if (!window_) {  // the resource is part of the program; this is only a fallback
         window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
@@ -49,7 +49,7 @@ GtkProgressDialog::GtkProgressDialog(GtkWindow* parent, LANGID threadLanguage)
                      this);
 }
 
-void GtkProgressDialog::LayOut(GtkWidget* client)
+void GtkProgressDialog::LayOut(GtkWidget* client, LANGID threadLanguage)
 {
     // The dialog's resource places its controls in logical pixels; they are
     // placed again for the font in use.
@@ -65,7 +65,10 @@ void GtkProgressDialog::LayOut(GtkWidget* client)
     g_list_free(children);
     int width = 0, height = 0;
     gtk_widget_get_size_request(client, &width, &height);
-    LayOutFixedDialog(client, controls, Size{width, height}, MeasureDialogScale(window_));
+    std::vector<std::string> texts;
+    for (int id : DialogTextControls(9))
+        if (id != kDialogCaption) texts.push_back(LoadDialogText(9, id, threadLanguage));
+    LayOutFixedDialog(client, controls, Size{width, height}, MeasureDialogScale(window_, texts));
 }
 
 GtkProgressDialog::~GtkProgressDialog()

@@ -42,8 +42,9 @@ std::string DisplayFileName(const std::string& path);
 bool FileNameFromDisplay(const std::string& text, std::string& path);
 
 // The factors that map the dialogs' logical pixels to the device pixels of
-// the font that widget draws its text in.
-DialogScale MeasureDialogScale(GtkWidget* widget);
+// the font that widget draws its text in, texts being the dialog's own: a
+// line of them may need more height than the font's.
+DialogScale MeasureDialogScale(GtkWidget* widget, const std::vector<std::string>& texts);
 // The size that the theme needs to draw control at; a label that wraps keeps
 // width and needs the height of its text at that width.
 Size NaturalSize(GtkWidget* control, int width);
@@ -170,7 +171,8 @@ public:
     GtkWidget* StopButton() const { return stop_; }
 
 private:
-    void LayOut(GtkWidget* client);
+    // Places the controls for the font in use and the dialog's texts.
+    void LayOut(GtkWidget* client, LANGID threadLanguage);
 
     GtkBuilder* builder_ = nullptr;
     GtkWidget* window_ = nullptr;

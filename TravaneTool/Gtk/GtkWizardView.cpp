@@ -32,16 +32,31 @@ constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwx
 
 }  // namespace
 
-DialogScale MeasureDialogScale(GtkWidget* widget)
+DialogScale MeasureDialogScale(GtkWidget* widget, const std::vector<std::string>& texts)
 {
     PangoLayout* layout = gtk_widget_create_pango_layout(widget, kAlphabet);
     int width = 0, height = 0;
     pango_layout_get_size(layout, &width, &height);
+    // The tallest line of the dialog's own texts: a script that the font
+    // lacks is drawn from another font, and a line that mixes fonts may be
+    // taller than either.
+    int lineHeight = 0;
+    for (const std::string& text : texts) {
+        pango_layout_set_text(layout, text.c_str(), -1);
+        PangoLayoutIter* line = pango_layout_get_iter(layout);
+        do {
+            PangoRectangle logical{};
+            pango_layout_iter_get_line_extents(line, nullptr, &logical);
+            lineHeight = std::max(lineHeight, logical.height);
+        } while (pango_layout_iter_next_line(line));
+        pango_layout_iter_free(line);
+    }
     g_object_unref(layout);
     PangoContext* context = gtk_widget_get_pango_context(widget);
     PangoFontMetrics* metrics = pango_context_get_metrics(
         context, pango_context_get_font_description(context), pango_context_get_language(context));
-    int charHeight = pango_font_metrics_get_ascent(metrics) + pango_font_metrics_get_descent(metrics);
+    int charHeight =
+        std::max(lineHeight, pango_font_metrics_get_ascent(metrics) + pango_font_metrics_get_descent(metrics));
     pango_font_metrics_unref(metrics);
     return ScaleForFont(static_cast<double>(width) / PANGO_SCALE / 52.0, static_cast<double>(charHeight) / PANGO_SCALE);
 }
@@ -247,7 +262,10 @@ GtkWizardView::GtkWizardView(LANGID threadLanguage) : windowRect_(kTemplateWindo
     gtk_window_set_resizable(GTK_WINDOW(window_), FALSE);
     client_ = gtk_layout_new(nullptr, nullptr);
     gtk_container_add(GTK_CONTAINER(window_), client_);
-    fontScale_ = scale_ = MeasureDialogScale(window_);
+    std::vector<std::string> texts;
+    for (int dialog : {IDD_CREATE_PAGE, IDD_REGISTER_PAGE, IDD_CONFIRM_PAGE})
+        for (int id : DialogTextControls(dialog)) texts.push_back(LoadDialogText(dialog, id, language_));
+    fontScale_ = scale_ = MeasureDialogScale(window_, texts);
     pageScroll_ = gtk_scrolled_window_new(nullptr, nullptr);
     pageHolder_ = gtk_layout_new(nullptr, nullptr);
     gtk_container_add(GTK_CONTAINER(pageScroll_), pageHolder_);

@@ -4,7 +4,11 @@
 // reaches it by, and Return in the folder field presses Next.
 #include <gtk/gtk.h>
 
+#include <locale.h>
+
 #include <algorithm>
+#include <cmath>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +28,7 @@ namespace {
 struct Language {
     LANGID id;
     const char* messages;  // the language of GTK's own words
+    const char* locale;    // the language's own locale, where the machine has it
 };
 
 // The label that shows a control's text: the control itself or a button's.
@@ -49,7 +54,11 @@ class GtkLanguages : public ::testing::TestWithParam<Language> {};
 TEST_P(GtkLanguages, DialogsSpeakItAndEveryControlHasALetterOfItsOwn)
 {
     const LANGID language = GetParam().id;
-    setenv("LC_ALL", "C.UTF-8", 1);
+    // The language's locale gives text the fonts of its script; the one
+    // locale that every machine has, where it is missing.
+    locale_t available = newlocale(LC_ALL_MASK, GetParam().locale, nullptr);
+    if (available) freelocale(available);
+    setenv("LC_ALL", available ? GetParam().locale : "C.UTF-8", 1);
     setenv("LANGUAGE", GetParam().messages, 1);
     if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
     TempDir dir;
@@ -74,6 +83,11 @@ TEST_P(GtkLanguages, DialogsSpeakItAndEveryControlHasALetterOfItsOwn)
     auto check = [&](int index) {
         const int dialog = 129 + index;
         SCOPED_TRACE("dialog " + std::to_string(dialog));
+        for (int frame = 0; frame < 3; ++frame) {  // allocated at the display's next frames
+            Settle();
+            g_usleep(20000);
+        }
+        Settle();
         EXPECT_STREQ(gtk_window_get_title(view.Window()), LoadToolString(IDS_TOOL_TITLE, language));
         for (int id : DialogTextControls(dialog)) {
             GtkLabel* label = LabelOf(view.PageControl(index, id));
@@ -87,6 +101,37 @@ TEST_P(GtkLanguages, DialogsSpeakItAndEveryControlHasALetterOfItsOwn)
             if (guint key = MnemonicKey(view.PageControl(index, id)); key != GDK_KEY_VoidSymbol) keys.push_back(key);
         for (guint key : keys)
             EXPECT_EQ(std::count(keys.begin(), keys.end(), key), 1) << gdk_keyval_name(key) << " is taken twice";
+        // The table's gaps below a text, scaled: the heading's line of text
+        // is as high as the reference font's 13 pixels scaled, and sits 5 of
+        // them above the etched line; on step 3 the description's text sits
+        // 2 above the instructions.
+        const double sy = view.Scale().y;
+        auto textBottom = [&](int id) {
+            // Where the label's text is drawn: its layout, at the label's top.
+            GtkWidget* label = view.PageControl(index, id);
+            int x = 0, y = 0, offsetX = 0, offsetY = 0, height = 0;
+            gtk_widget_translate_coordinates(label, view.PageWidget(index), 0, 0, &x, &y);
+            gtk_label_get_layout_offsets(GTK_LABEL(label), &offsetX, &offsetY);
+            GtkAllocation box{};
+            gtk_widget_get_allocation(label, &box);
+            pango_layout_get_pixel_size(gtk_label_get_layout(GTK_LABEL(label)), nullptr, &height);
+            int textTop = y + offsetY - box.y;  // the offsets are in the parent's window
+            return std::pair{textTop, textTop + height};
+        };
+        auto top = [&](int id) {
+            int x = 0, y = 0;
+            gtk_widget_translate_coordinates(view.PageControl(index, id), view.PageWidget(index), 0, 0, &x, &y);
+            return y;
+        };
+        auto [headingTop, headingBottom] = textBottom(1013);
+        EXPECT_LE(headingBottom - headingTop, std::lround(13 * sy) + 1);
+        EXPECT_GE(top(1014) - headingBottom, std::lround(5 * sy) - 1);
+        if (index == 2) EXPECT_GE(top(1016) - textBottom(1015).second, std::lround(2 * sy) - 1);
+        std::cout << "dialog " << dialog << ": heading " << headingBottom - headingTop << " high, "
+                  << top(1014) - headingBottom << " above the line, scale " << view.Scale().x << " by " << sy;
+        if (index == 2)
+            std::cout << "; description " << top(1016) - textBottom(1015).second << " above the instructions";
+        std::cout << std::endl;
     };
 
     Driver driver;
@@ -145,9 +190,11 @@ TEST_P(GtkLanguages, DialogsSpeakItAndEveryControlHasALetterOfItsOwn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GtkLanguages,
-                         ::testing::Values(Language{1033, "en"}, Language{1028, "zh_TW"}, Language{1031, "de"},
-                                           Language{1036, "fr"}, Language{1040, "it"}, Language{1041, "ja"},
-                                           Language{1042, "ko"}, Language{2052, "zh_CN"}, Language{3082, "es"}),
+                         ::testing::Values(Language{1033, "en", "en_US.UTF-8"}, Language{1028, "zh_TW", "zh_TW.UTF-8"},
+                                           Language{1031, "de", "de_DE.UTF-8"}, Language{1036, "fr", "fr_FR.UTF-8"},
+                                           Language{1040, "it", "it_IT.UTF-8"}, Language{1041, "ja", "ja_JP.UTF-8"},
+                                           Language{1042, "ko", "ko_KR.UTF-8"}, Language{2052, "zh_CN", "zh_CN.UTF-8"},
+                                           Language{3082, "es", "es_ES.UTF-8"}),
                          [](const ::testing::TestParamInfo<Language>& info) { return info.param.messages; });
 
 }  // namespace
