@@ -80,10 +80,13 @@ inline bool Contains(const Rect& outer, const Rect& inner)
 // much as its right edge moved. A control whose rectangle lies inside
 // another's (a frame around controls, a text whose rectangle holds another
 // text) moves with that one, and that one grows to keep it inside with the
-// same distances to its right and bottom edges. The window grows so that
-// everything stays inside it with the margin that the table left to its
+// same distances to its right and bottom edges. A text whose rectangle holds
+// another control has its first line above that control: where the text
+// takes more lines than that one of lineHeight pixels, the control moves
+// down by as much (no such move when lineHeight is 0). The window grows so
+// that everything stays inside it with the margin that the table left to its
 // right and bottom edges.
-inline Reflowed ReflowDialog(const std::vector<FlowItem>& items, Size window)
+inline Reflowed ReflowDialog(const std::vector<FlowItem>& items, Size window, int lineHeight = 0)
 {
     const std::size_t n = items.size();
     std::vector<int> dx(n, 0), dy(n, 0), width(n), height(n);
@@ -119,8 +122,9 @@ inline Reflowed ReflowDialog(const std::vector<FlowItem>& items, Size window)
                 if (i == j) continue;
                 const Rect& a = items[j].rect;
                 if (nested(j, i)) {
+                    int moreLines = lineHeight > 0 ? std::max(0, items[j].natural.height - lineHeight) : 0;
                     moveX = std::max(moveX, dx[j]);
-                    moveY = std::max(moveY, dy[j]);
+                    moveY = std::max(moveY, dy[j] + moreLines);
                     continue;
                 }
                 if (nested(i, j)) continue;

@@ -184,7 +184,7 @@ public:
             ids.push_back(id);
             items.push_back({scaled, id == page_.PictureControl() ? Size{} : NaturalSize(Control(id), scaled.Width())});
         }
-        Reflowed flow = ReflowDialog(items, Size{});
+        Reflowed flow = ReflowDialog(items, Size{}, ScaleCoordinate(static_cast<int>(kReferenceCharHeight), scale.y));
         Extent extent;
         for (std::size_t i = 0; i < ids.size(); ++i) {
             Place(fixed_, Control(ids[i]), flow.rects[i]);

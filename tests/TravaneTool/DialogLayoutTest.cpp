@@ -191,4 +191,25 @@ TEST(DialogFit, ThePagesAreaScrollsAndTheButtonsStayOnTheScreen)
     EXPECT_EQ(fitted.window, flow.window);
 }
 
+// Step 3's description holds the instructions below its first line: when
+// it wraps to a second line of 17 pixels, they move down by that much, and
+// the description grows to keep them inside.
+TEST(DialogReflow, ATextThatWrapsPushesTheControlItHoldsBelowItsLines)
+{
+    std::vector<FlowItem> items{
+        {Rect{7, 24, 618, 79}, Size{0, 34}},  // description, two lines
+        {Rect{7, 39, 618, 79}, Size{0, 36}},  // instructions, two lines
+        {Rect{2, 80, 634, 239}, Size{}},      // picture
+    };
+    Reflowed flow = ReflowDialog(items, Size{}, 17);
+    EXPECT_EQ(flow.rects[1], (Rect{7, 56, 618, 96}));
+    EXPECT_EQ(flow.rects[0], (Rect{7, 24, 618, 96}));
+    EXPECT_EQ(flow.rects[2], (Rect{2, 97, 634, 256}));
+    // One line: nothing moves.
+    items[0].natural.height = 17;
+    flow = ReflowDialog(items, Size{}, 17);
+    EXPECT_EQ(flow.rects[1], items[1].rect);
+    EXPECT_EQ(flow.rects[2], items[2].rect);
+}
+
 }  // namespace

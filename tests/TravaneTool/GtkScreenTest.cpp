@@ -109,7 +109,7 @@ TEST_P(GtkScreen, EveryButtonIsOnTheScreenAndClickable)
             GtkWidget* page = view.PageWidget(index);
             GtkAllocation pageBox{};
             gtk_widget_get_allocation(page, &pageBox);
-            std::vector<std::pair<int, GtkAllocation>> controls;
+            std::vector<std::pair<std::string, GtkAllocation>> controls;
             GList* children = gtk_container_get_children(GTK_CONTAINER(page));
             for (GList* item = children; item; item = item->next) {
                 GtkWidget* control = GTK_WIDGET(item->data);
@@ -118,18 +118,31 @@ TEST_P(GtkScreen, EveryButtonIsOnTheScreenAndClickable)
                 gtk_widget_get_allocation(control, &a);
                 int x = 0, y = 0;
                 gtk_widget_translate_coordinates(control, page, 0, 0, &x, &y);
-                controls.push_back({static_cast<int>(controls.size()), GtkAllocation{x, y, a.width, a.height}});
+                controls.push_back(
+                    {gtk_buildable_get_name(GTK_BUILDABLE(control)), GtkAllocation{x, y, a.width, a.height}});
                 EXPECT_TRUE(Inside(GdkRectangle{0, 0, pageBox.width, pageBox.height}, controls.back().second))
-                    << gtk_buildable_get_name(GTK_BUILDABLE(control)) << " at " << Text(controls.back().second);
+                    << controls.back().first << " at " << Text(controls.back().second);
             }
             g_list_free(children);
             for (std::size_t i = 0; i < controls.size(); ++i)
                 for (std::size_t j = i + 1; j < controls.size(); ++j) {
-                    // The description holds the instructions on step 3.
-                    if (index == 2) continue;
+                    // Step 3's description holds the instructions below its text.
+                    if (controls[i].first + controls[j].first == "c1015c1016" ||
+                        controls[i].first + controls[j].first == "c1016c1015")
+                        continue;
                     EXPECT_FALSE(gdk_rectangle_intersect(&controls[i].second, &controls[j].second, nullptr))
-                        << Text(controls[i].second) << " overlaps " << Text(controls[j].second);
+                        << controls[i].first << " " << Text(controls[i].second) << " overlaps " << controls[j].first
+                        << " " << Text(controls[j].second);
                 }
+            if (index == 2) {
+                int height = 0;
+                pango_layout_get_pixel_size(
+                    gtk_label_get_layout(GTK_LABEL(view.PageControl(2, 1015))), nullptr, &height);
+                int x = 0, description = 0, instructions = 0;
+                gtk_widget_translate_coordinates(view.PageControl(2, 1015), page, 0, 0, &x, &description);
+                gtk_widget_translate_coordinates(view.PageControl(2, 1016), page, 0, 0, &x, &instructions);
+                EXPECT_GE(instructions, description + height) << "the instructions run into the description's text";
+            }
             std::cout << GetParam().width << "x" << GetParam().height << ", " << GetParam().points << " pt: sheet "
                       << Text(sheet) << ", scale " << view.Scale().x << " by " << view.Scale().y << std::endl;
             Click(view.SheetControl(next));
