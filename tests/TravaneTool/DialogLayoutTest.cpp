@@ -153,8 +153,12 @@ TEST(DialogFit, TheFontsScaleWhereItFitsElseTheLargestThatDoes)
         EXPECT_LE(fitted.x, c.font.x);
         EXPECT_LE(fitted.y, c.font.y);
         Size size = SheetAt(fitted);
-        if (c.expected.x > 0.5) EXPECT_LE(size.width, c.available.width);
-        if (c.expected.y > 0.5) EXPECT_LE(size.height, c.available.height);
+        if (c.expected.x > 0.5) {
+            EXPECT_LE(size.width, c.available.width);
+        }
+        if (c.expected.y > 0.5) {
+            EXPECT_LE(size.height, c.available.height);
+        }
         EXPECT_LT(measured, 40);
     }
 }
