@@ -90,7 +90,6 @@ public:
     GtkWidget* PageWidget(int index) const;
     GtkWidget* PageControl(int index, int id) const;
     DialogScale Scale() const { return scale_; }
-    GtkWidget* PageArea() const { return pageScroll_; }
 
     class Page;
 
