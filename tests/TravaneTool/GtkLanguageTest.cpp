@@ -126,11 +126,13 @@ TEST_P(GtkLanguages, DialogsSpeakItAndEveryControlHasALetterOfItsOwn)
         auto [headingTop, headingBottom] = textBottom(1013);
         EXPECT_LE(headingBottom - headingTop, std::lround(13 * sy) + 1);
         EXPECT_GE(top(1014) - headingBottom, std::lround(5 * sy) - 1);
-        if (index == 2) EXPECT_GE(top(1016) - textBottom(1015).second, std::lround(2 * sy) - 1);
         std::cout << "dialog " << dialog << ": heading " << headingBottom - headingTop << " high, "
                   << top(1014) - headingBottom << " above the line, scale " << view.Scale().x << " by " << sy;
-        if (index == 2)
-            std::cout << "; description " << top(1016) - textBottom(1015).second << " above the instructions";
+        if (index == 2) {
+            int gap = top(1016) - textBottom(1015).second;
+            EXPECT_GE(gap, std::lround(2 * sy) - 1);
+            std::cout << "; description " << gap << " above the instructions";
+        }
         std::cout << std::endl;
     };
 
