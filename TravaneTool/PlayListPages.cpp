@@ -1,6 +1,8 @@
 #include "PlayListPages.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "FolderHelpers.h"
@@ -58,6 +60,24 @@ std::string Absolute(const std::string& folder)
 
 bool AskYes(CPlayListExportApp& app, unsigned id, unsigned type) { return app.ShowMessage(id, type) == ui::IDYES; }
 
+// A path's components, the empty ones before a leading and after a trailing
+// "/" included, so that joining them with "/" gives the path again.
+std::vector<std::string> SplitPath(const std::string& path)
+{
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (std::size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', from)) {
+        parts.push_back(path.substr(from, slash - from));
+        from = slash + 1;
+    }
+    parts.push_back(path.substr(from));
+    return parts;
+}
+
+// The replacement character, which the shown form of a file name puts in
+// place of each byte that it cannot show.
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
 }  // namespace
 
 std::string ExpandHomeFolder(const std::string& folder, const std::string& home)
@@ -113,19 +133,56 @@ void CPlayListCreatePage::DoDataExchange(bool save)
     if (save) {
         m_nCompilation = View()->GetCheck(IDC_COMPILATION);
         std::string text = View()->GetText(IDC_FOLDER);
-        // Untouched text keeps the folder's own bytes, which its shown form may
-        // not spell; typed text is turned back into a path.
-        if (text == shownFolder_ && folderNameable_) return;
-        std::string path = text;
-        folderNameable_ = !services_.fileNameFromDisplay || services_.fileNameFromDisplay(text, path);
-        m_strFolder = folderNameable_ ? path : text;
-        shownFolder_ = text;
-    } else {
-        View()->SetCheck(IDC_COMPILATION, m_nCompilation);
-        shownFolder_ = services_.displayFileName ? services_.displayFileName(m_strFolder) : m_strFolder;
-        folderNameable_ = true;
-        View()->SetText(IDC_FOLDER, shownFolder_);
+        if (text != shownFolder_ || folderText_ != FolderText::Named) TakeFolderText(text);
+        return;
     }
+    View()->SetCheck(IDC_COMPILATION, m_nCompilation);
+    folderParts_.clear();
+    shownFolder_.clear();
+    for (const std::string& part : SplitPath(m_strFolder)) {
+        std::string shown = services_.displayFileName ? services_.displayFileName(part) : part;
+        shownFolder_ += (folderParts_.empty() ? "" : "/") + shown;
+        folderParts_.emplace_back(std::move(shown), part);
+    }
+    folderText_ = FolderText::Named;
+    View()->SetText(IDC_FOLDER, shownFolder_);
+}
+
+void CPlayListCreatePage::TakeFolderText(const std::string& text)
+{
+    // The components that the text shares with the folder shown, from its
+    // start and from its end, are the folder's own; those between them were
+    // typed. A shown form may not spell its bytes (an undecodable byte is
+    // shown as the replacement character), so only typed components are
+    // turned back, and a typed one that holds the replacement character
+    // cannot be: it would name a folder that the user never saw.
+    std::vector<std::string> typed = SplitPath(text);
+    const std::size_t shown = folderParts_.size(), count = typed.size(), common = std::min(shown, count);
+    std::size_t prefix = 0, suffix = 0;
+    while (prefix < common && typed[prefix] == folderParts_[prefix].first) ++prefix;
+    while (suffix < common - prefix && typed[count - 1 - suffix] == folderParts_[shown - 1 - suffix].first) ++suffix;
+    std::vector<std::pair<std::string, std::string>> parts;
+    FolderText result = FolderText::Named;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i < prefix) {
+            parts.push_back(folderParts_[i]);
+        } else if (i >= count - suffix) {
+            parts.push_back(folderParts_[shown - (count - i)]);
+        } else {
+            std::string bytes = typed[i];
+            if (typed[i].find(kReplacementCharacter) != std::string::npos) result = FolderText::NotTypeable;
+            else if (services_.fileNameFromDisplay && !services_.fileNameFromDisplay(typed[i], bytes))
+                result = FolderText::NotNameable;
+            parts.emplace_back(typed[i], std::move(bytes));
+        }
+        if (result != FolderText::Named) break;
+    }
+    shownFolder_ = text;
+    folderText_ = result;
+    if (result != FolderText::Named) return;  // the folder shown last stays what untouched text stands for
+    folderParts_ = std::move(parts);
+    m_strFolder.clear();
+    for (std::size_t i = 0; i < folderParts_.size(); ++i) m_strFolder += (i ? "/" : "") + folderParts_[i].second;
 }
 
 bool CPlayListCreatePage::OnInitDialog()
@@ -167,7 +224,11 @@ long CPlayListCreatePage::OnWizardNext()
     constexpr long kStay = -1;
     UpdateData(true);
     const unsigned warning = ui::MB_OK | ui::MB_ICONWARNING;
-    if (m_strFolder.empty() || !folderNameable_) {
+    if (folderText_ == FolderText::NotTypeable) {
+        app_.ShowMessage(IDS_FOLDER_NOT_TYPEABLE, warning, shownFolder_);
+        return kStay;
+    }
+    if (m_strFolder.empty() || folderText_ == FolderText::NotNameable) {
         app_.ShowMessage(IDS_CANNOT_ACCESS_FOLDER, warning, shownFolder_);
         return kStay;
     }

@@ -5,6 +5,8 @@
 // tells the user how to check the result.
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "PlayListExportApp.h"
 #include "Process.h"
@@ -71,10 +73,23 @@ protected:
 
 private:
     void OnBrowse();
+    // The field's text as a path: the path components that the user left as
+    // they were shown keep their own bytes, the others are turned back from
+    // text.
+    void TakeFolderText(const std::string& text);
+
+    enum class FolderText {
+        Named,        // the text names m_strFolder
+        NotNameable,  // a typed component names no file
+        NotTypeable,  // a typed component holds a character that stood for bytes the text cannot show
+    };
     CPlayListExportApp& app_;
     WizardServices& services_;
-    std::string shownFolder_;     // the field's text when the folder was last shown
-    bool folderNameable_ = true;  // false when the typed text names no file
+    std::string shownFolder_;  // the field's text when the folder was last shown or taken
+    // The folder last shown or taken, one path component at a time: its text
+    // and the bytes that the text stands for.
+    std::vector<std::pair<std::string, std::string>> folderParts_;
+    FolderText folderText_ = FolderText::Named;
 };
 
 class CPlayListRegisterPage : public CPropertyPage {

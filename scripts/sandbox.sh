@@ -15,7 +15,8 @@
 #
 # SANDBOX_BUILD=DIR uses the build in DIR as it is instead of running setup.
 # SANDBOX_FONT="Sans 11" gives plext that font (GTK's font name) through the
-# sandbox's own GTK settings.
+# sandbox's own GTK settings. SANDBOX_SCREEN=800x600 sets the virtual
+# display's size (default 1024x768).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -91,7 +92,7 @@ if ((headless)); then
   cp "$build/tests/TravaneTool/plext_tour" "$sandbox/tool/plext-tour"
   # No settings daemon and no accessibility bus on the virtual display.
   env "${environment[@]}" GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 \
-    xvfb-run -a -s "-screen 0 1024x768x24" "$sandbox/tool/plext-tour" "$shots" >"$sandbox/shots.txt" || status=$?
+    xvfb-run -a -s "-screen 0 ${SANDBOX_SCREEN:-1024x768}x24" "$sandbox/tool/plext-tour" "$shots" >"$sandbox/shots.txt" || status=$?
   echo "sandbox: screenshots, in $shots:"
   sed 's|^|  |' "$sandbox/shots.txt"
 else

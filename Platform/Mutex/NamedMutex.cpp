@@ -51,6 +51,7 @@ std::string FileNameFor(const std::string& name)
 int PrepareDirectory(const std::string& dir)
 {
     if (mkdir(dir.c_str(), 01777) == 0) chmod(dir.c_str(), 01777);
+    else if (errno != EEXIST) return errno;  // the reason it cannot be made, not that it is missing
     struct stat st {};
     if (lstat(dir.c_str(), &st) != 0) return errno;
     if (!S_ISDIR(st.st_mode)) return ENOTDIR;
@@ -104,7 +105,11 @@ CreateResult FileMutexProvider::Create(const std::string& name)
     int fd = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
         result.error = errno;
-        result.status = (errno == EACCES || errno == EPERM) ? CreateStatus::AccessDenied : CreateStatus::Failed;
+        // Refused access to a lock file that exists is another user's lock;
+        // refused where none exists, the directory cannot be written.
+        struct stat existing {};
+        bool denied = errno == EACCES || errno == EPERM;
+        if (denied && lstat(path.c_str(), &existing) == 0) result.status = CreateStatus::AccessDenied;
         return result;
     }
     struct stat st {};

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "TravanePropertySheet.h"
@@ -79,10 +80,13 @@ inline bool Contains(const Rect& outer, const Rect& inner)
 // much as its right edge moved. A control whose rectangle lies inside
 // another's (a frame around controls, a text whose rectangle holds another
 // text) moves with that one, and that one grows to keep it inside with the
-// same distances to its right and bottom edges. The window grows so that
-// everything stays inside it with the margin that the table left to its
+// same distances to its right and bottom edges. A text whose rectangle holds
+// another control has its first line above that control: where the text
+// takes more lines than that one of lineHeight pixels, the control moves
+// down by as much (no such move when lineHeight is 0). The window grows so
+// that everything stays inside it with the margin that the table left to its
 // right and bottom edges.
-inline Reflowed ReflowDialog(const std::vector<FlowItem>& items, Size window)
+inline Reflowed ReflowDialog(const std::vector<FlowItem>& items, Size window, int lineHeight = 0)
 {
     const std::size_t n = items.size();
     std::vector<int> dx(n, 0), dy(n, 0), width(n), height(n);
@@ -118,8 +122,9 @@ inline Reflowed ReflowDialog(const std::vector<FlowItem>& items, Size window)
                 if (i == j) continue;
                 const Rect& a = items[j].rect;
                 if (nested(j, i)) {
+                    int moreLines = lineHeight > 0 ? std::max(0, items[j].natural.height - lineHeight) : 0;
                     moveX = std::max(moveX, dx[j]);
-                    moveY = std::max(moveY, dy[j]);
+                    moveY = std::max(moveY, dy[j] + moreLines);
                     continue;
                 }
                 if (nested(i, j)) continue;
@@ -151,6 +156,85 @@ inline Reflowed ReflowDialog(const std::vector<FlowItem>& items, Size window)
     result.window.width = std::max(window.width, right + std::max(0, window.width - tableRight));
     result.window.height = std::max(window.height, bottom + std::max(0, window.height - tableBottom));
     return result;
+}
+
+// The smallest factor that a dialog is scaled down to so that it fits its
+// screen; its controls keep the size that the theme draws them at.
+inline constexpr double kMinimumFitScale = 0.5;
+
+// The scale for a dialog that measure lays out at a scale and gives the
+// size of: preferred where that fits within available, else the largest
+// factors below it that fit, each no lower than minimum (the lowest when even
+// that does not fit). The width is fitted first, since wrapped text grows in
+// height as it narrows.
+inline DialogScale FitScale(DialogScale preferred, const std::function<Size(DialogScale)>& measure, Size available,
+                            double minimum = kMinimumFitScale)
+{
+    Size size = measure(preferred);
+    if (size.width <= available.width && size.height <= available.height) return preferred;
+    // Bisection on a factor: the sizes grow with it.
+    auto largest = [minimum](double high, const std::function<bool(double)>& fits) {
+        double low = std::min(minimum, high);
+        if (!fits(low)) return low;
+        for (int step = 0; step < 12; ++step) {
+            double middle = (low + high) / 2;
+            (fits(middle) ? low : high) = middle;
+        }
+        return low;
+    };
+    DialogScale scale = preferred;
+    if (size.width > available.width)
+        scale.x = largest(preferred.x, [&](double x) { return measure({x, scale.y}).width <= available.width; });
+    if (measure(scale).height > available.height)
+        scale.y = largest(preferred.y, [&](double y) { return measure({scale.x, y}).height <= available.height; });
+    return scale;
+}
+
+// A reflowed dialog made to fit available where it is larger: the item
+// scrolled (an area that scrolls its contents) gives up the width and the
+// height that the window has too much; what lies below it moves up by as
+// much, what lies below it and reaches across it as wide as it narrows, and
+// the rest of what lies below moves left by as much as keeps it right of the
+// area's left edge. A window that fits stays as it is.
+inline Reflowed FitReflowed(const Reflowed& flow, std::size_t scrolled, Size available)
+{
+    Reflowed fitted = flow;
+    if (scrolled >= flow.rects.size()) return fitted;
+    const Rect area = flow.rects[scrolled];
+    int excessX = std::clamp(flow.window.width - available.width, 0, area.Width());
+    int excessY = std::clamp(flow.window.height - available.height, 0, area.Height());
+    auto below = [&](const Rect& r) { return r.top >= area.bottom; };
+    auto across = [&](const Rect& r) { return r.left <= area.left && r.right >= area.right; };
+    int shiftX = excessX;
+    for (std::size_t i = 0; i < flow.rects.size(); ++i)
+        if (i != scrolled && below(flow.rects[i]) && !across(flow.rects[i]))
+            shiftX = std::min(shiftX, std::max(0, flow.rects[i].left - area.left));
+    for (std::size_t i = 0; i < flow.rects.size(); ++i) {
+        Rect& r = fitted.rects[i];
+        if (i == scrolled) {
+            r.right -= excessX;
+            r.bottom -= excessY;
+        } else if (below(flow.rects[i])) {
+            r.top -= excessY;
+            r.bottom -= excessY;
+            if (across(flow.rects[i])) {
+                r.right -= excessX;
+            } else {
+                r.left -= shiftX;
+                r.right -= shiftX;
+            }
+        }
+    }
+    // The window keeps its margins right of and below what it holds.
+    auto extent = [](const std::vector<Rect>& rects) {
+        Size reach;
+        for (const Rect& r : rects) reach = Size{std::max(reach.width, r.right), std::max(reach.height, r.bottom)};
+        return reach;
+    };
+    Size before = extent(flow.rects), after = extent(fitted.rects);
+    fitted.window =
+        Size{flow.window.width - (before.width - after.width), flow.window.height - (before.height - after.height)};
+    return fitted;
 }
 
 }  // namespace TravaneTool::GtkViews

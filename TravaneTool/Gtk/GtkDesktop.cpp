@@ -1,6 +1,7 @@
 #include <gio/gio.h>
 
 #include "GtkViews.h"
+#include "Resources/DialogTexts.h"
 
 extern "C" void plext_resources_register_resource(void);
 
@@ -57,7 +58,7 @@ GList* LoadIcons()
     return icons;
 }
 
-GtkBuilder* LoadDialog(int dialogId)
+GtkBuilder* LoadDialog(int dialogId, LANGID threadLanguage)
 {
     RegisterResources();
     std::string path = kResourceRoot + std::string("dialogs/") + std::to_string(dialogId) + ".ui";
@@ -68,6 +69,22 @@ GtkBuilder* LoadDialog(int dialogId)
         g_clear_error(&error);
         g_object_unref(builder);
         return nullptr;
+    }
+    // The texts: the caption is the dialog window's title, every other text
+    // is its control's label, with the letter that Alt reaches it by.
+    for (int control : DialogTextControls(dialogId)) {
+        const char* text = LoadDialogText(dialogId, control, threadLanguage);
+        GObject* object = gtk_builder_get_object(
+            builder, control == kDialogCaption ? "dialog" : ("c" + std::to_string(control)).c_str());
+        std::string label = MnemonicLabel(text);
+        if (GTK_IS_WINDOW(object)) {
+            gtk_window_set_title(GTK_WINDOW(object), text);
+        } else if (GTK_IS_LABEL(object)) {
+            gtk_label_set_text_with_mnemonic(GTK_LABEL(object), label.c_str());
+        } else if (GTK_IS_BUTTON(object)) {
+            gtk_button_set_use_underline(GTK_BUTTON(object), TRUE);
+            gtk_button_set_label(GTK_BUTTON(object), label.c_str());
+        }
     }
     return builder;
 }
@@ -121,7 +138,7 @@ WizardServices DesktopWizardServices(CPlayListExportApp& app, GtkWizardView& vie
     services.openFolder = OpenFolderWithDesktop;
     services.startProgram = Platform::Process::StartDetached;
     services.runExport = [&app, &view](const std::string& path, int allTracks, int compilation, int& tracks) {
-        GtkProgressDialog progress(view.Window());
+        GtkProgressDialog progress(view.Window(), app.Services().threadLanguage());
         ExportRunServices run;
         run.registry = app.Services().registry;
         run.moduleFolder = [&app] { return app.GetModuleFolder(); };
@@ -141,7 +158,7 @@ WizardServices DesktopWizardServices(CPlayListExportApp& app, GtkWizardView& vie
 
 void CGtkPlayListExportApp::RunWizard()
 {
-    GtkWizardView view;
+    GtkWizardView view(Services().threadLanguage());
     WizardServices services = DesktopWizardServices(*this, view);
     RunTravaneWizard(*this, services, view);
 }

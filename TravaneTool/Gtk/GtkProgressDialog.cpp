@@ -1,29 +1,32 @@
 #include <glib-unix.h>
 
 #include "GtkViews.h"
+#include "Resources/DialogTexts.h"
 
 namespace TravaneTool::GtkViews {
 
-GtkProgressDialog::GtkProgressDialog(GtkWindow* parent)
+GtkProgressDialog::GtkProgressDialog(GtkWindow* parent, LANGID threadLanguage)
 {
-    builder_ = LoadDialog(9);
+    builder_ = LoadDialog(9, threadLanguage);
     if (builder_) {
         window_ = GTK_WIDGET(gtk_builder_get_object(builder_, "dialog"));
         bar_ = GTK_WIDGET(gtk_builder_get_object(builder_, "c1001"));
         stop_ = GTK_WIDGET(gtk_builder_get_object(builder_, "c1"));
-        if (GObject* client = gtk_builder_get_object(builder_, "client")) LayOut(GTK_WIDGET(client));
+        if (GObject* client = gtk_builder_get_object(builder_, "client")) LayOut(GTK_WIDGET(client), threadLanguage);
     }
     if (!window_) {  // the resource is part of the program; this is only a fallback
         window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
         GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 6);
         bar_ = gtk_progress_bar_new();
-        stop_ = gtk_button_new_with_label("Stop");
+        stop_ = gtk_button_new_with_label(LoadDialogText(9, 1, threadLanguage));
         gtk_container_add(GTK_CONTAINER(box), bar_);
         gtk_container_add(GTK_CONTAINER(box), stop_);
         gtk_container_add(GTK_CONTAINER(window_), box);
         gtk_window_set_deletable(GTK_WINDOW(window_), FALSE);
     }
+    // Centred on the wizard, by GTK itself where no window manager places it.
     if (parent) gtk_window_set_transient_for(GTK_WINDOW(window_), parent);
+    gtk_window_set_position(GTK_WINDOW(window_), parent ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
     gtk_window_set_modal(GTK_WINDOW(window_), TRUE);
     GList* icons = LoadIcons();
     gtk_window_set_icon_list(GTK_WINDOW(window_), icons);
@@ -46,7 +49,7 @@ GtkProgressDialog::GtkProgressDialog(GtkWindow* parent)
                      this);
 }
 
-void GtkProgressDialog::LayOut(GtkWidget* client)
+void GtkProgressDialog::LayOut(GtkWidget* client, LANGID threadLanguage)
 {
     // The dialog's resource places its controls in logical pixels; they are
     // placed again for the font in use.
@@ -62,7 +65,10 @@ void GtkProgressDialog::LayOut(GtkWidget* client)
     g_list_free(children);
     int width = 0, height = 0;
     gtk_widget_get_size_request(client, &width, &height);
-    LayOutFixedDialog(client, controls, Size{width, height}, MeasureDialogScale(window_));
+    std::vector<std::string> texts;
+    for (int id : DialogTextControls(9))
+        if (id != kDialogCaption) texts.push_back(LoadDialogText(9, id, threadLanguage));
+    LayOutFixedDialog(client, controls, Size{width, height}, MeasureDialogScale(window_, texts));
 }
 
 GtkProgressDialog::~GtkProgressDialog()

@@ -86,6 +86,11 @@ int GtkUserInterface::MessageBox(const std::string& text, const std::string& cap
                                             "%s",
                                             text.c_str());
     gtk_window_set_title(GTK_WINDOW(box), caption.c_str());
+    // The program's icon, also before the wizard, whose icon a box over it
+    // would show, exists.
+    GList* icons = LoadIcons();
+    gtk_window_set_icon_list(GTK_WINDOW(box), icons);
+    g_list_free_full(icons, g_object_unref);
     // GTK's message dialogs draw no icon of their own any more; the box shows
     // the theme's icon for its type beside the text.
     if (const char* icon = IconName(type)) {

@@ -23,8 +23,9 @@ namespace TravaneTool::GtkViews {
 GdkPixbuf* LoadPicture(const std::string& name, bool keyColourTransparent);
 // The program's icon in all its sizes (owned by the caller).
 GList* LoadIcons();
-// A dialog of the program's resources; nullptr when it is missing.
-GtkBuilder* LoadDialog(int dialogId);
+// A dialog of the program's resources with its texts in the language that
+// the tool's texts take for threadLanguage; nullptr when it is missing.
+GtkBuilder* LoadDialog(int dialogId, LANGID threadLanguage);
 
 // A button's label in the user's language, as GTK's own dialogs word it
 // (GTK's translations); label itself where GTK has none.
@@ -41,8 +42,9 @@ std::string DisplayFileName(const std::string& path);
 bool FileNameFromDisplay(const std::string& text, std::string& path);
 
 // The factors that map the dialogs' logical pixels to the device pixels of
-// the font that widget draws its text in.
-DialogScale MeasureDialogScale(GtkWidget* widget);
+// the font that widget draws its text in, texts being the dialog's own: a
+// line of them may need more height than the font's.
+DialogScale MeasureDialogScale(GtkWidget* widget, const std::vector<std::string>& texts);
 // The size that the theme needs to draw control at; a label that wraps keeps
 // width and needs the height of its text at that width.
 Size NaturalSize(GtkWidget* control, int width);
@@ -57,7 +59,9 @@ Size LayOutFixedDialog(GtkWidget* fixed, const std::vector<std::pair<GtkWidget*,
 // return them) and places the controls in device pixels.
 class GtkWizardView : public ISheetView {
 public:
-    GtkWizardView();
+    // The pages speak the language that the tool's texts take for
+    // threadLanguage.
+    explicit GtkWizardView(LANGID threadLanguage);
     ~GtkWizardView() override;
     GtkWizardView(const GtkWizardView&) = delete;
     GtkWizardView& operator=(const GtkWizardView&) = delete;
@@ -90,19 +94,42 @@ public:
     class Page;
 
 private:
+    // The sheet at a scale: its reflowed items (the pages' area first, where
+    // there are pages) and the sheet's controls in each; the size of what
+    // the pages hold. The pages' controls are placed for that scale.
+    struct SheetLayout {
+        Reflowed flow;
+        std::vector<std::vector<int>> itemControls;
+        Size pageArea;
+    };
+
     void AddButton(int id, const std::string& label, const Rect& rect);
     Page* MakePage(int index, CPropertyPage& page);
-    // Places the sheet's controls and its pages for the font in use, and
-    // sizes the window to hold them.
+    SheetLayout LayOut(DialogScale scale);
+    // Places the sheet's controls and its pages for the font in use, within
+    // the screen's work area, and sizes the window to hold them.
     void Relayout();
+    // The work area of the monitor that the window is on or opens on; false
+    // when the display has no monitor.
+    bool WorkArea(GdkRectangle& area) const;
+    // The room for the window's client area: the work area less the frame.
+    Size AvailableSize() const;
+    // Once shown: fits the sheet and centres it again when a window
+    // manager's frame takes room.
+    void FitFrame();
 
     GtkWidget* window_ = nullptr;
-    GtkWidget* client_ = nullptr;  // the sheet's client area; pages are clipped by it
+    GtkWidget* client_ = nullptr;      // the sheet's client area
+    GtkWidget* pageScroll_ = nullptr;  // the pages' area; scrolls where the screen is too small for it
+    GtkWidget* pageHolder_ = nullptr;  // the pages, inside it
     std::map<int, GtkWidget*> controls_;
     std::map<int, Rect> controlRects_;
-    Rect windowRect_;  // its size logical, its place on the screen
-    Size windowSize_;  // device pixels
-    DialogScale scale_;
+    Rect windowRect_;        // its size logical, its place on the screen
+    Size windowSize_;        // device pixels
+    DialogScale fontScale_;  // for the font in use
+    DialogScale scale_;      // as fitted to the screen
+    Size frame_;             // what a window manager's frame adds to the window
+    LANGID language_;
     bool preparing_ = false;
     unsigned wizardButtons_ = 0;
     std::map<int, std::unique_ptr<Page>> pages_;
@@ -125,7 +152,7 @@ public:
 // do nothing; Stop asks the run to stop.
 class GtkProgressDialog : public IExportProgressView {
 public:
-    explicit GtkProgressDialog(GtkWindow* parent);
+    GtkProgressDialog(GtkWindow* parent, LANGID threadLanguage);
     ~GtkProgressDialog() override;
     GtkProgressDialog(const GtkProgressDialog&) = delete;
     GtkProgressDialog& operator=(const GtkProgressDialog&) = delete;
@@ -143,7 +170,8 @@ public:
     GtkWidget* StopButton() const { return stop_; }
 
 private:
-    void LayOut(GtkWidget* client);
+    // Places the controls for the font in use and the dialog's texts.
+    void LayOut(GtkWidget* client, LANGID threadLanguage);
 
     GtkBuilder* builder_ = nullptr;
     GtkWidget* window_ = nullptr;

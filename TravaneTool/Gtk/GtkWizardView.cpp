@@ -1,6 +1,8 @@
 #include "GtkViews.h"
+#include "Resources/DialogTexts.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace TravaneTool::GtkViews {
 namespace {
@@ -30,16 +32,31 @@ constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwx
 
 }  // namespace
 
-DialogScale MeasureDialogScale(GtkWidget* widget)
+DialogScale MeasureDialogScale(GtkWidget* widget, const std::vector<std::string>& texts)
 {
     PangoLayout* layout = gtk_widget_create_pango_layout(widget, kAlphabet);
     int width = 0, height = 0;
     pango_layout_get_size(layout, &width, &height);
+    // The tallest line of the dialog's own texts: a script that the font
+    // lacks is drawn from another font, and a line that mixes fonts may be
+    // taller than either.
+    int lineHeight = 0;
+    for (const std::string& text : texts) {
+        pango_layout_set_text(layout, text.c_str(), -1);
+        PangoLayoutIter* line = pango_layout_get_iter(layout);
+        do {
+            PangoRectangle logical{};
+            pango_layout_iter_get_line_extents(line, nullptr, &logical);
+            lineHeight = std::max(lineHeight, logical.height);
+        } while (pango_layout_iter_next_line(line));
+        pango_layout_iter_free(line);
+    }
     g_object_unref(layout);
     PangoContext* context = gtk_widget_get_pango_context(widget);
     PangoFontMetrics* metrics = pango_context_get_metrics(
         context, pango_context_get_font_description(context), pango_context_get_language(context));
-    int charHeight = pango_font_metrics_get_ascent(metrics) + pango_font_metrics_get_descent(metrics);
+    int charHeight =
+        std::max(lineHeight, pango_font_metrics_get_ascent(metrics) + pango_font_metrics_get_descent(metrics));
     pango_font_metrics_unref(metrics);
     return ScaleForFont(static_cast<double>(width) / PANGO_SCALE / 52.0, static_cast<double>(charHeight) / PANGO_SCALE);
 }
@@ -86,7 +103,7 @@ class GtkWizardView::Page : public IPageView {
 public:
     Page(CPropertyPage& page, GtkWizardView& owner) : page_(page), owner_(owner)
     {
-        builder_ = LoadDialog(page.DialogId());
+        builder_ = LoadDialog(page.DialogId(), owner.language_);
         fixed_ = builder_ ? GTK_WIDGET(gtk_builder_get_object(builder_, "page")) : nullptr;
         if (!fixed_) fixed_ = gtk_fixed_new();
         g_object_ref(fixed_);
@@ -167,7 +184,7 @@ public:
             ids.push_back(id);
             items.push_back({scaled, id == page_.PictureControl() ? Size{} : NaturalSize(Control(id), scaled.Width())});
         }
-        Reflowed flow = ReflowDialog(items, Size{});
+        Reflowed flow = ReflowDialog(items, Size{}, ScaleCoordinate(static_cast<int>(kReferenceCharHeight), scale.y));
         Extent extent;
         for (std::size_t i = 0; i < ids.size(); ++i) {
             Place(fixed_, Control(ids[i]), flow.rects[i]);
@@ -238,24 +255,47 @@ private:
     std::map<int, Rect> placed_;    // device
 };
 
-GtkWizardView::GtkWizardView() : windowRect_(kTemplateWindow)
+GtkWizardView::GtkWizardView(LANGID threadLanguage) : windowRect_(kTemplateWindow), language_(threadLanguage)
 {
     window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     g_object_ref_sink(window_);
     gtk_window_set_resizable(GTK_WINDOW(window_), FALSE);
     client_ = gtk_layout_new(nullptr, nullptr);
     gtk_container_add(GTK_CONTAINER(window_), client_);
-    scale_ = MeasureDialogScale(window_);
+    std::vector<std::string> texts;
+    for (int dialog : {IDD_CREATE_PAGE, IDD_REGISTER_PAGE, IDD_CONFIRM_PAGE})
+        for (int id : DialogTextControls(dialog)) texts.push_back(LoadDialogText(dialog, id, language_));
+    fontScale_ = scale_ = MeasureDialogScale(window_, texts);
+    pageScroll_ = gtk_scrolled_window_new(nullptr, nullptr);
+    pageHolder_ = gtk_layout_new(nullptr, nullptr);
+    gtk_container_add(GTK_CONTAINER(pageScroll_), pageHolder_);
+    gtk_layout_put(GTK_LAYOUT(client_), pageScroll_, 0, 0);
+    // A window manager's frame takes room of the screen too: once it is
+    // known, the sheet fits again and is centred with it.
+    g_signal_connect(window_,
+                     "map-event",
+                     G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer self) -> gboolean {
+                         static_cast<GtkWizardView*>(self)->FitFrame();
+                         return FALSE;
+                     }),
+                     this);
 
     GtkWidget* line = gtk_separator_new(GTK_ORIENTATION_HORIZONTAL);
     gtk_layout_put(GTK_LAYOUT(client_), line, 0, 0);
     controls_[kSheetEtchedLine] = line;
     controlRects_[kSheetEtchedLine] = kTemplateLine;
-    // The wizard's buttons speak the user's language, in GTK's own words.
-    AddButton(ID_WIZBACK, "< " + GtkText("_Back"), kTemplateBack);
-    AddButton(ID_WIZNEXT, GtkText("_Next") + " >", kTemplateNext);
-    AddButton(ID_WIZFINISH, GtkText("_Finish"), kTemplateNext);
-    AddButton(IDCANCEL, GtkText("_Cancel"), kTemplateCancel);
+    // The wizard's buttons speak the user's language, in GTK's own words,
+    // with letters that no page and no other of them takes (GTK's words may
+    // give two of them the same one).
+    std::vector<std::string> taken;
+    for (int dialog : {IDD_CREATE_PAGE, IDD_REGISTER_PAGE, IDD_CONFIRM_PAGE})
+        for (int id : DialogTextControls(dialog))
+            if (std::string letter = MnemonicOf(LoadDialogText(dialog, id, language_)); !letter.empty())
+                taken.push_back(letter);
+    AddButton(ID_WIZBACK, "< " + LabelWithFreeMnemonic(GtkText("_Back"), taken), kTemplateBack);
+    AddButton(ID_WIZNEXT, LabelWithFreeMnemonic(GtkText("_Next"), taken) + " >", kTemplateNext);
+    AddButton(ID_WIZFINISH, LabelWithFreeMnemonic(GtkText("_Finish"), taken), kTemplateNext);
+    AddButton(IDCANCEL, LabelWithFreeMnemonic(GtkText("_Cancel"), taken), kTemplateCancel);
     Relayout();
 
     // Closing the window and Esc are Cancel, while Cancel is enabled.
@@ -312,53 +352,80 @@ void GtkWizardView::MoveWindow(const Rect& rect)
     gtk_window_move(GTK_WINDOW(window_), rect.left, rect.top);
 }
 
-void GtkWizardView::Relayout()
+GtkWizardView::SheetLayout GtkWizardView::LayOut(DialogScale scale)
 {
-    if (preparing_) return;
+    SheetLayout layout;
     // The pages' area: as far as the controls of any page reach.
-    Size scaledArea, placedArea;
+    Size scaledArea;
     for (auto& [index, page] : pages_) {
-        Page::Extent extent = page->Layout(scale_);
+        Page::Extent extent = page->Layout(scale);
         scaledArea.width = std::max(scaledArea.width, extent.scaled.width);
         scaledArea.height = std::max(scaledArea.height, extent.scaled.height);
-        placedArea.width = std::max(placedArea.width, extent.placed.width);
-        placedArea.height = std::max(placedArea.height, extent.placed.height);
+        layout.pageArea.width = std::max(layout.pageArea.width, extent.placed.width);
+        layout.pageArea.height = std::max(layout.pageArea.height, extent.placed.height);
     }
     std::vector<FlowItem> items;
-    std::vector<std::vector<int>> itemControls;  // the sheet's controls of each item
     if (!pages_.empty()) {
-        Rect origin = ScaleRect(pages_.begin()->second->rect, scale_);
+        Rect origin = ScaleRect(pages_.begin()->second->rect, scale);
         items.push_back({Rect{origin.left, origin.top, origin.left + scaledArea.width, origin.top + scaledArea.height},
-                         placedArea});
-        itemControls.emplace_back();
+                         layout.pageArea});
+        layout.itemControls.emplace_back();
     }
     // The sheet's own controls; Next and Finish share their place and take
     // the size of the larger.
     for (const auto& [id, logical] : controlRects_) {
         GtkWidget* control = SheetControl(id);
         if (!control) continue;
-        Rect scaled = ScaleRect(logical, scale_);
+        Rect scaled = ScaleRect(logical, scale);
         Size natural = NaturalSize(control, scaled.Width());
         auto same = std::find_if(items.begin(), items.end(), [&](const FlowItem& item) { return item.rect == scaled; });
-        if (same != items.end() && !itemControls[static_cast<std::size_t>(same - items.begin())].empty()) {
+        auto sharing = static_cast<std::size_t>(same - items.begin());
+        if (same != items.end() && !layout.itemControls[sharing].empty()) {
             same->natural.width = std::max(same->natural.width, natural.width);
             same->natural.height = std::max(same->natural.height, natural.height);
-            itemControls[static_cast<std::size_t>(same - items.begin())].push_back(id);
+            layout.itemControls[sharing].push_back(id);
         } else {
             items.push_back({scaled, natural});
-            itemControls.push_back({id});
+            layout.itemControls.push_back({id});
         }
     }
-    Rect window = ScaleRect(Rect{0, 0, windowRect_.Width(), windowRect_.Height()}, scale_);
-    Reflowed flow = ReflowDialog(items, Size{window.Width(), window.Height()});
-    for (std::size_t i = 0; i < items.size(); ++i)
-        for (int id : itemControls[i]) Place(client_, controls_[id], flow.rects[i]);
-    // Every page in its rectangle, big enough for what the theme made of it.
-    for (auto& [index, page] : pages_) {
-        Rect scaled = ScaleRect(page->rect, scale_);
-        scaled.right = std::max(scaled.right, scaled.left + placedArea.width);
-        scaled.bottom = std::max(scaled.bottom, scaled.top + placedArea.height);
-        Place(client_, page->Widget(), scaled);
+    Rect window = ScaleRect(Rect{0, 0, windowRect_.Width(), windowRect_.Height()}, scale);
+    layout.flow = ReflowDialog(items, Size{window.Width(), window.Height()});
+    return layout;
+}
+
+void GtkWizardView::Relayout()
+{
+    if (preparing_) return;
+    // The font's scale where the sheet fits the screen, else as much of it as
+    // fits; where even that is too large, the pages' area scrolls and the
+    // wizard's buttons stay on the screen.
+    const Size available = AvailableSize();
+    scale_ = FitScale(
+        fontScale_, [this](DialogScale scale) { return LayOut(scale).flow.window; }, available);
+    SheetLayout layout = LayOut(scale_);
+    const bool hasPages = !pages_.empty();
+    Reflowed flow = hasPages ? FitReflowed(layout.flow, 0, available) : layout.flow;
+    for (std::size_t i = 0; i < flow.rects.size(); ++i)
+        for (int id : layout.itemControls[i]) Place(client_, controls_[id], flow.rects[i]);
+    if (hasPages) {
+        // Every page in its rectangle, big enough for what the theme made of
+        // it, inside the scrolled area that shows the pages.
+        const Rect& shown = flow.rects[0];
+        const Rect& area = layout.flow.rects[0];
+        Place(client_, pageScroll_, shown);
+        Size content;
+        for (auto& [index, page] : pages_) {
+            Rect scaled = ScaleRect(page->rect, scale_);
+            scaled.right = std::max(scaled.right, scaled.left + layout.pageArea.width);
+            scaled.bottom = std::max(scaled.bottom, scaled.top + layout.pageArea.height);
+            Rect inside{
+                scaled.left - area.left, scaled.top - area.top, scaled.right - area.left, scaled.bottom - area.top};
+            Place(pageHolder_, page->Widget(), inside);
+            content = Size{std::max(content.width, inside.right), std::max(content.height, inside.bottom)};
+        }
+        gtk_layout_set_size(
+            GTK_LAYOUT(pageHolder_), static_cast<guint>(content.width), static_cast<guint>(content.height));
     }
     windowSize_ = flow.window;
     gtk_widget_set_size_request(client_, windowSize_.width, windowSize_.height);
@@ -367,21 +434,51 @@ void GtkWizardView::Relayout()
     gtk_window_resize(GTK_WINDOW(window_), windowSize_.width, windowSize_.height);
 }
 
+bool GtkWizardView::WorkArea(GdkRectangle& area) const
+{
+    // The monitor that the window is on, or will open on.
+    GdkDisplay* display = gtk_widget_get_display(window_);
+    GdkWindow* shown = gtk_widget_get_window(window_);
+    GdkMonitor* monitor = shown ? gdk_display_get_monitor_at_window(display, shown) : nullptr;
+    if (!monitor) monitor = gdk_display_get_primary_monitor(display);
+    if (!monitor) monitor = gdk_display_get_monitor(display, 0);
+    if (!monitor) return false;
+    gdk_monitor_get_workarea(monitor, &area);
+    return true;
+}
+
+Size GtkWizardView::AvailableSize() const
+{
+    GdkRectangle area{};
+    if (!WorkArea(area)) return Size{std::numeric_limits<int>::max() / 2, std::numeric_limits<int>::max() / 2};
+    return Size{std::max(0, area.width - frame_.width), std::max(0, area.height - frame_.height)};
+}
+
+void GtkWizardView::FitFrame()
+{
+    GdkWindow* shown = gtk_widget_get_window(window_);
+    GdkRectangle frame{};
+    gdk_window_get_frame_extents(shown, &frame);
+    Size decorations{std::max(0, frame.width - gdk_window_get_width(shown)),
+                     std::max(0, frame.height - gdk_window_get_height(shown))};
+    if (decorations == frame_) return;
+    frame_ = decorations;
+    Relayout();
+    CenterWindow();
+}
+
 void GtkWizardView::CenterWindow()
 {
-    // Centred on the work area of the monitor it will show on: an explicit
-    // place, since a window already moved keeps that place over a policy.
-    GdkDisplay* display = gtk_widget_get_display(window_);
-    GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
-    if (!monitor) monitor = gdk_display_get_monitor(display, 0);
-    if (!monitor) {
+    // Centred on the work area of the monitor it will show on, its frame
+    // included, and never above or left of it: an explicit place, since a
+    // window already moved keeps that place over a policy.
+    GdkRectangle area{};
+    if (!WorkArea(area)) {
         gtk_window_set_position(GTK_WINDOW(window_), GTK_WIN_POS_CENTER);
         return;
     }
-    GdkRectangle area{};
-    gdk_monitor_get_workarea(monitor, &area);
-    int x = area.x + (area.width - windowSize_.width) / 2;
-    int y = area.y + (area.height - windowSize_.height) / 2;
+    int x = area.x + std::max(0, (area.width - windowSize_.width - frame_.width) / 2);
+    int y = area.y + std::max(0, (area.height - windowSize_.height - frame_.height) / 2);
     windowRect_ = Rect{x, y, x + windowRect_.Width(), y + windowRect_.Height()};
     gtk_window_move(GTK_WINDOW(window_), x, y);
 }
@@ -431,7 +528,12 @@ void GtkWizardView::SetWizardButtons(unsigned buttons)
 GtkWizardView::Page* GtkWizardView::MakePage(int index, CPropertyPage& page)
 {
     auto created = std::make_unique<Page>(page, *this);
-    gtk_layout_put(GTK_LAYOUT(client_), created->Widget(), created->rect.left, created->rect.top);
+    gtk_layout_put(GTK_LAYOUT(pageHolder_), created->Widget(), 0, 0);
+    // Keyboard focus scrolls the pages' area to the control that takes it.
+    gtk_container_set_focus_hadjustment(GTK_CONTAINER(created->Widget()),
+                                        gtk_scrollable_get_hadjustment(GTK_SCROLLABLE(pageHolder_)));
+    gtk_container_set_focus_vadjustment(GTK_CONTAINER(created->Widget()),
+                                        gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(pageHolder_)));
     gtk_widget_show_all(created->Widget());
     gtk_widget_hide(created->Widget());
     Page* raw = created.get();
@@ -506,6 +608,8 @@ void GtkWizardView::RunModalLoop(CTravanePropertySheet& sheet)
     sheet.OnInitDialog();
     if (!ended_) {
         gtk_widget_show(client_);
+        gtk_widget_show(pageScroll_);
+        gtk_widget_show(pageHolder_);
         for (int id : {kSheetEtchedLine, ID_WIZBACK, ID_WIZNEXT, IDCANCEL}) gtk_widget_show(controls_[id]);
         SetWizardButtons(wizardButtons_);
         gtk_widget_show(window_);

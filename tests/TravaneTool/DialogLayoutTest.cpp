@@ -120,4 +120,100 @@ TEST(DialogReflow, TheWindowGrowsToContainWithItsMargins)
     EXPECT_EQ(flow.window, (Size{419, 101}));
 }
 
+// A dialog whose size follows the scale as the sheet's does: 661 by 441 at
+// 1, with controls that the theme never draws smaller than 300 by 200.
+Size SheetAt(DialogScale scale)
+{
+    return Size{std::max(300, static_cast<int>(661 * scale.x)), std::max(200, static_cast<int>(441 * scale.y))};
+}
+
+TEST(DialogFit, TheFontsScaleWhereItFitsElseTheLargestThatDoes)
+{
+    const struct {
+        DialogScale font;
+        Size available;
+        DialogScale expected;  // to within a pixel's worth
+    } cases[] = {
+        {{1.35, 1.31}, {1024, 768}, {1.35, 1.31}},        // fits as it is
+        {{1.35, 1.31}, {800, 600}, {800 / 661.0, 1.31}},  // only too wide
+        {{2.0, 2.0}, {800, 600}, {800 / 661.0, 600 / 441.0}},
+        {{2.0, 2.0}, {200, 100}, {0.5, 0.5}},  // not even the smallest fits
+    };
+    for (const auto& c : cases) {
+        int measured = 0;
+        DialogScale fitted = FitScale(
+            c.font,
+            [&](DialogScale scale) {
+                ++measured;
+                return SheetAt(scale);
+            },
+            c.available);
+        EXPECT_NEAR(fitted.x, c.expected.x, 1.0 / 661) << c.available.width << "x" << c.available.height;
+        EXPECT_NEAR(fitted.y, c.expected.y, 1.0 / 441) << c.available.width << "x" << c.available.height;
+        EXPECT_LE(fitted.x, c.font.x);
+        EXPECT_LE(fitted.y, c.font.y);
+        Size size = SheetAt(fitted);
+        if (c.expected.x > 0.5) {
+            EXPECT_LE(size.width, c.available.width);
+        }
+        if (c.expected.y > 0.5) {
+            EXPECT_LE(size.height, c.available.height);
+        }
+        EXPECT_LT(measured, 40);
+    }
+}
+
+// The sheet's pages' area, the etched line across it, and the button row
+// below, in a window 100 pixels too wide and 50 too high for its screen.
+TEST(DialogFit, ThePagesAreaScrollsAndTheButtonsStayOnTheScreen)
+{
+    Reflowed flow;
+    flow.rects = {
+        Rect{10, 10, 900, 600},    // pages' area
+        Rect{10, 610, 900, 612},   // etched line
+        Rect{600, 620, 700, 650},  // Next
+        Rect{710, 620, 810, 650},  // Cancel
+    };
+    flow.window = Size{920, 660};
+    Reflowed fitted = FitReflowed(flow, 0, Size{820, 610});
+    EXPECT_EQ(fitted.rects[0], (Rect{10, 10, 800, 550}));
+    EXPECT_EQ(fitted.rects[1], (Rect{10, 560, 800, 562}));
+    EXPECT_EQ(fitted.rects[2], (Rect{500, 570, 600, 600}));
+    EXPECT_EQ(fitted.rects[3], (Rect{610, 570, 710, 600}));
+    EXPECT_EQ(fitted.window, (Size{820, 610}));
+
+    // Buttons that would leave the area's left edge move only as far as it.
+    flow.rects[2] = Rect{60, 620, 160, 650};
+    fitted = FitReflowed(flow, 0, Size{820, 610});
+    EXPECT_EQ(fitted.rects[2], (Rect{10, 570, 110, 600}));
+    EXPECT_EQ(fitted.rects[3], (Rect{660, 570, 760, 600}));
+    EXPECT_EQ(fitted.window, (Size{820, 610}));
+
+    // A window that fits stays as it is.
+    fitted = FitReflowed(flow, 0, Size{920, 660});
+    EXPECT_EQ(fitted.rects, flow.rects);
+    EXPECT_EQ(fitted.window, flow.window);
+}
+
+// Step 3's description holds the instructions below its first line: when
+// it wraps to a second line of 17 pixels, they move down by that much, and
+// the description grows to keep them inside.
+TEST(DialogReflow, ATextThatWrapsPushesTheControlItHoldsBelowItsLines)
+{
+    std::vector<FlowItem> items{
+        {Rect{7, 24, 618, 79}, Size{0, 34}},  // description, two lines
+        {Rect{7, 39, 618, 79}, Size{0, 36}},  // instructions, two lines
+        {Rect{2, 80, 634, 239}, Size{}},      // picture
+    };
+    Reflowed flow = ReflowDialog(items, Size{}, 17);
+    EXPECT_EQ(flow.rects[1], (Rect{7, 56, 618, 96}));
+    EXPECT_EQ(flow.rects[0], (Rect{7, 24, 618, 96}));
+    EXPECT_EQ(flow.rects[2], (Rect{2, 97, 634, 256}));
+    // One line: nothing moves.
+    items[0].natural.height = 17;
+    flow = ReflowDialog(items, Size{}, 17);
+    EXPECT_EQ(flow.rects[1], items[1].rect);
+    EXPECT_EQ(flow.rects[2], items[2].rect);
+}
+
 }  // namespace

@@ -172,7 +172,7 @@ TEST_P(GtkLayout, ControlsAreApartAndInsideTheirWindows)
     GtkUserInterface screen;
     CPlayListExportApp app(ToolServices{
         &registry, nullptr, nullptr, &screen, [&] { return dir / "tool/plext"; }, [] { return LANGID{1033}; }});
-    GtkWizardView view;
+    GtkWizardView view(1033);
     WizardServices services = DesktopWizardServices(app, view);
     services.documentsFolder = [&] { return dir.Path(); };
     services.runExport = [](const std::string&, int, int, int& tracks) {
@@ -225,7 +225,7 @@ TEST_P(GtkLayout, ControlsAreApartAndInsideTheirWindows)
     RunTravaneWizard(app, services, view);
     EXPECT_TRUE(driver.Finished()) << driver.Waiting();
 
-    GtkProgressDialog progress(view.Window());
+    GtkProgressDialog progress(view.Window(), 1033);
     gtk_widget_show(progress.Window());
     while (!gtk_widget_get_mapped(progress.Window())) gtk_main_iteration();
     SCOPED_TRACE("progress dialog");

@@ -84,6 +84,29 @@ inline GtkWidget* FindWindow(GType type, const char* title = nullptr)
     return found;
 }
 
+// A key pressed with state as the keyboard would send it to toplevel's
+// window: GTK hands it to the window's mnemonics and its focus widget.
+inline void PressKey(GtkWidget* toplevel, guint keyval, GdkModifierType state = GdkModifierType(0))
+{
+    GdkDisplay* display = gtk_widget_get_display(toplevel);
+    GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
+    event->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(toplevel)));
+    event->key.send_event = TRUE;
+    event->key.time = GDK_CURRENT_TIME;
+    event->key.keyval = keyval;
+    event->key.state = state;
+    GdkKeymapKey* keys = nullptr;
+    gint count = 0;
+    if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), keyval, &keys, &count) && count > 0) {
+        event->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
+        event->key.group = static_cast<guint8>(keys[0].group);
+    }
+    g_free(keys);
+    gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(display)));
+    gtk_main_do_event(event);
+    gdk_event_free(event);
+}
+
 inline bool Visible(GtkWidget* widget) { return widget && gtk_widget_is_visible(widget); }
 
 // Runs everything that is pending: sizes allocated, windows drawn.

@@ -39,7 +39,7 @@ Rect PageRect(GtkWizardView& view, int index)
 {
     GtkWidget* page = view.PageWidget(index);
     int x = 0, y = 0, width = 0, height = 0;
-    gtk_container_child_get(GTK_CONTAINER(view.Client()), page, "x", &x, "y", &y, nullptr);
+    gtk_widget_translate_coordinates(page, view.Client(), 0, 0, &x, &y);
     gtk_widget_get_size_request(page, &width, &height);
     return Rect{x, y, x + width, y + height};
 }
@@ -106,7 +106,7 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
     GtkUserInterface screen;
     CPlayListExportApp app(ToolServices{
         &registry, nullptr, nullptr, &screen, [&] { return tool + "/plext"; }, [] { return LANGID{1033}; }});
-    GtkWizardView view;
+    GtkWizardView view(1033);
     WizardServices services = DesktopWizardServices(app, view);
     services.documentsFolder = [&] { return output; };
     std::vector<std::string> opened;
@@ -198,8 +198,16 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
     });
     driver.Add("the progress dialog", [&] {
         GtkWidget* progress = FindWindow(GTK_TYPE_WINDOW, "Creating Playlist Files");
-        if (!progress) return false;
+        if (!progress || !gtk_widget_get_mapped(progress)) return false;
         EXPECT_FALSE(gtk_window_get_deletable(GTK_WINDOW(progress)));
+        // Centred on the wizard, where no window manager places it.
+        int wizardX = 0, wizardY = 0, x = 0, y = 0;
+        gdk_window_get_origin(gtk_widget_get_window(GTK_WIDGET(view.Window())), &wizardX, &wizardY);
+        gdk_window_get_origin(gtk_widget_get_window(progress), &x, &y);
+        int width = gdk_window_get_width(gtk_widget_get_window(progress));
+        int height = gdk_window_get_height(gtk_widget_get_window(progress));
+        EXPECT_NEAR(x + width / 2, wizardX + gtk_widget_get_allocated_width(GTK_WIDGET(view.Window())) / 2, 1);
+        EXPECT_NEAR(y + height / 2, wizardY + gtk_widget_get_allocated_height(GTK_WIDGET(view.Window())) / 2, 1);
         gtk_window_close(GTK_WINDOW(progress));
         GdkEvent* escape = gdk_event_new(GDK_KEY_PRESS);
         escape->key.keyval = GDK_KEY_Escape;
@@ -292,7 +300,7 @@ TEST(GtkWizard, AtTheReferenceFontTheSheetIsTheTablesSize)
     GtkUserInterface screen;
     CPlayListExportApp app(ToolServices{
         &registry, nullptr, nullptr, &screen, [&] { return dir / "tool/plext"; }, [] { return LANGID{1033}; }});
-    GtkWizardView view;
+    GtkWizardView view(1033);
     WizardServices services = DesktopWizardServices(app, view);
     services.documentsFolder = [&] { return dir.Path(); };
     auto placed = [](GtkWidget* control) {
@@ -349,7 +357,7 @@ TEST(GtkWizard, FolderPathsKeepTheirBytes)
     GtkUserInterface screen;
     CPlayListExportApp app(ToolServices{
         &registry, nullptr, nullptr, &screen, [&] { return dir / "tool/plext"; }, [] { return LANGID{1033}; }});
-    GtkWizardView view;
+    GtkWizardView view(1033);
     WizardServices services = DesktopWizardServices(app, view);
     services.documentsFolder = [&] { return latin1; };
     std::vector<std::string> runs;
@@ -403,7 +411,7 @@ TEST(GtkWizard, ButtonsSpeakTheUsersLanguage)
     setenv("LC_ALL", "C.UTF-8", 1);
     setenv("LANGUAGE", "ja", 1);
     if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
-    GtkWizardView view;
+    GtkWizardView view(1033);
     auto label = [](GtkWidget* button) { return std::string(gtk_button_get_label(GTK_BUTTON(button))); };
     EXPECT_EQ(label(view.SheetControl(ID_WIZBACK)), "< \u623B\u308B(_B)");                // 戻る
     EXPECT_EQ(label(view.SheetControl(ID_WIZNEXT)), "\u9032\u3080(_N) >");                // 進む
@@ -449,6 +457,7 @@ TEST(GtkMessageBox, ShowsTheThemesIconForItsType)
         struct Seen {
             std::string icon;
             bool shown = false;
+            unsigned windowIcons = 0;
         } seen;
         g_timeout_add(
             20,
@@ -463,6 +472,10 @@ TEST(GtkMessageBox, ShowsTheThemesIconForItsType)
                 if (image && GTK_IS_IMAGE(image)) gtk_image_get_icon_name(GTK_IMAGE(image), &name, nullptr);
                 s->icon = name ? name : "";
                 s->shown = image && gtk_widget_get_mapped(image);
+                // The program's icon on the box's window, with no other window of it open.
+                GList* icons = gtk_window_get_icon_list(GTK_WINDOW(box));
+                s->windowIcons = g_list_length(icons);
+                g_list_free(icons);
                 gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
                 return G_SOURCE_REMOVE;
             },
@@ -470,6 +483,7 @@ TEST(GtkMessageBox, ShowsTheThemesIconForItsType)
         screen.MessageBox("text", "Meridan Player Playlist Export Tool", c.type);
         EXPECT_EQ(seen.icon, c.icon);
         EXPECT_TRUE(seen.shown);
+        EXPECT_EQ(seen.windowIcons, 4u);
         EXPECT_TRUE(gtk_icon_theme_has_icon(gtk_icon_theme_get_default(), c.icon)) << "no icon theme provides it";
     }
 }

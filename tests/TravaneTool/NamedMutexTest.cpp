@@ -106,6 +106,37 @@ TEST(NamedMutex, AFileWeMayNotOpenIsAccessDenied)
     EXPECT_EQ(mutexes.Create(kName).status, CreateStatus::AccessDenied);
 }
 
+// A lock that cannot be made in a folder that we may not write is no other
+// user's lock: it fails with the reason. Run as user 65534 when we are root,
+// whom no permission stops.
+TEST(NamedMutex, AFolderWeMayNotWriteIsAFailureWithItsReason)
+{
+    TempDir dir;
+    chmod(dir.Path().c_str(), 0755);
+    std::filesystem::create_directory(dir / "locked");
+    chmod((dir / "locked").c_str(), 0755);
+    auto attempt = [&] {
+        CreateResult missingFile = FileMutexProvider(dir / "locked").Create(kName);
+        CreateResult missingFolder = FileMutexProvider(dir / "locked/mutexes").Create(kName);
+        return missingFile.status == CreateStatus::Failed && missingFile.error == EACCES &&
+               missingFolder.status == CreateStatus::Failed && missingFolder.error == EACCES;
+    };
+    if (geteuid() != 0) {
+        chmod((dir / "locked").c_str(), 0555);
+        EXPECT_TRUE(attempt());
+        return;
+    }
+    pid_t pid = fork();
+    if (pid == 0) {
+        bool ok = setgid(65534) == 0 && setuid(65534) == 0 && attempt();
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the lock in a folder that cannot be written did not fail with EACCES";
+}
+
 TEST(NamedMutex, OtherFailuresAreFailures)
 {
     TempDir dir;

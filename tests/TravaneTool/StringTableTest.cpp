@@ -2,17 +2,20 @@
 // language chosen from the thread's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <regex>
+#include <vector>
 
+#include "Resources/DialogTexts.h"
 #include "Resources/StringTable.h"
 
 using namespace TravaneTool;
 
 namespace {
 
-const unsigned kIds[] = {101, 102, 103, 104, 105, 201, 202, 204, 205, 207, 208,
-                         209, 210, 211, 301, 302, 303, 304, 305, 306, 307, 57344};
+const unsigned kIds[] = {101, 102, 103, 104, 105, 201, 202, 204, 205, 207, 208,  209,
+                         210, 211, 212, 301, 302, 303, 304, 305, 306, 307, 57344};
 const LANGID kLanguages[] = {1028, 1031, 1033, 1036, 1040, 1041, 1042, 2052, 3082};
 
 TEST(StringTable, EnglishTexts)
@@ -45,6 +48,9 @@ TEST(StringTable, EnglishTexts)
          "needed.\nPlease upgrade to Melodeck LX (Melodeck Ver. 4.0) or later."},
         {210, "Cannot access the selected \"Save in\" folder.\n\n%s"},
         {211, "Cannot start %s because its lock %s cannot be created.\n\n%s"},
+        {212,
+         "The name of the \"Save in\" folder cannot be typed: it holds characters that cannot be shown.\nChoose the "
+         "folder with Browse.\n\n%s"},
         {301, "The playlist files were successfully created."},
         {302, "Creation of the playlist files failed.\n\nerror code (0x%08X)"},
         {303, "Would you like to stop the process and quit the Playlist Export Tool?"},
@@ -126,6 +132,127 @@ TEST(StringTable, FormattedTextsTakeTheirArgumentsAsTheyStand)
               "T kann nicht gestartet werden, da seine Sperre L nicht erstellt werden kann.\n\nR");
     EXPECT_EQ(FormatToolString(210, 1033, {}), "Cannot access the selected \"Save in\" folder.\n\n%s");
     EXPECT_EQ(FormatToolString(9999, 1033, {"x"}), "");
+}
+
+// The dialogs' English texts; "&" marks a mnemonic. The check box's letter is
+// not the C of GTK's Cancel, which shares the page with it.
+TEST(DialogTexts, EnglishTexts)
+{
+    const struct {
+        int dialog, control;
+        const char* text;
+    } english[] = {
+        {9, kDialogCaption, "Creating Playlist Files"},
+        {9, -1, "Creating playlist files..."},
+        {9, 1, "Stop"},
+        {129, 1015, "To transfer tracks from Meridan Player to Melodeck, create playlist files of the tracks."},
+        {129, 1013, "Step 1. Create playlist files."},
+        {129, 1001, "Create playlist files\nfor c&ompilation album"},
+        {129, 1016, "&Save in:"},
+        {129, 1008, "B&rowse..."},
+        {130, 1013, "Step 2. Register the playlist files with Melodeck."},
+        {130, 1001, "Open Fold&er"},
+        {130, 1003, "&Start Melodeck"},
+        {130,
+         1015,
+         "Start Melodeck and display My Library.\nDrag the created playlist files to My Library to register the "
+         "tracks with Melodeck."},
+        {131, 1013, "Step 3. Confirm that the playlists and albums were successfully transferred to Melodeck."},
+        {131, 1015, "Confirm that the albums and playlists were successfully registered with Melodeck:"},
+        {131,
+         1016,
+         "Set the display mode to [Album/Playlist] or [Playlists], sort by [Date Imported], and then check that "
+         "the imported albums and playlists appear at the top of the list."},
+    };
+    std::size_t count = 0;
+    for (int dialog : {9, 129, 130, 131}) count += DialogTextControls(dialog).size();
+    EXPECT_EQ(count, std::size(english));
+    for (const auto& e : english) EXPECT_STREQ(LoadDialogText(e.dialog, e.control, 1033), e.text) << e.control;
+    // Another language's text, and English for a language the table lacks.
+    EXPECT_STREQ(LoadDialogText(129, 1016, 1041), "保存先(&S):");
+    EXPECT_STREQ(LoadDialogText(129, 1016, 3079), "&Speichern in:");
+    EXPECT_STREQ(LoadDialogText(129, 1016, 1043), "&Save in:");
+    EXPECT_STREQ(LoadDialogText(129, 9999, 1033), "");
+}
+
+TEST(DialogTexts, EveryLanguageTranslatesEveryText)
+{
+    for (LANGID language : kLanguages) {
+        if (language == 1033) continue;
+        for (int dialog : {9, 129, 130, 131})
+            for (int control : DialogTextControls(dialog)) {
+                const char* text = FindDialogText(dialog, control, language);
+                ASSERT_NE(text, nullptr) << "language " << language << ", dialog " << dialog << ", " << control;
+                EXPECT_GT(std::strlen(text), 0u);
+                EXPECT_STRNE(text, FindDialogText(dialog, control, 1033))
+                    << "language " << language << ", dialog " << dialog << ", " << control;
+                // Marked in the same controls as English.
+                EXPECT_EQ(MnemonicOf(text).empty(), MnemonicOf(FindDialogText(dialog, control, 1033)).empty())
+                    << "language " << language << ", dialog " << dialog << ", " << control;
+            }
+    }
+}
+
+// Each control that takes input has its own letter on its page (the field's
+// is its label's, 1016); those of the wizard's buttons are GTK's and are
+// checked with them on the display.
+TEST(DialogTexts, EveryInputOfAPageHasALetterOfItsOwn)
+{
+    const struct {
+        int dialog;
+        std::vector<int> controls;
+    } pages[] = {{129, {1001, 1016, 1008}}, {130, {1001, 1003}}};
+    for (LANGID language : kLanguages)
+        for (const auto& page : pages) {
+            std::vector<std::string> letters;
+            for (int control : page.controls) {
+                std::string letter = MnemonicOf(FindDialogText(page.dialog, control, language));
+                EXPECT_FALSE(letter.empty()) << "language " << language << ", control " << control;
+                EXPECT_EQ(std::count(letters.begin(), letters.end(), letter), 0)
+                    << "language " << language << ", dialog " << page.dialog << ": " << letter << " twice";
+                letters.push_back(letter);
+            }
+        }
+}
+
+TEST(DialogTexts, MnemonicsInGtksNotation)
+{
+    const struct {
+        const char* text;
+        const char* label;
+        const char* letter;
+    } cases[] = {
+        {"B&rowse...", "B_rowse...", "R"},
+        {"Save && Quit", "Save & Quit", ""},
+        {"snake_case &x", "snake__case _x", "X"},
+        {"保存先(&S):", "保存先(_S):", "S"},
+        {"&&&a", "&_a", "A"},
+        {"end&", "end", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MnemonicLabel(c.text), c.label) << c.text;
+        EXPECT_EQ(MnemonicOf(c.text), c.letter) << c.text;
+    }
+}
+
+// A label whose letter is taken gets its first free one, or none.
+TEST(DialogTexts, ALabelsLetterMovesOffOneThatIsTaken)
+{
+    std::vector<std::string> taken{"O", "S"};
+    const struct {
+        const char* label;
+        const char* free;
+    } cases[] = {
+        {"A_trás", "A_trás"},        // T is free: it stays, and is taken
+        {"_Terminar", "T_erminar"},  // T is taken now, E is the first free
+        {"_Sos", "Sos"},             // S and O taken: no letter left
+        {"_s__x", "s___x"},          // an underscore of the text stays one
+        {"No mark", "No mark"},
+        {"完了(_F)", "完了(_F)"},
+        {"取消(_O)", "取消(O)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LabelWithFreeMnemonic(c.label, taken), c.free) << c.label;
+    EXPECT_EQ(taken, (std::vector<std::string>{"O", "S", "T", "E", "X", "F"}));
 }
 
 }  // namespace

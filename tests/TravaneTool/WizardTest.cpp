@@ -325,6 +325,66 @@ TEST_F(Wizard, FolderFieldShowsTextButKeepsThePathsBytes)
     EXPECT_EQ(exports[2], dir.Path() + "/" + kFolderName);
 }
 
+// Typing into the field changes only what was typed: the components left as
+// they were shown keep their bytes, and a typed component that holds the
+// character shown for bytes that cannot be shown is refused, never turned
+// into a folder of other bytes.
+TEST_F(Wizard, EditedFolderTextKeepsTheBytesOfWhatWasNotTyped)
+{
+    // As the desktop shows file names: each byte that is not UTF-8 as U+FFFD;
+    // and turns text back: as it stands.
+    services.displayFileName = [](const std::string& path) {
+        std::string shown;
+        for (unsigned char c : path) shown += c < 0x80 ? std::string(1, static_cast<char>(c)) : "\xEF\xBF\xBD";
+        return shown;
+    };
+    services.fileNameFromDisplay = [](const std::string& text, std::string& path) {
+        path = text;
+        return true;
+    };
+    const std::string latin1 = dir / "Caf\xe9", shown = dir / "Caf\xEF\xBF\xBD";
+    fs::create_directories(latin1 + "/Sub");
+    fs::create_directories(dir / "Other/Caf\xe9");
+    screen.Browse(latin1);
+    PressPage(IDC_BROWSE);
+    ASSERT_EQ(Page(0).texts[1007], shown);
+
+    const struct {
+        std::string typed;
+        std::string exported;  // "" when refused
+    } cases[] = {
+        {shown + "/Sub", latin1 + "/Sub/"},                       // a component added at the end
+        {dir / "Other/Caf\xEF\xBF\xBD", dir / "Other/Caf\xe9/"},  // a component changed before it
+        {shown + "/", latin1 + "//"},
+        {shown + "2", ""},  // the undecodable component itself typed
+        {dir / "\xEF\xBF\xBD", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        screen.Browse(latin1);
+        PressPage(IDC_BROWSE);
+        Page(0).texts[1007] = c.typed;
+        exports.clear();
+        screen.shown.clear();
+        Press(ID_WIZNEXT);
+        if (c.exported.empty()) {
+            EXPECT_TRUE(exports.empty());
+            EXPECT_EQ(Texts(),
+                      (std::vector<std::string>{"The name of the \"Save in\" folder cannot be typed: it holds "
+                                                "characters that cannot be shown.\nChoose the folder with "
+                                                "Browse.\n\n" +
+                                                c.typed}));
+        } else {
+            ASSERT_EQ(exports.size(), 1u);
+            EXPECT_EQ(exports[0], c.exported + kFolderName);
+            Press(ID_WIZBACK);
+        }
+    }
+    // Nothing was made under a name of replacement characters.
+    for (const auto& entry : fs::recursive_directory_iterator(dir.Path()))
+        EXPECT_EQ(entry.path().string().find("\xEF\xBF\xBD"), std::string::npos) << entry.path();
+}
+
 TEST(ExpandHomeFolder, OnlyATildeAloneOrBeforeASlashIsHome)
 {
     EXPECT_EQ(ExpandHomeFolder("~", "/home/u"), "/home/u");

@@ -20,6 +20,7 @@
 #include "Module.h"
 #include "NamedMutex.h"
 #include "Registry.h"
+#include "Resources/DialogTexts.h"
 #include "TokenGroups.h"
 
 namespace {
@@ -63,13 +64,16 @@ public:
             GtkWidget* next = Wizard(ID_WIZNEXT);
             GtkWidget* back = Wizard(ID_WIZBACK);
             if (!next || !back || !gtk_widget_get_mapped(next) || gtk_widget_get_sensitive(back)) return false;
-            return Shoot("step1") && Click(next);
+            return ShootDrawn(next, "step1") && Click(next);
         });
-        Add("the progress dialog",
-            [this] { return FindWindow(GTK_TYPE_WINDOW, "Creating Playlist Files") && Shoot("progress"); });
+        Add("the progress dialog", [this] {
+            // Its caption in the user's language.
+            const char* caption = LoadDialogText(9, kDialogCaption, Platform::Locale::GetThreadLanguage());
+            return FindWindow(GTK_TYPE_WINDOW, caption) && Shoot("progress");
+        });
         Add("the export's message", [this] {
             GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG);
-            if (!box || !Shoot("message")) return false;
+            if (!box || !ShootDrawn(box, "message")) return false;
             gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
             return true;
         });
@@ -77,7 +81,7 @@ public:
             GtkWidget* next = Wizard(ID_WIZNEXT);
             GtkWidget* back = Wizard(ID_WIZBACK);
             if (!next || !back || !gtk_widget_get_mapped(next) || !gtk_widget_get_sensitive(back)) return false;
-            return Shoot("step2") && Click(next);
+            return ShootDrawn(next, "step2") && Click(next);
         });
         Add("the question", [this] {
             GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG);
@@ -88,7 +92,7 @@ public:
         Add("step 3", [this] {
             GtkWidget* finish = Wizard(ID_WIZFINISH);
             if (!finish || !gtk_widget_get_mapped(finish)) return false;
-            return Shoot("step3") && Click(finish);
+            return ShootDrawn(finish, "step3") && Click(finish);
         });
     }
 
@@ -117,7 +121,8 @@ private:
 
     GtkWidget* Wizard(int id)
     {
-        GtkWidget* window = FindWindow(GTK_TYPE_WINDOW, "Meridan Player Playlist Export Tool");
+        GtkWidget* window =
+            FindWindow(GTK_TYPE_WINDOW, LoadToolString(IDS_TOOL_TITLE, Platform::Locale::GetThreadLanguage()));
         return window ? FindButton(window, id) : nullptr;
     }
 
@@ -131,6 +136,24 @@ private:
             },
             button);
         return true;
+    }
+
+    // The whole screen, once widget's window has drawn a frame since the
+    // step first found what it waits for: a button just enabled is drawn so.
+    // False until then.
+    bool ShootDrawn(GtkWidget* widget, const std::string& name)
+    {
+        GdkFrameClock* clock = gtk_widget_get_frame_clock(widget);
+        if (!clock) return false;
+        gint64 frame = gdk_frame_clock_get_frame_counter(clock);
+        if (drawnAfter_ < 0) {
+            drawnAfter_ = frame;
+            gtk_widget_queue_draw(gtk_widget_get_toplevel(widget));
+            return false;
+        }
+        if (frame <= drawnAfter_) return false;
+        drawnAfter_ = -1;
+        return Shoot(name);
     }
 
     // The whole screen, once everything pending is drawn.
@@ -157,6 +180,7 @@ private:
     std::vector<std::pair<std::string, std::function<bool()>>> steps_;
     std::size_t next_ = 0;
     std::vector<std::string> shots_;
+    gint64 drawnAfter_ = -1;  // the frame when a step first found what it waits for
     std::chrono::steady_clock::time_point start_;
 };
 

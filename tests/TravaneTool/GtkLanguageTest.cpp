@@ -1,0 +1,202 @@
+// The wizard and the progress dialog in each of the tool's languages, with
+// GTK's own words in the same language: every text of a dialog is the
+// language's, every control of a page has a letter of its own that Alt
+// reaches it by, and Return in the folder field presses Next.
+#include <gtk/gtk.h>
+
+#include <locale.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "GtkTestDriver.h"
+#include "GtkViews.h"
+#include "Resources/DialogTexts.h"
+#include "TestSupport.h"
+
+using namespace TravaneTool;
+using namespace TravaneTool::GtkViews;
+using namespace TravaneToolTest;
+
+namespace {
+
+struct Language {
+    LANGID id;
+    const char* messages;  // the language of GTK's own words
+    const char* locale;    // the language's own locale, where the machine has it
+};
+
+// The label that shows a control's text: the control itself or a button's.
+GtkLabel* LabelOf(GtkWidget* control)
+{
+    if (GTK_IS_LABEL(control)) return GTK_LABEL(control);
+    if (GTK_IS_BUTTON(control)) {
+        GtkWidget* child = gtk_bin_get_child(GTK_BIN(control));
+        return GTK_IS_LABEL(child) ? GTK_LABEL(child) : nullptr;
+    }
+    return nullptr;
+}
+
+// The key that Alt takes to control, in lower case; GDK_KEY_VoidSymbol for none.
+guint MnemonicKey(GtkWidget* control)
+{
+    GtkLabel* label = LabelOf(control);
+    return label ? gdk_keyval_to_lower(gtk_label_get_mnemonic_keyval(label)) : GDK_KEY_VoidSymbol;
+}
+
+class GtkLanguages : public ::testing::TestWithParam<Language> {};
+
+TEST_P(GtkLanguages, DialogsSpeakItAndEveryControlHasALetterOfItsOwn)
+{
+    const LANGID language = GetParam().id;
+    // The language's locale gives text the fonts of its script; the one
+    // locale that every machine has, where it is missing.
+    locale_t available = newlocale(LC_ALL_MASK, GetParam().locale, nullptr);
+    if (available) freelocale(available);
+    setenv("LC_ALL", available ? GetParam().locale : "C.UTF-8", 1);
+    setenv("LANGUAGE", GetParam().messages, 1);
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    TempDir dir;
+    setenv("PLEXT_REGISTRY_ROOT", dir.Path().c_str(), 1);
+    Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Under(dir.Path()));
+    GtkUserInterface screen;
+    CPlayListExportApp app(ToolServices{
+        &registry, nullptr, nullptr, &screen, [&] { return dir / "tool/plext"; }, [=] { return language; }});
+    GtkWizardView view(language);
+    WizardServices services = DesktopWizardServices(app, view);
+    services.documentsFolder = [&] { return dir.Path(); };
+    std::vector<int> compilations;
+    services.runExport = [&](const std::string&, int, int compilation, int& tracks) {
+        compilations.push_back(compilation);
+        tracks = 3;
+        return HRESULT{0};
+    };
+    GtkWidget* window = GTK_WIDGET(view.Window());
+
+    // The page's texts are the language's, and no two of its controls and
+    // the wizard's buttons share a letter.
+    auto check = [&](int index) {
+        const int dialog = 129 + index;
+        SCOPED_TRACE("dialog " + std::to_string(dialog));
+        for (int frame = 0; frame < 3; ++frame) {  // allocated at the display's next frames
+            Settle();
+            g_usleep(20000);
+        }
+        Settle();
+        EXPECT_STREQ(gtk_window_get_title(view.Window()), LoadToolString(IDS_TOOL_TITLE, language));
+        for (int id : DialogTextControls(dialog)) {
+            GtkLabel* label = LabelOf(view.PageControl(index, id));
+            ASSERT_NE(label, nullptr) << id;
+            EXPECT_EQ(gtk_label_get_label(label), MnemonicLabel(LoadDialogText(dialog, id, language))) << id;
+        }
+        std::vector<guint> keys;
+        for (int id : {ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH, IDCANCEL})
+            if (Visible(view.SheetControl(id))) keys.push_back(MnemonicKey(view.SheetControl(id)));
+        for (int id : DialogTextControls(dialog))
+            if (guint key = MnemonicKey(view.PageControl(index, id)); key != GDK_KEY_VoidSymbol) keys.push_back(key);
+        for (guint key : keys)
+            EXPECT_EQ(std::count(keys.begin(), keys.end(), key), 1) << gdk_keyval_name(key) << " is taken twice";
+        // The table's gaps below a text, scaled: the heading's line of text
+        // is as high as the reference font's 13 pixels scaled, and sits 5 of
+        // them above the etched line; on step 3 the description's text sits
+        // 2 above the instructions.
+        const double sy = view.Scale().y;
+        auto textBottom = [&](int id) {
+            // Where the label's text is drawn: its layout, at the label's top.
+            GtkWidget* label = view.PageControl(index, id);
+            int x = 0, y = 0, offsetX = 0, offsetY = 0, height = 0;
+            gtk_widget_translate_coordinates(label, view.PageWidget(index), 0, 0, &x, &y);
+            gtk_label_get_layout_offsets(GTK_LABEL(label), &offsetX, &offsetY);
+            GtkAllocation box{};
+            gtk_widget_get_allocation(label, &box);
+            pango_layout_get_pixel_size(gtk_label_get_layout(GTK_LABEL(label)), nullptr, &height);
+            int textTop = y + offsetY - box.y;  // the offsets are in the parent's window
+            return std::pair{textTop, textTop + height};
+        };
+        auto top = [&](int id) {
+            int x = 0, y = 0;
+            gtk_widget_translate_coordinates(view.PageControl(index, id), view.PageWidget(index), 0, 0, &x, &y);
+            return y;
+        };
+        auto [headingTop, headingBottom] = textBottom(1013);
+        EXPECT_LE(headingBottom - headingTop, std::lround(13 * sy) + 1);
+        EXPECT_GE(top(1014) - headingBottom, std::lround(5 * sy) - 1);
+        std::cout << "dialog " << dialog << ": heading " << headingBottom - headingTop << " high, "
+                  << top(1014) - headingBottom << " above the line, scale " << view.Scale().x << " by " << sy;
+        if (index == 2) {
+            int gap = top(1016) - textBottom(1015).second;
+            EXPECT_GE(gap, std::lround(2 * sy) - 1);
+            std::cout << "; description " << gap << " above the instructions";
+        }
+        std::cout << std::endl;
+    };
+
+    Driver driver;
+    driver.Add("step 1", [&] {
+        if (!Visible(window) || !Visible(view.PageWidget(0))) return false;
+        check(0);
+        // Alt and the check box's letter clear it; Return in the field is Next.
+        // (A button that a key activates is clicked a moment later.)
+        PressKey(window, MnemonicKey(view.PageControl(0, 1001)), GDK_MOD1_MASK);
+        return true;
+    });
+    driver.Add("the check box cleared by its letter", [&] {
+        if (gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(view.PageControl(0, 1001)))) return false;
+        gtk_widget_grab_focus(view.PageControl(0, 1007));
+        Later([&] { PressKey(window, GDK_KEY_Return); });
+        return true;
+    });
+    driver.Add("export done", [&] {
+        GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG);
+        if (!box) return false;
+        gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+        return true;
+    });
+    driver.Add("step 2", [&] {
+        if (!Visible(view.PageWidget(1))) return false;
+        check(1);
+        Click(view.SheetControl(ID_WIZNEXT));
+        return true;
+    });
+    driver.Add("registered?", [&] {
+        GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG);
+        if (!box) return false;
+        gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_YES);
+        return true;
+    });
+    driver.Add("step 3", [&] {
+        if (!Visible(view.PageWidget(2))) return false;
+        check(2);
+        Click(view.SheetControl(ID_WIZFINISH));
+        return true;
+    });
+    driver.Start();
+    RunTravaneWizard(app, services, view);
+    EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+    EXPECT_EQ(compilations, std::vector<int>{0});
+
+    GtkProgressDialog progress(view.Window(), language);
+    EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(progress.Window())), LoadDialogText(9, kDialogCaption, language));
+    EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(progress.StopButton())), LoadDialogText(9, 1, language));
+    std::vector<std::string> texts;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(gtk_bin_get_child(GTK_BIN(progress.Window()))));
+    for (GList* item = children; item; item = item->next)
+        if (GTK_IS_LABEL(item->data)) texts.push_back(gtk_label_get_text(GTK_LABEL(item->data)));
+    g_list_free(children);
+    EXPECT_EQ(texts, std::vector<std::string>{LoadDialogText(9, -1, language)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GtkLanguages,
+                         ::testing::Values(Language{1033, "en", "en_US.UTF-8"}, Language{1028, "zh_TW", "zh_TW.UTF-8"},
+                                           Language{1031, "de", "de_DE.UTF-8"}, Language{1036, "fr", "fr_FR.UTF-8"},
+                                           Language{1040, "it", "it_IT.UTF-8"}, Language{1041, "ja", "ja_JP.UTF-8"},
+                                           Language{1042, "ko", "ko_KR.UTF-8"}, Language{2052, "zh_CN", "zh_CN.UTF-8"},
+                                           Language{3082, "es", "es_ES.UTF-8"}),
+                         [](const ::testing::TestParamInfo<Language>& info) { return info.param.messages; });
+
+}  // namespace
