@@ -40,8 +40,9 @@ template <class Self, class F> decltype(auto) VisitField(const FieldDesc& f, Sel
 // is not already of the kind asked for, the room for what is pushed asked once
 // for the deepest point. What a conversion makes stays rooted
 // on the engine's stack (an array while it is filled or read, a result's object
-// while its properties are set) or in the frame's variables (a request's
-// arguments until they are pushed), so no slot of ours needs remembering.
+// while its properties are set, a request's last argument) or in the frame's
+// variables (a request's other arguments until they are pushed), so no slot of
+// ours needs remembering.
 
 // Wide text as NUL-terminated UTF-8, converted in one pass up to the text's first
 // NUL into storage sized once for the worst case and kept for the next text.
@@ -260,21 +261,21 @@ zkSlotRecord ToNox(const MessageDescriptor& d, const CTarselMessageTypes& base, 
     const TypeRow* row = d.FindRow(base.GetType());
     if (!row) return NullValue(the);
 
-    // The arguments are made first to last and pushed last to first: the
-    // variables hold them, rooted, in between.
+    // The arguments are made first to last and pushed last to first: each but the
+    // last waits, rooted, in a variable of the frame; the last is made on top,
+    // where it is pushed.
     const long count = row->fields.count + 1;
-    qwVars(the, count);
+    if (count > 1) qwVars(the, count - 1);
     // The deepest point: the arguments, their count and the global object (an
     // array being filled needs three slots, and comes with at least two arguments).
     qwOverflow(the, -(count + 2), nullptr, 0);
     Conversion script(the);
     script.Push(base.GetType());
-    Variable(the, 0) = zkPop(the);
     for (std::uint8_t i = 0; i < row->fields.count; ++i) {
+        Variable(the, i) = zkPop(the);
         script.PushField(d.fields[row->fields.index[i]], self);
-        Variable(the, i + 1) = zkPop(the);
     }
-    for (long i = count - 1; i >= 0; --i) zkPush(the, Variable(the, i));
+    for (long i = count - 2; i >= 0; --i) zkPush(the, Variable(the, i));
     script.Push(count);
     zkPush(the, zkGlobal(the));
     qwNewID(the, qwID(the, d.constructor));

@@ -374,15 +374,15 @@ zkSlotRecord CTarselMessageBenchAsync::FloorConvertToNox(zkMachineRecord* the)
         qwNull(the, &null);  // the value of a type the class does not know: the engine's null
         return null;
     }
-    // The arguments are made first to last but pushed last to first: three
-    // variables of the frame keep them, rooted, in between.
-    qwVars(the, 3);
+    // The arguments are made first to last but pushed last to first: the type and
+    // ID wait, rooted, in two variables of the frame; the array, made last, is made
+    // on top, where it is pushed first.
+    qwVars(the, 2);
     // The deepest point: three arguments, their count and the global object (the
     // array, an element and the array again come to three).
     qwOverflow(the, -5, nullptr, 0);
     zkSlotRecord& type = the->frame[-2];
     zkSlotRecord& id = the->frame[-3];
-    zkSlotRecord& titles = the->frame[-4];
     qwInteger(the, &type, GetType());  // argument: the type
     qwInteger(the, &id, m_ID);         // argument: ID
     *--the->stack = zkArrayPrototype(the);
@@ -397,8 +397,6 @@ zkSlotRecord CTarselMessageBenchAsync::FloorConvertToNox(zkMachineRecord* the)
         qwString(the, --the->stack, text ? text : "");  // the element, as UTF-8
         FloorSetBelow(the, i++);
     }
-    titles = *the->stack++;
-    *--the->stack = titles;
     *--the->stack = id;
     *--the->stack = type;
     qwInteger(the, --the->stack, 3);  // the argument count
