@@ -93,7 +93,7 @@ enum class EngineFunction : int {
     qwRemember,
     qwForget,
 };
-inline constexpr std::size_t kEngineFunctions = 19;
+inline constexpr std::size_t kEngineFunctions = static_cast<std::size_t>(EngineFunction::qwForget) + 1;
 const char* NameOf(EngineFunction function);
 
 // Calls of each exported function.
@@ -101,7 +101,6 @@ struct EngineCalls {
     std::array<unsigned long, kEngineFunctions> count{};
     unsigned long operator[](EngineFunction function) const { return count[static_cast<std::size_t>(function)]; }
     unsigned long Total() const;
-    bool operator==(const EngineCalls&) const = default;
 };
 
 class Machine {
