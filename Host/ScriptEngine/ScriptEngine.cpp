@@ -583,16 +583,27 @@ public:
     ObjectCell* arrayPrototype = nullptr;
     std::uint32_t serials = 0;
     bool collectOnEveryAllocation = false;
+    bool countingCalls = false;
+    EngineCalls calls;
     int allocationsWithoutCollection = 0;  // inside Make, whose parts are not rooted yet
     std::string text;                      // qwToString's text of a value that is no string
 };
 
+constexpr const char* kFunctionNames[] = {
+    "qwNull",      "qwInteger",  "qwNumber",        "qwBoolean",  "qwString",   "qwToInteger", "qwToNumber",
+    "qwToBoolean", "qwToString", "qwVars",          "qwCheckVar", "qwOverflow", "qwID",        "qwNewID",
+    "qwGetID",     "qwSetID",    "qwNewInstanceOf", "qwRemember", "qwForget",
+};
+static_assert(std::size(kFunctionNames) == kEngineFunctions);
+
 // The start of every exported function: the machine, its stack checked, and the
-// slots that the function takes from the stack present.
-Engine& Begin(zkMachineRecord* the, const char* who, long pushed = 0)
+// slots that the function takes from the stack present; the call counted when asked.
+Engine& Begin(zkMachineRecord* the, EngineFunction function, long pushed = 0)
 {
+    const char* who = kFunctionNames[static_cast<int>(function)];
     if (!the || !the->engine) Fail(who, "no machine");
     Engine& engine = *static_cast<Engine*>(the->engine);
+    if (engine.countingCalls) ++engine.calls.count[static_cast<std::size_t>(function)];
     engine.Enter(who);
     if (pushed > 0) engine.Need(who, pushed);
     return engine;
@@ -736,6 +747,22 @@ zkSlotRecord Machine::Make(const Value& value)
     return slot;
 }
 
+const char* NameOf(EngineFunction function) { return kFunctionNames[static_cast<int>(function)]; }
+
+unsigned long EngineCalls::Total() const
+{
+    unsigned long total = 0;
+    for (unsigned long n : count) total += n;
+    return total;
+}
+
+void Machine::CountCalls(bool on)
+{
+    m_impl->countingCalls = on;
+    if (on) m_impl->calls = EngineCalls{};
+}
+const EngineCalls& Machine::Calls() const { return m_impl->calls; }
+
 void Machine::Collect() { m_impl->Collect(); }
 void Machine::SetCollectOnEveryAllocation(bool on) { m_impl->collectOnEveryAllocation = on; }
 std::size_t Machine::LiveValues() const { return m_impl->cells.size(); }
@@ -746,25 +773,26 @@ long Machine::RememberedCount() const { return static_cast<long>(m_impl->remembe
 // --- the exported functions ----------------------------------------------------
 
 using Host::Begin;
+using Host::EngineFunction;
 using Host::Target;
 
 extern "C" {
 
 void qwNull(zkMachineRecord* the, zkSlotRecord* slot)
 {
-    Begin(the, "qwNull");
+    Begin(the, EngineFunction::qwNull);
     Target(slot, "qwNull") = Host::SlotOf(zkNullKind);
 }
 
 void qwInteger(zkMachineRecord* the, zkSlotRecord* slot, long value)
 {
-    Begin(the, "qwInteger");
+    Begin(the, EngineFunction::qwInteger);
     Target(slot, "qwInteger") = Host::IntegerSlot(value);
 }
 
 void qwNumber(zkMachineRecord* the, zkSlotRecord* slot, double value)
 {
-    Begin(the, "qwNumber");
+    Begin(the, EngineFunction::qwNumber);
     zkSlotRecord& target = Target(slot, "qwNumber");
     target = Host::SlotOf(zkNumberKind);
     target.value.number = value;
@@ -772,7 +800,7 @@ void qwNumber(zkMachineRecord* the, zkSlotRecord* slot, double value)
 
 void qwBoolean(zkMachineRecord* the, zkSlotRecord* slot, int value)
 {
-    Begin(the, "qwBoolean");
+    Begin(the, EngineFunction::qwBoolean);
     zkSlotRecord& target = Target(slot, "qwBoolean");
     target = Host::SlotOf(zkBooleanKind);
     target.value.boolean = value != 0;
@@ -780,7 +808,7 @@ void qwBoolean(zkMachineRecord* the, zkSlotRecord* slot, int value)
 
 void qwString(zkMachineRecord* the, zkSlotRecord* slot, const char* text)
 {
-    Host::Engine& engine = Begin(the, "qwString");
+    Host::Engine& engine = Begin(the, EngineFunction::qwString);
     zkSlotRecord& target = Target(slot, "qwString");
     if (!text) Host::Fail("qwString", "no text");
     std::string copy(text);          // the text may be an engine string that a collection frees
@@ -790,31 +818,31 @@ void qwString(zkMachineRecord* the, zkSlotRecord* slot, const char* text)
 
 long qwToInteger(zkMachineRecord* the, zkSlotRecord* slot)
 {
-    Host::Engine& engine = Begin(the, "qwToInteger");
+    Host::Engine& engine = Begin(the, EngineFunction::qwToInteger);
     return engine.ToInteger(Target(slot, "qwToInteger"), "qwToInteger");
 }
 
 double qwToNumber(zkMachineRecord* the, zkSlotRecord* slot)
 {
-    Host::Engine& engine = Begin(the, "qwToNumber");
+    Host::Engine& engine = Begin(the, EngineFunction::qwToNumber);
     return engine.ToNumber(Target(slot, "qwToNumber"), "qwToNumber");
 }
 
 char qwToBoolean(zkMachineRecord* the, zkSlotRecord* slot)
 {
-    Host::Engine& engine = Begin(the, "qwToBoolean");
+    Host::Engine& engine = Begin(the, EngineFunction::qwToBoolean);
     return engine.ToBoolean(Target(slot, "qwToBoolean"), "qwToBoolean") ? 1 : 0;
 }
 
 const char* qwToString(zkMachineRecord* the, zkSlotRecord* slot)
 {
-    Host::Engine& engine = Begin(the, "qwToString");
+    Host::Engine& engine = Begin(the, EngineFunction::qwToString);
     return engine.ToString(Target(slot, "qwToString"), "qwToString");
 }
 
 void qwVars(zkMachineRecord* the, long count)
 {
-    Host::Engine& engine = Begin(the, "qwVars");
+    Host::Engine& engine = Begin(the, EngineFunction::qwVars);
     if (engine.frames.empty()) Host::Fail("qwVars", "no native frame is open (run the code in Host::Machine::Call)");
     if (count < 0) Host::Fail("qwVars", "negative variable count " + std::to_string(count));
     if (the->stack != engine.Base())
@@ -831,7 +859,7 @@ void qwVars(zkMachineRecord* the, long count)
 
 long qwCheckVar(zkMachineRecord* the, long index)
 {
-    Host::Engine& engine = Begin(the, "qwCheckVar");
+    Host::Engine& engine = Begin(the, EngineFunction::qwCheckVar);
     long count = engine.frames.empty() ? 0 : engine.frames.back().variables;
     if (index < 0 || index >= count)
         Host::Fail("qwCheckVar",
@@ -841,21 +869,21 @@ long qwCheckVar(zkMachineRecord* the, long index)
 
 void qwOverflow(zkMachineRecord* the, long minusCount, const char* file, long line)
 {
-    Host::Engine& engine = Begin(the, "qwOverflow");
+    Host::Engine& engine = Begin(the, EngineFunction::qwOverflow);
     if (minusCount > 0) Host::Fail("qwOverflow", "expects minus the slot count, got " + std::to_string(minusCount));
     engine.Room("qwOverflow", -minusCount, file, line);
 }
 
 zkIndex qwID(zkMachineRecord* the, const char* name)
 {
-    Host::Engine& engine = Begin(the, "qwID");
+    Host::Engine& engine = Begin(the, EngineFunction::qwID);
     if (!name) Host::Fail("qwID", "no name");
     return engine.Id(name);
 }
 
 void qwNewID(zkMachineRecord* the, zkIndex id)
 {
-    Host::Engine& engine = Begin(the, "qwNewID", 2);
+    Host::Engine& engine = Begin(the, EngineFunction::qwNewID, 2);
     Host::ObjectCell* owner = engine.Check(the->stack[0], "qwNewID");
     if (!owner) Host::Fail("qwNewID", std::string("the owner on top is ") + Host::KindName(the->stack[0].kind));
     engine.Check(the->stack[1], "qwNewID");
@@ -887,7 +915,7 @@ void qwNewID(zkMachineRecord* the, zkIndex id)
 
 void qwGetID(zkMachineRecord* the, zkIndex id)
 {
-    Host::Engine& engine = Begin(the, "qwGetID", 1);
+    Host::Engine& engine = Begin(the, EngineFunction::qwGetID, 1);
     engine.NameOf(id, "qwGetID");
     Host::ObjectCell* object = engine.Check(the->stack[0], "qwGetID");
     the->stack[0] = object ? engine.Get(object, id) : Host::UndefinedSlot();
@@ -895,7 +923,7 @@ void qwGetID(zkMachineRecord* the, zkIndex id)
 
 void qwSetID(zkMachineRecord* the, zkIndex id)
 {
-    Host::Engine& engine = Begin(the, "qwSetID", 2);
+    Host::Engine& engine = Begin(the, EngineFunction::qwSetID, 2);
     engine.NameOf(id, "qwSetID");
     Host::ObjectCell* object = engine.Check(the->stack[0], "qwSetID");
     if (!object)
@@ -908,7 +936,7 @@ void qwSetID(zkMachineRecord* the, zkIndex id)
 
 void qwNewInstanceOf(zkMachineRecord* the)
 {
-    Host::Engine& engine = Begin(the, "qwNewInstanceOf", 1);
+    Host::Engine& engine = Begin(the, EngineFunction::qwNewInstanceOf, 1);
     Host::ObjectCell* prototype = engine.Check(the->stack[0], "qwNewInstanceOf");
     if (!prototype)
         Host::Fail("qwNewInstanceOf", std::string("the prototype on top is ") + Host::KindName(the->stack[0].kind));
@@ -919,7 +947,7 @@ void qwNewInstanceOf(zkMachineRecord* the)
 
 void qwRemember(zkMachineRecord* the, zkSlotRecord* slot)
 {
-    Host::Engine& engine = Begin(the, "qwRemember");
+    Host::Engine& engine = Begin(the, EngineFunction::qwRemember);
     zkSlotRecord& target = Target(slot, "qwRemember");
     const zkSlotRecord* stack = engine.stackMemory.data();
     if (&target >= stack && &target < stack + engine.stackMemory.size())
@@ -932,7 +960,7 @@ void qwRemember(zkMachineRecord* the, zkSlotRecord* slot)
 
 void qwForget(zkMachineRecord* the, zkSlotRecord* slot)
 {
-    Host::Engine& engine = Begin(the, "qwForget");
+    Host::Engine& engine = Begin(the, EngineFunction::qwForget);
     for (auto it = engine.remembered.begin(); it != engine.remembered.end(); ++it) {
         if (*it == slot) {
             engine.remembered.erase(it);

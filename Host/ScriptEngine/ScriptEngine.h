@@ -10,6 +10,7 @@
 
 #include "zkEngine.h"
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -70,6 +71,38 @@ std::string ToString(const Value& value);  // readable form, for test failure me
 inline void PrintTo(const Value& value, std::ostream* out) { *out << ToString(value); }
 inline void PrintTo(const Object& object, std::ostream* out) { *out << ToString(Value(object)); }
 
+// The engine's exported functions, for counting the calls that native code makes.
+enum class EngineFunction : int {
+    qwNull,
+    qwInteger,
+    qwNumber,
+    qwBoolean,
+    qwString,
+    qwToInteger,
+    qwToNumber,
+    qwToBoolean,
+    qwToString,
+    qwVars,
+    qwCheckVar,
+    qwOverflow,
+    qwID,
+    qwNewID,
+    qwGetID,
+    qwSetID,
+    qwNewInstanceOf,
+    qwRemember,
+    qwForget,
+};
+inline constexpr std::size_t kEngineFunctions = static_cast<std::size_t>(EngineFunction::qwForget) + 1;
+const char* NameOf(EngineFunction function);
+
+// Calls of each exported function.
+struct EngineCalls {
+    std::array<unsigned long, kEngineFunctions> count{};
+    unsigned long operator[](EngineFunction function) const { return count[static_cast<std::size_t>(function)]; }
+    unsigned long Total() const;
+};
+
 class Machine {
 public:
     // stackSlots counts every slot of the value stack, the ten reserved ones at its
@@ -109,6 +142,11 @@ public:
     void Collect();
     // When on, every allocation collects first; shows a value the caller forgot to protect.
     void SetCollectOnEveryAllocation(bool on);
+
+    // Counts the calls of the exported functions while on; off when a machine is
+    // made, and then it costs one test per call. Turning it on starts from zero.
+    void CountCalls(bool on);
+    const EngineCalls& Calls() const;
 
     std::size_t LiveValues() const;  // engine-owned strings, objects and arrays alive now
     long RememberedCount() const;    // slots remembered and not yet forgotten

@@ -10,6 +10,7 @@
 #include <cfloat>
 #include <cmath>
 #include <memory>
+#include <span>
 
 namespace Tarsel {
 
@@ -33,28 +34,16 @@ template <class Self, class F> decltype(auto) VisitField(const FieldDesc& f, Sel
 }
 
 // ---- Script objects -------------------------------------------------------------
+//
+// Every engine call below is one the script objects need: a value made, a name
+// looked up once per conversion, a property set or read, a value converted that
+// is not already of the kind asked for, the room for what is pushed asked once
+// for the deepest point. What a conversion makes stays rooted
+// on the engine's stack (an array while it is filled or read, a result's object
+// while its properties are set, a request's last argument) or in the frame's
+// variables (a request's other arguments until they are pushed), so no slot of
+// ours needs remembering.
 
-// Keeps a slot of ours alive in the engine while it is in scope.
-class Protected {
-public:
-    Protected(zkMachineRecord* the, zkSlotRecord* slot) : m_the(the), m_slot(slot) { qwRemember(m_the, m_slot); }
-    ~Protected() { qwForget(m_the, m_slot); }
-    Protected(const Protected&) = delete;
-    Protected& operator=(const Protected&) = delete;
-
-private:
-    zkMachineRecord* m_the;
-    zkSlotRecord* m_slot;
-};
-
-zkSlotRecord* Top(zkMachineRecord* the) { return --the->stack; }
-
-void Push(zkMachineRecord* the, long v) { qwInteger(the, Top(the), v); }
-void Push(zkMachineRecord* the, unsigned long v) { qwInteger(the, Top(the), static_cast<long>(v)); }
-void Push(zkMachineRecord* the, bool v) { qwBoolean(the, Top(the), v ? 1 : 0); }
-void Push(zkMachineRecord* the, float v) { qwNumber(the, Top(the), v); }
-void Push(zkMachineRecord* the, double v) { qwNumber(the, Top(the), v); }
-void Push(zkMachineRecord* the, const std::string& v) { qwString(the, Top(the), v.c_str()); }
 // Wide text as NUL-terminated UTF-8, converted in one pass up to the text's first
 // NUL into storage sized once for the worst case and kept for the next text.
 class Utf8Buffer {
@@ -77,95 +66,33 @@ private:
     std::size_t m_room = 0;
 };
 
-void Push(zkMachineRecord* the, const std::wstring& v, Utf8Buffer& utf8) { qwString(the, Top(the), utf8.Convert(v)); }
-void Push(zkMachineRecord* the, const std::wstring& v)
+// A slot that already holds the kind asked for is read directly; any other value
+// is the engine's to convert.
+long ToInteger(zkMachineRecord* the, zkSlotRecord* s)
 {
-    Utf8Buffer utf8;
-    Push(the, v, utf8);
+    return s->kind == zkIntegerKind ? s->value.integer : qwToInteger(the, s);
 }
-// An element of an array; wide text shares the array's UTF-8 buffer.
-template <class T> void Push(zkMachineRecord* the, const T& v, Utf8Buffer&) { Push(the, v); }
-
-// Sets a property (or an element, by index) of an object to the value that push
-// puts on the stack.
-template <class PushValue>
-void SetProperty(zkMachineRecord* the, const zkSlotRecord& object, zkIndex id, PushValue&& push)
+double ToNumber(zkMachineRecord* the, zkSlotRecord* s)
 {
-    qwOverflow(the, -2, nullptr, 0);
-    push();
-    zkPush(the, object);
-    qwSetID(the, id);
-    ++the->stack;
+    return s->kind == zkNumberKind ? s->value.number : qwToNumber(the, s);
+}
+bool ToBoolean(zkMachineRecord* the, zkSlotRecord* s)
+{
+    return s->kind == zkBooleanKind ? s->value.boolean : qwToBoolean(the, s) != 0;
 }
 
-// A vector becomes a new array: "length", then each element by index.
-template <class T> void Push(zkMachineRecord* the, const std::vector<T>& values)
-{
-    qwOverflow(the, -1, nullptr, 0);
-    zkPush(the, zkArrayPrototype(the));
-    qwNewInstanceOf(the);
-    zkSlotRecord array = zkPop(the);
-    Protected guard(the, &array);
-    SetProperty(the, array, qwID(the, "length"), [&] { Push(the, static_cast<long>(values.size())); });
-    Utf8Buffer utf8;  // one for every text of the array
-    zkIndex i = 0;
-    for (const T& element : values) SetProperty(the, array, i++, [&] { Push(the, element, utf8); });
-    zkPush(the, array);
-}
-
-void PushField(zkMachineRecord* the, const FieldDesc& f, const void* self)
-{
-    VisitField(f, self, [&](const auto& member) { Push(the, member); });
-}
-
-// Writes variable i from the value that push puts on the stack.
-template <class PushValue> void SetVariable(zkMachineRecord* the, long i, PushValue&& push)
-{
-    qwOverflow(the, -1, nullptr, 0);
-    push();
-    zkVar(the, i) = *the->stack;
-    ++the->stack;
-}
-
-zkSlotRecord NullValue(zkMachineRecord* the)
-{
-    qwOverflow(the, -1, nullptr, 0);
-    qwNull(the, Top(the));
-    return zkPop(the);
-}
-
-// Calls the constructor with `count` variables as arguments; the new object.
-zkSlotRecord Construct(zkMachineRecord* the, const char* constructor, long count)
-{
-    qwOverflow(the, -(count + 2), nullptr, 0);
-    for (long i = count - 1; i >= 0; --i) zkPush(the, zkVar(the, i));
-    Push(the, count);
-    zkPush(the, zkGlobal(the));
-    qwNewID(the, qwID(the, constructor));
-    return zkPop(the);
-}
-
-// The property of an object, in the machine's scratch slot.
-zkSlotRecord* GetProperty(zkMachineRecord* the, const zkSlotRecord& object, zkIndex id)
-{
-    qwOverflow(the, -1, nullptr, 0);
-    zkPush(the, object);
-    qwGetID(the, id);
-    the->scratch = zkPop(the);
-    return &the->scratch;
-}
-
-void Convert(zkMachineRecord* the, zkSlotRecord* s, long& v) { v = qwToInteger(the, s); }
+// Converts the value in the scratch slot into a member.
+void Convert(zkMachineRecord* the, zkSlotRecord* s, long& v) { v = ToInteger(the, s); }
 void Convert(zkMachineRecord* the, zkSlotRecord* s, unsigned long& v)
 {
-    v = static_cast<unsigned long>(qwToInteger(the, s));
+    v = static_cast<unsigned long>(ToInteger(the, s));
 }
-void Convert(zkMachineRecord* the, zkSlotRecord* s, bool& v) { v = qwToBoolean(the, s) != 0; }
-void Convert(zkMachineRecord* the, zkSlotRecord* s, double& v) { v = qwToNumber(the, s); }
+void Convert(zkMachineRecord* the, zkSlotRecord* s, bool& v) { v = ToBoolean(the, s); }
+void Convert(zkMachineRecord* the, zkSlotRecord* s, double& v) { v = ToNumber(the, s); }
 void Convert(zkMachineRecord* the, zkSlotRecord* s, float& v)
 {
     // Out of single precision's range: infinity, as the hardware rounds, never undefined.
-    double d = qwToNumber(the, s);
+    double d = ToNumber(the, s);
     v = std::isnan(d) ? NAN : d > FLT_MAX ? INFINITY : d < -FLT_MAX ? -INFINITY : static_cast<float>(d);
 }
 void Convert(zkMachineRecord* the, zkSlotRecord* s, std::string& v)
@@ -181,98 +108,242 @@ void Convert(zkMachineRecord* the, zkSlotRecord* s, std::wstring& v)
     v.resize(utf8.size());  // never more characters than bytes
     v.resize(Platform::CodePage::Utf8ToWide(utf8, v.data()));
 }
-// An array property replaces the vector's contents. Its "length" is outside
-// input: one that is not positive, or longer than the engine's largest array,
-// belongs to no array and reads as an empty vector, with nothing reserved or
-// read for it.
-template <class T> void Convert(zkMachineRecord* the, zkSlotRecord* s, std::vector<T>& values)
+
+constexpr bool IsVector(ValueKind kind)
 {
-    zkSlotRecord array = *s;
-    Protected guard(the, &array);
-    long length = qwToInteger(the, GetProperty(the, array, qwID(the, "length")));
-    values.clear();
-    if (length <= 0 || length > zkMaxArrayLength) return;
-    // Room grows with the elements actually read, so a large "length" reserves nothing up front.
-    values.reserve(std::min(static_cast<std::size_t>(length), std::size_t{1024}));
-    for (long i = 0; i < length; ++i) {
-        T element{};
-        Convert(the, GetProperty(the, array, i), element);
-        values.push_back(std::move(element));
+    switch (kind) {
+#define TSL_VALUE_KIND(Name, Type)                                                                                     \
+    case ValueKind::Name##Vector:                                                                                      \
+        return true;
+#include "ValueKinds.def"
+    default:
+        return false;
     }
 }
 
-void ReadProperty(zkMachineRecord* the, const zkSlotRecord& object, const FieldDesc& f, void* self)
+// Variable i of the current frame, i + 2 slots below the frame pointer; read
+// directly, since the conversion reserved the variables it uses.
+zkSlotRecord& Variable(zkMachineRecord* the, long i) { return the->frame[-(i + 2)]; }
+
+// One conversion's use of the engine: what it pushes, the identifier of "length"
+// looked up once for all of its arrays, and one UTF-8 buffer for all of its texts.
+// Leaving it, normally or by an exception, leaves the stack where it found it.
+class Conversion {
+public:
+    explicit Conversion(zkMachineRecord* the) : m_the(the), m_level(the->stack) {}
+    ~Conversion() { m_the->stack = m_level; }
+    Conversion(const Conversion&) = delete;
+    Conversion& operator=(const Conversion&) = delete;
+
+    // Pushes a member's value: a script value on top of the stack.
+    void Push(long v) { qwInteger(m_the, Top(), v); }
+    void Push(unsigned long v) { qwInteger(m_the, Top(), static_cast<long>(v)); }
+    void Push(bool v) { qwBoolean(m_the, Top(), v ? 1 : 0); }
+    void Push(float v) { qwNumber(m_the, Top(), v); }
+    void Push(double v) { qwNumber(m_the, Top(), v); }
+    void Push(const std::string& v) { qwString(m_the, Top(), v.c_str()); }
+    void Push(const std::wstring& v)
+    {
+        const char* text = m_utf8.Convert(v);
+        qwString(m_the, Top(), text);
+    }
+    // A vector becomes a new array, on top while its "length" and then each
+    // element by index are set.
+    template <class T> void Push(const std::vector<T>& values)
+    {
+        zkPush(m_the, zkArrayPrototype(m_the));
+        qwNewInstanceOf(m_the);
+        Push(static_cast<long>(values.size()));
+        SetBelow(Length());
+        zkIndex i = 0;
+        for (const T& element : values) {
+            Push(element);
+            SetBelow(i++);
+        }
+    }
+    void PushField(const FieldDesc& f, const void* self)
+    {
+        VisitField(f, self, [&](const auto& member) { Push(member); });
+    }
+
+    // Sets property `id` of the object just below the top to the value on top,
+    // and drops the value.
+    void SetBelow(zkIndex id)
+    {
+        const zkSlotRecord object = m_the->stack[1];
+        zkPush(m_the, object);
+        qwSetID(m_the, id);
+        ++m_the->stack;
+    }
+
+    // Reads property `id` of an object into a member, converted as its kind says.
+    template <class T> void Read(const zkSlotRecord& object, zkIndex id, T& member)
+    {
+        zkPush(m_the, object);
+        qwGetID(m_the, id);
+        ReadTop(member);
+    }
+    void ReadField(const zkSlotRecord& object, const FieldDesc& f, void* self)
+    {
+        const zkIndex id = qwID(m_the, f.name);
+        VisitField(f, self, [&](auto& member) { Read(object, id, member); });
+    }
+
+private:
+    zkSlotRecord* Top() { return --m_the->stack; }
+    zkIndex Length()
+    {
+        if (!m_haveLength) {
+            m_length = qwID(m_the, "length");
+            m_haveLength = true;
+        }
+        return m_length;
+    }
+
+    // The value on top, popped into the machine's scratch slot and converted.
+    template <class T> void ReadTop(T& member)
+    {
+        m_the->scratch = zkPop(m_the);
+        Convert(m_the, &m_the->scratch, member);
+    }
+    // An array on top replaces the vector's contents, and is popped once read. Its
+    // "length" is outside input: one that is not positive, or longer than the
+    // engine's largest array, belongs to no array and reads as an empty vector,
+    // with nothing reserved or read for it.
+    template <class T> void ReadTop(std::vector<T>& values)
+    {
+        long length = 0;
+        Read(*m_the->stack, Length(), length);
+        values.clear();
+        if (length > 0 && length <= zkMaxArrayLength) {
+            // Room grows with the elements actually read, so a large "length" reserves nothing up front.
+            values.reserve(std::min(static_cast<std::size_t>(length), std::size_t{1024}));
+            for (long i = 0; i < length; ++i) {
+                T element{};
+                Read(*m_the->stack, i, element);
+                values.push_back(std::move(element));
+            }
+        }
+        ++m_the->stack;
+    }
+
+    zkMachineRecord* m_the;
+    zkSlotRecord* m_level;
+    Utf8Buffer m_utf8;
+    zkIndex m_length = 0;
+    bool m_haveLength = false;
+};
+
+// Whether any of the fields is a vector, which is filled or read on the stack.
+bool HasVector(const MessageDescriptor& d, std::span<const std::uint8_t> fields)
 {
-    zkSlotRecord* value = GetProperty(the, object, qwID(the, f.name));
-    VisitField(f, self, [&](auto& member) { Convert(the, value, member); });
+    for (std::uint8_t i : fields)
+        if (IsVector(d.fields[i].kind)) return true;
+    return false;
 }
 
-void ReadFieldsFromNox(const MessageDescriptor& d, long type, void* self, zkMachineRecord* the,
-                       const zkSlotRecord& object)
+// The value of a type the class does not know: null, made in our own slot.
+zkSlotRecord NullValue(zkMachineRecord* the)
 {
-    const TypeRow* row = d.FindRow(type);
-    if (!row) return;
-    for (std::uint8_t i = 0; i < row->fields.count; ++i)
-        ReadProperty(the, object, d.fields[row->fields.index[i]], self);
-}
-
-long ReadType(zkMachineRecord* the, const zkSlotRecord& object)
-{
-    return qwToInteger(the, GetProperty(the, object, qwID(the, "msgType")));
+    zkSlotRecord result;
+    qwNull(the, &result);
+    return result;
 }
 
 }  // namespace
 
 zkSlotRecord ToNox(const MessageDescriptor& d, const CTarselMessageTypes& base, const void* self, zkMachineRecord* the)
 {
-    zkSlotRecord result = NullValue(the);
     const TypeRow* row = d.FindRow(base.GetType());
-    if (!row) return result;
+    if (!row) return NullValue(the);
 
+    // The arguments are made first to last and pushed last to first: each but the
+    // last waits, rooted, in a variable of the frame; the last is made on top,
+    // where it is pushed.
     const long count = row->fields.count + 1;
-    qwVars(the, count);
-    SetVariable(the, 0, [&] { Push(the, base.GetType()); });
-    for (std::uint8_t i = 0; i < row->fields.count; ++i)
-        SetVariable(the, i + 1, [&] { PushField(the, d.fields[row->fields.index[i]], self); });
-    result = Construct(the, d.constructor, count);
-    Protected guard(the, &result);
-    return result;
+    if (count > 1) qwVars(the, count - 1);
+    // The deepest point: the arguments, their count and the global object (an
+    // array being filled needs three slots, and comes with at least two arguments).
+    qwOverflow(the, -(count + 2), nullptr, 0);
+    Conversion script(the);
+    script.Push(base.GetType());
+    for (std::uint8_t i = 0; i < row->fields.count; ++i) {
+        Variable(the, i) = zkPop(the);
+        script.PushField(d.fields[row->fields.index[i]], self);
+    }
+    for (long i = count - 2; i >= 0; --i) zkPush(the, Variable(the, i));
+    script.Push(count);
+    zkPush(the, zkGlobal(the));
+    qwNewID(the, qwID(the, d.constructor));
+    return zkPop(the);
 }
 
 zkSlotRecord ToNox(const MessageDescriptor& d, const CTarselMessageResultTypes& base, const void* self,
                    zkMachineRecord* the)
 {
-    zkSlotRecord result = NullValue(the);
     const TypeRow* row = d.FindRow(base.GetType());
-    if (!row) return result;
+    if (!row) return NullValue(the);
 
-    qwVars(the, 1);
-    SetVariable(the, 0, [&] { Push(the, base.GetType()); });
-    result = Construct(the, d.constructor, 1);
-    Protected guard(the, &result);
-    SetProperty(the, result, qwID(the, "Result"), [&] { Push(the, MessageAccess::Result(base)); });
-    SetProperty(the, result, qwID(the, "ResultString"), [&] { Push(the, MessageAccess::ResultString(base)); });
-    for (std::uint8_t i = 0; i < row->fields.count; ++i) {
-        const FieldDesc& f = d.fields[row->fields.index[i]];
-        SetProperty(the, result, qwID(the, f.name), [&] { PushField(the, f, self); });
+    const std::span<const std::uint8_t> fields(row->fields.index, row->fields.count);
+    // The deepest point: the object, an array, an element and the array again;
+    // without arrays, the constructor's argument, its count and the global object.
+    qwOverflow(the, HasVector(d, fields) ? -4 : -3, nullptr, 0);
+    Conversion script(the);
+    // The object stays on top, rooted, while its properties are set.
+    script.Push(base.GetType());
+    script.Push(1L);
+    zkPush(the, zkGlobal(the));
+    qwNewID(the, qwID(the, d.constructor));
+    script.Push(MessageAccess::Result(base));
+    script.SetBelow(qwID(the, "Result"));
+    script.Push(MessageAccess::ResultString(base));
+    script.SetBelow(qwID(the, "ResultString"));
+    for (std::uint8_t i : fields) {
+        const FieldDesc& f = d.fields[i];
+        script.PushField(f, self);
+        script.SetBelow(qwID(the, f.name));
     }
-    return result;
+    return zkPop(the);
 }
+
+namespace {
+
+// The deepest point of a read: an array and the array again; without arrays, the object.
+void RoomToRead(const MessageDescriptor& d, zkMachineRecord* the)
+{
+    bool vectors = false;
+    for (const FieldDesc& f : d.fields) vectors = vectors || IsVector(f.kind);
+    qwOverflow(the, vectors ? -2 : -1, nullptr, 0);
+}
+
+// For a type the class knows, each field of its row, by name.
+void ReadFields(const MessageDescriptor& d, long type, void* self, const zkSlotRecord& object, Conversion& script)
+{
+    const TypeRow* row = d.FindRow(type);
+    if (!row) return;
+    for (std::uint8_t i = 0; i < row->fields.count; ++i) script.ReadField(object, d.fields[row->fields.index[i]], self);
+}
+
+}  // namespace
 
 void FromNox(const MessageDescriptor& d, CTarselMessageTypes& base, void* self, zkMachineRecord* the,
              zkSlotRecord object)
 {
-    MessageAccess::Type(base) = ReadType(the, object);
-    ReadFieldsFromNox(d, base.GetType(), self, the, object);
+    RoomToRead(d, the);
+    Conversion script(the);
+    script.Read(object, qwID(the, "msgType"), MessageAccess::Type(base));
+    ReadFields(d, base.GetType(), self, object, script);
 }
 
 void FromNox(const MessageDescriptor& d, CTarselMessageResultTypes& base, void* self, zkMachineRecord* the,
              zkSlotRecord object)
 {
-    MessageAccess::Type(base) = ReadType(the, object);
-    Convert(the, GetProperty(the, object, qwID(the, "Result")), MessageAccess::Result(base));
-    Convert(the, GetProperty(the, object, qwID(the, "ResultString")), MessageAccess::ResultString(base));
-    ReadFieldsFromNox(d, base.GetType(), self, the, object);
+    RoomToRead(d, the);
+    Conversion script(the);
+    script.Read(object, qwID(the, "msgType"), MessageAccess::Type(base));
+    script.Read(object, qwID(the, "Result"), MessageAccess::Result(base));
+    script.Read(object, qwID(the, "ResultString"), MessageAccess::ResultString(base));
+    ReadFields(d, base.GetType(), self, object, script);
 }
 
 }  // namespace Tarsel

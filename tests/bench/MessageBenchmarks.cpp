@@ -3,11 +3,17 @@
 // same copy. The floor makes the same allocations as the result needs, converts
 // each string once in one pass that stops at a NUL, and copies no string by value;
 // it calls no converter of the library, so it does not share the library's costs.
+// On the script side it makes only the engine calls that the objects need, each
+// saying why; the benchmark checks that both sides give the same objects and the
+// same message back, and that the library calls no engine function more often than
+// the floor. Before the benchmarks it prints the engine calls of one round trip
+// of each case, by function, for the library and the floor.
 //
 // Each benchmark runs the generic path and the floor in the same loop, alternating
 // which goes first, and reports the time of each per iteration and their ratio
 // ("generic/floor"), so that noise from a shared machine falls on both alike.
-// Cases: a small message (no titles), 1,000 and 100,000 titles, one 1 MiB title.
+// Cases: a small message (no titles); 1, 10, ... 100,000 titles; one title of
+// 1 KiB and one of 1 MiB.
 //
 // The program calls no test hook of the task allocator, so it runs on the
 // allocator that programs get (see Platform/Com); the run's context says which.
@@ -19,6 +25,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -319,87 +326,101 @@ long CTarselMessageBenchAsync::FloorSetMessageInfo(const Tarsel::CMessageInfo& i
 }
 
 namespace {
-void FloorSet(zkMachineRecord* the, const zkSlotRecord& object, zkIndex id)
+
+// Sets property `id` of the object just below the value on top to that value and
+// drops the value: the object is pushed again (qwSetID takes the value and the
+// object from the stack) and the value that qwSetID leaves is dropped.
+void FloorSetBelow(zkMachineRecord* the, zkIndex id)
 {
-    zkPush(the, object);
+    const zkSlotRecord object = the->stack[1];
+    *--the->stack = object;
     qwSetID(the, id);
     ++the->stack;
 }
+
+// Property `id` of an object, in the machine's scratch slot, where the engine's
+// conversions take it.
 zkSlotRecord* FloorGet(zkMachineRecord* the, const zkSlotRecord& object, zkIndex id)
 {
-    qwOverflow(the, -1, nullptr, 0);
-    zkPush(the, object);
-    qwGetID(the, id);
-    the->scratch = zkPop(the);
+    *--the->stack = object;
+    qwGetID(the, id);  // the property replaces the object on top
+    the->scratch = *the->stack++;
     return &the->scratch;
 }
-}  // namespace
 
-zkSlotRecord CTarselMessageBenchAsync::FloorConvertToNox(zkMachineRecord* the)
+// The integer in a slot: read directly when the slot holds one; any other value
+// is the engine's to convert.
+long FloorInteger(zkMachineRecord* the, zkSlotRecord* slot)
 {
-    qwOverflow(the, -1, nullptr, 0);
-    --the->stack;
-    qwNull(the, the->stack);
-    zkSlotRecord result = zkPop(the);
-    if (GetType() != 1) return result;
-    qwVars(the, 3);
-    qwOverflow(the, -1, nullptr, 0);
-    --the->stack;
-    qwInteger(the, the->stack, GetType());
-    zkVar(the, 0) = zkPop(the);
-    qwOverflow(the, -1, nullptr, 0);
-    --the->stack;
-    qwInteger(the, the->stack, m_ID);
-    zkVar(the, 1) = zkPop(the);
-
-    qwOverflow(the, -1, nullptr, 0);
-    zkPush(the, zkArrayPrototype(the));
-    qwNewInstanceOf(the);
-    zkSlotRecord array = zkPop(the);
-    qwRemember(the, &array);
-    qwOverflow(the, -2, nullptr, 0);
-    --the->stack;
-    qwInteger(the, the->stack, static_cast<long>(m_Titles.size()));
-    FloorSet(the, array, qwID(the, "length"));
-    Floor::Utf8Buffer utf8;
-    for (std::size_t i = 0; i < m_Titles.size(); ++i) {
-        qwOverflow(the, -2, nullptr, 0);
-        const char* text = utf8.Encode(m_Titles[i]);
-        --the->stack;
-        qwString(the, the->stack, text);
-        FloorSet(the, array, static_cast<zkIndex>(i));
-    }
-    qwOverflow(the, -1, nullptr, 0);
-    zkPush(the, array);
-    qwForget(the, &array);
-    zkVar(the, 2) = zkPop(the);
-
-    qwOverflow(the, -5, nullptr, 0);
-    for (long i = 2; i >= 0; --i) zkPush(the, zkVar(the, i));
-    --the->stack;
-    qwInteger(the, the->stack, 3);
-    zkPush(the, zkGlobal(the));
-    qwNewID(the, qwID(the, "BenchAsync"));
-    result = zkPop(the);
-    return result;
+    return slot->kind == zkIntegerKind ? slot->value.integer : qwToInteger(the, slot);
 }
 
+}  // namespace
+
+// The script object, by the least engine calls: a value made once for each
+// argument and element, each name looked up once, room asked once, and nothing
+// remembered, since everything made is rooted on the stack or in the frame's
+// variables until the constructor holds it.
+zkSlotRecord CTarselMessageBenchAsync::FloorConvertToNox(zkMachineRecord* the)
+{
+    if (GetType() != 1) {
+        zkSlotRecord null;
+        qwNull(the, &null);  // the value of a type the class does not know: the engine's null
+        return null;
+    }
+    // The arguments are made first to last but pushed last to first: the type and
+    // ID wait, rooted, in two variables of the frame; the array, made last, is made
+    // on top, where it is pushed first.
+    qwVars(the, 2);
+    // The deepest point: three arguments, their count and the global object (the
+    // array, an element and the array again come to three).
+    qwOverflow(the, -5, nullptr, 0);
+    zkSlotRecord& type = the->frame[-2];
+    zkSlotRecord& id = the->frame[-3];
+    qwInteger(the, &type, GetType());  // argument: the type
+    qwInteger(the, &id, m_ID);         // argument: ID
+    *--the->stack = zkArrayPrototype(the);
+    qwNewInstanceOf(the);  // argument: a new array, on top while it is filled
+    --the->stack;
+    qwInteger(the, the->stack, static_cast<long>(m_Titles.size()));
+    FloorSetBelow(the, qwID(the, "length"));  // its "length" first, then each element
+    Floor::Utf8Buffer utf8;
+    zkIndex i = 0;
+    for (const std::wstring& title : m_Titles) {
+        const char* text = utf8.Encode(title);
+        qwString(the, --the->stack, text ? text : "");  // the element, as UTF-8
+        FloorSetBelow(the, i++);
+    }
+    *--the->stack = id;
+    *--the->stack = type;
+    qwInteger(the, --the->stack, 3);  // the argument count
+    *--the->stack = zkGlobal(the);
+    qwNewID(the, qwID(the, "BenchAsync"));  // the constructor, by its identifier
+    return *the->stack++;
+}
+
+// The message back, by the least engine calls: each name looked up once, each
+// property read once and converted by the engine only when it is not the
+// integer already, room asked once.
 void CTarselMessageBenchAsync::FloorConvertFromNox(zkMachineRecord* the, zkSlotRecord object)
 {
-    long type = qwToInteger(the, FloorGet(the, object, qwID(the, "msgType")));
+    qwOverflow(the, -2, nullptr, 0);  // the deepest point: the array and the array again
+    const long type = FloorInteger(the, FloorGet(the, object, qwID(the, "msgType")));
     static_cast<Tarsel::CTarselMessageTypes&>(*this) = Tarsel::CTarselMessageTypes(type);
     if (type != 1) return;
-    m_ID = qwToInteger(the, FloorGet(the, object, qwID(the, "ID")));
-    zkSlotRecord array = *FloorGet(the, object, qwID(the, "Titles"));
-    qwRemember(the, &array);
-    long length = qwToInteger(the, FloorGet(the, array, qwID(the, "length")));
+    m_ID = FloorInteger(the, FloorGet(the, object, qwID(the, "ID")));
+    *--the->stack = object;
+    qwGetID(the, qwID(the, "Titles"));  // the array, kept on top (rooted) while it is read
+    const long length = FloorInteger(the, FloorGet(the, *the->stack, qwID(the, "length")));
     m_Titles.clear();
     if (length > 0 && length <= zkMaxArrayLength) {
         m_Titles.reserve(static_cast<std::size_t>(std::min(length, 1024L)));
-        for (long i = 0; i < length; ++i)
-            Floor::DecodeUtf8(qwToString(the, FloorGet(the, array, i)), m_Titles.emplace_back());
+        for (long k = 0; k < length; ++k) {
+            const char* text = qwToString(the, FloorGet(the, *the->stack, k));  // each element's text
+            Floor::DecodeUtf8(text, m_Titles.emplace_back());
+        }
     }
-    qwForget(the, &array);
+    ++the->stack;
 }
 
 namespace {
@@ -422,12 +443,12 @@ struct OwnedBag {
 };
 using Clock = std::chrono::steady_clock;
 
-// range(0) titles "Track title n° <i>", or with range(1) > 0 one title of that
-// many characters cut from the same text.
-Bench MakeMessage(const benchmark::State& state)
+// `titles` titles "Track title n° <i>", or with `length` > 0 that many titles of
+// that many characters cut from the same text.
+Bench MakeMessage(long titles, long characters)
 {
-    const auto count = static_cast<std::size_t>(state.range(0));
-    const auto length = static_cast<std::size_t>(state.range(1));
+    const auto count = static_cast<std::size_t>(titles);
+    const auto length = static_cast<std::size_t>(characters);
     std::vector<std::wstring> list;
     if (length > 0) {
         std::wstring title;
@@ -498,7 +519,7 @@ bool SameBag(const Tarsel::CMessageInfo& a, const Tarsel::CMessageInfo& b)
 
 void BagRoundTrip(benchmark::State& state)
 {
-    const Bench m = MakeMessage(state);
+    const Bench m = MakeMessage(state.range(0), state.range(1));
     {
         OwnedBag generic, floor;
         std::string name;
@@ -531,11 +552,49 @@ void BagRoundTrip(benchmark::State& state)
         [] {});
 }
 
+// One script round trip, through the library or through the floor.
+struct ScriptPath {
+    zkSlotRecord (Bench::*toNox)(zkMachineRecord*);
+    void (Bench::*fromNox)(zkMachineRecord*, zkSlotRecord);
+};
+constexpr ScriptPath kGenericPath{&Bench::ConvertToNox, &Bench::ConvertFromNox};
+constexpr ScriptPath kFloorPath{&Bench::FloorConvertToNox, &Bench::FloorConvertFromNox};
+
+void RoundTrip(Host::Machine& machine, Bench& m, const ScriptPath& path, Bench& back)
+{
+    machine.Call([&] { (back.*path.fromNox)(machine.the(), (m.*path.toNox)(machine.the())); });
+}
+// The round trip that is timed, out of line so that an instruction profile can
+// take it alone (valgrind --tool=callgrind --toggle-collect='*TimedRoundTrip*').
+[[gnu::noinline]] void TimedRoundTrip(Host::Machine& machine, Bench& m, const ScriptPath& path)
+{
+    Bench back;
+    RoundTrip(machine, m, path, back);
+    benchmark::DoNotOptimize(back);
+}
+
+// The engine calls of one round trip, by function.
+Host::EngineCalls RoundTripCalls(Host::Machine& machine, Bench& m, const ScriptPath& path)
+{
+    Bench back;
+    machine.CountCalls(true);
+    RoundTrip(machine, m, path, back);
+    machine.CountCalls(false);
+    machine.Collect();
+    return machine.Calls();
+}
+
+Host::Machine& BenchMachine(Host::Machine& machine)
+{
+    machine.DefineConstructor("BenchAsync", {"msgType", "ID", "Titles"});
+    return machine;
+}
+
 void ScriptRoundTrip(benchmark::State& state)
 {
-    Bench m = MakeMessage(state);
+    Bench m = MakeMessage(state.range(0), state.range(1));
     Host::Machine machine;
-    machine.DefineConstructor("BenchAsync", {"msgType", "ID", "Titles"});
+    BenchMachine(machine);
     {
         Host::Value generic, floor;
         Bench a, b;
@@ -548,27 +607,31 @@ void ScriptRoundTrip(benchmark::State& state)
             b.FloorConvertFromNox(machine.the(), y);
         });
         machine.Collect();
-        if (!(generic == floor) || a.m_Titles != m.m_Titles || b.m_Titles != m.m_Titles)
+        auto same = [&](const Bench& x) { return x.GetType() == 1 && x.m_ID == m.m_ID && x.m_Titles == m.m_Titles; };
+        if (!(generic == floor) || !same(a) || !same(b))
             return state.SkipWithError("the floor's script object differs from the generic one");
     }
+    const Host::EngineCalls generic = RoundTripCalls(machine, m, kGenericPath);
+    const Host::EngineCalls floor = RoundTripCalls(machine, m, kFloorPath);
+    for (std::size_t f = 0; f < Host::kEngineFunctions; ++f) {
+        if (generic.count[f] > floor.count[f]) {
+            const std::string error = std::string("the library calls ") +
+                                      Host::NameOf(static_cast<Host::EngineFunction>(f)) + " more often than the floor";
+            return state.SkipWithError(error.c_str());
+        }
+    }
+    state.counters["engine_calls"] = static_cast<double>(generic.Total());
+    state.counters["floor_engine_calls"] = static_cast<double>(floor.Total());
     Paired(
         state,
-        [&] {
-            Bench back;
-            machine.Call([&] { back.ConvertFromNox(machine.the(), m.ConvertToNox(machine.the())); });
-            benchmark::DoNotOptimize(back);
-        },
-        [&] {
-            Bench back;
-            machine.Call([&] { back.FloorConvertFromNox(machine.the(), m.FloorConvertToNox(machine.the())); });
-            benchmark::DoNotOptimize(back);
-        },
+        [&] { TimedRoundTrip(machine, m, kGenericPath); },
+        [&] { TimedRoundTrip(machine, m, kFloorPath); },
         [&] { machine.Collect(); });
 }
 
 void Copy(benchmark::State& state)
 {
-    const Bench m = MakeMessage(state);
+    const Bench m = MakeMessage(state.range(0), state.range(1));
     Paired(
         state,
         [&] {
@@ -585,11 +648,56 @@ void Copy(benchmark::State& state)
         [] {});
 }
 
+// The cases: (titles, length) as MakeMessage takes them.
+constexpr std::pair<long, long> kCases[] = {
+    {0, 0},
+    {1, 0},
+    {10, 0},
+    {100, 0},
+    {1000, 0},
+    {10000, 0},
+    {100000, 0},
+    {1, 1 << 10},
+    {1, 1 << 20},
+};
+
 void Cases(benchmark::internal::Benchmark* b)
 {
     b->ArgNames({"titles", "length"});
-    b->Args({0, 0})->Args({1000, 0})->Args({100000, 0})->Args({1, 1 << 20});
+    for (auto [titles, length] : kCases) b->Args({titles, length});
     b->Unit(benchmark::kMicrosecond);
+}
+
+// The engine calls of one script round trip for each case, by function: the
+// library's, then the floor's.
+void PrintEngineCalls()
+{
+    std::vector<std::pair<Host::EngineCalls, Host::EngineCalls>> rows;
+    Host::EngineCalls any;
+    for (auto [titles, length] : kCases) {
+        Bench m = MakeMessage(titles, length);
+        Host::Machine machine;
+        BenchMachine(machine);
+        rows.emplace_back(RoundTripCalls(machine, m, kGenericPath), RoundTripCalls(machine, m, kFloorPath));
+        for (std::size_t f = 0; f < Host::kEngineFunctions; ++f)
+            any.count[f] += rows.back().first.count[f] + rows.back().second.count[f];
+    }
+    std::fprintf(stderr, "Engine calls per script round trip, library/floor:\n%-16s", "function");
+    for (auto [titles, length] : kCases)
+        std::fprintf(stderr, " %15s", (std::to_string(titles) + "x" + std::to_string(length)).c_str());
+    std::fprintf(stderr, "\n");
+    auto row = [&](const char* name, auto count) {
+        std::fprintf(stderr, "%-16s", name);
+        for (const auto& [generic, floor] : rows)
+            std::fprintf(
+                stderr, " %15s", (std::to_string(count(generic)) + "/" + std::to_string(count(floor))).c_str());
+        std::fprintf(stderr, "\n");
+    };
+    for (std::size_t f = 0; f < Host::kEngineFunctions; ++f)
+        if (any.count[f] > 0)
+            row(Host::NameOf(static_cast<Host::EngineFunction>(f)),
+                [f](const Host::EngineCalls& c) { return c.count[f]; });
+    row("all", [](const Host::EngineCalls& c) { return c.Total(); });
 }
 
 BENCHMARK(BagRoundTrip)->Name("Bag")->Apply(Cases);
@@ -607,6 +715,7 @@ int main(int argc, char** argv)
                                       : "as programs get it (no test hooks)");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    PrintEngineCalls();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -294,6 +294,37 @@ TEST_F(ScriptEngineTest, ValueSettersWriteTheirSlot)
     EXPECT_EQ(machine.Inspect(slot), Value(Null{}));
 }
 
+TEST_F(ScriptEngineTest, CountsCallsOfEachFunctionOnlyWhileAsked)
+{
+    using F = Host::EngineFunction;
+    auto someCalls = [&] {
+        zkSlotRecord slot{};
+        qwInteger(the, &slot, 1);
+        qwInteger(the, &slot, 2);
+        zkPush(the, zkArrayPrototype(the));
+        qwNewInstanceOf(the);
+        (void)qwToInteger(the, the->stack);
+        (void)zkPop(the);
+    };
+    someCalls();
+    EXPECT_EQ(machine.Calls().Total(), 0ul) << "off when the machine is made";
+
+    machine.CountCalls(true);
+    someCalls();
+    EXPECT_EQ(machine.Calls()[F::qwInteger], 2ul);
+    EXPECT_EQ(machine.Calls()[F::qwNewInstanceOf], 1ul);
+    EXPECT_EQ(machine.Calls()[F::qwToInteger], 1ul);
+    EXPECT_EQ(machine.Calls().Total(), 4ul);
+    EXPECT_STREQ(Host::NameOf(F::qwNewInstanceOf), "qwNewInstanceOf");
+    EXPECT_STREQ(Host::NameOf(F::qwForget), "qwForget");
+
+    machine.CountCalls(false);
+    someCalls();
+    EXPECT_EQ(machine.Calls().Total(), 4ul) << "kept, not counting on";
+    machine.CountCalls(true);
+    EXPECT_EQ(machine.Calls().Total(), 0ul) << "starts again from zero";
+}
+
 struct Conversion {
     Value value;
     long integer;
