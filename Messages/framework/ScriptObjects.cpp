@@ -36,9 +36,8 @@ template <class Self, class F> decltype(auto) VisitField(const FieldDesc& f, Sel
 // ---- Script objects -------------------------------------------------------------
 //
 // Every engine call below is one the script objects need: a value made, a name
-// looked up once per conversion, a property set or read, a value converted that
-// is not already of the kind asked for, the room for what is pushed asked once
-// for the deepest point. What a conversion makes stays rooted
+// looked up once per conversion, a property set or read, the room for what is
+// pushed asked once for the deepest point. What a conversion makes stays rooted
 // on the engine's stack (an array while it is filled or read, a result's object
 // while its properties are set, a request's last argument) or in the frame's
 // variables (a request's other arguments until they are pushed), so no slot of
@@ -66,33 +65,18 @@ private:
     std::size_t m_room = 0;
 };
 
-// A slot that already holds the kind asked for is read directly; any other value
-// is the engine's to convert.
-long ToInteger(zkMachineRecord* the, zkSlotRecord* s)
-{
-    return s->kind == zkIntegerKind ? s->value.integer : qwToInteger(the, s);
-}
-double ToNumber(zkMachineRecord* the, zkSlotRecord* s)
-{
-    return s->kind == zkNumberKind ? s->value.number : qwToNumber(the, s);
-}
-bool ToBoolean(zkMachineRecord* the, zkSlotRecord* s)
-{
-    return s->kind == zkBooleanKind ? s->value.boolean : qwToBoolean(the, s) != 0;
-}
-
 // Converts the value in the scratch slot into a member.
-void Convert(zkMachineRecord* the, zkSlotRecord* s, long& v) { v = ToInteger(the, s); }
+void Convert(zkMachineRecord* the, zkSlotRecord* s, long& v) { v = qwToInteger(the, s); }
 void Convert(zkMachineRecord* the, zkSlotRecord* s, unsigned long& v)
 {
-    v = static_cast<unsigned long>(ToInteger(the, s));
+    v = static_cast<unsigned long>(qwToInteger(the, s));
 }
-void Convert(zkMachineRecord* the, zkSlotRecord* s, bool& v) { v = ToBoolean(the, s); }
-void Convert(zkMachineRecord* the, zkSlotRecord* s, double& v) { v = ToNumber(the, s); }
+void Convert(zkMachineRecord* the, zkSlotRecord* s, bool& v) { v = qwToBoolean(the, s) != 0; }
+void Convert(zkMachineRecord* the, zkSlotRecord* s, double& v) { v = qwToNumber(the, s); }
 void Convert(zkMachineRecord* the, zkSlotRecord* s, float& v)
 {
     // Out of single precision's range: infinity, as the hardware rounds, never undefined.
-    double d = ToNumber(the, s);
+    double d = qwToNumber(the, s);
     v = std::isnan(d) ? NAN : d > FLT_MAX ? INFINITY : d < -FLT_MAX ? -INFINITY : static_cast<float>(d);
 }
 void Convert(zkMachineRecord* the, zkSlotRecord* s, std::string& v)

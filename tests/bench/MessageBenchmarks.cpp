@@ -348,13 +348,6 @@ zkSlotRecord* FloorGet(zkMachineRecord* the, const zkSlotRecord& object, zkIndex
     return &the->scratch;
 }
 
-// The integer in a slot: read directly when the slot holds one; any other value
-// is the engine's to convert.
-long FloorInteger(zkMachineRecord* the, zkSlotRecord* slot)
-{
-    return slot->kind == zkIntegerKind ? slot->value.integer : qwToInteger(the, slot);
-}
-
 }  // namespace
 
 // The script object, by the least engine calls: a value made once for each
@@ -400,18 +393,17 @@ zkSlotRecord CTarselMessageBenchAsync::FloorConvertToNox(zkMachineRecord* the)
 }
 
 // The message back, by the least engine calls: each name looked up once, each
-// property read once and converted by the engine only when it is not the
-// integer already, room asked once.
+// property read and converted once, room asked once.
 void CTarselMessageBenchAsync::FloorConvertFromNox(zkMachineRecord* the, zkSlotRecord object)
 {
     qwOverflow(the, -2, nullptr, 0);  // the deepest point: the array and the array again
-    const long type = FloorInteger(the, FloorGet(the, object, qwID(the, "msgType")));
+    const long type = qwToInteger(the, FloorGet(the, object, qwID(the, "msgType")));
     static_cast<Tarsel::CTarselMessageTypes&>(*this) = Tarsel::CTarselMessageTypes(type);
     if (type != 1) return;
-    m_ID = FloorInteger(the, FloorGet(the, object, qwID(the, "ID")));
+    m_ID = qwToInteger(the, FloorGet(the, object, qwID(the, "ID")));
     *--the->stack = object;
     qwGetID(the, qwID(the, "Titles"));  // the array, kept on top (rooted) while it is read
-    const long length = FloorInteger(the, FloorGet(the, *the->stack, qwID(the, "length")));
+    const long length = qwToInteger(the, FloorGet(the, *the->stack, qwID(the, "length")));
     m_Titles.clear();
     if (length > 0 && length <= zkMaxArrayLength) {
         m_Titles.reserve(static_cast<std::size_t>(std::min(length, 1024L)));
