@@ -177,6 +177,40 @@ template <class M> M ThroughBag(const M& m)
     return back;
 }
 
+// The HRESULT of SetMessageInfo on `m` from a bag that `fill` fills.
+template <class M, class Fill> long ReadBag(M& m, Fill&& fill)
+{
+    OwnedBag bag;
+    fill(bag.info);
+    return m.SetMessageInfo(bag.info);
+}
+
+// GetMessageInfo's HRESULT.
+inline long BagResult(const Tarsel::CTarselMessage& m)
+{
+    OwnedBag bag;
+    std::string name;
+    return m.GetMessageInfo(bag.info, name);
+}
+
+// GetMessageInfo of `m` while the `nth` task allocation fails: its HRESULT, and
+// the entries the bag holds afterwards. Nothing may leak.
+template <class M> long WriteFailingAt(const M& m, long nth, std::vector<BagEntry>& entries)
+{
+    const long before = Platform::TaskMemory::LiveBlocks();
+    long hr;
+    {
+        OwnedBag bag;
+        std::string name;
+        Platform::TaskMemory::FailAllocation(nth);
+        hr = m.GetMessageInfo(bag.info, name);
+        Platform::TaskMemory::FailAllocation(0);
+        entries = Entries(bag.info);
+    }
+    EXPECT_EQ(Platform::TaskMemory::LiveBlocks(), before) << "leaked task memory";
+    return hr;
+}
+
 // A copy made through CopyTo, owned by the caller as a receiver owns it.
 template <class M> std::unique_ptr<M> CopiedTo(const M& m)
 {
@@ -192,6 +226,14 @@ template <class R> R ResultOfType(long type, long code = 0, std::string text = "
     r.SetResult(code);
     r.SetResultString(std::move(text));
     return r;
+}
+
+// A result built from its request as the receiver builds it, the request holding
+// `type` (also a type no constructor of the request offers).
+template <class R, class Q> R AnswerTo(long type)
+{
+    Q request = Retyped(Q(), type);
+    return R(request);
 }
 
 // The script side of a message, reached without knowing its class.

@@ -1,5 +1,4 @@
 // Collection, linkage and burn-count requests and their results.
-#include "ImportsTestSupport.h"
 #include "MessageTestDriver.h"
 
 #include "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicManageBurnCountsSync.h"
@@ -10,7 +9,6 @@
 #include <type_traits>
 
 using namespace TestDriver;
-using namespace ImportsTest;
 
 namespace {
 
@@ -140,8 +138,8 @@ TEST(LibraryCollectionsLinkagesBurnCounts, CollectionsRequestAccessorsAndReads)
     EXPECT_EQ(four.GetObjectIDs(), std::vector<long>{8});
     EXPECT_EQ(four.GetTag(), 99);
     EXPECT_EQ(four.GetCollectionID(), 31);
-    EXPECT_TRUE(ThrowsFrom([] { Collections(Collections::Type2, L"d").GetSize(); },
-                           L"Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicManageCollectionsSync.cpp"));
+    ExpectThrownFrom(L"Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicManageCollectionsSync.cpp",
+                     [] { Collections(Collections::Type2, L"d").GetSize(); });
 
     // A script array replaces the objects; a bag's are appended.
     FromScript(four, Plain({{"msgType", 4}, {"CollectionID", 3}, {"ObjectIDs", Array({5, 6})}, {"Tag", 1}}));
@@ -350,8 +348,8 @@ TEST(LibraryCollectionsLinkagesBurnCounts, BurnCounts)
     RunCases(cases, kConstructors);
     EXPECT_EQ(Retyped(BurnCounts(BurnCounts::Type1, "h"), 9).GetHash(), "h");
     EXPECT_EQ(BurnCounts(BurnCounts::Type2, "h", 4).GetCount(), 4);
-    EXPECT_TRUE(ThrowsFrom([] { BurnCounts(BurnCounts::Type3, "h").GetCount(); },
-                           L"Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicManageBurnCountsSync.cpp"));
+    ExpectThrownFrom(L"Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicManageBurnCountsSync.cpp",
+                     [] { BurnCounts(BurnCounts::Type3, "h").GetCount(); });
 
     const std::string resultTag = "LibraryAppLogicManageBurnCountsSyncResultByType";
     const Case<BurnCountsResult> results[] = {

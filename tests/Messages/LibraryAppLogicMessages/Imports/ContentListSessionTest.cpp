@@ -1,5 +1,4 @@
 // Content-list session request and its result.
-#include "ImportsTestSupport.h"
 #include "MessageTestDriver.h"
 
 #include "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicOperateContentListSessionSync.h"
@@ -7,7 +6,6 @@
 #include <type_traits>
 
 using namespace TestDriver;
-using namespace ImportsTest;
 
 namespace {
 
@@ -89,7 +87,7 @@ TEST(LibraryContentListSession, RequestAccessorsAndReads)
     EXPECT_EQ(two.GetSessionID(), 7);
     EXPECT_EQ(two.GetChunkSize(), 100);
     EXPECT_EQ(M(M::Type3, 8).GetSessionID(), 8);
-    EXPECT_TRUE(ThrowsFrom([] { M(M::Type3, 8).GetChunkSize(); }, kSource));
+    ExpectThrownFrom(kSource, [] { M(M::Type3, 8).GetChunkSize(); });
     EXPECT_EQ(BagResult(M()), S_OK);
 
     M m(M::Type3, 8);
@@ -156,7 +154,7 @@ TEST(LibraryContentListSession, ResultHandsOutCopiesAndReplacesFromScript)
 
     FromScript(r, Plain({{"msgType", 2}, {"Result", 0}, {"ResultString", ""}, {"ObjectIDs", Array({9})}}));
     EXPECT_EQ(r.GetObjectIDs(), std::vector<long>{9});
-    EXPECT_TRUE(ThrowsFrom([] { ResultOfType<R>(1).PushObjectIDs(1); }, kSource));
+    ExpectThrownFrom(kSource, [] { ResultOfType<R>(1).PushObjectIDs(1); });
 }
 
 }  // namespace

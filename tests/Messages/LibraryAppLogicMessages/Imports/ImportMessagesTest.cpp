@@ -1,5 +1,4 @@
 // Content-item import, file import and jukebox database import messages.
-#include "ImportsTestSupport.h"
 #include "MessageTestDriver.h"
 
 #include "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicImportContentItemsSync.h"
@@ -10,7 +9,6 @@
 #include <type_traits>
 
 using namespace TestDriver;
-using namespace ImportsTest;
 
 namespace {
 
@@ -329,10 +327,10 @@ TEST(LibraryImportMessages, FileRequestGettersAndAppenders)
     EXPECT_EQ(list.GetFiles(), (std::vector<std::wstring>{L"a", L"b"}));
     EXPECT_EQ(list.GetParents(), (std::vector<long>{1, 2}));
 
-    EXPECT_TRUE(ThrowsFrom([] { File(File::Type1, L"f").GetFiles(); },
-                           L"Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicImportFileSync.cpp"));
-    EXPECT_TRUE(ThrowsFrom([] { File(File::Type2).PushParents(3); },
-                           L"Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicImportFileSync.cpp"));
+    ExpectThrownFrom(L"Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicImportFileSync.cpp",
+                     [] { File(File::Type1, L"f").GetFiles(); });
+    ExpectThrownFrom(L"Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicImportFileSync.cpp",
+                     [] { File(File::Type2).PushParents(3); });
 }
 
 // A script array with a length no vector can hold reads as empty and reads no element.
@@ -461,8 +459,8 @@ TEST(LibraryImportMessages, FileResultReadsThroughItsAccessorsForTheirTypesOnly)
     FromScript(r, Plain({{"msgType", 5}, {"Result", 2}, {"ResultString", "five"}, {"Tag", 4}}));
     EXPECT_EQ(r.GetResult(), 2);
     EXPECT_EQ(r.GetResultString(), "five");
-    EXPECT_TRUE(ThrowsFrom([&] { r.SetScanInProgress(false); },
-                           L"Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicImportFileSync.cpp"));
+    ExpectThrownFrom(L"Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicImportFileSync.cpp",
+                     [&] { r.SetScanInProgress(false); });
 }
 
 TEST(LibraryImportMessages, MelodeckDatabase)

@@ -1,5 +1,4 @@
 // Metadata update and user-interface interaction notices.
-#include "ImportsTestSupport.h"
 #include "MessageTestDriver.h"
 
 #include "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicUIInteractionAsync.h"
@@ -9,7 +8,6 @@
 #include <type_traits>
 
 using namespace TestDriver;
-using namespace ImportsTest;
 
 namespace {
 
@@ -135,9 +133,8 @@ TEST(LibraryMetadataInteraction, MetadataUpdateAccessorsCopiesAndReads)
     EXPECT_EQ(one.GetPropertyIDs(), std::vector<long>{1});
     EXPECT_EQ(one.GetStringValues(), std::vector<std::wstring>{L"a"});
     EXPECT_EQ(one.GetLongValues(), std::vector<long>{2});
-    EXPECT_TRUE(
-        ThrowsFrom([&] { one.PushFilePaths(L"f"); },
-                   L"Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicUpdateObjectListMetadataAsync.cpp"));
+    ExpectThrownFrom(L"Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicUpdateObjectListMetadataAsync.cpp",
+                     [&] { one.PushFilePaths(L"f"); });
     Update two(Update::Type2, 0);
     two.PushFilePaths(L"f");
     EXPECT_EQ(two.GetFilePaths(), std::vector<std::wstring>{L"f"});

@@ -1,5 +1,4 @@
 // Playlist and collection listing, and the playlist change notice.
-#include "ImportsTestSupport.h"
 #include "MessageTestDriver.h"
 
 #include "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicListPlaylistsAndCollectionsSync.h"
@@ -8,7 +7,6 @@
 #include <type_traits>
 
 using namespace TestDriver;
-using namespace ImportsTest;
 
 namespace {
 
@@ -135,9 +133,9 @@ TEST(LibraryPlaylistListing, ResultNamesWorkForEveryType)
     r.SetNames({L"b", L"c"});
     r.PushNames(L"d");
     EXPECT_EQ(r.GetNames(), (std::vector<std::wstring>{L"b", L"c", L"d"}));
-    EXPECT_TRUE(ThrowsFrom(
-        [] { ResultOfType<ListResult>(1).GetCollectionIDs(); },
-        L"Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicListPlaylistsAndCollectionsSync.cpp"));
+    ExpectThrownFrom(
+        L"Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicListPlaylistsAndCollectionsSync.cpp",
+        [] { ResultOfType<ListResult>(1).GetCollectionIDs(); });
 
     // Arrays from a script object replace the lists.
     ListResult one = ResultOfType<ListResult>(1);
@@ -191,9 +189,8 @@ TEST(LibraryPlaylistListing, ChangeNoticeAccessorsAndScriptReads)
 {
     EXPECT_EQ(Retyped(Notice(Notice::Type1, 12), 9).GetPlaylistID(), 12);
     EXPECT_EQ(Notice(Notice::Type3, 1, L"n").GetName(), L"n");
-    EXPECT_TRUE(
-        ThrowsFrom([] { Notice(Notice::Type1, 1).GetName(); },
-                   L"Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicPlaylistChangeNotifyAsync.cpp"));
+    ExpectThrownFrom(L"Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicPlaylistChangeNotifyAsync.cpp",
+                     [] { Notice(Notice::Type1, 1).GetName(); });
 
     Notice m;
     FromScript(m, Plain({{"msgType", 3}, {"PlaylistID", 7}, {"Name", "neu"}}));

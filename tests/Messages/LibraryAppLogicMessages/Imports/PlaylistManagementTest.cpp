@@ -1,5 +1,4 @@
 // Playlist management request and its result.
-#include "ImportsTestSupport.h"
 #include "MessageTestDriver.h"
 
 #include "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicManagePlaylistsSync.h"
@@ -8,7 +7,6 @@
 #include <type_traits>
 
 using namespace TestDriver;
-using namespace ImportsTest;
 
 namespace {
 
@@ -243,8 +241,8 @@ TEST(LibraryPlaylistManagement, RequestGettersAndAppenders)
     EXPECT_EQ(M(M::Type11, 9, L"f").GetFilePath(), L"f");
     EXPECT_EQ(M(M::Type2, 1, L"x").GetName(), L"x");
 
-    EXPECT_TRUE(ThrowsFrom([] { M(M::Type1, L"n").GetPlaylistID(); }, kSource));
-    EXPECT_TRUE(ThrowsFrom([] { M(M::Type2, 1, L"x").PushStrings(L"s"); }, kSource));
+    ExpectThrownFrom(kSource, [] { M(M::Type1, L"n").GetPlaylistID(); });
+    ExpectThrownFrom(kSource, [] { M(M::Type2, 1, L"x").PushStrings(L"s"); });
 }
 
 // A script array replaces the list; a bag's list is appended to it.
@@ -460,7 +458,7 @@ TEST(LibraryPlaylistManagement, ResultAccessorsReachTheFieldsAndCopyFromTheCalle
     EXPECT_EQ(ten.GetEntryIDs(), (std::vector<long>{1, 2, 3}));
     EXPECT_EQ(entries, (std::vector<long>{1, 2}));
 
-    EXPECT_TRUE(ThrowsFrom([] { ResultOfType<R>(11).GetName(); }, kSource));
+    ExpectThrownFrom(kSource, [] { ResultOfType<R>(11).GetName(); });
 }
 
 TEST(LibraryPlaylistManagement, ResultFromScriptReadsResultAndOnlyTheTypesFields)

@@ -1,5 +1,4 @@
 // Rating synchronisation request and result, and the licence refresh notice.
-#include "ImportsTestSupport.h"
 #include "MessageTestDriver.h"
 
 #include "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicRefreshObjectLicensesAsync.h"
@@ -8,7 +7,6 @@
 #include <type_traits>
 
 using namespace TestDriver;
-using namespace ImportsTest;
 
 namespace {
 
@@ -128,8 +126,8 @@ TEST(LibraryRatingsLicenses, RatingsRequestAccessorsAndReads)
     EXPECT_EQ(two.GetMeridanIDs(), std::vector<std::wstring>{L"a"});
     EXPECT_EQ(two.GetMoodLogicIDs(), std::vector<std::wstring>{L"b"});
     EXPECT_EQ(two.GetGracenoteIDs(), std::vector<std::wstring>{L"c"});
-    EXPECT_TRUE(ThrowsFrom([&] { two.PushObjectIDs(1); },
-                           L"Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicSyncRatingsSync.cpp"));
+    ExpectThrownFrom(L"Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicSyncRatingsSync.cpp",
+                     [&] { two.PushObjectIDs(1); });
 
     // An array of length 0 empties the list; another type reads "msgType" alone.
     Ratings one(Ratings::Type1, {1, 2}, {3}, {4});
@@ -233,9 +231,8 @@ TEST(LibraryRatingsLicenses, LicenceRefresh)
     Licenses one(Licenses::Type1);
     one.PushObjectIDs(4);
     EXPECT_EQ(one.GetObjectIDs(), std::vector<long>{4});
-    EXPECT_TRUE(
-        ThrowsFrom([] { Licenses(Licenses::Type2, 6).GetObjectIDs(); },
-                   L"Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicRefreshObjectLicensesAsync.cpp"));
+    ExpectThrownFrom(L"Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicRefreshObjectLicensesAsync.cpp",
+                     [] { Licenses(Licenses::Type2, 6).GetObjectIDs(); });
 
     // A type-2 bag without a single long under key 11 fails.
     OwnedBag bag;
