@@ -4,7 +4,7 @@
 // written by hand in each table, never taken from the production descriptors.
 #pragma once
 
-#include "MessageCatalogue.h"
+#include "MessageClassList.h"
 #include "Messages/framework/MessageInfo.h"
 #include "Messages/framework/TarselException.h"
 #include "Messages/framework/TarselMessage.h"
@@ -237,8 +237,8 @@ template <class R, class Q> R AnswerTo(long type)
 }
 
 // The script side of a message, reached without knowing its class.
-using Catalogue::OpsOf;
-using Catalogue::ScriptOps;
+using ClassList::OpsOf;
+using ClassList::ScriptOps;
 
 // Runs the script conversion of `m` in a fresh engine that knows `constructors`.
 Host::Value ToScript(const ScriptOps& ops, Tarsel::CTarselMessage& m, const std::vector<std::string>& constructors);

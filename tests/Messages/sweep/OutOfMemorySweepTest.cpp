@@ -10,7 +10,7 @@
 // own: a strict chain of entries, records column by column from key 100, no
 // script conversion and a CopyTo that makes no copy.
 #include "FailingNew.h"
-#include "MessageCatalogue.h"
+#include "MessageClassList.h"
 #include "MessageTestDriver.h"
 
 #include "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseGetMelodeckAdapterContent.h"
@@ -36,7 +36,7 @@ constexpr long kMaxSteps = 100000;
 using MessagePtr = std::unique_ptr<Tarsel::CTarselMessage>;
 
 // A message of the class with its type set through key 0, as a receiver sets it.
-MessagePtr OfType(const Catalogue::Class& c, long type)
+MessagePtr OfType(const ClassList::Class& c, long type)
 {
     MessagePtr m(c.ops.fresh());
     OwnedBag bag;
@@ -81,7 +81,7 @@ const Offer kListOffers[] = {
 // swept also allocate for the elements. The bag shows the fields the type
 // carries; an offered entry goes first, since a read takes the first entry
 // with its key.
-MessagePtr Filled(const Catalogue::Class& c, long type)
+MessagePtr Filled(const ClassList::Class& c, long type)
 {
     MessagePtr m = OfType(c, type);
     for (const BagEntry& e : BagOf(*m)) {
@@ -269,7 +269,7 @@ struct AdapterFill {
 };
 
 // Types the class does not carry write keys 0 (and 1 and 2 for a result) alone.
-AdapterFill Bare(const Catalogue::Class& c, long type)
+AdapterFill Bare(const ClassList::Class& c, long type)
 {
     MessagePtr m = OfType(c, type);
     if (dynamic_cast<Tarsel::CTarselMessageResultTypes*>(m.get()))
@@ -277,7 +277,7 @@ AdapterFill Bare(const Catalogue::Class& c, long type)
     return {std::move(m), {Long(0, type)}};
 }
 
-AdapterFill FillContent(const Catalogue::Class& c, long type)
+AdapterFill FillContent(const ClassList::Class& c, long type)
 {
     if (type != Content::Type1) return Bare(c, type);
     using P = Tarsel::_EDbContentProperty;
@@ -285,7 +285,7 @@ AdapterFill FillContent(const Catalogue::Class& c, long type)
             {Long(0, 1), Vector(100, VT_I4, {7, 8}), Vector(101, VT_I4, {3, 5})}};
 }
 
-AdapterFill FillContentResult(const Catalogue::Class& c, long type)
+AdapterFill FillContentResult(const ClassList::Class& c, long type)
 {
     if (type != Content::Type1) return Bare(c, type);
     Content request(Content::Type1, {}, {});
@@ -313,7 +313,7 @@ AdapterFill FillContentResult(const Catalogue::Class& c, long type)
              Vector(112, VT_BSTR, {"g1", "g2"})}};
 }
 
-AdapterFill FillSession(const Catalogue::Class& c, long type)
+AdapterFill FillSession(const ClassList::Class& c, long type)
 {
     switch (type) {
     case Session::Type1:
@@ -338,7 +338,7 @@ AdapterFill FillSession(const Catalogue::Class& c, long type)
     }
 }
 
-AdapterFill FillSessionResult(const Catalogue::Class& c, long type)
+AdapterFill FillSessionResult(const ClassList::Class& c, long type)
 {
     if (type < Session::Type1 || type > Session::Type3) return Bare(c, type);
     Session typed;  // a request of the type, which the result takes
@@ -398,7 +398,7 @@ void ExpectSessionInStep(const Tarsel::CTarselMessage& m)
 }
 
 struct AdapterRules {
-    AdapterFill (*fill)(const Catalogue::Class&, long type);
+    AdapterFill (*fill)(const ClassList::Class&, long type);
     void (*expectInStep)(const Tarsel::CTarselMessage&);
 };
 const std::map<std::string, AdapterRules>& Adapters()
@@ -421,10 +421,10 @@ long g_failedRuns[2] = {};
 // The message a failed call left must still work: a copy of it writes its bag,
 // it converts to a script object, and it can be destroyed; an adapter message
 // holds its records and their columns in step.
-void ExpectUsable(const Catalogue::Class& c, Tarsel::CTarselMessage& m, const std::vector<BagEntry>& bag,
+void ExpectUsable(const ClassList::Class& c, Tarsel::CTarselMessage& m, const std::vector<BagEntry>& bag,
                   Host::Machine& machine)
 {
-    if (c.kind == Catalogue::Kind::Adapter) {
+    if (c.kind == ClassList::Kind::Adapter) {
         Adapters().at(c.name).expectInStep(m);
         return;
     }
@@ -437,10 +437,10 @@ void ExpectUsable(const Catalogue::Class& c, Tarsel::CTarselMessage& m, const st
     machine.Collect();
 }
 
-void SweepType(const Catalogue::Class& c, long type, Memory memory, Host::Machine& machine)
+void SweepType(const ClassList::Class& c, long type, Memory memory, Host::Machine& machine)
 {
     SCOPED_TRACE("type " + std::to_string(type));
-    const bool adapter = c.kind == Catalogue::Kind::Adapter;
+    const bool adapter = c.kind == ClassList::Kind::Adapter;
     MessagePtr m;
     if (adapter) {
         AdapterFill fill = Adapters().at(c.name).fill(c, type);
@@ -589,12 +589,12 @@ void SweepType(const Catalogue::Class& c, long type, Memory memory, Host::Machin
 void SweepEveryClass(Memory memory)
 {
     // A sweep that finds nothing proves nothing: the library has hundreds.
-    ASSERT_GT(Catalogue::Classes().size(), 300u);
+    ASSERT_GT(ClassList::Classes().size(), 300u);
     g_longestCall = 0;
     Host::Machine machine;
-    for (const std::string& constructor : Catalogue::Constructors()) machine.DefineConstructor(constructor);
+    for (const std::string& constructor : ClassList::Constructors()) machine.DefineConstructor(constructor);
     std::set<std::string> names;
-    for (const Catalogue::Class& c : Catalogue::Classes()) {
+    for (const ClassList::Class& c : ClassList::Classes()) {
         SCOPED_TRACE(c.name);
         EXPECT_TRUE(names.insert(c.name).second) << "declared twice";
         for (std::size_t i = 0; i < c.typeCount && !::testing::Test::HasFailure(); ++i)
@@ -606,11 +606,11 @@ void SweepEveryClass(Memory memory)
     ::testing::Test::RecordProperty("longest_call", std::to_string(g_longestCall));
 }
 
-TEST(MessageCatalogue, FindsTheJukeboxAdapterClassesAsAdapters)
+TEST(MessageClassList, FindsTheJukeboxAdapterClassesAsAdapters)
 {
     std::set<std::string> adapters;
-    for (const Catalogue::Class& c : Catalogue::Classes()) {
-        if (c.kind != Catalogue::Kind::Adapter) continue;
+    for (const ClassList::Class& c : ClassList::Classes()) {
+        if (c.kind != ClassList::Kind::Adapter) continue;
         adapters.insert(c.name);
         EXPECT_EQ(c.ops.toNox, nullptr) << c.name;
         EXPECT_EQ(c.ops.fromNox, nullptr) << c.name;

@@ -1,4 +1,4 @@
-// The message catalogue: every message class of the library, found in its
+// The class list: every message class of the library, found in its
 // headers and sources when the project is configured, with the type numbers of
 // its header and the script side of the class, for tests that run over every
 // class without naming them.
@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace Catalogue {
+namespace ClassList {
 
 // The script side of a message, reached without knowing its class: its two
 // conversions, which are not virtual, and a way to make a fresh one.
@@ -69,4 +69,4 @@ const std::vector<std::string>& Constructors();
 // script objects give their properties.
 const std::vector<const char*>& FieldNames();
 
-}  // namespace Catalogue
+}  // namespace ClassList
