@@ -11,8 +11,7 @@ TSL_LAYOUT(CTarselMessageConversionTrackQueryAudioInfo)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), StreamIndex, MediaID),
     };
-    static constexpr MessageDescriptor descriptor{
-        "ConversionTrackQueryAudioInfo", fields, rows, BagAnyType};
+    static constexpr MessageDescriptor descriptor{"ConversionTrackQueryAudioInfo", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageConversionTrackQueryAudioInfoResult)

@@ -21,8 +21,7 @@ TSL_LAYOUT(CTarselMessageConversionTrackQueryStatusResult)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), Status),
     };
-    static constexpr MessageDescriptor descriptor{
-        "ConversionTrackQueryStatusResultByType", fields, rows, BagAnyType};
+    static constexpr MessageDescriptor descriptor{"ConversionTrackQueryStatusResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageConversionTrackQueryStatus::CTarselMessageConversionTrackQueryStatus(

@@ -11,8 +11,7 @@ TSL_LAYOUT(CTarselMessageConversionTrackQueryVideoInfo)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), StreamIndex, MediaID),
     };
-    static constexpr MessageDescriptor descriptor{
-        "ConversionTrackQueryVideoInfo", fields, rows, BagAnyType};
+    static constexpr MessageDescriptor descriptor{"ConversionTrackQueryVideoInfo", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageConversionTrackQueryVideoInfoResult)

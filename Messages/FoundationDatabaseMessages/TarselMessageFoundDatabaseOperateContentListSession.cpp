@@ -31,10 +31,7 @@ TSL_LAYOUT(CTarselMessageFoundDatabaseOperateContentListSession)
                 Order_PropertyId,
                 Order_OrderType),
     };
-    static constexpr MessageDescriptor descriptor{"FoundDatabaseOperateContentListSession",
-                                                  fields,
-                                                  rows,
-                                                  BagAnyType};
+    static constexpr MessageDescriptor descriptor{"FoundDatabaseOperateContentListSession", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageFoundDatabaseOperateContentListSessionResult)

@@ -13,8 +13,7 @@ TSL_LAYOUT(CTarselMessageFoundPlaybackQueryAudioInfo)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), StreamIndex, MediaID),
     };
-    static constexpr MessageDescriptor descriptor{
-        "FoundPlaybackQueryAudioInfo", fields, rows, BagAnyType};
+    static constexpr MessageDescriptor descriptor{"FoundPlaybackQueryAudioInfo", fields, rows, BagAnyType};
 };
 
 // The bag carries every field whatever the type; the script side knows type 1.
@@ -31,8 +30,7 @@ TSL_LAYOUT(CTarselMessageFoundPlaybackQueryAudioInfoResult)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), Codec, Bitrate, SampleRate, NumChannels, BitsPerSample, Description),
     };
-    static constexpr MessageDescriptor descriptor{
-        "FoundPlaybackQueryAudioInfoResultByType", fields, rows, BagAnyType};
+    static constexpr MessageDescriptor descriptor{"FoundPlaybackQueryAudioInfoResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageFoundPlaybackQueryAudioInfo::CTarselMessageFoundPlaybackQueryAudioInfo(

@@ -29,8 +29,7 @@ TSL_LAYOUT(CTarselMessageFoundPlaybackQueryMediaInfoResult)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), NumAudioStreams, NumVideoStreams, NumSubtitleStreams, Size, IsLocal, Duration, Format),
     };
-    static constexpr MessageDescriptor descriptor{
-        "FoundPlaybackQueryMediaInfoResultByType", fields, rows, BagAnyType};
+    static constexpr MessageDescriptor descriptor{"FoundPlaybackQueryMediaInfoResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageFoundPlaybackQueryMediaInfo::CTarselMessageFoundPlaybackQueryMediaInfo(

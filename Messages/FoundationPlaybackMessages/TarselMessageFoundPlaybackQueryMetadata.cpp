@@ -11,8 +11,7 @@ TSL_LAYOUT(CTarselMessageFoundPlaybackQueryMetadata)
     static constexpr TypeRow rows[] = {
         TSL_ROW((TSL_TYPES(1, 6)), Label, MediaID),
     };
-    static constexpr MessageDescriptor descriptor{
-        "FoundPlaybackQueryMetadata", fields, rows, BagAnyType};
+    static constexpr MessageDescriptor descriptor{"FoundPlaybackQueryMetadata", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageFoundPlaybackQueryMetadataResult)

@@ -11,8 +11,7 @@ TSL_LAYOUT(CTarselMessageFoundPlaybackQueryPermissionsInfo)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1, 2), PermissionType, MediaID),
     };
-    static constexpr MessageDescriptor descriptor{
-        "FoundPlaybackQueryPermissionsInfo", fields, rows, BagAnyType};
+    static constexpr MessageDescriptor descriptor{"FoundPlaybackQueryPermissionsInfo", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageFoundPlaybackQueryPermissionsInfoResult)

@@ -13,8 +13,7 @@ TSL_LAYOUT(CTarselMessageFoundPlaybackQuerySubtitleInfo)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), StreamIndex, MediaID),
     };
-    static constexpr MessageDescriptor descriptor{
-        "FoundPlaybackQuerySubtitleInfo", fields, rows, BagAnyType};
+    static constexpr MessageDescriptor descriptor{"FoundPlaybackQuerySubtitleInfo", fields, rows, BagAnyType};
 };
 
 // The bag carries the description whatever the type; the script side knows type 1.

@@ -13,8 +13,7 @@ TSL_LAYOUT(CTarselMessageFoundPlaybackQueryVideoInfo)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), StreamIndex, MediaID),
     };
-    static constexpr MessageDescriptor descriptor{
-        "FoundPlaybackQueryVideoInfo", fields, rows, BagAnyType};
+    static constexpr MessageDescriptor descriptor{"FoundPlaybackQueryVideoInfo", fields, rows, BagAnyType};
 };
 
 // The bag carries every field whatever the type; the script side knows type 1.
@@ -30,8 +29,7 @@ TSL_LAYOUT(CTarselMessageFoundPlaybackQueryVideoInfoResult)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), Width, Height, FrameRate, Codec, Description),
     };
-    static constexpr MessageDescriptor descriptor{
-        "FoundPlaybackQueryVideoInfoResultByType", fields, rows, BagAnyType};
+    static constexpr MessageDescriptor descriptor{"FoundPlaybackQueryVideoInfoResultByType", fields, rows, BagAnyType};
 };
 
 CTarselMessageFoundPlaybackQueryVideoInfo::CTarselMessageFoundPlaybackQueryVideoInfo(

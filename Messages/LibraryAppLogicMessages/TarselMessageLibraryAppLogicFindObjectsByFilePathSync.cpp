@@ -10,8 +10,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicFindObjectsByFilePathSync)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), FilePaths),
     };
-    static constexpr MessageDescriptor descriptor{
-        "LibraryAppLogicFindObjectsByFilePathSync", fields, rows, BagAnyType};
+    static constexpr MessageDescriptor descriptor{"LibraryAppLogicFindObjectsByFilePathSync", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicFindObjectsByFilePathSyncResult)

@@ -12,8 +12,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicGetFlatViewMetadataSync)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), ViewID, Index, PropertyIDs),
     };
-    static constexpr MessageDescriptor descriptor{
-        "LibraryAppLogicGetFlatViewMetadataSync", fields, rows, BagAnyType};
+    static constexpr MessageDescriptor descriptor{"LibraryAppLogicGetFlatViewMetadataSync", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult)

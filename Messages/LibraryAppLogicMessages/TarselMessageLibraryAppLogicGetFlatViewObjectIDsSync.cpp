@@ -10,8 +10,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSync)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), ViewID),
     };
-    static constexpr MessageDescriptor descriptor{
-        "LibraryAppLogicGetFlatViewObjectIDsSync", fields, rows, BagAnyType};
+    static constexpr MessageDescriptor descriptor{"LibraryAppLogicGetFlatViewObjectIDsSync", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSyncResult)

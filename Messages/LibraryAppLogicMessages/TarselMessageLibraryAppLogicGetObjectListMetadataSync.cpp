@@ -11,8 +11,7 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicGetObjectListMetadataSync)
     static constexpr TypeRow rows[] = {
         TSL_ROW((1), ObjectIDs, PropertyIDs),
     };
-    static constexpr MessageDescriptor descriptor{
-        "LibraryAppLogicGetObjectListMetadataSync", fields, rows, BagAnyType};
+    static constexpr MessageDescriptor descriptor{"LibraryAppLogicGetObjectListMetadataSync", fields, rows, BagAnyType};
 };
 
 TSL_LAYOUT(CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult)

@@ -11,8 +11,7 @@ TSL_LAYOUT(CTarselMessagePlaybackAppLogicTransportProgressNotify)
     static constexpr TypeRow rows[] = {
         TSL_ROW((4400), Progress),
     };
-    static constexpr MessageDescriptor descriptor{
-        "PlaybackAppLogicTransportProgressNotify", fields, rows, BagAnyType};
+    static constexpr MessageDescriptor descriptor{"PlaybackAppLogicTransportProgressNotify", fields, rows, BagAnyType};
 };
 
 CTarselMessagePlaybackAppLogicTransportProgressNotify::CTarselMessagePlaybackAppLogicTransportProgressNotify(
