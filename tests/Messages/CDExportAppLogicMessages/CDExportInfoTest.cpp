@@ -42,69 +42,51 @@ TEST(CDDrivesCDExportInfo, Identity)
     });
 }
 
-const std::vector<Throwing<Request>> kRequestAccessors{
+const std::vector<Accessor<Request>> kRequestAccessors{
     {"Unable to get DriveIndex.", [](Request& m) { m.GetDriveIndex(); }},
     {"Unable to get DriveID.", [](Request& m) { m.GetDriveID(); }},
 };
 
-template <long Type> Request Asking()
-{
-    return Request(static_cast<Request::CTarselMessageCDExportInfoMessageType>(Type));
-}
 template <long Type> Request ForDrive()
 {
     return Request(static_cast<Request::CTarselMessageCDExportInfoMisc2MessageType>(Type), 10 * Type);
-}
-template <long Type> Case<Request> AskingCase(const char* name)
-{
-    return {.name = name,
-            .make = Asking<Type>,
-            .bag = {Long(0, Type)},
-            .script = Constructed(kTag, {Type}),
-            .throwing = kRequestAccessors};
-}
-template <long Type> Case<Request> DriveCase(const char* name)
-{
-    return {.name = name,
-            .make = ForDrive<Type>,
-            .bag = {Long(0, Type), Long(11, 10 * Type)},
-            .script = Constructed(kTag, {Type, 10 * Type}),
-            .argumentNames = {"DriveID"},
-            .throwing = AllBut(kRequestAccessors, {"DriveID"})};
 }
 
 TEST(CDDrivesCDExportInfo, Request)
 {
     const Case<Request> cases[] = {
-        AskingCase<1>("type 1, version"),
-        AskingCase<2>("type 2, formats"),
-        AskingCase<3>("type 3, number of drives"),
+        {.name = "types 1 to 3: version, formats, number of drives",
+         .types = {1, 2, 3},
+         .makeOf = [](long t) { return Request(static_cast<Request::CTarselMessageCDExportInfoMessageType>(t)); },
+         .bag = {Long(0, kType)},
+         .script = Constructed(kTag, {kType})},
         {.name = "type 4, drive at an index",
          .make = [] { return Request(Request::Type4, 0); },
          .bag = {Long(0, 4), Long(10, 0)},
          .script = Constructed(kTag, {4, 0}),
          .argumentNames = {"DriveIndex"},
-         .throwing = AllBut(kRequestAccessors, {"DriveIndex"})},
-        DriveCase<5>("type 5, path and name"),
-        DriveCase<6>("type 6, the medium"),
-        DriveCase<7>("type 7, speeds"),
-        DriveCase<8>("type 8"),
-        {.name = "type 0",
-         .make = [] { return Retyped(Request(), 0); },
-         .bag = {Long(0, 0)},
-         .throwing = kRequestAccessors},
-        {.name = "type 9",
-         .make = [] { return Retyped(ForDrive<5>(), 9); },
-         .bag = {Long(0, 9)},
-         .throwing = kRequestAccessors},
-        {.name = "default", .make = [] { return Request(); }, .bag = {Long(0, -1)}, .throwing = kRequestAccessors},
+         .carries = {"DriveIndex"}},
+        {.name = "types 5 to 8: path and name, the medium, speeds",
+         .types = {5, 6, 7, 8},
+         .makeOf =
+             [](long t) { return Request(static_cast<Request::CTarselMessageCDExportInfoMisc2MessageType>(t), 50); },
+         .bag = {Long(0, kType), Long(11, 50)},
+         .script = Constructed(kTag, {kType, 50}),
+         .argumentNames = {"DriveID"},
+         .carries = {"DriveID"}},
+        {.name = "type 0", .make = [] { return Retyped(Request(), 0); }, .bag = {Long(0, 0)}},
+        {.name = "type 9", .make = [] { return Retyped(ForDrive<5>(), 9); }, .bag = {Long(0, 9)}},
+        {.name = "default", .make = [] { return Request(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kRequestAccessors,
+              .file = "Messages/CDExportAppLogicMessages/TarselMessageCDExportInfo.cpp"});
     EXPECT_EQ(Request(Request::Type4, 3).GetDriveIndex(), 3);
     EXPECT_EQ(ForDrive<8>().GetDriveID(), 80);
 }
 
-const std::vector<Throwing<Result>> kResultAccessors{
+const std::vector<Accessor<Result>> kResultAccessors{
     {"Unable to get Version.", [](Result& m) { m.GetVersion(); }},
     {"Unable to set Version.", [](Result& m) { m.SetVersion(L"x"); }},
     {"Unable to get Formats.", [](Result& m) { m.GetFormats(); }},
@@ -141,7 +123,7 @@ TEST(CDDrivesCDExportInfo, Result)
              },
          .bag = ResultBag(1, 0, "", {Text(10, "2.1\u00df")}),
          .script = ResultObject(kResultTag, 1, 0, "", {{"Version", "2.1\u00df"}}),
-         .throwing = AllBut(kResultAccessors, {"Version"})},
+         .carries = {"Version"}},
         {.name = "type 2, formats",
          .make =
              [] {
@@ -152,12 +134,12 @@ TEST(CDDrivesCDExportInfo, Result)
              },
          .bag = ResultBag(2, 0, "", {Vector(11, VT_I4, {1, 3, 4})}),
          .script = ResultObject(kResultTag, 2, 0, "", {{"Formats", Array({1, 3, 4})}}),
-         .throwing = AllBut(kResultAccessors, {"Formats"})},
+         .carries = {"Formats"}},
         {.name = "type 2, no formats",
          .make = [] { return ResultOfType<Result>(2); },
          .bag = ResultBag(2, 0, "", {Vector(11, VT_EMPTY, {})}),
          .script = ResultObject(kResultTag, 2, 0, "", {{"Formats", Array({})}}),
-         .throwing = AllBut(kResultAccessors, {"Formats"})},
+         .carries = {"Formats"}},
         {.name = "type 3, number of drives",
          .make =
              [] {
@@ -167,7 +149,7 @@ TEST(CDDrivesCDExportInfo, Result)
              },
          .bag = ResultBag(3, 0, "", {Long(12, 2)}),
          .script = ResultObject(kResultTag, 3, 0, "", {{"NumDrives", 2}}),
-         .throwing = AllBut(kResultAccessors, {"NumDrives"})},
+         .carries = {"NumDrives"}},
         {.name = "type 4, drive at an index",
          .make =
              [] {
@@ -177,7 +159,7 @@ TEST(CDDrivesCDExportInfo, Result)
              },
          .bag = ResultBag(4, 0, "", {Long(13, 17)}),
          .script = ResultObject(kResultTag, 4, 0, "", {{"DriveID", 17}}),
-         .throwing = AllBut(kResultAccessors, {"DriveID"})},
+         .carries = {"DriveID"}},
         {.name = "type 5, path before name",
          .make =
              [] {
@@ -188,7 +170,7 @@ TEST(CDDrivesCDExportInfo, Result)
              },
          .bag = ResultBag(5, 0, "", {Text(14, "F:\\"), Text(15, "Brenner")}),
          .script = ResultObject(kResultTag, 5, 0, "", {{"Path", "F:\\"}, {"Name", "Brenner"}}),
-         .throwing = AllBut(kResultAccessors, {"Path", "Name"})},
+         .carries = {"Path", "Name"}},
         {.name = "type 6, the medium",
          .make =
              [] {
@@ -200,7 +182,7 @@ TEST(CDDrivesCDExportInfo, Result)
              },
          .bag = ResultBag(6, 0, "", {Long(16, 2), Long(17, 737280), Long(18, -1)}),
          .script = ResultObject(kResultTag, 6, 0, "", {{"MediaType", 2}, {"Capacity", 737280}, {"AvailableSpace", -1}}),
-         .throwing = AllBut(kResultAccessors, {"MediaType", "Capacity", "AvailableSpace"})},
+         .carries = {"MediaType", "Capacity", "AvailableSpace"}},
         {.name = "type 7, speeds",
          .make =
              [] {
@@ -211,12 +193,11 @@ TEST(CDDrivesCDExportInfo, Result)
              },
          .bag = ResultBag(7, 0, "", {Vector(19, VT_I4, {4, 48})}),
          .script = ResultObject(kResultTag, 7, 0, "", {{"Speeds", Array({4, 48})}}),
-         .throwing = AllBut(kResultAccessors, {"Speeds"})},
+         .carries = {"Speeds"}},
         {.name = "type 8, result code only",
          .make = [] { return ResultOfType<Result>(8, E_FAIL, "busy"); },
          .bag = ResultBag(8, -2147467259L, "busy"),
-         .script = ResultObject(kResultTag, 8, -2147467259L, "busy"),
-         .throwing = kResultAccessors},
+         .script = ResultObject(kResultTag, 8, -2147467259L, "busy")},
         {.name = "from its request",
          .make =
              [] {
@@ -224,19 +205,15 @@ TEST(CDDrivesCDExportInfo, Result)
                  return Result(request);
              },
          .bag = ResultBag(8, 0, ""),
-         .script = ResultObject(kResultTag, 8, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "type 0",
-         .make = [] { return ResultOfType<Result>(0); },
-         .bag = ResultBag(0, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "type 9",
-         .make = [] { return ResultOfType<Result>(9); },
-         .bag = ResultBag(9, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "default", .make = [] { return Result(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
+         .script = ResultObject(kResultTag, 8, 0, "")},
+        {.name = "type 0", .make = [] { return ResultOfType<Result>(0); }, .bag = ResultBag(0, 0, "")},
+        {.name = "type 9", .make = [] { return ResultOfType<Result>(9); }, .bag = ResultBag(9, 0, "")},
+        {.name = "default", .make = [] { return Result(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/CDExportAppLogicMessages/TarselMessageCDExportInfo.cpp"});
 }
 
 TEST(CDDrivesCDExportInfo, SpeedsFromScriptReplaceAndFromBagAppend)

@@ -52,7 +52,7 @@ TEST(CDDrivesCDExportNotices, Identity)
     });
 }
 
-template <class M> std::vector<Throwing<M>> Both()
+template <class M> std::vector<Accessor<M>> Both()
 {
     return {{"Unable to get Result.", [](M& m) { m.GetResult(); }},
             {"Unable to get Progress.", [](M& m) { m.GetProgress(); }}};
@@ -60,84 +60,82 @@ template <class M> std::vector<Throwing<M>> Both()
 
 // An outcome notice of drive 2 whose Result is -Type.
 template <class M, long Type> M Outcome() { return M(static_cast<decltype(M::Type1)>(Type), 2, -Type); }
-template <class M, long Type> Case<M> OutcomeCase(const std::string& tag)
-{
-    return {.name = "outcome type",
-            .make = Outcome<M, Type>,
-            .bag = {Long(0, Type), Long(10, 2), Long(11, -Type)},
-            .script = Constructed(tag, {Type, 2, -Type}),
-            .argumentNames = {"DriveID", "Result"},
-            .throwing = AllBut(Both<M>(), {"Result"})};
-}
+// A notice of drive 2 of the type with an outcome of -7; and one of the
+// progress type with a progress of 60.
+template <class M> M OutcomeOf(long type) { return M(static_cast<decltype(M::Type1)>(type), 2, -7); }
+template <class M, auto ProgressType> M ProgressOf() { return M(ProgressType, 2, 60); }
 
-template <class M> Case<M> ProgressCase(const std::string& tag, M (*make)(), long type)
-{
-    return {.name = "progress type",
-            .make = make,
-            .bag = {Long(0, type), Long(10, 2), Long(12, 60)},
-            .script = Constructed(tag, {type, 2, 60}),
-            .argumentNames = {"DriveID", "Progress"},
-            .throwing = AllBut(Both<M>(), {"Progress"})};
-}
-
-template <class M, long Type> Case<M> UnknownCase()
-{
-    return {.name = "unknown type",
-            .make = [] { return Retyped(Outcome<M, 1>(), Type); },
-            .bag = {Long(0, Type)},
-            .throwing = Both<M>()};
-}
-
-template <class M> Case<M> DefaultCase()
-{
-    return {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}, .throwing = Both<M>()};
-}
-
-// The three notices with outcome types 1, 2, 3, 5 and progress type 4.
-template <class M> void RunFiveTypeNotice(const std::string& tag)
+// A notice with outcome types and one progress type: the outcome types carry the
+// drive and the result, the progress type the drive and the progress.
+template <class M>
+void RunOutcomeNotice(const std::string& tag, std::vector<long> outcomeTypes, M (*progress)(), long progressType,
+                      std::vector<long> unknownTypes, const char* file)
 {
     SCOPED_TRACE(tag);
     const Case<M> cases[] = {
-        OutcomeCase<M, 1>(tag),
-        OutcomeCase<M, 2>(tag),
-        OutcomeCase<M, 3>(tag),
-        OutcomeCase<M, 5>(tag),
-        ProgressCase<M>(
-            tag, [] { return M(M::Type4, 2, 60); }, 4),
-        UnknownCase<M, 0>(),
-        UnknownCase<M, 6>(),
-        DefaultCase<M>(),
+        {.name = "outcome types",
+         .types = std::move(outcomeTypes),
+         .makeOf = OutcomeOf<M>,
+         .bag = {Long(0, kType), Long(10, 2), Long(11, -7)},
+         .script = Constructed(tag, {kType, 2, -7}),
+         .argumentNames = {"DriveID", "Result"},
+         .carries = {"Result"}},
+        {.name = "progress type",
+         .make = progress,
+         .bag = {Long(0, progressType), Long(10, 2), Long(12, 60)},
+         .script = Constructed(tag, {progressType, 2, 60}),
+         .argumentNames = {"DriveID", "Progress"},
+         .carries = {"Progress"}},
+        {.name = "unknown types",
+         .types = std::move(unknownTypes),
+         .makeOf = [](long type) { return Retyped(OutcomeOf<M>(1), type); },
+         .bag = {Long(0, kType)}},
+        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    const std::vector<Accessor<M>> accessors{{"Unable to get Result.", [](M& m) { m.GetResult(); }},
+                                             {"Unable to get Progress.", [](M& m) { m.GetProgress(); }}};
+    RunCases(cases, {.constructors = kConstructors, .accessors = accessors, .file = file});
 
-    EXPECT_EQ(M(M::Type4, 2, 60).GetProgress(), 60);
-    EXPECT_EQ((Outcome<M, 5>().GetResult()), -5);
-    EXPECT_EQ((Retyped(Outcome<M, 1>(), 6).GetDriveID()), 2);  // whatever the type
+    EXPECT_EQ(progress().GetProgress(), 60);
+    EXPECT_EQ(OutcomeOf<M>(1).GetResult(), -7);
+    EXPECT_EQ((Retyped(OutcomeOf<M>(1), 6).GetDriveID()), 2);  // whatever the type
 }
 
-TEST(CDDrivesCDExportNotices, ExportNotification) { RunFiveTypeNotice<Export>("CDExportNotification"); }
+TEST(CDDrivesCDExportNotices, ExportNotification)
+{
+    RunOutcomeNotice<Export>("CDExportNotification",
+                             {1, 2, 3, 5},
+                             ProgressOf<Export, Export::Type4>,
+                             4,
+                             {0, 6},
+                             "Messages/CDExportAppLogicMessages/TarselMessageCDExportNotification.cpp");
+}
 TEST(CDDrivesCDExportNotices, ConversionNotification)
 {
-    RunFiveTypeNotice<Conversion>("CDExportConversionNotification");
+    RunOutcomeNotice<Conversion>("CDExportConversionNotification",
+                                 {1, 2, 3, 5},
+                                 ProgressOf<Conversion, Conversion::Type4>,
+                                 4,
+                                 {0, 6},
+                                 "Messages/CDExportAppLogicMessages/TarselMessageCDExportConversionNotification.cpp");
 }
-TEST(CDDrivesCDExportNotices, CDBurnNotification) { RunFiveTypeNotice<Burn>("CDExportCDBurnNotification"); }
-
+TEST(CDDrivesCDExportNotices, CDBurnNotification)
+{
+    RunOutcomeNotice<Burn>("CDExportCDBurnNotification",
+                           {1, 2, 3, 5},
+                           ProgressOf<Burn, Burn::Type4>,
+                           4,
+                           {0, 6},
+                           "Messages/CDExportAppLogicMessages/TarselMessageCDExportCDBurnNotification.cpp");
+}
 TEST(CDDrivesCDExportNotices, CDFormatNotification)
 {
-    const std::string tag = "CDExportCDFormatNotification";
-    const Case<Format> cases[] = {
-        OutcomeCase<Format, 1>(tag),
-        OutcomeCase<Format, 2>(tag),
-        OutcomeCase<Format, 4>(tag),
-        ProgressCase<Format>(
-            tag, [] { return Format(Format::Type3, 2, 60); }, 3),
-        UnknownCase<Format, 0>(),
-        UnknownCase<Format, 5>(),
-        DefaultCase<Format>(),
-    };
-    RunCases(cases, kConstructors);
-    EXPECT_EQ(Format(Format::Type3, 2, 60).GetProgress(), 60);
-    EXPECT_EQ((Outcome<Format, 4>().GetResult()), -4);
+    RunOutcomeNotice<Format>("CDExportCDFormatNotification",
+                             {1, 2, 4},
+                             ProgressOf<Format, Format::Type3>,
+                             3,
+                             {0, 5},
+                             "Messages/CDExportAppLogicMessages/TarselMessageCDExportCDFormatNotification.cpp");
 }
 
 TEST(CDDrivesCDExportNotices, FromScriptReadsTheTypesFields)
@@ -174,7 +172,7 @@ template <class M> void RunDriveNotice(const std::string& tag)
         {.name = "type 0, bag only", .make = ForDrive<M, 0>, .bag = {Long(0, 0), Long(10, 40)}},
         {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1), Long(10, 0)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     OwnedBag bag;
     bag.info.AddLongValue(0, 2);

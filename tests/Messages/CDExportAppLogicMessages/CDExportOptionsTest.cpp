@@ -60,7 +60,7 @@ TEST(CDDrivesCDExportOptions, Identity)
     });
 }
 
-const std::vector<Throwing<Burn>> kBurnAccessors{
+const std::vector<Accessor<Burn>> kBurnAccessors{
     {"Unable to get Format.", [](Burn& m) { m.GetFormat(); }},
     {"Unable to get Lock.", [](Burn& m) { m.GetLock(); }},
     {"Unable to get Eject.", [](Burn& m) { m.GetEject(); }},
@@ -78,45 +78,45 @@ TEST(CDDrivesCDExportOptions, BurnOptions)
          .bag = {Long(0, 1), Long(10, 3)},
          .script = Constructed(tag, {1, 3}),
          .argumentNames = {"Format"},
-         .throwing = AllBut(kBurnAccessors, {"Format"})},
+         .carries = {"Format"}},
         {.name = "type 2, lock",
          .make = [] { return Burn(Burn::Type2, true); },
          .bag = {Long(0, 2), Bool(11, true)},
          .script = Constructed(tag, {2, true}),
          .argumentNames = {"Lock"},
-         .throwing = AllBut(kBurnAccessors, {"Lock"})},
+         .carries = {"Lock"}},
         {.name = "type 3, eject",
          .make = [] { return Burn(Burn::Type3, false); },
          .bag = {Long(0, 3), Bool(12, false)},
          .script = Constructed(tag, {3, false}),
          .argumentNames = {"Eject"},
-         .throwing = AllBut(kBurnAccessors, {"Eject"})},
+         .carries = {"Eject"}},
         {.name = "type 4, gap between tracks",
          .make = [] { return Burn(Burn::Type4, 2); },
          .bag = {Long(0, 4), Long(13, 2)},
          .script = Constructed(tag, {4, 2}),
          .argumentNames = {"TrackGap"},
-         .throwing = AllBut(kBurnAccessors, {"TrackGap"})},
+         .carries = {"TrackGap"}},
         {.name = "type 5, normalize",
          .make = [] { return Burn(Burn::Type5, true); },
          .bag = {Long(0, 5), Bool(14, true)},
          .script = Constructed(tag, {5, true}),
          .argumentNames = {"Normalize"},
-         .throwing = AllBut(kBurnAccessors, {"Normalize"})},
+         .carries = {"Normalize"}},
         {.name = "type 6, ID3v1 tags",
          .make = [] { return Burn(Burn::Type6, true); },
          .bag = {Long(0, 6), Bool(15, true)},
          .script = Constructed(tag, {6, true}),
          .argumentNames = {"ID3v1"},
-         .throwing = AllBut(kBurnAccessors, {"ID3v1"})},
-        {.name = "type 0", .make = [] { return Retyped(Burn(), 0); }, .bag = {Long(0, 0)}, .throwing = kBurnAccessors},
-        {.name = "type 7",
-         .make = [] { return Retyped(Burn(Burn::Type1, 3), 7); },
-         .bag = {Long(0, 7)},
-         .throwing = kBurnAccessors},
-        {.name = "default", .make = [] { return Burn(); }, .bag = {Long(0, -1)}, .throwing = kBurnAccessors},
+         .carries = {"ID3v1"}},
+        {.name = "type 0", .make = [] { return Retyped(Burn(), 0); }, .bag = {Long(0, 0)}},
+        {.name = "type 7", .make = [] { return Retyped(Burn(Burn::Type1, 3), 7); }, .bag = {Long(0, 7)}},
+        {.name = "default", .make = [] { return Burn(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kBurnAccessors,
+              .file = "Messages/CDExportAppLogicMessages/TarselMessageCDExportBurnOptions.cpp"});
 
     EXPECT_EQ(Burn(Burn::Type1, 3).GetFormat(), 3);
     EXPECT_TRUE(Burn(Burn::Type2, true).GetLock());
@@ -126,20 +126,9 @@ TEST(CDDrivesCDExportOptions, BurnOptions)
     EXPECT_TRUE(Burn(Burn::Type6, true).GetID3v1());
 }
 
-template <long Type> BurnResult BurnAnswer() { return ResultOfType<BurnResult>(Type, 0, "ok"); }
-template <long Type> Case<BurnResult> BurnAnswerCase(const char* name)
-{
-    return {.name = name,
-            .make = BurnAnswer<Type>,
-            .bag = ResultBag(Type, 0, "ok"),
-            .script = ResultObject("CDExportBurnOptionsResultByType", Type, 0, "ok"),
-            .throwing = {{"Unable to get TrackLimit.", [](BurnResult& m) { m.GetTrackLimit(); }},
-                         {"Unable to set TrackLimit.", [](BurnResult& m) { m.SetTrackLimit(1); }}}};
-}
-
 TEST(CDDrivesCDExportOptions, BurnOptionsResult)
 {
-    const std::vector<Throwing<BurnResult>> limit{
+    const std::vector<Accessor<BurnResult>> limit{
         {"Unable to get TrackLimit.", [](BurnResult& m) { m.GetTrackLimit(); }},
         {"Unable to set TrackLimit.", [](BurnResult& m) { m.SetTrackLimit(1); }},
     };
@@ -153,23 +142,21 @@ TEST(CDDrivesCDExportOptions, BurnOptionsResult)
                  return r;
              },
          .bag = ResultBag(1, 0, "", {Long(10, 99)}),
-         .script = ResultObject("CDExportBurnOptionsResultByType", 1, 0, "", {{"TrackLimit", 99}})},
-        BurnAnswerCase<2>("type 2"),
-        BurnAnswerCase<3>("type 3"),
-        BurnAnswerCase<4>("type 4"),
-        BurnAnswerCase<5>("type 5"),
-        BurnAnswerCase<6>("type 6"),
-        {.name = "type 7",
-         .make = [] { return ResultOfType<BurnResult>(7); },
-         .bag = ResultBag(7, 0, ""),
-         .throwing = limit},
-        {.name = "type 0",
-         .make = [] { return ResultOfType<BurnResult>(0); },
-         .bag = ResultBag(0, 0, ""),
-         .throwing = limit},
-        {.name = "default", .make = [] { return BurnResult(); }, .bag = ResultBag(-1, 0, ""), .throwing = limit},
+         .script = ResultObject("CDExportBurnOptionsResultByType", 1, 0, "", {{"TrackLimit", 99}}),
+         .carries = {"TrackLimit"}},
+        {.name = "types 2 to 6",
+         .types = {2, 3, 4, 5, 6},
+         .makeOf = [](long t) { return ResultOfType<BurnResult>(t, 0, "ok"); },
+         .bag = ResultBag(kType, 0, "ok"),
+         .script = ResultObject("CDExportBurnOptionsResultByType", kType, 0, "ok")},
+        {.name = "type 7", .make = [] { return ResultOfType<BurnResult>(7); }, .bag = ResultBag(7, 0, "")},
+        {.name = "type 0", .make = [] { return ResultOfType<BurnResult>(0); }, .bag = ResultBag(0, 0, "")},
+        {.name = "default", .make = [] { return BurnResult(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = limit,
+              .file = "Messages/CDExportAppLogicMessages/TarselMessageCDExportBurnOptions.cpp"});
 
     BurnResult r = ResultOfType<BurnResult>(1);
     r.SetTrackLimit(74);
@@ -205,7 +192,7 @@ TEST(CDDrivesCDExportOptions, Commands)
         CommandCase<0>(false),
         {.name = "default", .make = [] { return Commands(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     const std::string tag = "CDExportCommandsResultByType";
     const Case<CommandsResult> results[] = {
@@ -216,13 +203,13 @@ TEST(CDDrivesCDExportOptions, Commands)
         AnswerCase<CommandsResult, 0>(tag, false),
         {.name = "default", .make = [] { return CommandsResult(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(results, kConstructors);
+    RunCases(results, {.constructors = kConstructors});
 }
 
 TEST(CDDrivesCDExportOptions, DriveOptions)
 {
     const std::string tag = "CDExportDriveOptions";
-    const std::vector<Throwing<Drive>> all{
+    const std::vector<Accessor<Drive>> all{
         {"Unable to get Speed.", [](Drive& m) { m.GetSpeed(); }},
         {"Unable to get CDName.", [](Drive& m) { m.GetCDName(); }},
     };
@@ -232,20 +219,20 @@ TEST(CDDrivesCDExportOptions, DriveOptions)
          .bag = {Long(0, 1), Long(10, 16)},
          .script = Constructed(tag, {1, 16}),
          .argumentNames = {"Speed"},
-         .throwing = AllBut(all, {"Speed"})},
+         .carries = {"Speed"}},
         {.name = "type 2, name of the CD",
          .make = [] { return Drive(Drive::Type2, L"Sommer \u2600"); },
          .bag = {Long(0, 2), Text(11, "Sommer \u2600")},
          .script = Constructed(tag, {2, "Sommer \u2600"}),
          .argumentNames = {"CDName"},
-         .throwing = AllBut(all, {"CDName"})},
-        {.name = "type 3",
-         .make = [] { return Retyped(Drive(Drive::Type1, 4), 3); },
-         .bag = {Long(0, 3)},
-         .throwing = all},
-        {.name = "default", .make = [] { return Drive(); }, .bag = {Long(0, -1)}, .throwing = all},
+         .carries = {"CDName"}},
+        {.name = "type 3", .make = [] { return Retyped(Drive(Drive::Type1, 4), 3); }, .bag = {Long(0, 3)}},
+        {.name = "default", .make = [] { return Drive(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = all,
+              .file = "Messages/CDExportAppLogicMessages/TarselMessageCDExportDriveOptions.cpp"});
     EXPECT_EQ(Drive(Drive::Type1, 16).GetSpeed(), 16);
     EXPECT_EQ(Drive(Drive::Type2, L"n").GetCDName(), L"n");
 
@@ -256,36 +243,37 @@ TEST(CDDrivesCDExportOptions, DriveOptions)
         AnswerCase<DriveResult, 3>(resultTag, false),
         {.name = "default", .make = [] { return DriveResult(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(results, kConstructors);
+    RunCases(results, {.constructors = kConstructors});
 }
 
 TEST(CDDrivesCDExportOptions, TrackTree)
 {
     const std::string tag = "CDExportTrackTree";
-    const std::vector<Throwing<Tree>> track{{"Unable to get Track.", [](Tree& m) { m.GetTrack(); }}};
+    const std::vector<Accessor<Tree>> track{{"Unable to get Track.", [](Tree& m) { m.GetTrack(); }}};
     const Case<Tree> cases[] = {
         {.name = "type 1, a track",
          .make = [] { return Tree(Tree::Type1, L"<track id=\"1\"/>"); },
          .bag = {Long(0, 1), Text(10, "<track id=\"1\"/>")},
          .script = Constructed(tag, {1, "<track id=\"1\"/>"}),
-         .argumentNames = {"Track"}},
+         .argumentNames = {"Track"},
+         .carries = {"Track"}},
         {.name = "type 2, a track",
          .make = [] { return Tree(Tree::Type2, L"Lied \u00e4"); },
          .bag = {Long(0, 2), Text(10, "Lied \u00e4")},
          .script = Constructed(tag, {2, "Lied \u00e4"}),
-         .argumentNames = {"Track"}},
+         .argumentNames = {"Track"},
+         .carries = {"Track"}},
         {.name = "type 3, nothing",
          .make = [] { return Tree(Tree::Type3); },
          .bag = {Long(0, 3)},
-         .script = Constructed(tag, {3}),
-         .throwing = track},
-        {.name = "type 4",
-         .make = [] { return Retyped(Tree(Tree::Type1, L"t"), 4); },
-         .bag = {Long(0, 4)},
-         .throwing = track},
-        {.name = "default", .make = [] { return Tree(); }, .bag = {Long(0, -1)}, .throwing = track},
+         .script = Constructed(tag, {3})},
+        {.name = "type 4", .make = [] { return Retyped(Tree(Tree::Type1, L"t"), 4); }, .bag = {Long(0, 4)}},
+        {.name = "default", .make = [] { return Tree(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = track,
+              .file = "Messages/CDExportAppLogicMessages/TarselMessageCDExportTrackTree.cpp"});
     EXPECT_EQ(Tree(Tree::Type2, L"t").GetTrack(), L"t");
 
     const std::string resultTag = "CDExportTrackTreeResultByType";
@@ -296,7 +284,7 @@ TEST(CDDrivesCDExportOptions, TrackTree)
         AnswerCase<TreeResult, 4>(resultTag, false),
         {.name = "default", .make = [] { return TreeResult(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(results, kConstructors);
+    RunCases(results, {.constructors = kConstructors});
 }
 
 TEST(CDDrivesCDExportOptions, CopiesCarryEveryField)

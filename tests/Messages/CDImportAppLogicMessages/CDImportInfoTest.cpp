@@ -39,76 +39,59 @@ TEST(CDDrivesCDImportInfo, Identity)
     });
 }
 
-const std::vector<Throwing<Request>> kRequestAccessors{
+const std::vector<Accessor<Request>> kRequestAccessors{
     {"Unable to get Format.", [](Request& m) { m.GetFormat(); }},
     {"Unable to get Codec.", [](Request& m) { m.GetCodec(); }},
     {"Unable to get DriveIndex.", [](Request& m) { m.GetDriveIndex(); }},
     {"Unable to get DriveID.", [](Request& m) { m.GetDriveID(); }},
 };
 
-template <long Type> Request WithoutField()
-{
-    return Request(static_cast<Request::CTarselMessageCDImportInfoMessageType>(Type));
-}
-
-template <long Type> Case<Request> PlainCase(const char* name)
-{
-    return {.name = name,
-            .make = WithoutField<Type>,
-            .bag = {Long(0, Type)},
-            .script = Constructed(kTag, {Type}),
-            .throwing = kRequestAccessors};
-}
-
 TEST(CDDrivesCDImportInfo, Request)
 {
     const Case<Request> cases[] = {
-        PlainCase<1>("type 1, formats"),
-        PlainCase<4>("type 4, all three lists"),
-        PlainCase<5>("type 5, output directory"),
-        PlainCase<6>("type 6, output pattern"),
-        PlainCase<7>("type 7, number of drives"),
+        {.name = "types 1 and 4 to 7: formats, all three lists, output directory and pattern, number of drives",
+         .types = {1, 4, 5, 6, 7},
+         .makeOf = [](long t) { return Request(static_cast<Request::CTarselMessageCDImportInfoMessageType>(t)); },
+         .bag = {Long(0, kType)},
+         .script = Constructed(kTag, {kType})},
         {.name = "type 2, codecs of a format",
          .make = [] { return Request(Request::Type2, 3); },
          .bag = {Long(0, 2), Long(10, 3)},
          .script = Constructed(kTag, {2, 3}),
          .argumentNames = {"Format"},
-         .throwing = AllBut(kRequestAccessors, {"Format"})},
+         .carries = {"Format"}},
         {.name = "type 3, bitrates of a format and codec",
          .make = [] { return Request(Request::Type3, 3, 4); },
          .bag = {Long(0, 3), Long(10, 3), Long(11, 4)},
          .script = Constructed(kTag, {3, 3, 4}),
          .argumentNames = {"Format", "Codec"},
-         .throwing = AllBut(kRequestAccessors, {"Format", "Codec"})},
+         .carries = {"Format", "Codec"}},
         {.name = "type 8, drive at an index",
          .make = [] { return Request(Request::Type8, 1); },
          .bag = {Long(0, 8), Long(12, 1)},
          .script = Constructed(kTag, {8, 1}),
          .argumentNames = {"DriveIndex"},
-         .throwing = AllBut(kRequestAccessors, {"DriveIndex"})},
+         .carries = {"DriveIndex"}},
         {.name = "type 9, a drive's path and name",
          .make = [] { return Request(Request::Type9, 21); },
          .bag = {Long(0, 9), Long(13, 21)},
          .script = Constructed(kTag, {9, 21}),
          .argumentNames = {"DriveID"},
-         .throwing = AllBut(kRequestAccessors, {"DriveID"})},
+         .carries = {"DriveID"}},
         {.name = "type 10, the medium",
          .make = [] { return Request(Request::Type10, -22); },
          .bag = {Long(0, 10), Long(13, -22)},
          .script = Constructed(kTag, {10, -22}),
          .argumentNames = {"DriveID"},
-         .throwing = AllBut(kRequestAccessors, {"DriveID"})},
-        {.name = "type 0",
-         .make = [] { return Retyped(Request(), 0); },
-         .bag = {Long(0, 0)},
-         .throwing = kRequestAccessors},
-        {.name = "type 11",
-         .make = [] { return Retyped(Request(Request::Type3, 1, 2), 11); },
-         .bag = {Long(0, 11)},
-         .throwing = kRequestAccessors},
-        {.name = "default", .make = [] { return Request(); }, .bag = {Long(0, -1)}, .throwing = kRequestAccessors},
+         .carries = {"DriveID"}},
+        {.name = "type 0", .make = [] { return Retyped(Request(), 0); }, .bag = {Long(0, 0)}},
+        {.name = "type 11", .make = [] { return Retyped(Request(Request::Type3, 1, 2), 11); }, .bag = {Long(0, 11)}},
+        {.name = "default", .make = [] { return Request(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kRequestAccessors,
+              .file = "Messages/CDImportAppLogicMessages/TarselMessageCDImportInfo.cpp"});
 }
 
 TEST(CDDrivesCDImportInfo, RequestGetters)
@@ -158,7 +141,7 @@ TEST(CDDrivesCDImportInfo, VbrQualityLevelsTravelOnlyWithCopies)
     EXPECT_TRUE(fromScript.GetVbrQualityLevels().empty());
 }
 
-const std::vector<Throwing<Result>> kResultAccessors{
+const std::vector<Accessor<Result>> kResultAccessors{
     {"Unable to get Formats.", [](Result& m) { m.GetFormats(); }},
     {"Unable to set Formats.",
      [](Result& m) {
@@ -229,12 +212,12 @@ TEST(CDDrivesCDImportInfo, Result)
              },
          .bag = ResultBag(1, 0, "", {Vector(10, VT_I4, {1, 2})}),
          .script = ResultObject(kResultTag, 1, 0, "", {{"Formats", Array({1, 2})}}),
-         .throwing = AllBut(kResultAccessors, {"Formats"})},
+         .carries = {"Formats"}},
         {.name = "type 1, no formats",
          .make = [] { return ResultOfType<Result>(1); },
          .bag = ResultBag(1, 0, "", {Vector(10, VT_EMPTY, {})}),
          .script = ResultObject(kResultTag, 1, 0, "", {{"Formats", Array({})}}),
-         .throwing = AllBut(kResultAccessors, {"Formats"})},
+         .carries = {"Formats"}},
         {.name = "type 2, codecs",
          .make =
              [] {
@@ -244,7 +227,7 @@ TEST(CDDrivesCDImportInfo, Result)
              },
          .bag = ResultBag(2, 0, "", {Vector(11, VT_I4, {7})}),
          .script = ResultObject(kResultTag, 2, 0, "", {{"Codecs", Array({7})}}),
-         .throwing = AllBut(kResultAccessors, {"Codecs"})},
+         .carries = {"Codecs"}},
         {.name = "type 3, bitrates and variable bitrate",
          .make =
              [] {
@@ -256,7 +239,7 @@ TEST(CDDrivesCDImportInfo, Result)
              },
          .bag = ResultBag(3, 0, "", {Vector(12, VT_I4, {128, 320}), Bool(13, true)}),
          .script = ResultObject(kResultTag, 3, 0, "", {{"Bitrates", Array({128, 320})}, {"SupportsVbr", true}}),
-         .throwing = AllBut(kResultAccessors, {"Bitrates", "SupportsVbr"})},
+         .carries = {"Bitrates", "SupportsVbr"}},
         {.name = "type 4, all three lists",
          .make =
              [] {
@@ -269,7 +252,7 @@ TEST(CDDrivesCDImportInfo, Result)
          .bag = ResultBag(4, 0, "", {Vector(10, VT_I4, {1}), Vector(11, VT_I4, {2}), Vector(12, VT_I4, {3})}),
          .script = ResultObject(
              kResultTag, 4, 0, "", {{"Formats", Array({1})}, {"Codecs", Array({2})}, {"Bitrates", Array({3})}}),
-         .throwing = AllBut(kResultAccessors, {"Formats", "Codecs", "Bitrates"})},
+         .carries = {"Formats", "Codecs", "Bitrates"}},
         {.name = "type 5, output directory",
          .make =
              [] {
@@ -280,7 +263,7 @@ TEST(CDDrivesCDImportInfo, Result)
              },
          .bag = ResultBag(5, 0, "", {Text(14, "C:\\Musik\\\u00c4")}),
          .script = ResultObject(kResultTag, 5, 0, "", {{"OutputDirectory", "C:\\Musik\\\u00c4"}}),
-         .throwing = AllBut(kResultAccessors, {"OutputDirectory"})},
+         .carries = {"OutputDirectory"}},
         {.name = "type 6, output pattern",
          .make =
              [] {
@@ -290,7 +273,7 @@ TEST(CDDrivesCDImportInfo, Result)
              },
          .bag = ResultBag(6, 0, "", {Text(15, "%a - %t")}),
          .script = ResultObject(kResultTag, 6, 0, "", {{"OutputPattern", "%a - %t"}}),
-         .throwing = AllBut(kResultAccessors, {"OutputPattern"})},
+         .carries = {"OutputPattern"}},
         {.name = "type 7, number of drives",
          .make =
              [] {
@@ -300,7 +283,7 @@ TEST(CDDrivesCDImportInfo, Result)
              },
          .bag = ResultBag(7, 0, "", {Long(16, 2)}),
          .script = ResultObject(kResultTag, 7, 0, "", {{"NumDrives", 2}}),
-         .throwing = AllBut(kResultAccessors, {"NumDrives"})},
+         .carries = {"NumDrives"}},
         {.name = "type 8, drive at an index",
          .make =
              [] {
@@ -310,7 +293,7 @@ TEST(CDDrivesCDImportInfo, Result)
              },
          .bag = ResultBag(8, 0, "", {Long(17, 33)}),
          .script = ResultObject(kResultTag, 8, 0, "", {{"DriveID", 33}}),
-         .throwing = AllBut(kResultAccessors, {"DriveID"})},
+         .carries = {"DriveID"}},
         {.name = "type 9, path and name",
          .make =
              [] {
@@ -323,7 +306,7 @@ TEST(CDDrivesCDImportInfo, Result)
              },
          .bag = ResultBag(9, 0, "", {Text(18, "E:\\"), Text(19, "Brenner")}),
          .script = ResultObject(kResultTag, 9, 0, "", {{"Path", "E:\\"}, {"Name", "Brenner"}}),
-         .throwing = AllBut(kResultAccessors, {"Path", "Name"})},
+         .carries = {"Path", "Name"}},
         {.name = "type 10, medium and tracks",
          .make =
              [] {
@@ -334,7 +317,7 @@ TEST(CDDrivesCDImportInfo, Result)
              },
          .bag = ResultBag(10, -2147467259L, "x", {Long(20, 4), Long(21, 14)}),
          .script = ResultObject(kResultTag, 10, -2147467259L, "x", {{"MediaType", 4}, {"NumTracks", 14}}),
-         .throwing = AllBut(kResultAccessors, {"MediaType", "NumTracks"})},
+         .carries = {"MediaType", "NumTracks"}},
         {.name = "from its request",
          .make =
              [] {
@@ -343,18 +326,15 @@ TEST(CDDrivesCDImportInfo, Result)
              },
          .bag = ResultBag(7, 0, "", {Long(16, 0)}),
          .script = ResultObject(kResultTag, 7, 0, "", {{"NumDrives", 0}}),
-         .throwing = AllBut(kResultAccessors, {"NumDrives"})},
-        {.name = "type 0",
-         .make = [] { return ResultOfType<Result>(0); },
-         .bag = ResultBag(0, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "type 11",
-         .make = [] { return ResultOfType<Result>(11); },
-         .bag = ResultBag(11, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "default", .make = [] { return Result(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
+         .carries = {"NumDrives"}},
+        {.name = "type 0", .make = [] { return ResultOfType<Result>(0); }, .bag = ResultBag(0, 0, "")},
+        {.name = "type 11", .make = [] { return ResultOfType<Result>(11); }, .bag = ResultBag(11, 0, "")},
+        {.name = "default", .make = [] { return Result(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/CDImportAppLogicMessages/TarselMessageCDImportInfo.cpp"});
 }
 
 TEST(CDDrivesCDImportInfo, ResultReferencesAndReplacedLists)

@@ -87,7 +87,7 @@ TEST(CDDrivesCDImportNotices, DriveMessages)
             DriveCase<Commands, 0>("CDImportCommands", false),
             DefaultDriveCase<Commands>(),
         };
-        RunCases(cases, kConstructors);
+        RunCases(cases, {.constructors = kConstructors});
     }
     {
         SCOPED_TRACE("drive notification");
@@ -98,7 +98,7 @@ TEST(CDDrivesCDImportNotices, DriveMessages)
             DriveCase<DriveNotice, 3>(tag, false),
             DefaultDriveCase<DriveNotice>(),
         };
-        RunCases(cases, kConstructors);
+        RunCases(cases, {.constructors = kConstructors});
     }
     {
         SCOPED_TRACE("media notification");
@@ -108,7 +108,7 @@ TEST(CDDrivesCDImportNotices, DriveMessages)
             DriveCase<MediaNotice, 2>(tag, false),
             DefaultDriveCase<MediaNotice>(),
         };
-        RunCases(cases, kConstructors);
+        RunCases(cases, {.constructors = kConstructors});
     }
     {
         SCOPED_TRACE("volume notification");
@@ -119,7 +119,7 @@ TEST(CDDrivesCDImportNotices, DriveMessages)
             DriveCase<VolumeNotice, 3>(tag, false),
             DefaultDriveCase<VolumeNotice>(),
         };
-        RunCases(cases, kConstructors);
+        RunCases(cases, {.constructors = kConstructors});
     }
 }
 
@@ -157,47 +157,49 @@ template <long Type> ImportNotice Outcome()
 TEST(CDDrivesCDImportNotices, ImportNotification)
 {
     const std::string tag = "CDImportNotification";
-    const std::vector<Throwing<ImportNotice>> all{
+    const std::vector<Accessor<ImportNotice>> all{
         {"Unable to get Result.", [](ImportNotice& m) { m.GetResult(); }},
         {"Unable to get Progress.", [](ImportNotice& m) { m.GetProgress(); }},
     };
-    const std::vector<Throwing<ImportNotice>> outcome = AllBut(all, {"Result"});
     const Case<ImportNotice> cases[] = {
         {.name = "type 1",
          .make = Outcome<1>,
          .bag = {Long(0, 1), Long(10, 2), Long(11, -1)},
          .script = Constructed(tag, {1, 2, -1}),
          .argumentNames = {"DriveID", "Result"},
-         .throwing = outcome},
+         .carries = {"Result"}},
         {.name = "type 2",
          .make = Outcome<2>,
          .bag = {Long(0, 2), Long(10, 2), Long(11, -2)},
          .script = Constructed(tag, {2, 2, -2}),
          .argumentNames = {"DriveID", "Result"},
-         .throwing = outcome},
+         .carries = {"Result"}},
         {.name = "type 3",
          .make = Outcome<3>,
          .bag = {Long(0, 3), Long(10, 2), Long(11, -3)},
          .script = Constructed(tag, {3, 2, -3}),
          .argumentNames = {"DriveID", "Result"},
-         .throwing = outcome},
+         .carries = {"Result"}},
         {.name = "type 5",
          .make = Outcome<5>,
          .bag = {Long(0, 5), Long(10, 2), Long(11, -5)},
          .script = Constructed(tag, {5, 2, -5}),
          .argumentNames = {"DriveID", "Result"},
-         .throwing = outcome},
+         .carries = {"Result"}},
         {.name = "type 4, progress",
          .make = [] { return ImportNotice(ImportNotice::Type4, 2, 75); },
          .bag = {Long(0, 4), Long(10, 2), Long(12, 75)},
          .script = Constructed(tag, {4, 2, 75}),
          .argumentNames = {"DriveID", "Progress"},
-         .throwing = AllBut(all, {"Progress"})},
-        {.name = "type 0", .make = [] { return Retyped(ImportNotice(), 0); }, .bag = {Long(0, 0)}, .throwing = all},
-        {.name = "type 6", .make = [] { return Retyped(Outcome<1>(), 6); }, .bag = {Long(0, 6)}, .throwing = all},
-        {.name = "default", .make = [] { return ImportNotice(); }, .bag = {Long(0, -1)}, .throwing = all},
+         .carries = {"Progress"}},
+        {.name = "type 0", .make = [] { return Retyped(ImportNotice(), 0); }, .bag = {Long(0, 0)}},
+        {.name = "type 6", .make = [] { return Retyped(Outcome<1>(), 6); }, .bag = {Long(0, 6)}},
+        {.name = "default", .make = [] { return ImportNotice(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = all,
+              .file = "Messages/CDImportAppLogicMessages/TarselMessageCDImportNotification.cpp"});
 
     EXPECT_EQ(Outcome<5>().GetResult(), -5);
     EXPECT_EQ(ImportNotice(ImportNotice::Type4, 2, 75).GetProgress(), 75);
@@ -212,55 +214,57 @@ template <long Type> TrackNotice TrackOutcome()
 TEST(CDDrivesCDImportNotices, TrackNotification)
 {
     const std::string tag = "CDImportTrackNotification";
-    const std::vector<Throwing<TrackNotice>> all{
+    const std::vector<Accessor<TrackNotice>> all{
         {"Unable to get Result.", [](TrackNotice& m) { m.GetResult(); }},
         {"Unable to get Progress.", [](TrackNotice& m) { m.GetProgress(); }},
         {"Unable to get ObjectID.", [](TrackNotice& m) { m.GetObjectID(); }},
     };
     const std::vector<std::string> outcomeNames{"DriveID", "TrackID", "Result"};
-    const std::vector<Throwing<TrackNotice>> outcome = AllBut(all, {"Result"});
     const Case<TrackNotice> cases[] = {
         {.name = "type 1",
          .make = TrackOutcome<1>,
          .bag = {Long(0, 1), Long(10, 2), Long(11, 7), Long(12, -1)},
          .script = Constructed(tag, {1, 2, 7, -1}),
          .argumentNames = outcomeNames,
-         .throwing = outcome},
+         .carries = {"Result"}},
         {.name = "type 2",
          .make = TrackOutcome<2>,
          .bag = {Long(0, 2), Long(10, 2), Long(11, 7), Long(12, -2)},
          .script = Constructed(tag, {2, 2, 7, -2}),
          .argumentNames = outcomeNames,
-         .throwing = outcome},
+         .carries = {"Result"}},
         {.name = "type 3",
          .make = TrackOutcome<3>,
          .bag = {Long(0, 3), Long(10, 2), Long(11, 7), Long(12, -3)},
          .script = Constructed(tag, {3, 2, 7, -3}),
          .argumentNames = outcomeNames,
-         .throwing = outcome},
+         .carries = {"Result"}},
         {.name = "type 5",
          .make = TrackOutcome<5>,
          .bag = {Long(0, 5), Long(10, 2), Long(11, 7), Long(12, -5)},
          .script = Constructed(tag, {5, 2, 7, -5}),
          .argumentNames = outcomeNames,
-         .throwing = outcome},
+         .carries = {"Result"}},
         {.name = "type 4, progress",
          .make = [] { return TrackNotice(TrackNotice::Type4, 2, 7, 50); },
          .bag = {Long(0, 4), Long(10, 2), Long(11, 7), Long(13, 50)},
          .script = Constructed(tag, {4, 2, 7, 50}),
          .argumentNames = {"DriveID", "TrackID", "Progress"},
-         .throwing = AllBut(all, {"Progress"})},
+         .carries = {"Progress"}},
         {.name = "type 6, the object made",
          .make = [] { return TrackNotice(TrackNotice::Type6, 2, 7, 1234); },
          .bag = {Long(0, 6), Long(10, 2), Long(11, 7), Long(14, 1234)},
          .script = Constructed(tag, {6, 2, 7, 1234}),
          .argumentNames = {"DriveID", "TrackID", "ObjectID"},
-         .throwing = AllBut(all, {"ObjectID"})},
-        {.name = "type 0", .make = [] { return Retyped(TrackNotice(), 0); }, .bag = {Long(0, 0)}, .throwing = all},
-        {.name = "type 7", .make = [] { return Retyped(TrackOutcome<1>(), 7); }, .bag = {Long(0, 7)}, .throwing = all},
-        {.name = "default", .make = [] { return TrackNotice(); }, .bag = {Long(0, -1)}, .throwing = all},
+         .carries = {"ObjectID"}},
+        {.name = "type 0", .make = [] { return Retyped(TrackNotice(), 0); }, .bag = {Long(0, 0)}},
+        {.name = "type 7", .make = [] { return Retyped(TrackOutcome<1>(), 7); }, .bag = {Long(0, 7)}},
+        {.name = "default", .make = [] { return TrackNotice(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = all,
+              .file = "Messages/CDImportAppLogicMessages/TarselMessageCDImportTrackNotification.cpp"});
 
     const TrackNotice unknown = Retyped(TrackOutcome<1>(), 7);
     EXPECT_EQ(unknown.GetDriveID(), 2);

@@ -32,7 +32,7 @@ TEST(CDDrivesCDImportOptions, Identity)
     });
 }
 
-const std::vector<Throwing<Request>> kAccessors{
+const std::vector<Accessor<Request>> kAccessors{
     {"Unable to get ReadFromRegistry.", [](Request& m) { m.GetReadFromRegistry(); }},
     {"Unable to get Formats.", [](Request& m) { m.GetFormats(); }},
     {"Unable to set Formats.", [](Request& m) { m.PushFormats(1); }},
@@ -50,15 +50,13 @@ const std::vector<Throwing<Request>> kAccessors{
 TEST(CDDrivesCDImportOptions, Request)
 {
     const std::vector<std::string> listNames{"Formats", "Codecs", "Bitrates", "VbrQualityLevels"};
-    const std::vector<Throwing<Request>> lists =
-        AllBut(kAccessors, {"Formats", "Codecs", "Bitrates", "VbrQualityLevels"});
     const Case<Request> cases[] = {
         {.name = "type 1, registry use",
          .make = [] { return Request(Request::Type1, 2); },
          .bag = {Long(0, 1), Long(10, 2)},
          .script = Constructed(kTag, {1, 2}),
          .argumentNames = {"ReadFromRegistry"},
-         .throwing = AllBut(kAccessors, {"ReadFromRegistry"})},
+         .carries = {"ReadFromRegistry"}},
         {.name = "type 2, the four lists",
          .make =
              [] {
@@ -71,7 +69,7 @@ TEST(CDDrivesCDImportOptions, Request)
                  Vector(14, VT_EMPTY, {})},
          .script = Constructed(kTag, {2, Array({1, 2}), Array({3}), Array({128, 192, 256}), Array({})}),
          .argumentNames = listNames,
-         .throwing = lists},
+         .carries = {"Formats", "Codecs", "Bitrates", "VbrQualityLevels"}},
         {.name = "type 2, the type alone",
          .make = [] { return Request(Request::Type2); },
          .bag = {Long(0, 2),
@@ -81,7 +79,7 @@ TEST(CDDrivesCDImportOptions, Request)
                  Vector(14, VT_EMPTY, {})},
          .script = Constructed(kTag, {2, Array({}), Array({}), Array({}), Array({})}),
          .argumentNames = listNames,
-         .throwing = lists},
+         .carries = {"Formats", "Codecs", "Bitrates", "VbrQualityLevels"}},
         {.name = "type 2, pushed lists",
          .make =
              [] {
@@ -100,33 +98,35 @@ TEST(CDDrivesCDImportOptions, Request)
                  Vector(14, VT_I4, {7, 8})},
          .script = Constructed(kTag, {2, Array({4}), Array({5}), Array({6}), Array({7, 8})}),
          .argumentNames = listNames,
-         .throwing = lists},
+         .carries = {"Formats", "Codecs", "Bitrates", "VbrQualityLevels"}},
         {.name = "type 3, output directory",
          .make = [] { return Request(Request::Type3, L"D:\\M\u00fcsik"); },
          .bag = {Long(0, 3), Text(15, "D:\\M\u00fcsik")},
          .script = Constructed(kTag, {3, "D:\\M\u00fcsik"}),
          .argumentNames = {"OutputDirectory"},
-         .throwing = AllBut(kAccessors, {"OutputDirectory"})},
+         .carries = {"OutputDirectory"}},
         {.name = "type 4, output pattern",
          .make = [] { return Request(Request::Type4, L"%n %t"); },
          .bag = {Long(0, 4), Text(16, "%n %t")},
          .script = Constructed(kTag, {4, "%n %t"}),
          .argumentNames = {"OutputPattern"},
-         .throwing = AllBut(kAccessors, {"OutputPattern"})},
+         .carries = {"OutputPattern"}},
         {.name = "type 5, eject",
          .make = [] { return Request(Request::Type5, true); },
          .bag = {Long(0, 5), Bool(17, true)},
          .script = Constructed(kTag, {5, true}),
          .argumentNames = {"Eject"},
-         .throwing = AllBut(kAccessors, {"Eject"})},
-        {.name = "type 0", .make = [] { return Retyped(Request(), 0); }, .bag = {Long(0, 0)}, .throwing = kAccessors},
+         .carries = {"Eject"}},
+        {.name = "type 0", .make = [] { return Retyped(Request(), 0); }, .bag = {Long(0, 0)}},
         {.name = "type 6",
          .make = [] { return Retyped(Request(Request::Type2, {1}, {2}, {3}, {4}), 6); },
-         .bag = {Long(0, 6)},
-         .throwing = kAccessors},
-        {.name = "default", .make = [] { return Request(); }, .bag = {Long(0, -1)}, .throwing = kAccessors},
+         .bag = {Long(0, 6)}},
+        {.name = "default", .make = [] { return Request(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kAccessors,
+              .file = "Messages/CDImportAppLogicMessages/TarselMessageCDImportOptions.cpp"});
 }
 
 TEST(CDDrivesCDImportOptions, RequestGetters)
@@ -196,7 +196,7 @@ TEST(CDDrivesCDImportOptions, Result)
         {.name = "type 6", .make = [] { return ResultOfType<Result>(6); }, .bag = ResultBag(6, 0, "")},
         {.name = "default", .make = [] { return Result(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     Result r;
     FromScript(r, Plain({{"msgType", 9}, {"Result", 3}, {"ResultString", "read whatever the type"}}));

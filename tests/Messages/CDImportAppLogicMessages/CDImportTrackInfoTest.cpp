@@ -36,7 +36,7 @@ TEST(CDDrivesCDImportTrackInfo, Identity)
     });
 }
 
-const std::vector<Throwing<Request>> kRequestAccessors{
+const std::vector<Accessor<Request>> kRequestAccessors{
     {"Unable to get TrackID.", [](Request& m) { m.GetTrackID(); }},
     {"Unable to get TrackIDs.", [](Request& m) { m.GetTrackIDs(); }},
     {"Unable to set TrackIDs.", [](Request& m) { m.PushTrackIDs(1); }},
@@ -56,13 +56,13 @@ TEST(CDDrivesCDImportTrackInfo, Request)
          .bag = {Long(0, 1), Long(10, 2), Long(11, 5)},
          .script = Constructed(kTag, {1, 2, 5}),
          .argumentNames = {"DriveID", "TrackID"},
-         .throwing = AllBut(kRequestAccessors, {"TrackID"})},
+         .carries = {"TrackID"}},
         {.name = "type 2, setting the flag",
          .make = [] { return Request(Request::Type2, 2, 5, true); },
          .bag = {Long(0, 2), Long(10, 2), Long(11, 5), Bool(13, true)},
          .script = Constructed(kTag, {2, 2, 5, true}),
          .argumentNames = {"DriveID", "TrackID", "Flag"},
-         .throwing = AllBut(kRequestAccessors, {"TrackID", "Flag"})},
+         .carries = {"TrackID", "Flag"}},
         {.name = "type 3, property values of a track",
          .make =
              [] {
@@ -71,7 +71,7 @@ TEST(CDDrivesCDImportTrackInfo, Request)
          .bag = {Long(0, 3), Long(10, 2), Long(11, 5), Vector(14, VT_I4, {30, 31})},
          .script = Constructed(kTag, {3, 2, 5, Array({30, 31})}),
          .argumentNames = {"DriveID", "TrackID", "PropertyIDs"},
-         .throwing = AllBut(kRequestAccessors, {"TrackID", "PropertyIDs"})},
+         .carries = {"TrackID", "PropertyIDs"}},
         {.name = "type 3, pushed properties",
          .make =
              [] {
@@ -82,7 +82,7 @@ TEST(CDDrivesCDImportTrackInfo, Request)
          .bag = {Long(0, 3), Long(10, 2), Long(11, 6), Vector(14, VT_I4, {7})},
          .script = Constructed(kTag, {3, 2, 6, Array({7})}),
          .argumentNames = {"DriveID", "TrackID", "PropertyIDs"},
-         .throwing = AllBut(kRequestAccessors, {"TrackID", "PropertyIDs"})},
+         .carries = {"TrackID", "PropertyIDs"}},
         {.name = "type 4, values of many tracks",
          .make =
              [] {
@@ -95,13 +95,13 @@ TEST(CDDrivesCDImportTrackInfo, Request)
                  Vector(15, VT_BSTR, {"T\u00eftel", "B"})},
          .script = Constructed(kTag, {4, 2, Array({1, 2}), Array({30}), Array({"T\u00eftel", "B"})}),
          .argumentNames = type4Names,
-         .throwing = AllBut(kRequestAccessors, {"TrackIDs", "PropertyIDs", "Values"})},
+         .carries = {"TrackIDs", "PropertyIDs", "Values"}},
         {.name = "type 4, empty lists",
          .make = [] { return Request(Request::Type4, 3); },
          .bag = {Long(0, 4), Long(10, 3), Vector(12, VT_EMPTY, {}), Vector(14, VT_EMPTY, {}), Vector(15, VT_EMPTY, {})},
          .script = Constructed(kTag, {4, 3, Array({}), Array({}), Array({})}),
          .argumentNames = type4Names,
-         .throwing = AllBut(kRequestAccessors, {"TrackIDs", "PropertyIDs", "Values"})},
+         .carries = {"TrackIDs", "PropertyIDs", "Values"}},
         {.name = "type 4, pushed lists of different lengths",
          .make =
              [] {
@@ -119,18 +119,15 @@ TEST(CDDrivesCDImportTrackInfo, Request)
                  Vector(15, VT_BSTR, {"v"})},
          .script = Constructed(kTag, {4, 3, Array({1, 2, 3}), Array({}), Array({"v"})}),
          .argumentNames = type4Names,
-         .throwing = AllBut(kRequestAccessors, {"TrackIDs", "PropertyIDs", "Values"})},
-        {.name = "type 0",
-         .make = [] { return Retyped(Request(), 0); },
-         .bag = {Long(0, 0)},
-         .throwing = kRequestAccessors},
-        {.name = "type 5",
-         .make = [] { return Retyped(Request(Request::Type1, 1, 2), 5); },
-         .bag = {Long(0, 5)},
-         .throwing = kRequestAccessors},
-        {.name = "default", .make = [] { return Request(); }, .bag = {Long(0, -1)}, .throwing = kRequestAccessors},
+         .carries = {"TrackIDs", "PropertyIDs", "Values"}},
+        {.name = "type 0", .make = [] { return Retyped(Request(), 0); }, .bag = {Long(0, 0)}},
+        {.name = "type 5", .make = [] { return Retyped(Request(Request::Type1, 1, 2), 5); }, .bag = {Long(0, 5)}},
+        {.name = "default", .make = [] { return Request(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kRequestAccessors,
+              .file = "Messages/CDImportAppLogicMessages/TarselMessageCDImportTrackInfo.cpp"});
 }
 
 TEST(CDDrivesCDImportTrackInfo, RequestGetters)
@@ -161,7 +158,7 @@ TEST(CDDrivesCDImportTrackInfo, RequestListsFromScriptReplaceAndFromBagAppend)
     EXPECT_EQ(fromBag.GetPropertyIDs(), (std::vector<long>{5, 6}));
 }
 
-const std::vector<Throwing<Result>> kResultAccessors{
+const std::vector<Accessor<Result>> kResultAccessors{
     {"Unable to get Flag.", [](Result& m) { m.GetFlag(); }},
     {"Unable to set Flag.", [](Result& m) { m.SetFlag(true); }},
     {"Unable to get Values.", [](Result& m) { m.GetValues(); }},
@@ -185,12 +182,11 @@ TEST(CDDrivesCDImportTrackInfo, Result)
              },
          .bag = ResultBag(1, 0, "", {Bool(10, true)}),
          .script = ResultObject(kResultTag, 1, 0, "", {{"Flag", true}}),
-         .throwing = AllBut(kResultAccessors, {"Flag"})},
+         .carries = {"Flag"}},
         {.name = "type 2, result code only",
          .make = [] { return ResultOfType<Result>(2, 1, "done"); },
          .bag = ResultBag(2, 1, "done"),
-         .script = ResultObject(kResultTag, 2, 1, "done"),
-         .throwing = kResultAccessors},
+         .script = ResultObject(kResultTag, 2, 1, "done")},
         {.name = "type 3, values",
          .make =
              [] {
@@ -202,7 +198,7 @@ TEST(CDDrivesCDImportTrackInfo, Result)
              },
          .bag = ResultBag(3, 0, "", {Vector(11, VT_BSTR, {"\u00c4", "", "c"})}),
          .script = ResultObject(kResultTag, 3, 0, "", {{"Values", Array({"\u00c4", "", "c"})}}),
-         .throwing = AllBut(kResultAccessors, {"Values"})},
+         .carries = {"Values"}},
         {.name = "type 4, from its request",
          .make =
              [] {
@@ -210,15 +206,14 @@ TEST(CDDrivesCDImportTrackInfo, Result)
                  return Result(request);
              },
          .bag = ResultBag(4, 0, ""),
-         .script = ResultObject(kResultTag, 4, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "type 5",
-         .make = [] { return ResultOfType<Result>(5); },
-         .bag = ResultBag(5, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "default", .make = [] { return Result(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
+         .script = ResultObject(kResultTag, 4, 0, "")},
+        {.name = "type 5", .make = [] { return ResultOfType<Result>(5); }, .bag = ResultBag(5, 0, "")},
+        {.name = "default", .make = [] { return Result(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/CDImportAppLogicMessages/TarselMessageCDImportTrackInfo.cpp"});
 }
 
 TEST(CDDrivesCDImportTrackInfo, ResultValuesByReference)

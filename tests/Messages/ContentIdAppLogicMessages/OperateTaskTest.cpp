@@ -17,7 +17,7 @@ using Task = CTarselMessageContentIdAppLogicTaskNotifyAsync;
 const std::vector<std::string> kConstructors{
     "ContentIdAppLogicOperateSync", "ContentIdAppLogicOperateSyncResultByType", "ContentIdAppLogicTaskNotifyAsync"};
 
-const std::vector<Throwing<Operate>> kOperateAccessors{
+const std::vector<Accessor<Operate>> kOperateAccessors{
     {"Unable to get Seconds.", [](Operate& m) { m.GetSeconds(); }},
 };
 
@@ -45,20 +45,20 @@ TEST(ContentIdAppLogicMessages, OperateRequest)
         {.name = "type 1",
          .make = [] { return Operate(Operate::Type1); },
          .bag = {Long(0, 1)},
-         .script = Constructed("ContentIdAppLogicOperateSync", {1}),
-         .throwing = kOperateAccessors},
+         .script = Constructed("ContentIdAppLogicOperateSync", {1})},
         {.name = "type 2",
          .make = [] { return Operate(Operate::Type2, 90); },
          .bag = {Long(0, 2), Long(10, 90)},
          .script = Constructed("ContentIdAppLogicOperateSync", {2, 90}),
-         .argumentNames = {"Seconds"}},
-        {.name = "type 3",
-         .make = [] { return Retyped(Operate(), 3); },
-         .bag = {Long(0, 3)},
-         .throwing = kOperateAccessors},
-        {.name = "default", .make = [] { return Operate(); }, .bag = {Long(0, -1)}, .throwing = kOperateAccessors},
+         .argumentNames = {"Seconds"},
+         .carries = {"Seconds"}},
+        {.name = "type 3", .make = [] { return Retyped(Operate(), 3); }, .bag = {Long(0, 3)}},
+        {.name = "default", .make = [] { return Operate(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kOperateAccessors,
+              .file = "Messages/ContentIdAppLogicMessages/TarselMessageContentIdAppLogicOperateSync.cpp"});
 }
 
 TEST(ContentIdAppLogicMessages, OperateResult)
@@ -80,7 +80,7 @@ TEST(ContentIdAppLogicMessages, OperateResult)
         {.name = "type 3", .make = [] { return ResultOfType<OperateResult>(3, 1, "n"); }, .bag = ResultBag(3, 1, "n")},
         {.name = "default", .make = [] { return OperateResult(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(ContentIdAppLogicMessages, TaskNotify)
@@ -95,13 +95,7 @@ TEST(ContentIdAppLogicMessages, TaskNotify)
         {.name = "type 2", .make = [] { return Retyped(Task(Task::Type1, 8), 2); }, .bag = {Long(0, 2), Long(10, 8)}},
         {.name = "default", .make = [] { return Task(); }, .bag = {Long(0, -1), Long(10, 0)}},
     };
-    RunCases(cases, kConstructors);
-}
-
-TEST(ContentIdAppLogicMessages, GetSecondsNamesItsSourceFile)
-{
-    ExpectThrownFrom(L"Messages/ContentIdAppLogicMessages/TarselMessageContentIdAppLogicOperateSync.cpp",
-                     [] { Operate(Operate::Type1).GetSeconds(); });
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(ContentIdAppLogicMessages, BagOutcomes)

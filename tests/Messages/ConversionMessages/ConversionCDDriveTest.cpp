@@ -41,7 +41,7 @@ TEST(ConversionCDDrive, Identity)
     });
 }
 
-const std::vector<Throwing<M>> kRequestAccessors{
+const std::vector<Accessor<M>> kRequestAccessors{
     {"Unable to get DriveIndex.", [](M& m) { m.GetDriveIndex(); }},
     {"Unable to get Drive.", [](M& m) { m.GetDrive(); }},
     {"Unable to get TrackIndex.", [](M& m) { m.GetTrackIndex(); }},
@@ -53,81 +53,73 @@ TEST(ConversionCDDrive, Request)
 {
     const char* tag = "ConversionCDDrive";
     const Case<M> cases[] = {
-        {.name = "type 1",
-         .make = [] { return M(M::Type1); },
-         .bag = {Long(0, 1)},
-         .script = Constructed(tag, {1}),
-         .throwing = AllBut(kRequestAccessors, {})},
+        {.name = "type 1", .make = [] { return M(M::Type1); }, .bag = {Long(0, 1)}, .script = Constructed(tag, {1})},
         {.name = "type 10",
          .make = [] { return M(M::Type10); },
          .bag = {Long(0, 10)},
-         .script = Constructed(tag, {10}),
-         .throwing = AllBut(kRequestAccessors, {})},
+         .script = Constructed(tag, {10})},
         {.name = "type 2",
          .make = [] { return M(M::Type2, 3); },
          .bag = {Long(0, 2), Long(10, 3)},
          .script = Constructed(tag, {2, 3}),
          .argumentNames = {"DriveIndex"},
-         .throwing = AllBut(kRequestAccessors, {"DriveIndex"})},
+         .carries = {"DriveIndex"}},
         {.name = "type 3",
          .make = [] { return M(M::Type3, L"E:"); },
          .bag = {Long(0, 3), Text(11, "E:")},
          .script = Constructed(tag, {3, "E:"}),
          .argumentNames = {"Drive"},
-         .throwing = AllBut(kRequestAccessors, {"Drive"})},
+         .carries = {"Drive"}},
         {.name = "type 4",
          .make = [] { return M(M::Type4, L"F:"); },
          .bag = {Long(0, 4), Text(11, "F:")},
          .script = Constructed(tag, {4, "F:"}),
          .argumentNames = {"Drive"},
-         .throwing = AllBut(kRequestAccessors, {"Drive"})},
+         .carries = {"Drive"}},
         {.name = "type 5",
          .make = [] { return M(M::Type5, L"Laufwerk \u00e4"); },
          .bag = {Long(0, 5), Text(11, "Laufwerk \u00e4")},
          .script = Constructed(tag, {5, "Laufwerk \u00e4"}),
          .argumentNames = {"Drive"},
-         .throwing = AllBut(kRequestAccessors, {"Drive"})},
+         .carries = {"Drive"}},
         {.name = "type 9",
          .make = [] { return M(M::Type9, L"G:"); },
          .bag = {Long(0, 9), Text(11, "G:")},
          .script = Constructed(tag, {9, "G:"}),
          .argumentNames = {"Drive"},
-         .throwing = AllBut(kRequestAccessors, {"Drive"})},
+         .carries = {"Drive"}},
         {.name = "type 11",
          .make = [] { return M(M::Type11, L"H:"); },
          .bag = {Long(0, 11), Text(11, "H:")},
          .script = Constructed(tag, {11, "H:"}),
          .argumentNames = {"Drive"},
-         .throwing = AllBut(kRequestAccessors, {"Drive"})},
+         .carries = {"Drive"}},
         {.name = "type 6",
          .make = [] { return M(M::Type6, L"E:", 12); },
          .bag = {Long(0, 6), Text(11, "E:"), Long(12, 12)},
          .script = Constructed(tag, {6, "E:", 12}),
          .argumentNames = {"Drive", "TrackIndex"},
-         .throwing = AllBut(kRequestAccessors, {"Drive", "TrackIndex"})},
+         .carries = {"Drive", "TrackIndex"}},
         {.name = "type 7",
          .make = [] { return M(M::Type7, L"E:", 70, 1); },
          .bag = {Long(0, 7), Text(11, "E:"), Long(13, 70), Long(14, 1)},
          .script = Constructed(tag, {7, "E:", 70, 1}),
          .argumentNames = {"Drive", "MediaID", "RippingFlag"},
-         .throwing = AllBut(kRequestAccessors, {"Drive", "MediaID", "RippingFlag"})},
+         .carries = {"Drive", "MediaID", "RippingFlag"}},
         {.name = "type 8",
          .make = [] { return M(M::Type8, L"E:", 80); },
          .bag = {Long(0, 8), Text(11, "E:"), Long(13, 80)},
          .script = Constructed(tag, {8, "E:", 80}),
          .argumentNames = {"Drive", "MediaID"},
-         .throwing = AllBut(kRequestAccessors, {"Drive", "MediaID"})},
-        {.name = "type 12",
-         .make = [] { return Retyped(M(), 12); },
-         .bag = {Long(0, 12)},
-         .throwing = AllBut(kRequestAccessors, {})},
+         .carries = {"Drive", "MediaID"}},
+        {.name = "type 12", .make = [] { return Retyped(M(), 12); }, .bag = {Long(0, 12)}},
         {.name = "type 0", .make = [] { return Retyped(M(), 0); }, .bag = {Long(0, 0)}},
-        {.name = "default",
-         .make = [] { return M(); },
-         .bag = {Long(0, -1)},
-         .throwing = AllBut(kRequestAccessors, {})},
+        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kRequestAccessors,
+              .file = "Messages/ConversionMessages/TarselMessageConversionCDDrive.cpp"});
 
     const M m7(M::Type7, L"E:", 70, 1);
     EXPECT_EQ(m7.GetDrive(), L"E:");
@@ -135,11 +127,9 @@ TEST(ConversionCDDrive, Request)
     EXPECT_EQ(m7.GetRippingFlag(), 1);
     EXPECT_EQ(M(M::Type2, 3).GetDriveIndex(), 3);
     EXPECT_EQ(M(M::Type6, L"E:", 12).GetTrackIndex(), 12);
-    ExpectThrownFrom("Messages/ConversionMessages/TarselMessageConversionCDDrive.cpp",
-                     [] { M(M::Type2, 3).GetDrive(); });
 }
 
-const std::vector<Throwing<R>> kResultAccessors{
+const std::vector<Accessor<R>> kResultAccessors{
     {"Unable to get NumDrives.", [](R& r) { r.GetNumDrives(); }},
     {"Unable to set NumDrives.", [](R& r) { r.SetNumDrives(1); }},
     {"Unable to get Drive.", [](R& r) { r.GetDrive(); }},
@@ -167,7 +157,7 @@ TEST(ConversionCDDrive, Result)
              },
          .bag = ResultBag(1, 0, "ok", {Long(10, 2)}),
          .script = ResultObject(tag, 1, 0, "ok", {{"NumDrives", 2}}),
-         .throwing = AllBut(kResultAccessors, {"NumDrives"})},
+         .carries = {"NumDrives"}},
         {.name = "type 2: Drive",
          .make =
              [] {
@@ -177,7 +167,7 @@ TEST(ConversionCDDrive, Result)
              },
          .bag = ResultBag(2, 0, "", {Text(11, "E:\u00e9")}),
          .script = ResultObject(tag, 2, 0, "", {{"Drive", "E:\u00e9"}}),
-         .throwing = AllBut(kResultAccessors, {"Drive"})},
+         .carries = {"Drive"}},
         {.name = "type 10: Drive",
          .make =
              [] {
@@ -187,7 +177,7 @@ TEST(ConversionCDDrive, Result)
              },
          .bag = ResultBag(10, 0, "", {Text(11, "F:")}),
          .script = ResultObject(tag, 10, 0, "", {{"Drive", "F:"}}),
-         .throwing = AllBut(kResultAccessors, {"Drive"})},
+         .carries = {"Drive"}},
         {.name = "type 4: MediaType",
          .make =
              [] {
@@ -197,7 +187,7 @@ TEST(ConversionCDDrive, Result)
              },
          .bag = ResultBag(4, 0, "", {Long(12, 44)}),
          .script = ResultObject(tag, 4, 0, "", {{"MediaType", 44}}),
-         .throwing = AllBut(kResultAccessors, {"MediaType"})},
+         .carries = {"MediaType"}},
         {.name = "type 5: NumTracks",
          .make =
              [] {
@@ -207,7 +197,7 @@ TEST(ConversionCDDrive, Result)
              },
          .bag = ResultBag(5, 0, "", {Long(13, 17)}),
          .script = ResultObject(tag, 5, 0, "", {{"NumTracks", 17}}),
-         .throwing = AllBut(kResultAccessors, {"NumTracks"})},
+         .carries = {"NumTracks"}},
         {.name = "type 6: MediaID",
          .make =
              [] {
@@ -217,7 +207,7 @@ TEST(ConversionCDDrive, Result)
              },
          .bag = ResultBag(6, 0, "", {Long(14, 606)}),
          .script = ResultObject(tag, 6, 0, "", {{"MediaID", 606}}),
-         .throwing = AllBut(kResultAccessors, {"MediaID"})},
+         .carries = {"MediaID"}},
         {.name = "type 8: RippingFlag",
          .make =
              [] {
@@ -227,37 +217,30 @@ TEST(ConversionCDDrive, Result)
              },
          .bag = ResultBag(8, 0, "", {Long(15, -1)}),
          .script = ResultObject(tag, 8, 0, "", {{"RippingFlag", -1}}),
-         .throwing = AllBut(kResultAccessors, {"RippingFlag"})},
+         .carries = {"RippingFlag"}},
         {.name = "type 3: nothing more",
          .make = [] { return ResultOfType<R>(3, 1, "a"); },
          .bag = ResultBag(3, 1, "a"),
-         .script = ResultObject(tag, 3, 1, "a"),
-         .throwing = AllBut(kResultAccessors, {})},
+         .script = ResultObject(tag, 3, 1, "a")},
         {.name = "type 7: nothing more",
          .make = [] { return ResultOfType<R>(7, E_FAIL, "kein Medium"); },
          .bag = ResultBag(7, E_FAIL, "kein Medium"),
-         .script = ResultObject(tag, 7, E_FAIL, "kein Medium"),
-         .throwing = AllBut(kResultAccessors, {})},
+         .script = ResultObject(tag, 7, E_FAIL, "kein Medium")},
         {.name = "type 9: nothing more",
          .make = [] { return ResultOfType<R>(9); },
          .bag = ResultBag(9, 0, ""),
-         .script = ResultObject(tag, 9, 0, ""),
-         .throwing = AllBut(kResultAccessors, {})},
+         .script = ResultObject(tag, 9, 0, "")},
         {.name = "type 11: nothing more",
          .make = [] { return ResultOfType<R>(11); },
          .bag = ResultBag(11, 0, ""),
-         .script = ResultObject(tag, 11, 0, ""),
-         .throwing = AllBut(kResultAccessors, {})},
-        {.name = "type 12",
-         .make = [] { return ResultOfType<R>(12); },
-         .bag = ResultBag(12, 0, ""),
-         .throwing = AllBut(kResultAccessors, {})},
-        {.name = "default",
-         .make = [] { return R(); },
-         .bag = ResultBag(-1, 0, ""),
-         .throwing = AllBut(kResultAccessors, {})},
+         .script = ResultObject(tag, 11, 0, "")},
+        {.name = "type 12", .make = [] { return ResultOfType<R>(12); }, .bag = ResultBag(12, 0, "")},
+        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/ConversionMessages/TarselMessageConversionCDDrive.cpp"});
 }
 
 TEST(ConversionCDDrive, ResultFromATypeSixRequest)
@@ -267,7 +250,6 @@ TEST(ConversionCDDrive, ResultFromATypeSixRequest)
     r.SetMediaID(31);
     EXPECT_EQ(r.GetMediaID(), 31);
     EXPECT_EQ(BagOf(r), ResultBag(6, 0, "", {Long(14, 31)}));
-    ExpectThrownFrom("Messages/ConversionMessages/TarselMessageConversionCDDrive.cpp", [&] { r.GetNumTracks(); });
 
     // From a script object of type 11: the type, result code and string, no field.
     R back;
@@ -297,7 +279,7 @@ TEST(ConversionCDDrive, Notification)
          .bag = {Long(0, 5), Text(10, "F:")}},
         {.name = "default", .make = [] { return Notice(); }, .bag = {Long(0, -1), Text(10, "")}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
     EXPECT_EQ(Notice(static_cast<Notice::CTarselMessageConversionCDDriveNotificationMessageType>(9), L"Z:").GetDrive(),
               L"Z:");
 }
@@ -322,7 +304,7 @@ TEST(ConversionCDDrive, Commands)
          .bag = {Long(0, 4), Text(10, "b4")}},
         {.name = "default", .make = [] { return Commands(); }, .bag = {Long(0, -1), Text(10, "")}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(ConversionCDDrive, OneWayBagWithoutKeyTenFailsAndKeepsTheField)

@@ -44,7 +44,7 @@ TEST(ConversionInitialization, Identity)
     });
 }
 
-const std::vector<Throwing<M>> kRequestAccessors{
+const std::vector<Accessor<M>> kRequestAccessors{
     {"Unable to get BatchID.", [](M& m) { m.GetBatchID(); }},
     {"Unable to get TrackPath.", [](M& m) { m.GetTrackPath(); }},
     {"Unable to get TrackPathVec.", [](M& m) { m.GetTrackPathVec(); }},
@@ -61,52 +61,44 @@ TEST(ConversionInitialization, Request)
 {
     const char* tag = "ConversionInitialization";
     const Case<M> cases[] = {
-        {.name = "type 1",
-         .make = [] { return M(M::Type1); },
-         .bag = {Long(0, 1)},
-         .script = Constructed(tag, {1}),
-         .throwing = AllBut(kRequestAccessors, {})},
-        {.name = "type 3",
-         .make = [] { return M(M::Type3); },
-         .bag = {Long(0, 3)},
-         .script = Constructed(tag, {3}),
-         .throwing = AllBut(kRequestAccessors, {})},
+        {.name = "type 1", .make = [] { return M(M::Type1); }, .bag = {Long(0, 1)}, .script = Constructed(tag, {1})},
+        {.name = "type 3", .make = [] { return M(M::Type3); }, .bag = {Long(0, 3)}, .script = Constructed(tag, {3})},
         {.name = "type 2",
          .make = [] { return M(M::Type2, L"Stapel \u00e9\u266b"); },
          .bag = {Long(0, 2), Text(10, "Stapel \u00e9\u266b")},
          .script = Constructed(tag, {2, "Stapel \u00e9\u266b"}),
          .argumentNames = {"BatchID"},
-         .throwing = AllBut(kRequestAccessors, {"BatchID"})},
+         .carries = {"BatchID"}},
         {.name = "type 13",
          .make = [] { return M(M::Type13, L"b13"); },
          .bag = {Long(0, 13), Text(10, "b13")},
          .script = Constructed(tag, {13, "b13"}),
          .argumentNames = {"BatchID"},
-         .throwing = AllBut(kRequestAccessors, {"BatchID"})},
+         .carries = {"BatchID"}},
         {.name = "type 4",
          .make = [] { return M(M::Type4, 41); },
          .bag = {Long(0, 4), Long(15, 41)},
          .script = Constructed(tag, {4, 41}),
          .argumentNames = {"OutputFormat"},
-         .throwing = AllBut(kRequestAccessors, {"OutputFormat"})},
+         .carries = {"OutputFormat"}},
         {.name = "type 6",
          .make = [] { return M(M::Type6, 61); },
          .bag = {Long(0, 6), Long(15, 61)},
          .script = Constructed(tag, {6, 61}),
          .argumentNames = {"OutputFormat"},
-         .throwing = AllBut(kRequestAccessors, {"OutputFormat"})},
+         .carries = {"OutputFormat"}},
         {.name = "type 5",
          .make = [] { return M(M::Type5, 51, 52); },
          .bag = {Long(0, 5), Long(15, 51), Long(16, 52)},
          .script = Constructed(tag, {5, 51, 52}),
          .argumentNames = {"OutputFormat", "OutputAudioCodec"},
-         .throwing = AllBut(kRequestAccessors, {"OutputFormat", "OutputAudioCodec"})},
+         .carries = {"OutputFormat", "OutputAudioCodec"}},
         {.name = "type 7",
          .make = [] { return M(M::Type7, 71, 72); },
          .bag = {Long(0, 7), Long(15, 71), Long(18, 72)},
          .script = Constructed(tag, {7, 71, 72}),
          .argumentNames = {"OutputFormat", "OutputVideoCodec"},
-         .throwing = AllBut(kRequestAccessors, {"OutputFormat", "OutputVideoCodec"})},
+         .carries = {"OutputFormat", "OutputVideoCodec"}},
         {.name = "type 8",
          .make = [] { return M(M::Type8, L"b8", 81, 82, -83, 84, 85); },
          .bag = {Long(0, 8), Text(10, "b8"), Long(15, 81), Long(16, 82), Long(17, -83), Long(18, 84), Long(19, 85)},
@@ -117,25 +109,24 @@ TEST(ConversionInitialization, Request)
                            "OutputAudioBitrate",
                            "OutputVideoCodec",
                            "OutputVideoBitrate"},
-         .throwing = AllBut(kRequestAccessors,
-                            {"BatchID",
-                             "OutputFormat",
-                             "OutputAudioCodec",
-                             "OutputAudioBitrate",
-                             "OutputVideoCodec",
-                             "OutputVideoBitrate"})},
+         .carries = {"BatchID",
+                     "OutputFormat",
+                     "OutputAudioCodec",
+                     "OutputAudioBitrate",
+                     "OutputVideoCodec",
+                     "OutputVideoBitrate"}},
         {.name = "type 9",
          .make = [] { return M(M::Type9, L"b9", L"C:\\Musik\\Lied.wav"); },
          .bag = {Long(0, 9), Text(10, "b9"), Text(12, "C:\\Musik\\Lied.wav")},
          .script = Constructed(tag, {9, "b9", "C:\\Musik\\Lied.wav"}),
          .argumentNames = {"BatchID", "TrackPath"},
-         .throwing = AllBut(kRequestAccessors, {"BatchID", "TrackPath"})},
+         .carries = {"BatchID", "TrackPath"}},
         {.name = "type 11",
          .make = [] { return M(M::Type11, L"b11", L"p"); },
          .bag = {Long(0, 11), Text(10, "b11"), Text(12, "p")},
          .script = Constructed(tag, {11, "b11", "p"}),
          .argumentNames = {"BatchID", "TrackPath"},
-         .throwing = AllBut(kRequestAccessors, {"BatchID", "TrackPath"})},
+         .carries = {"BatchID", "TrackPath"}},
         {.name = "type 10 with paths",
          .make =
              [] {
@@ -144,30 +135,27 @@ TEST(ConversionInitialization, Request)
          .bag = {Long(0, 10), Text(10, "b10"), Vector(14, VT_BSTR, {"a.wav", "\u00fc.wma"})},
          .script = Constructed(tag, {10, "b10", Array({"a.wav", "\u00fc.wma"})}),
          .argumentNames = {"BatchID", "TrackPathVec"},
-         .throwing = AllBut(kRequestAccessors, {"BatchID", "TrackPathVec"})},
+         .carries = {"BatchID", "TrackPathVec"}},
         {.name = "type 10 with BatchID alone: an empty path list",
          .make = [] { return M(M::Type10, L"b10"); },
          .bag = {Long(0, 10), Text(10, "b10"), Vector(14, VT_EMPTY, {})},  // an entry of count 0
          .script = Constructed(tag, {10, "b10", Array({})}),
          .argumentNames = {"BatchID", "TrackPathVec"},
-         .throwing = AllBut(kRequestAccessors, {"BatchID", "TrackPathVec"})},
+         .carries = {"BatchID", "TrackPathVec"}},
         {.name = "type 12",
          .make = [] { return M(M::Type12, L"b12", L"D:\\Ausgabe"); },
          .bag = {Long(0, 12), Text(10, "b12"), Text(20, "D:\\Ausgabe")},
          .script = Constructed(tag, {12, "b12", "D:\\Ausgabe"}),
          .argumentNames = {"BatchID", "OutputDirectory"},
-         .throwing = AllBut(kRequestAccessors, {"BatchID", "OutputDirectory"})},
-        {.name = "type 14",
-         .make = [] { return Retyped(M(), 14); },
-         .bag = {Long(0, 14)},
-         .throwing = AllBut(kRequestAccessors, {})},
+         .carries = {"BatchID", "OutputDirectory"}},
+        {.name = "type 14", .make = [] { return Retyped(M(), 14); }, .bag = {Long(0, 14)}},
         {.name = "type 0", .make = [] { return Retyped(M(), 0); }, .bag = {Long(0, 0)}},
-        {.name = "default",
-         .make = [] { return M(); },
-         .bag = {Long(0, -1)},
-         .throwing = AllBut(kRequestAccessors, {})},
+        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kRequestAccessors,
+              .file = "Messages/ConversionMessages/TarselMessageConversionInitialization.cpp"});
 }
 
 TEST(ConversionInitialization, RequestGettersAnswerTheirTypes)
@@ -256,7 +244,7 @@ TEST(ConversionInitialization, RequestBagWithoutBatchIDFailsAndKeepsTheFields)
     EXPECT_EQ(m.GetOutputDirectory(), L"dir");
 }
 
-const std::vector<Throwing<R>> kResultAccessors{
+const std::vector<Accessor<R>> kResultAccessors{
     {"Unable to get SupportedFormatVec.", [](R& r) { r.GetSupportedFormatVec(); }},
     {"Unable to set SupportedFormatVec.", [](R& r) { r.SetSupportedFormatVec({1}); }},
     {"Unable to set SupportedFormatVec.", [](R& r) { r.PushSupportedFormatVec(1); }},
@@ -306,22 +294,19 @@ TEST(ConversionInitialization, Result)
              },
          .bag = ResultBag(1, 0, "ok", {Text(21, "Stapel \u00e9")}),
          .script = ResultObject(tag, 1, 0, "ok", {{"BatchID", "Stapel \u00e9"}}),
-         .throwing = AllBut(kResultAccessors, {"BatchID"})},
+         .carries = {"BatchID"}},
         {.name = "type 2: nothing more",
          .make = [] { return ResultOfType<R>(2, E_FAIL, "kein Stapel"); },
          .bag = ResultBag(2, E_FAIL, "kein Stapel"),
-         .script = ResultObject(tag, 2, E_FAIL, "kein Stapel"),
-         .throwing = AllBut(kResultAccessors, {})},
+         .script = ResultObject(tag, 2, E_FAIL, "kein Stapel")},
         {.name = "type 8: nothing more",
          .make = [] { return ResultOfType<R>(8, 3, "x"); },
          .bag = ResultBag(8, 3, "x"),
-         .script = ResultObject(tag, 8, 3, "x"),
-         .throwing = AllBut(kResultAccessors, {})},
+         .script = ResultObject(tag, 8, 3, "x")},
         {.name = "type 12: nothing more",
          .make = [] { return ResultOfType<R>(12); },
          .bag = ResultBag(12, 0, ""),
-         .script = ResultObject(tag, 12, 0, ""),
-         .throwing = AllBut(kResultAccessors, {})},
+         .script = ResultObject(tag, 12, 0, "")},
         {.name = "type 3: SupportedFormatVec",
          .make =
              [] {
@@ -332,7 +317,7 @@ TEST(ConversionInitialization, Result)
              },
          .bag = ResultBag(3, 0, "", {Vector(10, VT_I4, {1, 2, -3})}),
          .script = ResultObject(tag, 3, 0, "", {{"SupportedFormatVec", Array({1, 2, -3})}}),
-         .throwing = AllBut(kResultAccessors, {"SupportedFormatVec"})},
+         .carries = {"SupportedFormatVec"}},
         {.name = "type 4: SupportedAudioCodecVec",
          .make =
              [] {
@@ -342,7 +327,7 @@ TEST(ConversionInitialization, Result)
              },
          .bag = ResultBag(4, 0, "", {Vector(11, VT_I4, {4})}),
          .script = ResultObject(tag, 4, 0, "", {{"SupportedAudioCodecVec", Array({4})}}),
-         .throwing = AllBut(kResultAccessors, {"SupportedAudioCodecVec"})},
+         .carries = {"SupportedAudioCodecVec"}},
         {.name = "type 5: SupportedAudioBitrateVec",
          .make =
              [] {
@@ -352,7 +337,7 @@ TEST(ConversionInitialization, Result)
              },
          .bag = ResultBag(5, 0, "", {Vector(12, VT_I4, {128000})}),
          .script = ResultObject(tag, 5, 0, "", {{"SupportedAudioBitrateVec", Array({128000})}}),
-         .throwing = AllBut(kResultAccessors, {"SupportedAudioBitrateVec"})},
+         .carries = {"SupportedAudioBitrateVec"}},
         {.name = "type 6: SupportedVideoCodecVec",
          .make =
              [] {
@@ -362,12 +347,12 @@ TEST(ConversionInitialization, Result)
              },
          .bag = ResultBag(6, 0, "", {Vector(13, VT_I4, {6, 7})}),
          .script = ResultObject(tag, 6, 0, "", {{"SupportedVideoCodecVec", Array({6, 7})}}),
-         .throwing = AllBut(kResultAccessors, {"SupportedVideoCodecVec"})},
+         .carries = {"SupportedVideoCodecVec"}},
         {.name = "type 7: SupportedVideoBitrateVec, empty",
          .make = [] { return ResultOfType<R>(7); },
          .bag = ResultBag(7, 0, "", {Vector(14, VT_EMPTY, {})}),
          .script = ResultObject(tag, 7, 0, "", {{"SupportedVideoBitrateVec", Array({})}}),
-         .throwing = AllBut(kResultAccessors, {"SupportedVideoBitrateVec"})},
+         .carries = {"SupportedVideoBitrateVec"}},
         {.name = "type 9: MediaID",
          .make =
              [] {
@@ -377,7 +362,7 @@ TEST(ConversionInitialization, Result)
              },
          .bag = ResultBag(9, 0, "", {Long(22, 909)}),
          .script = ResultObject(tag, 9, 0, "", {{"MediaID", 909}}),
-         .throwing = AllBut(kResultAccessors, {"MediaID"})},
+         .carries = {"MediaID"}},
         {.name = "type 11: MediaID",
          .make =
              [] {
@@ -387,7 +372,7 @@ TEST(ConversionInitialization, Result)
              },
          .bag = ResultBag(11, 0, "", {Long(22, -1)}),
          .script = ResultObject(tag, 11, 0, "", {{"MediaID", -1}}),
-         .throwing = AllBut(kResultAccessors, {"MediaID"})},
+         .carries = {"MediaID"}},
         {.name = "type 10: MediaIDVec",
          .make =
              [] {
@@ -398,7 +383,7 @@ TEST(ConversionInitialization, Result)
              },
          .bag = ResultBag(10, 0, "", {Vector(23, VT_I4, {1, 2, 3})}),
          .script = ResultObject(tag, 10, 0, "", {{"MediaIDVec", Array({1, 2, 3})}}),
-         .throwing = AllBut(kResultAccessors, {"MediaIDVec"})},
+         .carries = {"MediaIDVec"}},
         {.name = "type 13: the output values, then the directory",
          .make =
              [] {
@@ -423,32 +408,20 @@ TEST(ConversionInitialization, Result)
                                  {"OutputVideoCodec", 4},
                                  {"OutputVideoBitrate", 5},
                                  {"OutputDirectory", "E:\\\u00c4"}}),
-         .throwing = AllBut(kResultAccessors,
-                            {"OutputDirectory",
-                             "OutputFormat",
-                             "OutputAudioCodec",
-                             "OutputAudioBitrate",
-                             "OutputVideoCodec",
-                             "OutputVideoBitrate"})},
-        {.name = "type 14",
-         .make = [] { return ResultOfType<R>(14, 1, "a"); },
-         .bag = ResultBag(14, 1, "a"),
-         .throwing = AllBut(kResultAccessors, {})},
+         .carries = {"OutputDirectory",
+                     "OutputFormat",
+                     "OutputAudioCodec",
+                     "OutputAudioBitrate",
+                     "OutputVideoCodec",
+                     "OutputVideoBitrate"}},
+        {.name = "type 14", .make = [] { return ResultOfType<R>(14, 1, "a"); }, .bag = ResultBag(14, 1, "a")},
         {.name = "type 0", .make = [] { return ResultOfType<R>(0); }, .bag = ResultBag(0, 0, "")},
-        {.name = "default",
-         .make = [] { return R(); },
-         .bag = ResultBag(-1, 0, ""),
-         .throwing = AllBut(kResultAccessors, {})},
+        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
-}
-
-TEST(ConversionInitialization, AccessorsNameTheSourceFile)
-{
-    const char* file = "Messages/ConversionMessages/TarselMessageConversionInitialization.cpp";
-    ExpectThrownFrom(file, [] { M(M::Type9, L"b", L"p").GetOutputFormat(); });
-    ExpectThrownFrom(file, [] { M(M::Type9, L"b", L"p").PushTrackPathVec(L"x"); });
-    ExpectThrownFrom(file, [] { ResultOfType<R>(3).GetSupportedAudioCodecVec(); });
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/ConversionMessages/TarselMessageConversionInitialization.cpp"});
 }
 
 TEST(ConversionInitialization, ResultFromItsRequestTakesTheType)

@@ -78,7 +78,7 @@ TEST(ConversionMetadata, Request)
          .bag = {Long(0, 7), Text(11, "y"), Long(10, 2)}},
         {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1), Text(11, ""), Long(10, 0)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     const M m(M::Type2, L"l", 3);
     EXPECT_EQ(m.GetLabel(), L"l");
@@ -101,7 +101,7 @@ TEST(ConversionMetadata, Request)
     EXPECT_EQ(q.GetMediaID(), 5);
 }
 
-const std::vector<Throwing<R>> kResultAccessors{
+const std::vector<Accessor<R>> kResultAccessors{
     {"Unable to get StringData.", [](R& r) { r.GetStringData(); }},
     {"Unable to set StringData.", [](R& r) { r.SetStringData(L"x"); }},
     {"Unable to get NumericData.", [](R& r) { r.GetNumericData(); }},
@@ -147,7 +147,7 @@ TEST(ConversionMetadata, Result)
              },
          .bag = ResultBag(1, 0, "ok", {Text(10, "Gr\u00fc\u00dfe")}),
          .script = ResultObject(tag, 1, 0, "ok", {{"StringData", "Gr\u00fc\u00dfe"}}),
-         .throwing = AllBut(kResultAccessors, {"StringData"})},
+         .carries = {"StringData"}},
         {.name = "type 2: NumericData as VT_R4, widened for the script",
          .make =
              [] {
@@ -157,7 +157,7 @@ TEST(ConversionMetadata, Result)
              },
          .bag = ResultBag(2, 0, "", {Float(11, 0.1f)}),
          .script = ResultObject(tag, 2, 0, "", {{"NumericData", static_cast<double>(0.1f)}}),
-         .throwing = AllBut(kResultAccessors, {"NumericData"})},
+         .carries = {"NumericData"}},
         {.name = "type 3: the image",
          .make =
              [] {
@@ -176,7 +176,7 @@ TEST(ConversionMetadata, Result)
              0,
              "",
              {{"Width", 640}, {"Height", 480}, {"Format", "image/jpeg"}, {"Filename", "C:\\Bilder\\H\u00fclle.jpg"}}),
-         .throwing = AllBut(kResultAccessors, {"Width", "Height", "Format", "Filename"})},
+         .carries = {"Width", "Height", "Format", "Filename"}},
         {.name = "type 4: StringDataVec",
          .make =
              [] {
@@ -187,7 +187,7 @@ TEST(ConversionMetadata, Result)
              },
          .bag = ResultBag(4, 0, "", {Vector(16, VT_BSTR, {"a", "\u00e9"})}),
          .script = ResultObject(tag, 4, 0, "", {{"StringDataVec", Array({"a", "\u00e9"})}}),
-         .throwing = AllBut(kResultAccessors, {"StringDataVec"})},
+         .carries = {"StringDataVec"}},
         {.name = "type 5: NumericDataVec",
          .make =
              [] {
@@ -198,12 +198,12 @@ TEST(ConversionMetadata, Result)
              },
          .bag = ResultBag(5, 0, "", {Vector(17, VT_R4, {1.5, static_cast<double>(-0.1f)})}),
          .script = ResultObject(tag, 5, 0, "", {{"NumericDataVec", Array({1.5, static_cast<double>(-0.1f)})}}),
-         .throwing = AllBut(kResultAccessors, {"NumericDataVec"})},
+         .carries = {"NumericDataVec"}},
         {.name = "type 5: an empty NumericDataVec",
          .make = [] { return ResultOfType<R>(5); },
          .bag = ResultBag(5, 0, "", {Vector(17, VT_EMPTY, {})}),  // an entry of count 0
          .script = ResultObject(tag, 5, 0, "", {{"NumericDataVec", Array({})}}),
-         .throwing = AllBut(kResultAccessors, {"NumericDataVec"})},
+         .carries = {"NumericDataVec"}},
         {.name = "type 6: four lists",
          .make =
              [] {
@@ -231,20 +231,15 @@ TEST(ConversionMetadata, Result)
                            {"HeightVec", Array({3})},
                            {"FormatVec", Array({"png"})},
                            {"FilenameVec", Array({"a.png", "b.png"})}}),
-         .throwing = AllBut(kResultAccessors, {"WidthVec", "HeightVec", "FormatVec", "FilenameVec"})},
-        {.name = "type 0",
-         .make = [] { return ResultOfType<R>(0, 1, "x"); },
-         .bag = ResultBag(0, 1, "x"),
-         .throwing = AllBut(kResultAccessors, {})},
+         .carries = {"WidthVec", "HeightVec", "FormatVec", "FilenameVec"}},
+        {.name = "type 0", .make = [] { return ResultOfType<R>(0, 1, "x"); }, .bag = ResultBag(0, 1, "x")},
         {.name = "type 7", .make = [] { return ResultOfType<R>(7); }, .bag = ResultBag(7, 0, "")},
-        {.name = "default",
-         .make = [] { return R(); },
-         .bag = ResultBag(-1, 0, ""),
-         .throwing = AllBut(kResultAccessors, {})},
+        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
-    ExpectThrownFrom("Messages/ConversionMessages/TarselMessageConversionTrackQueryMetadata.cpp",
-                     [] { ResultOfType<R>(3).PushWidthVec(1); });
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/ConversionMessages/TarselMessageConversionTrackQueryMetadata.cpp"});
 }
 
 TEST(ConversionMetadata, ResultNumbersAndLists)
@@ -295,7 +290,7 @@ TEST(ConversionMetadata, ResultNegativeArrayLengthReadsAsEmpty)
     EXPECT_TRUE(r.GetNumericDataVec().empty());
 }
 
-const std::vector<Throwing<Set>> kSetAccessors{
+const std::vector<Accessor<Set>> kSetAccessors{
     {"Unable to get StringData.", [](Set& m) { m.GetStringData(); }},
     {"Unable to get NumericData.", [](Set& m) { m.GetNumericData(); }},
 };
@@ -310,29 +305,27 @@ TEST(ConversionMetadata, SetMetadata)
          .bag = {Long(0, 1), Text(11, "Titel"), Long(10, 10), Text(12, "Lied \u266b")},
          .script = Constructed(tag, {1, "Titel", 10, "Lied \u266b"}),
          .argumentNames = {"Label", "MediaID", "StringData"},
-         .throwing = AllBut(kSetAccessors, {"StringData"})},
+         .carries = {"StringData"}},
         {.name = "type 2: a number",
          .make = [] { return Set(Set::Type2, L"Rating", 20, 0.75f); },
          .bag = {Long(0, 2), Text(11, "Rating"), Long(10, 20), Float(13, 0.75f)},
          .script = Constructed(tag, {2, "Rating", 20, 0.75}),
          .argumentNames = {"Label", "MediaID", "NumericData"},
-         .throwing = AllBut(kSetAccessors, {"NumericData"})},
-        {.name = "type 3",
-         .make = [] { return Set(static_cast<E>(3), L"l", 1, L"s"); },
-         .bag = {Long(0, 3)},
-         .throwing = AllBut(kSetAccessors, {})},
+         .carries = {"NumericData"}},
+        {.name = "type 3", .make = [] { return Set(static_cast<E>(3), L"l", 1, L"s"); }, .bag = {Long(0, 3)}},
         {.name = "type 0", .make = [] { return Set(static_cast<E>(0), L"l", 1, L"s"); }, .bag = {Long(0, 0)}},
-        {.name = "default", .make = [] { return Set(); }, .bag = {Long(0, -1)}, .throwing = AllBut(kSetAccessors, {})},
+        {.name = "default", .make = [] { return Set(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kSetAccessors,
+              .file = "Messages/ConversionMessages/TarselMessageConversionTrackSetMetadata.cpp"});
 
     const Set s2(Set::Type2, L"l", 2, 1.25f);
     EXPECT_EQ(s2.GetNumericData(), 1.25f);
     EXPECT_EQ(s2.GetLabel(), L"l");
     EXPECT_EQ(s2.GetMediaID(), 2);
     EXPECT_EQ(Set(Set::Type1, L"l", 1, L"s").GetStringData(), L"s");
-    ExpectThrownFrom("Messages/ConversionMessages/TarselMessageConversionTrackSetMetadata.cpp",
-                     [] { Set(Set::Type2, L"l", 2, 1.0f).GetStringData(); });
 }
 
 // Width, Height, Format and Filename travel only by copy: nothing else sets them.

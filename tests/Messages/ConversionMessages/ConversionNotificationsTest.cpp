@@ -31,7 +31,7 @@ TEST(ConversionNotifications, Identity)
     });
 }
 
-const std::vector<Throwing<Batch>> kBatchAccessors{
+const std::vector<Accessor<Batch>> kBatchAccessors{
     {"Unable to get Progress.", [](Batch& m) { m.GetProgress(); }},
     {"Unable to get Result.", [](Batch& m) { m.GetResult(); }},
 };
@@ -46,44 +46,39 @@ TEST(ConversionNotifications, BatchNotification)
          .bag = {Long(0, 1), Text(10, "b1"), Long(13, 0)},
          .script = Constructed(tag, {1, "b1", 0}),
          .argumentNames = {"BatchID", "Result"},
-         .throwing = AllBut(kBatchAccessors, {"Result"})},
+         .carries = {"Result"}},
         {.name = "type 3",
          .make = [] { return Batch(Batch::Type3, L"Stapel \u00e9", E_FAIL); },
          .bag = {Long(0, 3), Text(10, "Stapel \u00e9"), Long(13, E_FAIL)},
          .script = Constructed(tag, {3, "Stapel \u00e9", E_FAIL}),
          .argumentNames = {"BatchID", "Result"},
-         .throwing = AllBut(kBatchAccessors, {"Result"})},
+         .carries = {"Result"}},
         {.name = "type 5",
          .make = [] { return Batch(Batch::Type5, L"b5", 5); },
          .bag = {Long(0, 5), Text(10, "b5"), Long(13, 5)},
          .script = Constructed(tag, {5, "b5", 5}),
          .argumentNames = {"BatchID", "Result"},
-         .throwing = AllBut(kBatchAccessors, {"Result"})},
+         .carries = {"Result"}},
         {.name = "type 6",
          .make = [] { return Batch(Batch::Type6, L"b6", 60); },
          .bag = {Long(0, 6), Text(10, "b6"), Long(12, 60)},
          .script = Constructed(tag, {6, "b6", 60}),
          .argumentNames = {"BatchID", "Progress"},
-         .throwing = AllBut(kBatchAccessors, {"Progress"})},
-        {.name = "type 7",
-         .make = [] { return Batch(static_cast<E>(7), L"b7", 7); },
-         .bag = {Long(0, 7)},
-         .throwing = AllBut(kBatchAccessors, {})},
+         .carries = {"Progress"}},
+        {.name = "type 7", .make = [] { return Batch(static_cast<E>(7), L"b7", 7); }, .bag = {Long(0, 7)}},
         {.name = "type 0", .make = [] { return Batch(static_cast<E>(0), L"b0", 0); }, .bag = {Long(0, 0)}},
-        {.name = "default",
-         .make = [] { return Batch(); },
-         .bag = {Long(0, -1)},
-         .throwing = AllBut(kBatchAccessors, {})},
+        {.name = "default", .make = [] { return Batch(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kBatchAccessors,
+              .file = "Messages/ConversionMessages/TarselMessageConversionNotification.cpp"});
 
     EXPECT_EQ(Batch(Batch::Type2, L"b", 22).GetResult(), 22);
     EXPECT_EQ(Batch(Batch::Type6, L"b", 66).GetProgress(), 66);
-    ExpectThrownFrom("Messages/ConversionMessages/TarselMessageConversionNotification.cpp",
-                     [] { Batch(Batch::Type2, L"b", 1).GetProgress(); });
 }
 
-const std::vector<Throwing<Track>> kTrackAccessors{
+const std::vector<Accessor<Track>> kTrackAccessors{
     {"Unable to get OutputPath.", [](Track& m) { m.GetOutputPath(); }},
     {"Unable to get Progress.", [](Track& m) { m.GetProgress(); }},
     {"Unable to get Result.", [](Track& m) { m.GetResult(); }},
@@ -100,44 +95,39 @@ TEST(ConversionNotifications, TrackNotification)
          .bag = {Long(0, 1), Text(10, "b1"), Long(11, 11), Text(13, "C:\\Ausgabe\\Lied \u00fc.wma"), Long(15, 0)},
          .script = Constructed(tag, {1, "b1", 11, "C:\\Ausgabe\\Lied \u00fc.wma", 0}),
          .argumentNames = {"BatchID", "MediaID", "OutputPath", "Result"},
-         .throwing = AllBut(kTrackAccessors, {"OutputPath", "Result"})},
+         .carries = {"OutputPath", "Result"}},
         {.name = "type 5",
          .make = [] { return Track(Track::Type5, L"b5", 55, L"o", -5); },
          .bag = {Long(0, 5), Text(10, "b5"), Long(11, 55), Text(13, "o"), Long(15, -5)},
          .script = Constructed(tag, {5, "b5", 55, "o", -5}),
          .argumentNames = {"BatchID", "MediaID", "OutputPath", "Result"},
-         .throwing = AllBut(kTrackAccessors, {"OutputPath", "Result"})},
+         .carries = {"OutputPath", "Result"}},
         {.name = "type 6",
          .make = [] { return Track(Track::Type6, L"b6", 66, 40); },
          .bag = {Long(0, 6), Text(10, "b6"), Long(11, 66), Long(14, 40)},
          .script = Constructed(tag, {6, "b6", 66, 40}),
          .argumentNames = {"BatchID", "MediaID", "Progress"},
-         .throwing = AllBut(kTrackAccessors, {"Progress"})},
+         .carries = {"Progress"}},
         {.name = "type 7",
          .make = [] { return Track(Track::Type7, L"b7", 77, 700); },
          .bag = {Long(0, 7), Text(10, "b7"), Long(11, 77), Long(16, 700)},
          .script = Constructed(tag, {7, "b7", 77, 700}),
          .argumentNames = {"BatchID", "MediaID", "ObjectID"},
-         .throwing = AllBut(kTrackAccessors, {"ObjectID"})},
-        {.name = "type 8",
-         .make = [] { return Track(static_cast<E>(8), L"b8", 8, L"o", 8); },
-         .bag = {Long(0, 8)},
-         .throwing = AllBut(kTrackAccessors, {})},
+         .carries = {"ObjectID"}},
+        {.name = "type 8", .make = [] { return Track(static_cast<E>(8), L"b8", 8, L"o", 8); }, .bag = {Long(0, 8)}},
         {.name = "type 0", .make = [] { return Track(static_cast<E>(0), L"b0", 0, L"o", 0); }, .bag = {Long(0, 0)}},
-        {.name = "default",
-         .make = [] { return Track(); },
-         .bag = {Long(0, -1)},
-         .throwing = AllBut(kTrackAccessors, {})},
+        {.name = "default", .make = [] { return Track(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kTrackAccessors,
+              .file = "Messages/ConversionMessages/TarselMessageConversionTrackNotification.cpp"});
 
     const Track t1(Track::Type1, L"b", 1, L"o", 3);
     EXPECT_EQ(t1.GetOutputPath(), L"o");
     EXPECT_EQ(t1.GetResult(), 3);
     EXPECT_EQ(Track(Track::Type6, L"b", 1, 50).GetProgress(), 50);
     EXPECT_EQ(Track(Track::Type7, L"b", 1, 70).GetObjectID(), 70);
-    ExpectThrownFrom("Messages/ConversionMessages/TarselMessageConversionTrackNotification.cpp",
-                     [] { Track(Track::Type6, L"b", 1, 50).GetObjectID(); });
 }
 
 // BatchID, MediaID and Event answer whatever the type; Event travels only by copy.

@@ -82,7 +82,7 @@ TEST(ConversionTrackQueries, Requests)
          .bag = {Long(0, 2), Long(11, 3), Long(10, 4)}},
         {.name = "audio, default", .make = [] { return Audio(); }, .bag = {Long(0, -1), Long(11, 0), Long(10, 0)}},
     };
-    RunCases(audio, kConstructors);
+    RunCases(audio, {.constructors = kConstructors});
 
     const Case<Video> video[] = {
         {.name = "video, type 1: StreamIndex before MediaID",
@@ -96,7 +96,7 @@ TEST(ConversionTrackQueries, Requests)
          .bag = {Long(0, 0), Long(11, 5), Long(10, 6)}},
         {.name = "video, default", .make = [] { return Video(); }, .bag = {Long(0, -1), Long(11, 0), Long(10, 0)}},
     };
-    RunCases(video, kConstructors);
+    RunCases(video, {.constructors = kConstructors});
 
     const Case<Media> media[] = {
         {.name = "media, type 1",
@@ -109,7 +109,7 @@ TEST(ConversionTrackQueries, Requests)
          .bag = {Long(0, 2), Long(10, 9)}},
         {.name = "media, default", .make = [] { return Media(); }, .bag = {Long(0, -1), Long(10, 0)}},
     };
-    RunCases(media, kConstructors);
+    RunCases(media, {.constructors = kConstructors});
 
     const Case<Status> status[] = {
         {.name = "status, type 1",
@@ -122,7 +122,7 @@ TEST(ConversionTrackQueries, Requests)
          .bag = {Long(0, 2), Long(10, 8)}},
         {.name = "status, default", .make = [] { return Status(); }, .bag = {Long(0, -1), Long(10, 0)}},
     };
-    RunCases(status, kConstructors);
+    RunCases(status, {.constructors = kConstructors});
 
     const Audio a(Audio::Type1, 2, 77);
     EXPECT_EQ(a.GetStreamIndex(), 2);
@@ -213,7 +213,7 @@ TEST(ConversionTrackQueries, Results)
          .make = [] { return AudioResult(); },
          .bag = ResultBag(-1, 0, "", {Long(10, 0), Long(11, 0), Long(12, 0), Long(13, 0), Long(14, 0), Text(15, "")})},
     };
-    RunCases(audio, kConstructors);
+    RunCases(audio, {.constructors = kConstructors});
 
     const std::vector<BagEntry> videoFields{Long(10, 640), Long(11, 480), Long(12, 30), Long(13, 4), Text(14, "v")};
     const Case<VideoResult> video[] = {
@@ -228,7 +228,7 @@ TEST(ConversionTrackQueries, Results)
                           {{"Width", 640}, {"Height", 480}, {"FrameRate", 30}, {"Codec", 4}, {"Description", "v"}})},
         {.name = "video, type 0", .make = [] { return VideoOfType(0); }, .bag = ResultBag(0, 0, "", videoFields)},
     };
-    RunCases(video, kConstructors);
+    RunCases(video, {.constructors = kConstructors});
 
     const Case<MediaResult> media[] = {
         {.name = "media, type 1, local",
@@ -295,7 +295,7 @@ TEST(ConversionTrackQueries, Results)
                            Text(16, "wma"),
                            Text(17, "C:\\Musik\\\u00fc.wma")})},
     };
-    RunCases(media, kConstructors);
+    RunCases(media, {.constructors = kConstructors});
 
     const Case<StatusResult> status[] = {
         {.name = "status, type 1",
@@ -317,7 +317,7 @@ TEST(ConversionTrackQueries, Results)
          .bag = ResultBag(2, 0, "", {Long(10, 4)})},
         {.name = "status, default", .make = [] { return StatusResult(); }, .bag = ResultBag(-1, 0, "", {Long(10, 0)})},
     };
-    RunCases(status, kConstructors);
+    RunCases(status, {.constructors = kConstructors});
 }
 
 TEST(ConversionTrackQueries, ResultAccessorsAnswerWhateverTheType)

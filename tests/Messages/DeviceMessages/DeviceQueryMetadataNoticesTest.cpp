@@ -56,7 +56,7 @@ TEST(DeviceQueryMetadataNotices, Asking)
          .make = [] { return A(); },
          .bag = {Long(0, -1), Long(10, 0), Vector(11, VT_EMPTY, {}), Vector(12, VT_EMPTY, {})}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     A a(static_cast<E>(4), 3);
     a.PushItemIDList(9);
@@ -93,7 +93,7 @@ TEST(DeviceQueryMetadataNotices, Answering)
          .bag =
              {Long(0, -1), Long(10, 0), Vector(11, VT_EMPTY, {}), Vector(12, VT_EMPTY, {}), Vector(13, VT_EMPTY, {})}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     N unknown(static_cast<E>(2), 3, Longs{5}, Texts{L"l"}, Texts{L"v"});
     FromScript(unknown, Plain({{"msgType", 2}, {"DeviceID", 8}, {"ValueList", Array({})}}));

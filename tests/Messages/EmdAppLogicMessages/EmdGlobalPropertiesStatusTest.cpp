@@ -17,11 +17,11 @@ using GlobalStatus = CTarselMessageEmdGlobalDeliveryStatusNotification;
 const std::vector<std::string> kConstructors{
     "EmdGlobalDeliveryProperties", "EmdGlobalDeliveryPropertiesResultByType", "EmdGlobalDeliveryStatusNotification"};
 
-const std::vector<Throwing<Global>> kRequestAccessors{
+const std::vector<Accessor<Global>> kRequestAccessors{
     {"Unable to get Path.", [](Global& m) { m.GetPath(); }},
     {"Unable to get Proxy.", [](Global& m) { m.GetProxy(); }},
 };
-const std::vector<Throwing<GlobalResult>> kResultAccessors{
+const std::vector<Accessor<GlobalResult>> kResultAccessors{
     {"Unable to get NumGroups.", [](GlobalResult& m) { m.GetNumGroups(); }},
     {"Unable to set NumGroups.", [](GlobalResult& m) { m.SetNumGroups(9); }},
     {"Unable to get Groups.", [](GlobalResult& m) { m.GetGroups(); }},
@@ -32,7 +32,7 @@ const std::vector<Throwing<GlobalResult>> kResultAccessors{
     {"Unable to get Proxy.", [](GlobalResult& m) { m.GetProxy(); }},
     {"Unable to set Proxy.", [](GlobalResult& m) { m.SetProxy(L"x"); }},
 };
-const std::vector<Throwing<GlobalStatus>> kStatusAccessors{
+const std::vector<Accessor<GlobalStatus>> kStatusAccessors{
     {"Unable to get Result.", [](GlobalStatus& m) { m.GetResult(); }},
     {"Unable to get ResultString.", [](GlobalStatus& m) { m.GetResultString(); }},
     {"Unable to get ResultInfo.", [](GlobalStatus& m) { m.GetResultInfo(); }},
@@ -72,49 +72,37 @@ TEST(EmdGlobalPropertiesStatus, Identity)
     });
 }
 
-template <long Type> Global Bare()
-{
-    return Global(static_cast<Global::CTarselMessageEmdGlobalDeliveryPropertiesMessageType>(Type));
-}
-template <long Type> Case<Global> BareCase(const char* name)
-{
-    return {.name = name,
-            .make = Bare<Type>,
-            .bag = {Long(0, Type)},
-            .script = Constructed("EmdGlobalDeliveryProperties", {Type}),
-            .throwing = kRequestAccessors};
-}
-
 TEST(EmdGlobalPropertiesStatus, Request)
 {
     const Case<Global> cases[] = {
-        BareCase<1>("type 1"),
-        BareCase<2>("type 2"),
-        BareCase<4>("type 4"),
-        BareCase<6>("type 6"),
+        {.name = "types without fields",
+         .types = {1, 2, 4, 6},
+         .makeOf =
+             [](long t) {
+                 return Global(static_cast<Global::CTarselMessageEmdGlobalDeliveryPropertiesMessageType>(t));
+             },
+         .bag = {Long(0, kType)},
+         .script = Constructed("EmdGlobalDeliveryProperties", {kType})},
         {.name = "type 3",
          .make = [] { return Global(Global::Type3, L"D:\\Downloads \u00e4"); },
          .bag = {Long(0, 3), Text(10, "D:\\Downloads \u00e4")},
          .script = Constructed("EmdGlobalDeliveryProperties", {3, "D:\\Downloads \u00e4"}),
          .argumentNames = {"Path"},
-         .throwing = AllBut(kRequestAccessors, {"Path"})},
+         .carries = {"Path"}},
         {.name = "type 5",
          .make = [] { return Global(Global::Type5, L"proxy:8080"); },
          .bag = {Long(0, 5), Text(11, "proxy:8080")},
          .script = Constructed("EmdGlobalDeliveryProperties", {5, "proxy:8080"}),
          .argumentNames = {"Proxy"},
-         .throwing = AllBut(kRequestAccessors, {"Proxy"})},
-        {.name = "type 0",
-         .make = [] { return Retyped(Global(), 0); },
-         .bag = {Long(0, 0)},
-         .throwing = kRequestAccessors},
-        {.name = "type 7",
-         .make = [] { return Retyped(Global(), 7); },
-         .bag = {Long(0, 7)},
-         .throwing = kRequestAccessors},
-        {.name = "default", .make = [] { return Global(); }, .bag = {Long(0, -1)}, .throwing = kRequestAccessors},
+         .carries = {"Proxy"}},
+        {.name = "type 0", .make = [] { return Retyped(Global(), 0); }, .bag = {Long(0, 0)}},
+        {.name = "type 7", .make = [] { return Retyped(Global(), 7); }, .bag = {Long(0, 7)}},
+        {.name = "default", .make = [] { return Global(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kRequestAccessors,
+              .file = "Messages/EmdAppLogicMessages/TarselMessageEmdGlobalDeliveryProperties.cpp"});
 }
 
 TEST(EmdGlobalPropertiesStatus, Result)
@@ -130,7 +118,7 @@ TEST(EmdGlobalPropertiesStatus, Result)
              },
          .bag = ResultBag(1, 0, "n", {Long(10, 4)}),
          .script = ResultObject(tag, 1, 0, "n", {{"NumGroups", 4}}),
-         .throwing = AllBut(kResultAccessors, {"NumGroups"})},
+         .carries = {"NumGroups"}},
         {.name = "type 2",
          .make =
              [] {
@@ -141,17 +129,16 @@ TEST(EmdGlobalPropertiesStatus, Result)
              },
          .bag = ResultBag(2, 0, "", {Vector(11, VT_I4, {1, 2, 7})}),
          .script = ResultObject(tag, 2, 0, "", {{"Groups", Array({1, 2, 7})}}),
-         .throwing = AllBut(kResultAccessors, {"Groups"})},
+         .carries = {"Groups"}},
         {.name = "type 2, no groups",
          .make = [] { return ResultOfType<GlobalResult>(2); },
          .bag = ResultBag(2, 0, "", {Vector(11, VT_EMPTY, {})}),
          .script = ResultObject(tag, 2, 0, "", {{"Groups", Array({})}}),
-         .throwing = AllBut(kResultAccessors, {"Groups"})},
+         .carries = {"Groups"}},
         {.name = "type 3",
          .make = [] { return ResultOfType<GlobalResult>(3, 1, "set"); },
          .bag = ResultBag(3, 1, "set"),
-         .script = ResultObject(tag, 3, 1, "set"),
-         .throwing = kResultAccessors},
+         .script = ResultObject(tag, 3, 1, "set")},
         {.name = "type 4",
          .make =
              [] {
@@ -161,12 +148,11 @@ TEST(EmdGlobalPropertiesStatus, Result)
              },
          .bag = ResultBag(4, 0, "", {Text(12, "E:\\x")}),
          .script = ResultObject(tag, 4, 0, "", {{"Path", "E:\\x"}}),
-         .throwing = AllBut(kResultAccessors, {"Path"})},
+         .carries = {"Path"}},
         {.name = "type 5",
          .make = [] { return ResultOfType<GlobalResult>(5, 2, "p"); },
          .bag = ResultBag(5, 2, "p"),
-         .script = ResultObject(tag, 5, 2, "p"),
-         .throwing = kResultAccessors},
+         .script = ResultObject(tag, 5, 2, "p")},
         {.name = "type 6",
          .make =
              [] {
@@ -176,17 +162,14 @@ TEST(EmdGlobalPropertiesStatus, Result)
              },
          .bag = ResultBag(6, 0, "", {Text(13, "p:1")}),
          .script = ResultObject(tag, 6, 0, "", {{"Proxy", "p:1"}}),
-         .throwing = AllBut(kResultAccessors, {"Proxy"})},
-        {.name = "type 7",
-         .make = [] { return ResultOfType<GlobalResult>(7); },
-         .bag = ResultBag(7, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "default",
-         .make = [] { return GlobalResult(); },
-         .bag = ResultBag(-1, 0, ""),
-         .throwing = kResultAccessors},
+         .carries = {"Proxy"}},
+        {.name = "type 7", .make = [] { return ResultOfType<GlobalResult>(7); }, .bag = ResultBag(7, 0, "")},
+        {.name = "default", .make = [] { return GlobalResult(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/EmdAppLogicMessages/TarselMessageEmdGlobalDeliveryProperties.cpp"});
 }
 
 TEST(EmdGlobalPropertiesStatus, Notification)
@@ -196,40 +179,30 @@ TEST(EmdGlobalPropertiesStatus, Notification)
         {.name = "type 1",
          .make = [] { return GlobalStatus(GlobalStatus::Type1); },
          .bag = {Long(0, 1)},
-         .script = Constructed(tag, {1}),
-         .throwing = kStatusAccessors},
+         .script = Constructed(tag, {1})},
         {.name = "type 3",
          .make = [] { return GlobalStatus(GlobalStatus::Type3); },
          .bag = {Long(0, 3)},
-         .script = Constructed(tag, {3}),
-         .throwing = kStatusAccessors},
+         .script = Constructed(tag, {3})},
         {.name = "type 2",
          .make = [] { return GlobalStatus(GlobalStatus::Type2, -7, L"Fehlschlag \u00fc", L"detail"); },
          .bag = {Long(0, 2), Long(10, -7), Text(11, "Fehlschlag \u00fc"), Text(12, "detail")},
          .script = Constructed(tag, {2, -7, "Fehlschlag \u00fc", "detail"}),
-         .argumentNames = {"Result", "ResultString", "ResultInfo"}},
+         .argumentNames = {"Result", "ResultString", "ResultInfo"},
+         .carries = {"Result", "ResultString", "ResultInfo"}},
         {.name = "type 4",
          .make = [] { return GlobalStatus(GlobalStatus::Type4, 0, L"ok", L""); },
          .bag = {Long(0, 4), Long(10, 0), Text(11, "ok"), Text(12, "")},
          .script = Constructed(tag, {4, 0, "ok", ""}),
-         .argumentNames = {"Result", "ResultString", "ResultInfo"}},
-        {.name = "type 5",
-         .make = [] { return Retyped(GlobalStatus(), 5); },
-         .bag = {Long(0, 5)},
-         .throwing = kStatusAccessors},
-        {.name = "default", .make = [] { return GlobalStatus(); }, .bag = {Long(0, -1)}, .throwing = kStatusAccessors},
+         .argumentNames = {"Result", "ResultString", "ResultInfo"},
+         .carries = {"Result", "ResultString", "ResultInfo"}},
+        {.name = "type 5", .make = [] { return Retyped(GlobalStatus(), 5); }, .bag = {Long(0, 5)}},
+        {.name = "default", .make = [] { return GlobalStatus(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
-}
-
-TEST(EmdGlobalPropertiesStatus, AccessorsNameTheirSourceFile)
-{
-    ExpectThrownFrom(L"Messages/EmdAppLogicMessages/TarselMessageEmdGlobalDeliveryProperties.cpp",
-                     [] { Global(Global::Type4).GetPath(); });
-    ExpectThrownFrom(L"Messages/EmdAppLogicMessages/TarselMessageEmdGlobalDeliveryProperties.cpp",
-                     [] { ResultOfType<GlobalResult>(4).SetProxy(L"x"); });
-    ExpectThrownFrom(L"Messages/EmdAppLogicMessages/TarselMessageEmdGlobalDeliveryStatusNotification.cpp",
-                     [] { GlobalStatus(GlobalStatus::Type1).GetResultInfo(); });
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kStatusAccessors,
+              .file = "Messages/EmdAppLogicMessages/TarselMessageEmdGlobalDeliveryStatusNotification.cpp"});
 }
 
 TEST(EmdGlobalPropertiesStatus, ResultFromRequestOfType4HandsBackThePath)

@@ -17,10 +17,10 @@ using Status = CTarselMessageEmdDeliveryGroupStatusNotification;
 const std::vector<std::string> kConstructors{
     "EmdDeliveryGroupProperties", "EmdDeliveryGroupPropertiesResultByType", "EmdDeliveryGroupStatusNotification"};
 
-const std::vector<Throwing<Props>> kPropsAccessors{
+const std::vector<Accessor<Props>> kPropsAccessors{
     {"Unable to get Downloadable.", [](Props& m) { m.GetDownloadable(); }},
 };
-const std::vector<Throwing<PropsResult>> kResultAccessors{
+const std::vector<Accessor<PropsResult>> kResultAccessors{
     {"Unable to get NumItems.", [](PropsResult& m) { m.GetNumItems(); }},
     {"Unable to set NumItems.", [](PropsResult& m) { m.SetNumItems(9); }},
     {"Unable to get Items.", [](PropsResult& m) { m.GetItems(); }},
@@ -33,7 +33,7 @@ const std::vector<Throwing<PropsResult>> kResultAccessors{
     {"Unable to get Downloadable.", [](PropsResult& m) { m.GetDownloadable(); }},
     {"Unable to set Downloadable.", [](PropsResult& m) { m.SetDownloadable(true); }},
 };
-const std::vector<Throwing<Status>> kStatusAccessors{
+const std::vector<Accessor<Status>> kStatusAccessors{
     {"Unable to get Status.", [](Status& m) { m.GetStatus(); }},
     {"Unable to get Result.", [](Status& m) { m.GetResult(); }},
     {"Unable to get ResultString.", [](Status& m) { m.GetResultString(); }},
@@ -74,43 +74,32 @@ TEST(EmdGroupPropertiesStatus, Identity)
     });
 }
 
-template <long Type> Props GroupOnly()
-{
-    return Props(static_cast<Props::CTarselMessageEmdDeliveryGroupPropertiesMessageType>(Type), 40 + Type);
-}
-template <long Type> Case<Props> GroupOnlyCase(const char* name)
-{
-    return {.name = name,
-            .make = GroupOnly<Type>,
-            .bag = {Long(0, Type), Long(10, 40 + Type)},
-            .script = Constructed("EmdDeliveryGroupProperties", {Type, 40 + Type}),
-            .argumentNames = {"GroupID"},
-            .throwing = kPropsAccessors};
-}
-
 TEST(EmdGroupPropertiesStatus, Request)
 {
     const Case<Props> cases[] = {
-        GroupOnlyCase<1>("type 1"),
-        GroupOnlyCase<2>("type 2"),
-        GroupOnlyCase<3>("type 3"),
-        GroupOnlyCase<5>("type 5"),
+        {.name = "types of the group alone",
+         .types = {1, 2, 3, 5},
+         .makeOf =
+             [](long t) {
+                 return Props(static_cast<Props::CTarselMessageEmdDeliveryGroupPropertiesMessageType>(t), 47);
+             },
+         .bag = {Long(0, kType), Long(10, 47)},
+         .script = Constructed("EmdDeliveryGroupProperties", {kType, 47}),
+         .argumentNames = {"GroupID"}},
         {.name = "type 4",
          .make = [] { return Props(Props::Type4, 12, true); },
          .bag = {Long(0, 4), Long(10, 12), Bool(11, true)},
          .script = Constructed("EmdDeliveryGroupProperties", {4, 12, true}),
-         .argumentNames = {"GroupID", "Downloadable"}},
-        {.name = "type 6",
-         .make = [] { return Retyped(Props(), 6); },
-         .bag = {Long(0, 6)},
-         .throwing = kPropsAccessors},
-        {.name = "type 0",
-         .make = [] { return Retyped(Props(), 0); },
-         .bag = {Long(0, 0)},
-         .throwing = kPropsAccessors},
-        {.name = "default", .make = [] { return Props(); }, .bag = {Long(0, -1)}, .throwing = kPropsAccessors},
+         .argumentNames = {"GroupID", "Downloadable"},
+         .carries = {"Downloadable"}},
+        {.name = "type 6", .make = [] { return Retyped(Props(), 6); }, .bag = {Long(0, 6)}},
+        {.name = "type 0", .make = [] { return Retyped(Props(), 0); }, .bag = {Long(0, 0)}},
+        {.name = "default", .make = [] { return Props(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kPropsAccessors,
+              .file = "Messages/EmdAppLogicMessages/TarselMessageEmdDeliveryGroupProperties.cpp"});
 }
 
 TEST(EmdGroupPropertiesStatus, Result)
@@ -126,7 +115,7 @@ TEST(EmdGroupPropertiesStatus, Result)
              },
          .bag = ResultBag(1, 0, "n", {Long(10, 3)}),
          .script = ResultObject(tag, 1, 0, "n", {{"NumItems", 3}}),
-         .throwing = AllBut(kResultAccessors, {"NumItems"})},
+         .carries = {"NumItems"}},
         {.name = "type 2",
          .make =
              [] {
@@ -137,12 +126,12 @@ TEST(EmdGroupPropertiesStatus, Result)
              },
          .bag = ResultBag(2, 0, "", {Vector(11, VT_I4, {1, 2, 7})}),
          .script = ResultObject(tag, 2, 0, "", {{"Items", Array({1, 2, 7})}}),
-         .throwing = AllBut(kResultAccessors, {"Items"})},
+         .carries = {"Items"}},
         {.name = "type 2, no items",
          .make = [] { return ResultOfType<PropsResult>(2); },
          .bag = ResultBag(2, 0, "", {Vector(11, VT_EMPTY, {})}),
          .script = ResultObject(tag, 2, 0, "", {{"Items", Array({})}}),
-         .throwing = AllBut(kResultAccessors, {"Items"})},
+         .carries = {"Items"}},
         {.name = "type 3",
          .make =
              [] {
@@ -153,12 +142,11 @@ TEST(EmdGroupPropertiesStatus, Result)
              },
          .bag = ResultBag(3, 1, "s", {Long(12, -2), Text(13, "l\u00e4uft")}),
          .script = ResultObject(tag, 3, 1, "s", {{"NumericStatus", -2}, {"TextStatus", "l\u00e4uft"}}),
-         .throwing = AllBut(kResultAccessors, {"NumericStatus", "TextStatus"})},
+         .carries = {"NumericStatus", "TextStatus"}},
         {.name = "type 4",
          .make = [] { return ResultOfType<PropsResult>(4, 2, "set"); },
          .bag = ResultBag(4, 2, "set"),
-         .script = ResultObject(tag, 4, 2, "set"),
-         .throwing = kResultAccessors},
+         .script = ResultObject(tag, 4, 2, "set")},
         {.name = "type 5",
          .make =
              [] {
@@ -168,17 +156,14 @@ TEST(EmdGroupPropertiesStatus, Result)
              },
          .bag = ResultBag(5, 0, "", {Bool(14, true)}),
          .script = ResultObject(tag, 5, 0, "", {{"Downloadable", true}}),
-         .throwing = AllBut(kResultAccessors, {"Downloadable"})},
-        {.name = "type 6",
-         .make = [] { return ResultOfType<PropsResult>(6); },
-         .bag = ResultBag(6, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "default",
-         .make = [] { return PropsResult(); },
-         .bag = ResultBag(-1, 0, ""),
-         .throwing = kResultAccessors},
+         .carries = {"Downloadable"}},
+        {.name = "type 6", .make = [] { return ResultOfType<PropsResult>(6); }, .bag = ResultBag(6, 0, "")},
+        {.name = "default", .make = [] { return PropsResult(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/EmdAppLogicMessages/TarselMessageEmdDeliveryGroupProperties.cpp"});
 }
 
 TEST(EmdGroupPropertiesStatus, Notification)
@@ -189,37 +174,26 @@ TEST(EmdGroupPropertiesStatus, Notification)
          .make = [] { return Status(Status::Type1, 9); },
          .bag = {Long(0, 1), Long(10, 9)},
          .script = Constructed(tag, {1, 9}),
-         .argumentNames = {"GroupID"},
-         .throwing = kStatusAccessors},
+         .argumentNames = {"GroupID"}},
         {.name = "type 2",
          .make = [] { return Status(Status::Type2, 9, 3); },
          .bag = {Long(0, 2), Long(10, 9), Long(11, 3)},
          .script = Constructed(tag, {2, 9, 3}),
          .argumentNames = {"GroupID", "Status"},
-         .throwing = AllBut(kStatusAccessors, {"Status"})},
+         .carries = {"Status"}},
         {.name = "type 3",
          .make = [] { return Status(Status::Type3, 9, -1, L"Fehler \u00df", L"info"); },
          .bag = {Long(0, 3), Long(10, 9), Long(12, -1), Text(13, "Fehler \u00df"), Text(14, "info")},
          .script = Constructed(tag, {3, 9, -1, "Fehler \u00df", "info"}),
          .argumentNames = {"GroupID", "Result", "ResultString", "ResultInfo"},
-         .throwing = AllBut(kStatusAccessors, {"Result", "ResultString", "ResultInfo"})},
-        {.name = "type 4",
-         .make = [] { return Retyped(Status(), 4); },
-         .bag = {Long(0, 4)},
-         .throwing = kStatusAccessors},
-        {.name = "default", .make = [] { return Status(); }, .bag = {Long(0, -1)}, .throwing = kStatusAccessors},
+         .carries = {"Result", "ResultString", "ResultInfo"}},
+        {.name = "type 4", .make = [] { return Retyped(Status(), 4); }, .bag = {Long(0, 4)}},
+        {.name = "default", .make = [] { return Status(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
-}
-
-TEST(EmdGroupPropertiesStatus, AccessorsNameTheirSourceFile)
-{
-    ExpectThrownFrom(L"Messages/EmdAppLogicMessages/TarselMessageEmdDeliveryGroupProperties.cpp",
-                     [] { Props(Props::Type5, 1).GetDownloadable(); });
-    ExpectThrownFrom(L"Messages/EmdAppLogicMessages/TarselMessageEmdDeliveryGroupProperties.cpp",
-                     [] { ResultOfType<PropsResult>(4).GetDownloadable(); });
-    ExpectThrownFrom(L"Messages/EmdAppLogicMessages/TarselMessageEmdDeliveryGroupStatusNotification.cpp",
-                     [] { Status(Status::Type3, 1, 2, L"", L"").GetStatus(); });
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kStatusAccessors,
+              .file = "Messages/EmdAppLogicMessages/TarselMessageEmdDeliveryGroupStatusNotification.cpp"});
 }
 
 TEST(EmdGroupPropertiesStatus, BagAppendsItemsWhileScriptReplacesThem)

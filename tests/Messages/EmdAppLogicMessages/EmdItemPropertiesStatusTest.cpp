@@ -17,7 +17,7 @@ using ItemStatus = CTarselMessageEmdDeliveryItemStatusNotification;
 const std::vector<std::string> kConstructors{
     "EmdDeliveryItemProperties", "EmdDeliveryItemPropertiesResultByType", "EmdDeliveryItemStatusNotification"};
 
-const std::vector<Throwing<ItemResult>> kResultAccessors{
+const std::vector<Accessor<ItemResult>> kResultAccessors{
     {"Unable to get Type.", [](ItemResult& m) { m.GetType(); }},
     {"Unable to set Type.", [](ItemResult& m) { m.SetType(9); }},
     {"Unable to get DownloadUrl.", [](ItemResult& m) { m.GetDownloadUrl(); }},
@@ -33,7 +33,7 @@ const std::vector<Throwing<ItemResult>> kResultAccessors{
     {"Unable to get TextStatus.", [](ItemResult& m) { m.GetTextStatus(); }},
     {"Unable to set TextStatus.", [](ItemResult& m) { m.SetTextStatus(L"x"); }},
 };
-const std::vector<Throwing<ItemStatus>> kStatusAccessors{
+const std::vector<Accessor<ItemStatus>> kStatusAccessors{
     {"Unable to get Result.", [](ItemStatus& m) { m.GetResult(); }},
     {"Unable to get ResultString.", [](ItemStatus& m) { m.GetResultString(); }},
     {"Unable to get ResultInfo.", [](ItemStatus& m) { m.GetResultInfo(); }},
@@ -104,7 +104,7 @@ TEST(EmdItemPropertiesStatus, Request)
          .bag = {Long(0, 0), Long(10, 7), Long(11, 8)}},
         {.name = "default", .make = [] { return Item(); }, .bag = {Long(0, -1), Long(10, 0), Long(11, 0)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(EmdItemPropertiesStatus, Result)
@@ -140,8 +140,7 @@ TEST(EmdItemPropertiesStatus, Result)
                                  {"DownloadPath", "C:\\Downloads"},
                                  {"DownloadFilename", "Lied \u00e4.wma"},
                                  {"DownloadSize", 123456}}),
-         .throwing =
-             AllBut(kResultAccessors, {"Type", "DownloadUrl", "DownloadPath", "DownloadFilename", "DownloadSize"})},
+         .carries = {"Type", "DownloadUrl", "DownloadPath", "DownloadFilename", "DownloadSize"}},
         {.name = "type 2",
          .make =
              [] {
@@ -152,101 +151,68 @@ TEST(EmdItemPropertiesStatus, Result)
              },
          .bag = ResultBag(2, -1, "bad", {Long(15, 4), Text(16, "wartet")}),
          .script = ResultObject(tag, 2, -1, "bad", {{"NumericStatus", 4}, {"TextStatus", "wartet"}}),
-         .throwing = AllBut(kResultAccessors, {"NumericStatus", "TextStatus"})},
-        {.name = "type 3",
-         .make = [] { return ResultOfType<ItemResult>(3, 1, "x"); },
-         .bag = ResultBag(3, 1, "x"),
-         .throwing = kResultAccessors},
-        {.name = "default",
-         .make = [] { return ItemResult(); },
-         .bag = ResultBag(-1, 0, ""),
-         .throwing = kResultAccessors},
+         .carries = {"NumericStatus", "TextStatus"}},
+        {.name = "type 3", .make = [] { return ResultOfType<ItemResult>(3, 1, "x"); }, .bag = ResultBag(3, 1, "x")},
+        {.name = "default", .make = [] { return ItemResult(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
-}
-
-template <long Type> ItemStatus ItemOnly()
-{
-    return ItemStatus(static_cast<ItemStatus::CTarselMessageEmdDeliveryItemStatusNotificationMessageType>(Type),
-                      10 + Type,
-                      20 + Type);
-}
-template <long Type> Case<ItemStatus> ItemOnlyCase(const char* name)
-{
-    return {.name = name,
-            .make = ItemOnly<Type>,
-            .bag = {Long(0, Type), Long(10, 10 + Type), Long(11, 20 + Type)},
-            .script = Constructed("EmdDeliveryItemStatusNotification", {Type, 10 + Type, 20 + Type}),
-            .argumentNames = {"GroupID", "ItemID"},
-            .throwing = kStatusAccessors};
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/EmdAppLogicMessages/TarselMessageEmdDeliveryItemProperties.cpp"});
 }
 
 TEST(EmdItemPropertiesStatus, Notification)
 {
     const std::string tag = "EmdDeliveryItemStatusNotification";
     const Case<ItemStatus> cases[] = {
-        ItemOnlyCase<1>("type 1"),
-        ItemOnlyCase<3>("type 3"),
-        ItemOnlyCase<4>("type 4"),
-        ItemOnlyCase<6>("type 6"),
-        ItemOnlyCase<7>("type 7"),
-        ItemOnlyCase<8>("type 8"),
-        ItemOnlyCase<9>("type 9"),
-        ItemOnlyCase<10>("type 10"),
-        ItemOnlyCase<11>("type 11"),
-        ItemOnlyCase<12>("type 12"),
-        ItemOnlyCase<13>("type 13"),
-        ItemOnlyCase<14>("type 14"),
-        ItemOnlyCase<15>("type 15"),
+        {.name = "types of the group and item alone",
+         .types = {1, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+         .makeOf =
+             [](long t) {
+                 return ItemStatus(
+                     static_cast<ItemStatus::CTarselMessageEmdDeliveryItemStatusNotificationMessageType>(t), 11, 21);
+             },
+         .bag = {Long(0, kType), Long(10, 11), Long(11, 21)},
+         .script = Constructed(tag, {kType, 11, 21}),
+         .argumentNames = {"GroupID", "ItemID"}},
         {.name = "type 2",
          .make = [] { return ItemStatus(ItemStatus::Type2, 1, 2, -3, L"info"); },
          .bag = {Long(0, 2), Long(10, 1), Long(11, 2), Long(12, -3), Text(14, "info")},
          .script = Constructed(tag, {2, 1, 2, -3, "info"}),
          .argumentNames = {"GroupID", "ItemID", "Result", "ResultInfo"},
-         .throwing = AllBut(kStatusAccessors, {"Result", "ResultInfo"})},
+         .carries = {"Result", "ResultInfo"}},
         {.name = "type 5",
          .make = [] { return ItemStatus(ItemStatus::Type5, 1, 2, 4096); },
          .bag = {Long(0, 5), Long(10, 1), Long(11, 2), Long(15, 4096)},
          .script = Constructed(tag, {5, 1, 2, 4096}),
          .argumentNames = {"GroupID", "ItemID", "Size"},
-         .throwing = AllBut(kStatusAccessors, {"Size"})},
+         .carries = {"Size"}},
         {.name = "type 16",
          .make = [] { return ItemStatus(ItemStatus::Type16, 1, 2, 6); },
          .bag = {Long(0, 16), Long(10, 1), Long(11, 2), Long(16, 6)},
          .script = Constructed(tag, {16, 1, 2, 6}),
          .argumentNames = {"GroupID", "ItemID", "Status"},
-         .throwing = AllBut(kStatusAccessors, {"Status"})},
+         .carries = {"Status"}},
         {.name = "type 17",
          .make = [] { return ItemStatus(ItemStatus::Type17, 1, 2, 3, L"Fehler \u00e9", L"mehr"); },
          .bag = {Long(0, 17), Long(10, 1), Long(11, 2), Long(12, 3), Text(13, "Fehler \u00e9"), Text(14, "mehr")},
          .script = Constructed(tag, {17, 1, 2, 3, "Fehler \u00e9", "mehr"}),
          .argumentNames = {"GroupID", "ItemID", "Result", "ResultString", "ResultInfo"},
-         .throwing = AllBut(kStatusAccessors, {"Result", "ResultString", "ResultInfo"})},
+         .carries = {"Result", "ResultString", "ResultInfo"}},
         {.name = "type 18",
          .make = [] { return ItemStatus(ItemStatus::Type18, 1, 2, L"only info"); },
          .bag = {Long(0, 18), Long(10, 1), Long(11, 2), Text(14, "only info")},
          .script = Constructed(tag, {18, 1, 2, "only info"}),
          .argumentNames = {"GroupID", "ItemID", "ResultInfo"},
-         .throwing = AllBut(kStatusAccessors, {"ResultInfo"})},
-        {.name = "type 19",
-         .make = [] { return Retyped(ItemStatus(), 19); },
-         .bag = {Long(0, 19)},
-         .throwing = kStatusAccessors},
-        {.name = "type 0",
-         .make = [] { return Retyped(ItemStatus(), 0); },
-         .bag = {Long(0, 0)},
-         .throwing = kStatusAccessors},
-        {.name = "default", .make = [] { return ItemStatus(); }, .bag = {Long(0, -1)}, .throwing = kStatusAccessors},
+         .carries = {"ResultInfo"}},
+        {.name = "type 19", .make = [] { return Retyped(ItemStatus(), 19); }, .bag = {Long(0, 19)}},
+        {.name = "type 0", .make = [] { return Retyped(ItemStatus(), 0); }, .bag = {Long(0, 0)}},
+        {.name = "default", .make = [] { return ItemStatus(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
-}
-
-TEST(EmdItemPropertiesStatus, AccessorsNameTheirSourceFile)
-{
-    ExpectThrownFrom(L"Messages/EmdAppLogicMessages/TarselMessageEmdDeliveryItemProperties.cpp",
-                     [] { ResultOfType<ItemResult>(2).GetType(); });
-    ExpectThrownFrom(L"Messages/EmdAppLogicMessages/TarselMessageEmdDeliveryItemStatusNotification.cpp",
-                     [] { ItemStatus(ItemStatus::Type5, 1, 2, 3).GetResult(); });
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kStatusAccessors,
+              .file = "Messages/EmdAppLogicMessages/TarselMessageEmdDeliveryItemStatusNotification.cpp"});
 }
 
 TEST(EmdItemPropertiesStatus, FieldTypeIsNotTheMessageType)

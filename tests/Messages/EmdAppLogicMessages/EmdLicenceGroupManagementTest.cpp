@@ -26,11 +26,11 @@ const std::vector<std::string> kConstructors{
     "EmdDeliveryGroupManagementSyncResultByType",
 };
 
-const std::vector<Throwing<LicenceStatus>> kStatusAccessors{
+const std::vector<Accessor<LicenceStatus>> kStatusAccessors{
     {"Unable to get ContentId.", [](LicenceStatus& m) { m.GetContentId(); }},
     {"Unable to get Status.", [](LicenceStatus& m) { m.GetStatus(); }},
 };
-const std::vector<Throwing<GroupSync>> kGroupSyncAccessors{
+const std::vector<Accessor<GroupSync>> kGroupSyncAccessors{
     {"Unable to get GroupID.", [](GroupSync& m) { m.GetGroupID(); }},
     {"Unable to get SourceGroupID.", [](GroupSync& m) { m.GetSourceGroupID(); }},
     {"Unable to get DestGroupID.", [](GroupSync& m) { m.GetDestGroupID(); }},
@@ -80,7 +80,7 @@ TEST(EmdLicenceGroupManagement, ContentLicence)
          .bag = {Long(0, 2), Text(10, "p")}},
         {.name = "default", .make = [] { return Licence(); }, .bag = {Long(0, -1), Text(10, "")}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(EmdLicenceGroupManagement, ContentLicenceStatus)
@@ -90,25 +90,24 @@ TEST(EmdLicenceGroupManagement, ContentLicenceStatus)
         {.name = "type 1",
          .make = [] { return LicenceStatus(LicenceStatus::Type1); },
          .bag = {Long(0, 1)},
-         .script = Constructed(tag, {1}),
-         .throwing = kStatusAccessors},
+         .script = Constructed(tag, {1})},
         {.name = "type 2",
          .make = [] { return LicenceStatus(LicenceStatus::Type2, 123, -4); },
          .bag = {Long(0, 2), Long(10, 123), Long(11, -4)},
          .script = Constructed(tag, {2, 123, -4}),
-         .argumentNames = {"ContentId", "Status"}},
+         .argumentNames = {"ContentId", "Status"},
+         .carries = {"ContentId", "Status"}},
         {.name = "type 3",
          .make = [] { return LicenceStatus(LicenceStatus::Type3); },
          .bag = {Long(0, 3)},
-         .script = Constructed(tag, {3}),
-         .throwing = kStatusAccessors},
-        {.name = "type 4",
-         .make = [] { return Retyped(LicenceStatus(), 4); },
-         .bag = {Long(0, 4)},
-         .throwing = kStatusAccessors},
-        {.name = "default", .make = [] { return LicenceStatus(); }, .bag = {Long(0, -1)}, .throwing = kStatusAccessors},
+         .script = Constructed(tag, {3})},
+        {.name = "type 4", .make = [] { return Retyped(LicenceStatus(), 4); }, .bag = {Long(0, 4)}},
+        {.name = "default", .make = [] { return LicenceStatus(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kStatusAccessors,
+              .file = "Messages/EmdAppLogicMessages/TarselMessageEmdContentLicenseStatusNotification.cpp"});
 }
 
 TEST(EmdLicenceGroupManagement, GroupManagementAsync)
@@ -124,7 +123,7 @@ TEST(EmdLicenceGroupManagement, GroupManagementAsync)
          .bag = {Long(0, 0), Long(10, 32)}},
         {.name = "default", .make = [] { return GroupAsync(); }, .bag = {Long(0, -1), Long(10, 0)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(EmdLicenceGroupManagement, GroupManagementSync)
@@ -136,26 +135,26 @@ TEST(EmdLicenceGroupManagement, GroupManagementSync)
          .bag = {Long(0, 1), Long(10, 5)},
          .script = Constructed(tag, {1, 5}),
          .argumentNames = {"GroupID"},
-         .throwing = AllBut(kGroupSyncAccessors, {"GroupID"})},
+         .carries = {"GroupID"}},
         {.name = "type 2",
          .make = [] { return GroupSync(GroupSync::Type2, 6, 7); },
          .bag = {Long(0, 2), Long(11, 6), Long(12, 7)},
          .script = Constructed(tag, {2, 6, 7}),
          .argumentNames = {"SourceGroupID", "DestGroupID"},
-         .throwing = AllBut(kGroupSyncAccessors, {"SourceGroupID", "DestGroupID"})},
+         .carries = {"SourceGroupID", "DestGroupID"}},
         {.name = "type 3",
          .make = [] { return GroupSync(GroupSync::Type3, 8); },
          .bag = {Long(0, 3), Long(10, 8)},
          .script = Constructed(tag, {3, 8}),
          .argumentNames = {"GroupID"},
-         .throwing = AllBut(kGroupSyncAccessors, {"GroupID"})},
-        {.name = "type 4",
-         .make = [] { return Retyped(GroupSync(GroupSync::Type1, 9), 4); },
-         .bag = {Long(0, 4)},
-         .throwing = kGroupSyncAccessors},
-        {.name = "default", .make = [] { return GroupSync(); }, .bag = {Long(0, -1)}, .throwing = kGroupSyncAccessors},
+         .carries = {"GroupID"}},
+        {.name = "type 4", .make = [] { return Retyped(GroupSync(GroupSync::Type1, 9), 4); }, .bag = {Long(0, 4)}},
+        {.name = "default", .make = [] { return GroupSync(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kGroupSyncAccessors,
+              .file = "Messages/EmdAppLogicMessages/TarselMessageEmdDeliveryGroupManagementSync.cpp"});
 }
 
 TEST(EmdLicenceGroupManagement, GroupManagementResult)
@@ -181,15 +180,7 @@ TEST(EmdLicenceGroupManagement, GroupManagementResult)
         {.name = "type 4", .make = [] { return ResultOfType<GroupResult>(4, 1, "x"); }, .bag = ResultBag(4, 1, "x")},
         {.name = "default", .make = [] { return GroupResult(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
-}
-
-TEST(EmdLicenceGroupManagement, AccessorsNameTheirSourceFile)
-{
-    ExpectThrownFrom(L"Messages/EmdAppLogicMessages/TarselMessageEmdContentLicenseStatusNotification.cpp",
-                     [] { LicenceStatus(LicenceStatus::Type3).GetStatus(); });
-    ExpectThrownFrom(L"Messages/EmdAppLogicMessages/TarselMessageEmdDeliveryGroupManagementSync.cpp",
-                     [] { GroupSync(GroupSync::Type2, 1, 2).GetGroupID(); });
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(EmdLicenceGroupManagement, BagsThatIgnoreTheTypeStillReadTheirField)

@@ -22,7 +22,7 @@ using Answer = CTarselMessageEmdQueryDeliveryMetadataResult;
 
 const std::vector<std::string> kConstructors{"EmdQueryDeliveryMetadata", "EmdQueryDeliveryMetadataResultByType"};
 
-const std::vector<Throwing<Answer>> kAnswerAccessors{
+const std::vector<Accessor<Answer>> kAnswerAccessors{
     {"Unable to get StringData.", [](Answer& m) { m.GetStringData(); }},
     {"Unable to set StringData.", [](Answer& m) { m.SetStringData(L"x"); }},
     {"Unable to get Language.", [](Answer& m) { m.GetLanguage(); }},
@@ -89,22 +89,21 @@ template <long Type> Query Typed()
                  200 + Type,
                  L"Titel \u00e4");
 }
-template <long Type> Case<Query> TypedCase(const char* name)
-{
-    return {.name = name,
-            .make = Typed<Type>,
-            .bag = {Long(0, Type), Long(10, 100 + Type), Long(11, 200 + Type), Text(12, "Titel \u00e4")},
-            .script = Constructed("EmdQueryDeliveryMetadata", {Type, 100 + Type, 200 + Type, "Titel \u00e4"}),
-            .argumentNames = {"GroupID", "ItemID", "Label"}};
-}
-
 TEST(EmdQueryDeliveryMetadata, Request)
 {
     const Case<Query> cases[] = {
-        TypedCase<1>("type 1"),
-        TypedCase<2>("type 2"),
-        TypedCase<3>("type 3"),
-        TypedCase<4>("type 4"),
+        {.name = "types with group, item and label",
+         .types = {1, 2, 3, 4},
+         .makeOf =
+             [](long t) {
+                 return Query(static_cast<Query::CTarselMessageEmdQueryDeliveryMetadataMessageType>(t),
+                              101,
+                              202,
+                              L"Titel \u00e4");
+             },
+         .bag = {Long(0, kType), Long(10, 101), Long(11, 202), Text(12, "Titel \u00e4")},
+         .script = Constructed("EmdQueryDeliveryMetadata", {kType, 101, 202, "Titel \u00e4"}),
+         .argumentNames = {"GroupID", "ItemID", "Label"}},
         // The bag carries the three fields under every type; the script knows 1 to 4 only.
         {.name = "type 0",
          .make = [] { return Retyped(Typed<1>(), 0); },
@@ -116,7 +115,7 @@ TEST(EmdQueryDeliveryMetadata, Request)
          .make = [] { return Query(); },
          .bag = {Long(0, -1), Long(10, 0), Long(11, 0), Text(12, "")}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(EmdQueryDeliveryMetadata, Result)
@@ -133,7 +132,7 @@ TEST(EmdQueryDeliveryMetadata, Result)
              },
          .bag = ResultBag(1, 0, "ok", {Text(10, "Stra\u00dfe"), Text(11, "de-DE")}),
          .script = ResultObject(tag, 1, 0, "ok", {{"StringData", "Stra\u00dfe"}, {"Language", "de-DE"}}),
-         .throwing = AllBut(kAnswerAccessors, {"StringData", "Language"})},
+         .carries = {"StringData", "Language"}},
         {.name = "type 2",
          .make =
              [] {
@@ -144,7 +143,7 @@ TEST(EmdQueryDeliveryMetadata, Result)
              },
          .bag = ResultBag(2, 0, "", {Long(12, -2147483647L), Text(13, "bytes")}),
          .script = ResultObject(tag, 2, 0, "", {{"NumericData", -2147483647L}, {"Units", "bytes"}}),
-         .throwing = AllBut(kAnswerAccessors, {"NumericData", "Units"})},
+         .carries = {"NumericData", "Units"}},
         {.name = "type 3",
          .make =
              [] {
@@ -159,7 +158,7 @@ TEST(EmdQueryDeliveryMetadata, Result)
              ResultBag(3, 1, "img", {Long(14, 640), Long(15, 480), Text(16, "image/jpeg"), Text(17, "http://i/a.jpg")}),
          .script = ResultObject(
              tag, 3, 1, "img", {{"Width", 640}, {"Height", 480}, {"Format", "image/jpeg"}, {"Url", "http://i/a.jpg"}}),
-         .throwing = AllBut(kAnswerAccessors, {"Width", "Height", "Format", "Url"})},
+         .carries = {"Width", "Height", "Format", "Url"}},
         // Key 18 stays free: the binary data takes 19.
         {.name = "type 4",
          .make =
@@ -170,20 +169,14 @@ TEST(EmdQueryDeliveryMetadata, Result)
              },
          .bag = ResultBag(4, 0, "", {Text(19, "AAEC")}),
          .script = ResultObject(tag, 4, 0, "", {{"BinaryData", "AAEC"}}),
-         .throwing = AllBut(kAnswerAccessors, {"BinaryData"})},
-        {.name = "type 5",
-         .make = [] { return ResultOfType<Answer>(5, 3, "x"); },
-         .bag = ResultBag(5, 3, "x"),
-         .throwing = kAnswerAccessors},
-        {.name = "default", .make = [] { return Answer(); }, .bag = ResultBag(-1, 0, ""), .throwing = kAnswerAccessors},
+         .carries = {"BinaryData"}},
+        {.name = "type 5", .make = [] { return ResultOfType<Answer>(5, 3, "x"); }, .bag = ResultBag(5, 3, "x")},
+        {.name = "default", .make = [] { return Answer(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
-}
-
-TEST(EmdQueryDeliveryMetadata, AccessorsNameTheirSourceFile)
-{
-    ExpectThrownFrom(L"Messages/EmdAppLogicMessages/TarselMessageEmdQueryDeliveryMetadata.cpp",
-                     [] { ResultOfType<Answer>(3).SetStringData(L"x"); });
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kAnswerAccessors,
+              .file = "Messages/EmdAppLogicMessages/TarselMessageEmdQueryDeliveryMetadata.cpp"});
 }
 
 TEST(EmdQueryDeliveryMetadata, ResultFromRequestTakesItsTypeOnly)

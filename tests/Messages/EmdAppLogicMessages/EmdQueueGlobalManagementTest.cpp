@@ -25,11 +25,11 @@ const std::vector<std::string> kConstructors{
     "EmdGlobalDeliveryManagementSyncResultByType",
 };
 
-const std::vector<Throwing<GlobalAsync>> kAsyncAccessors{
+const std::vector<Accessor<GlobalAsync>> kAsyncAccessors{
     {"Unable to get Url.", [](GlobalAsync& m) { m.GetUrl(); }},
     {"Unable to get PostParams.", [](GlobalAsync& m) { m.GetPostParams(); }},
 };
-const std::vector<Throwing<GlobalSync>> kSyncAccessors{
+const std::vector<Accessor<GlobalSync>> kSyncAccessors{
     {"Unable to get File.", [](GlobalSync& m) { m.GetFile(); }},
 };
 
@@ -74,7 +74,7 @@ TEST(EmdQueueGlobalManagement, Persistance)
         {.name = "type 3", .make = [] { return Retyped(Persist(), 3); }, .bag = {Long(0, 3)}},
         {.name = "default", .make = [] { return Persist(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(EmdQueueGlobalManagement, PersistanceResult)
@@ -96,7 +96,7 @@ TEST(EmdQueueGlobalManagement, PersistanceResult)
         {.name = "type 3", .make = [] { return ResultOfType<PersistResult>(3, 1, "x"); }, .bag = ResultBag(3, 1, "x")},
         {.name = "default", .make = [] { return PersistResult(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(EmdQueueGlobalManagement, GlobalAsync)
@@ -106,32 +106,19 @@ TEST(EmdQueueGlobalManagement, GlobalAsync)
          .make = [] { return GlobalAsync(GlobalAsync::Type1, L"https://d.example/get?x=\u00e4", L"a=1&b=2"); },
          .bag = {Long(0, 1), Text(10, "https://d.example/get?x=\u00e4"), Text(11, "a=1&b=2")},
          .script = Constructed("EmdGlobalDeliveryManagementAsync", {1, "https://d.example/get?x=\u00e4", "a=1&b=2"}),
-         .argumentNames = {"Url", "PostParams"}},
+         .argumentNames = {"Url", "PostParams"},
+         .carries = {"Url", "PostParams"}},
         {.name = "type 2",
          .make = [] { return GlobalAsync(GlobalAsync::Type2); },
          .bag = {Long(0, 2)},
-         .script = Constructed("EmdGlobalDeliveryManagementAsync", {2}),
-         .throwing = kAsyncAccessors},
-        {.name = "type 3",
-         .make = [] { return Retyped(GlobalAsync(), 3); },
-         .bag = {Long(0, 3)},
-         .throwing = kAsyncAccessors},
-        {.name = "default", .make = [] { return GlobalAsync(); }, .bag = {Long(0, -1)}, .throwing = kAsyncAccessors},
+         .script = Constructed("EmdGlobalDeliveryManagementAsync", {2})},
+        {.name = "type 3", .make = [] { return Retyped(GlobalAsync(), 3); }, .bag = {Long(0, 3)}},
+        {.name = "default", .make = [] { return GlobalAsync(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
-}
-
-template <long Type> GlobalSync Bare()
-{
-    return GlobalSync(static_cast<GlobalSync::CTarselMessageEmdGlobalDeliveryManagementSyncMisc1MessageType>(Type));
-}
-template <long Type> Case<GlobalSync> BareCase(const char* name)
-{
-    return {.name = name,
-            .make = Bare<Type>,
-            .bag = {Long(0, Type)},
-            .script = Constructed("EmdGlobalDeliveryManagementSync", {Type}),
-            .throwing = kSyncAccessors};
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kAsyncAccessors,
+              .file = "Messages/EmdAppLogicMessages/TarselMessageEmdGlobalDeliveryManagementAsync.cpp"});
 }
 
 TEST(EmdQueueGlobalManagement, GlobalSync)
@@ -141,17 +128,24 @@ TEST(EmdQueueGlobalManagement, GlobalSync)
          .make = [] { return GlobalSync(GlobalSync::Type1, L"C:\\queue.xml"); },
          .bag = {Long(0, 1), Text(10, "C:\\queue.xml")},
          .script = Constructed("EmdGlobalDeliveryManagementSync", {1, "C:\\queue.xml"}),
-         .argumentNames = {"File"}},
-        BareCase<2>("type 2"),
-        BareCase<3>("type 3"),
-        BareCase<4>("type 4"),
-        {.name = "type 5",
-         .make = [] { return Retyped(GlobalSync(), 5); },
-         .bag = {Long(0, 5)},
-         .throwing = kSyncAccessors},
-        {.name = "default", .make = [] { return GlobalSync(); }, .bag = {Long(0, -1)}, .throwing = kSyncAccessors},
+         .argumentNames = {"File"},
+         .carries = {"File"}},
+        {.name = "types without fields",
+         .types = {2, 3, 4},
+         .makeOf =
+             [](long t) {
+                 return GlobalSync(
+                     static_cast<GlobalSync::CTarselMessageEmdGlobalDeliveryManagementSyncMisc1MessageType>(t));
+             },
+         .bag = {Long(0, kType)},
+         .script = Constructed("EmdGlobalDeliveryManagementSync", {kType})},
+        {.name = "type 5", .make = [] { return Retyped(GlobalSync(), 5); }, .bag = {Long(0, 5)}},
+        {.name = "default", .make = [] { return GlobalSync(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kSyncAccessors,
+              .file = "Messages/EmdAppLogicMessages/TarselMessageEmdGlobalDeliveryManagementSync.cpp"});
 }
 
 TEST(EmdQueueGlobalManagement, GlobalSyncResult)
@@ -177,15 +171,7 @@ TEST(EmdQueueGlobalManagement, GlobalSyncResult)
         {.name = "type 5", .make = [] { return ResultOfType<GlobalResult>(5, 2, "c"); }, .bag = ResultBag(5, 2, "c")},
         {.name = "default", .make = [] { return GlobalResult(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
-}
-
-TEST(EmdQueueGlobalManagement, AccessorsNameTheirSourceFile)
-{
-    ExpectThrownFrom(L"Messages/EmdAppLogicMessages/TarselMessageEmdGlobalDeliveryManagementAsync.cpp",
-                     [] { GlobalAsync(GlobalAsync::Type2).GetPostParams(); });
-    ExpectThrownFrom(L"Messages/EmdAppLogicMessages/TarselMessageEmdGlobalDeliveryManagementSync.cpp",
-                     [] { GlobalSync(GlobalSync::Type4).GetFile(); });
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(EmdQueueGlobalManagement, BagOutcomes)

@@ -37,7 +37,7 @@ TEST(ContentIdActivity, ActivityNotify)
         {.name = "type 3", .make = [] { return Retyped(Activity(), 3); }, .bag = {Long(0, 3)}},
         {.name = "default", .make = [] { return Activity(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(ContentIdActivity, EmptyBagKeepsTheType)

@@ -22,15 +22,15 @@ template <> struct Twin<FoundRequest> {
     using Result = FoundResult;
     static constexpr const char* tag = "ContentIdSecurePcmReaderSync";
     static constexpr const char* resultTag = "ContentIdSecurePcmReaderSyncResultByType";
-    static constexpr const wchar_t* file =
-        L"Messages/FoundationContentIdMessages/TarselMessageContentIdSecurePcmReaderSync.cpp";
+    static constexpr const char* file =
+        "Messages/FoundationContentIdMessages/TarselMessageContentIdSecurePcmReaderSync.cpp";
 };
 template <> struct Twin<AppRequest> {
     using Result = AppResult;
     static constexpr const char* tag = "ContentIdAppLogicSecurePcmReaderSync";
     static constexpr const char* resultTag = "ContentIdAppLogicSecurePcmReaderSyncResultByType";
-    static constexpr const wchar_t* file =
-        L"Messages/ContentIdAppLogicMessages/TarselMessageContentIdAppLogicSecurePcmReaderSync.cpp";
+    static constexpr const char* file =
+        "Messages/ContentIdAppLogicMessages/TarselMessageContentIdAppLogicSecurePcmReaderSync.cpp";
 };
 
 const std::vector<std::string> kConstructors{
@@ -40,7 +40,7 @@ const std::vector<std::string> kConstructors{
     "ContentIdAppLogicSecurePcmReaderSyncResultByType",
 };
 
-template <class M> std::vector<Throwing<M>> RequestAccessors()
+template <class M> std::vector<Accessor<M>> RequestAccessors()
 {
     return {
         {"Unable to get Cookie.", [](M& m) { m.GetCookie(); }},
@@ -50,7 +50,7 @@ template <class M> std::vector<Throwing<M>> RequestAccessors()
     };
 }
 
-template <class R> std::vector<Throwing<R>> ResultAccessors()
+template <class R> std::vector<Accessor<R>> ResultAccessors()
 {
     return {
         {"Unable to get Cookie.", [](R& m) { m.GetCookie(); }},
@@ -130,30 +130,30 @@ template <class M> void RunRequestTable()
          .bag = {Long(0, 1), Text(11, "C:\\Musik\\Lied \u00e4.wma")},
          .script = Constructed(tag, {1, "C:\\Musik\\Lied \u00e4.wma"}),
          .argumentNames = {"FilePath"},
-         .throwing = AllBut(all, {"FilePath"})},
+         .carries = {"FilePath"}},
         {.name = "type 2",
          .make = [] { return M(M::Type2, 77, 5, 30); },
          .bag = {Long(0, 2), Long(10, 77), Long(12, 5), Long(13, 30)},
          .script = Constructed(tag, {2, 77, 5, 30}),
          .argumentNames = {"Cookie", "FromSecond", "ToSecond"},
-         .throwing = AllBut(all, {"Cookie", "FromSecond", "ToSecond"})},
+         .carries = {"Cookie", "FromSecond", "ToSecond"}},
         {.name = "type 3",
          .make = [] { return M(M::Type3, 78); },
          .bag = {Long(0, 3), Long(10, 78)},
          .script = Constructed(tag, {3, 78}),
          .argumentNames = {"Cookie"},
-         .throwing = AllBut(all, {"Cookie"})},
+         .carries = {"Cookie"}},
         {.name = "type 4",
          .make = [] { return M(M::Type4, -1); },
          .bag = {Long(0, 4), Long(10, -1)},
          .script = Constructed(tag, {4, -1}),
          .argumentNames = {"Cookie"},
-         .throwing = AllBut(all, {"Cookie"})},
-        {.name = "type 5", .make = [] { return Retyped(M(), 5); }, .bag = {Long(0, 5)}, .throwing = all},
-        {.name = "type 0", .make = [] { return Retyped(M(), 0); }, .bag = {Long(0, 0)}, .throwing = all},
-        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}, .throwing = all},
+         .carries = {"Cookie"}},
+        {.name = "type 5", .make = [] { return Retyped(M(), 5); }, .bag = {Long(0, 5)}},
+        {.name = "type 0", .make = [] { return Retyped(M(), 0); }, .bag = {Long(0, 0)}},
+        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors, .accessors = all, .file = Twin<M>::file});
 }
 
 template <class M> void RunResultTable()
@@ -180,12 +180,11 @@ template <class M> void RunResultTable()
              0,
              "opened",
              {{"Cookie", 12}, {"DurationMS", 215000}, {"BytesPerSample", 2}, {"Channels", 2}, {"SampleRate", 44100}}),
-         .throwing = AllBut(all, {"Cookie", "DurationMS", "BytesPerSample", "Channels", "SampleRate"})},
+         .carries = {"Cookie", "DurationMS", "BytesPerSample", "Channels", "SampleRate"}},
         {.name = "type 2",
          .make = [] { return ResultOfType<R>(2, 1, "ranged"); },
          .bag = ResultBag(2, 1, "ranged"),
-         .script = ResultObject(tag, 2, 1, "ranged"),
-         .throwing = all},
+         .script = ResultObject(tag, 2, 1, "ranged")},
         {.name = "type 3",
          .make =
              [] {
@@ -196,12 +195,11 @@ template <class M> void RunResultTable()
              },
          .bag = ResultBag(3, 0, "", {Text(11, "\x01\x7f pcm"), Long(16, 4)}),
          .script = ResultObject(tag, 3, 0, "", {{"PcmData", "\x01\x7f pcm"}, {"Status", 4}}),
-         .throwing = AllBut(all, {"PcmData", "Status"})},
+         .carries = {"PcmData", "Status"}},
         {.name = "type 4",
          .make = [] { return ResultOfType<R>(4, -2, "closed"); },
          .bag = ResultBag(4, -2, "closed"),
-         .script = ResultObject(tag, 4, -2, "closed"),
-         .throwing = all},
+         .script = ResultObject(tag, 4, -2, "closed")},
         {.name = "from a request of type 3",
          .make =
              [] {
@@ -210,33 +208,17 @@ template <class M> void RunResultTable()
              },
          .bag = ResultBag(3, 0, "", {Text(11, ""), Long(16, 0)}),
          .script = ResultObject(tag, 3, 0, "", {{"PcmData", ""}, {"Status", 0}}),
-         .throwing = AllBut(all, {"PcmData", "Status"})},
-        {.name = "type 5",
-         .make = [] { return ResultOfType<R>(5, 3, "x"); },
-         .bag = ResultBag(5, 3, "x"),
-         .throwing = all},
-        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, ""), .throwing = all},
+         .carries = {"PcmData", "Status"}},
+        {.name = "type 5", .make = [] { return ResultOfType<R>(5, 3, "x"); }, .bag = ResultBag(5, 3, "x")},
+        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors, .accessors = all, .file = Twin<M>::file});
 }
 
 TEST(SecurePcmReader, FoundationRequest) { RunRequestTable<FoundRequest>(); }
 TEST(SecurePcmReader, AppLogicRequest) { RunRequestTable<AppRequest>(); }
 TEST(SecurePcmReader, FoundationResult) { RunResultTable<FoundRequest>(); }
 TEST(SecurePcmReader, AppLogicResult) { RunResultTable<AppRequest>(); }
-
-template <class M> void ExpectSourceFiles()
-{
-    using R = typename Twin<M>::Result;
-    ExpectThrownFrom(Twin<M>::file, [] { M(M::Type1, L"f").GetCookie(); });
-    ExpectThrownFrom(Twin<M>::file, [] { ResultOfType<R>(3).SetCookie(1); });
-}
-
-TEST(SecurePcmReader, AccessorsNameTheirTwinsSourceFile)
-{
-    ExpectSourceFiles<FoundRequest>();
-    ExpectSourceFiles<AppRequest>();
-}
 
 // The byte string keeps its wire form: the script and the bag take it up to its
 // first zero byte, and a script string read back ends at its first NUL.

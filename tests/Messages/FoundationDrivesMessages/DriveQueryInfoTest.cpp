@@ -63,7 +63,7 @@ TEST(CDDrivesDriveQueryInfo, Identity)
     });
 }
 
-const std::vector<Throwing<Request>> kRequestAccessors{
+const std::vector<Accessor<Request>> kRequestAccessors{
     {"Unable to get DriveID.", [](Request& m) { m.GetDriveID(); }},
     {"Unable to get DriveType.", [](Request& m) { m.GetDriveTypeW(); }},
     {"Unable to get MediaType.", [](Request& m) { m.GetMediaType(); }},
@@ -78,21 +78,6 @@ const std::vector<Throwing<Request>> kRequestAccessors{
     {"Unable to set Values.", [](Request& m) { m.PushValues(L"v"); }},
 };
 
-template <long Type> Request ForDrive()
-{
-    return Request(static_cast<Request::CTarselMessageFoundDrivesQueryInfoMisc1MessageType>(Type), 40 + Type);
-}
-
-template <long Type> Case<Request> DriveCase(const char* name)
-{
-    return {.name = name,
-            .make = ForDrive<Type>,
-            .bag = {Long(0, Type), Long(10, 40 + Type)},
-            .script = Constructed(kTag, {Type, 40 + Type}),
-            .argumentNames = {"DriveID"},
-            .throwing = AllBut(kRequestAccessors, {"DriveID"})};
-}
-
 TEST(CDDrivesDriveQueryInfo, Request)
 {
     const std::vector<std::string> type9Names{"DriveID", "TrackIDs", "PropertyIDs", "Values"};
@@ -100,33 +85,36 @@ TEST(CDDrivesDriveQueryInfo, Request)
         {.name = "type 1, the drives",
          .make = [] { return Request(Request::Type1); },
          .bag = {Long(0, 1)},
-         .script = Constructed(kTag, {1}),
-         .throwing = kRequestAccessors},
-        DriveCase<2>("type 2, a drive's identity"),
-        DriveCase<3>("type 3, a drive's volume"),
-        DriveCase<6>("type 6, the disc's texts"),
-        DriveCase<7>("type 7, the texts' sources"),
-        DriveCase<10>("type 10"),
-        DriveCase<11>("type 11"),
+         .script = Constructed(kTag, {1})},
+        {.name = "types of a drive: identity, volume, disc texts and their sources",
+         .types = {2, 3, 6, 7, 10, 11},
+         .makeOf =
+             [](long t) {
+                 return Request(static_cast<Request::CTarselMessageFoundDrivesQueryInfoMisc1MessageType>(t), 42);
+             },
+         .bag = {Long(0, kType), Long(10, 42)},
+         .script = Constructed(kTag, {kType, 42}),
+         .argumentNames = {"DriveID"},
+         .carries = {"DriveID"}},
         {.name = "type 4, drives of a type",
          .make = [] { return Request(Request::Type4, 5); },
          .bag = {Long(0, 4), Long(11, 5)},
          .script = Constructed(kTag, {4, 5}),
          .argumentNames = {"DriveType"},
-         .throwing = AllBut(kRequestAccessors, {"DriveType"})},
+         .carries = {"DriveType"}},
         {.name = "type 5, drives with a medium",
          .make = [] { return Request(Request::Type5, -3); },
          .bag = {Long(0, 5), Long(12, -3)},
          .script = Constructed(kTag, {5, -3}),
          .argumentNames = {"MediaType"},
-         .throwing = AllBut(kRequestAccessors, {"MediaType"})},
+         .carries = {"MediaType"}},
         // Keys 10, 13, 15, 17: the lists' keys 14 and 16 stay out.
         {.name = "type 8, one property value",
          .make = [] { return Request(Request::Type8, 3, 17, 40, L"Caf\u00e9"); },
          .bag = {Long(0, 8), Long(10, 3), Long(13, 17), Long(15, 40), Text(17, "Caf\u00e9")},
          .script = Constructed(kTag, {8, 3, 17, 40, "Caf\u00e9"}),
          .argumentNames = {"DriveID", "TrackID", "PropertyID", "Value"},
-         .throwing = AllBut(kRequestAccessors, {"DriveID", "TrackID", "PropertyID", "Value"})},
+         .carries = {"DriveID", "TrackID", "PropertyID", "Value"}},
         {.name = "type 9, lists of values",
          .make =
              [] {
@@ -139,7 +127,7 @@ TEST(CDDrivesDriveQueryInfo, Request)
                  Vector(18, VT_BSTR, {"\u00e4", ""})},
          .script = Constructed(kTag, {9, 2, Array({1, 2}), Array({7}), Array({"\u00e4", ""})}),
          .argumentNames = type9Names,
-         .throwing = AllBut(kRequestAccessors, {"DriveID", "TrackIDs", "PropertyIDs", "Values"})},
+         .carries = {"DriveID", "TrackIDs", "PropertyIDs", "Values"}},
         {.name = "type 9, the drive alone, then pushed values",
          .make =
              [] {
@@ -154,24 +142,23 @@ TEST(CDDrivesDriveQueryInfo, Request)
              {Long(0, 9), Long(10, 6), Vector(14, VT_I4, {11, 12}), Vector(16, VT_I4, {3}), Vector(18, VT_BSTR, {"x"})},
          .script = Constructed(kTag, {9, 6, Array({11, 12}), Array({3}), Array({"x"})}),
          .argumentNames = type9Names,
-         .throwing = AllBut(kRequestAccessors, {"DriveID", "TrackIDs", "PropertyIDs", "Values"})},
+         .carries = {"DriveID", "TrackIDs", "PropertyIDs", "Values"}},
         {.name = "type 9, empty lists",
          .make = [] { return Request(Request::Type9, 6); },
          .bag = {Long(0, 9), Long(10, 6), Vector(14, VT_EMPTY, {}), Vector(16, VT_EMPTY, {}), Vector(18, VT_EMPTY, {})},
          .script = Constructed(kTag, {9, 6, Array({}), Array({}), Array({})}),
          .argumentNames = type9Names,
-         .throwing = AllBut(kRequestAccessors, {"DriveID", "TrackIDs", "PropertyIDs", "Values"})},
-        {.name = "type 0",
-         .make = [] { return Retyped(Request(), 0); },
-         .bag = {Long(0, 0)},
-         .throwing = kRequestAccessors},
+         .carries = {"DriveID", "TrackIDs", "PropertyIDs", "Values"}},
+        {.name = "type 0", .make = [] { return Retyped(Request(), 0); }, .bag = {Long(0, 0)}},
         {.name = "type 12",
          .make = [] { return Retyped(Request(Request::Type8, 1, 2, 3, L"v"), 12); },
-         .bag = {Long(0, 12)},
-         .throwing = kRequestAccessors},
-        {.name = "default", .make = [] { return Request(); }, .bag = {Long(0, -1)}, .throwing = kRequestAccessors},
+         .bag = {Long(0, 12)}},
+        {.name = "default", .make = [] { return Request(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kRequestAccessors,
+              .file = "Messages/FoundationDrivesMessages/TarselMessageFoundDrivesQueryInfo.cpp"});
 }
 
 TEST(CDDrivesDriveQueryInfo, RequestGettersReturnTheFields)
@@ -264,7 +251,7 @@ TEST(CDDrivesDriveQueryInfo, RequestCopiesCarryEveryField)
 
 // ---- The result ----------------------------------------------------------------
 
-const std::vector<Throwing<Result>> kResultAccessors{
+const std::vector<Accessor<Result>> kResultAccessors{
     {"Unable to get DriveIDs.", [](Result& m) { m.GetDriveIDs(); }},
     {"Unable to set DriveIDs.",
      [](Result& m) {
@@ -346,34 +333,6 @@ const std::vector<Throwing<Result>> kResultAccessors{
     {"Unable to set AlbumYearSource.", [](Result& m) { m.SetAlbumYearSource(1); }},
 };
 
-template <long Type> Result DrivesOfType()
-{
-    Result r = ResultOfType<Result>(Type);
-    r.PushDriveIDs(Type);
-    r.PushDriveIDs(-1);
-    return r;
-}
-
-template <long Type> Case<Result> DrivesCase(const char* name)
-{
-    return {.name = name,
-            .make = DrivesOfType<Type>,
-            .bag = ResultBag(Type, 0, "", {Vector(10, VT_I4, {Type, -1})}),
-            .script = ResultObject(kResultTag, Type, 0, "", {{"DriveIDs", Array({Type, -1})}}),
-            .throwing = AllBut(kResultAccessors, {"DriveIDs"})};
-}
-
-template <long Type> Result Answered() { return ResultOfType<Result>(Type, E_FAIL, "no disc"); }
-
-template <long Type> Case<Result> AnsweredCase(const char* name)
-{
-    return {.name = name,
-            .make = Answered<Type>,
-            .bag = ResultBag(Type, -2147467259L, "no disc"),
-            .script = ResultObject(kResultTag, Type, -2147467259L, "no disc"),
-            .throwing = kResultAccessors};
-}
-
 TEST(CDDrivesDriveQueryInfo, Result)
 {
     const Case<Result> cases[] = {
@@ -393,7 +352,7 @@ TEST(CDDrivesDriveQueryInfo, Result)
                                 0,
                                 "ok",
                                 {{"DriveIDs", Array({1, 2})}, {"DriveTypes", Array({5})}, {"MediaTypes", Array({})}}),
-         .throwing = AllBut(kResultAccessors, {"DriveIDs", "DriveTypes", "MediaTypes"})},
+         .carries = {"DriveIDs", "DriveTypes", "MediaTypes"}},
         {.name = "type 2, identity texts",
          .make =
              [] {
@@ -411,7 +370,7 @@ TEST(CDDrivesDriveQueryInfo, Result)
              0,
              "",
              {{"Vendor", "V\u00e9ndor"}, {"Product", "DVD-RW"}, {"Revision", "1.0"}, {"VendorSpecific", ""}}),
-         .throwing = AllBut(kResultAccessors, {"Vendor", "Product", "Revision", "VendorSpecific"})},
+         .carries = {"Vendor", "Product", "Revision", "VendorSpecific"}},
         // NumTracks (key 23) follows Free (key 20), past the album's keys.
         {.name = "type 3, the volume",
          .make =
@@ -431,9 +390,19 @@ TEST(CDDrivesDriveQueryInfo, Result)
              0,
              "",
              {{"Name", "AUDIO CD"}, {"Removable", true}, {"Capacity", 700}, {"Free", -1}, {"NumTracks", 12}}),
-         .throwing = AllBut(kResultAccessors, {"Name", "Removable", "Capacity", "Free", "NumTracks"})},
-        DrivesCase<4>("type 4, drives of a type"),
-        DrivesCase<5>("type 5, drives with a medium"),
+         .carries = {"Name", "Removable", "Capacity", "Free", "NumTracks"}},
+        {.name = "types 4 and 5, drives of a type and drives with a medium",
+         .types = {4, 5},
+         .makeOf =
+             [](long t) {
+                 Result r = ResultOfType<Result>(t);
+                 r.PushDriveIDs(4);
+                 r.PushDriveIDs(-1);
+                 return r;
+             },
+         .bag = ResultBag(kType, 0, "", {Vector(10, VT_I4, {4, -1})}),
+         .script = ResultObject(kResultTag, kType, 0, "", {{"DriveIDs", Array({4, -1})}}),
+         .carries = {"DriveIDs"}},
         // Genre and year (28, 29) before the track lists (24 to 27).
         {.name = "type 6, album and track texts",
          .make =
@@ -449,17 +418,18 @@ TEST(CDDrivesDriveQueryInfo, Result)
                  r.SetTrackIds({"0001", "0002"});
                  return r;
              },
-         .bag = ResultBag(6,
-                          0,
-                          "",
-                          {Text(21, "Album"),
-                           Text(22, "K\u00fcnstler"),
-                           Text(28, "Jazz"),
-                           Text(29, "1999"),
-                           Vector(24, VT_BSTR, {"Eins", "Zw\u00f6lf"}),
-                           Vector(25, VT_BSTR, {"A"}),
-                           Vector(26, VT_BSTR, {"1998"}),
-                           Vector(27, VT_BSTR, {"0001", "0002"})}),
+         .bag = ResultBag(
+             6,
+             0,
+             "",
+             {Text(21, "Album"),
+              Text(22, "K\u00fcnstler"),
+              Text(28, "Jazz"),
+              Text(29, "1999"),
+              Vector(24, VT_BSTR, {"Eins", "Zw\u00f6lf"}),
+              Vector(25, VT_BSTR, {"A"}),
+              Vector(26, VT_BSTR, {"1998"}),
+              Vector(27, VT_BSTR, {"0001", "0002"})}),
          .script = ResultObject(kResultTag,
                                 6,
                                 0,
@@ -472,15 +442,14 @@ TEST(CDDrivesDriveQueryInfo, Result)
                                  {"TrackArtists", Array({"A"})},
                                  {"TrackYears", Array({"1998"})},
                                  {"TrackIds", Array({"0001", "0002"})}}),
-         .throwing = AllBut(kResultAccessors,
-                            {"AlbumTitle",
-                             "AlbumArtist",
-                             "AlbumGenre",
-                             "AlbumYear",
-                             "TrackTitles",
-                             "TrackArtists",
-                             "TrackYears",
-                             "TrackIds"})},
+         .carries = {"AlbumTitle",
+                     "AlbumArtist",
+                     "AlbumGenre",
+                     "AlbumYear",
+                     "TrackTitles",
+                     "TrackArtists",
+                     "TrackYears",
+                     "TrackIds"}},
         {.name = "type 6, empty track lists",
          .make = [] { return ResultOfType<Result>(6); },
          .bag = ResultBag(6,
@@ -506,15 +475,14 @@ TEST(CDDrivesDriveQueryInfo, Result)
                                  {"TrackArtists", Array({})},
                                  {"TrackYears", Array({})},
                                  {"TrackIds", Array({})}}),
-         .throwing = AllBut(kResultAccessors,
-                            {"AlbumTitle",
-                             "AlbumArtist",
-                             "AlbumGenre",
-                             "AlbumYear",
-                             "TrackTitles",
-                             "TrackArtists",
-                             "TrackYears",
-                             "TrackIds"})},
+         .carries = {"AlbumTitle",
+                     "AlbumArtist",
+                     "AlbumGenre",
+                     "AlbumYear",
+                     "TrackTitles",
+                     "TrackArtists",
+                     "TrackYears",
+                     "TrackIds"}},
         // The album sources 30, 31, 36, 37, then the track sources 32 to 35.
         {.name = "type 7, sources",
          .make =
@@ -554,19 +522,19 @@ TEST(CDDrivesDriveQueryInfo, Result)
                                  {"TrackArtistsSource", Array({7})},
                                  {"TrackYearsSource", Array({})},
                                  {"TrackIdsSource", Array({8})}}),
-         .throwing = AllBut(kResultAccessors,
-                            {"AlbumTitleSource",
-                             "AlbumArtistSource",
-                             "AlbumGenreSource",
-                             "AlbumYearSource",
-                             "TrackTitlesSource",
-                             "TrackArtistsSource",
-                             "TrackYearsSource",
-                             "TrackIdsSource"})},
-        AnsweredCase<8>("type 8, result code only"),
-        AnsweredCase<9>("type 9, result code only"),
-        AnsweredCase<10>("type 10, result code only"),
-        AnsweredCase<11>("type 11, result code only"),
+         .carries = {"AlbumTitleSource",
+                     "AlbumArtistSource",
+                     "AlbumGenreSource",
+                     "AlbumYearSource",
+                     "TrackTitlesSource",
+                     "TrackArtistsSource",
+                     "TrackYearsSource",
+                     "TrackIdsSource"}},
+        {.name = "types with the result code only",
+         .types = {8, 9, 10, 11},
+         .makeOf = [](long t) { return ResultOfType<Result>(t, E_FAIL, "no disc"); },
+         .bag = ResultBag(kType, -2147467259L, "no disc"),
+         .script = ResultObject(kResultTag, kType, -2147467259L, "no disc")},
         {.name = "from its request",
          .make =
              [] {
@@ -574,19 +542,15 @@ TEST(CDDrivesDriveQueryInfo, Result)
                  return Result(request);
              },
          .bag = ResultBag(10, 0, ""),
-         .script = ResultObject(kResultTag, 10, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "type 0",
-         .make = [] { return ResultOfType<Result>(0, 1, "x"); },
-         .bag = ResultBag(0, 1, "x"),
-         .throwing = kResultAccessors},
-        {.name = "type 12",
-         .make = [] { return ResultOfType<Result>(12); },
-         .bag = ResultBag(12, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "default", .make = [] { return Result(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
+         .script = ResultObject(kResultTag, 10, 0, "")},
+        {.name = "type 0", .make = [] { return ResultOfType<Result>(0, 1, "x"); }, .bag = ResultBag(0, 1, "x")},
+        {.name = "type 12", .make = [] { return ResultOfType<Result>(12); }, .bag = ResultBag(12, 0, "")},
+        {.name = "default", .make = [] { return Result(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/FoundationDrivesMessages/TarselMessageFoundDrivesQueryInfo.cpp"});
 }
 
 // A named property of a script object.
@@ -684,19 +648,5 @@ TEST(CDDrivesDriveQueryInfo, ResultCopiesCarryEveryField)
 }  // namespace
 
 namespace {
-
-TEST(CDDrivesDriveQueryInfo, ExceptionNamesTheClassSourceFile)
-{
-    const Request m(Request::Type5, 1);
-    try {
-        m.GetDriveTypeW();
-        ADD_FAILURE() << "did not throw";
-    } catch (CTarselException& e) {
-        const std::wstring report = e.GetReport();
-        EXPECT_NE(report.find(L"Messages/FoundationDrivesMessages/TarselMessageFoundDrivesQueryInfo.cpp"),
-                  std::wstring::npos)
-            << std::string(report.begin(), report.end());
-    }
-}
 
 }  // namespace

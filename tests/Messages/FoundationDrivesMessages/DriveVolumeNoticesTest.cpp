@@ -67,7 +67,7 @@ TEST(CDDrivesDriveVolumeNotices, InvokeAsync)
          .bag = {Long(0, 0), Long(10, 7)}},
         {.name = "default", .make = [] { return Invoke(); }, .bag = {Long(0, -1), Long(10, 0)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(CDDrivesDriveVolumeNotices, VolumesNotification)
@@ -88,7 +88,7 @@ TEST(CDDrivesDriveVolumeNotices, VolumesNotification)
          .bag = {Long(0, 3), Long(10, 13)}},
         {.name = "default", .make = [] { return VolumeNotice(); }, .bag = {Long(0, -1), Long(10, 0)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(CDDrivesDriveVolumeNotices, VolumesQueryInfo)
@@ -107,7 +107,7 @@ TEST(CDDrivesDriveVolumeNotices, VolumesQueryInfo)
          .bag = {Long(0, 2), Text(10, "k")}},
         {.name = "default", .make = [] { return VolumeQuery(); }, .bag = {Long(0, -1), Text(10, "")}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     const std::string tag = "FoundVolumesQueryInfoResultByType";
     const Case<VolumeResult> results[] = {
@@ -145,13 +145,13 @@ TEST(CDDrivesDriveVolumeNotices, VolumesQueryInfo)
          .make = [] { return VolumeResult(); },
          .bag = ResultBag(-1, 0, "", {Vector(10, VT_EMPTY, {})})},
     };
-    RunCases(results, kConstructors);
+    RunCases(results, {.constructors = kConstructors});
 }
 
 TEST(CDDrivesDriveVolumeNotices, DrivesNotification)
 {
     const std::string tag = "FoundDrivesNotification";
-    const std::vector<Throwing<DriveNotice>> all{
+    const std::vector<Accessor<DriveNotice>> all{
         {"Unable to get DriveType.", [](DriveNotice& m) { m.GetDriveTypeW(); }},
         {"Unable to get MediaType.", [](DriveNotice& m) { m.GetMediaType(); }},
     };
@@ -161,39 +161,38 @@ TEST(CDDrivesDriveVolumeNotices, DrivesNotification)
          .bag = {Long(0, 1), Long(10, 3), Long(11, 7)},
          .script = Constructed(tag, {1, 3, 7}),
          .argumentNames = {"DriveID", "DriveType"},
-         .throwing = AllBut(all, {"DriveType"})},
+         .carries = {"DriveType"}},
         {.name = "type 2, the drive alone",
          .make = [] { return DriveNotice(DriveNotice::Type2, 4); },
          .bag = {Long(0, 2), Long(10, 4)},
          .script = Constructed(tag, {2, 4}),
-         .argumentNames = {"DriveID"},
-         .throwing = all},
+         .argumentNames = {"DriveID"}},
         {.name = "type 4, the drive alone",
          .make = [] { return DriveNotice(DriveNotice::Type4, 5); },
          .bag = {Long(0, 4), Long(10, 5)},
          .script = Constructed(tag, {4, 5}),
-         .argumentNames = {"DriveID"},
-         .throwing = all},
+         .argumentNames = {"DriveID"}},
         {.name = "type 5, the drive alone",
          .make = [] { return DriveNotice(DriveNotice::Type5, 6); },
          .bag = {Long(0, 5), Long(10, 6)},
          .script = Constructed(tag, {5, 6}),
-         .argumentNames = {"DriveID"},
-         .throwing = all},
+         .argumentNames = {"DriveID"}},
         {.name = "type 3, with the medium",
          .make = [] { return DriveNotice(DriveNotice::Type3, 8, -2); },
          .bag = {Long(0, 3), Long(10, 8), Long(12, -2)},
          .script = Constructed(tag, {3, 8, -2}),
          .argumentNames = {"DriveID", "MediaType"},
-         .throwing = AllBut(all, {"MediaType"})},
-        {.name = "type 0", .make = [] { return Retyped(DriveNotice(), 0); }, .bag = {Long(0, 0)}, .throwing = all},
+         .carries = {"MediaType"}},
+        {.name = "type 0", .make = [] { return Retyped(DriveNotice(), 0); }, .bag = {Long(0, 0)}},
         {.name = "type 6",
          .make = [] { return Retyped(DriveNotice(DriveNotice::Type1, 3, 7), 6); },
-         .bag = {Long(0, 6)},
-         .throwing = all},
-        {.name = "default", .make = [] { return DriveNotice(); }, .bag = {Long(0, -1)}, .throwing = all},
+         .bag = {Long(0, 6)}},
+        {.name = "default", .make = [] { return DriveNotice(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = all,
+              .file = "Messages/FoundationDrivesMessages/TarselMessageFoundDrivesNotification.cpp"});
 }
 
 TEST(CDDrivesDriveVolumeNotices, DriveIDOfADriveNoticeAnswersForEveryType)

@@ -19,7 +19,7 @@ const std::vector<std::string> kConstructors{
     "FoundKIVHandleMetafileNotify",
 };
 
-const std::vector<Throwing<Display>> kDisplayAccessors{
+const std::vector<Accessor<Display>> kDisplayAccessors{
     {"Unable to get Message.", [](Display& m) { m.GetMessageW(); }},
     {"Unable to get TrackID.", [](Display& m) { m.GetTrackID(); }},
     {"Unable to get TemplateURI.", [](Display& m) { m.GetTemplateURI(); }},
@@ -63,13 +63,13 @@ TEST(FoundKIVNotices, DisplayNotice)
          .bag = {Long(0, 1), Long(10, 41), Text(11, "Hallo \u00e9")},
          .script = Constructed(tag, {1, 41, "Hallo \u00e9"}),
          .argumentNames = {"TransID", "Message"},
-         .throwing = AllBut(kDisplayAccessors, {"Message"})},
+         .carries = {"Message"}},
         {.name = "type 3, a text",
          .make = [] { return Display(Display::Type3, -2, L"m3"); },
          .bag = {Long(0, 3), Long(10, -2), Text(11, "m3")},
          .script = Constructed(tag, {3, -2, "m3"}),
          .argumentNames = {"TransID", "Message"},
-         .throwing = AllBut(kDisplayAccessors, {"Message"})},
+         .carries = {"Message"}},
         // Template (key 14) ahead of the track (12), the URL list (18) ahead of the link (17).
         {.name = "type 2, display information",
          .make =
@@ -89,8 +89,7 @@ TEST(FoundKIVNotices, DisplayNotice)
          .script =
              Constructed(tag, {2, 7, "tpl", "trk", Array({"n", "n2"}), Array({"v1", "v2"}), Array({"u"}), "more"}),
          .argumentNames = {"TransID", "TemplateURI", "TrackID", "NameList", "ValueList", "UrlList", "moreLikeThisUrl"},
-         .throwing = AllBut(kDisplayAccessors,
-                            {"TrackID", "TemplateURI", "NameList", "ValueList", "moreLikeThisUrl", "UrlList"})},
+         .carries = {"TrackID", "TemplateURI", "NameList", "ValueList", "moreLikeThisUrl", "UrlList"}},
         {.name = "type 2, short constructor: three empty lists",
          .make = [] { return Display(Display::Type2, 8, L"tpl", L"trk", L"more"); },
          .bag = {Long(0, 2),
@@ -103,25 +102,21 @@ TEST(FoundKIVNotices, DisplayNotice)
                  Text(17, "more")},
          .script = Constructed(tag, {2, 8, "tpl", "trk", Array({}), Array({}), Array({}), "more"}),
          .argumentNames = {"TransID", "TemplateURI", "TrackID", "NameList", "ValueList", "UrlList", "moreLikeThisUrl"},
-         .throwing = AllBut(kDisplayAccessors,
-                            {"TrackID", "TemplateURI", "NameList", "ValueList", "moreLikeThisUrl", "UrlList"})},
+         .carries = {"TrackID", "TemplateURI", "NameList", "ValueList", "moreLikeThisUrl", "UrlList"}},
         {.name = "type 4, a URL",
          .make = [] { return Display(Display::Type4, 9, L"http://u"); },
          .bag = {Long(0, 4), Long(10, 9), Text(19, "http://u")},
          .script = Constructed(tag, {4, 9, "http://u"}),
          .argumentNames = {"TransID", "URL"},
-         .throwing = AllBut(kDisplayAccessors, {"URL"})},
-        {.name = "type 0",
-         .make = [] { return Retyped(Display(), 0); },
-         .bag = {Long(0, 0)},
-         .throwing = kDisplayAccessors},
-        {.name = "type 5",
-         .make = [] { return Retyped(Display(), 5); },
-         .bag = {Long(0, 5)},
-         .throwing = kDisplayAccessors},
-        {.name = "default", .make = [] { return Display(); }, .bag = {Long(0, -1)}, .throwing = kDisplayAccessors},
+         .carries = {"URL"}},
+        {.name = "type 0", .make = [] { return Retyped(Display(), 0); }, .bag = {Long(0, 0)}},
+        {.name = "type 5", .make = [] { return Retyped(Display(), 5); }, .bag = {Long(0, 5)}},
+        {.name = "default", .make = [] { return Display(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kDisplayAccessors,
+              .file = "Messages/FoundationKIVMessages/TarselMessageFoundKIVDisplayInfoNotify.cpp"});
 
     EXPECT_EQ(Display(Display::Type3, 1, L"text").GetMessageW(), L"text");
     const Display info(Display::Type2, 7, L"tpl", L"trk", L"more");
@@ -133,8 +128,6 @@ TEST(FoundKIVNotices, DisplayNotice)
     EXPECT_EQ(lists.GetValueList(), (WList{L"v"}));
     EXPECT_EQ(lists.GetUrlList(), (WList{L"u"}));
     EXPECT_EQ(Display(Display::Type4, 1, L"u").GetURL(), L"u");
-    ExpectThrownFrom(L"Messages/FoundationKIVMessages/TarselMessageFoundKIVDisplayInfoNotify.cpp",
-                     [] { Display(Display::Type2, 1, L"", L"", L"").GetMessageW(); });
 }
 
 TEST(FoundKIVNotices, DisplayNoticeTransactionAndCacheTimeAnswerUnderEveryType)
@@ -168,7 +161,7 @@ TEST(FoundKIVNotices, MetafileNotice)
          .bag = {Long(0, 0), Long(10, 6), Text(11, "m")}},
         {.name = "default", .make = [] { return Metafile(); }, .bag = {Long(0, -1), Long(10, 0), Text(11, "")}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     const Metafile other = Retyped(Metafile(Metafile::Type1, 6, L"m"), 9);
     EXPECT_EQ(other.GetTransID(), 6);

@@ -15,7 +15,7 @@ using WList = std::vector<std::wstring>;
 
 const std::vector<std::string> kConstructors{"FoundKIVRequestsSync", "FoundKIVRequestsSyncResultByType"};
 
-const std::vector<Throwing<Request>> kAccessors{
+const std::vector<Accessor<Request>> kAccessors{
     {"Unable to get PushID.", [](Request& m) { m.GetPushID(); }},
     {"Unable to get MoodLogicID.", [](Request& m) { m.GetMoodLogicID(); }},
     {"Unable to get GraceNoteID.", [](Request& m) { m.GetGraceNoteID(); }},
@@ -78,25 +78,23 @@ TEST(OnlineServiceRequests, Request)
          .bag = {Long(0, 1), Long(10, 100), Text(15, "content"), Text(13, "mood"), Text(14, "grace\u00e9")},
          .script = Constructed(tag, {1, 100, "content", "mood", "grace\u00e9"}),
          .argumentNames = {"TransID", "ContentID", "MoodLogicID", "GraceNoteID"},
-         .throwing = AllBut(kAccessors, {"ContentID", "MoodLogicID", "GraceNoteID"})},
+         .carries = {"ContentID", "MoodLogicID", "GraceNoteID"}},
         {.name = "type 2, a URI",
          .make = [] { return Request(Request::Type2, 2, L"kiv://x"); },
          .bag = {Long(0, 2), Long(10, 2), Text(16, "kiv://x")},
          .script = Constructed(tag, {2, 2, "kiv://x"}),
          .argumentNames = {"TransID", "URI"},
-         .throwing = AllBut(kAccessors, {"URI"})},
+         .carries = {"URI"}},
         {.name = "type 3",
          .make = [] { return Request(Request::Type3, 3); },
          .bag = {Long(0, 3), Long(10, 3)},
          .script = Constructed(tag, {3, 3}),
-         .argumentNames = {"TransID"},
-         .throwing = kAccessors},
+         .argumentNames = {"TransID"}},
         {.name = "type 4",
          .make = [] { return Request(Request::Type4, -4); },
          .bag = {Long(0, 4), Long(10, -4)},
          .script = Constructed(tag, {4, -4}),
-         .argumentNames = {"TransID"},
-         .throwing = kAccessors},
+         .argumentNames = {"TransID"}},
         {.name = "type 5, many items",
          .make =
              [] {
@@ -109,26 +107,26 @@ TEST(OnlineServiceRequests, Request)
                  Vector(19, VT_EMPTY, {})},
          .script = Constructed(tag, {5, 5, Array({"c1", "c2"}), Array({"m1"}), Array({})}),
          .argumentNames = lists,
-         .throwing = AllBut(kAccessors, {"ContentIDList", "MoodLogicIDList", "GraceNoteIDList"})},
+         .carries = {"ContentIDList", "MoodLogicIDList", "GraceNoteIDList"}},
         {.name = "type 5, short constructor: three empty lists",
          .make = [] { return Request(Request::Type5, 55); },
          .bag =
              {Long(0, 5), Long(10, 55), Vector(17, VT_EMPTY, {}), Vector(18, VT_EMPTY, {}), Vector(19, VT_EMPTY, {})},
          .script = Constructed(tag, {5, 55, Array({}), Array({}), Array({})}),
          .argumentNames = lists,
-         .throwing = AllBut(kAccessors, {"ContentIDList", "MoodLogicIDList", "GraceNoteIDList"})},
+         .carries = {"ContentIDList", "MoodLogicIDList", "GraceNoteIDList"}},
         {.name = "type 6, last synchronisation",
          .make = [] { return Request(Request::Type6, 6, 123456); },
          .bag = {Long(0, 6), Long(10, 6), Long(20, 123456)},
          .script = Constructed(tag, {6, 6, 123456}),
          .argumentNames = {"TransID", "lastSync"},
-         .throwing = AllBut(kAccessors, {"lastSync"})},
+         .carries = {"lastSync"}},
         {.name = "type 7, a push identifier",
          .make = [] { return Request(Request::Type7, 7, 70); },
          .bag = {Long(0, 7), Long(10, 7), Long(12, 70)},
          .script = Constructed(tag, {7, 7, 70}),
          .argumentNames = {"TransID", "PushID"},
-         .throwing = AllBut(kAccessors, {"PushID"})},
+         .carries = {"PushID"}},
         {.name = "type 8, metering files",
          .make =
              [] {
@@ -139,7 +137,7 @@ TEST(OnlineServiceRequests, Request)
          .bag = {Long(0, 8), Long(10, 8), Long(12, 80), Vector(21, VT_BSTR, {"C:\\m\u00e9.xml"})},
          .script = Constructed(tag, {8, 8, 80, Array({"C:\\m\u00e9.xml"})}),
          .argumentNames = {"TransID", "PushID", "MeteringFilepath"},
-         .throwing = AllBut(kAccessors, {"PushID", "MeteringFilepath"})},
+         .carries = {"PushID", "MeteringFilepath"}},
         {.name = "type 8, the list from the constructor",
          .make =
              [] {
@@ -148,13 +146,13 @@ TEST(OnlineServiceRequests, Request)
          .bag = {Long(0, 8), Long(10, 8), Long(12, 81), Vector(21, VT_BSTR, {"a", "b"})},
          .script = Constructed(tag, {8, 8, 81, Array({"a", "b"})}),
          .argumentNames = {"TransID", "PushID", "MeteringFilepath"},
-         .throwing = AllBut(kAccessors, {"PushID", "MeteringFilepath"})},
+         .carries = {"PushID", "MeteringFilepath"}},
         {.name = "type 9, a rights state",
          .make = [] { return Request(Request::Type9, 9, 90, L"<state/>"); },
          .bag = {Long(0, 9), Long(10, 9), Long(12, 90), Text(22, "<state/>")},
          .script = Constructed(tag, {9, 9, 90, "<state/>"}),
          .argumentNames = {"TransID", "PushID", "MarlinStateXML"},
-         .throwing = AllBut(kAccessors, {"PushID", "MarlinStateXML"})},
+         .carries = {"PushID", "MarlinStateXML"}},
         // The action (key 26) comes last, after the product (27, 28).
         {.name = "type 10, a device and product report",
          .make = [] { return Request(Request::Type10, 10, L"id", L"dtype", L"dstate", L"prod", L"2.0", L"act"); },
@@ -169,22 +167,21 @@ TEST(OnlineServiceRequests, Request)
          .script = Constructed(tag, {10, 10, "id", "dtype", "dstate", "prod", "2.0", "act"}),
          .argumentNames =
              {"TransID", "DeviceID", "DevideType", "DeviceState", "ProductName", "ProductVersion", "Action"},
-         .throwing =
-             AllBut(kAccessors, {"DeviceID", "DevideType", "DeviceState", "Action", "ProductName", "ProductVersion"})},
+         .carries = {"DeviceID", "DevideType", "DeviceState", "Action", "ProductName", "ProductVersion"}},
         {.name = "type 11, a status",
          .make = [] { return Request(Request::Type11, 11, L"ok"); },
          .bag = {Long(0, 11), Long(10, 11), Text(29, "ok")},
          .script = Constructed(tag, {11, 11, "ok"}),
          .argumentNames = {"TransID", "Status"},
-         .throwing = AllBut(kAccessors, {"Status"})},
-        {.name = "type 0", .make = [] { return Retyped(Request(), 0); }, .bag = {Long(0, 0)}, .throwing = kAccessors},
-        {.name = "type 12",
-         .make = [] { return Retyped(Request(), 12); },
-         .bag = {Long(0, 12)},
-         .throwing = kAccessors},
-        {.name = "default", .make = [] { return Request(); }, .bag = {Long(0, -1)}, .throwing = kAccessors},
+         .carries = {"Status"}},
+        {.name = "type 0", .make = [] { return Retyped(Request(), 0); }, .bag = {Long(0, 0)}},
+        {.name = "type 12", .make = [] { return Retyped(Request(), 12); }, .bag = {Long(0, 12)}},
+        {.name = "default", .make = [] { return Request(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kAccessors,
+              .file = "Messages/FoundationKIVMessages/TarselMessageFoundKIVRequestsSync.cpp"});
 
     const Request item(Request::Type1, 100, L"content", L"mood", L"grace");
     EXPECT_EQ(item.GetContentID(), L"content");
@@ -202,8 +199,6 @@ TEST(OnlineServiceRequests, Request)
     EXPECT_EQ(report.GetProductName(), L"prod");
     EXPECT_EQ(report.GetProductVersion(), L"2.0");
     EXPECT_EQ(report.GetAction(), L"act");
-    ExpectThrownFrom(L"Messages/FoundationKIVMessages/TarselMessageFoundKIVRequestsSync.cpp",
-                     [] { Request(Request::Type3, 1).GetURI(); });
 }
 
 TEST(OnlineServiceRequests, TransactionAndResendAnswerUnderEveryType)
@@ -271,7 +266,7 @@ TEST(OnlineServiceRequests, Result)
         {.name = "type 12", .make = [] { return ResultOfType<Result>(12, 3, "x"); }, .bag = ResultBag(12, 3, "x")},
         {.name = "default", .make = [] { return Result(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ using WList = std::vector<std::wstring>;
 
 const std::vector<std::string> kConstructors{"FoundKIVResponseAsync"};
 
-const std::vector<Throwing<M>> kAccessors{
+const std::vector<Accessor<M>> kAccessors{
     {"Unable to get Status.", [](M& m) { m.GetStatus(); }},
     {"Unable to get Resend.", [](M& m) { m.GetResend(); }},
     {"Unable to get ErrorCodeList.", [](M& m) { m.GetErrorCodeList(); }},
@@ -59,8 +59,6 @@ TEST(OnlineServiceResponses, Types)
     const std::string tag = "FoundKIVResponseAsync";
     const std::vector<std::string> type1{
         "TransID", "Status", "Resend", "ErrorCodeList", "ErrorMessageList", "LastGoodID"};
-    const std::vector<Throwing<M>> type1Throwing =
-        AllBut(kAccessors, {"Status", "Resend", "ErrorCodeList", "ErrorMessageList", "LastGoodID"});
     const Case<M> cases[] = {
         {.name = "type 1, status and error lists",
          .make =
@@ -79,7 +77,7 @@ TEST(OnlineServiceResponses, Types)
          .script =
              Constructed(tag, {1, 100, -3, true, Array({404, -1}), Array({"nicht gefunden \u00e9", "second"}), 77}),
          .argumentNames = type1,
-         .throwing = type1Throwing},
+         .carries = {"Status", "Resend", "ErrorCodeList", "ErrorMessageList", "LastGoodID"}},
         {.name = "type 1, four-field constructor: two empty lists",
          .make = [] { return M(M::Type1, 101, 0, false, 5); },
          .bag = {Long(0, 1),
@@ -91,30 +89,33 @@ TEST(OnlineServiceResponses, Types)
                  Long(15, 5)},
          .script = Constructed(tag, {1, 101, 0, false, Array({}), Array({}), 5}),
          .argumentNames = type1,
-         .throwing = type1Throwing},
+         .carries = {"Status", "Resend", "ErrorCodeList", "ErrorMessageList", "LastGoodID"}},
         {.name = "type 2, a time to wait",
          .make = [] { return M(M::Type2, 102, L"PT5M", L"daily"); },
          .bag = {Long(0, 2), Long(10, 102), Text(16, "PT5M"), Text(17, "daily")},
          .script = Constructed(tag, {2, 102, "PT5M", "daily"}),
          .argumentNames = {"TransID", "TimeToWait", "NewSchedule"},
-         .throwing = AllBut(kAccessors, {"TimeToWait", "NewSchedule"})},
+         .carries = {"TimeToWait", "NewSchedule"}},
         {.name = "type 3, a state",
          .make = [] { return M(M::Type3, 103, L"on", L"license"); },
          .bag = {Long(0, 3), Long(10, 103), Text(18, "on"), Text(19, "license")},
          .script = Constructed(tag, {3, 103, "on", "license"}),
          .argumentNames = {"TransID", "StateValue", "StateClass"},
-         .throwing = AllBut(kAccessors, {"StateValue", "StateClass"})},
+         .carries = {"StateValue", "StateClass"}},
         {.name = "type 4, renewal timing",
          .make = [] { return M(M::Type4, 104, 3600, 86400, L"http://renew", true); },
          .bag = {Long(0, 4), Long(10, 104), Long(20, 3600), Long(21, 86400), Text(22, "http://renew"), Bool(23, true)},
          .script = Constructed(tag, {4, 104, 3600, 86400, "http://renew", true}),
          .argumentNames = {"TransID", "RenewAfter", "OfflinePesterAfter", "OfflinePesterUrl", "dontCheckRenew"},
-         .throwing = AllBut(kAccessors, {"RenewAfter", "OfflinePesterAfter", "OfflinePesterUrl", "dontCheckRenew"})},
-        {.name = "type 0", .make = [] { return Retyped(M(), 0); }, .bag = {Long(0, 0)}, .throwing = kAccessors},
-        {.name = "type 5", .make = [] { return Retyped(M(), 5); }, .bag = {Long(0, 5)}, .throwing = kAccessors},
-        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}, .throwing = kAccessors},
+         .carries = {"RenewAfter", "OfflinePesterAfter", "OfflinePesterUrl", "dontCheckRenew"}},
+        {.name = "type 0", .make = [] { return Retyped(M(), 0); }, .bag = {Long(0, 0)}},
+        {.name = "type 5", .make = [] { return Retyped(M(), 5); }, .bag = {Long(0, 5)}},
+        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kAccessors,
+              .file = "Messages/FoundationKIVMessages/TarselMessageFoundKIVResponseAsync.cpp"});
 
     const M status(M::Type1, 1, 2, true, 3);
     EXPECT_EQ(status.GetStatus(), 2);
@@ -132,8 +133,6 @@ TEST(OnlineServiceResponses, Types)
     EXPECT_EQ(renew.GetOfflinePesterUrl(), L"u");
     EXPECT_TRUE(renew.GetdontCheckRenew());
     for (long type : {-1L, 0L, 2L, 5L}) EXPECT_EQ(Retyped(wait, type).GetTransID(), 1) << type;
-    ExpectThrownFrom(L"Messages/FoundationKIVMessages/TarselMessageFoundKIVResponseAsync.cpp",
-                     [] { M(M::Type2, 1, L"w", L"s").GetStatus(); });
 }
 
 TEST(OnlineServiceResponses, ListsFromScriptAndRefusedPush)

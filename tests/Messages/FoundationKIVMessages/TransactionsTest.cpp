@@ -20,10 +20,10 @@ const std::vector<std::string> kConstructors{
     "FoundKIVTransactionSyncResultByType",
 };
 
-const std::vector<Throwing<Notice>> kNoticeAccessors{
+const std::vector<Accessor<Notice>> kNoticeAccessors{
     {"Unable to get Progress.", [](Notice& m) { m.GetProgress(); }},
 };
-const std::vector<Throwing<Request>> kRequestAccessors{
+const std::vector<Accessor<Request>> kRequestAccessors{
     {"Unable to get Territory.", [](Request& m) { m.GetTerritory(); }},
     {"Unable to get Language.", [](Request& m) { m.GetLanguage(); }},
     {"Unable to get MarlinID.", [](Request& m) { m.GetMarlinID(); }},
@@ -31,7 +31,7 @@ const std::vector<Throwing<Request>> kRequestAccessors{
     {"Unable to get ClientIDString.", [](Request& m) { m.GetClientIDString(); }},
     {"Unable to get TransID.", [](Request& m) { m.GetTransID(); }},
 };
-const std::vector<Throwing<Result>> kResultAccessors{
+const std::vector<Accessor<Result>> kResultAccessors{
     {"Unable to get TransID.", [](Result& m) { m.GetTransID(); }},
     {"Unable to set TransID.", [](Result& m) { m.SetTransID(1); }},
     {"Unable to get State.", [](Result& m) { m.GetState(); }},
@@ -67,47 +67,39 @@ TEST(OnlineServiceTransactions, Notice)
          .make = [] { return Notice(Notice::Type1, 11); },
          .bag = {Long(0, 1), Long(10, 11)},
          .script = Constructed(tag, {1, 11}),
-         .argumentNames = {"TransID"},
-         .throwing = kNoticeAccessors},
+         .argumentNames = {"TransID"}},
         {.name = "type 2",
          .make = [] { return Notice(Notice::Type2, 12); },
          .bag = {Long(0, 2), Long(10, 12)},
          .script = Constructed(tag, {2, 12}),
-         .argumentNames = {"TransID"},
-         .throwing = kNoticeAccessors},
+         .argumentNames = {"TransID"}},
         {.name = "type 3",
          .make = [] { return Notice(Notice::Type3, -13); },
          .bag = {Long(0, 3), Long(10, -13)},
          .script = Constructed(tag, {3, -13}),
-         .argumentNames = {"TransID"},
-         .throwing = kNoticeAccessors},
+         .argumentNames = {"TransID"}},
         {.name = "type 4, with progress",
          .make = [] { return Notice(Notice::Type4, 14, 75); },
          .bag = {Long(0, 4), Long(10, 14), Long(11, 75)},
          .script = Constructed(tag, {4, 14, 75}),
-         .argumentNames = {"TransID", "Progress"}},
-        {.name = "type 0",
-         .make = [] { return Retyped(Notice(), 0); },
-         .bag = {Long(0, 0)},
-         .throwing = kNoticeAccessors},
-        {.name = "type 5",
-         .make = [] { return Retyped(Notice(), 5); },
-         .bag = {Long(0, 5)},
-         .throwing = kNoticeAccessors},
-        {.name = "default", .make = [] { return Notice(); }, .bag = {Long(0, -1)}, .throwing = kNoticeAccessors},
+         .argumentNames = {"TransID", "Progress"},
+         .carries = {"Progress"}},
+        {.name = "type 0", .make = [] { return Retyped(Notice(), 0); }, .bag = {Long(0, 0)}},
+        {.name = "type 5", .make = [] { return Retyped(Notice(), 5); }, .bag = {Long(0, 5)}},
+        {.name = "default", .make = [] { return Notice(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kNoticeAccessors,
+              .file = "Messages/FoundationKIVMessages/TarselMessageFoundKIVTransactionNotifyAsync.cpp"});
 
     EXPECT_EQ(Notice(Notice::Type4, 14, 75).GetProgress(), 75);
     for (long type : {-1L, 0L, 1L, 4L, 5L}) EXPECT_EQ(Retyped(Notice(Notice::Type4, 9, 1), type).GetTransID(), 9);
-    ExpectThrownFrom(L"Messages/FoundationKIVMessages/TarselMessageFoundKIVTransactionNotifyAsync.cpp",
-                     [] { Notice(Notice::Type2, 1).GetProgress(); });
 }
 
 TEST(OnlineServiceTransactions, Request)
 {
     const std::string tag = "FoundKIVTransactionSync";
-    const std::vector<Throwing<Request>> byTransaction = AllBut(kRequestAccessors, {"TransID"});
     const Case<Request> cases[] = {
         {.name = "type 1, the client in full",
          .make = [] { return Request(Request::Type1, L"DE", L"de-DE", L"marlin", L"keystow", L"client \u00e9"); },
@@ -119,42 +111,39 @@ TEST(OnlineServiceTransactions, Request)
                  Text(14, "client \u00e9")},
          .script = Constructed(tag, {1, "DE", "de-DE", "marlin", "keystow", "client \u00e9"}),
          .argumentNames = {"Territory", "Language", "MarlinID", "KeystowID", "ClientIDString"},
-         .throwing = AllBut(kRequestAccessors, {"Territory", "Language", "MarlinID", "KeystowID", "ClientIDString"})},
+         .carries = {"Territory", "Language", "MarlinID", "KeystowID", "ClientIDString"}},
         {.name = "type 2, the client without identities",
          .make = [] { return Request(Request::Type2, L"FR", L"fr", L"c2"); },
          .bag = {Long(0, 2), Text(10, "FR"), Text(11, "fr"), Text(14, "c2")},
          .script = Constructed(tag, {2, "FR", "fr", "c2"}),
          .argumentNames = {"Territory", "Language", "ClientIDString"},
-         .throwing = AllBut(kRequestAccessors, {"Territory", "Language", "ClientIDString"})},
+         .carries = {"Territory", "Language", "ClientIDString"}},
         {.name = "type 3, a transaction",
          .make = [] { return Request(Request::Type3, 30); },
          .bag = {Long(0, 3), Long(15, 30)},
          .script = Constructed(tag, {3, 30}),
          .argumentNames = {"TransID"},
-         .throwing = byTransaction},
+         .carries = {"TransID"}},
         {.name = "type 4, a transaction",
          .make = [] { return Request(Request::Type4, 40); },
          .bag = {Long(0, 4), Long(15, 40)},
          .script = Constructed(tag, {4, 40}),
          .argumentNames = {"TransID"},
-         .throwing = byTransaction},
+         .carries = {"TransID"}},
         {.name = "type 5, a transaction",
          .make = [] { return Request(Request::Type5, -50); },
          .bag = {Long(0, 5), Long(15, -50)},
          .script = Constructed(tag, {5, -50}),
          .argumentNames = {"TransID"},
-         .throwing = byTransaction},
-        {.name = "type 0",
-         .make = [] { return Retyped(Request(), 0); },
-         .bag = {Long(0, 0)},
-         .throwing = kRequestAccessors},
-        {.name = "type 6",
-         .make = [] { return Retyped(Request(), 6); },
-         .bag = {Long(0, 6)},
-         .throwing = kRequestAccessors},
-        {.name = "default", .make = [] { return Request(); }, .bag = {Long(0, -1)}, .throwing = kRequestAccessors},
+         .carries = {"TransID"}},
+        {.name = "type 0", .make = [] { return Retyped(Request(), 0); }, .bag = {Long(0, 0)}},
+        {.name = "type 6", .make = [] { return Retyped(Request(), 6); }, .bag = {Long(0, 6)}},
+        {.name = "default", .make = [] { return Request(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kRequestAccessors,
+              .file = "Messages/FoundationKIVMessages/TarselMessageFoundKIVTransactionSync.cpp"});
 
     const Request client(Request::Type1, L"DE", L"de", L"m", L"k", L"c");
     EXPECT_EQ(client.GetTerritory(), L"DE");
@@ -163,8 +152,6 @@ TEST(OnlineServiceTransactions, Request)
     EXPECT_EQ(client.GetKeystowID(), L"k");
     EXPECT_EQ(client.GetClientIDString(), L"c");
     EXPECT_EQ(Request(Request::Type5, 7).GetTransID(), 7);
-    ExpectThrownFrom(L"Messages/FoundationKIVMessages/TarselMessageFoundKIVTransactionSync.cpp",
-                     [] { Request(Request::Type4, 1).GetTerritory(); });
 }
 
 TEST(OnlineServiceTransactions, ScriptReadOfType1KeepsTheTransaction)
@@ -185,7 +172,6 @@ TEST(OnlineServiceTransactions, ScriptReadOfType1KeepsTheTransaction)
 TEST(OnlineServiceTransactions, Result)
 {
     const std::string tag = "FoundKIVTransactionSyncResultByType";
-    const std::vector<Throwing<Result>> transaction = AllBut(kResultAccessors, {"TransID"});
     const Case<Result> cases[] = {
         {.name = "type 1, a new transaction",
          .make =
@@ -196,7 +182,7 @@ TEST(OnlineServiceTransactions, Result)
              },
          .bag = ResultBag(1, 0, "ok", {Long(10, 501)}),
          .script = ResultObject(tag, 1, 0, "ok", {{"TransID", 501}}),
-         .throwing = transaction},
+         .carries = {"TransID"}},
         {.name = "type 2, a new transaction",
          .make =
              [] {
@@ -206,17 +192,15 @@ TEST(OnlineServiceTransactions, Result)
              },
          .bag = ResultBag(2, 0, "", {Long(10, -2)}),
          .script = ResultObject(tag, 2, 0, "", {{"TransID", -2}}),
-         .throwing = transaction},
+         .carries = {"TransID"}},
         {.name = "type 3, the result code alone",
          .make = [] { return ResultOfType<Result>(3, 1, "one"); },
          .bag = ResultBag(3, 1, "one"),
-         .script = ResultObject(tag, 3, 1, "one"),
-         .throwing = kResultAccessors},
+         .script = ResultObject(tag, 3, 1, "one")},
         {.name = "type 4, the result code alone",
          .make = [] { return ResultOfType<Result>(4); },
          .bag = ResultBag(4, 0, ""),
-         .script = ResultObject(tag, 4, 0, ""),
-         .throwing = kResultAccessors},
+         .script = ResultObject(tag, 4, 0, "")},
         {.name = "type 5, the transaction's state, from its request",
          .make =
              [] {
@@ -227,18 +211,15 @@ TEST(OnlineServiceTransactions, Result)
              },
          .bag = ResultBag(5, 0, "", {Long(11, 3)}),
          .script = ResultObject(tag, 5, 0, "", {{"State", 3}}),
-         .throwing = AllBut(kResultAccessors, {"State"})},
-        {.name = "type 0",
-         .make = [] { return ResultOfType<Result>(0); },
-         .bag = ResultBag(0, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "type 6",
-         .make = [] { return ResultOfType<Result>(6); },
-         .bag = ResultBag(6, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "default", .make = [] { return Result(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
+         .carries = {"State"}},
+        {.name = "type 0", .make = [] { return ResultOfType<Result>(0); }, .bag = ResultBag(0, 0, "")},
+        {.name = "type 6", .make = [] { return ResultOfType<Result>(6); }, .bag = ResultBag(6, 0, "")},
+        {.name = "default", .make = [] { return Result(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/FoundationKIVMessages/TarselMessageFoundKIVTransactionSync.cpp"});
 
     Request request(Request::Type5, 1);
     Result r(request);

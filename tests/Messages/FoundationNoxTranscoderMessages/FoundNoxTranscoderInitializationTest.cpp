@@ -14,7 +14,6 @@ using R = CTarselMessageFoundNoxTranscoderInitializationResult;
 
 const std::vector<std::string> kConstructors{"FoundNoxTranscoderInitialization",
                                              "FoundNoxTranscoderInitializationResultByType"};
-const char* const kFile = "Messages/FoundationNoxTranscoderMessages/TarselMessageFoundNoxTranscoderInitialization.cpp";
 
 static_assert(std::is_same_v<decltype(&M::GetBatchID), long (M::*)() const>);
 static_assert(std::is_same_v<decltype(&M::GetTrackPath), std::wstring (M::*)() const>);
@@ -38,7 +37,7 @@ TEST(FoundNoxTranscoderInitialization, Identity)
     });
 }
 
-const std::vector<Throwing<M>> kRequestAccessors{
+const std::vector<Accessor<M>> kRequestAccessors{
     {"Unable to get BatchID.", [](M& m) { m.GetBatchID(); }},
     {"Unable to get TrackPath.", [](M& m) { m.GetTrackPath(); }},
     {"Unable to get TrackPathVec.", [](M& m) { m.GetTrackPathVec(); }},
@@ -53,34 +52,26 @@ TEST(FoundNoxTranscoderInitialization, Request)
 {
     const char* tag = "FoundNoxTranscoderInitialization";
     const Case<M> cases[] = {
-        {.name = "type 1",
-         .make = [] { return M(M::Type1); },
-         .bag = {Long(0, 1)},
-         .script = Constructed(tag, {1}),
-         .throwing = AllBut(kRequestAccessors, {})},
-        {.name = "type 4",
-         .make = [] { return M(M::Type4); },
-         .bag = {Long(0, 4)},
-         .script = Constructed(tag, {4}),
-         .throwing = AllBut(kRequestAccessors, {})},
+        {.name = "type 1", .make = [] { return M(M::Type1); }, .bag = {Long(0, 1)}, .script = Constructed(tag, {1})},
+        {.name = "type 4", .make = [] { return M(M::Type4); }, .bag = {Long(0, 4)}, .script = Constructed(tag, {4})},
         {.name = "type 2",
          .make = [] { return M(M::Type2, 21); },
          .bag = {Long(0, 2), Long(14, 21)},
          .script = Constructed(tag, {2, 21}),
          .argumentNames = {"OutputFormat"},
-         .throwing = AllBut(kRequestAccessors, {"OutputFormat"})},
+         .carries = {"OutputFormat"}},
         {.name = "type 3",
          .make = [] { return M(M::Type3, 31, 32); },
          .bag = {Long(0, 3), Long(14, 31), Long(15, 32)},
          .script = Constructed(tag, {3, 31, 32}),
          .argumentNames = {"OutputFormat", "OutputCodec"},
-         .throwing = AllBut(kRequestAccessors, {"OutputFormat", "OutputCodec"})},
+         .carries = {"OutputFormat", "OutputCodec"}},
         {.name = "type 5",
          .make = [] { return M(M::Type5, 51, L"C:\\Musik\\\u00c4rger.mp3"); },
          .bag = {Long(0, 5), Long(10, 51), Text(12, "C:\\Musik\\\u00c4rger.mp3")},
          .script = Constructed(tag, {5, 51, "C:\\Musik\\\u00c4rger.mp3"}),
          .argumentNames = {"BatchID", "TrackPath"},
-         .throwing = AllBut(kRequestAccessors, {"BatchID", "TrackPath"})},
+         .carries = {"BatchID", "TrackPath"}},
         {.name = "type 6",
          .make =
              [] {
@@ -89,37 +80,33 @@ TEST(FoundNoxTranscoderInitialization, Request)
          .bag = {Long(0, 6), Long(10, 61), Vector(13, VT_BSTR, {"a", "b"})},
          .script = Constructed(tag, {6, 61, Array({"a", "b"})}),
          .argumentNames = {"BatchID", "TrackPathVec"},
-         .throwing = AllBut(kRequestAccessors, {"BatchID", "TrackPathVec"})},
+         .carries = {"BatchID", "TrackPathVec"}},
         {.name = "type 6 with BatchID alone: an empty path list",
          .make = [] { return M(M::Type6, 62); },
          .bag = {Long(0, 6), Long(10, 62), Vector(13, VT_EMPTY, {})},  // an entry of count 0
          .script = Constructed(tag, {6, 62, Array({})}),
          .argumentNames = {"BatchID", "TrackPathVec"},
-         .throwing = AllBut(kRequestAccessors, {"BatchID", "TrackPathVec"})},
+         .carries = {"BatchID", "TrackPathVec"}},
         {.name = "type 7",
          .make = [] { return M(M::Type7, 71, 72, 73, 74, L"E:\\Ausgabe \u00e9"); },
          .bag = {Long(0, 7), Long(10, 71), Long(14, 72), Long(15, 73), Long(16, 74), Text(17, "E:\\Ausgabe \u00e9")},
          .script = Constructed(tag, {7, 71, 72, 73, 74, "E:\\Ausgabe \u00e9"}),
          .argumentNames = {"BatchID", "OutputFormat", "OutputCodec", "OutputBitrate", "OutputDirectory"},
-         .throwing =
-             AllBut(kRequestAccessors, {"BatchID", "OutputFormat", "OutputCodec", "OutputBitrate", "OutputDirectory"})},
+         .carries = {"BatchID", "OutputFormat", "OutputCodec", "OutputBitrate", "OutputDirectory"}},
         {.name = "type 8",
          .make = [] { return M(M::Type8, 81); },
          .bag = {Long(0, 8), Long(10, 81)},
          .script = Constructed(tag, {8, 81}),
          .argumentNames = {"BatchID"},
-         .throwing = AllBut(kRequestAccessors, {"BatchID"})},
-        {.name = "type 9",
-         .make = [] { return Retyped(M(), 9); },
-         .bag = {Long(0, 9)},
-         .throwing = AllBut(kRequestAccessors, {})},
+         .carries = {"BatchID"}},
+        {.name = "type 9", .make = [] { return Retyped(M(), 9); }, .bag = {Long(0, 9)}},
         {.name = "type 0", .make = [] { return Retyped(M(), 0); }, .bag = {Long(0, 0)}},
-        {.name = "default",
-         .make = [] { return M(); },
-         .bag = {Long(0, -1)},
-         .throwing = AllBut(kRequestAccessors, {})},
+        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kRequestAccessors,
+              .file = "Messages/FoundationNoxTranscoderMessages/TarselMessageFoundNoxTranscoderInitialization.cpp"});
 
     const M m7(M::Type7, 71, 72, 73, 74, L"d");
     EXPECT_EQ(m7.GetBatchID(), 71);
@@ -128,8 +115,6 @@ TEST(FoundNoxTranscoderInitialization, Request)
     EXPECT_EQ(m7.GetOutputBitrate(), 74);
     EXPECT_EQ(m7.GetOutputDirectory(), L"d");
     EXPECT_EQ(M(M::Type5, 1, L"t").GetTrackPath(), L"t");
-    ExpectThrownFrom(kFile, [] { M(M::Type6, 1).GetTrackPath(); });
-    ExpectThrownFrom(kFile, [] { M(M::Type2, 1).GetBatchID(); });
 }
 
 TEST(FoundNoxTranscoderInitialization, RequestPaths)
@@ -173,7 +158,7 @@ TEST(FoundNoxTranscoderInitialization, RequestTrackIDTravelsOnlyByCopy)
     EXPECT_EQ(back.GetTrackID(), 0);
 }
 
-const std::vector<Throwing<R>> kResultAccessors{
+const std::vector<Accessor<R>> kResultAccessors{
     {"Unable to get SupportedFormatVec.", [](R& r) { r.GetSupportedFormatVec(); }},
     {"Unable to set SupportedFormatVec.", [](R& r) { r.SetSupportedFormatVec({1}); }},
     {"Unable to set SupportedFormatVec.", [](R& r) { r.PushSupportedFormatVec(1); }},
@@ -213,7 +198,7 @@ TEST(FoundNoxTranscoderInitialization, Result)
              },
          .bag = ResultBag(1, 0, "ok", {Vector(10, VT_I4, {1, 2})}),
          .script = ResultObject(tag, 1, 0, "ok", {{"SupportedFormatVec", Array({1, 2})}}),
-         .throwing = AllBut(kResultAccessors, {"SupportedFormatVec"})},
+         .carries = {"SupportedFormatVec"}},
         {.name = "type 2: SupportedCodecVec",
          .make =
              [] {
@@ -223,7 +208,7 @@ TEST(FoundNoxTranscoderInitialization, Result)
              },
          .bag = ResultBag(2, 0, "", {Vector(11, VT_I4, {22})}),
          .script = ResultObject(tag, 2, 0, "", {{"SupportedCodecVec", Array({22})}}),
-         .throwing = AllBut(kResultAccessors, {"SupportedCodecVec"})},
+         .carries = {"SupportedCodecVec"}},
         {.name = "type 3: SupportedBitrateVec",
          .make =
              [] {
@@ -234,7 +219,7 @@ TEST(FoundNoxTranscoderInitialization, Result)
              },
          .bag = ResultBag(3, 0, "", {Vector(12, VT_I4, {96000, 192000})}),
          .script = ResultObject(tag, 3, 0, "", {{"SupportedBitrateVec", Array({96000, 192000})}}),
-         .throwing = AllBut(kResultAccessors, {"SupportedBitrateVec"})},
+         .carries = {"SupportedBitrateVec"}},
         {.name = "type 4: BatchID",
          .make =
              [] {
@@ -244,7 +229,7 @@ TEST(FoundNoxTranscoderInitialization, Result)
              },
          .bag = ResultBag(4, 0, "", {Long(13, 404)}),
          .script = ResultObject(tag, 4, 0, "", {{"BatchID", 404}}),
-         .throwing = AllBut(kResultAccessors, {"BatchID"})},
+         .carries = {"BatchID"}},
         {.name = "type 5: TrackID",
          .make =
              [] {
@@ -254,7 +239,7 @@ TEST(FoundNoxTranscoderInitialization, Result)
              },
          .bag = ResultBag(5, 0, "", {Long(14, 505)}),
          .script = ResultObject(tag, 5, 0, "", {{"TrackID", 505}}),
-         .throwing = AllBut(kResultAccessors, {"TrackID"})},
+         .carries = {"TrackID"}},
         {.name = "type 6: TrackIDVec",
          .make =
              [] {
@@ -265,12 +250,11 @@ TEST(FoundNoxTranscoderInitialization, Result)
              },
          .bag = ResultBag(6, 0, "", {Vector(15, VT_I4, {6, 7})}),
          .script = ResultObject(tag, 6, 0, "", {{"TrackIDVec", Array({6, 7})}}),
-         .throwing = AllBut(kResultAccessors, {"TrackIDVec"})},
+         .carries = {"TrackIDVec"}},
         {.name = "type 7: nothing more",
          .make = [] { return ResultOfType<R>(7, E_FAIL, "abgelehnt"); },
          .bag = ResultBag(7, E_FAIL, "abgelehnt"),
-         .script = ResultObject(tag, 7, E_FAIL, "abgelehnt"),
-         .throwing = AllBut(kResultAccessors, {})},
+         .script = ResultObject(tag, 7, E_FAIL, "abgelehnt")},
         {.name = "type 8: the output values, then the directory",
          .make =
              [] {
@@ -290,19 +274,14 @@ TEST(FoundNoxTranscoderInitialization, Result)
                                  {"OutputCodec", 2},
                                  {"OutputBitrate", 3},
                                  {"OutputDirectory", "F:\\\u00dcbersetzt"}}),
-         .throwing = AllBut(kResultAccessors, {"OutputDirectory", "OutputFormat", "OutputCodec", "OutputBitrate"})},
-        {.name = "type 9",
-         .make = [] { return ResultOfType<R>(9); },
-         .bag = ResultBag(9, 0, ""),
-         .throwing = AllBut(kResultAccessors, {})},
-        {.name = "default",
-         .make = [] { return R(); },
-         .bag = ResultBag(-1, 0, ""),
-         .throwing = AllBut(kResultAccessors, {})},
+         .carries = {"OutputDirectory", "OutputFormat", "OutputCodec", "OutputBitrate"}},
+        {.name = "type 9", .make = [] { return ResultOfType<R>(9); }, .bag = ResultBag(9, 0, "")},
+        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
-    ExpectThrownFrom(kFile, [] { ResultOfType<R>(4).SetTrackID(1); });
-    ExpectThrownFrom(kFile, [] { ResultOfType<R>(5).PushTrackIDVec(1); });
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/FoundationNoxTranscoderMessages/TarselMessageFoundNoxTranscoderInitialization.cpp"});
 }
 
 TEST(FoundNoxTranscoderInitialization, ResultAppendFailureStopsTheRow)

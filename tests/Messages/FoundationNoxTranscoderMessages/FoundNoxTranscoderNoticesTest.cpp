@@ -62,7 +62,7 @@ TEST(FoundNoxTranscoderNotices, Commands)
          .bag = {Long(0, 4), Long(10, 44)}},
         {.name = "default", .make = [] { return Commands(); }, .bag = {Long(0, -1), Long(10, 0)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     Commands c(Commands::Type1, 5);
     OwnedBag onlyType;
@@ -75,7 +75,7 @@ TEST(FoundNoxTranscoderNotices, Commands)
     EXPECT_EQ(c.GetBatchID(), 5);
 }
 
-const std::vector<Throwing<Batch>> kBatchAccessors{
+const std::vector<Accessor<Batch>> kBatchAccessors{
     {"Unable to get Progress.", [](Batch& m) { m.GetProgress(); }},
     {"Unable to get Result.", [](Batch& m) { m.GetResult(); }},
 };
@@ -90,45 +90,40 @@ TEST(FoundNoxTranscoderNotices, BatchNotification)
          .bag = {Long(0, 1), Long(10, 11), Long(12, 0)},
          .script = Constructed(tag, {1, 11, 0}),
          .argumentNames = {"BatchID", "Result"},
-         .throwing = AllBut(kBatchAccessors, {"Result"})},
+         .carries = {"Result"}},
         {.name = "type 3",
          .make = [] { return Batch(Batch::Type3, 33, -3); },
          .bag = {Long(0, 3), Long(10, 33), Long(12, -3)},
          .script = Constructed(tag, {3, 33, -3}),
          .argumentNames = {"BatchID", "Result"},
-         .throwing = AllBut(kBatchAccessors, {"Result"})},
+         .carries = {"Result"}},
         {.name = "type 4",
          .make = [] { return Batch(Batch::Type4, 44, 4); },
          .bag = {Long(0, 4), Long(10, 44), Long(12, 4)},
          .script = Constructed(tag, {4, 44, 4}),
          .argumentNames = {"BatchID", "Result"},
-         .throwing = AllBut(kBatchAccessors, {"Result"})},
+         .carries = {"Result"}},
         {.name = "type 6",
          .make = [] { return Batch(Batch::Type6, 66, 99); },
          .bag = {Long(0, 6), Long(10, 66), Long(11, 99)},
          .script = Constructed(tag, {6, 66, 99}),
          .argumentNames = {"BatchID", "Progress"},
-         .throwing = AllBut(kBatchAccessors, {"Progress"})},
-        {.name = "type 7",
-         .make = [] { return Batch(static_cast<E>(7), 1, 2); },
-         .bag = {Long(0, 7)},
-         .throwing = AllBut(kBatchAccessors, {})},
+         .carries = {"Progress"}},
+        {.name = "type 7", .make = [] { return Batch(static_cast<E>(7), 1, 2); }, .bag = {Long(0, 7)}},
         {.name = "type 0", .make = [] { return Batch(static_cast<E>(0), 1, 2); }, .bag = {Long(0, 0)}},
-        {.name = "default",
-         .make = [] { return Batch(); },
-         .bag = {Long(0, -1)},
-         .throwing = AllBut(kBatchAccessors, {})},
+        {.name = "default", .make = [] { return Batch(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kBatchAccessors,
+              .file = "Messages/FoundationNoxTranscoderMessages/TarselMessageFoundNoxTranscoderBatchNotification.cpp"});
 
     EXPECT_EQ(Batch(Batch::Type5, 5, 55).GetResult(), 55);
     EXPECT_EQ(Batch(Batch::Type6, 6, 66).GetProgress(), 66);
     EXPECT_EQ(Batch(static_cast<E>(7), 77, 1).GetBatchID(), 77);
-    ExpectThrownFrom("Messages/FoundationNoxTranscoderMessages/TarselMessageFoundNoxTranscoderBatchNotification.cpp",
-                     [] { Batch(Batch::Type6, 1, 0).GetResult(); });
 }
 
-const std::vector<Throwing<Track>> kTrackAccessors{
+const std::vector<Accessor<Track>> kTrackAccessors{
     {"Unable to get Progress.", [](Track& m) { m.GetProgress(); }},
     {"Unable to get Result.", [](Track& m) { m.GetResult(); }},
     {"Unable to get Path.", [](Track& m) { m.GetPath(); }},
@@ -144,48 +139,45 @@ TEST(FoundNoxTranscoderNotices, TrackNotification)
          .bag = {Long(0, 1), Long(10, 1), Long(11, 2), Long(13, 3)},
          .script = Constructed(tag, {1, 1, 2, 3}),
          .argumentNames = {"BatchID", "TrackID", "Result"},
-         .throwing = AllBut(kTrackAccessors, {"Result"})},
+         .carries = {"Result"}},
         {.name = "type 2",
          .make = [] { return Track(Track::Type2, 21, 22, 23); },
          .bag = {Long(0, 2), Long(10, 21), Long(11, 22), Long(13, 23)},
          .script = Constructed(tag, {2, 21, 22, 23}),
          .argumentNames = {"BatchID", "TrackID", "Result"},
-         .throwing = AllBut(kTrackAccessors, {"Result"})},
+         .carries = {"Result"}},
         {.name = "type 3",
          .make = [] { return Track(Track::Type3, 31, 32, 33); },
          .bag = {Long(0, 3), Long(10, 31), Long(11, 32), Long(13, 33)},
          .script = Constructed(tag, {3, 31, 32, 33}),
          .argumentNames = {"BatchID", "TrackID", "Result"},
-         .throwing = AllBut(kTrackAccessors, {"Result"})},
+         .carries = {"Result"}},
         {.name = "type 5",
          .make = [] { return Track(Track::Type5, 51, 52, 53); },
          .bag = {Long(0, 5), Long(10, 51), Long(11, 52), Long(13, 53)},
          .script = Constructed(tag, {5, 51, 52, 53}),
          .argumentNames = {"BatchID", "TrackID", "Result"},
-         .throwing = AllBut(kTrackAccessors, {"Result"})},
+         .carries = {"Result"}},
         {.name = "type 4",
          .make = [] { return Track(Track::Type4, 41, 42, 43, L"D:\\Fertig\\Lied \u266b.wma"); },
          .bag = {Long(0, 4), Long(10, 41), Long(11, 42), Long(13, 43), Text(14, "D:\\Fertig\\Lied \u266b.wma")},
          .script = Constructed(tag, {4, 41, 42, 43, "D:\\Fertig\\Lied \u266b.wma"}),
          .argumentNames = {"BatchID", "TrackID", "Result", "Path"},
-         .throwing = AllBut(kTrackAccessors, {"Result", "Path"})},
+         .carries = {"Result", "Path"}},
         {.name = "type 6",
          .make = [] { return Track(Track::Type6, 61, 62, 63); },
          .bag = {Long(0, 6), Long(10, 61), Long(11, 62), Long(12, 63)},
          .script = Constructed(tag, {6, 61, 62, 63}),
          .argumentNames = {"BatchID", "TrackID", "Progress"},
-         .throwing = AllBut(kTrackAccessors, {"Progress"})},
-        {.name = "type 7",
-         .make = [] { return Track(static_cast<E>(7), 1, 2, 3); },
-         .bag = {Long(0, 7)},
-         .throwing = AllBut(kTrackAccessors, {})},
+         .carries = {"Progress"}},
+        {.name = "type 7", .make = [] { return Track(static_cast<E>(7), 1, 2, 3); }, .bag = {Long(0, 7)}},
         {.name = "type 0", .make = [] { return Track(static_cast<E>(0), 1, 2, 3); }, .bag = {Long(0, 0)}},
-        {.name = "default",
-         .make = [] { return Track(); },
-         .bag = {Long(0, -1)},
-         .throwing = AllBut(kTrackAccessors, {})},
+        {.name = "default", .make = [] { return Track(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kTrackAccessors,
+              .file = "Messages/FoundationNoxTranscoderMessages/TarselMessageFoundNoxTranscoderTrackNotification.cpp"});
 
     const Track t4(Track::Type4, 1, 2, 3, L"p");
     EXPECT_EQ(t4.GetResult(), 3);
@@ -194,8 +186,6 @@ TEST(FoundNoxTranscoderNotices, TrackNotification)
     const Track unknown(static_cast<E>(8), 81, 82, 83);
     EXPECT_EQ(unknown.GetBatchID(), 81);
     EXPECT_EQ(unknown.GetTrackID(), 82);
-    ExpectThrownFrom("Messages/FoundationNoxTranscoderMessages/TarselMessageFoundNoxTranscoderTrackNotification.cpp",
-                     [] { Track(Track::Type5, 1, 2, 3).GetPath(); });
 
     // A bag of type 4 without key 14: the fields before it are read, Path is kept.
     Track m(Track::Type4, 0, 0, 0, L"old");

@@ -19,7 +19,6 @@ const std::vector<std::string> kConstructors{"FoundPlaybackAudioSettings",
                                              "FoundPlaybackAudioSettingsResultByType",
                                              "FoundPlaybackVideoSettings",
                                              "FoundPlaybackVideoSettingsResultByType"};
-const std::string kFolder = "Messages/FoundationPlaybackMessages/";
 
 static_assert(std::is_same_v<decltype(&AQ::GetVolume), long (AQ::*)() const>);
 static_assert(std::is_same_v<decltype(&AQ::GetPan), long (AQ::*)() const>);
@@ -83,7 +82,7 @@ TEST(PlaybackBAudioVideoSettings, Identity)
     });
 }
 
-const std::vector<Throwing<AQ>> kAudioRequestAccessors{
+const std::vector<Accessor<AQ>> kAudioRequestAccessors{
     {"Unable to get Volume.", [](AQ& m) { m.GetVolume(); }},
     {"Unable to get Pan.", [](AQ& m) { m.GetPan(); }},
     {"Unable to get ChannelFormat.", [](AQ& m) { m.GetChannelFormat(); }},
@@ -98,54 +97,39 @@ TEST(PlaybackBAudioVideoSettings, AudioRequest)
          .bag = {Long(0, 1), Long(10, 80)},
          .script = Constructed(tag, {1, 80}),
          .argumentNames = {"Volume"},
-         .throwing = AllBut(kAudioRequestAccessors, {"Volume"})},
+         .carries = {"Volume"}},
         {.name = "type 3, the pan",
          .make = [] { return AQ(AQ::Type3, -50); },
          .bag = {Long(0, 3), Long(11, -50)},
          .script = Constructed(tag, {3, -50}),
          .argumentNames = {"Pan"},
-         .throwing = AllBut(kAudioRequestAccessors, {"Pan"})},
+         .carries = {"Pan"}},
         {.name = "type 5, the channel format",
          .make = [] { return AQ(AQ::Type5, 6); },
          .bag = {Long(0, 5), Long(12, 6)},
          .script = Constructed(tag, {5, 6}),
          .argumentNames = {"ChannelFormat"},
-         .throwing = AllBut(kAudioRequestAccessors, {"ChannelFormat"})},
-        {.name = "type 2",
-         .make = [] { return AQ(AQ::Type2); },
-         .bag = {Long(0, 2)},
-         .script = Constructed(tag, {2}),
-         .throwing = kAudioRequestAccessors},
-        {.name = "type 4",
-         .make = [] { return AQ(AQ::Type4); },
-         .bag = {Long(0, 4)},
-         .script = Constructed(tag, {4}),
-         .throwing = kAudioRequestAccessors},
-        {.name = "type 6",
-         .make = [] { return AQ(AQ::Type6); },
-         .bag = {Long(0, 6)},
-         .script = Constructed(tag, {6}),
-         .throwing = kAudioRequestAccessors},
-        {.name = "type 7",
-         .make = [] { return Retyped(AQ(AQ::Type1, 5), 7); },
-         .bag = {Long(0, 7)},
-         .throwing = kAudioRequestAccessors},
-        {.name = "type 0",
-         .make = [] { return Retyped(AQ(), 0); },
-         .bag = {Long(0, 0)},
-         .throwing = kAudioRequestAccessors},
-        {.name = "default", .make = [] { return AQ(); }, .bag = {Long(0, -1)}, .throwing = kAudioRequestAccessors},
+         .carries = {"ChannelFormat"}},
+        {.name = "type 2", .make = [] { return AQ(AQ::Type2); }, .bag = {Long(0, 2)}, .script = Constructed(tag, {2})},
+        {.name = "type 4", .make = [] { return AQ(AQ::Type4); }, .bag = {Long(0, 4)}, .script = Constructed(tag, {4})},
+        {.name = "type 6", .make = [] { return AQ(AQ::Type6); }, .bag = {Long(0, 6)}, .script = Constructed(tag, {6})},
+        {.name = "type 7", .make = [] { return Retyped(AQ(AQ::Type1, 5), 7); }, .bag = {Long(0, 7)}},
+        {.name = "type 0", .make = [] { return Retyped(AQ(), 0); }, .bag = {Long(0, 0)}},
+        {.name = "default", .make = [] { return AQ(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kAudioRequestAccessors,
+              .file = "Messages/FoundationPlaybackMessages/TarselMessageFoundPlaybackAudioSettings.cpp"});
 
     EXPECT_EQ(AQ(AQ::Type1, 80).GetVolume(), 80);
     EXPECT_EQ(AQ(AQ::Type3, -50).GetPan(), -50);
     EXPECT_EQ(AQ(AQ::Type5, 6).GetChannelFormat(), 6);
     AQ pan(AQ::Type3, -50);
-    ExpectThrownFrom(kFolder + "TarselMessageFoundPlaybackAudioSettings.cpp", [&] { pan.GetVolume(); });
+    EXPECT_THROW(([&] { pan.GetVolume(); })(), CTarselException);
 }
 
-const std::vector<Throwing<AR>> kAudioResultAccessors{
+const std::vector<Accessor<AR>> kAudioResultAccessors{
     {"Unable to get Volume.", [](AR& r) { r.GetVolume(); }},
     {"Unable to set Volume.", [](AR& r) { r.SetVolume(1); }},
     {"Unable to get Pan.", [](AR& r) { r.GetPan(); }},
@@ -161,18 +145,15 @@ TEST(PlaybackBAudioVideoSettings, AudioResult)
         {.name = "type 1",
          .make = [] { return AnswerTo<AR, AQ>(1); },
          .bag = ResultBag(1, 0, ""),
-         .script = ResultObject(tag, 1, 0, ""),
-         .throwing = kAudioResultAccessors},
+         .script = ResultObject(tag, 1, 0, "")},
         {.name = "type 3",
          .make = [] { return ResultOfType<AR>(3, E_FAIL, "muted"); },
          .bag = ResultBag(3, E_FAIL, "muted"),
-         .script = ResultObject(tag, 3, E_FAIL, "muted"),
-         .throwing = kAudioResultAccessors},
+         .script = ResultObject(tag, 3, E_FAIL, "muted")},
         {.name = "type 5",
          .make = [] { return ResultOfType<AR>(5); },
          .bag = ResultBag(5, 0, ""),
-         .script = ResultObject(tag, 5, 0, ""),
-         .throwing = kAudioResultAccessors},
+         .script = ResultObject(tag, 5, 0, "")},
         {.name = "type 2, the volume",
          .make =
              [] {
@@ -182,7 +163,7 @@ TEST(PlaybackBAudioVideoSettings, AudioResult)
              },
          .bag = ResultBag(2, 0, "", {Long(10, 75)}),
          .script = ResultObject(tag, 2, 0, "", {{"Volume", 75}}),
-         .throwing = AllBut(kAudioResultAccessors, {"Volume"})},
+         .carries = {"Volume"}},
         {.name = "type 4, the pan",
          .make =
              [] {
@@ -192,7 +173,7 @@ TEST(PlaybackBAudioVideoSettings, AudioResult)
              },
          .bag = ResultBag(4, 0, "", {Long(11, -100)}),
          .script = ResultObject(tag, 4, 0, "", {{"Pan", -100}}),
-         .throwing = AllBut(kAudioResultAccessors, {"Pan"})},
+         .carries = {"Pan"}},
         {.name = "type 6, the channel format",
          .make =
              [] {
@@ -202,21 +183,15 @@ TEST(PlaybackBAudioVideoSettings, AudioResult)
              },
          .bag = ResultBag(6, 0, "", {Long(12, 2)}),
          .script = ResultObject(tag, 6, 0, "", {{"ChannelFormat", 2}}),
-         .throwing = AllBut(kAudioResultAccessors, {"ChannelFormat"})},
-        {.name = "type 7",
-         .make = [] { return ResultOfType<AR>(7); },
-         .bag = ResultBag(7, 0, ""),
-         .throwing = kAudioResultAccessors},
-        {.name = "type 0",
-         .make = [] { return ResultOfType<AR>(0); },
-         .bag = ResultBag(0, 0, ""),
-         .throwing = kAudioResultAccessors},
-        {.name = "default",
-         .make = [] { return AR(); },
-         .bag = ResultBag(-1, 0, ""),
-         .throwing = kAudioResultAccessors},
+         .carries = {"ChannelFormat"}},
+        {.name = "type 7", .make = [] { return ResultOfType<AR>(7); }, .bag = ResultBag(7, 0, "")},
+        {.name = "type 0", .make = [] { return ResultOfType<AR>(0); }, .bag = ResultBag(0, 0, "")},
+        {.name = "default", .make = [] { return AR(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kAudioResultAccessors,
+              .file = "Messages/FoundationPlaybackMessages/TarselMessageFoundPlaybackAudioSettings.cpp"});
 
     AR r = ResultOfType<AR>(4);
     r.SetPan(12);
@@ -229,7 +204,7 @@ TEST(PlaybackBAudioVideoSettings, AudioResult)
     EXPECT_EQ(six.GetChannelFormat(), 4);
 }
 
-const std::vector<Throwing<VQ>> kVideoRequestAccessors{
+const std::vector<Accessor<VQ>> kVideoRequestAccessors{
     {"Unable to get Width.", [](VQ& m) { m.GetWidth(); }},
     {"Unable to get Height.", [](VQ& m) { m.GetHeight(); }},
     {"Unable to get WindowStyle.", [](VQ& m) { m.GetWindowStyle(); }},
@@ -248,62 +223,43 @@ TEST(PlaybackBAudioVideoSettings, VideoRequest)
          .bag = {Long(0, 1), Long(14, 10), Long(15, 20), Long(10, 640), Long(11, 480)},
          .script = Constructed(tag, {1, 10, 20, 640, 480}),
          .argumentNames = {"X", "Y", "Width", "Height"},
-         .throwing = AllBut(kVideoRequestAccessors, {"X", "Y", "Width", "Height"})},
+         .carries = {"X", "Y", "Width", "Height"}},
         {.name = "type 3, a window style with the top bit set",
          .make = [] { return VQ(VQ::Type3, -2133917696L); },
          .bag = {Long(0, 3), Long(12, -2133917696L)},
          .script = Constructed(tag, {3, -2133917696L}),
          .argumentNames = {"WindowStyle"},
-         .throwing = AllBut(kVideoRequestAccessors, {"WindowStyle"})},
+         .carries = {"WindowStyle"}},
         {.name = "type 5, the window handle",
          .make = [] { return VQ(VQ::Type5, 0x000A0B2CL); },
          .bag = {Long(0, 5), Long(13, 0x000A0B2CL)},
          .script = Constructed(tag, {5, 0x000A0B2CL}),
          .argumentNames = {"WindowHandle"},
-         .throwing = AllBut(kVideoRequestAccessors, {"WindowHandle"})},
+         .carries = {"WindowHandle"}},
         {.name = "type 7, shown",
          .make = [] { return VQ(VQ::Type7, true); },
          .bag = {Long(0, 7), Bool(16, true)},
          .script = Constructed(tag, {7, true}),
          .argumentNames = {"Shown"},
-         .throwing = AllBut(kVideoRequestAccessors, {"Shown"})},
+         .carries = {"Shown"}},
         {.name = "type 7, hidden",
          .make = [] { return VQ(VQ::Type7, false); },
          .bag = {Long(0, 7), Bool(16, false)},
          .script = Constructed(tag, {7, false}),
          .argumentNames = {"Shown"},
-         .throwing = AllBut(kVideoRequestAccessors, {"Shown"})},
-        {.name = "type 2",
-         .make = [] { return VQ(VQ::Type2); },
-         .bag = {Long(0, 2)},
-         .script = Constructed(tag, {2}),
-         .throwing = kVideoRequestAccessors},
-        {.name = "type 4",
-         .make = [] { return VQ(VQ::Type4); },
-         .bag = {Long(0, 4)},
-         .script = Constructed(tag, {4}),
-         .throwing = kVideoRequestAccessors},
-        {.name = "type 6",
-         .make = [] { return VQ(VQ::Type6); },
-         .bag = {Long(0, 6)},
-         .script = Constructed(tag, {6}),
-         .throwing = kVideoRequestAccessors},
-        {.name = "type 8",
-         .make = [] { return VQ(VQ::Type8); },
-         .bag = {Long(0, 8)},
-         .script = Constructed(tag, {8}),
-         .throwing = kVideoRequestAccessors},
-        {.name = "type 9",
-         .make = [] { return Retyped(VQ(VQ::Type1, 1, 2, 3, 4), 9); },
-         .bag = {Long(0, 9)},
-         .throwing = kVideoRequestAccessors},
-        {.name = "type 0",
-         .make = [] { return Retyped(VQ(), 0); },
-         .bag = {Long(0, 0)},
-         .throwing = kVideoRequestAccessors},
-        {.name = "default", .make = [] { return VQ(); }, .bag = {Long(0, -1)}, .throwing = kVideoRequestAccessors},
+         .carries = {"Shown"}},
+        {.name = "type 2", .make = [] { return VQ(VQ::Type2); }, .bag = {Long(0, 2)}, .script = Constructed(tag, {2})},
+        {.name = "type 4", .make = [] { return VQ(VQ::Type4); }, .bag = {Long(0, 4)}, .script = Constructed(tag, {4})},
+        {.name = "type 6", .make = [] { return VQ(VQ::Type6); }, .bag = {Long(0, 6)}, .script = Constructed(tag, {6})},
+        {.name = "type 8", .make = [] { return VQ(VQ::Type8); }, .bag = {Long(0, 8)}, .script = Constructed(tag, {8})},
+        {.name = "type 9", .make = [] { return Retyped(VQ(VQ::Type1, 1, 2, 3, 4), 9); }, .bag = {Long(0, 9)}},
+        {.name = "type 0", .make = [] { return Retyped(VQ(), 0); }, .bag = {Long(0, 0)}},
+        {.name = "default", .make = [] { return VQ(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kVideoRequestAccessors,
+              .file = "Messages/FoundationPlaybackMessages/TarselMessageFoundPlaybackVideoSettings.cpp"});
 
     const VQ rect(VQ::Type1, 10, 20, 640, 480);
     EXPECT_EQ(rect.GetX(), 10);
@@ -314,7 +270,7 @@ TEST(PlaybackBAudioVideoSettings, VideoRequest)
     EXPECT_EQ(VQ(VQ::Type5, 8).GetWindowHandle(), 8);
     EXPECT_TRUE(VQ(VQ::Type7, true).GetShown());
     VQ two(VQ::Type2);
-    ExpectThrownFrom(kFolder + "TarselMessageFoundPlaybackVideoSettings.cpp", [&] { two.GetWidth(); });
+    EXPECT_THROW(([&] { two.GetWidth(); })(), CTarselException);
 }
 
 TEST(PlaybackBAudioVideoSettings, VideoRectangleReadStopsAtTheFirstMissingKey)
@@ -345,7 +301,7 @@ TEST(PlaybackBAudioVideoSettings, VideoRectangleReadStopsAtTheFirstMissingKey)
     EXPECT_EQ(r.GetWidth(), 0);
 }
 
-const std::vector<Throwing<VR>> kVideoResultAccessors{
+const std::vector<Accessor<VR>> kVideoResultAccessors{
     {"Unable to get Width.", [](VR& r) { r.GetWidth(); }},
     {"Unable to set Width.", [](VR& r) { r.SetWidth(1); }},
     {"Unable to get Height.", [](VR& r) { r.GetHeight(); }},
@@ -369,23 +325,19 @@ TEST(PlaybackBAudioVideoSettings, VideoResult)
         {.name = "type 1",
          .make = [] { return AnswerTo<VR, VQ>(1); },
          .bag = ResultBag(1, 0, ""),
-         .script = ResultObject(tag, 1, 0, ""),
-         .throwing = kVideoResultAccessors},
+         .script = ResultObject(tag, 1, 0, "")},
         {.name = "type 3",
          .make = [] { return ResultOfType<VR>(3); },
          .bag = ResultBag(3, 0, ""),
-         .script = ResultObject(tag, 3, 0, ""),
-         .throwing = kVideoResultAccessors},
+         .script = ResultObject(tag, 3, 0, "")},
         {.name = "type 5",
          .make = [] { return ResultOfType<VR>(5, 1, "later"); },
          .bag = ResultBag(5, 1, "later"),
-         .script = ResultObject(tag, 5, 1, "later"),
-         .throwing = kVideoResultAccessors},
+         .script = ResultObject(tag, 5, 1, "later")},
         {.name = "type 7",
          .make = [] { return ResultOfType<VR>(7); },
          .bag = ResultBag(7, 0, ""),
-         .script = ResultObject(tag, 7, 0, ""),
-         .throwing = kVideoResultAccessors},
+         .script = ResultObject(tag, 7, 0, "")},
         {.name = "type 2, the rectangle as X, Y, Width, Height",
          .make =
              [] {
@@ -398,7 +350,7 @@ TEST(PlaybackBAudioVideoSettings, VideoResult)
              },
          .bag = ResultBag(2, 0, "", {Long(14, -8), Long(15, 30), Long(10, 1280), Long(11, 720)}),
          .script = ResultObject(tag, 2, 0, "", {{"X", -8}, {"Y", 30}, {"Width", 1280}, {"Height", 720}}),
-         .throwing = AllBut(kVideoResultAccessors, {"X", "Y", "Width", "Height"})},
+         .carries = {"X", "Y", "Width", "Height"}},
         {.name = "type 4, the window style",
          .make =
              [] {
@@ -408,7 +360,7 @@ TEST(PlaybackBAudioVideoSettings, VideoResult)
              },
          .bag = ResultBag(4, 0, "", {Long(12, 0x10000000L)}),
          .script = ResultObject(tag, 4, 0, "", {{"WindowStyle", 0x10000000L}}),
-         .throwing = AllBut(kVideoResultAccessors, {"WindowStyle"})},
+         .carries = {"WindowStyle"}},
         {.name = "type 6, the window handle",
          .make =
              [] {
@@ -418,7 +370,7 @@ TEST(PlaybackBAudioVideoSettings, VideoResult)
              },
          .bag = ResultBag(6, 0, "", {Long(13, -1)}),
          .script = ResultObject(tag, 6, 0, "", {{"WindowHandle", -1}}),
-         .throwing = AllBut(kVideoResultAccessors, {"WindowHandle"})},
+         .carries = {"WindowHandle"}},
         {.name = "type 8, shown",
          .make =
              [] {
@@ -428,21 +380,15 @@ TEST(PlaybackBAudioVideoSettings, VideoResult)
              },
          .bag = ResultBag(8, 0, "", {Bool(16, true)}),
          .script = ResultObject(tag, 8, 0, "", {{"Shown", true}}),
-         .throwing = AllBut(kVideoResultAccessors, {"Shown"})},
-        {.name = "type 9",
-         .make = [] { return ResultOfType<VR>(9); },
-         .bag = ResultBag(9, 0, ""),
-         .throwing = kVideoResultAccessors},
-        {.name = "type 0",
-         .make = [] { return ResultOfType<VR>(0); },
-         .bag = ResultBag(0, 0, ""),
-         .throwing = kVideoResultAccessors},
-        {.name = "default",
-         .make = [] { return VR(); },
-         .bag = ResultBag(-1, 0, ""),
-         .throwing = kVideoResultAccessors},
+         .carries = {"Shown"}},
+        {.name = "type 9", .make = [] { return ResultOfType<VR>(9); }, .bag = ResultBag(9, 0, "")},
+        {.name = "type 0", .make = [] { return ResultOfType<VR>(0); }, .bag = ResultBag(0, 0, "")},
+        {.name = "default", .make = [] { return VR(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kVideoResultAccessors,
+              .file = "Messages/FoundationPlaybackMessages/TarselMessageFoundPlaybackVideoSettings.cpp"});
 
     VR rect = ResultOfType<VR>(2);
     rect.SetX(1);
@@ -464,7 +410,7 @@ TEST(PlaybackBAudioVideoSettings, VideoResult)
     EXPECT_EQ(r.GetType(), 6);
     r.SetWindowHandle(42);
     EXPECT_EQ(r.GetWindowHandle(), 42);
-    ExpectThrownFrom(kFolder + "TarselMessageFoundPlaybackVideoSettings.cpp", [&] { r.SetShown(true); });
+    EXPECT_THROW(([&] { r.SetShown(true); })(), CTarselException);
 }
 
 }  // namespace

@@ -36,7 +36,6 @@ const std::vector<std::string> kConstructors{
     "FoundPlaybackQuerySubtitleInfo",
     "FoundPlaybackQuerySubtitleInfoResultByType",
 };
-const wchar_t kMediaIDFile[] = L"Messages/FoundationPlaybackMessages/TarselMessageFoundPlaybackMediaID.cpp";
 
 static_assert(std::is_same_v<decltype(&MediaID::GetMediaLocation), std::wstring (MediaID::*)() const>);
 static_assert(std::is_same_v<decltype(&MediaID::GetMediaID), long (MediaID::*)() const>);
@@ -81,7 +80,7 @@ TEST(PlaybackAMediaStreamQueries, Identity)
     });
 }
 
-const std::vector<Throwing<MediaID>> kMediaIDAccessors{
+const std::vector<Accessor<MediaID>> kMediaIDAccessors{
     {"Unable to get MediaLocation.", [](MediaID& m) { m.GetMediaLocation(); }},
     {"Unable to get MediaID.", [](MediaID& m) { m.GetMediaID(); }},
 };
@@ -95,25 +94,25 @@ TEST(PlaybackAMediaStreamQueries, MediaID)
          .bag = {Long(0, 1), Text(10, "file:///M\u00fcsik/a.mp3")},
          .script = Constructed(tag, {1, "file:///M\u00fcsik/a.mp3"}),
          .argumentNames = {"MediaLocation"},
-         .throwing = AllBut(kMediaIDAccessors, {"MediaLocation"})},
+         .carries = {"MediaLocation"}},
         {.name = "2: an identifier",
          .make = [] { return MediaID(MediaID::Type2, 77); },
          .bag = {Long(0, 2), Long(11, 77)},
          .script = Constructed(tag, {2, 77}),
          .argumentNames = {"MediaID"},
-         .throwing = AllBut(kMediaIDAccessors, {"MediaID"})},
-        {.name = "3",
-         .make = [] { return Retyped(MediaID(MediaID::Type2, 77), 3); },
-         .bag = {Long(0, 3)},
-         .throwing = kMediaIDAccessors},
-        {.name = "default", .make = [] { return MediaID(); }, .bag = {Long(0, -1)}, .throwing = kMediaIDAccessors},
+         .carries = {"MediaID"}},
+        {.name = "3", .make = [] { return Retyped(MediaID(MediaID::Type2, 77), 3); }, .bag = {Long(0, 3)}},
+        {.name = "default", .make = [] { return MediaID(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kMediaIDAccessors,
+              .file = "Messages/FoundationPlaybackMessages/TarselMessageFoundPlaybackMediaID.cpp"});
 
     const MediaID byLocation(MediaID::Type1, L"loc");
     EXPECT_EQ(byLocation.GetMediaLocation(), L"loc");
     EXPECT_EQ(MediaID(MediaID::Type2, 77).GetMediaID(), 77);
-    ExpectThrownFrom(kMediaIDFile, [&] { byLocation.GetMediaID(); });
+    EXPECT_THROW(([&] { byLocation.GetMediaID(); })(), CTarselException);
 
     OwnedBag bag;
     bag.info.AddLongValue(0, 3);
@@ -124,7 +123,7 @@ TEST(PlaybackAMediaStreamQueries, MediaID)
     EXPECT_EQ(unknown.GetMessageInfo(written.info, name), S_OK);
 }
 
-const std::vector<Throwing<MediaIDResult>> kMediaIDResultAccessors{
+const std::vector<Accessor<MediaIDResult>> kMediaIDResultAccessors{
     {"Unable to get MediaID.", [](MediaIDResult& r) { r.GetMediaID(); }},
     {"Unable to set MediaID.", [](MediaIDResult& r) { r.SetMediaID(1); }},
 };
@@ -142,29 +141,26 @@ TEST(PlaybackAMediaStreamQueries, MediaIDResult)
                  return r;
              },
          .bag = ResultBag(1, 0, "", {Long(10, 501)}),
-         .script = ResultObject(tag, 1, 0, "", {{"MediaID", 501}})},
+         .script = ResultObject(tag, 1, 0, "", {{"MediaID", 501}}),
+         .carries = {"MediaID"}},
         {.name = "2 answers with the code alone",
          .make = [] { return ResultOfType<MediaIDResult>(2, 1, "S_FALSE"); },
          .bag = ResultBag(2, 1, "S_FALSE"),
-         .script = ResultObject(tag, 2, 1, "S_FALSE"),
-         .throwing = kMediaIDResultAccessors},
-        {.name = "3",
-         .make = [] { return ResultOfType<MediaIDResult>(3); },
-         .bag = ResultBag(3, 0, ""),
-         .throwing = kMediaIDResultAccessors},
-        {.name = "default",
-         .make = [] { return MediaIDResult(); },
-         .bag = ResultBag(-1, 0, ""),
-         .throwing = kMediaIDResultAccessors},
+         .script = ResultObject(tag, 2, 1, "S_FALSE")},
+        {.name = "3", .make = [] { return ResultOfType<MediaIDResult>(3); }, .bag = ResultBag(3, 0, "")},
+        {.name = "default", .make = [] { return MediaIDResult(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kMediaIDResultAccessors,
+              .file = "Messages/FoundationPlaybackMessages/TarselMessageFoundPlaybackMediaID.cpp"});
 
     // The request of type 1 refuses MediaID; its result does not.
     MediaID request(MediaID::Type1, L"loc");
     MediaIDResult r(request);
     EXPECT_EQ(r.GetMediaID(), 0);
     MediaIDResult two = ResultOfType<MediaIDResult>(2);
-    ExpectThrownFrom(kMediaIDFile, [&] { two.SetMediaID(3); });
+    EXPECT_THROW(([&] { two.SetMediaID(3); })(), CTarselException);
 }
 
 TEST(PlaybackAMediaStreamQueries, MediaInfo)
@@ -181,7 +177,7 @@ TEST(PlaybackAMediaStreamQueries, MediaInfo)
          .bag = {Long(0, 5), Long(10, 12)}},
         {.name = "default", .make = [] { return MediaInfo(); }, .bag = {Long(0, -1), Long(10, 0)}},
     };
-    RunCases(requests, kConstructors);
+    RunCases(requests, {.constructors = kConstructors});
 
     const std::string resultTag = "FoundPlaybackQueryMediaInfoResultByType";
     const Case<MediaInfoResult> results[] = {
@@ -249,7 +245,7 @@ TEST(PlaybackAMediaStreamQueries, MediaInfo)
              "",
              {Long(10, 0), Long(11, 0), Long(12, 0), Long(13, 0), Bool(14, false), Long(15, 0), Text(16, "")})},
     };
-    RunCases(results, kConstructors);
+    RunCases(results, {.constructors = kConstructors});
 }
 
 TEST(PlaybackAMediaStreamQueries, StreamRequests)
@@ -265,7 +261,7 @@ TEST(PlaybackAMediaStreamQueries, StreamRequests)
          .bag = {Long(0, 5), Long(11, 2), Long(10, 7)}},
         {.name = "default", .make = [] { return Audio(); }, .bag = {Long(0, -1), Long(11, 0), Long(10, 0)}},
     };
-    RunCases(audio, kConstructors);
+    RunCases(audio, {.constructors = kConstructors});
 
     const Case<VideoQ> video[] = {
         {.name = "1",
@@ -277,7 +273,7 @@ TEST(PlaybackAMediaStreamQueries, StreamRequests)
          .make = [] { return Retyped(VideoQ(VideoQ::Type1, 4, 5), 2); },
          .bag = {Long(0, 2), Long(11, 4), Long(10, 5)}},
     };
-    RunCases(video, kConstructors);
+    RunCases(video, {.constructors = kConstructors});
 
     const Case<Subtitle> subtitle[] = {
         {.name = "1",
@@ -287,7 +283,7 @@ TEST(PlaybackAMediaStreamQueries, StreamRequests)
          .argumentNames = {"StreamIndex", "MediaID"}},
         {.name = "default", .make = [] { return Subtitle(); }, .bag = {Long(0, -1), Long(11, 0), Long(10, 0)}},
     };
-    RunCases(subtitle, kConstructors);
+    RunCases(subtitle, {.constructors = kConstructors});
 
     const Audio a(Audio::Type1, 2, 7);
     EXPECT_EQ(a.GetStreamIndex(), 2);
@@ -351,7 +347,7 @@ TEST(PlaybackAMediaStreamQueries, StreamResults)
          .make = [] { return AudioResult(); },
          .bag = ResultBag(-1, 0, "", {Long(10, 0), Long(11, 0), Long(12, 0), Long(13, 0), Long(14, 0), Text(15, "")})},
     };
-    RunCases(audio, kConstructors);
+    RunCases(audio, {.constructors = kConstructors});
 
     const Case<VideoResult> video[] = {
         {.name = "1",
@@ -380,7 +376,7 @@ TEST(PlaybackAMediaStreamQueries, StreamResults)
              },
          .bag = ResultBag(2, 0, "", {Long(10, 0), Long(11, 0), Long(12, 0), Long(13, 0), Text(14, "")})},
     };
-    RunCases(video, kConstructors);
+    RunCases(video, {.constructors = kConstructors});
 
     const Case<SubtitleResult> subtitle[] = {
         {.name = "1",
@@ -402,7 +398,7 @@ TEST(PlaybackAMediaStreamQueries, StreamResults)
          .script = ResultObject("FoundPlaybackQuerySubtitleInfoResultByType", 1, 0, "", {{"Description", ""}})},
         {.name = "default", .make = [] { return SubtitleResult(); }, .bag = ResultBag(-1, 0, "", {Text(10, "")})},
     };
-    RunCases(subtitle, kConstructors);
+    RunCases(subtitle, {.constructors = kConstructors});
 }
 
 TEST(PlaybackAMediaStreamQueries, ResultBagStopsAtTheFirstMissingField)

@@ -13,7 +13,6 @@ using Q = CTarselMessageFoundPlaybackQueryMetadata;
 using R = CTarselMessageFoundPlaybackQueryMetadataResult;
 
 const std::vector<std::string> kConstructors{"FoundPlaybackQueryMetadata", "FoundPlaybackQueryMetadataResultByType"};
-const char kSourceFile[] = "Messages/FoundationPlaybackMessages/TarselMessageFoundPlaybackQueryMetadata.cpp";
 
 // The accessors keep their exact signatures.
 static_assert(std::is_same_v<decltype(&Q::GetMediaID), long (Q::*)() const>);
@@ -112,7 +111,7 @@ TEST(PlaybackBMetadataQuery, Request)
          .bag = {Long(0, 0), Text(11, "x"), Long(10, 9)}},
         {.name = "default", .make = [] { return Q(); }, .bag = {Long(0, -1), Text(11, ""), Long(10, 0)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(PlaybackBMetadataQuery, RequestGettersReadWhateverTheType)
@@ -154,7 +153,7 @@ TEST(PlaybackBMetadataQuery, RequestBagStopsAtTheLabel)
     EXPECT_EQ(q.GetMediaID(), 3);
 }
 
-const std::vector<Throwing<R>> kResultAccessors{
+const std::vector<Accessor<R>> kResultAccessors{
     {"Unable to get StringData.", [](R& r) { r.GetStringData(); }},
     {"Unable to set StringData.", [](R& r) { r.SetStringData(L"x"); }},
     {"Unable to get NumericData.", [](R& r) { r.GetNumericData(); }},
@@ -200,7 +199,7 @@ TEST(PlaybackBMetadataQuery, Result)
              },
          .bag = ResultBag(1, 0, "ok", {Text(10, "K\u00fcnstler")}),
          .script = ResultObject(tag, 1, 0, "ok", {{"StringData", "K\u00fcnstler"}}),
-         .throwing = AllBut(kResultAccessors, {"StringData"})},
+         .carries = {"StringData"}},
         {.name = "type 2, a number",
          .make =
              [] {
@@ -210,7 +209,7 @@ TEST(PlaybackBMetadataQuery, Result)
              },
          .bag = ResultBag(2, 0, "", {Float(11, 2.5f)}),
          .script = ResultObject(tag, 2, 0, "", {{"NumericData", 2.5}}),
-         .throwing = AllBut(kResultAccessors, {"NumericData"})},
+         .carries = {"NumericData"}},
         {.name = "type 3, an image: size and format ahead of the data",
          .make =
              [] {
@@ -228,7 +227,7 @@ TEST(PlaybackBMetadataQuery, Result)
                                 E_FAIL,
                                 "partial",
                                 {{"Width", 640}, {"Height", 480}, {"Format", "image/png"}, {"ImageData", "iVBORw0K"}}),
-         .throwing = AllBut(kResultAccessors, {"ImageData", "Width", "Height", "Format"})},
+         .carries = {"ImageData", "Width", "Height", "Format"}},
         {.name = "type 4, strings",
          .make =
              [] {
@@ -239,7 +238,7 @@ TEST(PlaybackBMetadataQuery, Result)
              },
          .bag = ResultBag(4, 0, "", {Vector(17, VT_BSTR, {"a", "\u00df", ""})}),
          .script = ResultObject(tag, 4, 0, "", {{"StringDataVec", Array({"a", "\u00df", ""})}}),
-         .throwing = AllBut(kResultAccessors, {"StringDataVec"})},
+         .carries = {"StringDataVec"}},
         {.name = "type 5, numbers",
          .make =
              [] {
@@ -250,12 +249,12 @@ TEST(PlaybackBMetadataQuery, Result)
              },
          .bag = ResultBag(5, 0, "", {Vector(18, VT_R4, {1.5, -0.25})}),
          .script = ResultObject(tag, 5, 0, "", {{"NumericDataVec", Array({1.5, -0.25})}}),
-         .throwing = AllBut(kResultAccessors, {"NumericDataVec"})},
+         .carries = {"NumericDataVec"}},
         {.name = "type 5 answering its request: an empty vector",
          .make = [] { return AnswerTo<R, Q>(5); },
          .bag = ResultBag(5, 0, "", {Vector(18, VT_EMPTY, {})}),
          .script = ResultObject(tag, 5, 0, "", {{"NumericDataVec", Array({})}}),
-         .throwing = AllBut(kResultAccessors, {"NumericDataVec"})},
+         .carries = {"NumericDataVec"}},
         {.name = "type 6, images as vectors in key order",
          .make =
              [] {
@@ -285,18 +284,15 @@ TEST(PlaybackBMetadataQuery, Result)
                                  {"HeightVec", Array({240, 64})},
                                  {"FormatVec", Array({"jpeg", "png"})},
                                  {"ImageDataVec", Array({"/9j/", "iVBO"})}}),
-         .throwing = AllBut(kResultAccessors, {"WidthVec", "HeightVec", "FormatVec", "ImageDataVec"})},
-        {.name = "type 7",
-         .make = [] { return ResultOfType<R>(7, 1, "x"); },
-         .bag = ResultBag(7, 1, "x"),
-         .throwing = kResultAccessors},
-        {.name = "type 0",
-         .make = [] { return ResultOfType<R>(0); },
-         .bag = ResultBag(0, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
+         .carries = {"WidthVec", "HeightVec", "FormatVec", "ImageDataVec"}},
+        {.name = "type 7", .make = [] { return ResultOfType<R>(7, 1, "x"); }, .bag = ResultBag(7, 1, "x")},
+        {.name = "type 0", .make = [] { return ResultOfType<R>(0); }, .bag = ResultBag(0, 0, "")},
+        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/FoundationPlaybackMessages/TarselMessageFoundPlaybackQueryMetadata.cpp"});
 
     // The getters that no other test reads, on their own types.
     R image = ResultOfType<R>(3);
@@ -314,7 +310,7 @@ TEST(PlaybackBMetadataQuery, ResultAnsweringARequestTakesItsTypeOnly)
     EXPECT_EQ(r.GetType(), 5);
     EXPECT_EQ(r.GetResultString(), "");
     EXPECT_TRUE(r.GetNumericDataVec().empty());
-    ExpectThrownFrom(kSourceFile, [&] { r.GetNumericData(); });
+    EXPECT_THROW(([&] { r.GetNumericData(); })(), CTarselException);
 }
 
 TEST(PlaybackBMetadataQuery, FilenameTravelsOnlyByCopy)
@@ -422,13 +418,6 @@ TEST(PlaybackBMetadataQuery, ScriptArraysReplaceTheVectors)
     R n = ResultOfType<R>(5);
     FromScript(n, Plain({{"msgType", 5}, {"Result", 0}, {"ResultString", ""}, {"NumericDataVec", Array({0.1})}}));
     EXPECT_EQ(n.GetNumericDataVec(), (std::vector<float>{0.1f}));
-}
-
-TEST(PlaybackBMetadataQuery, AccessorsNameTheSourceFile)
-{
-    R r = ResultOfType<R>(1);
-    ExpectThrownFrom(kSourceFile, [&] { r.SetWidth(3); });
-    ExpectThrownFrom(kSourceFile, [&] { r.PushImageDataVec(L"x"); });
 }
 
 }  // namespace

@@ -16,7 +16,6 @@ using N = CTarselMessageFoundPlaybackNetworkNotify;
 
 const std::vector<std::string> kConstructors{
     "FoundPlaybackNetworkSettings", "FoundPlaybackNetworkSettingsResultByType", "FoundPlaybackNetworkNotify"};
-const std::string kFolder = "Messages/FoundationPlaybackMessages/";
 
 static_assert(std::is_same_v<decltype(&Q::GetHttpProxy), std::wstring (Q::*)() const>);
 static_assert(std::is_same_v<decltype(&Q::GetBufferSize), long (Q::*)() const>);
@@ -47,7 +46,7 @@ TEST(PlaybackBNetwork, Identity)
     });
 }
 
-const std::vector<Throwing<Q>> kRequestAccessors{
+const std::vector<Accessor<Q>> kRequestAccessors{
     {"Unable to get HttpProxy.", [](Q& m) { m.GetHttpProxy(); }},
     {"Unable to get BufferSize.", [](Q& m) { m.GetBufferSize(); }},
 };
@@ -61,31 +60,23 @@ TEST(PlaybackBNetwork, SettingsRequest)
          .bag = {Long(0, 1), Text(10, "proxy.\u00e4.example:8080")},
          .script = Constructed(tag, {1, "proxy.\u00e4.example:8080"}),
          .argumentNames = {"HttpProxy"},
-         .throwing = AllBut(kRequestAccessors, {"HttpProxy"})},
+         .carries = {"HttpProxy"}},
         {.name = "type 2, the buffer size",
          .make = [] { return Q(Q::Type2, 65536); },
          .bag = {Long(0, 2), Long(11, 65536)},
          .script = Constructed(tag, {2, 65536}),
          .argumentNames = {"BufferSize"},
-         .throwing = AllBut(kRequestAccessors, {"BufferSize"})},
-        {.name = "type 3",
-         .make = [] { return Q(Q::Type3); },
-         .bag = {Long(0, 3)},
-         .script = Constructed(tag, {3}),
-         .throwing = kRequestAccessors},
-        {.name = "type 4",
-         .make = [] { return Q(Q::Type4); },
-         .bag = {Long(0, 4)},
-         .script = Constructed(tag, {4}),
-         .throwing = kRequestAccessors},
-        {.name = "type 5",
-         .make = [] { return Retyped(Q(Q::Type1, L"p"), 5); },
-         .bag = {Long(0, 5)},
-         .throwing = kRequestAccessors},
-        {.name = "type 0", .make = [] { return Retyped(Q(), 0); }, .bag = {Long(0, 0)}, .throwing = kRequestAccessors},
-        {.name = "default", .make = [] { return Q(); }, .bag = {Long(0, -1)}, .throwing = kRequestAccessors},
+         .carries = {"BufferSize"}},
+        {.name = "type 3", .make = [] { return Q(Q::Type3); }, .bag = {Long(0, 3)}, .script = Constructed(tag, {3})},
+        {.name = "type 4", .make = [] { return Q(Q::Type4); }, .bag = {Long(0, 4)}, .script = Constructed(tag, {4})},
+        {.name = "type 5", .make = [] { return Retyped(Q(Q::Type1, L"p"), 5); }, .bag = {Long(0, 5)}},
+        {.name = "type 0", .make = [] { return Retyped(Q(), 0); }, .bag = {Long(0, 0)}},
+        {.name = "default", .make = [] { return Q(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kRequestAccessors,
+              .file = "Messages/FoundationPlaybackMessages/TarselMessageFoundPlaybackNetworkSettings.cpp"});
 
     EXPECT_EQ(Q(Q::Type1, L"p:1").GetHttpProxy(), L"p:1");
     EXPECT_EQ(Q(Q::Type2, 12).GetBufferSize(), 12);
@@ -93,10 +84,10 @@ TEST(PlaybackBNetwork, SettingsRequest)
     OwnedBag bag;
     std::string name;
     EXPECT_EQ(three.GetMessageInfo(bag.info, name), S_OK);
-    ExpectThrownFrom(kFolder + "TarselMessageFoundPlaybackNetworkSettings.cpp", [&] { three.GetBufferSize(); });
+    EXPECT_THROW(([&] { three.GetBufferSize(); })(), CTarselException);
 }
 
-const std::vector<Throwing<R>> kResultAccessors{
+const std::vector<Accessor<R>> kResultAccessors{
     {"Unable to get HttpProxy.", [](R& r) { r.GetHttpProxy(); }},
     {"Unable to set HttpProxy.", [](R& r) { r.SetHttpProxy(L"x"); }},
     {"Unable to get BufferSize.", [](R& r) { r.GetBufferSize(); }},
@@ -110,13 +101,11 @@ TEST(PlaybackBNetwork, SettingsResult)
         {.name = "type 1 answering its request",
          .make = [] { return AnswerTo<R, Q>(1); },
          .bag = ResultBag(1, 0, ""),
-         .script = ResultObject(tag, 1, 0, ""),
-         .throwing = kResultAccessors},
+         .script = ResultObject(tag, 1, 0, "")},
         {.name = "type 2",
          .make = [] { return ResultOfType<R>(2, E_FAIL, "busy"); },
          .bag = ResultBag(2, E_FAIL, "busy"),
-         .script = ResultObject(tag, 2, E_FAIL, "busy"),
-         .throwing = kResultAccessors},
+         .script = ResultObject(tag, 2, E_FAIL, "busy")},
         {.name = "type 3, the proxy",
          .make =
              [] {
@@ -126,7 +115,7 @@ TEST(PlaybackBNetwork, SettingsResult)
              },
          .bag = ResultBag(3, 0, "", {Text(10, "http://\u00fc:3128")}),
          .script = ResultObject(tag, 3, 0, "", {{"HttpProxy", "http://\u00fc:3128"}}),
-         .throwing = AllBut(kResultAccessors, {"HttpProxy"})},
+         .carries = {"HttpProxy"}},
         {.name = "type 4, the buffer size",
          .make =
              [] {
@@ -136,18 +125,15 @@ TEST(PlaybackBNetwork, SettingsResult)
              },
          .bag = ResultBag(4, 0, "", {Long(11, 4096)}),
          .script = ResultObject(tag, 4, 0, "", {{"BufferSize", 4096}}),
-         .throwing = AllBut(kResultAccessors, {"BufferSize"})},
-        {.name = "type 5",
-         .make = [] { return ResultOfType<R>(5); },
-         .bag = ResultBag(5, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "type 0",
-         .make = [] { return ResultOfType<R>(0); },
-         .bag = ResultBag(0, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
+         .carries = {"BufferSize"}},
+        {.name = "type 5", .make = [] { return ResultOfType<R>(5); }, .bag = ResultBag(5, 0, "")},
+        {.name = "type 0", .make = [] { return ResultOfType<R>(0); }, .bag = ResultBag(0, 0, "")},
+        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/FoundationPlaybackMessages/TarselMessageFoundPlaybackNetworkSettings.cpp"});
 
     R r = ResultOfType<R>(3);
     r.SetHttpProxy(L"p");
@@ -157,7 +143,7 @@ TEST(PlaybackBNetwork, SettingsResult)
     EXPECT_EQ(four.GetBufferSize(), 9);
 }
 
-const std::vector<Throwing<N>> kNotifyAccessors{
+const std::vector<Accessor<N>> kNotifyAccessors{
     {"Unable to get Progress.", [](N& m) { m.GetProgress(); }},
 };
 
@@ -169,43 +155,38 @@ TEST(PlaybackBNetwork, Notify)
          .make = [] { return N(N::Type1, 12); },
          .bag = {Long(0, 1), Long(11, 12)},
          .script = Constructed(tag, {1, 12}),
-         .argumentNames = {"Cookie"},
-         .throwing = kNotifyAccessors},
+         .argumentNames = {"Cookie"}},
         {.name = "type 2",
          .make = [] { return N(N::Type2, -12); },
          .bag = {Long(0, 2), Long(11, -12)},
          .script = Constructed(tag, {2, -12}),
-         .argumentNames = {"Cookie"},
-         .throwing = kNotifyAccessors},
+         .argumentNames = {"Cookie"}},
         {.name = "type 4, the cookie alone",
          .make = [] { return N(N::Type4, 13); },
          .bag = {Long(0, 4), Long(11, 13)},
          .script = Constructed(tag, {4, 13}),
-         .argumentNames = {"Cookie"},
-         .throwing = kNotifyAccessors},
+         .argumentNames = {"Cookie"}},
         {.name = "type 3, progress and cookie",
          .make = [] { return N(N::Type3, 40, 12); },
          .bag = {Long(0, 3), Long(10, 40), Long(11, 12)},
          .script = Constructed(tag, {3, 40, 12}),
-         .argumentNames = {"Progress", "Cookie"}},
-        {.name = "type 5",
-         .make = [] { return Retyped(N(N::Type3, 1, 2), 5); },
-         .bag = {Long(0, 5)},
-         .throwing = kNotifyAccessors},
-        {.name = "type 0",
-         .make = [] { return Retyped(N(N::Type1, 2), 0); },
-         .bag = {Long(0, 0)},
-         .throwing = kNotifyAccessors},
-        {.name = "default", .make = [] { return N(); }, .bag = {Long(0, -1)}, .throwing = kNotifyAccessors},
+         .argumentNames = {"Progress", "Cookie"},
+         .carries = {"Progress"}},
+        {.name = "type 5", .make = [] { return Retyped(N(N::Type3, 1, 2), 5); }, .bag = {Long(0, 5)}},
+        {.name = "type 0", .make = [] { return Retyped(N(N::Type1, 2), 0); }, .bag = {Long(0, 0)}},
+        {.name = "default", .make = [] { return N(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kNotifyAccessors,
+              .file = "Messages/FoundationPlaybackMessages/TarselMessageFoundPlaybackNetworkNotify.cpp"});
 
     const N progress(N::Type3, 40, 12);
     EXPECT_EQ(progress.GetProgress(), 40);
     EXPECT_EQ(progress.GetCookie(), 12);
     EXPECT_EQ(Retyped(N(N::Type1, 2), 0).GetCookie(), 2);
     N four(N::Type4, 13);
-    ExpectThrownFrom(kFolder + "TarselMessageFoundPlaybackNetworkNotify.cpp", [&] { four.GetProgress(); });
+    EXPECT_THROW(([&] { four.GetProgress(); })(), CTarselException);
 }
 
 }  // namespace

@@ -14,7 +14,6 @@ using R = CTarselMessageFoundPlaybackQueryPermissionsInfoResult;
 
 const std::vector<std::string> kConstructors{"FoundPlaybackQueryPermissionsInfo",
                                              "FoundPlaybackQueryPermissionsInfoResultByType"};
-const char kSourceFile[] = "Messages/FoundationPlaybackMessages/TarselMessageFoundPlaybackQueryPermissionsInfo.cpp";
 
 static_assert(std::is_same_v<decltype(&Q::GetMediaID), long (Q::*)() const>);
 static_assert(std::is_same_v<decltype(&Q::GetPermissionType), long (Q::*)() const>);
@@ -63,7 +62,7 @@ TEST(PlaybackBPermissionsQuery, Request)
          .bag = {Long(0, 0), Long(11, -4), Long(10, -9)}},
         {.name = "default", .make = [] { return Q(); }, .bag = {Long(0, -1), Long(11, 0), Long(10, 0)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     const Q q = Retyped(Q(Q::Type2, 4, 9), 77);
     EXPECT_EQ(q.GetPermissionType(), 4);
@@ -100,7 +99,7 @@ TEST(PlaybackBPermissionsQuery, RequestFromScriptOfAnUnknownTypeReadsTheTypeOnly
     EXPECT_EQ(q.GetMediaID(), 2);
 }
 
-const std::vector<Throwing<R>> kResultAccessors{
+const std::vector<Accessor<R>> kResultAccessors{
     {"Unable to get ValidityStart.", [](R& r) { r.GetValidityStart(); }},
     {"Unable to set ValidityStart.", [](R& r) { r.SetValidityStart(1); }},
     {"Unable to get ValidityEnd.", [](R& r) { r.GetValidityEnd(); }},
@@ -127,7 +126,7 @@ TEST(PlaybackBPermissionsQuery, Result)
          .bag = ResultBag(1, 0, "granted", {Long(10, 1700000000), Long(11, -1), Long(12, 5)}),
          .script =
              ResultObject(tag, 1, 0, "granted", {{"ValidityStart", 1700000000}, {"ValidityEnd", -1}, {"Count", 5}}),
-         .throwing = AllBut(kResultAccessors, {"ValidityStart", "ValidityEnd", "Count"})},
+         .carries = {"ValidityStart", "ValidityEnd", "Count"}},
         {.name = "type 2, complex data",
          .make =
              [] {
@@ -137,18 +136,15 @@ TEST(PlaybackBPermissionsQuery, Result)
              },
          .bag = ResultBag(2, E_FAIL, "denied", {Text(13, "<rights \u00fc/>")}),
          .script = ResultObject(tag, 2, E_FAIL, "denied", {{"ComplexData", "<rights \u00fc/>"}}),
-         .throwing = AllBut(kResultAccessors, {"ComplexData"})},
-        {.name = "type 3",
-         .make = [] { return ResultOfType<R>(3, 2, "x"); },
-         .bag = ResultBag(3, 2, "x"),
-         .throwing = kResultAccessors},
-        {.name = "type 0",
-         .make = [] { return ResultOfType<R>(0); },
-         .bag = ResultBag(0, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
+         .carries = {"ComplexData"}},
+        {.name = "type 3", .make = [] { return ResultOfType<R>(3, 2, "x"); }, .bag = ResultBag(3, 2, "x")},
+        {.name = "type 0", .make = [] { return ResultOfType<R>(0); }, .bag = ResultBag(0, 0, "")},
+        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/FoundationPlaybackMessages/TarselMessageFoundPlaybackQueryPermissionsInfo.cpp"});
 
     // Each type's own accessors read back what was stored.
     R one = ResultOfType<R>(1);
@@ -178,8 +174,8 @@ TEST(PlaybackBPermissionsQuery, ResultAnsweringATypeOneRequest)
     EXPECT_EQ(r.GetType(), 1);
     r.SetValidityStart(12);
     EXPECT_EQ(r.GetValidityStart(), 12);
-    ExpectThrownFrom(kSourceFile, [&] { r.GetComplexData(); });
-    ExpectThrownFrom(kSourceFile, [&] { r.SetComplexData(L"x"); });
+    EXPECT_THROW(([&] { r.GetComplexData(); })(), CTarselException);
+    EXPECT_THROW(([&] { r.SetComplexData(L"x"); })(), CTarselException);
 }
 
 TEST(PlaybackBPermissionsQuery, ResultStopsWhereAnAddFails)

@@ -20,7 +20,6 @@ const std::vector<std::string> kConstructors{"FoundPlaybackRenderingAsync",
                                              "FoundPlaybackRenderingNotify",
                                              "FoundPlaybackRenderingSync",
                                              "FoundPlaybackRenderingSyncResultByType"};
-const std::string kFolder = "Messages/FoundationPlaybackMessages/";
 
 static_assert(std::is_same_v<decltype(&A::GetMediaLocation), std::wstring (A::*)() const>);
 static_assert(std::is_same_v<decltype(&A::GetStationURL), std::wstring (A::*)() const>);
@@ -73,7 +72,7 @@ TEST(PlaybackBRendering, Identity)
     });
 }
 
-const std::vector<Throwing<A>> kAsyncAccessors{
+const std::vector<Accessor<A>> kAsyncAccessors{
     {"Unable to get MediaLocation.", [](A& m) { m.GetMediaLocation(); }},
     {"Unable to get StationURL.", [](A& m) { m.GetStationURL(); }},
 };
@@ -87,21 +86,21 @@ TEST(PlaybackBRendering, Async)
          .bag = {Long(0, 1), Text(10, "C:\\Musik\\\u00c4rger.wma"), Long(12, 7)},
          .script = Constructed(tag, {1, "C:\\Musik\\\u00c4rger.wma", 7}),
          .argumentNames = {"MediaLocation", "Cookie"},
-         .throwing = AllBut(kAsyncAccessors, {"MediaLocation"})},
+         .carries = {"MediaLocation"}},
         {.name = "type 2, a station",
          .make = [] { return A(A::Type2, L"http://radio.example/stream", -3); },
          .bag = {Long(0, 2), Text(11, "http://radio.example/stream"), Long(12, -3)},
          .script = Constructed(tag, {2, "http://radio.example/stream", -3}),
          .argumentNames = {"StationURL", "Cookie"},
-         .throwing = AllBut(kAsyncAccessors, {"StationURL"})},
-        {.name = "type 3",
-         .make = [] { return Retyped(A(A::Type1, L"x", 5), 3); },
-         .bag = {Long(0, 3)},
-         .throwing = kAsyncAccessors},
-        {.name = "type 0", .make = [] { return Retyped(A(), 0); }, .bag = {Long(0, 0)}, .throwing = kAsyncAccessors},
-        {.name = "default", .make = [] { return A(); }, .bag = {Long(0, -1)}, .throwing = kAsyncAccessors},
+         .carries = {"StationURL"}},
+        {.name = "type 3", .make = [] { return Retyped(A(A::Type1, L"x", 5), 3); }, .bag = {Long(0, 3)}},
+        {.name = "type 0", .make = [] { return Retyped(A(), 0); }, .bag = {Long(0, 0)}},
+        {.name = "default", .make = [] { return A(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kAsyncAccessors,
+              .file = "Messages/FoundationPlaybackMessages/TarselMessageFoundPlaybackRenderingAsync.cpp"});
 
     EXPECT_EQ(A(A::Type1, L"loc", 5).GetMediaLocation(), L"loc");
     EXPECT_EQ(A(A::Type2, L"url", 5).GetStationURL(), L"url");
@@ -116,10 +115,10 @@ TEST(PlaybackBRendering, AsyncCookieWhateverTheType)
     FromScript(m, Plain({{"msgType", 3}, {"Cookie", 99}, {"StationURL", "v"}}));
     EXPECT_EQ(m.GetType(), 3);
     EXPECT_EQ(m.GetCookie(), 4);
-    ExpectThrownFrom(kFolder + "TarselMessageFoundPlaybackRenderingAsync.cpp", [&] { m.GetStationURL(); });
+    EXPECT_THROW(([&] { m.GetStationURL(); })(), CTarselException);
 }
 
-const std::vector<Throwing<N>> kNotifyAccessors{
+const std::vector<Accessor<N>> kNotifyAccessors{
     {"Unable to get MediaLocation.", [](N& m) { m.GetMediaLocation(); }},
     {"Unable to get Result.", [](N& m) { m.GetResult(); }},
     {"Unable to get Data.", [](N& m) { m.GetData(); }},
@@ -135,39 +134,37 @@ TEST(PlaybackBRendering, Notify)
          .bag = {Long(0, 1), Text(10, "file:///a.mp3"), Long(11, -2147467259L), Long(13, 11), Bool(14, true)},
          .script = Constructed(tag, {1, "file:///a.mp3", -2147467259L, 11, true}),
          .argumentNames = {"MediaLocation", "Result", "Cookie", "Metering"},
-         .throwing = AllBut(kNotifyAccessors, {"MediaLocation", "Result", "Metering"})},
+         .carries = {"MediaLocation", "Result", "Metering"}},
         {.name = "type 2, not metering",
          .make = [] { return N(N::Type2, L"", 0, 12, false); },
          .bag = {Long(0, 2), Text(10, ""), Long(11, 0), Long(13, 12), Bool(14, false)},
          .script = Constructed(tag, {2, "", 0, 12, false}),
          .argumentNames = {"MediaLocation", "Result", "Cookie", "Metering"},
-         .throwing = AllBut(kNotifyAccessors, {"MediaLocation", "Result", "Metering"})},
+         .carries = {"MediaLocation", "Result", "Metering"}},
         {.name = "type 3, a cookie",
          .make = [] { return N(N::Type3, 6); },
          .bag = {Long(0, 3), Long(13, 6)},
          .script = Constructed(tag, {3, 6}),
-         .argumentNames = {"Cookie"},
-         .throwing = kNotifyAccessors},
+         .argumentNames = {"Cookie"}},
         {.name = "type 5, a cookie",
          .make = [] { return N(N::Type5, 7); },
          .bag = {Long(0, 5), Long(13, 7)},
          .script = Constructed(tag, {5, 7}),
-         .argumentNames = {"Cookie"},
-         .throwing = kNotifyAccessors},
+         .argumentNames = {"Cookie"}},
         {.name = "type 4, data and a cookie",
          .make = [] { return N(N::Type4, L"<meta \u00e9/>", 8); },
          .bag = {Long(0, 4), Text(12, "<meta \u00e9/>"), Long(13, 8)},
          .script = Constructed(tag, {4, "<meta \u00e9/>", 8}),
          .argumentNames = {"Data", "Cookie"},
-         .throwing = AllBut(kNotifyAccessors, {"Data"})},
-        {.name = "type 6",
-         .make = [] { return Retyped(N(N::Type4, L"d", 8), 6); },
-         .bag = {Long(0, 6)},
-         .throwing = kNotifyAccessors},
-        {.name = "type 0", .make = [] { return Retyped(N(), 0); }, .bag = {Long(0, 0)}, .throwing = kNotifyAccessors},
-        {.name = "default", .make = [] { return N(); }, .bag = {Long(0, -1)}, .throwing = kNotifyAccessors},
+         .carries = {"Data"}},
+        {.name = "type 6", .make = [] { return Retyped(N(N::Type4, L"d", 8), 6); }, .bag = {Long(0, 6)}},
+        {.name = "type 0", .make = [] { return Retyped(N(), 0); }, .bag = {Long(0, 0)}},
+        {.name = "default", .make = [] { return N(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kNotifyAccessors,
+              .file = "Messages/FoundationPlaybackMessages/TarselMessageFoundPlaybackRenderingNotify.cpp"});
 
     const N playing(N::Type2, L"loc", 3, 4, true);
     EXPECT_EQ(playing.GetMediaLocation(), L"loc");
@@ -177,10 +174,10 @@ TEST(PlaybackBRendering, Notify)
     EXPECT_EQ(N(N::Type4, L"d", 8).GetData(), L"d");
     EXPECT_EQ(Retyped(N(N::Type5, 7), 9).GetCookie(), 7);
     N m(N::Type5, 7);
-    ExpectThrownFrom(kFolder + "TarselMessageFoundPlaybackRenderingNotify.cpp", [&] { m.GetResult(); });
+    EXPECT_THROW(([&] { m.GetResult(); })(), CTarselException);
 }
 
-const std::vector<Throwing<Q>> kSyncAccessors{
+const std::vector<Accessor<Q>> kSyncAccessors{
     {"Unable to get AudioIndex.", [](Q& m) { m.GetAudioIndex(); }},
     {"Unable to get VideoIndex.", [](Q& m) { m.GetVideoIndex(); }},
     {"Unable to get SubtitleIndex.", [](Q& m) { m.GetSubtitleIndex(); }},
@@ -201,48 +198,27 @@ TEST(PlaybackBRendering, Sync)
          .bag = {Long(0, 1), Text(13, "D:\\Filme\\\u00dcbung.wmv")},
          .script = Constructed(tag, {1, "D:\\Filme\\\u00dcbung.wmv"}),
          .argumentNames = {"MediaLocation"},
-         .throwing = AllBut(kSyncAccessors, {"MediaLocation"})},
+         .carries = {"MediaLocation"}},
         {.name = "type 4, stream indexes",
          .make = [] { return Q(Q::Type4, 0, 1, -1); },
          .bag = {Long(0, 4), Long(10, 0), Long(11, 1), Long(12, -1)},
          .script = Constructed(tag, {4, 0, 1, -1}),
          .argumentNames = {"AudioIndex", "VideoIndex", "SubtitleIndex"},
-         .throwing = AllBut(kSyncAccessors, {"AudioIndex", "VideoIndex", "SubtitleIndex"})},
-        {.name = "type 2",
-         .make = SyncOfType<2>,
-         .bag = {Long(0, 2)},
-         .script = Constructed(tag, {2}),
-         .throwing = kSyncAccessors},
-        {.name = "type 3",
-         .make = SyncOfType<3>,
-         .bag = {Long(0, 3)},
-         .script = Constructed(tag, {3}),
-         .throwing = kSyncAccessors},
-        {.name = "type 5",
-         .make = SyncOfType<5>,
-         .bag = {Long(0, 5)},
-         .script = Constructed(tag, {5}),
-         .throwing = kSyncAccessors},
-        {.name = "type 6",
-         .make = SyncOfType<6>,
-         .bag = {Long(0, 6)},
-         .script = Constructed(tag, {6}),
-         .throwing = kSyncAccessors},
-        {.name = "type 7",
-         .make = SyncOfType<7>,
-         .bag = {Long(0, 7)},
-         .script = Constructed(tag, {7}),
-         .throwing = kSyncAccessors},
-        {.name = "type 8",
-         .make = SyncOfType<8>,
-         .bag = {Long(0, 8)},
-         .script = Constructed(tag, {8}),
-         .throwing = kSyncAccessors},
-        {.name = "type 9", .make = SyncOfType<9>, .bag = {Long(0, 9)}, .throwing = kSyncAccessors},
-        {.name = "type 0", .make = SyncOfType<0>, .bag = {Long(0, 0)}, .throwing = kSyncAccessors},
-        {.name = "default", .make = [] { return Q(); }, .bag = {Long(0, -1)}, .throwing = kSyncAccessors},
+         .carries = {"AudioIndex", "VideoIndex", "SubtitleIndex"}},
+        {.name = "type 2", .make = SyncOfType<2>, .bag = {Long(0, 2)}, .script = Constructed(tag, {2})},
+        {.name = "type 3", .make = SyncOfType<3>, .bag = {Long(0, 3)}, .script = Constructed(tag, {3})},
+        {.name = "type 5", .make = SyncOfType<5>, .bag = {Long(0, 5)}, .script = Constructed(tag, {5})},
+        {.name = "type 6", .make = SyncOfType<6>, .bag = {Long(0, 6)}, .script = Constructed(tag, {6})},
+        {.name = "type 7", .make = SyncOfType<7>, .bag = {Long(0, 7)}, .script = Constructed(tag, {7})},
+        {.name = "type 8", .make = SyncOfType<8>, .bag = {Long(0, 8)}, .script = Constructed(tag, {8})},
+        {.name = "type 9", .make = SyncOfType<9>, .bag = {Long(0, 9)}},
+        {.name = "type 0", .make = SyncOfType<0>, .bag = {Long(0, 0)}},
+        {.name = "default", .make = [] { return Q(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kSyncAccessors,
+              .file = "Messages/FoundationPlaybackMessages/TarselMessageFoundPlaybackRenderingSync.cpp"});
 
     const Q indexes(Q::Type4, 2, 3, 4);
     EXPECT_EQ(indexes.GetAudioIndex(), 2);
@@ -251,7 +227,7 @@ TEST(PlaybackBRendering, Sync)
     EXPECT_EQ(Q(Q::Type1, L"m").GetMediaLocation(), L"m");
 }
 
-const std::vector<Throwing<R>> kResultAccessors{
+const std::vector<Accessor<R>> kResultAccessors{
     {"Unable to get Capabilities.", [](R& r) { r.GetCapabilities(); }},
     {"Unable to set Capabilities.", [](R& r) { r.SetCapabilities(1); }},
     {"Unable to get State.", [](R& r) { r.GetState(); }},
@@ -268,18 +244,15 @@ TEST(PlaybackBRendering, Result)
         {.name = "type 1",
          .make = [] { return ResultOfType<R>(1, 0, "ok"); },
          .bag = ResultBag(1, 0, "ok"),
-         .script = ResultObject(tag, 1, 0, "ok"),
-         .throwing = kResultAccessors},
+         .script = ResultObject(tag, 1, 0, "ok")},
         {.name = "type 3",
          .make = [] { return ResultOfType<R>(3, E_FAIL, "x"); },
          .bag = ResultBag(3, E_FAIL, "x"),
-         .script = ResultObject(tag, 3, E_FAIL, "x"),
-         .throwing = kResultAccessors},
+         .script = ResultObject(tag, 3, E_FAIL, "x")},
         {.name = "type 5",
          .make = [] { return ResultOfType<R>(5); },
          .bag = ResultBag(5, 0, ""),
-         .script = ResultObject(tag, 5, 0, ""),
-         .throwing = kResultAccessors},
+         .script = ResultObject(tag, 5, 0, "")},
         {.name = "type 6, capabilities",
          .make =
              [] {
@@ -289,7 +262,7 @@ TEST(PlaybackBRendering, Result)
              },
          .bag = ResultBag(6, 0, "", {Long(10, 0x7F)}),
          .script = ResultObject(tag, 6, 0, "", {{"Capabilities", 0x7F}}),
-         .throwing = AllBut(kResultAccessors, {"Capabilities"})},
+         .carries = {"Capabilities"}},
         {.name = "type 7, state",
          .make =
              [] {
@@ -299,7 +272,7 @@ TEST(PlaybackBRendering, Result)
              },
          .bag = ResultBag(7, 0, "", {Long(11, -2)}),
          .script = ResultObject(tag, 7, 0, "", {{"State", -2}}),
-         .throwing = AllBut(kResultAccessors, {"State"})},
+         .carries = {"State"}},
         {.name = "type 8, formats pushed onto an answer",
          .make =
              [] {
@@ -310,23 +283,20 @@ TEST(PlaybackBRendering, Result)
              },
          .bag = ResultBag(8, 0, "", {Vector(12, VT_BSTR, {"audio/x-ms-wma", "video/mp4"})}),
          .script = ResultObject(tag, 8, 0, "", {{"SupportedFormats", Array({"audio/x-ms-wma", "video/mp4"})}}),
-         .throwing = AllBut(kResultAccessors, {"SupportedFormats"})},
+         .carries = {"SupportedFormats"}},
         {.name = "type 8, no formats",
          .make = [] { return ResultOfType<R>(8); },
          .bag = ResultBag(8, 0, "", {Vector(12, VT_EMPTY, {})}),
          .script = ResultObject(tag, 8, 0, "", {{"SupportedFormats", Array({})}}),
-         .throwing = AllBut(kResultAccessors, {"SupportedFormats"})},
-        {.name = "type 9",
-         .make = [] { return ResultOfType<R>(9); },
-         .bag = ResultBag(9, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "type 0",
-         .make = [] { return ResultOfType<R>(0); },
-         .bag = ResultBag(0, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
+         .carries = {"SupportedFormats"}},
+        {.name = "type 9", .make = [] { return ResultOfType<R>(9); }, .bag = ResultBag(9, 0, "")},
+        {.name = "type 0", .make = [] { return ResultOfType<R>(0); }, .bag = ResultBag(0, 0, "")},
+        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/FoundationPlaybackMessages/TarselMessageFoundPlaybackRenderingSync.cpp"});
 
     R six = ResultOfType<R>(6);
     six.SetCapabilities(0x30);
@@ -353,10 +323,9 @@ TEST(PlaybackBRendering, SupportedFormats)
     EXPECT_EQ(r.GetSupportedFormats(), (std::vector<std::wstring>{L"m", L"n"}));
 
     R seven = ResultOfType<R>(7);
-    ExpectThrownFrom(kFolder + "TarselMessageFoundPlaybackRenderingSync.cpp",
-                     [&] { seven.PushSupportedFormats(L"x"); });
+    EXPECT_THROW(([&] { seven.PushSupportedFormats(L"x"); })(), CTarselException);
     Q q(Q::Type1, L"m");
-    ExpectThrownFrom(kFolder + "TarselMessageFoundPlaybackRenderingSync.cpp", [&] { q.GetAudioIndex(); });
+    EXPECT_THROW(([&] { q.GetAudioIndex(); })(), CTarselException);
 }
 
 }  // namespace

@@ -24,7 +24,6 @@ const std::vector<std::string> kConstructors{"FoundPlaybackTransport",
                                              "FoundPlaybackTransportNotify",
                                              "FoundPlaybackTransportProgressNotify",
                                              "FoundPlaybackWebNavigationNotify"};
-const char kSourceFile[] = "Messages/FoundationPlaybackMessages/TarselMessageFoundPlaybackTransport.cpp";
 
 static_assert(std::is_same_v<decltype(&Q::GetSeekPos), long (Q::*)() const>);
 static_assert(std::is_same_v<decltype(&Q::GetRate), float (Q::*)() const>);
@@ -70,7 +69,7 @@ TEST(PlaybackBTransport, Identity)
     });
 }
 
-const std::vector<Throwing<Q>> kRequestAccessors{
+const std::vector<Accessor<Q>> kRequestAccessors{
     {"Unable to get SeekPos.", [](Q& m) { m.GetSeekPos(); }},
     {"Unable to get Rate.", [](Q& m) { m.GetRate(); }},
 };
@@ -81,58 +80,37 @@ TEST(PlaybackBTransport, Request)
 {
     const char tag[] = "FoundPlaybackTransport";
     const Case<Q> cases[] = {
-        {.name = "type 1",
-         .make = CommandOfType<1>,
-         .bag = {Long(0, 1)},
-         .script = Constructed(tag, {1}),
-         .throwing = kRequestAccessors},
-        {.name = "type 2",
-         .make = CommandOfType<2>,
-         .bag = {Long(0, 2)},
-         .script = Constructed(tag, {2}),
-         .throwing = kRequestAccessors},
-        {.name = "type 3",
-         .make = CommandOfType<3>,
-         .bag = {Long(0, 3)},
-         .script = Constructed(tag, {3}),
-         .throwing = kRequestAccessors},
-        {.name = "type 6",
-         .make = CommandOfType<6>,
-         .bag = {Long(0, 6)},
-         .script = Constructed(tag, {6}),
-         .throwing = kRequestAccessors},
-        {.name = "type 7",
-         .make = CommandOfType<7>,
-         .bag = {Long(0, 7)},
-         .script = Constructed(tag, {7}),
-         .throwing = kRequestAccessors},
-        {.name = "type 8",
-         .make = CommandOfType<8>,
-         .bag = {Long(0, 8)},
-         .script = Constructed(tag, {8}),
-         .throwing = kRequestAccessors},
+        {.name = "type 1", .make = CommandOfType<1>, .bag = {Long(0, 1)}, .script = Constructed(tag, {1})},
+        {.name = "type 2", .make = CommandOfType<2>, .bag = {Long(0, 2)}, .script = Constructed(tag, {2})},
+        {.name = "type 3", .make = CommandOfType<3>, .bag = {Long(0, 3)}, .script = Constructed(tag, {3})},
+        {.name = "type 6", .make = CommandOfType<6>, .bag = {Long(0, 6)}, .script = Constructed(tag, {6})},
+        {.name = "type 7", .make = CommandOfType<7>, .bag = {Long(0, 7)}, .script = Constructed(tag, {7})},
+        {.name = "type 8", .make = CommandOfType<8>, .bag = {Long(0, 8)}, .script = Constructed(tag, {8})},
         {.name = "type 4, a seek position",
          .make = [] { return Q(Q::Type4, 123456); },
          .bag = {Long(0, 4), Long(10, 123456)},
          .script = Constructed(tag, {4, 123456}),
          .argumentNames = {"SeekPos"},
-         .throwing = AllBut(kRequestAccessors, {"SeekPos"})},
+         .carries = {"SeekPos"}},
         {.name = "type 5, a rate",
          .make = [] { return Q(Q::Type5, 1.5f); },
          .bag = {Long(0, 5), Float(11, 1.5f)},
          .script = Constructed(tag, {5, 1.5}),
          .argumentNames = {"Rate"},
-         .throwing = AllBut(kRequestAccessors, {"Rate"})},
-        {.name = "type 9", .make = CommandOfType<9>, .bag = {Long(0, 9)}, .throwing = kRequestAccessors},
-        {.name = "type 0", .make = CommandOfType<0>, .bag = {Long(0, 0)}, .throwing = kRequestAccessors},
-        {.name = "default", .make = [] { return Q(); }, .bag = {Long(0, -1)}, .throwing = kRequestAccessors},
+         .carries = {"Rate"}},
+        {.name = "type 9", .make = CommandOfType<9>, .bag = {Long(0, 9)}},
+        {.name = "type 0", .make = CommandOfType<0>, .bag = {Long(0, 0)}},
+        {.name = "default", .make = [] { return Q(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kRequestAccessors,
+              .file = "Messages/FoundationPlaybackMessages/TarselMessageFoundPlaybackTransport.cpp"});
 
     EXPECT_EQ(Q(Q::Type4, -5).GetSeekPos(), -5);
     EXPECT_EQ(Q(Q::Type5, 0.5f).GetRate(), 0.5f);
     Q seek(Q::Type4, 1);
-    ExpectThrownFrom(kSourceFile, [&] { seek.GetRate(); });
+    EXPECT_THROW(([&] { seek.GetRate(); })(), CTarselException);
 }
 
 TEST(PlaybackBTransport, RequestRateFromScriptIsNarrowed)
@@ -143,7 +121,7 @@ TEST(PlaybackBTransport, RequestRateFromScriptIsNarrowed)
     EXPECT_EQ(q.GetRate(), 0.1f);
 }
 
-const std::vector<Throwing<R>> kResultAccessors{
+const std::vector<Accessor<R>> kResultAccessors{
     {"Unable to get Rate.", [](R& r) { r.GetRate(); }},
     {"Unable to set Rate.", [](R& r) { r.SetRate(1.0f); }},
 };
@@ -155,33 +133,27 @@ TEST(PlaybackBTransport, Result)
         {.name = "type 1",
          .make = [] { return ResultOfType<R>(1, 0, "ok"); },
          .bag = ResultBag(1, 0, "ok"),
-         .script = ResultObject(tag, 1, 0, "ok"),
-         .throwing = kResultAccessors},
+         .script = ResultObject(tag, 1, 0, "ok")},
         {.name = "type 3",
          .make = [] { return ResultOfType<R>(3); },
          .bag = ResultBag(3, 0, ""),
-         .script = ResultObject(tag, 3, 0, ""),
-         .throwing = kResultAccessors},
+         .script = ResultObject(tag, 3, 0, "")},
         {.name = "type 4",
          .make = [] { return AnswerTo<R, Q>(4); },
          .bag = ResultBag(4, 0, ""),
-         .script = ResultObject(tag, 4, 0, ""),
-         .throwing = kResultAccessors},
+         .script = ResultObject(tag, 4, 0, "")},
         {.name = "type 5",
          .make = [] { return ResultOfType<R>(5, E_FAIL, "no"); },
          .bag = ResultBag(5, E_FAIL, "no"),
-         .script = ResultObject(tag, 5, E_FAIL, "no"),
-         .throwing = kResultAccessors},
+         .script = ResultObject(tag, 5, E_FAIL, "no")},
         {.name = "type 7",
          .make = [] { return ResultOfType<R>(7); },
          .bag = ResultBag(7, 0, ""),
-         .script = ResultObject(tag, 7, 0, ""),
-         .throwing = kResultAccessors},
+         .script = ResultObject(tag, 7, 0, "")},
         {.name = "type 8",
          .make = [] { return ResultOfType<R>(8); },
          .bag = ResultBag(8, 0, ""),
-         .script = ResultObject(tag, 8, 0, ""),
-         .throwing = kResultAccessors},
+         .script = ResultObject(tag, 8, 0, "")},
         {.name = "type 6, a rate",
          .make =
              [] {
@@ -190,21 +162,19 @@ TEST(PlaybackBTransport, Result)
                  return r;
              },
          .bag = ResultBag(6, 0, "", {Float(10, 1.5f)}),
-         .script = ResultObject(tag, 6, 0, "", {{"Rate", 1.5}})},
-        {.name = "type 9",
-         .make = [] { return ResultOfType<R>(9); },
-         .bag = ResultBag(9, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "type 0",
-         .make = [] { return ResultOfType<R>(0); },
-         .bag = ResultBag(0, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
+         .script = ResultObject(tag, 6, 0, "", {{"Rate", 1.5}}),
+         .carries = {"Rate"}},
+        {.name = "type 9", .make = [] { return ResultOfType<R>(9); }, .bag = ResultBag(9, 0, "")},
+        {.name = "type 0", .make = [] { return ResultOfType<R>(0); }, .bag = ResultBag(0, 0, "")},
+        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/FoundationPlaybackMessages/TarselMessageFoundPlaybackTransport.cpp"});
 
     R three = ResultOfType<R>(3);
-    ExpectThrownFrom(kSourceFile, [&] { three.GetRate(); });
+    EXPECT_THROW(([&] { three.GetRate(); })(), CTarselException);
     R six = ResultOfType<R>(6);
     six.SetRate(-2.0f);
     EXPECT_EQ(six.GetRate(), -2.0f);
@@ -279,7 +249,7 @@ TEST(PlaybackBTransport, TransportNotify)
         {.name = "type 0", .make = [] { return Retyped(T(T::Type1, 5), 0); }, .bag = {Long(0, 0), Long(13, 5)}},
         {.name = "default", .make = [] { return T(); }, .bag = {Long(0, -1), Long(13, 0)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(PlaybackBTransport, TransportNotifyCopyOnlyFieldsHaveDefinedValues)
@@ -357,7 +327,7 @@ TEST(PlaybackBTransport, ProgressNotify)
          .bag = {Long(0, 0), Long(10, 1), Long(11, 2)}},
         {.name = "default", .make = [] { return P(); }, .bag = {Long(0, -1), Long(10, 0), Long(11, 0)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     const P p = Retyped(P(P::Type1, 60, 8), 2);
     EXPECT_EQ(p.GetProgress(), 60);
@@ -389,7 +359,7 @@ TEST(PlaybackBTransport, WebNavigationNotify)
          .bag = {Long(0, 2), Text(10, "u"), Long(11, 3)}},
         {.name = "default", .make = [] { return W(); }, .bag = {Long(0, -1), Text(10, ""), Long(11, 0)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     W w;
     FromScript(w, Plain({{"msgType", 1}, {"URL", "http://\u00e9t\u00e9/"}, {"Cookie", 12}}));

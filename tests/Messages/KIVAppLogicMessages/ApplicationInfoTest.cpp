@@ -14,11 +14,11 @@ using Result = CTarselMessageQueryApplicationInfoResult;
 
 const std::vector<std::string> kConstructors{"QueryApplicationInfo", "QueryApplicationInfoResultByType"};
 
-const std::vector<Throwing<Request>> kRequestAccessors{
+const std::vector<Accessor<Request>> kRequestAccessors{
     {"Unable to get ComponentName.", [](Request& m) { m.GetComponentName(); }},
 };
 
-const std::vector<Throwing<Result>> kResultAccessors{
+const std::vector<Accessor<Result>> kResultAccessors{
     {"Unable to get AppName.", [](Result& m) { m.GetAppName(); }},
     {"Unable to set AppName.", [](Result& m) { m.SetAppName(L"x"); }},
     {"Unable to get AppVersion.", [](Result& m) { m.GetAppVersion(); }},
@@ -64,32 +64,26 @@ TEST(OnlineServiceApplicationInfo, Request)
         {.name = "type 1",
          .make = [] { return Request(Request::Type1); },
          .bag = {Long(0, 1)},
-         .script = Constructed(tag, {1}),
-         .throwing = kRequestAccessors},
+         .script = Constructed(tag, {1})},
         {.name = "type 2",
          .make = [] { return Request(Request::Type2); },
          .bag = {Long(0, 2)},
-         .script = Constructed(tag, {2}),
-         .throwing = kRequestAccessors},
+         .script = Constructed(tag, {2})},
         {.name = "type 3, a component",
          .make = [] { return Request(Request::Type3, L"Brenner \u00e9"); },
          .bag = {Long(0, 3), Text(10, "Brenner \u00e9")},
          .script = Constructed(tag, {3, "Brenner \u00e9"}),
-         .argumentNames = {"ComponentName"}},
-        {.name = "type 0",
-         .make = [] { return Retyped(Request(), 0); },
-         .bag = {Long(0, 0)},
-         .throwing = kRequestAccessors},
-        {.name = "type 4",
-         .make = [] { return Retyped(Request(), 4); },
-         .bag = {Long(0, 4)},
-         .throwing = kRequestAccessors},
-        {.name = "default", .make = [] { return Request(); }, .bag = {Long(0, -1)}, .throwing = kRequestAccessors},
+         .argumentNames = {"ComponentName"},
+         .carries = {"ComponentName"}},
+        {.name = "type 0", .make = [] { return Retyped(Request(), 0); }, .bag = {Long(0, 0)}},
+        {.name = "type 4", .make = [] { return Retyped(Request(), 4); }, .bag = {Long(0, 4)}},
+        {.name = "default", .make = [] { return Request(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kRequestAccessors,
+              .file = "Messages/KIVAppLogicMessages/TarselMessageQueryApplicationInfo.cpp"});
     EXPECT_EQ(Request(Request::Type3, L"c").GetComponentName(), L"c");
-    ExpectThrownFrom(L"Messages/KIVAppLogicMessages/TarselMessageQueryApplicationInfo.cpp",
-                     [] { Request(Request::Type1).GetComponentName(); });
 }
 
 TEST(OnlineServiceApplicationInfo, Result)
@@ -108,7 +102,7 @@ TEST(OnlineServiceApplicationInfo, Result)
          .bag = ResultBag(1, 7, "ok", {Text(10, "Tarsel \u266b"), Text(11, "11.0.5721"), Long(12, 1031)}),
          .script = ResultObject(
              tag, 1, 7, "ok", {{"AppName", "Tarsel \u266b"}, {"AppVersion", "11.0.5721"}, {"AppLanguage", 1031}}),
-         .throwing = AllBut(kResultAccessors, {"AppName", "AppVersion", "AppLanguage"})},
+         .carries = {"AppName", "AppVersion", "AppLanguage"}},
         {.name = "type 2, component names",
          .make =
              [] {
@@ -119,12 +113,12 @@ TEST(OnlineServiceApplicationInfo, Result)
              },
          .bag = ResultBag(2, 0, "", {Vector(13, VT_BSTR, {"a", "b", "\u00fc"})}),
          .script = ResultObject(tag, 2, 0, "", {{"ComponentNameVec", Array({"a", "b", "\u00fc"})}}),
-         .throwing = AllBut(kResultAccessors, {"ComponentNameVec"})},
+         .carries = {"ComponentNameVec"}},
         {.name = "type 2, no component names",
          .make = [] { return ResultOfType<Result>(2); },
          .bag = ResultBag(2, 0, "", {Vector(13, VT_EMPTY, {})}),
          .script = ResultObject(tag, 2, 0, "", {{"ComponentNameVec", Array({})}}),
-         .throwing = AllBut(kResultAccessors, {"ComponentNameVec"})},
+         .carries = {"ComponentNameVec"}},
         {.name = "type 3, a component's version, from its request",
          .make =
              [] {
@@ -135,18 +129,15 @@ TEST(OnlineServiceApplicationInfo, Result)
              },
          .bag = ResultBag(3, 0, "", {Text(14, "2.1")}),
          .script = ResultObject(tag, 3, 0, "", {{"ComponentVersion", "2.1"}}),
-         .throwing = AllBut(kResultAccessors, {"ComponentVersion"})},
-        {.name = "type 0",
-         .make = [] { return ResultOfType<Result>(0, -1, "no"); },
-         .bag = ResultBag(0, -1, "no"),
-         .throwing = kResultAccessors},
-        {.name = "type 4",
-         .make = [] { return ResultOfType<Result>(4); },
-         .bag = ResultBag(4, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "default", .make = [] { return Result(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
+         .carries = {"ComponentVersion"}},
+        {.name = "type 0", .make = [] { return ResultOfType<Result>(0, -1, "no"); }, .bag = ResultBag(0, -1, "no")},
+        {.name = "type 4", .make = [] { return ResultOfType<Result>(4); }, .bag = ResultBag(4, 0, "")},
+        {.name = "default", .make = [] { return Result(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/KIVAppLogicMessages/TarselMessageQueryApplicationInfo.cpp"});
 
     // The getters answer under the type that carries their field.
     Result app = ResultOfType<Result>(1);

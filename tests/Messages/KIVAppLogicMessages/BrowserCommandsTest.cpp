@@ -21,13 +21,13 @@ const std::vector<std::string> kConstructors{
     "KIVBrowserHookCommands",
 };
 
-const std::vector<Throwing<Command>> kCommandAccessors{
+const std::vector<Accessor<Command>> kCommandAccessors{
     {"Unable to get numTrack.", [](Command& m) { m.GetnumTrack(); }},
 };
-const std::vector<Throwing<Browser>> kBrowserAccessors{
+const std::vector<Accessor<Browser>> kBrowserAccessors{
     {"Unable to get URL.", [](Browser& m) { m.GetURL(); }},
 };
-const std::vector<Throwing<Hook>> kHookAccessors{
+const std::vector<Accessor<Hook>> kHookAccessors{
     {"Unable to get URL.", [](Hook& m) { m.GetURL(); }},
     {"Unable to get Method.", [](Hook& m) { m.GetMethod(); }},
     {"Unable to get Param.", [](Hook& m) { m.GetParam(); }},
@@ -76,32 +76,27 @@ TEST(OnlineServiceBrowserCommands, ContentViewCommand)
          .make = [] { return Command(Command::Type1, 25, L"view \u00e9"); },
          .bag = {Long(0, 1), Long(10, 25), Text(11, "view \u00e9")},
          .script = Constructed(tag, {1, 25, "view \u00e9"}),
-         .argumentNames = {"numTrack", "viewID"}},
+         .argumentNames = {"numTrack", "viewID"},
+         .carries = {"numTrack"}},
         {.name = "type 2, view only",
          .make = [] { return Command(Command::Type2, L"v2"); },
          .bag = {Long(0, 2), Text(11, "v2")},
          .script = Constructed(tag, {2, "v2"}),
-         .argumentNames = {"viewID"},
-         .throwing = kCommandAccessors},
-        {.name = "type 0",
-         .make = [] { return Retyped(Command(), 0); },
-         .bag = {Long(0, 0)},
-         .throwing = kCommandAccessors},
-        {.name = "type 3",
-         .make = [] { return Retyped(Command(), 3); },
-         .bag = {Long(0, 3)},
-         .throwing = kCommandAccessors},
-        {.name = "default", .make = [] { return Command(); }, .bag = {Long(0, -1)}, .throwing = kCommandAccessors},
+         .argumentNames = {"viewID"}},
+        {.name = "type 0", .make = [] { return Retyped(Command(), 0); }, .bag = {Long(0, 0)}},
+        {.name = "type 3", .make = [] { return Retyped(Command(), 3); }, .bag = {Long(0, 3)}},
+        {.name = "default", .make = [] { return Command(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kCommandAccessors,
+              .file = "Messages/KIVAppLogicMessages/TarselMessageKivAppLogicServiceContentCommand.cpp"});
 
     EXPECT_EQ(Command(Command::Type1, 25, L"v").GetnumTrack(), 25);
     // The view identifier answers under every type, the unset one included.
     EXPECT_EQ(Command(Command::Type2, L"v2").GetviewID(), L"v2");
     EXPECT_EQ(Command().GetviewID(), L"");
     EXPECT_EQ(Retyped(Command(Command::Type2, L"v9"), 9).GetviewID(), L"v9");
-    ExpectThrownFrom(L"Messages/KIVAppLogicMessages/TarselMessageKivAppLogicServiceContentCommand.cpp",
-                     [] { Command(Command::Type2, L"v").GetnumTrack(); });
 }
 
 TEST(OnlineServiceBrowserCommands, BrowserCommands)
@@ -112,41 +107,33 @@ TEST(OnlineServiceBrowserCommands, BrowserCommands)
          .make = [] { return Browser(Browser::Type1, L"http://kiv/\u00e9"); },
          .bag = {Long(0, 1), Text(10, "http://kiv/\u00e9")},
          .script = Constructed(tag, {1, "http://kiv/\u00e9"}),
-         .argumentNames = {"URL"}},
+         .argumentNames = {"URL"},
+         .carries = {"URL"}},
         {.name = "type 2",
          .make = [] { return Browser(Browser::Type2); },
          .bag = {Long(0, 2)},
-         .script = Constructed(tag, {2}),
-         .throwing = kBrowserAccessors},
+         .script = Constructed(tag, {2})},
         {.name = "type 3",
          .make = [] { return Browser(Browser::Type3); },
          .bag = {Long(0, 3)},
-         .script = Constructed(tag, {3}),
-         .throwing = kBrowserAccessors},
+         .script = Constructed(tag, {3})},
         {.name = "type 4",
          .make = [] { return Browser(Browser::Type4); },
          .bag = {Long(0, 4)},
-         .script = Constructed(tag, {4}),
-         .throwing = kBrowserAccessors},
+         .script = Constructed(tag, {4})},
         {.name = "type 5",
          .make = [] { return Browser(Browser::Type5); },
          .bag = {Long(0, 5)},
-         .script = Constructed(tag, {5}),
-         .throwing = kBrowserAccessors},
-        {.name = "type 0",
-         .make = [] { return Retyped(Browser(), 0); },
-         .bag = {Long(0, 0)},
-         .throwing = kBrowserAccessors},
-        {.name = "type 6",
-         .make = [] { return Retyped(Browser(), 6); },
-         .bag = {Long(0, 6)},
-         .throwing = kBrowserAccessors},
-        {.name = "default", .make = [] { return Browser(); }, .bag = {Long(0, -1)}, .throwing = kBrowserAccessors},
+         .script = Constructed(tag, {5})},
+        {.name = "type 0", .make = [] { return Retyped(Browser(), 0); }, .bag = {Long(0, 0)}},
+        {.name = "type 6", .make = [] { return Retyped(Browser(), 6); }, .bag = {Long(0, 6)}},
+        {.name = "default", .make = [] { return Browser(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kBrowserAccessors,
+              .file = "Messages/KIVAppLogicMessages/TarselMessageKIVBrowserCommands.cpp"});
     EXPECT_EQ(Browser(Browser::Type1, L"u").GetURL(), L"u");
-    ExpectThrownFrom(L"Messages/KIVAppLogicMessages/TarselMessageKIVBrowserCommands.cpp",
-                     [] { Browser(Browser::Type3).GetURL(); });
 }
 
 TEST(OnlineServiceBrowserCommands, HookCommands)
@@ -158,43 +145,46 @@ TEST(OnlineServiceBrowserCommands, HookCommands)
          .bag = {Long(0, 1), Text(10, "u"), Text(11, "GET"), Text(12, "p"), Text(13, "b")},
          .script = Constructed(tag, {1, "u", "GET", "p", "b"}),
          .argumentNames = {"URL", "Method", "Param", "Behavior"},
-         .throwing = AllBut(kHookAccessors, {"URL", "Method", "Param", "Behavior"})},
+         .carries = {"URL", "Method", "Param", "Behavior"}},
         {.name = "type 2, a URL",
          .make = [] { return Hook(Hook::Type2, L"u2"); },
          .bag = {Long(0, 2), Text(10, "u2")},
          .script = Constructed(tag, {2, "u2"}),
          .argumentNames = {"URL"},
-         .throwing = AllBut(kHookAccessors, {"URL"})},
+         .carries = {"URL"}},
         {.name = "type 3, a URL",
          .make = [] { return Hook(Hook::Type3, L"u3\u266b"); },
          .bag = {Long(0, 3), Text(10, "u3\u266b")},
          .script = Constructed(tag, {3, "u3\u266b"}),
          .argumentNames = {"URL"},
-         .throwing = AllBut(kHookAccessors, {"URL"})},
+         .carries = {"URL"}},
         {.name = "type 4, a transaction command",
          .make = [] { return Hook(Hook::Type4, L"buy", L"high", L"1", L"2", L"3"); },
          .bag = {Long(0, 4), Text(14, "buy"), Text(15, "high"), Text(16, "1"), Text(17, "2"), Text(18, "3")},
          .script = Constructed(tag, {4, "buy", "high", "1", "2", "3"}),
          .argumentNames = {"TransType", "Priority", "Param1", "Param2", "Param3"},
-         .throwing = AllBut(kHookAccessors, {"TransType", "Priority", "Param1", "Param2", "Param3"})},
+         .carries = {"TransType", "Priority", "Param1", "Param2", "Param3"}},
         {.name = "type 5, an update",
          .make = [] { return Hook(Hook::Type5, L"i1", L"i2", L"name", L"value"); },
          .bag = {Long(0, 5), Text(19, "i1"), Text(20, "i2"), Text(21, "name"), Text(22, "value")},
          .script = Constructed(tag, {5, "i1", "i2", "name", "value"}),
          .argumentNames = {"identifier1", "identifier2", "updateName", "newValue"},
-         .throwing = AllBut(kHookAccessors, {"identifier1", "identifier2", "updateName", "newValue"})},
+         .carries = {"identifier1", "identifier2", "updateName", "newValue"}},
         // The action and its client parameter (keys 23, 24) ahead of the numbered parameters.
         {.name = "type 6, a client action",
          .make = [] { return Hook(Hook::Type6, L"act", L"cp", L"a", L"b", L"c"); },
          .bag = {Long(0, 6), Text(23, "act"), Text(24, "cp"), Text(16, "a"), Text(17, "b"), Text(18, "c")},
          .script = Constructed(tag, {6, "act", "cp", "a", "b", "c"}),
          .argumentNames = {"Action", "ClientParam", "Param1", "Param2", "Param3"},
-         .throwing = AllBut(kHookAccessors, {"Action", "ClientParam", "Param1", "Param2", "Param3"})},
-        {.name = "type 0", .make = [] { return Retyped(Hook(), 0); }, .bag = {Long(0, 0)}, .throwing = kHookAccessors},
-        {.name = "type 7", .make = [] { return Retyped(Hook(), 7); }, .bag = {Long(0, 7)}, .throwing = kHookAccessors},
-        {.name = "default", .make = [] { return Hook(); }, .bag = {Long(0, -1)}, .throwing = kHookAccessors},
+         .carries = {"Action", "ClientParam", "Param1", "Param2", "Param3"}},
+        {.name = "type 0", .make = [] { return Retyped(Hook(), 0); }, .bag = {Long(0, 0)}},
+        {.name = "type 7", .make = [] { return Retyped(Hook(), 7); }, .bag = {Long(0, 7)}},
+        {.name = "default", .make = [] { return Hook(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kHookAccessors,
+              .file = "Messages/KIVAppLogicMessages/TarselMessageKIVBrowserHookCommands.cpp"});
 
     const Hook action(Hook::Type6, L"act", L"cp", L"a", L"b", L"c");
     EXPECT_EQ(action.GetAction(), L"act");
@@ -213,8 +203,6 @@ TEST(OnlineServiceBrowserCommands, HookCommands)
     // The URL answers under types 1, 2 and 3.
     EXPECT_EQ(Hook(Hook::Type2, L"u2").GetURL(), L"u2");
     EXPECT_EQ(Hook(Hook::Type3, L"u3").GetURL(), L"u3");
-    ExpectThrownFrom(L"Messages/KIVAppLogicMessages/TarselMessageKIVBrowserHookCommands.cpp",
-                     [] { Hook(Hook::Type5, L"", L"", L"", L"").GetParam2(); });
 }
 
 TEST(OnlineServiceBrowserCommands, HookBagReadStopsAtTheFirstMissingKey)

@@ -14,7 +14,7 @@ using WList = std::vector<std::wstring>;
 
 const std::vector<std::string> kConstructors{"KIVClientServiceSyncMessage"};
 
-const std::vector<Throwing<M>> kAccessors{
+const std::vector<Accessor<M>> kAccessors{
     {"Unable to get NotificationData.", [](M& m) { m.GetNotificationData(); }},
     {"Unable to get MeteringFile.", [](M& m) { m.GetMeteringFile(); }},
     {"Unable to set MeteringFile.", [](M& m) { m.PushMeteringFile(L"x"); }},
@@ -46,26 +46,10 @@ TEST(OnlineServiceClientServiceSync, Types)
 {
     const std::string tag = "KIVClientServiceSyncMessage";
     const Case<M> cases[] = {
-        {.name = "type 1",
-         .make = [] { return M(M::Type1); },
-         .bag = {Long(0, 1)},
-         .script = Constructed(tag, {1}),
-         .throwing = kAccessors},
-        {.name = "type 2",
-         .make = [] { return M(M::Type2); },
-         .bag = {Long(0, 2)},
-         .script = Constructed(tag, {2}),
-         .throwing = kAccessors},
-        {.name = "type 4",
-         .make = [] { return M(M::Type4); },
-         .bag = {Long(0, 4)},
-         .script = Constructed(tag, {4}),
-         .throwing = kAccessors},
-        {.name = "type 6",
-         .make = [] { return M(M::Type6); },
-         .bag = {Long(0, 6)},
-         .script = Constructed(tag, {6}),
-         .throwing = kAccessors},
+        {.name = "type 1", .make = [] { return M(M::Type1); }, .bag = {Long(0, 1)}, .script = Constructed(tag, {1})},
+        {.name = "type 2", .make = [] { return M(M::Type2); }, .bag = {Long(0, 2)}, .script = Constructed(tag, {2})},
+        {.name = "type 4", .make = [] { return M(M::Type4); }, .bag = {Long(0, 4)}, .script = Constructed(tag, {4})},
+        {.name = "type 6", .make = [] { return M(M::Type6); }, .bag = {Long(0, 6)}, .script = Constructed(tag, {6})},
         {.name = "type 3, two files and a pushed third",
          .make =
              [] {
@@ -76,19 +60,19 @@ TEST(OnlineServiceClientServiceSync, Types)
          .bag = {Long(0, 3), Vector(11, VT_BSTR, {"C:\\m1.xml", "m\u00e92", "m3"})},
          .script = Constructed(tag, {3, Array({"C:\\m1.xml", "m\u00e92", "m3"})}),
          .argumentNames = {"MeteringFile"},
-         .throwing = AllBut(kAccessors, {"MeteringFile"})},
+         .carries = {"MeteringFile"}},
         {.name = "type 3, no file",
          .make = [] { return M(M::Type3); },
          .bag = {Long(0, 3), Vector(11, VT_EMPTY, {})},
          .script = Constructed(tag, {3, Array({})}),
          .argumentNames = {"MeteringFile"},
-         .throwing = AllBut(kAccessors, {"MeteringFile"})},
+         .carries = {"MeteringFile"}},
         {.name = "type 5, notification data",
          .make = [] { return M(M::Type5, L"<n/>"); },
          .bag = {Long(0, 5), Text(10, "<n/>")},
          .script = Constructed(tag, {5, "<n/>"}),
          .argumentNames = {"NotificationData"},
-         .throwing = AllBut(kAccessors, {"NotificationData"})},
+         .carries = {"NotificationData"}},
         {.name = "type 7, a device and product report",
          .make = [] { return M(M::Type7, L"id", L"type", L"state", L"product", L"1.0", L"sync"); },
          .bag = {Long(0, 7),
@@ -100,20 +84,20 @@ TEST(OnlineServiceClientServiceSync, Types)
                  Text(17, "sync")},
          .script = Constructed(tag, {7, "id", "type", "state", "product", "1.0", "sync"}),
          .argumentNames = {"DeviceID", "DeviceType", "DeviceState", "ProductName", "ProductVersion", "Action"},
-         .throwing =
-             AllBut(kAccessors, {"DeviceID", "DeviceType", "DeviceState", "ProductName", "ProductVersion", "Action"})},
-        {.name = "type 0", .make = [] { return Retyped(M(), 0); }, .bag = {Long(0, 0)}, .throwing = kAccessors},
-        {.name = "type 8", .make = [] { return Retyped(M(), 8); }, .bag = {Long(0, 8)}, .throwing = kAccessors},
-        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}, .throwing = kAccessors},
+         .carries = {"DeviceID", "DeviceType", "DeviceState", "ProductName", "ProductVersion", "Action"}},
+        {.name = "type 0", .make = [] { return Retyped(M(), 0); }, .bag = {Long(0, 0)}},
+        {.name = "type 8", .make = [] { return Retyped(M(), 8); }, .bag = {Long(0, 8)}},
+        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kAccessors,
+              .file = "Messages/KIVAppLogicMessages/TarselMessageKIVClientServiceSyncMessage.cpp"});
 
     const M report(M::Type7, L"id", L"type", L"state", L"product", L"1.0", L"sync");
     EXPECT_EQ(report.GetDeviceState(), L"state");
     EXPECT_EQ(report.GetProductVersion(), L"1.0");
     EXPECT_EQ(M(M::Type5, L"n").GetNotificationData(), L"n");
-    ExpectThrownFrom(L"Messages/KIVAppLogicMessages/TarselMessageKIVClientServiceSyncMessage.cpp",
-                     [] { M(M::Type5, L"n").PushMeteringFile(L"f"); });
 }
 
 TEST(OnlineServiceClientServiceSync, BagAppendsFilesWhileScriptReplacesThem)

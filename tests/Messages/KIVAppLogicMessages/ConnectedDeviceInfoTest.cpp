@@ -14,11 +14,11 @@ using Result = CTarselMessageQueryConnectedDeviceInfoResult;
 
 const std::vector<std::string> kConstructors{"QueryConnectedDeviceInfo", "QueryConnectedDeviceInfoResultByType"};
 
-const std::vector<Throwing<Request>> kRequestAccessors{
+const std::vector<Accessor<Request>> kRequestAccessors{
     {"Unable to get DeviceName.", [](Request& m) { m.GetDeviceName(); }},
 };
 
-const std::vector<Throwing<Result>> kResultAccessors{
+const std::vector<Accessor<Result>> kResultAccessors{
     {"Unable to get DeviceNameVec.", [](Result& m) { m.GetDeviceNameVec(); }},
     {"Unable to set DeviceNameVec.", [](Result& m) { m.SetDeviceNameVec({L"x"}); }},
     {"Unable to set DeviceNameVec.", [](Result& m) { m.PushDeviceNameVec(L"x"); }},
@@ -57,27 +57,22 @@ TEST(OnlineServiceConnectedDeviceInfo, Request)
         {.name = "type 1",
          .make = [] { return Request(Request::Type1); },
          .bag = {Long(0, 1)},
-         .script = Constructed(tag, {1}),
-         .throwing = kRequestAccessors},
+         .script = Constructed(tag, {1})},
         {.name = "type 2, a device",
          .make = [] { return Request(Request::Type2, L"Ger\u00e4t 1"); },
          .bag = {Long(0, 2), Text(10, "Ger\u00e4t 1")},
          .script = Constructed(tag, {2, "Ger\u00e4t 1"}),
-         .argumentNames = {"DeviceName"}},
-        {.name = "type 0",
-         .make = [] { return Retyped(Request(), 0); },
-         .bag = {Long(0, 0)},
-         .throwing = kRequestAccessors},
-        {.name = "type 3",
-         .make = [] { return Retyped(Request(), 3); },
-         .bag = {Long(0, 3)},
-         .throwing = kRequestAccessors},
-        {.name = "default", .make = [] { return Request(); }, .bag = {Long(0, -1)}, .throwing = kRequestAccessors},
+         .argumentNames = {"DeviceName"},
+         .carries = {"DeviceName"}},
+        {.name = "type 0", .make = [] { return Retyped(Request(), 0); }, .bag = {Long(0, 0)}},
+        {.name = "type 3", .make = [] { return Retyped(Request(), 3); }, .bag = {Long(0, 3)}},
+        {.name = "default", .make = [] { return Request(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kRequestAccessors,
+              .file = "Messages/KIVAppLogicMessages/TarselMessageQueryConnectedDeviceInfo.cpp"});
     EXPECT_EQ(Request(Request::Type2, L"d").GetDeviceName(), L"d");
-    ExpectThrownFrom(L"Messages/KIVAppLogicMessages/TarselMessageQueryConnectedDeviceInfo.cpp",
-                     [] { Request(Request::Type1).GetDeviceName(); });
 }
 
 TEST(OnlineServiceConnectedDeviceInfo, Result)
@@ -94,12 +89,12 @@ TEST(OnlineServiceConnectedDeviceInfo, Result)
              },
          .bag = ResultBag(1, 3, "three", {Vector(10, VT_BSTR, {"a", "b", "c"})}),
          .script = ResultObject(tag, 1, 3, "three", {{"DeviceNameVec", Array({"a", "b", "c"})}}),
-         .throwing = AllBut(kResultAccessors, {"DeviceNameVec"})},
+         .carries = {"DeviceNameVec"}},
         {.name = "type 1, no device",
          .make = [] { return ResultOfType<Result>(1); },
          .bag = ResultBag(1, 0, "", {Vector(10, VT_EMPTY, {})}),
          .script = ResultObject(tag, 1, 0, "", {{"DeviceNameVec", Array({})}}),
-         .throwing = AllBut(kResultAccessors, {"DeviceNameVec"})},
+         .carries = {"DeviceNameVec"}},
         {.name = "type 2, one device's names, from its request",
          .make =
              [] {
@@ -117,18 +112,15 @@ TEST(OnlineServiceConnectedDeviceInfo, Result)
                           0,
                           "",
                           {{"FriendlyName", "Spieler \u266b"}, {"CategoryName", "Player"}, {"DeviceID", "USB\\VID_1"}}),
-         .throwing = AllBut(kResultAccessors, {"FriendlyName", "CategoryName", "DeviceID"})},
-        {.name = "type 0",
-         .make = [] { return ResultOfType<Result>(0); },
-         .bag = ResultBag(0, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "type 3",
-         .make = [] { return ResultOfType<Result>(3); },
-         .bag = ResultBag(3, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "default", .make = [] { return Result(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
+         .carries = {"FriendlyName", "CategoryName", "DeviceID"}},
+        {.name = "type 0", .make = [] { return ResultOfType<Result>(0); }, .bag = ResultBag(0, 0, "")},
+        {.name = "type 3", .make = [] { return ResultOfType<Result>(3); }, .bag = ResultBag(3, 0, "")},
+        {.name = "default", .make = [] { return Result(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/KIVAppLogicMessages/TarselMessageQueryConnectedDeviceInfo.cpp"});
 
     // The getters answer under the type that carries their field.
     Result device = ResultOfType<Result>(2);

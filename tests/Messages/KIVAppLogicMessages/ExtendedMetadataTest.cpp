@@ -14,7 +14,7 @@ using WList = std::vector<std::wstring>;
 
 const std::vector<std::string> kConstructors{"KIVExtendedMetadata"};
 
-const std::vector<Throwing<Metadata>> kMetadataAccessors{
+const std::vector<Accessor<Metadata>> kMetadataAccessors{
     {"Unable to get MoodLogicID.", [](Metadata& m) { m.GetMoodLogicID(); }},
     {"Unable to get GraceNoteID.", [](Metadata& m) { m.GetGraceNoteID(); }},
     {"Unable to get TemplateURI.", [](Metadata& m) { m.GetTemplateURI(); }},
@@ -43,15 +43,13 @@ TEST(KIVExtendedMetadata, Identity)
 TEST(KIVExtendedMetadata, ExtendedMetadata)
 {
     const std::string tag = "KIVExtendedMetadata";
-    const std::vector<Throwing<Metadata>> type2 =
-        AllBut(kMetadataAccessors, {"TemplateURI", "NameList", "ValueList", "UrlList", "moreLikeThisUrl"});
     const Case<Metadata> cases[] = {
         {.name = "type 1, outside identifiers",
          .make = [] { return Metadata(Metadata::Type1, L"t1", L"mood", L"grace"); },
          .bag = {Long(0, 1), Text(10, "t1"), Text(11, "mood"), Text(12, "grace")},
          .script = Constructed(tag, {1, "t1", "mood", "grace"}),
          .argumentNames = {"TrackID", "MoodLogicID", "GraceNoteID"},
-         .throwing = AllBut(kMetadataAccessors, {"MoodLogicID", "GraceNoteID"})},
+         .carries = {"MoodLogicID", "GraceNoteID"}},
         {.name = "type 2, display information",
          .make =
              [] {
@@ -68,7 +66,7 @@ TEST(KIVExtendedMetadata, ExtendedMetadata)
                  Text(17, "more")},
          .script = Constructed(tag, {2, "t2", "tpl", Array({"n1", "n2"}), Array({"v\u00e9"}), Array({"u1"}), "more"}),
          .argumentNames = {"TrackID", "TemplateURI", "NameList", "ValueList", "UrlList", "moreLikeThisUrl"},
-         .throwing = type2},
+         .carries = {"TemplateURI", "NameList", "ValueList", "UrlList", "moreLikeThisUrl"}},
         {.name = "type 2, short constructor: three empty lists",
          .make = [] { return Metadata(Metadata::Type2, L"t", L"tpl", L"more"); },
          .bag = {Long(0, 2),
@@ -80,18 +78,15 @@ TEST(KIVExtendedMetadata, ExtendedMetadata)
                  Text(17, "more")},
          .script = Constructed(tag, {2, "t", "tpl", Array({}), Array({}), Array({}), "more"}),
          .argumentNames = {"TrackID", "TemplateURI", "NameList", "ValueList", "UrlList", "moreLikeThisUrl"},
-         .throwing = type2},
-        {.name = "type 0",
-         .make = [] { return Retyped(Metadata(), 0); },
-         .bag = {Long(0, 0)},
-         .throwing = kMetadataAccessors},
-        {.name = "type 3",
-         .make = [] { return Retyped(Metadata(), 3); },
-         .bag = {Long(0, 3)},
-         .throwing = kMetadataAccessors},
-        {.name = "default", .make = [] { return Metadata(); }, .bag = {Long(0, -1)}, .throwing = kMetadataAccessors},
+         .carries = {"TemplateURI", "NameList", "ValueList", "UrlList", "moreLikeThisUrl"}},
+        {.name = "type 0", .make = [] { return Retyped(Metadata(), 0); }, .bag = {Long(0, 0)}},
+        {.name = "type 3", .make = [] { return Retyped(Metadata(), 3); }, .bag = {Long(0, 3)}},
+        {.name = "default", .make = [] { return Metadata(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kMetadataAccessors,
+              .file = "Messages/KIVAppLogicMessages/TarselMessageKIVExtendedMetadata.cpp"});
 
     const Metadata ids(Metadata::Type1, L"t1", L"mood", L"grace");
     EXPECT_EQ(ids.GetMoodLogicID(), L"mood");
@@ -106,8 +101,6 @@ TEST(KIVExtendedMetadata, ExtendedMetadata)
     EXPECT_EQ(display.GetValueList(), (WList{L"v"}));
     EXPECT_EQ(display.GetUrlList(), (WList{L"u"}));
     EXPECT_EQ(display.GetmoreLikeThisUrl(), L"more");
-    ExpectThrownFrom(L"Messages/KIVAppLogicMessages/TarselMessageKIVExtendedMetadata.cpp",
-                     [] { Metadata(Metadata::Type1, L"", L"", L"").PushNameList(L"n"); });
 }
 
 TEST(KIVExtendedMetadata, ExtendedMetadataListsFromBagAndScript)

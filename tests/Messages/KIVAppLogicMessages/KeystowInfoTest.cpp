@@ -14,11 +14,11 @@ using Result = CTarselMessageQueryKeystowInfoResult;
 
 const std::vector<std::string> kConstructors{"QueryKeystowInfo", "QueryKeystowInfoResultByType"};
 
-const std::vector<Throwing<Request>> kRequestAccessors{
+const std::vector<Accessor<Request>> kRequestAccessors{
     {"Unable to get SID.", [](Request& m) { m.GetSID(); }},
 };
 
-const std::vector<Throwing<Result>> kResultAccessors{
+const std::vector<Accessor<Result>> kResultAccessors{
     {"Unable to get Installed.", [](Result& m) { m.GetInstalled(); }},
     {"Unable to set Installed.", [](Result& m) { m.SetInstalled(true); }},
     {"Unable to get KSWVersion.", [](Result& m) { m.GetKSWVersion(); }},
@@ -78,38 +78,26 @@ TEST(OnlineServiceKeystowInfo, Request)
         {.name = "type 1",
          .make = [] { return Request(Request::Type1); },
          .bag = {Long(0, 1)},
-         .script = Constructed(tag, {1}),
-         .throwing = kRequestAccessors},
+         .script = Constructed(tag, {1})},
         {.name = "type 2, SID 7",
          .make = [] { return Request(Request::Type2, 7); },
          .bag = {Long(0, 2), Long(10, 7)},
          .script = Constructed(tag, {2, 7}),
-         .argumentNames = {"SID"}},
-        {.name = "type 3",
-         .make = [] { return Retyped(Request(), 3); },
-         .bag = {Long(0, 3)},
-         .throwing = kRequestAccessors},
-        {.name = "default", .make = [] { return Request(); }, .bag = {Long(0, -1)}, .throwing = kRequestAccessors},
+         .argumentNames = {"SID"},
+         .carries = {"SID"}},
+        {.name = "type 3", .make = [] { return Retyped(Request(), 3); }, .bag = {Long(0, 3)}},
+        {.name = "default", .make = [] { return Request(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kRequestAccessors,
+              .file = "Messages/KIVAppLogicMessages/TarselMessageQueryKeystowInfo.cpp"});
     EXPECT_EQ(Request(Request::Type2, -5).GetSID(), -5);
-    ExpectThrownFrom(L"Messages/KIVAppLogicMessages/TarselMessageQueryKeystowInfo.cpp",
-                     [] { Request(Request::Type1).GetSID(); });
 }
 
 TEST(OnlineServiceKeystowInfo, Result)
 {
     const std::string tag = "QueryKeystowInfoResultByType";
-    const std::vector<Throwing<Result>> type1 = AllBut(kResultAccessors, {"Installed", "KSWVersion", "SidVec"});
-    const std::vector<Throwing<Result>> type2 = AllBut(kResultAccessors,
-                                                       {"TerminalID",
-                                                        "LeafID",
-                                                        "SvcEnabled",
-                                                        "SvcType",
-                                                        "SelfRecorderID",
-                                                        "RecorderIDVec",
-                                                        "EMDGroupIDVec",
-                                                        "RippedGroupIDVec"});
     const Case<Result> cases[] = {
         {.name = "type 1, installed",
          .make =
@@ -124,12 +112,12 @@ TEST(OnlineServiceKeystowInfo, Result)
          .bag = ResultBag(1, 0, "ok", {Bool(10, true), Text(11, "4.2"), Vector(12, VT_I4, {3, -4, 5})}),
          .script =
              ResultObject(tag, 1, 0, "ok", {{"Installed", true}, {"KSWVersion", "4.2"}, {"SidVec", Array({3, -4, 5})}}),
-         .throwing = type1},
+         .carries = {"Installed", "KSWVersion", "SidVec"}},
         {.name = "type 1, not installed, no SID",
          .make = [] { return ResultOfType<Result>(1); },
          .bag = ResultBag(1, 0, "", {Bool(10, false), Text(11, ""), Vector(12, VT_EMPTY, {})}),
          .script = ResultObject(tag, 1, 0, "", {{"Installed", false}, {"KSWVersion", ""}, {"SidVec", Array({})}}),
-         .throwing = type1},
+         .carries = {"Installed", "KSWVersion", "SidVec"}},
         {.name = "type 2, one SID's identifiers, from its request",
          .make =
              [] {
@@ -167,18 +155,22 @@ TEST(OnlineServiceKeystowInfo, Result)
                                  {"RecorderIDVec", Array({"R1", "R2"})},
                                  {"EMDGroupIDVec", Array({"E1"})},
                                  {"RippedGroupIDVec", Array({})}}),
-         .throwing = type2},
-        {.name = "type 4",
-         .make = [] { return ResultOfType<Result>(4); },
-         .bag = ResultBag(4, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "type 0",
-         .make = [] { return ResultOfType<Result>(0); },
-         .bag = ResultBag(0, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "default", .make = [] { return Result(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
+         .carries = {"TerminalID",
+                     "LeafID",
+                     "SvcEnabled",
+                     "SvcType",
+                     "SelfRecorderID",
+                     "RecorderIDVec",
+                     "EMDGroupIDVec",
+                     "RippedGroupIDVec"}},
+        {.name = "type 4", .make = [] { return ResultOfType<Result>(4); }, .bag = ResultBag(4, 0, "")},
+        {.name = "type 0", .make = [] { return ResultOfType<Result>(0); }, .bag = ResultBag(0, 0, "")},
+        {.name = "default", .make = [] { return Result(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/KIVAppLogicMessages/TarselMessageQueryKeystowInfo.cpp"});
 }
 
 TEST(OnlineServiceKeystowInfo, BagAppendsSidsWhileScriptReplacesThem)

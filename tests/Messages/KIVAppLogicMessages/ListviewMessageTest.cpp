@@ -13,7 +13,7 @@ using M = CTarselMessageKIVAppLogicListviewMessage;
 
 const std::vector<std::string> kConstructors{"KIVAppLogicListviewMessage"};
 
-const std::vector<Throwing<M>> kAccessors{
+const std::vector<Accessor<M>> kAccessors{
     {"Unable to get trackList.", [](M& m) { m.GettrackList(); }},
     {"Unable to get listID.", [](M& m) { m.GetlistID(); }},
     {"Unable to get state.", [](M& m) { m.Getstate(); }},
@@ -43,32 +43,33 @@ TEST(OnlineServiceListviewMessage, Types)
          .bag = {Long(0, 1), Text(10, "t1;t2;\u00e9")},
          .script = Constructed(tag, {1, "t1;t2;\u00e9"}),
          .argumentNames = {"trackList"},
-         .throwing = AllBut(kAccessors, {"trackList"})},
+         .carries = {"trackList"}},
         // State (key 12) ahead of the list's identifier (key 11).
         {.name = "type 2, a list's state",
          .make = [] { return M(M::Type2, true, L"list-9"); },
          .bag = {Long(0, 2), Bool(12, true), Text(11, "list-9")},
          .script = Constructed(tag, {2, true, "list-9"}),
          .argumentNames = {"state", "listID"},
-         .throwing = AllBut(kAccessors, {"listID", "state"})},
+         .carries = {"listID", "state"}},
         {.name = "type 2, state false",
          .make = [] { return M(M::Type2, false, L""); },
          .bag = {Long(0, 2), Bool(12, false), Text(11, "")},
          .script = Constructed(tag, {2, false, ""}),
          .argumentNames = {"state", "listID"},
-         .throwing = AllBut(kAccessors, {"listID", "state"})},
-        {.name = "type 0", .make = [] { return Retyped(M(), 0); }, .bag = {Long(0, 0)}, .throwing = kAccessors},
-        {.name = "type 3", .make = [] { return Retyped(M(), 3); }, .bag = {Long(0, 3)}, .throwing = kAccessors},
-        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}, .throwing = kAccessors},
+         .carries = {"listID", "state"}},
+        {.name = "type 0", .make = [] { return Retyped(M(), 0); }, .bag = {Long(0, 0)}},
+        {.name = "type 3", .make = [] { return Retyped(M(), 3); }, .bag = {Long(0, 3)}},
+        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kAccessors,
+              .file = "Messages/KIVAppLogicMessages/TarselMessageKIVAppLogicListviewMessage.cpp"});
 
     const M list(M::Type2, true, L"l");
     EXPECT_TRUE(list.Getstate());
     EXPECT_EQ(list.GetlistID(), L"l");
     EXPECT_EQ(M(M::Type1, L"t").GettrackList(), L"t");
-    ExpectThrownFrom(L"Messages/KIVAppLogicMessages/TarselMessageKIVAppLogicListviewMessage.cpp",
-                     [] { M(M::Type1, L"t").Getstate(); });
 }
 
 TEST(OnlineServiceListviewMessage, MissingStateStopsTheBagRead)

@@ -15,7 +15,7 @@ using WList = std::vector<std::wstring>;
 
 const std::vector<std::string> kConstructors{"KivAppLogicServiceContent", "KivAppLogicServiceContentResultByType"};
 
-const std::vector<Throwing<Request>> kRequestAccessors{
+const std::vector<Accessor<Request>> kRequestAccessors{
     {"Unable to get startIndex.", [](Request& m) { m.GetstartIndex(); }},
     {"Unable to get endIndex.", [](Request& m) { m.GetendIndex(); }},
     {"Unable to get RowIndex.", [](Request& m) { m.GetRowIndex(); }},
@@ -24,7 +24,7 @@ const std::vector<Throwing<Request>> kRequestAccessors{
     {"Unable to get ClientAction.", [](Request& m) { m.GetClientAction(); }},
 };
 
-const std::vector<Throwing<Result>> kResultAccessors{
+const std::vector<Accessor<Result>> kResultAccessors{
     {"Unable to get Track.", [](Result& m) { m.GetTrack(); }},
     {"Unable to set Track.", [](Result& m) { m.SetTrack({L"x"}); }},
     {"Unable to set Track.", [](Result& m) { m.PushTrack(L"x"); }},
@@ -86,37 +86,33 @@ TEST(OnlineServiceServiceContent, Identity)
 TEST(OnlineServiceServiceContent, Request)
 {
     const std::string tag = "KivAppLogicServiceContent";
-    const std::vector<Throwing<Request>> range = AllBut(kRequestAccessors, {"startIndex", "endIndex"});
     const Case<Request> cases[] = {
         {.name = "type 1, a range of rows",
          .make = [] { return Request(Request::Type1, L"view \u00e9", 0, 24); },
          .bag = {Long(0, 1), Text(10, "view \u00e9"), Long(11, 0), Long(12, 24)},
          .script = Constructed(tag, {1, "view \u00e9", 0, 24}),
          .argumentNames = {"viewID", "startIndex", "endIndex"},
-         .throwing = range},
+         .carries = {"startIndex", "endIndex"}},
         {.name = "type 2, a range of rows",
          .make = [] { return Request(Request::Type2, L"v2", 5, -1); },
          .bag = {Long(0, 2), Text(10, "v2"), Long(11, 5), Long(12, -1)},
          .script = Constructed(tag, {2, "v2", 5, -1}),
          .argumentNames = {"viewID", "startIndex", "endIndex"},
-         .throwing = range},
+         .carries = {"startIndex", "endIndex"}},
         {.name = "type 3, a cell",
          .make = [] { return Request(Request::Type3, L"v3", 4, L"Price", 7, 2); },
          .bag = {Long(0, 3), Text(10, "v3"), Long(13, 4), Text(14, "Price"), Long(15, 7), Long(16, 2)},
          .script = Constructed(tag, {3, "v3", 4, "Price", 7, 2}),
          .argumentNames = {"viewID", "RowIndex", "ColumnName", "ClientParam", "ClientAction"},
-         .throwing = AllBut(kRequestAccessors, {"RowIndex", "ColumnName", "ClientParam", "ClientAction"})},
-        {.name = "type 0",
-         .make = [] { return Retyped(Request(), 0); },
-         .bag = {Long(0, 0)},
-         .throwing = kRequestAccessors},
-        {.name = "type 4",
-         .make = [] { return Retyped(Request(), 4); },
-         .bag = {Long(0, 4)},
-         .throwing = kRequestAccessors},
-        {.name = "default", .make = [] { return Request(); }, .bag = {Long(0, -1)}, .throwing = kRequestAccessors},
+         .carries = {"RowIndex", "ColumnName", "ClientParam", "ClientAction"}},
+        {.name = "type 0", .make = [] { return Retyped(Request(), 0); }, .bag = {Long(0, 0)}},
+        {.name = "type 4", .make = [] { return Retyped(Request(), 4); }, .bag = {Long(0, 4)}},
+        {.name = "default", .make = [] { return Request(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kRequestAccessors,
+              .file = "Messages/KIVAppLogicMessages/TarselMessageKivAppLogicServiceContent.cpp"});
 
     const Request cell(Request::Type3, L"v3", 4, L"Price", 7, 2);
     EXPECT_EQ(cell.GetRowIndex(), 4);
@@ -130,8 +126,6 @@ TEST(OnlineServiceServiceContent, Request)
     EXPECT_EQ(cell.GetviewID(), L"v3");
     EXPECT_EQ(Retyped(cell, -1).GetviewID(), L"v3");
     EXPECT_EQ(Request().GetviewID(), L"");
-    ExpectThrownFrom(L"Messages/KIVAppLogicMessages/TarselMessageKivAppLogicServiceContent.cpp",
-                     [] { Request(Request::Type3, L"v", 0, L"c", 0, 0).GetstartIndex(); });
 }
 
 Result AllColumns()
@@ -189,7 +183,19 @@ TEST(OnlineServiceServiceContent, Result)
                                  {"Year", Array({"1999"})},
                                  {"Advisory", Array({"none"})},
                                  {"Flag", Array({"f"})},
-                                 {"BuyNow", Array({"yes"})}})},
+                                 {"BuyNow", Array({"yes"})}}),
+         .carries = {"Track",
+                     "Artists",
+                     "Albums",
+                     "Genres",
+                     "Ratings",
+                     "TrackID",
+                     "Price",
+                     "Duration",
+                     "Year",
+                     "Advisory",
+                     "Flag",
+                     "BuyNow"}},
         {.name = "type 2, seven columns, some empty",
          .make =
              [] {
@@ -220,8 +226,7 @@ TEST(OnlineServiceServiceContent, Result)
                                  {"Ratings", Array({3})},
                                  {"TrackID", Array({})},
                                  {"Duration", Array({"1:00"})}}),
-         .throwing =
-             AllBut(kResultAccessors, {"Track", "Artists", "Albums", "Genres", "Ratings", "TrackID", "Duration"})},
+         .carries = {"Track", "Artists", "Albums", "Genres", "Ratings", "TrackID", "Duration"}},
         {.name = "type 3, the result code alone, from its request",
          .make =
              [] {
@@ -232,19 +237,15 @@ TEST(OnlineServiceServiceContent, Result)
                  return r;
              },
          .bag = ResultBag(3, -2147467259L, "refused"),
-         .script = ResultObject(tag, 3, -2147467259L, "refused"),
-         .throwing = kResultAccessors},
-        {.name = "type 0",
-         .make = [] { return ResultOfType<Result>(0); },
-         .bag = ResultBag(0, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "type 4",
-         .make = [] { return ResultOfType<Result>(4); },
-         .bag = ResultBag(4, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "default", .make = [] { return Result(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
+         .script = ResultObject(tag, 3, -2147467259L, "refused")},
+        {.name = "type 0", .make = [] { return ResultOfType<Result>(0); }, .bag = ResultBag(0, 0, "")},
+        {.name = "type 4", .make = [] { return ResultOfType<Result>(4); }, .bag = ResultBag(4, 0, "")},
+        {.name = "default", .make = [] { return Result(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/KIVAppLogicMessages/TarselMessageKivAppLogicServiceContent.cpp"});
 
     // The column getters answer under the types that carry their column.
     const Result all = AllColumns();

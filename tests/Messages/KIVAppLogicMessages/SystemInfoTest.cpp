@@ -14,11 +14,11 @@ using Result = CTarselMessageQuerySystemInfoResult;
 
 const std::vector<std::string> kConstructors{"QuerySystemInfo", "QuerySystemInfoResultByType"};
 
-const std::vector<Throwing<Request>> kRequestAccessors{
+const std::vector<Accessor<Request>> kRequestAccessors{
     {"Unable to get StateType.", [](Request& m) { m.GetStateType(); }},
 };
 
-const std::vector<Throwing<Result>> kResultAccessors{
+const std::vector<Accessor<Result>> kResultAccessors{
     {"Unable to get OSVersion.", [](Result& m) { m.GetOSVersion(); }},
     {"Unable to set OSVersion.", [](Result& m) { m.SetOSVersion(L"x"); }},
     {"Unable to get OSBuild.", [](Result& m) { m.GetOSBuild(); }},
@@ -74,27 +74,22 @@ TEST(OnlineServiceSystemInfo, Request)
         {.name = "type 1",
          .make = [] { return Request(Request::Type1); },
          .bag = {Long(0, 1)},
-         .script = Constructed(tag, {1}),
-         .throwing = kRequestAccessors},
+         .script = Constructed(tag, {1})},
         {.name = "type 2, a state type",
          .make = [] { return Request(Request::Type2, L"DRM\u00b7state"); },
          .bag = {Long(0, 2), Text(10, "DRM\u00b7state")},
          .script = Constructed(tag, {2, "DRM\u00b7state"}),
-         .argumentNames = {"StateType"}},
-        {.name = "type 0",
-         .make = [] { return Retyped(Request(), 0); },
-         .bag = {Long(0, 0)},
-         .throwing = kRequestAccessors},
-        {.name = "type 3",
-         .make = [] { return Retyped(Request(), 3); },
-         .bag = {Long(0, 3)},
-         .throwing = kRequestAccessors},
-        {.name = "default", .make = [] { return Request(); }, .bag = {Long(0, -1)}, .throwing = kRequestAccessors},
+         .argumentNames = {"StateType"},
+         .carries = {"StateType"}},
+        {.name = "type 0", .make = [] { return Retyped(Request(), 0); }, .bag = {Long(0, 0)}},
+        {.name = "type 3", .make = [] { return Retyped(Request(), 3); }, .bag = {Long(0, 3)}},
+        {.name = "default", .make = [] { return Request(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kRequestAccessors,
+              .file = "Messages/KIVAppLogicMessages/TarselMessageQuerySystemInfo.cpp"});
     EXPECT_EQ(Request(Request::Type2, L"s").GetStateType(), L"s");
-    ExpectThrownFrom(L"Messages/KIVAppLogicMessages/TarselMessageQuerySystemInfo.cpp",
-                     [] { Request(Request::Type1).GetStateType(); });
 }
 
 Result OperatingSystem()
@@ -143,16 +138,15 @@ TEST(OnlineServiceSystemInfo, Result)
                                  {"Language", 1036},
                                  {"RegionISO", "FR"},
                                  {"RegionTel", 33}}),
-         .throwing = AllBut(kResultAccessors,
-                            {"OSVersion",
-                             "OSBuild",
-                             "SvcPackVersion",
-                             "WindowsName",
-                             "WindowsFullName",
-                             "SvcPack",
-                             "Language",
-                             "RegionISO",
-                             "RegionTel"})},
+         .carries = {"OSVersion",
+                     "OSBuild",
+                     "SvcPackVersion",
+                     "WindowsName",
+                     "WindowsFullName",
+                     "SvcPack",
+                     "Language",
+                     "RegionISO",
+                     "RegionTel"}},
         {.name = "type 2, the rights state, from its request",
          .make =
              [] {
@@ -163,18 +157,15 @@ TEST(OnlineServiceSystemInfo, Result)
              },
          .bag = ResultBag(2, 0, "", {Text(19, "\u00e4ctive")}),
          .script = ResultObject(tag, 2, 0, "", {{"DrmState", "\u00e4ctive"}}),
-         .throwing = AllBut(kResultAccessors, {"DrmState"})},
-        {.name = "type 0",
-         .make = [] { return ResultOfType<Result>(0); },
-         .bag = ResultBag(0, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "type 3",
-         .make = [] { return ResultOfType<Result>(3); },
-         .bag = ResultBag(3, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "default", .make = [] { return Result(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
+         .carries = {"DrmState"}},
+        {.name = "type 0", .make = [] { return ResultOfType<Result>(0); }, .bag = ResultBag(0, 0, "")},
+        {.name = "type 3", .make = [] { return ResultOfType<Result>(3); }, .bag = ResultBag(3, 0, "")},
+        {.name = "default", .make = [] { return Result(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/KIVAppLogicMessages/TarselMessageQuerySystemInfo.cpp"});
 
     // The type-1 getters answer under type 1.
     const Result os = OperatingSystem();

@@ -14,14 +14,14 @@ using Result = CTarselMessageKIVUserInformationResult;
 
 const std::vector<std::string> kConstructors{"KIVUserInformation", "KIVUserInformationResultByType"};
 
-const std::vector<Throwing<Request>> kRequestAccessors{
+const std::vector<Accessor<Request>> kRequestAccessors{
     {"Unable to get PrivType.", [](Request& m) { m.GetPrivType(); }},
     {"Unable to get tokenType.", [](Request& m) { m.GettokenType(); }},
     {"Unable to get IDToken.", [](Request& m) { m.GetIDToken(); }},
     {"Unable to get action.", [](Request& m) { m.Getaction(); }},
     {"Unable to get preferenceName.", [](Request& m) { m.GetpreferenceName(); }},
 };
-const std::vector<Throwing<Result>> kResultAccessors{
+const std::vector<Accessor<Result>> kResultAccessors{
     {"Unable to get Status.", [](Result& m) { m.GetStatus(); }},
     {"Unable to set Status.", [](Result& m) { m.SetStatus(L"x"); }},
     {"Unable to get IDToken.", [](Result& m) { m.GetIDToken(); }},
@@ -65,42 +65,39 @@ TEST(OnlineServiceUserInformation, Request)
          .bag = {Long(0, 1), Text(10, "premium")},
          .script = Constructed(tag, {1, "premium"}),
          .argumentNames = {"PrivType"},
-         .throwing = AllBut(kRequestAccessors, {"PrivType"})},
+         .carries = {"PrivType"}},
         {.name = "type 2, a token type",
          .make = [] { return Request(Request::Type2, L"auth"); },
          .bag = {Long(0, 2), Text(11, "auth")},
          .script = Constructed(tag, {2, "auth"}),
          .argumentNames = {"tokenType"},
-         .throwing = AllBut(kRequestAccessors, {"tokenType"})},
+         .carries = {"tokenType"}},
         {.name = "type 3, a token type and a token",
          .make = [] { return Request(Request::Type3, L"auth", L"t\u00f6ken"); },
          .bag = {Long(0, 3), Text(11, "auth"), Text(12, "t\u00f6ken")},
          .script = Constructed(tag, {3, "auth", "t\u00f6ken"}),
          .argumentNames = {"tokenType", "IDToken"},
-         .throwing = AllBut(kRequestAccessors, {"tokenType", "IDToken"})},
+         .carries = {"tokenType", "IDToken"}},
         {.name = "type 4, an action",
          .make = [] { return Request(Request::Type4, L"logout"); },
          .bag = {Long(0, 4), Text(13, "logout")},
          .script = Constructed(tag, {4, "logout"}),
          .argumentNames = {"action"},
-         .throwing = AllBut(kRequestAccessors, {"action"})},
+         .carries = {"action"}},
         {.name = "type 5, a preference name",
          .make = [] { return Request(Request::Type5, L"volume"); },
          .bag = {Long(0, 5), Text(14, "volume")},
          .script = Constructed(tag, {5, "volume"}),
          .argumentNames = {"preferenceName"},
-         .throwing = AllBut(kRequestAccessors, {"preferenceName"})},
-        {.name = "type 0",
-         .make = [] { return Retyped(Request(), 0); },
-         .bag = {Long(0, 0)},
-         .throwing = kRequestAccessors},
-        {.name = "type 6",
-         .make = [] { return Retyped(Request(), 6); },
-         .bag = {Long(0, 6)},
-         .throwing = kRequestAccessors},
-        {.name = "default", .make = [] { return Request(); }, .bag = {Long(0, -1)}, .throwing = kRequestAccessors},
+         .carries = {"preferenceName"}},
+        {.name = "type 0", .make = [] { return Retyped(Request(), 0); }, .bag = {Long(0, 0)}},
+        {.name = "type 6", .make = [] { return Retyped(Request(), 6); }, .bag = {Long(0, 6)}},
+        {.name = "default", .make = [] { return Request(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kRequestAccessors,
+              .file = "Messages/KIVAppLogicMessages/TarselMessageKIVUserInformation.cpp"});
 
     EXPECT_EQ(Request(Request::Type1, L"p").GetPrivType(), L"p");
     EXPECT_EQ(Request(Request::Type2, L"t2").GettokenType(), L"t2");
@@ -109,8 +106,6 @@ TEST(OnlineServiceUserInformation, Request)
     EXPECT_EQ(check.GetIDToken(), L"id");
     EXPECT_EQ(Request(Request::Type4, L"a").Getaction(), L"a");
     EXPECT_EQ(Request(Request::Type5, L"n").GetpreferenceName(), L"n");
-    ExpectThrownFrom(L"Messages/KIVAppLogicMessages/TarselMessageKIVUserInformation.cpp",
-                     [] { Request(Request::Type4, L"a").GettokenType(); });
 }
 
 TEST(OnlineServiceUserInformation, Result)
@@ -126,7 +121,7 @@ TEST(OnlineServiceUserInformation, Result)
              },
          .bag = ResultBag(1, 0, "ok", {Text(10, "aktiv \u00e9")}),
          .script = ResultObject(tag, 1, 0, "ok", {{"Status", "aktiv \u00e9"}}),
-         .throwing = AllBut(kResultAccessors, {"Status"})},
+         .carries = {"Status"}},
         {.name = "type 2, a token",
          .make =
              [] {
@@ -136,7 +131,7 @@ TEST(OnlineServiceUserInformation, Result)
              },
          .bag = ResultBag(2, 0, "", {Text(11, "tok")}),
          .script = ResultObject(tag, 2, 0, "", {{"IDToken", "tok"}}),
-         .throwing = AllBut(kResultAccessors, {"IDToken"})},
+         .carries = {"IDToken"}},
         {.name = "type 3, the result code alone, from its request",
          .make =
              [] {
@@ -147,8 +142,7 @@ TEST(OnlineServiceUserInformation, Result)
                  return r;
              },
          .bag = ResultBag(3, -2147467259L, "invalid"),
-         .script = ResultObject(tag, 3, -2147467259L, "invalid"),
-         .throwing = kResultAccessors},
+         .script = ResultObject(tag, 3, -2147467259L, "invalid")},
         // "Result" the result code and "result" the field, side by side.
         {.name = "type 4, the boolean result",
          .make =
@@ -159,7 +153,7 @@ TEST(OnlineServiceUserInformation, Result)
              },
          .bag = ResultBag(4, 5, "five", {Bool(12, true)}),
          .script = ResultObject(tag, 4, 5, "five", {{"result", true}}),
-         .throwing = AllBut(kResultAccessors, {"result"})},
+         .carries = {"result"}},
         {.name = "type 5, a preference value",
          .make =
              [] {
@@ -169,18 +163,15 @@ TEST(OnlineServiceUserInformation, Result)
              },
          .bag = ResultBag(5, 0, "", {Text(13, "80")}),
          .script = ResultObject(tag, 5, 0, "", {{"preferenceValue", "80"}}),
-         .throwing = AllBut(kResultAccessors, {"preferenceValue"})},
-        {.name = "type 0",
-         .make = [] { return ResultOfType<Result>(0); },
-         .bag = ResultBag(0, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "type 6",
-         .make = [] { return ResultOfType<Result>(6); },
-         .bag = ResultBag(6, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "default", .make = [] { return Result(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
+         .carries = {"preferenceValue"}},
+        {.name = "type 0", .make = [] { return ResultOfType<Result>(0); }, .bag = ResultBag(0, 0, "")},
+        {.name = "type 6", .make = [] { return ResultOfType<Result>(6); }, .bag = ResultBag(6, 0, "")},
+        {.name = "default", .make = [] { return Result(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/KIVAppLogicMessages/TarselMessageKIVUserInformation.cpp"});
 }
 
 TEST(OnlineServiceUserInformation, ResultFieldsAndDefaults)

@@ -25,11 +25,11 @@ const std::vector<std::string> kConstructors{
     "MarlinNOXExtensionGetValueResultByType",
 };
 
-const std::vector<Throwing<Query>> kQueryAccessors{
+const std::vector<Accessor<Query>> kQueryAccessors{
     {"Unable to get Nodetype.", [](Query& m) { m.GetNodetype(); }},
 };
 
-const std::vector<Throwing<Answer>> kAnswerAccessors{
+const std::vector<Accessor<Answer>> kAnswerAccessors{
     {"Unable to get NodeID.", [](Answer& m) { m.GetNodeID(); }},
     {"Unable to set NodeID.", [](Answer& m) { m.SetNodeID(L"x"); }},
     {"Unable to get DrmState.", [](Answer& m) { m.GetDrmState(); }},
@@ -78,7 +78,7 @@ TEST(MarlinCommandsValue, CommandAsync)
         {.name = "type 2", .make = [] { return Retyped(CommandAsync(), 2); }, .bag = {Long(0, 2)}},
         {.name = "default", .make = [] { return CommandAsync(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(MarlinCommandsValue, CommandSync)
@@ -91,7 +91,7 @@ TEST(MarlinCommandsValue, CommandSync)
         {.name = "type 2", .make = [] { return Retyped(CommandSync(), 2); }, .bag = {Long(0, 2)}},
         {.name = "default", .make = [] { return CommandSync(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(MarlinCommandsValue, CommandResult)
@@ -112,7 +112,7 @@ TEST(MarlinCommandsValue, CommandResult)
         {.name = "type 2", .make = [] { return ResultOfType<CommandResult>(2, 3, "x"); }, .bag = ResultBag(2, 3, "x")},
         {.name = "default", .make = [] { return CommandResult(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(MarlinCommandsValue, Query)
@@ -123,24 +123,23 @@ TEST(MarlinCommandsValue, Query)
          .make = [] { return Query(Query::Type1, L"Kn\u00f6ten"); },
          .bag = {Long(0, 1), Text(10, "Kn\u00f6ten")},
          .script = Constructed(tag, {1, "Kn\u00f6ten"}),
-         .argumentNames = {"Nodetype"}},
+         .argumentNames = {"Nodetype"},
+         .carries = {"Nodetype"}},
         {.name = "type 2",
          .make = [] { return Query(Query::Type2); },
          .bag = {Long(0, 2)},
-         .script = Constructed(tag, {2}),
-         .throwing = kQueryAccessors},
+         .script = Constructed(tag, {2})},
         {.name = "type 3",
          .make = [] { return Query(Query::Type3); },
          .bag = {Long(0, 3)},
-         .script = Constructed(tag, {3}),
-         .throwing = kQueryAccessors},
-        {.name = "type 4",
-         .make = [] { return Retyped(Query(), 4); },
-         .bag = {Long(0, 4)},
-         .throwing = kQueryAccessors},
-        {.name = "default", .make = [] { return Query(); }, .bag = {Long(0, -1)}, .throwing = kQueryAccessors},
+         .script = Constructed(tag, {3})},
+        {.name = "type 4", .make = [] { return Retyped(Query(), 4); }, .bag = {Long(0, 4)}},
+        {.name = "default", .make = [] { return Query(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kQueryAccessors,
+              .file = "Messages/MarlinNOXMessages/TarselMessageMarlinNOXExtensionGetValue.cpp"});
 }
 
 TEST(MarlinCommandsValue, Answer)
@@ -156,7 +155,7 @@ TEST(MarlinCommandsValue, Answer)
              },
          .bag = ResultBag(1, 5, "ok", {Text(10, "urn:n\u00f6de:1")}),
          .script = ResultObject(tag, 1, 5, "ok", {{"NodeID", "urn:n\u00f6de:1"}}),
-         .throwing = AllBut(kAnswerAccessors, {"NodeID"})},
+         .carries = {"NodeID"}},
         {.name = "type 2",
          .make =
              [] {
@@ -166,7 +165,7 @@ TEST(MarlinCommandsValue, Answer)
              },
          .bag = ResultBag(2, 0, "", {Text(11, "active")}),
          .script = ResultObject(tag, 2, 0, "", {{"DrmState", "active"}}),
-         .throwing = AllBut(kAnswerAccessors, {"DrmState"})},
+         .carries = {"DrmState"}},
         {.name = "type 3",
          .make =
              [] {
@@ -176,12 +175,12 @@ TEST(MarlinCommandsValue, Answer)
              },
          .bag = ResultBag(3, 1, "r", {Bool(12, true)}),
          .script = ResultObject(tag, 3, 1, "r", {{"Registered", true}}),
-         .throwing = AllBut(kAnswerAccessors, {"Registered"})},
+         .carries = {"Registered"}},
         {.name = "type 3, not registered",
          .make = [] { return ResultOfType<Answer>(3); },
          .bag = ResultBag(3, 0, "", {Bool(12, false)}),
          .script = ResultObject(tag, 3, 0, "", {{"Registered", false}}),
-         .throwing = AllBut(kAnswerAccessors, {"Registered"})},
+         .carries = {"Registered"}},
         // Built from a type-2 query: type 2 and an empty state under key 11.
         {.name = "from a query of type 2",
          .make =
@@ -191,21 +190,14 @@ TEST(MarlinCommandsValue, Answer)
              },
          .bag = ResultBag(2, 0, "", {Text(11, "")}),
          .script = ResultObject(tag, 2, 0, "", {{"DrmState", ""}}),
-         .throwing = AllBut(kAnswerAccessors, {"DrmState"})},
-        {.name = "type 4",
-         .make = [] { return ResultOfType<Answer>(4, 2, "no"); },
-         .bag = ResultBag(4, 2, "no"),
-         .throwing = kAnswerAccessors},
-        {.name = "default", .make = [] { return Answer(); }, .bag = ResultBag(-1, 0, ""), .throwing = kAnswerAccessors},
+         .carries = {"DrmState"}},
+        {.name = "type 4", .make = [] { return ResultOfType<Answer>(4, 2, "no"); }, .bag = ResultBag(4, 2, "no")},
+        {.name = "default", .make = [] { return Answer(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
-}
-
-TEST(MarlinCommandsValue, AccessorsNameTheirSourceFile)
-{
-    const wchar_t* file = L"Messages/MarlinNOXMessages/TarselMessageMarlinNOXExtensionGetValue.cpp";
-    ExpectThrownFrom(file, [] { Query(Query::Type3).GetNodetype(); });
-    ExpectThrownFrom(file, [] { ResultOfType<Answer>(3).SetNodeID(L"x"); });
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kAnswerAccessors,
+              .file = "Messages/MarlinNOXMessages/TarselMessageMarlinNOXExtensionGetValue.cpp"});
 }
 
 TEST(MarlinCommandsValue, AnswerFromBagWithoutTypeKeepsTypeAndReadsItsField)

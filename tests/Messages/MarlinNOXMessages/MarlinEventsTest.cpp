@@ -14,7 +14,7 @@ using Events = CTarselMessageMarlinNotificationEvents;
 const std::vector<std::string> kConstructors{"MarlinNotificationEvents"};
 const std::string kTag = "MarlinNotificationEvents";
 
-const std::vector<Throwing<Events>> kAccessors{
+const std::vector<Accessor<Events>> kAccessors{
     {"Unable to get Progress.", [](Events& m) { m.GetProgress(); }},
     {"Unable to get Result.", [](Events& m) { m.GetResult(); }},
     {"Unable to get ResultString.", [](Events& m) { m.GetResultString(); }},
@@ -38,75 +38,48 @@ TEST(MarlinEvents, Identity)
     });
 }
 
-template <long Type> Events Bare()
-{
-    return Events(static_cast<Events::CTarselMessageMarlinNotificationEventsMessageType>(Type));
-}
-template <long Type> Events Outcome()
-{
-    return Events(
-        static_cast<Events::CTarselMessageMarlinNotificationEventsMisc1MessageType>(Type), -Type, L"\u00c9chec \u2713");
-}
-
-template <long Type> Case<Events> BareCase(const char* name)
-{
-    return {.name = name,
-            .make = Bare<Type>,
-            .bag = {Long(0, Type)},
-            .script = Constructed(kTag, {Type}),
-            .throwing = kAccessors};
-}
-template <long Type> Case<Events> OutcomeCase(const char* name)
-{
-    return {.name = name,
-            .make = Outcome<Type>,
-            .bag = {Long(0, Type), Long(11, -Type), Text(12, "\u00c9chec \u2713")},
-            .script = Constructed(kTag, {Type, -Type, "\u00c9chec \u2713"}),
-            .argumentNames = {"Result", "ResultString"},
-            .throwing = AllBut(kAccessors, {"Result", "ResultString"})};
-}
-
 TEST(MarlinEvents, Table)
 {
     const Case<Events> cases[] = {
-        BareCase<1>("type 1"),
-        BareCase<3>("type 3"),
-        BareCase<5>("type 5"),
-        BareCase<7>("type 7"),
-        BareCase<10>("type 10"),
-        BareCase<12>("type 12"),
-        OutcomeCase<2>("type 2"),
-        OutcomeCase<4>("type 4"),
-        OutcomeCase<6>("type 6"),
-        OutcomeCase<8>("type 8"),
-        OutcomeCase<11>("type 11"),
-        OutcomeCase<13>("type 13"),
+        {.name = "types without fields",
+         .types = {1, 3, 5, 7, 10, 12},
+         .makeOf =
+             [](long t) { return Events(static_cast<Events::CTarselMessageMarlinNotificationEventsMessageType>(t)); },
+         .bag = {Long(0, kType)},
+         .script = Constructed(kTag, {kType})},
+        {.name = "outcome types",
+         .types = {2, 4, 6, 8, 11, 13},
+         .makeOf =
+             [](long t) {
+                 return Events(static_cast<Events::CTarselMessageMarlinNotificationEventsMisc1MessageType>(t),
+                               -7,
+                               L"\u00c9chec \u2713");
+             },
+         .bag = {Long(0, kType), Long(11, -7), Text(12, "\u00c9chec \u2713")},
+         .script = Constructed(kTag, {kType, -7, "\u00c9chec \u2713"}),
+         .argumentNames = {"Result", "ResultString"},
+         .carries = {"Result", "ResultString"}},
         {.name = "type 9",
          .make = [] { return Events(Events::Type9, 55); },
          .bag = {Long(0, 9), Long(10, 55)},
          .script = Constructed(kTag, {9, 55}),
          .argumentNames = {"Progress"},
-         .throwing = AllBut(kAccessors, {"Progress"})},
+         .carries = {"Progress"}},
         // Keys in the row's order: the message type and subtype first, then the outcome, then the data.
         {.name = "type 14",
          .make = [] { return Events(Events::Type14, 3, 4, -5, L"r\u00e9sultat", L"data"); },
          .bag = {Long(0, 14), Long(13, 3), Long(14, 4), Long(11, -5), Text(12, "r\u00e9sultat"), Text(15, "data")},
          .script = Constructed(kTag, {14, 3, 4, -5, "r\u00e9sultat", "data"}),
          .argumentNames = {"EmdMsgType", "MsgSubType", "Result", "ResultString", "StringData"},
-         .throwing = {kAccessors[0]}},
-        {.name = "type 0", .make = [] { return Retyped(Events(), 0); }, .bag = {Long(0, 0)}, .throwing = kAccessors},
-        {.name = "type 15", .make = [] { return Retyped(Events(), 15); }, .bag = {Long(0, 15)}, .throwing = kAccessors},
-        {.name = "default", .make = [] { return Events(); }, .bag = {Long(0, -1)}, .throwing = kAccessors},
+         .carries = {"EmdMsgType", "MsgSubType", "Result", "ResultString", "StringData"}},
+        {.name = "type 0", .make = [] { return Retyped(Events(), 0); }, .bag = {Long(0, 0)}},
+        {.name = "type 15", .make = [] { return Retyped(Events(), 15); }, .bag = {Long(0, 15)}},
+        {.name = "default", .make = [] { return Events(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
-}
-
-TEST(MarlinEvents, AccessorsNameTheirSourceFile)
-{
-    const wchar_t* file = L"Messages/MarlinNOXMessages/TarselMessageMarlinNotificationEvents.cpp";
-    ExpectThrownFrom(file, [] { Events(Events::Type9, 1).GetResult(); });
-    ExpectThrownFrom(file, [] { Events(Events::Type14, 1, 2, 3, L"", L"").GetProgress(); });
-    ExpectThrownFrom(file, [] { Events(Events::Type2, 1, L"").GetStringData(); });
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kAccessors,
+              .file = "Messages/MarlinNOXMessages/TarselMessageMarlinNotificationEvents.cpp"});
 }
 
 TEST(MarlinEvents, WideResultStringCrossesAsUtf8AndComesBack)

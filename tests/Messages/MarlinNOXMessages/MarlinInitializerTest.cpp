@@ -24,7 +24,7 @@ const std::vector<std::string> kConstructors{"MarlinNOXExtensionInitializer",
                                              "MarlinNOXExtensionInitializerResultByType"};
 const std::string kTag = "MarlinNOXExtensionInitializer";
 
-const std::vector<Throwing<Init>> kInitAccessors{
+const std::vector<Accessor<Init>> kInitAccessors{
     {"Unable to get URL.", [](Init& m) { m.GetURL(); }},
     {"Unable to get ObjectGUID.", [](Init& m) { m.GetObjectGUID(); }},
     {"Unable to get TransactionData.", [](Init& m) { m.GetTransactionData(); }},
@@ -89,13 +89,13 @@ TEST(MarlinInitializer, Request)
                  Text(14, "tx")},
          .script = Constructed(kTag, {1, "urn:svc", "to-type", "to-id", "http://h/\u00e4", "tx"}),
          .argumentNames = {"ServiceURN", "ToNodeType", "ToNodeID", "URL", "TransactionData"},
-         .throwing = AllBut(kInitAccessors, {"ServiceURN", "ToNodeType", "ToNodeID", "URL", "TransactionData"})},
+         .carries = {"ServiceURN", "ToNodeType", "ToNodeID", "URL", "TransactionData"}},
         {.name = "type 2",
          .make = [] { return Init(Init::Type2, -3, L"http://u", L"data"); },
          .bag = {Long(0, 2), Long(16, -3), Text(12, "http://u"), Text(14, "data")},
          .script = Constructed(kTag, {2, -3, "http://u", "data"}),
          .argumentNames = {"SubType", "URL", "TransactionData"},
-         .throwing = AllBut(kInitAccessors, {"SubType", "URL", "TransactionData"})},
+         .carries = {"SubType", "URL", "TransactionData"}},
         // The subtype before the service, the source node before the target node.
         {.name = "type 3",
          .make = [] { return Init(Init::Type3, 8, L"svc", L"ft", L"fi", L"tt", L"ti"); },
@@ -103,14 +103,13 @@ TEST(MarlinInitializer, Request)
              {Long(0, 3), Long(16, 8), Text(21, "svc"), Text(17, "ft"), Text(18, "fi"), Text(19, "tt"), Text(20, "ti")},
          .script = Constructed(kTag, {3, 8, "svc", "ft", "fi", "tt", "ti"}),
          .argumentNames = {"SubType", "ServiceURN", "FromNodeType", "FromNodeID", "ToNodeType", "ToNodeID"},
-         .throwing =
-             AllBut(kInitAccessors, {"SubType", "ServiceURN", "FromNodeType", "FromNodeID", "ToNodeType", "ToNodeID"})},
+         .carries = {"SubType", "ServiceURN", "FromNodeType", "FromNodeID", "ToNodeType", "ToNodeID"}},
         {.name = "type 4",
          .make = [] { return Init(Init::Type4, L"{GUID}"); },
          .bag = {Long(0, 4), Text(13, "{GUID}")},
          .script = Constructed(kTag, {4, "{GUID}"}),
          .argumentNames = {"ObjectGUID"},
-         .throwing = AllBut(kInitAccessors, {"ObjectGUID"})},
+         .carries = {"ObjectGUID"}},
         {.name = "type 5 with subtypes",
          .make =
              [] {
@@ -119,24 +118,27 @@ TEST(MarlinInitializer, Request)
          .bag = {Long(0, 5), Long(15, 11), Vector(22, VT_I4, {1, -2, 3})},
          .script = Constructed(kTag, {5, 11, Array({1, -2, 3})}),
          .argumentNames = {"OperationType", "OperationSubtype"},
-         .throwing = AllBut(kInitAccessors, {"OperationType", "OperationSubtype"})},
+         .carries = {"OperationType", "OperationSubtype"}},
         {.name = "type 5, operation type alone",
          .make = [] { return Init(Init::Type5, 12); },
          .bag = {Long(0, 5), Long(15, 12), Vector(22, VT_EMPTY, {})},  // key 22 without values,
          .script = Constructed(kTag, {5, 12, Array({})}),
          .argumentNames = {"OperationType", "OperationSubtype"},
-         .throwing = AllBut(kInitAccessors, {"OperationType", "OperationSubtype"})},
+         .carries = {"OperationType", "OperationSubtype"}},
         {.name = "type 6",
          .make = [] { return Init(Init::Type6, L"dev", L"kind", L"info"); },
          .bag = {Long(0, 6), Text(23, "dev"), Text(24, "kind"), Text(25, "info")},
          .script = Constructed(kTag, {6, "dev", "kind", "info"}),
          .argumentNames = {"DeviceID", "DeviceType", "DeviceInfo"},
-         .throwing = AllBut(kInitAccessors, {"DeviceID", "DeviceType", "DeviceInfo"})},
-        {.name = "type 7", .make = [] { return Retyped(Init(), 7); }, .bag = {Long(0, 7)}, .throwing = kInitAccessors},
-        {.name = "type 0", .make = [] { return Retyped(Init(), 0); }, .bag = {Long(0, 0)}, .throwing = kInitAccessors},
-        {.name = "default", .make = [] { return Init(); }, .bag = {Long(0, -1)}, .throwing = kInitAccessors},
+         .carries = {"DeviceID", "DeviceType", "DeviceInfo"}},
+        {.name = "type 7", .make = [] { return Retyped(Init(), 7); }, .bag = {Long(0, 7)}},
+        {.name = "type 0", .make = [] { return Retyped(Init(), 0); }, .bag = {Long(0, 0)}},
+        {.name = "default", .make = [] { return Init(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kInitAccessors,
+              .file = "Messages/MarlinNOXMessages/TarselMessageMarlinNOXExtensionInitializer.cpp"});
 }
 
 TEST(MarlinInitializer, Result)
@@ -158,15 +160,7 @@ TEST(MarlinInitializer, Result)
         {.name = "type 7", .make = [] { return ResultOfType<InitResult>(7, 2, "x"); }, .bag = ResultBag(7, 2, "x")},
         {.name = "default", .make = [] { return InitResult(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
-}
-
-TEST(MarlinInitializer, AccessorsNameTheirSourceFile)
-{
-    const wchar_t* file = L"Messages/MarlinNOXMessages/TarselMessageMarlinNOXExtensionInitializer.cpp";
-    ExpectThrownFrom(file, [] { Init(Init::Type3, 1, L"", L"", L"", L"", L"").GetURL(); });
-    ExpectThrownFrom(file, [] { Init(Init::Type1, L"", L"", L"", L"", L"").GetSubType(); });
-    ExpectThrownFrom(file, [] { Init(Init::Type6, L"", L"", L"").PushOperationSubtype(1); });
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(MarlinInitializer, BagAppendsToTheSubtypesWhileScriptReplacesThem)

@@ -31,8 +31,6 @@ const std::vector<std::string> kConstructors{
     "PlayLogicSetActiveViewsAsync",
 };
 
-const wchar_t kSessionFile[] = L"Messages/PlayLogicMessages/TarselMessagePlayLogicOperateTandemixSessionSync.cpp";
-
 static_assert(std::is_same_v<decltype(&SelectedResult::GetViewID), long (SelectedResult::*)() const>);
 static_assert(std::is_same_v<decltype(&SelectedResult::SetViewID), void (SelectedResult::*)(long)>);
 static_assert(
@@ -87,7 +85,7 @@ TEST(PlaybackAPlayLogic, RequestsWithoutFields)
         {.name = "type 2", .make = [] { return Retyped(Selected(), 2); }, .bag = {Long(0, 2)}},
         {.name = "default", .make = [] { return Selected(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(selected, kConstructors);
+    RunCases(selected, {.constructors = kConstructors});
 
     const Case<Navigate> navigate[] = {
         {.name = "type 1",
@@ -97,7 +95,7 @@ TEST(PlaybackAPlayLogic, RequestsWithoutFields)
         {.name = "type 0", .make = [] { return Retyped(Navigate(), 0); }, .bag = {Long(0, 0)}},
         {.name = "default", .make = [] { return Navigate(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(navigate, kConstructors);
+    RunCases(navigate, {.constructors = kConstructors});
 }
 
 TEST(PlaybackAPlayLogic, RequestsWithoutFieldsReadAnyBagWithSuccess)
@@ -156,7 +154,7 @@ TEST(PlaybackAPlayLogic, SelectedTracksResult)
          .script = ResultObject(
              tag, 1, 0, "", {{"ViewID", 0}, {"ObjectIDs", Array({})}, {"DriveID", 0}, {"TrackNumbers", Array({})}})},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(PlaybackAPlayLogic, SelectedTracksResultBagStopsAtAMissingScalarOnly)
@@ -223,10 +221,10 @@ TEST(PlaybackAPlayLogic, NavigateResult)
          .bag = ResultBag(2, 0, "", {Long(10, 9)})},
         {.name = "default", .make = [] { return NavigateResult(); }, .bag = ResultBag(-1, 0, "", {Long(10, 0)})},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
-const std::vector<Throwing<Session>> kSessionAccessors{
+const std::vector<Accessor<Session>> kSessionAccessors{
     {"Unable to get ViewID.", [](Session& m) { m.GetViewID(); }},
     {"Unable to get SessionID.", [](Session& m) { m.GetSessionID(); }},
     {"Unable to get Options.", [](Session& m) { m.GetOptions(); }},
@@ -241,33 +239,33 @@ TEST(PlaybackAPlayLogic, SessionRequest)
          .bag = {Long(0, 1), Long(10, 4), Text(12, "mix \u00fc\u266b")},
          .script = Constructed(tag, {1, 4, "mix \u00fc\u266b"}),
          .argumentNames = {"ViewID", "Options"},
-         .throwing = AllBut(kSessionAccessors, {"ViewID", "Options"})},
+         .carries = {"ViewID", "Options"}},
         {.name = "type 2",
          .make = [] { return Session(Session::Type2, 31); },
          .bag = {Long(0, 2), Long(11, 31)},
          .script = Constructed(tag, {2, 31}),
          .argumentNames = {"SessionID"},
-         .throwing = AllBut(kSessionAccessors, {"SessionID"})},
+         .carries = {"SessionID"}},
         {.name = "type 3",
          .make = [] { return Session(Session::Type3, 32); },
          .bag = {Long(0, 3), Long(11, 32)},
          .script = Constructed(tag, {3, 32}),
          .argumentNames = {"SessionID"},
-         .throwing = AllBut(kSessionAccessors, {"SessionID"})},
-        {.name = "type 4",
-         .make = [] { return Retyped(Session(Session::Type3, 32), 4); },
-         .bag = {Long(0, 4)},
-         .throwing = kSessionAccessors},
-        {.name = "default", .make = [] { return Session(); }, .bag = {Long(0, -1)}, .throwing = kSessionAccessors},
+         .carries = {"SessionID"}},
+        {.name = "type 4", .make = [] { return Retyped(Session(Session::Type3, 32), 4); }, .bag = {Long(0, 4)}},
+        {.name = "default", .make = [] { return Session(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kSessionAccessors,
+              .file = "Messages/PlayLogicMessages/TarselMessagePlayLogicOperateTandemixSessionSync.cpp"});
 
     const Session start(Session::Type1, 4, L"opts");
     EXPECT_EQ(start.GetViewID(), 4);
     EXPECT_EQ(start.GetOptions(), L"opts");
     const Session next(Session::Type2, 31);
     EXPECT_EQ(next.GetSessionID(), 31);
-    ExpectThrownFrom(kSessionFile, [&] { next.GetViewID(); });
+    EXPECT_THROW(([&] { next.GetViewID(); })(), CTarselException);
 }
 
 TEST(PlaybackAPlayLogic, SessionRequestOfType1IgnoresTheSessionKey)
@@ -285,7 +283,7 @@ TEST(PlaybackAPlayLogic, SessionRequestOfType1IgnoresTheSessionKey)
     EXPECT_EQ(Retyped(m, 2).GetSessionID(), 0);
 }
 
-const std::vector<Throwing<SessionResult>> kSessionResultAccessors{
+const std::vector<Accessor<SessionResult>> kSessionResultAccessors{
     {"Unable to get NextObjectID.", [](SessionResult& m) { m.GetNextObjectID(); }},
     {"Unable to set NextObjectID.", [](SessionResult& m) { m.SetNextObjectID(1); }},
     {"Unable to get SessionID.", [](SessionResult& m) { m.GetSessionID(); }},
@@ -305,7 +303,7 @@ TEST(PlaybackAPlayLogic, SessionResult)
              },
          .bag = ResultBag(1, 0, "started", {Long(11, 12)}),
          .script = ResultObject(tag, 1, 0, "started", {{"SessionID", 12}}),
-         .throwing = AllBut(kSessionResultAccessors, {"SessionID"})},
+         .carries = {"SessionID"}},
         {.name = "type 2 answers with the next object",
          .make =
              [] {
@@ -315,7 +313,7 @@ TEST(PlaybackAPlayLogic, SessionResult)
              },
          .bag = ResultBag(2, 0, "", {Long(10, 77)}),
          .script = ResultObject(tag, 2, 0, "", {{"NextObjectID", 77}}),
-         .throwing = AllBut(kSessionResultAccessors, {"NextObjectID"})},
+         .carries = {"NextObjectID"}},
         {.name = "type 3 answers with the code alone",
          .make =
              [] {
@@ -326,21 +324,17 @@ TEST(PlaybackAPlayLogic, SessionResult)
                  return r;
              },
          .bag = ResultBag(3, E_FAIL, "gone"),
-         .script = ResultObject(tag, 3, E_FAIL, "gone"),
-         .throwing = kSessionResultAccessors},
-        {.name = "type 4",
-         .make = [] { return ResultOfType<SessionResult>(4); },
-         .bag = ResultBag(4, 0, ""),
-         .throwing = kSessionResultAccessors},
-        {.name = "default",
-         .make = [] { return SessionResult(); },
-         .bag = ResultBag(-1, 0, ""),
-         .throwing = kSessionResultAccessors},
+         .script = ResultObject(tag, 3, E_FAIL, "gone")},
+        {.name = "type 4", .make = [] { return ResultOfType<SessionResult>(4); }, .bag = ResultBag(4, 0, "")},
+        {.name = "default", .make = [] { return SessionResult(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kSessionResultAccessors,
+              .file = "Messages/PlayLogicMessages/TarselMessagePlayLogicOperateTandemixSessionSync.cpp"});
 
     SessionResult r = ResultOfType<SessionResult>(2);
-    ExpectThrownFrom(kSessionFile, [&] { r.SetSessionID(3); });
+    EXPECT_THROW(([&] { r.SetSessionID(3); })(), CTarselException);
 
     // Each type answers for the field it carries.
     r.SetNextObjectID(78);
@@ -369,7 +363,7 @@ TEST(PlaybackAPlayLogic, ActiveViews)
          .bag = {Long(0, 3), Long(10, 6)}},
         {.name = "default", .make = [] { return ActiveViews(); }, .bag = {Long(0, -1), Long(10, 0)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     // Untested: the getter answers for a type the conversions do not know.
     EXPECT_EQ(Retyped(ActiveViews(ActiveViews::Type1, 6), 3).GetViewID(), 6);

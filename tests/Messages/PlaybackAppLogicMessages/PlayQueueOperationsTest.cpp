@@ -17,7 +17,6 @@ const std::vector<std::string> kConstructors{"PlaybackAppLogicOperatePlayQueueSy
                                              "PlaybackAppLogicOperatePlayQueueSyncResultByType"};
 const std::string kTag = "PlaybackAppLogicOperatePlayQueueSync";
 const std::string kResultTag = "PlaybackAppLogicOperatePlayQueueSyncResultByType";
-const wchar_t kFile[] = L"Messages/PlaybackAppLogicMessages/TarselMessagePlaybackAppLogicOperatePlayQueueSync.cpp";
 
 static_assert(std::is_same_v<decltype(&M::GetDriveID), long (M::*)() const>);
 static_assert(std::is_same_v<decltype(&M::GetTrackNumbers), const std::vector<long>& (M::*)() const>);
@@ -56,7 +55,7 @@ TEST(PlaybackAPlayQueueOperations, Identity)
     });
 }
 
-const std::vector<Throwing<M>> kAccessors{
+const std::vector<Accessor<M>> kAccessors{
     {"Unable to get DriveID.", [](M& m) { m.GetDriveID(); }},
     {"Unable to get TrackNumber.", [](M& m) { m.GetTrackNumber(); }},
     {"Unable to get TrackNumbers.", [](M& m) { m.GetTrackNumbers(); }},
@@ -83,7 +82,7 @@ TEST(PlaybackAPlayQueueOperations, Request)
          .bag = {Long(0, 1), Long(15, 15), Long(22, 1)},
          .script = Constructed(kTag, {1, 15, 1}),
          .argumentNames = {"ObjectID", "PlayNow"},
-         .throwing = AllBut(kAccessors, {"ObjectID", "PlayNow"})},
+         .carries = {"ObjectID", "PlayNow"}},
         {.name = "2: objects",
          .make =
              [] {
@@ -92,7 +91,7 @@ TEST(PlaybackAPlayQueueOperations, Request)
          .bag = {Long(0, 2), Vector(16, VT_I4, {1, 2}), Long(22, 0)},
          .script = Constructed(kTag, {2, Array({1, 2}), 0}),
          .argumentNames = {"ObjectIDs", "PlayNow"},
-         .throwing = AllBut(kAccessors, {"ObjectIDs", "PlayNow"})},
+         .carries = {"ObjectIDs", "PlayNow"}},
         {.name = "2: PlayNow only, objects pushed",
          .make =
              [] {
@@ -103,24 +102,26 @@ TEST(PlaybackAPlayQueueOperations, Request)
              },
          .bag = {Long(0, 2), Vector(16, VT_I4, {3, 4}), Long(22, 5)},
          .script = Constructed(kTag, {2, Array({3, 4}), 5}),
-         .argumentNames = {"ObjectIDs", "PlayNow"}},
+         .argumentNames = {"ObjectIDs", "PlayNow"},
+         .carries = {"ObjectIDs", "PlayNow"}},
         {.name = "3: objects after an entry",
          .make = [] { return M(M::Type3, {7}, 33, -1); },
          .bag = {Long(0, 3), Vector(16, VT_I4, {7}), Long(20, 33), Long(22, -1)},
          .script = Constructed(kTag, {3, Array({7}), 33, -1}),
          .argumentNames = {"ObjectIDs", "AfterEntryID", "PlayNow"},
-         .throwing = AllBut(kAccessors, {"ObjectIDs", "AfterEntryID", "PlayNow"})},
+         .carries = {"ObjectIDs", "AfterEntryID", "PlayNow"}},
         {.name = "3: short form",
          .make = [] { return M(M::Type3, 33, 2); },
          .bag = {Long(0, 3), Vector(16, VT_EMPTY, {}), Long(20, 33), Long(22, 2)},
          .script = Constructed(kTag, {3, Array({}), 33, 2}),
-         .argumentNames = {"ObjectIDs", "AfterEntryID", "PlayNow"}},
+         .argumentNames = {"ObjectIDs", "AfterEntryID", "PlayNow"},
+         .carries = {"ObjectIDs", "AfterEntryID", "PlayNow"}},
         {.name = "4: file",
          .make = [] { return M(M::Type4, L"C:\\Musik\\Lied \u00e4.mp3", 1); },
          .bag = {Long(0, 4), Text(13, "C:\\Musik\\Lied \u00e4.mp3"), Long(22, 1)},
          .script = Constructed(kTag, {4, "C:\\Musik\\Lied \u00e4.mp3", 1}),
          .argumentNames = {"FilePath", "PlayNow"},
-         .throwing = AllBut(kAccessors, {"FilePath", "PlayNow"})},
+         .carries = {"FilePath", "PlayNow"}},
         {.name = "5: files",
          .make =
              [] {
@@ -129,7 +130,7 @@ TEST(PlaybackAPlayQueueOperations, Request)
          .bag = {Long(0, 5), Vector(14, VT_BSTR, {"a.wma", "\u266b.mp3"}), Long(22, 0)},
          .script = Constructed(kTag, {5, Array({"a.wma", "\u266b.mp3"}), 0}),
          .argumentNames = {"FilePaths", "PlayNow"},
-         .throwing = AllBut(kAccessors, {"FilePaths", "PlayNow"})},
+         .carries = {"FilePaths", "PlayNow"}},
         {.name = "5: PlayNow only, files pushed",
          .make =
              [] {
@@ -139,24 +140,26 @@ TEST(PlaybackAPlayQueueOperations, Request)
              },
          .bag = {Long(0, 5), Vector(14, VT_BSTR, {"b.mp3"}), Long(22, 1)},
          .script = Constructed(kTag, {5, Array({"b.mp3"}), 1}),
-         .argumentNames = {"FilePaths", "PlayNow"}},
+         .argumentNames = {"FilePaths", "PlayNow"},
+         .carries = {"FilePaths", "PlayNow"}},
         {.name = "6: files after an entry",
          .make = [] { return M(M::Type6, {L"x"}, 4, 1); },
          .bag = {Long(0, 6), Vector(14, VT_BSTR, {"x"}), Long(20, 4), Long(22, 1)},
          .script = Constructed(kTag, {6, Array({"x"}), 4, 1}),
          .argumentNames = {"FilePaths", "AfterEntryID", "PlayNow"},
-         .throwing = AllBut(kAccessors, {"FilePaths", "AfterEntryID", "PlayNow"})},
+         .carries = {"FilePaths", "AfterEntryID", "PlayNow"}},
         {.name = "6: short form",
          .make = [] { return M(M::Type6, 4, 0); },
          .bag = {Long(0, 6), Vector(14, VT_EMPTY, {}), Long(20, 4), Long(22, 0)},
          .script = Constructed(kTag, {6, Array({}), 4, 0}),
-         .argumentNames = {"FilePaths", "AfterEntryID", "PlayNow"}},
+         .argumentNames = {"FilePaths", "AfterEntryID", "PlayNow"},
+         .carries = {"FilePaths", "AfterEntryID", "PlayNow"}},
         {.name = "7: CD track",
          .make = [] { return M(M::Type7, 2, 5, 1); },
          .bag = {Long(0, 7), Long(10, 2), Long(11, 5), Long(22, 1)},
          .script = Constructed(kTag, {7, 2, 5, 1}),
          .argumentNames = {"DriveID", "TrackNumber", "PlayNow"},
-         .throwing = AllBut(kAccessors, {"DriveID", "TrackNumber", "PlayNow"})},
+         .carries = {"DriveID", "TrackNumber", "PlayNow"}},
         {.name = "8: CD tracks",
          .make =
              [] {
@@ -165,18 +168,19 @@ TEST(PlaybackAPlayQueueOperations, Request)
          .bag = {Long(0, 8), Long(10, 2), Vector(12, VT_I4, {1, 3}), Long(22, 0)},
          .script = Constructed(kTag, {8, 2, Array({1, 3}), 0}),
          .argumentNames = {"DriveID", "TrackNumbers", "PlayNow"},
-         .throwing = AllBut(kAccessors, {"DriveID", "TrackNumbers", "PlayNow"})},
+         .carries = {"DriveID", "TrackNumbers", "PlayNow"}},
         {.name = "8: short form",
          .make = [] { return M(M::Type8, 2, 1); },
          .bag = {Long(0, 8), Long(10, 2), Vector(12, VT_EMPTY, {}), Long(22, 1)},
          .script = Constructed(kTag, {8, 2, Array({}), 1}),
-         .argumentNames = {"DriveID", "TrackNumbers", "PlayNow"}},
+         .argumentNames = {"DriveID", "TrackNumbers", "PlayNow"},
+         .carries = {"DriveID", "TrackNumbers", "PlayNow"}},
         {.name = "9: CD tracks after an entry",
          .make = [] { return M(M::Type9, 2, {4}, 8, 1); },
          .bag = {Long(0, 9), Long(10, 2), Vector(12, VT_I4, {4}), Long(20, 8), Long(22, 1)},
          .script = Constructed(kTag, {9, 2, Array({4}), 8, 1}),
          .argumentNames = {"DriveID", "TrackNumbers", "AfterEntryID", "PlayNow"},
-         .throwing = AllBut(kAccessors, {"DriveID", "TrackNumbers", "AfterEntryID", "PlayNow"})},
+         .carries = {"DriveID", "TrackNumbers", "AfterEntryID", "PlayNow"}},
         {.name = "9: short form, tracks pushed",
          .make =
              [] {
@@ -186,28 +190,17 @@ TEST(PlaybackAPlayQueueOperations, Request)
              },
          .bag = {Long(0, 9), Long(10, 2), Vector(12, VT_I4, {6}), Long(20, 8), Long(22, 0)},
          .script = Constructed(kTag, {9, 2, Array({6}), 8, 0}),
-         .argumentNames = {"DriveID", "TrackNumbers", "AfterEntryID", "PlayNow"}},
-        {.name = "10",
-         .make = [] { return M(M::Type10); },
-         .bag = {Long(0, 10)},
-         .script = Constructed(kTag, {10}),
-         .throwing = kAccessors},
+         .argumentNames = {"DriveID", "TrackNumbers", "AfterEntryID", "PlayNow"},
+         .carries = {"DriveID", "TrackNumbers", "AfterEntryID", "PlayNow"}},
+        {.name = "10", .make = [] { return M(M::Type10); }, .bag = {Long(0, 10)}, .script = Constructed(kTag, {10})},
         {.name = "11: one entry",
          .make = [] { return M(M::Type11, 40, 1); },
          .bag = {Long(0, 11), Long(17, 40), Long(22, 1)},
          .script = Constructed(kTag, {11, 40, 1}),
          .argumentNames = {"EntryID", "PlayNow"},
-         .throwing = AllBut(kAccessors, {"EntryID", "PlayNow"})},
-        {.name = "12",
-         .make = [] { return M(M::Type12); },
-         .bag = {Long(0, 12)},
-         .script = Constructed(kTag, {12}),
-         .throwing = kAccessors},
-        {.name = "13",
-         .make = [] { return M(M::Type13); },
-         .bag = {Long(0, 13)},
-         .script = Constructed(kTag, {13}),
-         .throwing = kAccessors},
+         .carries = {"EntryID", "PlayNow"}},
+        {.name = "12", .make = [] { return M(M::Type12); }, .bag = {Long(0, 12)}, .script = Constructed(kTag, {12})},
+        {.name = "13", .make = [] { return M(M::Type13); }, .bag = {Long(0, 13)}, .script = Constructed(kTag, {13})},
         {.name = "14: entries after an entry",
          .make =
              [] {
@@ -216,62 +209,53 @@ TEST(PlaybackAPlayQueueOperations, Request)
          .bag = {Long(0, 14), Vector(18, VT_I4, {5, 6}), Long(20, 41)},
          .script = Constructed(kTag, {14, Array({5, 6}), 41}),
          .argumentNames = {"EntryIDs", "AfterEntryID"},
-         .throwing = AllBut(kAccessors, {"EntryIDs", "AfterEntryID"})},
+         .carries = {"EntryIDs", "AfterEntryID"}},
         {.name = "14: short form",
          .make = [] { return M(M::Type14, 41); },
          .bag = {Long(0, 14), Vector(18, VT_EMPTY, {}), Long(20, 41)},
          .script = Constructed(kTag, {14, Array({}), 41}),
-         .argumentNames = {"EntryIDs", "AfterEntryID"}},
+         .argumentNames = {"EntryIDs", "AfterEntryID"},
+         .carries = {"EntryIDs", "AfterEntryID"}},
         {.name = "15: one entry",
          .make = [] { return M(M::Type15, 42); },
          .bag = {Long(0, 15), Long(17, 42)},
          .script = Constructed(kTag, {15, 42}),
          .argumentNames = {"EntryID"},
-         .throwing = AllBut(kAccessors, {"EntryID"})},
+         .carries = {"EntryID"}},
         {.name = "16: entries",
          .make = [] { return M(M::Type16, {1}); },
          .bag = {Long(0, 16), Vector(18, VT_I4, {1})},
          .script = Constructed(kTag, {16, Array({1})}),
          .argumentNames = {"EntryIDs"},
-         .throwing = AllBut(kAccessors, {"EntryIDs"})},
+         .carries = {"EntryIDs"}},
         {.name = "16: type only",
          .make = [] { return M(M::Type16); },
          .bag = {Long(0, 16), Vector(18, VT_EMPTY, {})},
          .script = Constructed(kTag, {16, Array({})}),
-         .argumentNames = {"EntryIDs"}},
+         .argumentNames = {"EntryIDs"},
+         .carries = {"EntryIDs"}},
         {.name = "17: state",
          .make = [] { return M(M::Type17, 3); },
          .bag = {Long(0, 17), Long(21, 3)},
          .script = Constructed(kTag, {17, 3}),
          .argumentNames = {"State"},
-         .throwing = AllBut(kAccessors, {"State"})},
-        {.name = "18",
-         .make = [] { return M(M::Type18); },
-         .bag = {Long(0, 18)},
-         .script = Constructed(kTag, {18}),
-         .throwing = kAccessors},
+         .carries = {"State"}},
+        {.name = "18", .make = [] { return M(M::Type18); }, .bag = {Long(0, 18)}, .script = Constructed(kTag, {18})},
         {.name = "19: state",
          .make = [] { return M(M::Type19, -3); },
          .bag = {Long(0, 19), Long(21, -3)},
          .script = Constructed(kTag, {19, -3}),
          .argumentNames = {"State"},
-         .throwing = AllBut(kAccessors, {"State"})},
-        {.name = "20",
-         .make = [] { return M(M::Type20); },
-         .bag = {Long(0, 20)},
-         .script = Constructed(kTag, {20}),
-         .throwing = kAccessors},
-        {.name = "21",
-         .make = [] { return Retyped(M(M::Type17, 3), 21); },
-         .bag = {Long(0, 21)},
-         .throwing = kAccessors},
-        {.name = "0",
-         .make = [] { return Retyped(M(M::Type1, 1, 1), 0); },
-         .bag = {Long(0, 0)},
-         .throwing = kAccessors},
-        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}, .throwing = kAccessors},
+         .carries = {"State"}},
+        {.name = "20", .make = [] { return M(M::Type20); }, .bag = {Long(0, 20)}, .script = Constructed(kTag, {20})},
+        {.name = "21", .make = [] { return Retyped(M(M::Type17, 3), 21); }, .bag = {Long(0, 21)}},
+        {.name = "0", .make = [] { return Retyped(M(M::Type1, 1, 1), 0); }, .bag = {Long(0, 0)}},
+        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kAccessors,
+              .file = "Messages/PlaybackAppLogicMessages/TarselMessagePlaybackAppLogicOperatePlayQueueSync.cpp"});
 }
 
 TEST(PlaybackAPlayQueueOperations, GettersAnswerForTheirTypes)
@@ -291,7 +275,7 @@ TEST(PlaybackAPlayQueueOperations, GettersAnswerForTheirTypes)
     EXPECT_EQ(M(M::Type1, 1, -7).GetPlayNow(), -7);
 
     M entry(M::Type15, 42);
-    ExpectThrownFrom(kFile, [&] { entry.PushEntryIDs(1); });
+    EXPECT_THROW(([&] { entry.PushEntryIDs(1); })(), CTarselException);
     EXPECT_EQ(entry.GetEntryID(), 42);
 }
 
@@ -334,7 +318,7 @@ TEST(PlaybackAPlayQueueOperations, RequestArraysReplaceTheirLists)
     EXPECT_EQ(m.GetEntryIDs(), std::vector<long>({9}));
 }
 
-const std::vector<Throwing<R>> kResultAccessors{
+const std::vector<Accessor<R>> kResultAccessors{
     {"Unable to get State.", [](R& r) { r.GetState(); }},
     {"Unable to set State.", [](R& r) { r.SetState(1); }},
 };
@@ -352,21 +336,21 @@ TEST(PlaybackAPlayQueueOperations, Result)
         {.name = "18 answers with a state",
          .make = [] { return WithState(18, 2); },
          .bag = ResultBag(18, 0, "done", {Long(10, 2)}),
-         .script = ResultObject(kResultTag, 18, 0, "done", {{"State", 2}})},
+         .script = ResultObject(kResultTag, 18, 0, "done", {{"State", 2}}),
+         .carries = {"State"}},
         {.name = "20 answers with a state",
          .make = [] { return WithState(20, -1); },
          .bag = ResultBag(20, 0, "done", {Long(10, -1)}),
-         .script = ResultObject(kResultTag, 20, 0, "done", {{"State", -1}})},
+         .script = ResultObject(kResultTag, 20, 0, "done", {{"State", -1}}),
+         .carries = {"State"}},
         {.name = "1",
          .make = [] { return ResultOfType<R>(1, E_FAIL, "no"); },
          .bag = ResultBag(1, E_FAIL, "no"),
-         .script = ResultObject(kResultTag, 1, E_FAIL, "no"),
-         .throwing = kResultAccessors},
+         .script = ResultObject(kResultTag, 1, E_FAIL, "no")},
         {.name = "17",
          .make = [] { return ResultOfType<R>(17); },
          .bag = ResultBag(17, 0, ""),
-         .script = ResultObject(kResultTag, 17, 0, ""),
-         .throwing = kResultAccessors},
+         .script = ResultObject(kResultTag, 17, 0, "")},
         {.name = "19 from its request",
          .make =
              [] {
@@ -374,8 +358,7 @@ TEST(PlaybackAPlayQueueOperations, Result)
                  return R(request);
              },
          .bag = ResultBag(19, 0, ""),
-         .script = ResultObject(kResultTag, 19, 0, ""),
-         .throwing = kResultAccessors},
+         .script = ResultObject(kResultTag, 19, 0, "")},
         {.name = "18 from its request",
          .make =
              [] {
@@ -383,17 +366,18 @@ TEST(PlaybackAPlayQueueOperations, Result)
                  return R(request);
              },
          .bag = ResultBag(18, 0, "", {Long(10, 0)}),
-         .script = ResultObject(kResultTag, 18, 0, "", {{"State", 0}})},
-        {.name = "21",
-         .make = [] { return ResultOfType<R>(21); },
-         .bag = ResultBag(21, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
+         .script = ResultObject(kResultTag, 18, 0, "", {{"State", 0}}),
+         .carries = {"State"}},
+        {.name = "21", .make = [] { return ResultOfType<R>(21); }, .bag = ResultBag(21, 0, "")},
+        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/PlaybackAppLogicMessages/TarselMessagePlaybackAppLogicOperatePlayQueueSync.cpp"});
 
     R r = ResultOfType<R>(19);
-    ExpectThrownFrom(kFile, [&] { r.GetState(); });
+    EXPECT_THROW(([&] { r.GetState(); })(), CTarselException);
 
     // A result built from a request of type 18 answers with its state.
     M request(M::Type18);

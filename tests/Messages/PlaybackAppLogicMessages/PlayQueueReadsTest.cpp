@@ -113,7 +113,7 @@ TEST(PlaybackAPlayQueueReads, NowPlaying)
          .bag = {Long(0, 2), Vector(10, VT_I4, {4})}},
         {.name = "default", .make = [] { return NowPlaying(); }, .bag = {Long(0, -1), Vector(10, VT_EMPTY, {})}},
     };
-    RunCases(requests, kConstructors);
+    RunCases(requests, {.constructors = kConstructors});
 
     const std::string resultTag = "PlaybackAppLogicGetNowPlayingItemMetadataSyncResultByType";
     const Case<NowPlayingResult> results[] = {
@@ -157,7 +157,7 @@ TEST(PlaybackAPlayQueueReads, NowPlaying)
          .make = [] { return NowPlayingResult(); },
          .bag = ResultBag(-1, 0, "", {Long(10, 0), Long(11, 0), Vector(12, VT_EMPTY, {}), Vector(13, VT_EMPTY, {})})},
     };
-    RunCases(results, kConstructors);
+    RunCases(results, {.constructors = kConstructors});
 }
 
 TEST(PlaybackAPlayQueueReads, Range)
@@ -184,7 +184,7 @@ TEST(PlaybackAPlayQueueReads, Range)
          .make = [] { return Range(); },
          .bag = {Long(0, -1), Long(10, 0), Long(11, 0), Vector(12, VT_EMPTY, {})}},
     };
-    RunCases(requests, kConstructors);
+    RunCases(requests, {.constructors = kConstructors});
 
     const std::string resultTag = "PlaybackAppLogicGetPlayQueueMetadataRangeSyncResultByType";
     const Case<RangeResult> results[] = {
@@ -240,7 +240,7 @@ TEST(PlaybackAPlayQueueReads, Range)
              "",
              {Vector(10, VT_EMPTY, {}), Vector(11, VT_EMPTY, {}), Vector(12, VT_EMPTY, {}), Vector(13, VT_EMPTY, {})})},
     };
-    RunCases(results, kConstructors);
+    RunCases(results, {.constructors = kConstructors});
 }
 
 TEST(PlaybackAPlayQueueReads, RangeRequestBagStopsAtAMissingIndex)
@@ -285,7 +285,7 @@ TEST(PlaybackAPlayQueueReads, Size)
         {.name = "type 2", .make = [] { return Retyped(Size(), 2); }, .bag = {Long(0, 2)}},
         {.name = "default", .make = [] { return Size(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(requests, kConstructors);
+    RunCases(requests, {.constructors = kConstructors});
 
     OwnedBag empty;
     Size size(Size::Type1);
@@ -312,10 +312,10 @@ TEST(PlaybackAPlayQueueReads, Size)
          .bag = ResultBag(3, 0, "", {Long(10, 1)})},
         {.name = "default", .make = [] { return SizeResult(); }, .bag = ResultBag(-1, 0, "", {Long(10, 0)})},
     };
-    RunCases(results, kConstructors);
+    RunCases(results, {.constructors = kConstructors});
 }
 
-const std::vector<Throwing<ItemChanged>> kItemChangedAccessors{
+const std::vector<Accessor<ItemChanged>> kItemChangedAccessors{
     {"Unable to get ObjectID.", [](ItemChanged& m) { m.GetObjectID(); }},
     {"Unable to get ViewID.", [](ItemChanged& m) { m.GetViewID(); }},
     {"Unable to get PlaylistEntryID.", [](ItemChanged& m) { m.GetPlaylistEntryID(); }},
@@ -329,31 +329,29 @@ TEST(PlaybackAPlayQueueReads, ItemChanged)
          .make = [] { return ItemChanged(ItemChanged::Type1, 100, 200, 300); },
          .bag = {Long(0, 1), Long(10, 100), Long(11, 200), Long(12, 300)},
          .script = Constructed(tag, {1, 100, 200, 300}),
-         .argumentNames = {"ObjectID", "ViewID", "PlaylistEntryID"}},
+         .argumentNames = {"ObjectID", "ViewID", "PlaylistEntryID"},
+         .carries = {"ObjectID", "ViewID", "PlaylistEntryID"}},
         {.name = "type 2",
          .make = [] { return ItemChanged(ItemChanged::Type2); },
          .bag = {Long(0, 2)},
-         .script = Constructed(tag, {2}),
-         .throwing = kItemChangedAccessors},
+         .script = Constructed(tag, {2})},
         {.name = "type 3",
          .make = [] { return Retyped(ItemChanged(ItemChanged::Type1, 1, 2, 3), 3); },
-         .bag = {Long(0, 3)},
-         .throwing = kItemChangedAccessors},
-        {.name = "default",
-         .make = [] { return ItemChanged(); },
-         .bag = {Long(0, -1)},
-         .throwing = kItemChangedAccessors},
+         .bag = {Long(0, 3)}},
+        {.name = "default", .make = [] { return ItemChanged(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kItemChangedAccessors,
+              .file = "Messages/PlaybackAppLogicMessages/"
+                      "TarselMessagePlaybackAppLogicCurrentlyPlayingItemChangedNotifyAsync.cpp"});
 
     const ItemChanged changed(ItemChanged::Type1, 100, 200, 300);
     EXPECT_EQ(changed.GetObjectID(), 100);
     EXPECT_EQ(changed.GetViewID(), 200);
     EXPECT_EQ(changed.GetPlaylistEntryID(), 300);
     const ItemChanged bare(ItemChanged::Type2);
-    ExpectThrownFrom(L"Messages/PlaybackAppLogicMessages/"
-                     L"TarselMessagePlaybackAppLogicCurrentlyPlayingItemChangedNotifyAsync.cpp",
-                     [&] { bare.GetObjectID(); });
+    EXPECT_THROW(([&] { bare.GetObjectID(); })(), CTarselException);
 }
 
 TEST(PlaybackAPlayQueueReads, ItemChangedBagStopsAtAMissingField)
@@ -382,7 +380,7 @@ TEST(PlaybackAPlayQueueReads, ViewChanged)
          .bag = {Long(0, 2), Long(10, 8), Long(11, 120)}},
         {.name = "default", .make = [] { return ViewChanged(); }, .bag = {Long(0, -1), Long(10, 0), Long(11, 0)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 }  // namespace

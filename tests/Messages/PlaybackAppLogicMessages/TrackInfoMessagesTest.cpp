@@ -15,7 +15,6 @@ using R = CTarselMessagePlaybackAppLogicTrackInfoResult;
 const std::vector<std::string> kConstructors{"PlaybackAppLogicTrackInfo", "PlaybackAppLogicTrackInfoResultByType"};
 const std::string kTag = "PlaybackAppLogicTrackInfo";
 const std::string kResultTag = "PlaybackAppLogicTrackInfoResultByType";
-const wchar_t kFile[] = L"Messages/PlaybackAppLogicMessages/TarselMessagePlaybackAppLogicTrackInfo.cpp";
 
 static_assert(std::is_same_v<decltype(&M::GetValueName), std::wstring (M::*)() const>);
 static_assert(std::is_same_v<decltype(&M::GetValueNames), std::vector<std::wstring> (M::*)() const>);
@@ -43,7 +42,7 @@ TEST(PlaybackATrackInfo, Identity)
     });
 }
 
-const std::vector<Throwing<M>> kAccessors{
+const std::vector<Accessor<M>> kAccessors{
     {"Unable to get ValueName.", [](M& m) { m.GetValueName(); }},
     {"Unable to get ValueNames.", [](M& m) { m.GetValueNames(); }},
     {"Unable to set ValueNames.", [](M& m) { m.PushValueNames(L"v"); }},
@@ -56,20 +55,19 @@ TEST(PlaybackATrackInfo, Request)
         {.name = "4200 asks for a duration",
          .make = [] { return M(M::Type4200); },
          .bag = {Long(0, 4200)},
-         .script = Constructed(kTag, {4200}),
-         .throwing = kAccessors},
+         .script = Constructed(kTag, {4200})},
         {.name = "4201 names a file",
          .make = [] { return M(M::Type4201, L"D:\\Lieder\\\u00c4rger.wma"); },
          .bag = {Long(0, 4201), Text(12, "D:\\Lieder\\\u00c4rger.wma")},
          .script = Constructed(kTag, {4201, "D:\\Lieder\\\u00c4rger.wma"}),
          .argumentNames = {"Filename"},
-         .throwing = AllBut(kAccessors, {"Filename"})},
+         .carries = {"Filename"}},
         {.name = "4202 names one value",
          .make = [] { return M(M::Type4202, L"Composer"); },
          .bag = {Long(0, 4202), Text(10, "Composer")},
          .script = Constructed(kTag, {4202, "Composer"}),
          .argumentNames = {"ValueName"},
-         .throwing = AllBut(kAccessors, {"ValueName"})},
+         .carries = {"ValueName"}},
         {.name = "4203 names several values",
          .make =
              [] {
@@ -78,7 +76,7 @@ TEST(PlaybackATrackInfo, Request)
          .bag = {Long(0, 4203), Vector(11, VT_BSTR, {"A", "\u266b"})},
          .script = Constructed(kTag, {4203, Array({"A", "\u266b"})}),
          .argumentNames = {"ValueNames"},
-         .throwing = AllBut(kAccessors, {"ValueNames"})},
+         .carries = {"ValueNames"}},
         {.name = "4203, names pushed",
          .make =
              [] {
@@ -89,26 +87,28 @@ TEST(PlaybackATrackInfo, Request)
              },
          .bag = {Long(0, 4203), Vector(11, VT_BSTR, {"Genre", "Year"})},
          .script = Constructed(kTag, {4203, Array({"Genre", "Year"})}),
-         .argumentNames = {"ValueNames"}},
+         .argumentNames = {"ValueNames"},
+         .carries = {"ValueNames"}},
         {.name = "4203 without names",
          .make = [] { return M(M::Type4203); },
          .bag = {Long(0, 4203), Vector(11, VT_EMPTY, {})},
          .script = Constructed(kTag, {4203, Array({})}),
-         .argumentNames = {"ValueNames"}},
-        {.name = "4204",
-         .make = [] { return Retyped(M(M::Type4202, L"x"), 4204); },
-         .bag = {Long(0, 4204)},
-         .throwing = kAccessors},
-        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}, .throwing = kAccessors},
+         .argumentNames = {"ValueNames"},
+         .carries = {"ValueNames"}},
+        {.name = "4204", .make = [] { return Retyped(M(M::Type4202, L"x"), 4204); }, .bag = {Long(0, 4204)}},
+        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kAccessors,
+              .file = "Messages/PlaybackAppLogicMessages/TarselMessagePlaybackAppLogicTrackInfo.cpp"});
 
     EXPECT_EQ(M(M::Type4202, L"v").GetValueName(), L"v");
     EXPECT_EQ(M(M::Type4201, L"f").GetFilename(), L"f");
     EXPECT_EQ(M(M::Type4203, {L"a"}).GetValueNames(), std::vector<std::wstring>({L"a"}));
 
     M one(M::Type4202, L"v");
-    ExpectThrownFrom(kFile, [&] { one.PushValueNames(L"w"); });
+    EXPECT_THROW(([&] { one.PushValueNames(L"w"); })(), CTarselException);
     // The refused name was not appended: the message read as 4203 holds no names.
     EXPECT_TRUE(Retyped(one, 4203).GetValueNames().empty());
 }
@@ -139,7 +139,7 @@ TEST(PlaybackATrackInfo, ListLengthFromTheScriptIsBounded)
     }
 }
 
-const std::vector<Throwing<R>> kResultAccessors{
+const std::vector<Accessor<R>> kResultAccessors{
     {"Unable to get Duration.", [](R& r) { r.GetDuration(); }},
     {"Unable to set Duration.", [](R& r) { r.SetDuration(1); }},
     {"Unable to get StringValue.", [](R& r) { r.GetStringValue(); }},
@@ -192,7 +192,7 @@ TEST(PlaybackATrackInfo, Result)
              },
          .bag = ResultBag(4200, 0, "ok", {Long(10, 215000)}),
          .script = ResultObject(kResultTag, 4200, 0, "ok", {{"Duration", 215000}}),
-         .throwing = AllBut(kResultAccessors, {"Duration"})},
+         .carries = {"Duration"}},
         {.name = "4201: the file's information",
          .make = [] { return FileInfo(); },
          .bag = ResultBag(4201,
@@ -218,9 +218,7 @@ TEST(PlaybackATrackInfo, Result)
                                  {"ArtworkFormat", "image/jpeg"},
                                  {"Genre", "Jazz"},
                                  {"ReleaseDate", "1999"}}),
-         .throwing =
-             AllBut(kResultAccessors,
-                    {"Title", "Artist", "Album", "Artwork", "Filename", "ArtworkFormat", "Genre", "ReleaseDate"})},
+         .carries = {"Title", "Artist", "Album", "Artwork", "Filename", "ArtworkFormat", "Genre", "ReleaseDate"}},
         {.name = "4201 from its request",
          .make =
              [] {
@@ -250,9 +248,7 @@ TEST(PlaybackATrackInfo, Result)
                                  {"ArtworkFormat", ""},
                                  {"Genre", ""},
                                  {"ReleaseDate", ""}}),
-         .throwing =
-             AllBut(kResultAccessors,
-                    {"Title", "Artist", "Album", "Artwork", "Filename", "ArtworkFormat", "Genre", "ReleaseDate"})},
+         .carries = {"Title", "Artist", "Album", "Artwork", "Filename", "ArtworkFormat", "Genre", "ReleaseDate"}},
         {.name = "4202: one text",
          .make =
              [] {
@@ -262,7 +258,7 @@ TEST(PlaybackATrackInfo, Result)
              },
          .bag = ResultBag(4202, 0, "", {Text(11, "Bach")}),
          .script = ResultObject(kResultTag, 4202, 0, "", {{"StringValue", "Bach"}}),
-         .throwing = AllBut(kResultAccessors, {"StringValue"})},
+         .carries = {"StringValue"}},
         {.name = "4203: texts",
          .make =
              [] {
@@ -273,14 +269,14 @@ TEST(PlaybackATrackInfo, Result)
              },
          .bag = ResultBag(4203, 0, "", {Vector(12, VT_BSTR, {"a", "\u00df"})}),
          .script = ResultObject(kResultTag, 4203, 0, "", {{"StringValues", Array({"a", "\u00df"})}}),
-         .throwing = AllBut(kResultAccessors, {"StringValues"})},
-        {.name = "4199",
-         .make = [] { return ResultOfType<R>(4199, 1, "x"); },
-         .bag = ResultBag(4199, 1, "x"),
-         .throwing = kResultAccessors},
-        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
+         .carries = {"StringValues"}},
+        {.name = "4199", .make = [] { return ResultOfType<R>(4199, 1, "x"); }, .bag = ResultBag(4199, 1, "x")},
+        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/PlaybackAppLogicMessages/TarselMessagePlaybackAppLogicTrackInfo.cpp"});
 
     const R info = FileInfo();
     EXPECT_EQ(info.GetArtist(), L"K\u00fcnstler");
@@ -289,7 +285,7 @@ TEST(PlaybackATrackInfo, Result)
     values.PushStringValues(L"x");
     values.SetStringValues({L"y"});
     EXPECT_EQ(values.GetStringValues(), std::vector<std::wstring>({L"y"}));
-    ExpectThrownFrom(kFile, [&] { values.GetDuration(); });
+    EXPECT_THROW(([&] { values.GetDuration(); })(), CTarselException);
 
     // Each type answers for the fields it carries.
     R duration = ResultOfType<R>(4200);

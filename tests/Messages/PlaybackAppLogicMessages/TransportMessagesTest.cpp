@@ -68,7 +68,7 @@ TEST(PlaybackATransport, Query)
         {.name = "4", .make = [] { return Retyped(Query(), 4); }, .bag = {Long(0, 4)}},
         {.name = "default", .make = [] { return Query(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(queries, kConstructors);
+    RunCases(queries, {.constructors = kConstructors});
 
     OwnedBag stray;
     stray.info.AddLongValue(0, 2);
@@ -107,10 +107,10 @@ TEST(PlaybackATransport, Query)
          .bag = ResultBag(0, 0, "", {Long(10, 4)})},
         {.name = "default", .make = [] { return QueryResult(); }, .bag = ResultBag(-1, 0, "", {Long(10, 0)})},
     };
-    RunCases(results, kConstructors);
+    RunCases(results, {.constructors = kConstructors});
 }
 
-const std::vector<Throwing<Command>> kCommandAccessors{
+const std::vector<Accessor<Command>> kCommandAccessors{
     {"Unable to get SeekPos.", [](Command& m) { m.GetSeekPos(); }},
     {"Unable to get Volume.", [](Command& m) { m.GetVolume(); }},
 };
@@ -122,57 +122,47 @@ TEST(PlaybackATransport, Command)
         {.name = "4100",
          .make = [] { return Command(Command::Type4100); },
          .bag = {Long(0, 4100)},
-         .script = Constructed(tag, {4100}),
-         .throwing = kCommandAccessors},
+         .script = Constructed(tag, {4100})},
         {.name = "4105",
          .make = [] { return Command(Command::Type4105); },
          .bag = {Long(0, 4105)},
-         .script = Constructed(tag, {4105}),
-         .throwing = kCommandAccessors},
+         .script = Constructed(tag, {4105})},
         {.name = "4108",
          .make = [] { return Command(Command::Type4108); },
          .bag = {Long(0, 4108)},
-         .script = Constructed(tag, {4108}),
-         .throwing = kCommandAccessors},
+         .script = Constructed(tag, {4108})},
         {.name = "4109 seeks",
          .make = [] { return Command(Command::Type4109, 90000); },
          .bag = {Long(0, 4109), Long(10, 90000)},
          .script = Constructed(tag, {4109, 90000}),
          .argumentNames = {"SeekPos"},
-         .throwing = AllBut(kCommandAccessors, {"SeekPos"})},
+         .carries = {"SeekPos"}},
         {.name = "4110 sets the volume",
          .make = [] { return Command(Command::Type4110, 75); },
          .bag = {Long(0, 4110), Long(11, 75)},
          .script = Constructed(tag, {4110, 75}),
          .argumentNames = {"Volume"},
-         .throwing = AllBut(kCommandAccessors, {"Volume"})},
+         .carries = {"Volume"}},
         {.name = "4111",
          .make = [] { return Command(Command::Type4111); },
          .bag = {Long(0, 4111)},
-         .script = Constructed(tag, {4111}),
-         .throwing = kCommandAccessors},
+         .script = Constructed(tag, {4111})},
         {.name = "4112",
          .make = [] { return Command(Command::Type4112); },
          .bag = {Long(0, 4112)},
-         .script = Constructed(tag, {4112}),
-         .throwing = kCommandAccessors},
-        {.name = "4099",
-         .make = [] { return Retyped(Command(), 4099); },
-         .bag = {Long(0, 4099)},
-         .throwing = kCommandAccessors},
-        {.name = "4113",
-         .make = [] { return Retyped(Command(), 4113); },
-         .bag = {Long(0, 4113)},
-         .throwing = kCommandAccessors},
-        {.name = "default", .make = [] { return Command(); }, .bag = {Long(0, -1)}, .throwing = kCommandAccessors},
+         .script = Constructed(tag, {4112})},
+        {.name = "4099", .make = [] { return Retyped(Command(), 4099); }, .bag = {Long(0, 4099)}},
+        {.name = "4113", .make = [] { return Retyped(Command(), 4113); }, .bag = {Long(0, 4113)}},
+        {.name = "default", .make = [] { return Command(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kCommandAccessors,
+              .file = "Messages/PlaybackAppLogicMessages/TarselMessagePlaybackAppLogicTransport.cpp"});
 
     EXPECT_EQ(Command(Command::Type4109, 12).GetSeekPos(), 12);
     EXPECT_EQ(Command(Command::Type4110, 13).GetVolume(), 13);
     const Command stop(Command::Type4105);
-    ExpectThrownFrom(L"Messages/PlaybackAppLogicMessages/TarselMessagePlaybackAppLogicTransport.cpp",
-                     [&] { stop.GetVolume(); });
 
     // An unknown command still takes the type it reads.
     Command unknown(Command::Type4109, 5);
@@ -180,7 +170,7 @@ TEST(PlaybackATransport, Command)
     EXPECT_EQ(unknown.GetType(), 4113);
 }
 
-const std::vector<Throwing<Notice>> kNoticeAccessors{
+const std::vector<Accessor<Notice>> kNoticeAccessors{
     {"Unable to get State.", [](Notice& m) { m.GetState(); }},
     {"Unable to get Filename.", [](Notice& m) { m.GetFilename(); }},
     {"Unable to get ObjectID.", [](Notice& m) { m.GetObjectID(); }},
@@ -196,26 +186,26 @@ TEST(PlaybackATransport, Notice)
          .bag = {Long(0, 4300), Long(10, 2)},
          .script = Constructed(tag, {4300, 2}),
          .argumentNames = {"State"},
-         .throwing = AllBut(kNoticeAccessors, {"State"})},
+         .carries = {"State"}},
         {.name = "4301 reports an outcome",
          .make = [] { return Notice(Notice::Type4301, -5); },
          .bag = {Long(0, 4301), Long(13, -5)},
          .script = Constructed(tag, {4301, -5}),
          .argumentNames = {"Result"},
-         .throwing = AllBut(kNoticeAccessors, {"Result"})},
+         .carries = {"Result"}},
         {.name = "4302: object, file and outcome, object first",
          .make = [] { return Notice(Notice::Type4302, 7, L"C:\\Musik\\St\u00fcck.mp3", 0); },
          .bag = {Long(0, 4302), Long(12, 7), Text(11, "C:\\Musik\\St\u00fcck.mp3"), Long(13, 0)},
          .script = Constructed(tag, {4302, 7, "C:\\Musik\\St\u00fcck.mp3", 0}),
          .argumentNames = {"ObjectID", "Filename", "Result"},
-         .throwing = AllBut(kNoticeAccessors, {"ObjectID", "Filename", "Result"})},
-        {.name = "4303",
-         .make = [] { return Retyped(Notice(Notice::Type4300, 1), 4303); },
-         .bag = {Long(0, 4303)},
-         .throwing = kNoticeAccessors},
-        {.name = "default", .make = [] { return Notice(); }, .bag = {Long(0, -1)}, .throwing = kNoticeAccessors},
+         .carries = {"ObjectID", "Filename", "Result"}},
+        {.name = "4303", .make = [] { return Retyped(Notice(Notice::Type4300, 1), 4303); }, .bag = {Long(0, 4303)}},
+        {.name = "default", .make = [] { return Notice(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kNoticeAccessors,
+              .file = "Messages/PlaybackAppLogicMessages/TarselMessagePlaybackAppLogicTransportNotify.cpp"});
 
     const Notice full(Notice::Type4302, 7, L"f.mp3", 3);
     EXPECT_EQ(full.GetObjectID(), 7);
@@ -224,8 +214,6 @@ TEST(PlaybackATransport, Notice)
     const Notice outcome(Notice::Type4301, 1);
     EXPECT_EQ(outcome.GetResult(), 1);
     EXPECT_EQ(Notice(Notice::Type4300, 2).GetState(), 2);
-    ExpectThrownFrom(L"Messages/PlaybackAppLogicMessages/TarselMessagePlaybackAppLogicTransportNotify.cpp",
-                     [&] { outcome.GetFilename(); });
 }
 
 TEST(PlaybackATransport, NoticeBagStopsWhereTheObjectIsMissing)
@@ -255,7 +243,7 @@ TEST(PlaybackATransport, Progress)
          .bag = {Long(0, 4401), Long(10, 37)}},
         {.name = "default", .make = [] { return Progress(); }, .bag = {Long(0, -1), Long(10, 0)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
     EXPECT_EQ(Retyped(Progress(Progress::Type4400, 37), 4401).GetProgress(), 37);
 }
 

@@ -42,7 +42,7 @@ TEST(PlaybackAVideo, Identity)
     });
 }
 
-const std::vector<Throwing<Video>> kVideoAccessors{
+const std::vector<Accessor<Video>> kVideoAccessors{
     {"Unable to get Width.", [](Video& m) { m.GetWidth(); }},
     {"Unable to get Height.", [](Video& m) { m.GetHeight(); }},
     {"Unable to get X.", [](Video& m) { m.GetX(); }},
@@ -59,35 +59,28 @@ TEST(PlaybackAVideo, Request)
          .bag = {Long(0, 1), Long(12, 10), Long(13, 20), Long(10, 640), Long(11, 480)},
          .script = Constructed(tag, {1, 10, 20, 640, 480}),
          .argumentNames = {"X", "Y", "Width", "Height"},
-         .throwing = AllBut(kVideoAccessors, {"X", "Y", "Width", "Height"})},
+         .carries = {"X", "Y", "Width", "Height"}},
         {.name = "2: a handle",
          .make = [] { return Video(Video::Type2, 0x1234UL); },
          .bag = {Long(0, 2), ULong(14, 0x1234UL)},
          .script = Constructed(tag, {2, 0x1234L}),
          .argumentNames = {"Handle"},
-         .throwing = AllBut(kVideoAccessors, {"Handle"})},
+         .carries = {"Handle"}},
         {.name = "2: a handle with every bit set",
          .make = [] { return Video(Video::Type2, ULONG_MAX); },
          .bag = {Long(0, 2), ULong(14, ULONG_MAX)},
          .script = Constructed(tag, {2, -1L}),
-         .argumentNames = {"Handle"}},
-        {.name = "3",
-         .make = [] { return Video(Video::Type3); },
-         .bag = {Long(0, 3)},
-         .script = Constructed(tag, {3}),
-         .throwing = kVideoAccessors},
-        {.name = "4",
-         .make = [] { return Video(Video::Type4); },
-         .bag = {Long(0, 4)},
-         .script = Constructed(tag, {4}),
-         .throwing = kVideoAccessors},
-        {.name = "5",
-         .make = [] { return Retyped(Video(Video::Type2, 7UL), 5); },
-         .bag = {Long(0, 5)},
-         .throwing = kVideoAccessors},
-        {.name = "default", .make = [] { return Video(); }, .bag = {Long(0, -1)}, .throwing = kVideoAccessors},
+         .argumentNames = {"Handle"},
+         .carries = {"Handle"}},
+        {.name = "3", .make = [] { return Video(Video::Type3); }, .bag = {Long(0, 3)}, .script = Constructed(tag, {3})},
+        {.name = "4", .make = [] { return Video(Video::Type4); }, .bag = {Long(0, 4)}, .script = Constructed(tag, {4})},
+        {.name = "5", .make = [] { return Retyped(Video(Video::Type2, 7UL), 5); }, .bag = {Long(0, 5)}},
+        {.name = "default", .make = [] { return Video(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kVideoAccessors,
+              .file = "Messages/PlaybackAppLogicMessages/TarselMessagePlaybackAppLogicVideo.cpp"});
 
     const Video rect(Video::Type1, 10, 20, 640, 480);
     EXPECT_EQ(rect.GetX(), 10);
@@ -96,8 +89,6 @@ TEST(PlaybackAVideo, Request)
     EXPECT_EQ(rect.GetHeight(), 480);
     EXPECT_EQ(Video(Video::Type2, ULONG_MAX).GetHandle(), ULONG_MAX);
     const Video bare(Video::Type3);
-    ExpectThrownFrom(L"Messages/PlaybackAppLogicMessages/TarselMessagePlaybackAppLogicVideo.cpp",
-                     [&] { bare.GetHandle(); });
 }
 
 TEST(PlaybackAVideo, RequestBagReadsThePositionFirst)
@@ -137,14 +128,14 @@ TEST(PlaybackAVideo, Result)
         {.name = "5", .make = [] { return ResultOfType<VideoResult>(5); }, .bag = ResultBag(5, 0, "")},
         {.name = "default", .make = [] { return VideoResult(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     OwnedBag empty;
     VideoResult r;
     EXPECT_EQ(r.SetMessageInfo(empty.info), S_OK);
 }
 
-const std::vector<Throwing<Notify>> kNotifyAccessors{
+const std::vector<Accessor<Notify>> kNotifyAccessors{
     {"Unable to get Handle.", [](Notify& m) { m.GetHandle(); }},
     {"Unable to get Width.", [](Notify& m) { m.GetWidth(); }},
     {"Unable to get Height.", [](Notify& m) { m.GetHeight(); }},
@@ -159,25 +150,26 @@ TEST(PlaybackAVideo, Notify)
          .bag = {Long(0, 1), Long(11, 320), Long(12, 240)},
          .script = Constructed(tag, {1, 320, 240}),
          .argumentNames = {"Width", "Height"},
-         .throwing = AllBut(kNotifyAccessors, {"Width", "Height"})},
+         .carries = {"Width", "Height"}},
         {.name = "2: a handle with every bit set",
          .make = [] { return Notify(Notify::Type2, ULONG_MAX); },
          .bag = {Long(0, 2), ULong(10, ULONG_MAX)},
          .script = Constructed(tag, {2, -1L}),
          .argumentNames = {"Handle"},
-         .throwing = AllBut(kNotifyAccessors, {"Handle"})},
+         .carries = {"Handle"}},
         {.name = "2: the 32-bit handle arrives whole",
          .make = [] { return Notify(Notify::Type2, 0xFFFFFFFFUL); },
          .bag = {Long(0, 2), ULong(10, 0xFFFFFFFFUL)},
          .script = Constructed(tag, {2, 0xFFFFFFFFL}),
-         .argumentNames = {"Handle"}},
-        {.name = "3",
-         .make = [] { return Retyped(Notify(Notify::Type1, 1, 2), 3); },
-         .bag = {Long(0, 3)},
-         .throwing = kNotifyAccessors},
-        {.name = "default", .make = [] { return Notify(); }, .bag = {Long(0, -1)}, .throwing = kNotifyAccessors},
+         .argumentNames = {"Handle"},
+         .carries = {"Handle"}},
+        {.name = "3", .make = [] { return Retyped(Notify(Notify::Type1, 1, 2), 3); }, .bag = {Long(0, 3)}},
+        {.name = "default", .make = [] { return Notify(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kNotifyAccessors,
+              .file = "Messages/PlaybackAppLogicMessages/TarselMessagePlaybackAppLogicVideoNotify.cpp"});
 
     Notify fromScript;
     FromScript(fromScript, Plain({{"msgType", 2}, {"Handle", -1}}));
@@ -185,8 +177,6 @@ TEST(PlaybackAVideo, Notify)
     const Notify size(Notify::Type1, 320, 240);
     EXPECT_EQ(size.GetWidth(), 320);
     EXPECT_EQ(size.GetHeight(), 240);
-    ExpectThrownFrom(L"Messages/PlaybackAppLogicMessages/TarselMessagePlaybackAppLogicVideoNotify.cpp",
-                     [&] { size.GetHandle(); });
 }
 
 TEST(PlaybackAVideo, NotifyPositionTravelsOnlyByCopy)
@@ -234,7 +224,7 @@ TEST(PlaybackAVideo, RenderingEngine)
          .bag = {Long(0, 4002), Text(10, "u")}},
         {.name = "default", .make = [] { return Engine(); }, .bag = {Long(0, -1), Text(10, "")}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     EXPECT_EQ(Retyped(Engine(Engine::Type4000, L"u"), 4002).GetURL(), L"u");
     OwnedBag bag;

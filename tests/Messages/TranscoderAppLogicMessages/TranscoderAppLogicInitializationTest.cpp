@@ -14,7 +14,6 @@ using R = CTarselMessageTranscoderAppLogicInitializationResult;
 
 const std::vector<std::string> kConstructors{"TranscoderAppLogicInitialization",
                                              "TranscoderAppLogicInitializationResultByType"};
-const char* const kFile = "Messages/TranscoderAppLogicMessages/TarselMessageTranscoderAppLogicInitialization.cpp";
 
 static_assert(std::is_same_v<decltype(&M::GetBatchID), long (M::*)() const>);
 static_assert(std::is_same_v<decltype(&M::GetObjectIDVec), std::vector<long> (M::*)() const>);
@@ -40,7 +39,7 @@ TEST(TranscoderAppLogicInitialization, Identity)
     });
 }
 
-const std::vector<Throwing<M>> kRequestAccessors{
+const std::vector<Accessor<M>> kRequestAccessors{
     {"Unable to get BatchID.", [](M& m) { m.GetBatchID(); }},
     {"Unable to get CollectionID.", [](M& m) { m.GetCollectionID(); }},
     {"Unable to get DeviceID.", [](M& m) { m.GetDeviceID(); }},
@@ -58,46 +57,38 @@ TEST(TranscoderAppLogicInitialization, Request)
 {
     const char* tag = "TranscoderAppLogicInitialization";
     const Case<M> cases[] = {
-        {.name = "type 1",
-         .make = [] { return M(M::Type1); },
-         .bag = {Long(0, 1)},
-         .script = Constructed(tag, {1}),
-         .throwing = AllBut(kRequestAccessors, {})},
-        {.name = "type 4",
-         .make = [] { return M(M::Type4); },
-         .bag = {Long(0, 4)},
-         .script = Constructed(tag, {4}),
-         .throwing = AllBut(kRequestAccessors, {})},
+        {.name = "type 1", .make = [] { return M(M::Type1); }, .bag = {Long(0, 1)}, .script = Constructed(tag, {1})},
+        {.name = "type 4", .make = [] { return M(M::Type4); }, .bag = {Long(0, 4)}, .script = Constructed(tag, {4})},
         {.name = "type 2",
          .make = [] { return M(M::Type2, 21); },
          .bag = {Long(0, 2), Long(16, 21)},
          .script = Constructed(tag, {2, 21}),
          .argumentNames = {"OutputFormat"},
-         .throwing = AllBut(kRequestAccessors, {"OutputFormat"})},
+         .carries = {"OutputFormat"}},
         {.name = "type 3",
          .make = [] { return M(M::Type3, 31, 32); },
          .bag = {Long(0, 3), Long(16, 31), Long(17, 32)},
          .script = Constructed(tag, {3, 31, 32}),
          .argumentNames = {"OutputFormat", "OutputCodec"},
-         .throwing = AllBut(kRequestAccessors, {"OutputFormat", "OutputCodec"})},
+         .carries = {"OutputFormat", "OutputCodec"}},
         {.name = "type 5",
          .make = [] { return M(M::Type5, 51, 52); },
          .bag = {Long(0, 5), Long(10, 51), Long(13, 52)},
          .script = Constructed(tag, {5, 51, 52}),
          .argumentNames = {"BatchID", "DeviceID"},
-         .throwing = AllBut(kRequestAccessors, {"BatchID", "DeviceID"})},
+         .carries = {"BatchID", "DeviceID"}},
         {.name = "type 6",
          .make = [] { return M(M::Type6, 61, 62); },
          .bag = {Long(0, 6), Long(10, 61), Long(11, 62)},
          .script = Constructed(tag, {6, 61, 62}),
          .argumentNames = {"BatchID", "CollectionID"},
-         .throwing = AllBut(kRequestAccessors, {"BatchID", "CollectionID"})},
+         .carries = {"BatchID", "CollectionID"}},
         {.name = "type 7",
          .make = [] { return M(M::Type7, 71, 72); },
          .bag = {Long(0, 7), Long(10, 71), Long(14, 72)},
          .script = Constructed(tag, {7, 71, 72}),
          .argumentNames = {"BatchID", "ObjectID"},
-         .throwing = AllBut(kRequestAccessors, {"BatchID", "ObjectID"})},
+         .carries = {"BatchID", "ObjectID"}},
         {.name = "type 8",
          .make =
              [] {
@@ -106,65 +97,63 @@ TEST(TranscoderAppLogicInitialization, Request)
          .bag = {Long(0, 8), Long(10, 81), Vector(15, VT_I4, {1, -2, 3})},
          .script = Constructed(tag, {8, 81, Array({1, -2, 3})}),
          .argumentNames = {"BatchID", "ObjectIDVec"},
-         .throwing = AllBut(kRequestAccessors, {"BatchID", "ObjectIDVec"})},
+         .carries = {"BatchID", "ObjectIDVec"}},
         {.name = "type 8 with BatchID alone: an empty list",
          .make = [] { return M(M::Type8, 82); },
          .bag = {Long(0, 8), Long(10, 82), Vector(15, VT_EMPTY, {})},  // an entry of count 0
          .script = Constructed(tag, {8, 82, Array({})}),
          .argumentNames = {"BatchID", "ObjectIDVec"},
-         .throwing = AllBut(kRequestAccessors, {"BatchID", "ObjectIDVec"})},
+         .carries = {"BatchID", "ObjectIDVec"}},
         {.name = "type 9",
          .make = [] { return M(M::Type9, 91, 92, 93, 94); },
          .bag = {Long(0, 9), Long(10, 91), Long(16, 92), Long(17, 93), Long(18, 94)},
          .script = Constructed(tag, {9, 91, 92, 93, 94}),
          .argumentNames = {"BatchID", "OutputFormat", "OutputCodec", "OutputBitrate"},
-         .throwing = AllBut(kRequestAccessors, {"BatchID", "OutputFormat", "OutputCodec", "OutputBitrate"})},
+         .carries = {"BatchID", "OutputFormat", "OutputCodec", "OutputBitrate"}},
         {.name = "type 10",
          .make = [] { return M(M::Type10, 100); },
          .bag = {Long(0, 10), Long(10, 100)},
          .script = Constructed(tag, {10, 100}),
          .argumentNames = {"BatchID"},
-         .throwing = AllBut(kRequestAccessors, {"BatchID"})},
+         .carries = {"BatchID"}},
         {.name = "type 12",
          .make = [] { return M(M::Type12, 120); },
          .bag = {Long(0, 12), Long(10, 120)},
          .script = Constructed(tag, {12, 120}),
          .argumentNames = {"BatchID"},
-         .throwing = AllBut(kRequestAccessors, {"BatchID"})},
+         .carries = {"BatchID"}},
         {.name = "type 14",
          .make = [] { return M(M::Type14, 140); },
          .bag = {Long(0, 14), Long(10, 140)},
          .script = Constructed(tag, {14, 140}),
          .argumentNames = {"BatchID"},
-         .throwing = AllBut(kRequestAccessors, {"BatchID"})},
+         .carries = {"BatchID"}},
         {.name = "type 11",
          .make = [] { return M(M::Type11, 110, L"D:\\Ausgabe \u00fc"); },
          .bag = {Long(0, 11), Long(10, 110), Text(19, "D:\\Ausgabe \u00fc")},
          .script = Constructed(tag, {11, 110, "D:\\Ausgabe \u00fc"}),
          .argumentNames = {"BatchID", "OutputDirectory"},
-         .throwing = AllBut(kRequestAccessors, {"BatchID", "OutputDirectory"})},
+         .carries = {"BatchID", "OutputDirectory"}},
         {.name = "type 13, true",
          .make = [] { return M(M::Type13, 130, true); },
          .bag = {Long(0, 13), Long(10, 130), Bool(20, true)},
          .script = Constructed(tag, {13, 130, true}),
          .argumentNames = {"BatchID", "ImportResult"},
-         .throwing = AllBut(kRequestAccessors, {"BatchID", "ImportResult"})},
+         .carries = {"BatchID", "ImportResult"}},
         {.name = "type 13, false",
          .make = [] { return M(M::Type13, 131, false); },
          .bag = {Long(0, 13), Long(10, 131), Bool(20, false)},
          .script = Constructed(tag, {13, 131, false}),
-         .argumentNames = {"BatchID", "ImportResult"}},
-        {.name = "type 15",
-         .make = [] { return Retyped(M(), 15); },
-         .bag = {Long(0, 15)},
-         .throwing = AllBut(kRequestAccessors, {})},
+         .argumentNames = {"BatchID", "ImportResult"},
+         .carries = {"BatchID", "ImportResult"}},
+        {.name = "type 15", .make = [] { return Retyped(M(), 15); }, .bag = {Long(0, 15)}},
         {.name = "type 0", .make = [] { return Retyped(M(), 0); }, .bag = {Long(0, 0)}},
-        {.name = "default",
-         .make = [] { return M(); },
-         .bag = {Long(0, -1)},
-         .throwing = AllBut(kRequestAccessors, {})},
+        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kRequestAccessors,
+              .file = "Messages/TranscoderAppLogicMessages/TarselMessageTranscoderAppLogicInitialization.cpp"});
 
     const M m9(M::Type9, 91, 92, 93, 94);
     EXPECT_EQ(m9.GetBatchID(), 91);
@@ -175,7 +164,6 @@ TEST(TranscoderAppLogicInitialization, Request)
     EXPECT_EQ(M(M::Type6, 1, 3).GetCollectionID(), 3);
     EXPECT_EQ(M(M::Type7, 1, 4).GetObjectID(), 4);
     EXPECT_TRUE(M(M::Type13, 1, true).GetImportResult());
-    ExpectThrownFrom(kFile, [] { M(M::Type6, 1, 3).GetDeviceID(); });
 }
 
 TEST(TranscoderAppLogicInitialization, RequestObjectList)
@@ -236,7 +224,7 @@ TEST(TranscoderAppLogicInitialization, RequestPlaylistIDTravelsOnlyByCopy)
     EXPECT_EQ(back.GetPlaylistID(), 0);
 }
 
-const std::vector<Throwing<R>> kResultAccessors{
+const std::vector<Accessor<R>> kResultAccessors{
     {"Unable to get SupportedFormatVec.", [](R& r) { r.GetSupportedFormatVec(); }},
     {"Unable to set SupportedFormatVec.", [](R& r) { r.SetSupportedFormatVec({1}); }},
     {"Unable to set SupportedFormatVec.", [](R& r) { r.PushSupportedFormatVec(1); }},
@@ -277,7 +265,7 @@ TEST(TranscoderAppLogicInitialization, Result)
              },
          .bag = ResultBag(1, 0, "ok", {Vector(10, VT_I4, {1, 2, 3})}),
          .script = ResultObject(tag, 1, 0, "ok", {{"SupportedFormatVec", Array({1, 2, 3})}}),
-         .throwing = AllBut(kResultAccessors, {"SupportedFormatVec"})},
+         .carries = {"SupportedFormatVec"}},
         {.name = "type 2: SupportedCodecVec",
          .make =
              [] {
@@ -287,7 +275,7 @@ TEST(TranscoderAppLogicInitialization, Result)
              },
          .bag = ResultBag(2, 0, "", {Vector(11, VT_I4, {20})}),
          .script = ResultObject(tag, 2, 0, "", {{"SupportedCodecVec", Array({20})}}),
-         .throwing = AllBut(kResultAccessors, {"SupportedCodecVec"})},
+         .carries = {"SupportedCodecVec"}},
         {.name = "type 3: SupportedBitrateVec",
          .make =
              [] {
@@ -297,7 +285,7 @@ TEST(TranscoderAppLogicInitialization, Result)
              },
          .bag = ResultBag(3, 0, "", {Vector(12, VT_I4, {64000, 128000})}),
          .script = ResultObject(tag, 3, 0, "", {{"SupportedBitrateVec", Array({64000, 128000})}}),
-         .throwing = AllBut(kResultAccessors, {"SupportedBitrateVec"})},
+         .carries = {"SupportedBitrateVec"}},
         {.name = "type 4: BatchID",
          .make =
              [] {
@@ -307,7 +295,7 @@ TEST(TranscoderAppLogicInitialization, Result)
              },
          .bag = ResultBag(4, 0, "", {Long(13, 44)}),
          .script = ResultObject(tag, 4, 0, "", {{"BatchID", 44}}),
-         .throwing = AllBut(kResultAccessors, {"BatchID"})},
+         .carries = {"BatchID"}},
         {.name = "type 5: ObjectIDVec",
          .make =
              [] {
@@ -317,7 +305,7 @@ TEST(TranscoderAppLogicInitialization, Result)
              },
          .bag = ResultBag(5, 0, "", {Vector(14, VT_I4, {5, 6})}),
          .script = ResultObject(tag, 5, 0, "", {{"ObjectIDVec", Array({5, 6})}}),
-         .throwing = AllBut(kResultAccessors, {"ObjectIDVec"})},
+         .carries = {"ObjectIDVec"}},
         {.name = "type 6: ObjectIDVec",
          .make =
              [] {
@@ -327,32 +315,27 @@ TEST(TranscoderAppLogicInitialization, Result)
              },
          .bag = ResultBag(6, 0, "", {Vector(14, VT_I4, {7})}),
          .script = ResultObject(tag, 6, 0, "", {{"ObjectIDVec", Array({7})}}),
-         .throwing = AllBut(kResultAccessors, {"ObjectIDVec"})},
+         .carries = {"ObjectIDVec"}},
         {.name = "type 7: nothing more",
          .make = [] { return ResultOfType<R>(7, 2, "zwei"); },
          .bag = ResultBag(7, 2, "zwei"),
-         .script = ResultObject(tag, 7, 2, "zwei"),
-         .throwing = AllBut(kResultAccessors, {})},
+         .script = ResultObject(tag, 7, 2, "zwei")},
         {.name = "type 8: nothing more",
          .make = [] { return ResultOfType<R>(8); },
          .bag = ResultBag(8, 0, ""),
-         .script = ResultObject(tag, 8, 0, ""),
-         .throwing = AllBut(kResultAccessors, {})},
+         .script = ResultObject(tag, 8, 0, "")},
         {.name = "type 9: nothing more",
          .make = [] { return ResultOfType<R>(9); },
          .bag = ResultBag(9, 0, ""),
-         .script = ResultObject(tag, 9, 0, ""),
-         .throwing = AllBut(kResultAccessors, {})},
+         .script = ResultObject(tag, 9, 0, "")},
         {.name = "type 11: nothing more",
          .make = [] { return ResultOfType<R>(11); },
          .bag = ResultBag(11, 0, ""),
-         .script = ResultObject(tag, 11, 0, ""),
-         .throwing = AllBut(kResultAccessors, {})},
+         .script = ResultObject(tag, 11, 0, "")},
         {.name = "type 13: nothing more",
          .make = [] { return ResultOfType<R>(13, E_FAIL, "x"); },
          .bag = ResultBag(13, E_FAIL, "x"),
-         .script = ResultObject(tag, 13, E_FAIL, "x"),
-         .throwing = AllBut(kResultAccessors, {})},
+         .script = ResultObject(tag, 13, E_FAIL, "x")},
         {.name = "type 10: output settings",
          .make =
              [] {
@@ -364,7 +347,7 @@ TEST(TranscoderAppLogicInitialization, Result)
              },
          .bag = ResultBag(10, 0, "", {Long(16, 1), Long(17, 2), Long(18, 3)}),
          .script = ResultObject(tag, 10, 0, "", {{"OutputFormat", 1}, {"OutputCodec", 2}, {"OutputBitrate", 3}}),
-         .throwing = AllBut(kResultAccessors, {"OutputFormat", "OutputCodec", "OutputBitrate"})},
+         .carries = {"OutputFormat", "OutputCodec", "OutputBitrate"}},
         {.name = "type 12: OutputDirectory",
          .make =
              [] {
@@ -374,7 +357,7 @@ TEST(TranscoderAppLogicInitialization, Result)
              },
          .bag = ResultBag(12, 0, "", {Text(15, "C:\\\u00d6rdner")}),
          .script = ResultObject(tag, 12, 0, "", {{"OutputDirectory", "C:\\\u00d6rdner"}}),
-         .throwing = AllBut(kResultAccessors, {"OutputDirectory"})},
+         .carries = {"OutputDirectory"}},
         {.name = "type 14: ImportResult",
          .make =
              [] {
@@ -384,18 +367,14 @@ TEST(TranscoderAppLogicInitialization, Result)
              },
          .bag = ResultBag(14, 0, "", {Bool(19, true)}),
          .script = ResultObject(tag, 14, 0, "", {{"ImportResult", true}}),
-         .throwing = AllBut(kResultAccessors, {"ImportResult"})},
-        {.name = "type 15",
-         .make = [] { return ResultOfType<R>(15); },
-         .bag = ResultBag(15, 0, ""),
-         .throwing = AllBut(kResultAccessors, {})},
-        {.name = "default",
-         .make = [] { return R(); },
-         .bag = ResultBag(-1, 0, ""),
-         .throwing = AllBut(kResultAccessors, {})},
+         .carries = {"ImportResult"}},
+        {.name = "type 15", .make = [] { return ResultOfType<R>(15); }, .bag = ResultBag(15, 0, "")},
+        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
-    ExpectThrownFrom(kFile, [] { ResultOfType<R>(4).SetObjectIDVec({1}); });
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/TranscoderAppLogicMessages/TarselMessageTranscoderAppLogicInitialization.cpp"});
 }
 
 TEST(TranscoderAppLogicInitialization, ResultAppendFailureStopsTheRow)

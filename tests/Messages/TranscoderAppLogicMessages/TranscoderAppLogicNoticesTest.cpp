@@ -62,7 +62,7 @@ TEST(TranscoderAppLogicNotices, Commands)
          .bag = {Long(0, 4), Long(10, 14)}},
         {.name = "default", .make = [] { return Commands(); }, .bag = {Long(0, -1), Long(10, 0)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     // Read from a bag of type 7: BatchID from key 10; without key 10: E_FAIL, BatchID kept.
     OwnedBag seven;
@@ -82,7 +82,7 @@ TEST(TranscoderAppLogicNotices, Commands)
     EXPECT_EQ(c.GetBatchID(), 70);
 }
 
-const std::vector<Throwing<Batch>> kBatchAccessors{
+const std::vector<Accessor<Batch>> kBatchAccessors{
     {"Unable to get Progress.", [](Batch& m) { m.GetProgress(); }},
     {"Unable to get Result.", [](Batch& m) { m.GetResult(); }},
 };
@@ -97,48 +97,40 @@ TEST(TranscoderAppLogicNotices, BatchNotification)
          .bag = {Long(0, 1), Long(10, 1), Long(12, 0)},
          .script = Constructed(tag, {1, 1, 0}),
          .argumentNames = {"BatchID", "Result"},
-         .throwing = AllBut(kBatchAccessors, {"Result"})},
+         .carries = {"Result"}},
         {.name = "type 3",
          .make = [] { return Batch(Batch::Type3, 33, E_FAIL); },
          .bag = {Long(0, 3), Long(10, 33), Long(12, E_FAIL)},
          .script = Constructed(tag, {3, 33, E_FAIL}),
          .argumentNames = {"BatchID", "Result"},
-         .throwing = AllBut(kBatchAccessors, {"Result"})},
+         .carries = {"Result"}},
         {.name = "type 5",
          .make = [] { return Batch(Batch::Type5, 55, 5); },
          .bag = {Long(0, 5), Long(10, 55), Long(12, 5)},
          .script = Constructed(tag, {5, 55, 5}),
          .argumentNames = {"BatchID", "Result"},
-         .throwing = AllBut(kBatchAccessors, {"Result"})},
+         .carries = {"Result"}},
         {.name = "type 6",
          .make = [] { return Batch(Batch::Type6, 66, 50); },
          .bag = {Long(0, 6), Long(10, 66), Long(11, 50)},
          .script = Constructed(tag, {6, 66, 50}),
          .argumentNames = {"BatchID", "Progress"},
-         .throwing = AllBut(kBatchAccessors, {"Progress"})},
-        {.name = "type 0",
-         .make = [] { return Batch(static_cast<E>(0), 1, 2); },
-         .bag = {Long(0, 0)},
-         .throwing = AllBut(kBatchAccessors, {})},
-        {.name = "type 7",
-         .make = [] { return Batch(static_cast<E>(7), 1, 2); },
-         .bag = {Long(0, 7)},
-         .throwing = AllBut(kBatchAccessors, {})},
-        {.name = "default",
-         .make = [] { return Batch(); },
-         .bag = {Long(0, -1)},
-         .throwing = AllBut(kBatchAccessors, {})},
+         .carries = {"Progress"}},
+        {.name = "type 0", .make = [] { return Batch(static_cast<E>(0), 1, 2); }, .bag = {Long(0, 0)}},
+        {.name = "type 7", .make = [] { return Batch(static_cast<E>(7), 1, 2); }, .bag = {Long(0, 7)}},
+        {.name = "default", .make = [] { return Batch(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kBatchAccessors,
+              .file = "Messages/TranscoderAppLogicMessages/TarselMessageTranscoderAppLogicBatchNotification.cpp"});
 
     EXPECT_EQ(Batch(Batch::Type2, 22, 4).GetResult(), 4);
     EXPECT_EQ(Batch(Batch::Type6, 66, 50).GetProgress(), 50);
     EXPECT_EQ(Batch(static_cast<E>(9), 99, 1).GetBatchID(), 99);
-    ExpectThrownFrom("Messages/TranscoderAppLogicMessages/TarselMessageTranscoderAppLogicBatchNotification.cpp",
-                     [] { Batch(Batch::Type1, 1, 0).GetProgress(); });
 }
 
-const std::vector<Throwing<Track>> kTrackAccessors{
+const std::vector<Accessor<Track>> kTrackAccessors{
     {"Unable to get Progress.", [](Track& m) { m.GetProgress(); }},
     {"Unable to get Result.", [](Track& m) { m.GetResult(); }},
     {"Unable to get Path.", [](Track& m) { m.GetPath(); }},
@@ -155,25 +147,25 @@ TEST(TranscoderAppLogicNotices, TrackNotification)
          .bag = {Long(0, 1), Long(10, 1), Long(11, 2), Long(13, 3)},
          .script = Constructed(tag, {1, 1, 2, 3}),
          .argumentNames = {"BatchID", "ObjectID", "Result"},
-         .throwing = AllBut(kTrackAccessors, {"Result"})},
+         .carries = {"Result"}},
         {.name = "type 2",
          .make = [] { return Track(Track::Type2, 21, 22, 23); },
          .bag = {Long(0, 2), Long(10, 21), Long(11, 22), Long(13, 23)},
          .script = Constructed(tag, {2, 21, 22, 23}),
          .argumentNames = {"BatchID", "ObjectID", "Result"},
-         .throwing = AllBut(kTrackAccessors, {"Result"})},
+         .carries = {"Result"}},
         {.name = "type 3",
          .make = [] { return Track(Track::Type3, 31, 32, 33); },
          .bag = {Long(0, 3), Long(10, 31), Long(11, 32), Long(13, 33)},
          .script = Constructed(tag, {3, 31, 32, 33}),
          .argumentNames = {"BatchID", "ObjectID", "Result"},
-         .throwing = AllBut(kTrackAccessors, {"Result"})},
+         .carries = {"Result"}},
         {.name = "type 5",
          .make = [] { return Track(Track::Type5, 51, 52, 53); },
          .bag = {Long(0, 5), Long(10, 51), Long(11, 52), Long(13, 53)},
          .script = Constructed(tag, {5, 51, 52, 53}),
          .argumentNames = {"BatchID", "ObjectID", "Result"},
-         .throwing = AllBut(kTrackAccessors, {"Result"})},
+         .carries = {"Result"}},
         {.name = "type 4",
          .make = [] { return Track(Track::Type4, 41, 42, 43, L"C:\\Musik\\St\u00fcck.wma", 4096); },
          .bag = {Long(0, 4),
@@ -184,27 +176,21 @@ TEST(TranscoderAppLogicNotices, TrackNotification)
                  Long(15, 4096)},
          .script = Constructed(tag, {4, 41, 42, 43, "C:\\Musik\\St\u00fcck.wma", 4096}),
          .argumentNames = {"BatchID", "ObjectID", "Result", "Path", "Size"},
-         .throwing = AllBut(kTrackAccessors, {"Result", "Path", "Size"})},
+         .carries = {"Result", "Path", "Size"}},
         {.name = "type 6",
          .make = [] { return Track(Track::Type6, 61, 62, 75); },
          .bag = {Long(0, 6), Long(10, 61), Long(11, 62), Long(12, 75)},
          .script = Constructed(tag, {6, 61, 62, 75}),
          .argumentNames = {"BatchID", "ObjectID", "Progress"},
-         .throwing = AllBut(kTrackAccessors, {"Progress"})},
-        {.name = "type 0",
-         .make = [] { return Track(static_cast<E>(0), 1, 2, 3); },
-         .bag = {Long(0, 0)},
-         .throwing = AllBut(kTrackAccessors, {})},
-        {.name = "type 7",
-         .make = [] { return Track(static_cast<E>(7), 1, 2, 3); },
-         .bag = {Long(0, 7)},
-         .throwing = AllBut(kTrackAccessors, {})},
-        {.name = "default",
-         .make = [] { return Track(); },
-         .bag = {Long(0, -1)},
-         .throwing = AllBut(kTrackAccessors, {})},
+         .carries = {"Progress"}},
+        {.name = "type 0", .make = [] { return Track(static_cast<E>(0), 1, 2, 3); }, .bag = {Long(0, 0)}},
+        {.name = "type 7", .make = [] { return Track(static_cast<E>(7), 1, 2, 3); }, .bag = {Long(0, 7)}},
+        {.name = "default", .make = [] { return Track(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kTrackAccessors,
+              .file = "Messages/TranscoderAppLogicMessages/TarselMessageTranscoderAppLogicTrackNotification.cpp"});
 
     const Track t4(Track::Type4, 41, 42, 43, L"p", 7);
     EXPECT_EQ(t4.GetResult(), 43);
@@ -214,8 +200,6 @@ TEST(TranscoderAppLogicNotices, TrackNotification)
     const Track unknown(static_cast<E>(9), 91, 92, 93);
     EXPECT_EQ(unknown.GetBatchID(), 91);
     EXPECT_EQ(unknown.GetObjectID(), 92);
-    ExpectThrownFrom("Messages/TranscoderAppLogicMessages/TarselMessageTranscoderAppLogicTrackNotification.cpp",
-                     [] { Track(Track::Type5, 1, 2, 3).GetSize(); });
 }
 
 TEST(TranscoderAppLogicNotices, TrackBagFailures)

@@ -93,7 +93,7 @@ TEST(LibraryViewFilterSort, Filter)
                  Vector(13, VT_EMPTY, {}),
                  Vector(14, VT_EMPTY, {})}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(LibraryViewFilterSort, FilterAccessorsAndScriptReads)
@@ -156,7 +156,7 @@ TEST(LibraryViewFilterSort, SortOrder)
          .make = [] { return Sort(); },
          .bag = {Long(0, -1), Long(10, 0), Vector(11, VT_EMPTY, {}), Vector(12, VT_EMPTY, {})}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     Sort m(Sort::Type1, 4);
     m.PushPropertyIDList(1);
@@ -180,7 +180,7 @@ template <class R> void CheckFieldlessResult(const std::string& tag)
         {.name = "type 2", .make = [] { return ResultOfType<R>(2, 0, "x"); }, .bag = ResultBag(2, 0, "x")},
         {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     R r = ResultOfType<R>(1, 4, "kept");
     OwnedBag bag;

@@ -47,7 +47,7 @@ TEST(LibraryViewNavigation, Identity)
     EXPECT_EQ(Ready::Type1, 1);
 }
 
-const std::vector<Throwing<Navigate>> kNavigateAccessors{
+const std::vector<Accessor<Navigate>> kNavigateAccessors{
     {"Unable to get ObjectID.", [](Navigate& m) { m.GetObjectID(); }},
     {"Unable to get RepeatState.", [](Navigate& m) { m.GetRepeatState(); }},
 };
@@ -60,25 +60,28 @@ TEST(LibraryViewNavigation, NavigateRequest)
          .make = [] { return Navigate(Navigate::Type1, 4, 2); },
          .bag = {Long(0, 1), Long(10, 4), Long(12, 2)},
          .script = Constructed(tag, {1, 4, 2}),
-         .argumentNames = {"ViewID", "SequenceState"},
-         .throwing = kNavigateAccessors},
+         .argumentNames = {"ViewID", "SequenceState"}},
         {.name = "type 2",
          .make = [] { return Navigate(Navigate::Type2, 4, 77, 1, 3); },
          .bag = {Long(0, 2), Long(10, 4), Long(11, 77), Long(12, 1), Long(13, 3)},
          .script = Constructed(tag, {2, 4, 77, 1, 3}),
-         .argumentNames = {"ViewID", "ObjectID", "SequenceState", "RepeatState"}},
+         .argumentNames = {"ViewID", "ObjectID", "SequenceState", "RepeatState"},
+         .carries = {"ObjectID", "RepeatState"}},
         {.name = "type 3",
          .make = [] { return Navigate(Navigate::Type3, -4, -77, 0, -3); },
          .bag = {Long(0, 3), Long(10, -4), Long(11, -77), Long(12, 0), Long(13, -3)},
          .script = Constructed(tag, {3, -4, -77, 0, -3}),
-         .argumentNames = {"ViewID", "ObjectID", "SequenceState", "RepeatState"}},
+         .argumentNames = {"ViewID", "ObjectID", "SequenceState", "RepeatState"},
+         .carries = {"ObjectID", "RepeatState"}},
         {.name = "type 4",
          .make = [] { return Retyped(Navigate(Navigate::Type2, 4, 77, 1, 3), 4); },
-         .bag = {Long(0, 4)},
-         .throwing = kNavigateAccessors},
-        {.name = "default", .make = [] { return Navigate(); }, .bag = {Long(0, -1)}, .throwing = kNavigateAccessors},
+         .bag = {Long(0, 4)}},
+        {.name = "default", .make = [] { return Navigate(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kNavigateAccessors,
+              .file = "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicNavigateViewSync.cpp"});
 }
 
 TEST(LibraryViewNavigation, NavigateRequestAccessorsAndReads)
@@ -89,8 +92,6 @@ TEST(LibraryViewNavigation, NavigateRequestAccessorsAndReads)
     const Navigate three(Navigate::Type3, 4, 77, 1, 3);
     EXPECT_EQ(three.GetObjectID(), 77);
     EXPECT_EQ(three.GetRepeatState(), 3);
-    ExpectThrownFrom(L"Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicNavigateViewSync.cpp",
-                     [] { Navigate(Navigate::Type1, 4, 2).GetRepeatState(); });
     EXPECT_EQ(BagResult(Navigate()), S_OK);
 
     // Another type reads "msgType" alone.
@@ -146,7 +147,7 @@ TEST(LibraryViewNavigation, NavigateResult)
          .make = [] { return NavigateResult(); },
          .bag = ResultBag(-1, 0, "", {Long(10, 0), Text(11, "")})},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     // Type 4 reads the result code and string from a script object, no field.
     NavigateResult r;
@@ -172,7 +173,7 @@ TEST(LibraryViewNavigation, PopulateAndReady)
          .bag = {Long(0, 2), Long(10, 6)}},
         {.name = "default", .make = [] { return Populate(); }, .bag = {Long(0, -1), Long(10, 0)}},
     };
-    RunCases(populate, kConstructors);
+    RunCases(populate, {.constructors = kConstructors});
     EXPECT_EQ(Retyped(Populate(Populate::Type1, 6), 2).GetViewID(), 6);
 
     const Case<Ready> ready[] = {
@@ -186,7 +187,7 @@ TEST(LibraryViewNavigation, PopulateAndReady)
          .bag = {Long(0, 3), Long(10, 6), Long(11, 1500)}},
         {.name = "default", .make = [] { return Ready(); }, .bag = {Long(0, -1), Long(10, 0), Long(11, 0)}},
     };
-    RunCases(ready, kConstructors);
+    RunCases(ready, {.constructors = kConstructors});
 
     // The ready notice reads its fields from a script object for type 1 only.
     Ready m(Ready::Type1, 6, 1500);
