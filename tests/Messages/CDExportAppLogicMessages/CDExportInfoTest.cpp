@@ -216,24 +216,6 @@ TEST(CDDrivesCDExportInfo, Result)
               .file = "Messages/CDExportAppLogicMessages/TarselMessageCDExportInfo.cpp"});
 }
 
-TEST(CDDrivesCDExportInfo, SpeedsFromScriptReplaceAndFromBagAppend)
-{
-    Result fromScript = ResultOfType<Result>(7);
-    fromScript.SetSpeeds({1, 2});
-    FromScript(fromScript, Plain({{"msgType", 7}, {"Result", 0}, {"ResultString", ""}, {"Speeds", Array({8})}}));
-    EXPECT_EQ(fromScript.GetSpeeds(), std::vector<long>{8});
-
-    Result fromBag = ResultOfType<Result>(7);
-    fromBag.SetSpeeds({1, 2});
-    Result source = ResultOfType<Result>(7);
-    source.PushSpeeds(8);
-    OwnedBag bag;
-    std::string name;
-    source.GetMessageInfo(bag.info, name);
-    EXPECT_EQ(fromBag.SetMessageInfo(bag.info), S_OK);
-    EXPECT_EQ(fromBag.GetSpeeds(), (std::vector<long>{1, 2, 8}));
-}
-
 TEST(CDDrivesCDExportInfo, ResultOfTypeEightFromScriptReadsNoField)
 {
     Result r = ResultOfType<Result>(7);

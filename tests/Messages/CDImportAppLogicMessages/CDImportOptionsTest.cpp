@@ -142,29 +142,6 @@ TEST(CDDrivesCDImportOptions, RequestGetters)
     EXPECT_TRUE(Request(Request::Type5, true).GetEject());
 }
 
-TEST(CDDrivesCDImportOptions, ListsFromScriptReplaceAndFromBagAppend)
-{
-    Request fromScript(Request::Type2, {1}, {2, 3}, {4}, {5});
-    FromScript(fromScript,
-               Plain({{"msgType", 2},
-                      {"Formats", Array({9})},
-                      {"Codecs", Array({})},
-                      {"Bitrates", Array({4})},
-                      {"VbrQualityLevels", Array({})}}));
-    EXPECT_EQ(fromScript.GetFormats(), std::vector<long>{9});
-    EXPECT_TRUE(fromScript.GetCodecs().empty());
-    EXPECT_TRUE(fromScript.GetVbrQualityLevels().empty());
-
-    Request fromBag(Request::Type2, {1}, {2}, {}, {});
-    OwnedBag bag;
-    std::string name;
-    Request(Request::Type2, {7}, {}, {8}, {}).GetMessageInfo(bag.info, name);
-    EXPECT_EQ(fromBag.SetMessageInfo(bag.info), S_OK);
-    EXPECT_EQ(fromBag.GetFormats(), (std::vector<long>{1, 7}));
-    EXPECT_EQ(fromBag.GetCodecs(), std::vector<long>{2});
-    EXPECT_EQ(fromBag.GetBitrates(), std::vector<long>{8});
-}
-
 TEST(CDDrivesCDImportOptions, Result)
 {
     const Case<Result> cases[] = {

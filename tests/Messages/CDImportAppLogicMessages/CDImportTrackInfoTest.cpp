@@ -144,20 +144,6 @@ TEST(CDDrivesCDImportTrackInfo, RequestGetters)
     EXPECT_EQ(Retyped(Request(Request::Type1, 9, 1), 7).GetDriveID(), 9);
 }
 
-TEST(CDDrivesCDImportTrackInfo, RequestListsFromScriptReplaceAndFromBagAppend)
-{
-    Request fromScript(Request::Type3, 1, 2, {5, 6});
-    FromScript(fromScript, Plain({{"msgType", 3}, {"DriveID", 1}, {"TrackID", 2}, {"PropertyIDs", Array({})}}));
-    EXPECT_TRUE(fromScript.GetPropertyIDs().empty());
-
-    Request fromBag(Request::Type3, 1, 2, {5});
-    OwnedBag bag;
-    std::string name;
-    Request(Request::Type3, 1, 2, {6}).GetMessageInfo(bag.info, name);
-    EXPECT_EQ(fromBag.SetMessageInfo(bag.info), S_OK);
-    EXPECT_EQ(fromBag.GetPropertyIDs(), (std::vector<long>{5, 6}));
-}
-
 const std::vector<Accessor<Result>> kResultAccessors{
     {"Unable to get Flag.", [](Result& m) { m.GetFlag(); }},
     {"Unable to set Flag.", [](Result& m) { m.SetFlag(true); }},

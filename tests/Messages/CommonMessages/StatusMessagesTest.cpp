@@ -180,11 +180,4 @@ TEST(StatusMessages, BagMissingTheCookieStopsBeforeDuration)
     EXPECT_EQ(m.GetDuration(), 10);
 }
 
-TEST(StatusMessages, ScriptArrayReplacesTheArgumentList)
-{
-    Status m = WithButton();
-    FromScript(m, Plain({{"msgType", 2}, {"MessageTextResourceArguments", Array({"x"})}}));
-    EXPECT_EQ(m.GetMessageTextResourceArguments(), std::vector<std::wstring>{L"x"});
-}
-
 }  // namespace

@@ -458,12 +458,4 @@ TEST(ConversionInitialization, ResultBagReads)
     EXPECT_EQ(r9.GetResult(), 2);
 }
 
-TEST(ConversionInitialization, ResultScriptArrayReplacesTheVector)
-{
-    R r = ResultOfType<R>(3);
-    r.SetSupportedFormatVec({9, 9, 9});
-    FromScript(r, Plain({{"msgType", 3}, {"Result", 0}, {"ResultString", ""}, {"SupportedFormatVec", Array({4, 5})}}));
-    EXPECT_EQ(r.GetSupportedFormatVec(), (std::vector<long>{4, 5}));
-}
-
 }  // namespace

@@ -247,14 +247,6 @@ TEST(PreferencesSettingsMessages, ItemNameListGetterReturnsACopy)
     EXPECT_EQ(r.GetItemNameList(), (std::vector<std::wstring>{L"c", L"d"}));
 }
 
-TEST(PreferencesSettingsMessages, ScriptListReplacesTheWholeSubCategoryList)
-{
-    R r = ResultOfType<R>(4);
-    r.SetSubCategoryList({L"one", L"two", L"three"});
-    FromScript(r, Plain({{"msgType", 4}, {"Result", 0}, {"ResultString", ""}, {"SubCategoryList", Array({"x", "y"})}}));
-    EXPECT_EQ(r.GetSubCategoryList(), (std::vector<std::wstring>{L"x", L"y"}));
-}
-
 TEST(PreferencesSettingsMessages, ScriptObjectOfAnotherTypeLeavesTheListsAlone)
 {
     R r = ResultOfType<R>(5);

@@ -314,14 +314,6 @@ TEST(SourceStateMessages, PushAppendsAndGetReturnsACopy)
     EXPECT_THROW(described.PushSourceIDVec(1), CTarselException);
 }
 
-TEST(SourceStateMessages, ScriptSourceListReplacesTheHeldList)
-{
-    auto r = ResultOfType<Result>(2);
-    r.SetSourceIDVec({1, 2, 3});
-    FromScript(r, Plain({{"msgType", 2}, {"Result", 0}, {"ResultString", ""}, {"SourceIDVec", Array({4, 5})}}));
-    EXPECT_EQ(r.GetSourceIDVec(), (std::vector<long>{4, 5}));
-}
-
 TEST(SourceStateMessages, ResultOfAnUnknownTypeReadsNoField)
 {
     auto r = ResultOfType<Result>(1);

@@ -455,27 +455,6 @@ TEST(DeviceQueryContent, CopyOnlyFieldsTravelByCopyAlone)
     EXPECT_EQ(unset.GetGroupIDList(), ids);
 }
 
-TEST(DeviceQueryContent, BagAppendsToListsWhileScriptReplacesThem)
-{
-    R source = ResultOfType<R>(3);
-    source.PushMetaLabelList(L"b");
-    source.PushMetaLabelList(L"c");
-    source.PushMetaValueList(L"v");
-    OwnedBag bag;
-    std::string name;
-    source.GetMessageInfo(bag.info, name);
-
-    R target = ResultOfType<R>(3);
-    target.PushMetaLabelList(L"a");
-    target.SetMessageInfo(bag.info);
-    EXPECT_EQ(target.GetMetaLabelList(), (std::vector<std::wstring>{L"a", L"b", L"c"}));
-
-    R scripted = ResultOfType<R>(3);
-    scripted.PushMetaLabelList(L"a");
-    FromScript(scripted, ObjectToReadBack(ToScript(source, kConstructors), {}));
-    EXPECT_EQ(scripted.GetMetaLabelList(), (std::vector<std::wstring>{L"b", L"c"}));
-}
-
 TEST(DeviceQueryContent, ResultOfAnUnknownScriptTypeKeepsItsFields)
 {
     R r = ResultOfType<R>(10);

@@ -102,30 +102,6 @@ TEST(DeviceQueryMetadataNotices, Answering)
     EXPECT_EQ(unknown.GetValueList(), (Texts{L"v"}));
 }
 
-TEST(DeviceQueryMetadataNotices, BagAppendsWhileScriptReplaces)
-{
-    const N source(N::Type1, 3, Longs{5}, Texts{L"l"}, Texts{L"v"});
-    OwnedBag bag;
-    std::string name;
-    source.GetMessageInfo(bag.info, name);
-    N twice;
-    twice.SetMessageInfo(bag.info);
-    twice.SetMessageInfo(bag.info);
-    EXPECT_EQ(twice.GetItemIDList(), (Longs{5, 5}));
-    EXPECT_EQ(twice.GetValueList(), (Texts{L"v", L"v"}));
-
-    const Host::Value object = Plain({{"msgType", 1},
-                                      {"DeviceID", 3},
-                                      {"ItemIDList", Array({5})},
-                                      {"LabelList", Array({"l"})},
-                                      {"ValueList", Array({"v"})}});
-    N scripted;
-    FromScript(scripted, object);
-    FromScript(scripted, object);
-    EXPECT_EQ(scripted.GetItemIDList(), (Longs{5}));
-    EXPECT_EQ(scripted.GetValueList(), (Texts{L"v"}));
-}
-
 TEST(DeviceQueryMetadataNotices, BagWithoutTheDeviceFails)
 {
     OwnedBag bag;

@@ -214,22 +214,6 @@ TEST(EmdGlobalPropertiesStatus, ResultFromRequestOfType4HandsBackThePath)
     EXPECT_EQ(Retyped(r, 6).GetProxy(), L"");
 }
 
-TEST(EmdGlobalPropertiesStatus, BagAppendsGroupsWhileScriptReplacesThem)
-{
-    GlobalResult r = ResultOfType<GlobalResult>(2);
-    r.SetGroups({1, 2});
-    r.PushGroups(7);
-    ReadBag(r, [](Tarsel::CMessageInfo& b) {
-        b.AddLongValue(0, 2);
-        b.AddLongValue(1, 0);
-        b.AddStringValue(2, "");
-        b.AddLongVector(11, {3, 4});
-    });
-    EXPECT_EQ(r.GetGroups(), (std::vector<long>{1, 2, 7, 3, 4}));
-    FromScript(r, Plain({{"msgType", 2}, {"Result", 0}, {"ResultString", ""}, {"Groups", Array({3, 4})}}));
-    EXPECT_EQ(r.GetGroups(), (std::vector<long>{3, 4}));
-}
-
 TEST(EmdGlobalPropertiesStatus, NotificationReadFromScriptReplacesTypeAndFields)
 {
     GlobalStatus m(GlobalStatus::Type1);

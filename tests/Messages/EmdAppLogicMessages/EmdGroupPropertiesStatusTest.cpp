@@ -196,23 +196,6 @@ TEST(EmdGroupPropertiesStatus, Notification)
               .file = "Messages/EmdAppLogicMessages/TarselMessageEmdDeliveryGroupStatusNotification.cpp"});
 }
 
-TEST(EmdGroupPropertiesStatus, BagAppendsItemsWhileScriptReplacesThem)
-{
-    PropsResult r = ResultOfType<PropsResult>(2);
-    r.SetItems({1, 2});
-    r.PushItems(7);
-    EXPECT_EQ(r.GetItems(), (std::vector<long>{1, 2, 7}));
-    ReadBag(r, [](Tarsel::CMessageInfo& b) {
-        b.AddLongValue(0, 2);
-        b.AddLongValue(1, 0);
-        b.AddStringValue(2, "");
-        b.AddLongVector(11, {3, 4});
-    });
-    EXPECT_EQ(r.GetItems(), (std::vector<long>{1, 2, 7, 3, 4}));
-    FromScript(r, Plain({{"msgType", 2}, {"Result", 0}, {"ResultString", ""}, {"Items", Array({3, 4})}}));
-    EXPECT_EQ(r.GetItems(), (std::vector<long>{3, 4}));
-}
-
 TEST(EmdGroupPropertiesStatus, ResultFromRequestTakesItsTypeAndRefusedSetterLeavesTheField)
 {
     Props request(Props::Type3, 1);

@@ -192,30 +192,6 @@ TEST(CDDrivesDriveQueryInfo, RequestBagWithoutTrackStopsAfterTheDrive)
     EXPECT_EQ(m.GetValue(), L"old");
 }
 
-TEST(CDDrivesDriveQueryInfo, RequestListsFromScriptReplaceAndFromBagAppend)
-{
-    Request fromScript(Request::Type9, 1, {5, 6}, {7}, {L"a"});
-    FromScript(fromScript,
-               Plain({{"msgType", 9},
-                      {"DriveID", 2},
-                      {"TrackIDs", Array({8})},
-                      {"PropertyIDs", Array({})},
-                      {"Values", Array({"b", "c"})}}));
-    EXPECT_EQ(fromScript.GetDriveID(), 2);
-    EXPECT_EQ(fromScript.GetTrackIDs(), std::vector<long>{8});
-    EXPECT_TRUE(fromScript.GetPropertyIDs().empty());
-    EXPECT_EQ(fromScript.GetValues(), (std::vector<std::wstring>{L"b", L"c"}));
-
-    Request fromBag(Request::Type9, 1, {5, 6}, {7}, {L"a"});
-    OwnedBag bag;
-    std::string name;
-    Request(Request::Type9, 2, {8}, {9}, {L"b"}).GetMessageInfo(bag.info, name);
-    EXPECT_EQ(fromBag.SetMessageInfo(bag.info), S_OK);
-    EXPECT_EQ(fromBag.GetTrackIDs(), (std::vector<long>{5, 6, 8}));
-    EXPECT_EQ(fromBag.GetPropertyIDs(), (std::vector<long>{7, 9}));
-    EXPECT_EQ(fromBag.GetValues(), (std::vector<std::wstring>{L"a", L"b"}));
-}
-
 TEST(CDDrivesDriveQueryInfo, RequestOfUnknownTypeFromScriptReadsOnlyTheType)
 {
     Request m(Request::Type2, 7);
@@ -575,32 +551,6 @@ TEST(CDDrivesDriveQueryInfo, TrackIdsCrossAsBytesAndTitlesAsUtf8)
     FromScript(back, ObjectToReadBack(built, {}));
     EXPECT_EQ(back.GetTrackIds(), std::vector<std::string>{std::string("\xff\x80id", 4)});
     EXPECT_EQ(back.GetTrackTitles(), std::vector<std::wstring>{L"\u00e9"});
-}
-
-TEST(CDDrivesDriveQueryInfo, ResultListsFromScriptReplaceAndFromBagAppend)
-{
-    Result fromScript = ResultOfType<Result>(1);
-    fromScript.PushDriveIDs(1);
-    fromScript.PushMediaTypes(2);
-    FromScript(fromScript,
-               Plain({{"msgType", 1},
-                      {"Result", 0},
-                      {"ResultString", ""},
-                      {"DriveIDs", Array({7, 8})},
-                      {"DriveTypes", Array({})},
-                      {"MediaTypes", Array({})}}));
-    EXPECT_EQ(fromScript.GetDriveIDs(), (std::vector<long>{7, 8}));
-    EXPECT_TRUE(fromScript.GetMediaTypes().empty());
-
-    Result fromBag = ResultOfType<Result>(7);
-    fromBag.PushTrackIdsSource(1);
-    Result source = ResultOfType<Result>(7);
-    source.PushTrackIdsSource(2);
-    OwnedBag bag;
-    std::string name;
-    source.GetMessageInfo(bag.info, name);
-    EXPECT_EQ(fromBag.SetMessageInfo(bag.info), S_OK);
-    EXPECT_EQ(fromBag.GetTrackIdsSource(), (std::vector<long>{1, 2}));
 }
 
 TEST(CDDrivesDriveQueryInfo, ResultFromScriptOfAFieldlessOrUnknownTypeReadsNoField)

@@ -170,26 +170,6 @@ TEST(OnlineServiceApplicationInfo, ResultDefaultsAndCopies)
     EXPECT_EQ(c.GetResultString(), "s");
 }
 
-TEST(OnlineServiceApplicationInfo, BagAppendsNamesWhileScriptReplacesThem)
-{
-    Result r = ResultOfType<Result>(2);
-    r.SetComponentNameVec({L"old"});
-    {
-        OwnedBag bag;
-        bag.info.AddLongValue(0, 2);
-        bag.info.AddLongValue(1, 0);
-        bag.info.AddStringValue(2, "");
-        bag.info.AddWStringVector(13, {L"n1", L"n2"});
-        EXPECT_EQ(r.SetMessageInfo(bag.info), S_OK);
-    }
-    EXPECT_EQ(r.GetComponentNameVec(), (std::vector<std::wstring>{L"old", L"n1", L"n2"}));
-
-    FromScript(r, Plain({{"msgType", 2}, {"Result", 0}, {"ResultString", ""}, {"ComponentNameVec", Array({"s"})}}));
-    EXPECT_EQ(r.GetComponentNameVec(), (std::vector<std::wstring>{L"s"}));
-    FromScript(r, Plain({{"msgType", 2}, {"Result", 0}, {"ResultString", ""}, {"ComponentNameVec", Array({})}}));
-    EXPECT_TRUE(r.GetComponentNameVec().empty());
-}
-
 TEST(OnlineServiceApplicationInfo, RequestReadsItsComponentOnlyUnderType3)
 {
     // Key 10 is read only when the type just read is 3.

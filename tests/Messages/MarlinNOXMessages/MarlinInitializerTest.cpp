@@ -163,26 +163,6 @@ TEST(MarlinInitializer, Result)
     RunCases(cases, {.constructors = kConstructors});
 }
 
-TEST(MarlinInitializer, BagAppendsToTheSubtypesWhileScriptReplacesThem)
-{
-    Init m(Init::Type5, 1, {7, 8});
-    ReadBag(m, [](Tarsel::CMessageInfo& b) {
-        b.AddLongValue(0, 5);
-        b.AddLongValue(15, 2);
-        b.AddLongVector(22, {3, 4});
-    });
-    EXPECT_EQ(m.GetOperationSubtype(), (std::vector<long>{7, 8, 3, 4}));
-    EXPECT_EQ(m.GetOperationType(), 2);
-
-    FromScript(m, Plain({{"msgType", 5}, {"OperationType", 6}, {"OperationSubtype", Array({9})}}));
-    EXPECT_EQ(m.GetOperationSubtype(), (std::vector<long>{9}));
-    FromScript(m, Plain({{"msgType", 5}, {"OperationType", 6}, {"OperationSubtype", Array({})}}));
-    EXPECT_TRUE(m.GetOperationSubtype().empty());
-
-    m.PushOperationSubtype(5);
-    EXPECT_EQ(m.GetOperationSubtype(), (std::vector<long>{5}));
-}
-
 TEST(MarlinInitializer, WsdlAndNodeIdTravelOnlyByCopy)
 {
     Init m(Init::Type4, L"g");

@@ -311,13 +311,6 @@ TEST(PlaybackAPlayQueueOperations, RequestBagStopsAtTheFirstMissingScalar)
     EXPECT_EQ(m.GetPlayNow(), 0);
 }
 
-TEST(PlaybackAPlayQueueOperations, RequestArraysReplaceTheirLists)
-{
-    M m(M::Type16, {1, 2, 3});
-    FromScript(m, Plain({{"msgType", 16}, {"EntryIDs", Array({9})}}));
-    EXPECT_EQ(m.GetEntryIDs(), std::vector<long>({9}));
-}
-
 const std::vector<Accessor<R>> kResultAccessors{
     {"Unable to get State.", [](R& r) { r.GetState(); }},
     {"Unable to set State.", [](R& r) { r.SetState(1); }},

@@ -255,26 +255,6 @@ TEST(PlaybackAPlayQueueReads, RangeRequestBagStopsAtAMissingIndex)
     EXPECT_TRUE(m.GetPropertyIDs().empty());
 }
 
-TEST(PlaybackAPlayQueueReads, ArraysFromTheScriptReplaceTheLists)
-{
-    RangeResult r = ResultOfType<RangeResult>(1);
-    r.SetStrings({L"old"});
-    FromScript(r,
-               Plain({{"msgType", 1},
-                      {"Result", 0},
-                      {"ResultString", ""},
-                      {"EntryIDs", Array({5})},
-                      {"ObjectIDs", Array({})},
-                      {"Strings", Array({"\u00e4", "b"})},
-                      {"Numbers", Array({1, 2})}}));
-    EXPECT_EQ(r.GetStrings(), std::vector<std::wstring>({L"\u00e4", L"b"}));
-    EXPECT_EQ(r.GetEntryIDs(), std::vector<long>({5}));
-
-    NowPlaying request(NowPlaying::Type1, {1, 2, 3});
-    FromScript(request, Plain({{"msgType", 1}, {"PropertyIDs", Array({4})}}));
-    EXPECT_EQ(request.GetPropertyIDs(), std::vector<long>({4}));
-}
-
 TEST(PlaybackAPlayQueueReads, Size)
 {
     const Case<Size> requests[] = {

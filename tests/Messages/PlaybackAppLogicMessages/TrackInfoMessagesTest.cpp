@@ -113,15 +113,6 @@ TEST(PlaybackATrackInfo, Request)
     EXPECT_TRUE(Retyped(one, 4203).GetValueNames().empty());
 }
 
-TEST(PlaybackATrackInfo, RequestArrayReplacesTheNames)
-{
-    M m(M::Type4203, {L"a", L"b"});
-    FromScript(m, Plain({{"msgType", 4203}, {"ValueNames", Array({})}}));
-    EXPECT_TRUE(m.GetValueNames().empty());
-    FromScript(m, Plain({{"msgType", 4203}, {"ValueNames", Array({"c"})}}));
-    EXPECT_EQ(m.GetValueNames(), std::vector<std::wstring>({L"c"}));
-}
-
 // A script list's "length" is outside input: one that is negative or beyond the
 // engine's largest array reads as an empty list, for the request and for the result.
 TEST(PlaybackATrackInfo, ListLengthFromTheScriptIsBounded)

@@ -9,6 +9,7 @@
 // copied and converted. The jukebox-adapter classes are swept by rules of their
 // own: a strict chain of entries, records column by column from key 100, no
 // script conversion and a CopyTo that makes no copy.
+#include "ClassListMessages.h"
 #include "FailingNew.h"
 #include "MessageClassList.h"
 #include "MessageTestDriver.h"
@@ -25,6 +26,7 @@
 #include <span>
 
 using namespace TestDriver;
+using namespace ClassList;
 namespace TaskMemory = Platform::TaskMemory;
 
 namespace {
@@ -32,79 +34,6 @@ namespace {
 // More steps than any call makes allocations: a call that still fails after
 // this many is reported instead of looping on.
 constexpr long kMaxSteps = 100000;
-
-using MessagePtr = std::unique_ptr<Tarsel::CTarselMessage>;
-
-// A message of the class with its type set through key 0, as a receiver sets it.
-MessagePtr OfType(const ClassList::Class& c, long type)
-{
-    MessagePtr m(c.ops.fresh());
-    OwnedBag bag;
-    bag.info.AddLongValue(0, type);
-    if (dynamic_cast<Tarsel::CTarselMessageResultTypes*>(m.get())) {
-        bag.info.AddLongValue(1, 0);
-        bag.info.AddStringValue(2, "");
-    }
-    m->SetMessageInfo(bag.info);
-    return m;
-}
-
-// Values for a field that take memory: a text for a single text, two elements
-// for a list. A list's element kind does not show in an empty list's entry, so
-// each kind is offered in turn.
-using Offer = void (*)(Tarsel::CMessageInfo&, long key);
-const Offer kTextOffers[] = {
-    [](Tarsel::CMessageInfo& b, long k) { b.AddWStringValue(k, L"t\u00e9xt \U0001F3B5"); },
-};
-const Offer kListOffers[] = {
-    [](Tarsel::CMessageInfo& b, long k) {
-        b.AddWStringVector(k, {L"one", L"tw\u00f6"});
-    },
-    [](Tarsel::CMessageInfo& b, long k) {
-        b.AddLongVector(k, {1, -2});
-    },
-    [](Tarsel::CMessageInfo& b, long k) {
-        b.AddULongVector(k, {1, 2});
-    },
-    [](Tarsel::CMessageInfo& b, long k) {
-        b.AddBoolVector(k, {true, false});
-    },
-    [](Tarsel::CMessageInfo& b, long k) {
-        b.AddFloatVector(k, {0.5f, 1.5f});
-    },
-    [](Tarsel::CMessageInfo& b, long k) {
-        b.AddDoubleVector(k, {0.25, 2.5});
-    },
-};
-
-// The message of the type with its texts and lists filled, so that the calls
-// swept also allocate for the elements. The bag shows the fields the type
-// carries; an offered entry goes first, since a read takes the first entry
-// with its key.
-MessagePtr Filled(const ClassList::Class& c, long type)
-{
-    MessagePtr m = OfType(c, type);
-    for (const BagEntry& e : BagOf(*m)) {
-        if (e.key < 10 || (!e.values.empty() && !(e.vt == VT_BSTR && e.values.size() == 1))) continue;
-        const auto offers =
-            e.values.empty() ? std::span<const Offer>(kListOffers) : std::span<const Offer>(kTextOffers);
-        for (Offer offer : offers) {
-            OwnedBag bag;
-            std::string name;
-            offer(bag.info, e.key);
-            m->GetMessageInfo(bag.info, name);
-            MessagePtr trial(c.ops.fresh());
-            if (trial->SetMessageInfo(bag.info) != S_OK) continue;
-            const std::vector<BagEntry> now = BagOf(*trial);
-            auto entry = std::find_if(now.begin(), now.end(), [&](const BagEntry& x) { return x.key == e.key; });
-            if (entry != now.end() && entry->values != e.values) {
-                m = std::move(trial);
-                break;
-            }
-        }
-    }
-    return m;
-}
 
 // ---- failing memory ----------------------------------------------------------------
 

@@ -203,34 +203,6 @@ TEST(FoundDatabaseChangeNotification, ContentAndRenditionNeverTravelInTheBag)
     EXPECT_EQ(copy.GetRenditionId(), 0);
 }
 
-TEST(FoundDatabaseChangeNotification, BagAppendsWhereScriptReplaces)
-{
-    const N source = Type5();
-    OwnedBag bag;
-    std::string name;
-    ASSERT_EQ(source.GetMessageInfo(bag.info, name), S_OK);
-    EXPECT_EQ(name, "CTarselMessageFoundDatabaseChangeNotification");
-
-    N twice;
-    EXPECT_EQ(twice.SetMessageInfo(bag.info), S_OK);
-    EXPECT_EQ(twice.SetMessageInfo(bag.info), S_OK);
-    EXPECT_EQ(twice.GetContentIdList(), (std::vector<long>{1, 2, 1, 2}));
-    EXPECT_EQ(twice.GetLinkageCollectionList(), (std::vector<std::wstring>{L"\u266b coll", L"\u266b coll"}));
-
-    const Host::Value object = Plain({{"msgType", 5},
-                                      {"ContentIdList", Array({8})},
-                                      {"CollectionIdList", Array({})},
-                                      {"ObjectTypeList", Array({9})},
-                                      {"LinkageList", Array({"a"})},
-                                      {"LinkageCollectionList", Array({"b"})}});
-    N read = Type5();
-    FromScript(read, object);
-    FromScript(read, object);
-    EXPECT_EQ(read.GetContentIdList(), (std::vector<long>{8}));
-    EXPECT_EQ(read.GetCollectionIdList(), (std::vector<long>{}));
-    EXPECT_EQ(read.GetLinkageList(), (std::vector<std::wstring>{L"a"}));
-}
-
 TEST(FoundDatabaseChangeNotification, ScriptObjectOfType5LeavesOtherFields)
 {
     N m(N::Type6, 9, {1}, {2}, {3});

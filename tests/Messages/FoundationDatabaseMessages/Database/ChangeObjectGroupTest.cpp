@@ -315,43 +315,6 @@ TEST(FoundDatabaseChangeObjectGroup, Result)
               .file = "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseChangeObjectGroup.cpp"});
 }
 
-TEST(FoundDatabaseChangeObjectGroup, BagAppendsWhereScriptReplaces)
-{
-    const M source = Full();
-    OwnedBag bag;
-    std::string name;
-    ASSERT_EQ(source.GetMessageInfo(bag.info, name), S_OK);
-    M twice;
-    twice.SetMessageInfo(bag.info);
-    EXPECT_EQ(twice.SetMessageInfo(bag.info), S_OK);
-    EXPECT_EQ(twice.GetArtist(), (std::vector<std::wstring>{L"A1", L"A2", L"A1", L"A2"}));
-    EXPECT_EQ(twice.GetInsertPosition(), (std::vector<long>{0, 2, 0, 2}));
-
-    M read = Full();
-    const Host::Value object = Plain({{"msgType", 1},
-                                      {"Title", Array({"x"})},
-                                      {"Artist", Array({})},
-                                      {"Album", Array({})},
-                                      {"Genre", Array({})},
-                                      {"Duration", Array({9})},
-                                      {"ImportDate", Array({})},
-                                      {"ReleaseDate", Array({})},
-                                      {"TrackNumber", Array({})},
-                                      {"CodecId", Array({})},
-                                      {"FormatId", Array({})},
-                                      {"BitRate", Array({})},
-                                      {"FilePath", Array({})},
-                                      {"CollectionId", Array({})},
-                                      {"RenditionStatus", Array({})},
-                                      {"ParentGroup", Array({})},
-                                      {"InsertPosition", Array({})}});
-    FromScript(read, object);
-    FromScript(read, object);
-    EXPECT_EQ(read.GetTitle(), (std::vector<std::wstring>{L"x"}));
-    EXPECT_EQ(read.GetArtist(), (std::vector<std::wstring>{}));
-    EXPECT_EQ(read.GetDuration(), (std::vector<long>{9}));
-}
-
 TEST(FoundDatabaseChangeObjectGroup, ScriptObjectOfType2LeavesTheGroupVectors)
 {
     M m = Full();

@@ -259,20 +259,6 @@ TEST(FoundDatabaseLookUp, GetObjectsForCollectionResult)
     RunCases(cases, {.constructors = kConstructors});
 }
 
-TEST(FoundDatabaseLookUp, BagAppendsWhereScriptReplaces)
-{
-    OwnedBag bag;
-    bag.info.AddLongValue(0, 1);
-    bag.info.AddWStringVector(10, {L"c", L"d", L"e"});
-    Find m(Find::Type1, {L"a", L"b"});
-    EXPECT_EQ(m.SetMessageInfo(bag.info), S_OK);
-    EXPECT_EQ(m.GetFilenames(), (std::vector<std::wstring>{L"a", L"b", L"c", L"d", L"e"}));
-
-    Find read(Find::Type1, {L"a", L"b"});
-    FromScript(read, Plain({{"msgType", 1}, {"Filenames", Array({"c", "d", "e"})}}));
-    EXPECT_EQ(read.GetFilenames(), (std::vector<std::wstring>{L"c", L"d", L"e"}));
-}
-
 TEST(FoundDatabaseLookUp, ResultScriptObjectOfUnknownTypeKeepsTheLists)
 {
     FindResult r;

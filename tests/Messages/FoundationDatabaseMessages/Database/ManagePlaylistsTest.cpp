@@ -317,21 +317,6 @@ TEST(FoundDatabaseManagePlaylists, BagReadingStopsAtTheFirstMissingKey)
     EXPECT_EQ(renamed.GetName(), L"old");
 }
 
-TEST(FoundDatabaseManagePlaylists, BagAppendsWhereScriptReplaces)
-{
-    OwnedBag bag;
-    bag.info.AddLongValue(0, 10);
-    bag.info.AddLongValue(11, 4);
-    bag.info.AddLongVector(13, {8, 9});
-    M m(M::Type10, 4, {1, 2, 3});
-    EXPECT_EQ(m.SetMessageInfo(bag.info), S_OK);
-    EXPECT_EQ(m.GetObjectIds(), (std::vector<long>{1, 2, 3, 8, 9}));
-
-    M read(M::Type10, 4, {1, 2, 3});
-    FromScript(read, Plain({{"msgType", 10}, {"PlaylistId", 4}, {"ObjectIds", Array({8, 9})}}));
-    EXPECT_EQ(read.GetObjectIds(), (std::vector<long>{8, 9}));
-}
-
 TEST(FoundDatabaseManagePlaylists, UnknownTypeFromBagOrScriptSetsTheTypeAlone)
 {
     OwnedBag bag;

@@ -405,27 +405,6 @@ TEST(LibraryFlatViewReads, BagFieldsWithoutKnownType)
     EXPECT_EQ(m.GetType(), -1);
 }
 
-TEST(LibraryFlatViewReads, ScriptArraysReplaceLists)
-{
-    Metadata request(Metadata::Type1, 5, 2, {1, 2});
-    FromScript(request, Plain({{"msgType", 1}, {"ViewID", 5}, {"Index", 2}, {"PropertyIDs", Array({7})}}));
-    EXPECT_EQ(request.GetPropertyIDs(), (LongList{7}));
-
-    RangeResult result = ResultOfType<RangeResult>(1);
-    result.SetObjectIDs({1, 2});
-    FromScript(result,
-               Plain({{"msgType", 1},
-                      {"Result", 0},
-                      {"ResultString", ""},
-                      {"ObjectIDs", Array({9})},
-                      {"CollectionIDs", Array({})},
-                      {"EntryIDs", Array({})},
-                      {"Strings", Array({"s"})},
-                      {"Numbers", Array({})}}));
-    EXPECT_EQ(result.GetObjectIDs(), (LongList{9}));
-    EXPECT_EQ(result.GetStrings(), (TextList{L"s"}));
-}
-
 TEST(LibraryFlatViewReads, ResultOfUnknownTypeReadsOnlyItsResult)
 {
     ObjectIDsResult r = ResultOfType<ObjectIDsResult>(1);

@@ -116,14 +116,6 @@ TEST(LibraryObjectActions, AssociateObjectIDsWithURLs)
          .file = "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicAssociateObjectIDsWithURLsAsync.cpp"});
 }
 
-TEST(LibraryObjectActions, AssociateScriptArraysReplaceLists)
-{
-    Associate m(Associate::Type2, {1, 2}, {L"old"});
-    FromScript(m, Plain({{"msgType", 2}, {"ObjectIDs", Array({7})}, {"URLs", Array({"x", "y"})}}));
-    EXPECT_EQ(m.GetObjectIDs(), (LongList{7}));
-    EXPECT_EQ(m.GetURLs(), (TextList{L"x", L"y"}));
-}
-
 TEST(LibraryObjectActions, ClearCache)
 {
     const Case<ClearCache> requests[] = {
