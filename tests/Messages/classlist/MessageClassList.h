@@ -1,7 +1,7 @@
-// The class list: every message class of the library, found in its
-// headers and sources when the project is configured, with the type numbers of
-// its header and the script side of the class, for tests that run over every
-// class without naming them.
+// The class list: every message class of the library, as the records that its
+// define macros leave in the library name them (CMakeLists.txt beside this file),
+// with the types it knows and the script side of the class, for tests that run
+// over every class without naming them.
 #pragma once
 
 #include "Messages/framework/TarselMessage.h"
@@ -56,12 +56,12 @@ enum class Kind {
 struct Class {
     const char* name;
     ScriptOps ops;
-    const long* types;  // -1, a number no class knows, and the header's type numbers
+    const long* types;  // -1, a number no class knows, and every type the class knows
     std::size_t typeCount;
     Kind kind;
 };
 
-// Every message class, in the order of their headers' paths.
+// Every message class, in the order of the library's records.
 const std::vector<Class>& Classes();
 // Every script constructor that a layout names.
 const std::vector<std::string>& Constructors();
