@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Builds and runs every test: once plainly, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer; then builds the fuzz targets with clang, replays
-# their corpora and fuzzes each for a bounded time (FUZZ_SECONDS, 20 each).
+# Checks the formatting of the C++ sources; builds and runs every test: once
+# plainly, once under AddressSanitizer and UndefinedBehaviorSanitizer; then
+# builds the fuzz targets with clang, replays their corpora and fuzzes each for
+# a bounded time (FUZZ_SECONDS, 20 each).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-packages.sh
 jobs=$(nproc)
+
+# Every tracked C++ source is formatted as .clang-format says.
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"

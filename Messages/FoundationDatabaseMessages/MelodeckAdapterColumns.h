@@ -4,6 +4,7 @@
 // record kind in step.
 #pragma once
 
+#include "Messages/framework/ClassRecord.h"
 #include "Messages/framework/MessageInfo.h"
 
 #include <cstddef>
@@ -88,12 +89,15 @@ void RebuildRecords(std::vector<Record>& records, std::size_t rows, Make make, C
 // The identity and version members of a jukebox-adapter class X, and its CopyTo,
 // which makes no copy: the GUID and the name are fixed here, the version is the
 // object's own m_lVersion. A request's are defined with
-// TSL_MELODECK_ADAPTER_REQUEST_IDENTITY, which also instantiates its base.
-#define TSL_MELODECK_ADAPTER_IDENTITY(X, GuidText, Name)                                                               \
+// TSL_MELODECK_ADAPTER_REQUEST_IDENTITY, which also instantiates its base. The
+// arguments after the name are the types the class knows, for the class's record.
+#define TSL_MELODECK_ADAPTER_IDENTITY(X, GuidText, Name, ...)                                                          \
     static_assert(!::Tarsel::kIsRequest<X>, "a request's identity is TSL_MELODECK_ADAPTER_REQUEST_IDENTITY");          \
+    TSL_ADAPTER_RECORD(X, __VA_ARGS__);                                                                                \
     TSL_MELODECK_ADAPTER_MEMBERS(X, GuidText, Name)
-#define TSL_MELODECK_ADAPTER_REQUEST_IDENTITY(X, GuidText, Name)                                                       \
+#define TSL_MELODECK_ADAPTER_REQUEST_IDENTITY(X, GuidText, Name, ...)                                                  \
     TSL_REQUEST_BASE(X);                                                                                               \
+    TSL_ADAPTER_RECORD(X, __VA_ARGS__);                                                                                \
     TSL_MELODECK_ADAPTER_MEMBERS(X, GuidText, Name)
 #define TSL_MELODECK_ADAPTER_MEMBERS(X, GuidText, Name)                                                                \
     long X::GetMessageId(GUID& id, std::string& name) const                                                            \

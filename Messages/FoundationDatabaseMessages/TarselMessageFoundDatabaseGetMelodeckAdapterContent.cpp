@@ -20,7 +20,7 @@ Request::CTarselMessageFoundDatabaseGetMelodeckAdapterContent(
 Request::~CTarselMessageFoundDatabaseGetMelodeckAdapterContent() = default;
 
 TSL_MELODECK_ADAPTER_REQUEST_IDENTITY(Request, "{CE9E4138-05D5-46BD-A0AE-5A51DDB35142}",
-                                      "CTarselMessageFoundDatabaseGetMelodeckAdapterContent")
+                                      "CTarselMessageFoundDatabaseGetMelodeckAdapterContent", 1)
 
 long Request::GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const
 {
@@ -61,7 +61,7 @@ Result::CTarselMessageFoundDatabaseGetMelodeckAdapterContentResult(Request& requ
 Result::~CTarselMessageFoundDatabaseGetMelodeckAdapterContentResult() = default;
 
 TSL_MELODECK_ADAPTER_IDENTITY(Result, "{E476ADF3-151B-47DF-AB01-4E9E53BAED34}",
-                              "CTarselMessageFoundDatabaseGetMelodeckAdapterContentResult")
+                              "CTarselMessageFoundDatabaseGetMelodeckAdapterContentResult", 1)
 
 long Result::GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const
 {

@@ -37,7 +37,7 @@ Request::CTarselMessageFoundDatabaseOperateMelodeckContentListSession(
 Request::~CTarselMessageFoundDatabaseOperateMelodeckContentListSession() = default;
 
 TSL_MELODECK_ADAPTER_REQUEST_IDENTITY(Request, "{962EBDBD-1A95-4DBE-8EE4-8CF952CCE332}",
-                                      "CTarselMessageFoundOperateMelodeckContentListSession")
+                                      "CTarselMessageFoundOperateMelodeckContentListSession", 1, 2, 3)
 
 long Request::GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const
 {
@@ -108,7 +108,7 @@ Result::CTarselMessageFoundDatabaseOperateMelodeckContentListSessionResult(Reque
 Result::~CTarselMessageFoundDatabaseOperateMelodeckContentListSessionResult() = default;
 
 TSL_MELODECK_ADAPTER_IDENTITY(Result, "{8256020B-C1F7-42E0-8313-352F391E97DF}",
-                              "CTarselMessageFoundDatabaseOperateMelodeckContentListSessionResult")
+                              "CTarselMessageFoundDatabaseOperateMelodeckContentListSessionResult", 1, 2, 3)
 
 long Result::GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const
 {

@@ -14,6 +14,7 @@
 
 #include "Accessors.h"
 #include "BagCode.h"
+#include "ClassRecord.h"
 #include "Descriptor.h"
 #include "ScriptObjects.h"
 #include "TarselMessage.h"
@@ -33,6 +34,7 @@
     TSL_DEFINE_STANDARD_MEMBERS(X, GuidText)
 
 #define TSL_DEFINE_STANDARD_MEMBERS(X, GuidText)                                              \
+    TSL_CLASS_RECORD(X);                                                                      \
     const GUID X::m_guid = ::Platform::MakeGuid(GuidText);                                    \
     const std::string X::m_strMessageName = #X;                                               \
     X::~X() = default;                                                                        \

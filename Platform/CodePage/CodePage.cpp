@@ -144,8 +144,7 @@ template <bool StopAtNul> std::size_t DecodeUtf16(const char16_t* p, const char1
             if (IsSurrogate(c)) {
                 if (c <= 0xDBFF && p != end && *p >= 0xDC00 && *p <= 0xDFFF)
                     c = 0x10000 + ((c - 0xD800) << 10) + (*p++ - 0xDC00);
-                else
-                    c = kReplacement;
+                else c = kReplacement;
             } else if (StopAtNul && c == 0) {
                 break;
             }
@@ -174,8 +173,7 @@ Charset Classify(const char* codeset)
     if (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0) return Charset::Utf8;
     // ASCII is the character set of the "C" and POSIX locales, for which the
     // platform has no ANSI code page of its own: ISO-8859-1 maps every byte.
-    if (std::strcmp(codeset, "ANSI_X3.4-1968") == 0 || std::strcmp(codeset, "ISO-8859-1") == 0)
-        return Charset::Latin1;
+    if (std::strcmp(codeset, "ANSI_X3.4-1968") == 0 || std::strcmp(codeset, "ISO-8859-1") == 0) return Charset::Latin1;
     return Charset::Other;
 }
 
@@ -258,7 +256,11 @@ bool IconvToUtf16(std::string_view text, std::u16string& out)
     std::string bytes;
     // A byte of a single- or multi-byte character set rarely gives more than two
     // UTF-16 units; the buffer grows where it does.
-    Recode(conv.toUtf16, text, bytes, text.size() * 2 * sizeof(char16_t), "\xFD\xFF",  // U+FFFD
+    Recode(conv.toUtf16,
+           text,
+           bytes,
+           text.size() * 2 * sizeof(char16_t),
+           "\xFD\xFF",  // U+FFFD
            [](const char*, std::size_t) -> std::size_t { return 1; });
     out.resize(bytes.size() / sizeof(char16_t));
     for (std::size_t k = 0; k < out.size(); ++k)

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "MessageCatalogue.h"
+#include "MessageClassList.h"
 #include "MessageFuzzing.h"
 
 using namespace MessageFuzzing;
@@ -30,7 +30,7 @@ namespace {
 // The most values one entry of an input holds.
 constexpr std::size_t kMaxValues = 64;
 
-VARIANT ValueOf(Input& in, unsigned kind, const Catalogue::Class& c)
+VARIANT ValueOf(Input& in, unsigned kind, const ClassList::Class& c)
 {
     VARIANT v;
     VariantInit(&v);
@@ -101,7 +101,7 @@ void Append(Tarsel::CMessageInfo& bag, long key, const std::vector<VARIANT>& val
     bag.m_pEntries[bag.m_lCount++] = {key, static_cast<long>(values.size()), array};
 }
 
-void Build(Input& in, const Catalogue::Class& c, Tarsel::CMessageInfo& bag)
+void Build(Input& in, const ClassList::Class& c, Tarsel::CMessageInfo& bag)
 {
     while (!in.Empty()) {
         std::uint8_t keyByte = in.Byte();
@@ -134,11 +134,11 @@ void ExpectNoTextEmptied(const std::vector<BagEntry>& sent, const std::vector<Ba
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::vector<Catalogue::Class>& classes = Catalogue::Classes();
+    const std::vector<ClassList::Class>& classes = ClassList::Classes();
     FUZZ_CHECK(!classes.empty());
     Input in(data, size);
-    const Catalogue::Class& c = classes[in.Raw<std::uint16_t>() % classes.size()];
-    const bool described = c.kind == Catalogue::Kind::Described;
+    const ClassList::Class& c = classes[in.Raw<std::uint16_t>() % classes.size()];
+    const bool described = c.kind == ClassList::Kind::Described;
     FuzzSupport::Subject() = c.name;
     UseCharacterSet(in.Byte() & 1);
 

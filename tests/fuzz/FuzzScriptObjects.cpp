@@ -31,7 +31,7 @@
 #include <variant>
 #include <vector>
 
-#include "MessageCatalogue.h"
+#include "MessageClassList.h"
 #include "MessageFuzzing.h"
 #include "Messages/framework/TarselException.h"
 #include "ScriptEngine.h"
@@ -70,7 +70,7 @@ void DecodeMember(Input& in, int depth, Properties& properties)
     if (b < 0x40) name = kNames[b % std::size(kNames)];
     else if (b < 0x80 && g_classNames && !g_classNames->empty())
         name = (*g_classNames)[in.Byte() % g_classNames->size()];
-    else if (b < 0xC0) name = Catalogue::FieldNames()[in.Raw<std::uint16_t>() % Catalogue::FieldNames().size()];
+    else if (b < 0xC0) name = ClassList::FieldNames()[in.Raw<std::uint16_t>() % ClassList::FieldNames().size()];
     else name = Text(in, b & 0x3F);
     Host::Value value =
         name == "length" ? Host::Value(static_cast<long>(static_cast<std::int8_t>(in.Byte()))) : Decode(in, depth + 1);
@@ -143,25 +143,25 @@ struct Engine {
     std::size_t liveValues = 0;
     Engine()
     {
-        for (const std::string& constructor : Catalogue::Constructors()) machine.DefineConstructor(constructor);
+        for (const std::string& constructor : ClassList::Constructors()) machine.DefineConstructor(constructor);
         machine.Collect();
         liveValues = machine.LiveValues();
     }
 };
 
 // The classes whose messages convert to and from script objects.
-const std::vector<const Catalogue::Class*>& Converting()
+const std::vector<const ClassList::Class*>& Converting()
 {
-    static const std::vector<const Catalogue::Class*> classes = [] {
-        std::vector<const Catalogue::Class*> out;
-        for (const Catalogue::Class& c : Catalogue::Classes())
+    static const std::vector<const ClassList::Class*> classes = [] {
+        std::vector<const ClassList::Class*> out;
+        for (const ClassList::Class& c : ClassList::Classes())
             if (c.ops.toNox && c.ops.fromNox) out.push_back(&c);
         return out;
     }();
     return classes;
 }
 
-MessagePtr FromScript(Host::Machine& machine, const Catalogue::Class& c, const Host::Value& object)
+MessagePtr FromScript(Host::Machine& machine, const ClassList::Class& c, const Host::Value& object)
 {
     MessagePtr m(c.ops.fresh());
     machine.Call([&] {
@@ -177,7 +177,7 @@ MessagePtr FromScript(Host::Machine& machine, const Catalogue::Class& c, const H
 // What the message converts to; an exception of the library's counts as a
 // refusal (a getter may refuse a type the conversion carries), and false is
 // returned.
-bool ToScript(Host::Machine& machine, const Catalogue::Class& c, Tarsel::CTarselMessage& m, Host::Value& out)
+bool ToScript(Host::Machine& machine, const ClassList::Class& c, Tarsel::CTarselMessage& m, Host::Value& out)
 {
     try {
         machine.Call([&] { out = machine.Inspect(c.ops.toNox(m, machine.the())); });
@@ -191,16 +191,16 @@ bool ToScript(Host::Machine& machine, const Catalogue::Class& c, Tarsel::CTarsel
 // object that holds every field name, each with its own index as text: a result
 // sets what it read under the same names; a request passes it as arguments, in
 // which a number or a text gives the index back (a boolean or a list does not).
-const std::vector<std::string>& NamesRead(Host::Machine& machine, const Catalogue::Class& c, long type)
+const std::vector<std::string>& NamesRead(Host::Machine& machine, const ClassList::Class& c, long type)
 {
-    static std::map<std::pair<const Catalogue::Class*, long>, std::vector<std::string>> known;
+    static std::map<std::pair<const ClassList::Class*, long>, std::vector<std::string>> known;
     auto [at, added] = known.try_emplace({&c, type});
     std::vector<std::string>& names = at->second;
     if (!added) return names;
     Host::Object probe;
     probe.properties.emplace_back("msgType", type);
-    for (std::size_t i = 0; i < Catalogue::FieldNames().size(); ++i)
-        probe.properties.emplace_back(Catalogue::FieldNames()[i], std::to_string(i));
+    for (std::size_t i = 0; i < ClassList::FieldNames().size(); ++i)
+        probe.properties.emplace_back(ClassList::FieldNames()[i], std::to_string(i));
     MessagePtr m = FromScript(machine, c, probe);
     Host::Value built;
     if (!ToScript(machine, c, *m, built) || !std::holds_alternative<Host::Object>(built.v)) return names;
@@ -212,8 +212,8 @@ const std::vector<std::string>& NamesRead(Host::Machine& machine, const Catalogu
         if (const long* l = std::get_if<long>(&v.v)) index = static_cast<double>(*l);
         else if (const double* d = std::get_if<double>(&v.v)) index = *d;
         else if (const std::string* t = std::get_if<std::string>(&v.v)) index = std::atof(t->c_str());
-        if (index >= 0 && index < static_cast<double>(Catalogue::FieldNames().size()))
-            names.push_back(Catalogue::FieldNames()[static_cast<std::size_t>(index)]);
+        if (index >= 0 && index < static_cast<double>(ClassList::FieldNames().size()))
+            names.push_back(ClassList::FieldNames()[static_cast<std::size_t>(index)]);
     }
     return names;
 }
@@ -228,7 +228,7 @@ Host::Value Without(const Host::Object& object, std::size_t index)
 // The object that reads back into what `built` was converted from: "msgType"
 // from the constructor's argument, a result's properties as they are, and a
 // request's arguments under the names learned from `input`.
-Host::Value ReadBack(Host::Machine& machine, const Catalogue::Class& c, const Host::Object& input,
+Host::Value ReadBack(Host::Machine& machine, const ClassList::Class& c, const Host::Object& input,
                      const Host::Object& built, bool result)
 {
     FUZZ_CHECK(!built.arguments.empty());
@@ -288,10 +288,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static Engine engine;
     Host::Machine& machine = engine.machine;
-    const std::vector<const Catalogue::Class*>& classes = Converting();
+    const std::vector<const ClassList::Class*>& classes = Converting();
     FUZZ_CHECK(!classes.empty());
     Input in(data, size);
-    const Catalogue::Class& c = *classes[in.Raw<std::uint16_t>() % classes.size()];
+    const ClassList::Class& c = *classes[in.Raw<std::uint16_t>() % classes.size()];
     FuzzSupport::Subject() = c.name;
     const std::uint8_t flags = in.Byte();
     UseCharacterSet(flags & 1);

@@ -48,40 +48,37 @@ TEST(UpdateFileAdditionMessages, Identity)
 
 TEST(UpdateFileAdditionMessages, FileAdditionRequest)
 {
-    const Throwing<FileAddition> getIndex{"Unable to get IndexOfEntry.", [](FileAddition& m) { m.GetIndexOfEntry(); }};
+    const Accessor<FileAddition> getIndex{"Unable to get IndexOfEntry.", [](FileAddition& m) { m.GetIndexOfEntry(); }};
     const std::string tag = "FileAdditionMessages";
     const Case<FileAddition> cases[] = {
         {.name = "type 1",
          .make = [] { return FileAddition(FileAddition::Type1); },
          .bag = {Long(0, 1)},
-         .script = Constructed(tag, {1}),
-         .throwing = {getIndex}},
+         .script = Constructed(tag, {1})},
         {.name = "type 2, an entry by index",
          .make = [] { return FileAddition(FileAddition::Type2, 5); },
          .bag = {Long(0, 2), Long(10, 5)},
          .script = Constructed(tag, {2, 5}),
-         .argumentNames = {"IndexOfEntry"}},
+         .argumentNames = {"IndexOfEntry"},
+         .carries = {"IndexOfEntry"}},
         {.name = "type 3",
          .make = [] { return FileAddition(FileAddition::Type3); },
          .bag = {Long(0, 3)},
-         .script = Constructed(tag, {3}),
-         .throwing = {getIndex}},
+         .script = Constructed(tag, {3})},
         {.name = "type 4",
          .make = [] { return FileAddition(FileAddition::Type4); },
          .bag = {Long(0, 4)},
-         .script = Constructed(tag, {4}),
-         .throwing = {getIndex}},
+         .script = Constructed(tag, {4})},
         {.name = "type 0",
          .make = [] { return Retyped(FileAddition(FileAddition::Type2, 5), 0); },
-         .bag = {Long(0, 0)},
-         .throwing = {getIndex}},
-        {.name = "type 5",
-         .make = [] { return Retyped(FileAddition(), 5); },
-         .bag = {Long(0, 5)},
-         .throwing = {getIndex}},
-        {.name = "default", .make = [] { return FileAddition(); }, .bag = {Long(0, -1)}, .throwing = {getIndex}},
+         .bag = {Long(0, 0)}},
+        {.name = "type 5", .make = [] { return Retyped(FileAddition(), 5); }, .bag = {Long(0, 5)}},
+        {.name = "default", .make = [] { return FileAddition(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = {getIndex},
+              .file = "AutoUpdate/TarselMessages/TarselMessageFileAdditionMessages.cpp"});
 
     EXPECT_EQ(FileAddition(FileAddition::Type2, -1).GetIndexOfEntry(), -1);
 }
@@ -89,7 +86,7 @@ TEST(UpdateFileAdditionMessages, FileAdditionRequest)
 TEST(UpdateFileAdditionMessages, FileAdditionResult)
 {
     using R = FileAdditionResult;
-    const std::vector<Throwing<R>> accessors{
+    const std::vector<Accessor<R>> accessors{
         {"Unable to get NumberOfEntriesAvailable.", [](R& m) { m.GetNumberOfEntriesAvailable(); }},
         {"Unable to set NumberOfEntriesAvailable.", [](R& m) { m.SetNumberOfEntriesAvailable(1); }},
         {"Unable to get PathAndFileName.", [](R& m) { m.GetPathAndFileName(); }},
@@ -109,7 +106,7 @@ TEST(UpdateFileAdditionMessages, FileAdditionResult)
              },
          .bag = ResultBag(1, 0, "", {Long(10, 12)}),
          .script = ResultObject(tag, 1, 0, "", {{"NumberOfEntriesAvailable", 12}}),
-         .throwing = AllBut(accessors, {"NumberOfEntriesAvailable"})},
+         .carries = {"NumberOfEntriesAvailable"}},
         {.name = "type 2, a path",
          .make =
              [] {
@@ -120,7 +117,7 @@ TEST(UpdateFileAdditionMessages, FileAdditionResult)
              },
          .bag = ResultBag(2, 0, "", {Text(11, "C:\\Musik\\Caf\u00e9.wma")}),
          .script = ResultObject(tag, 2, 0, "", {{"PathAndFileName", "C:\\Musik\\Caf\u00e9.wma"}}),
-         .throwing = AllBut(accessors, {"PathAndFileName"})},
+         .carries = {"PathAndFileName"}},
         // Type 3 carries no request field, yet its result carries the path as type 2 does.
         {.name = "type 3, a path",
          .make =
@@ -131,7 +128,7 @@ TEST(UpdateFileAdditionMessages, FileAdditionResult)
              },
          .bag = ResultBag(3, -2147467259L, "partial", {Text(11, "D:\\a.mp3")}),
          .script = ResultObject(tag, 3, -2147467259L, "partial", {{"PathAndFileName", "D:\\a.mp3"}}),
-         .throwing = AllBut(accessors, {"PathAndFileName"})},
+         .carries = {"PathAndFileName"}},
         {.name = "type 4, folders reloaded",
          .make =
              [] {
@@ -141,12 +138,15 @@ TEST(UpdateFileAdditionMessages, FileAdditionResult)
              },
          .bag = ResultBag(4, 0, "", {Bool(12, true)}),
          .script = ResultObject(tag, 4, 0, "", {{"FoldersReloaded", true}}),
-         .throwing = AllBut(accessors, {"FoldersReloaded"})},
-        {.name = "type 0", .make = [] { return Retyped(R(), 0); }, .bag = ResultBag(0, 0, ""), .throwing = accessors},
-        {.name = "type 5", .make = [] { return Retyped(R(), 5); }, .bag = ResultBag(5, 0, ""), .throwing = accessors},
-        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, ""), .throwing = accessors},
+         .carries = {"FoldersReloaded"}},
+        {.name = "type 0", .make = [] { return Retyped(R(), 0); }, .bag = ResultBag(0, 0, "")},
+        {.name = "type 5", .make = [] { return Retyped(R(), 5); }, .bag = ResultBag(5, 0, "")},
+        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = accessors,
+              .file = "AutoUpdate/TarselMessages/TarselMessageFileAdditionMessages.cpp"});
 
     auto counted = ResultOfType<R>(1);
     counted.SetNumberOfEntriesAvailable(7);
@@ -161,7 +161,7 @@ TEST(UpdateFileAdditionMessages, FileAdditionResult)
 
 TEST(UpdateFileAdditionMessages, UpdateRequest)
 {
-    const std::vector<Throwing<Update>> accessors{
+    const std::vector<Accessor<Update>> accessors{
         {"Unable to get InstallName.", [](Update& m) { m.GetInstallName(); }},
         {"Unable to get HelpFilePathAndFileName.", [](Update& m) { m.GetHelpFilePathAndFileName(); }},
     };
@@ -170,55 +170,50 @@ TEST(UpdateFileAdditionMessages, UpdateRequest)
         {.name = "type 1",
          .make = [] { return Update(Update::Type1); },
          .bag = {Long(0, 1)},
-         .script = Constructed(tag, {1}),
-         .throwing = accessors},
+         .script = Constructed(tag, {1})},
         {.name = "type 2",
          .make = [] { return Update(Update::Type2); },
          .bag = {Long(0, 2)},
-         .script = Constructed(tag, {2}),
-         .throwing = accessors},
+         .script = Constructed(tag, {2})},
         {.name = "type 3",
          .make = [] { return Update(Update::Type3); },
          .bag = {Long(0, 3)},
-         .script = Constructed(tag, {3}),
-         .throwing = accessors},
+         .script = Constructed(tag, {3})},
         {.name = "type 5",
          .make = [] { return Update(Update::Type5); },
          .bag = {Long(0, 5)},
-         .script = Constructed(tag, {5}),
-         .throwing = accessors},
+         .script = Constructed(tag, {5})},
         {.name = "type 6",
          .make = [] { return Update(Update::Type6); },
          .bag = {Long(0, 6)},
-         .script = Constructed(tag, {6}),
-         .throwing = accessors},
+         .script = Constructed(tag, {6})},
         {.name = "type 4, an install",
          .make = [] { return Update(Update::Type4, L"Aktualisierung \u2013 1.2"); },
          .bag = {Long(0, 4), Text(10, "Aktualisierung \u2013 1.2")},
          .script = Constructed(tag, {4, "Aktualisierung \u2013 1.2"}),
          .argumentNames = {"InstallName"},
-         .throwing = AllBut(accessors, {"InstallName"})},
+         .carries = {"InstallName"}},
         {.name = "type 7, a help file",
          .make = [] { return Update(Update::Type7, L"C:\\Hilfe\\player.chm"); },
          .bag = {Long(0, 7), Text(11, "C:\\Hilfe\\player.chm")},
          .script = Constructed(tag, {7, "C:\\Hilfe\\player.chm"}),
          .argumentNames = {"HelpFilePathAndFileName"},
-         .throwing = AllBut(accessors, {"HelpFilePathAndFileName"})},
-        {.name = "type 0",
-         .make = [] { return Retyped(Update(Update::Type4, L"i"), 0); },
-         .bag = {Long(0, 0)},
-         .throwing = accessors},
-        {.name = "type 8", .make = [] { return Retyped(Update(), 8); }, .bag = {Long(0, 8)}, .throwing = accessors},
-        {.name = "default", .make = [] { return Update(); }, .bag = {Long(0, -1)}, .throwing = accessors},
+         .carries = {"HelpFilePathAndFileName"}},
+        {.name = "type 0", .make = [] { return Retyped(Update(Update::Type4, L"i"), 0); }, .bag = {Long(0, 0)}},
+        {.name = "type 8", .make = [] { return Retyped(Update(), 8); }, .bag = {Long(0, 8)}},
+        {.name = "default", .make = [] { return Update(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = accessors,
+              .file = "AutoUpdate/TarselMessages/TarselMessageUpdateMessages.cpp"});
 
     EXPECT_EQ(Update(Update::Type4, L"setup").GetInstallName(), L"setup");
     EXPECT_EQ(Update(Update::Type7, L"help").GetHelpFilePathAndFileName(), L"help");
 }
 
 // Every accessor of the update result that tests the type.
-const std::vector<Throwing<UpdateResult>> kUpdateResultAccessors{
+const std::vector<Accessor<UpdateResult>> kUpdateResultAccessors{
     {"Unable to get TimeOfLastCheckForUpdate.", [](UpdateResult& m) { m.GetTimeOfLastCheckForUpdate(); }},
     {"Unable to set TimeOfLastCheckForUpdate.", [](UpdateResult& m) { m.SetTimeOfLastCheckForUpdate(1); }},
     {"Unable to get ExitCodeForInstall.", [](UpdateResult& m) { m.GetExitCodeForInstall(); }},
@@ -267,7 +262,7 @@ TEST(UpdateFileAdditionMessages, UpdateResult)
              },
          .bag = ResultBag(1, 0, "", {Long(10, 1700000000L)}),
          .script = ResultObject(tag, 1, 0, "", {{"TimeOfLastCheckForUpdate", 1700000000L}}),
-         .throwing = AllBut(kUpdateResultAccessors, {"TimeOfLastCheckForUpdate"})},
+         .carries = {"TimeOfLastCheckForUpdate"}},
         {.name = "type 4, exit code of the install",
          .make =
              [] {
@@ -277,7 +272,7 @@ TEST(UpdateFileAdditionMessages, UpdateResult)
              },
          .bag = ResultBag(4, 0, "", {Long(13, -3)}),
          .script = ResultObject(tag, 4, 0, "", {{"ExitCodeForInstall", -3}}),
-         .throwing = AllBut(kUpdateResultAccessors, {"ExitCodeForInstall"})},
+         .carries = {"ExitCodeForInstall"}},
         {.name = "type 5, checked today",
          .make =
              [] {
@@ -287,7 +282,7 @@ TEST(UpdateFileAdditionMessages, UpdateResult)
              },
          .bag = ResultBag(5, 0, "", {Bool(14, true)}),
          .script = ResultObject(tag, 5, 0, "", {{"WereUpdatesCheckedForToday", true}}),
-         .throwing = AllBut(kUpdateResultAccessors, {"WereUpdatesCheckedForToday"})},
+         .carries = {"WereUpdatesCheckedForToday"}},
         {.name = "type 6, check succeeded",
          .make =
              [] {
@@ -297,7 +292,7 @@ TEST(UpdateFileAdditionMessages, UpdateResult)
              },
          .bag = ResultBag(6, 0, "", {Bool(15, true)}),
          .script = ResultObject(tag, 6, 0, "", {{"UpdateCheckSucceeded", true}}),
-         .throwing = AllBut(kUpdateResultAccessors, {"UpdateCheckSucceeded"})},
+         .carries = {"UpdateCheckSucceeded"}},
         {.name = "type 7, help file launched",
          .make =
              [] {
@@ -307,31 +302,23 @@ TEST(UpdateFileAdditionMessages, UpdateResult)
              },
          .bag = ResultBag(7, 0, "", {Bool(16, true)}),
          .script = ResultObject(tag, 7, 0, "", {{"HelpFileLaunched", true}}),
-         .throwing = AllBut(kUpdateResultAccessors, {"HelpFileLaunched"})},
+         .carries = {"HelpFileLaunched"}},
         {.name = "type 2, result code only",
          .make = CodeOnly<2>,
          .bag = ResultBag(2, 1, "S_FALSE"),
-         .script = ResultObject(tag, 2, 1, "S_FALSE"),
-         .throwing = kUpdateResultAccessors},
+         .script = ResultObject(tag, 2, 1, "S_FALSE")},
         {.name = "type 3, result code only",
          .make = CodeOnly<3>,
          .bag = ResultBag(3, 1, "S_FALSE"),
-         .script = ResultObject(tag, 3, 1, "S_FALSE"),
-         .throwing = kUpdateResultAccessors},
-        {.name = "type 0",
-         .make = [] { return UpdateAnswer(0); },
-         .bag = ResultBag(0, 0, ""),
-         .throwing = kUpdateResultAccessors},
-        {.name = "type 8",
-         .make = [] { return UpdateAnswer(8); },
-         .bag = ResultBag(8, 0, ""),
-         .throwing = kUpdateResultAccessors},
-        {.name = "default",
-         .make = [] { return R(); },
-         .bag = ResultBag(-1, 0, ""),
-         .throwing = kUpdateResultAccessors},
+         .script = ResultObject(tag, 3, 1, "S_FALSE")},
+        {.name = "type 0", .make = [] { return UpdateAnswer(0); }, .bag = ResultBag(0, 0, "")},
+        {.name = "type 8", .make = [] { return UpdateAnswer(8); }, .bag = ResultBag(8, 0, "")},
+        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kUpdateResultAccessors,
+              .file = "AutoUpdate/TarselMessages/TarselMessageUpdateMessages.cpp"});
 
     auto timed = UpdateAnswer(1);
     timed.SetTimeOfLastCheckForUpdate(5);

@@ -64,7 +64,7 @@ TEST(LifecycleMessages, ComponentControl)
         {.name = "type 3", .make = [] { return Retyped(Control(Control::Type1), 3); }, .bag = {Long(0, 3)}},
         {.name = "default", .make = [] { return Control(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     const std::string tag = "CommonComponentControlSyncResultByType";
     const Case<ControlResult> results[] = {
@@ -83,7 +83,7 @@ TEST(LifecycleMessages, ComponentControl)
         {.name = "type 5", .make = [] { return ResultOfType<ControlResult>(5, 0, "x"); }, .bag = ResultBag(5, 0, "x")},
         {.name = "default", .make = [] { return ControlResult(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(results, kConstructors);
+    RunCases(results, {.constructors = kConstructors});
 }
 
 TEST(LifecycleMessages, ResultOfAnUnknownTypeStillTakesResultAndResultString)
@@ -98,33 +98,25 @@ TEST(LifecycleMessages, ResultOfAnUnknownTypeStillTakesResultAndResultString)
 TEST(LifecycleMessages, Initialization)
 {
     using M = Initialization;
-    const Throwing<M> getTCID{"Unable to get TCID.", [](M& m) { m.GetTCID(); }};
+    const Accessor<M> getTCID{"Unable to get TCID.", [](M& m) { m.GetTCID(); }};
     const std::string tag = "CommonInitializationAsync";
     const Case<M> cases[] = {
         {.name = "type 1 names a component",
          .make = [] { return M(M::Type1, L"Bibliothek \u00fc"); },
          .bag = {Long(0, 1), Text(10, "Bibliothek \u00fc")},
          .script = Constructed(tag, {1, "Bibliothek \u00fc"}),
-         .argumentNames = {"TCID"}},
-        {.name = "type 2",
-         .make = [] { return M(M::Type2); },
-         .bag = {Long(0, 2)},
-         .script = Constructed(tag, {2}),
-         .throwing = {getTCID}},
-        {.name = "type 4",
-         .make = [] { return M(M::Type4); },
-         .bag = {Long(0, 4)},
-         .script = Constructed(tag, {4}),
-         .throwing = {getTCID}},
-        {.name = "type 7",
-         .make = [] { return M(M::Type7); },
-         .bag = {Long(0, 7)},
-         .script = Constructed(tag, {7}),
-         .throwing = {getTCID}},
-        {.name = "type 8", .make = [] { return Retyped(M(M::Type2), 8); }, .bag = {Long(0, 8)}, .throwing = {getTCID}},
-        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}, .throwing = {getTCID}},
+         .argumentNames = {"TCID"},
+         .carries = {"TCID"}},
+        {.name = "type 2", .make = [] { return M(M::Type2); }, .bag = {Long(0, 2)}, .script = Constructed(tag, {2})},
+        {.name = "type 4", .make = [] { return M(M::Type4); }, .bag = {Long(0, 4)}, .script = Constructed(tag, {4})},
+        {.name = "type 7", .make = [] { return M(M::Type7); }, .bag = {Long(0, 7)}, .script = Constructed(tag, {7})},
+        {.name = "type 8", .make = [] { return Retyped(M(M::Type2), 8); }, .bag = {Long(0, 8)}},
+        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = {getTCID},
+              .file = "Messages/CommonMessages/TarselMessageCommonInitializationAsync.cpp"});
 
     M m(M::Type1, L"abc");
     EXPECT_EQ(m.GetTCID(), L"abc");
@@ -154,7 +146,7 @@ TEST(LifecycleMessages, Localization)
          .bag = {Long(0, 2), Text(10, "s")}},
         {.name = "default still writes key 10", .make = [] { return M(); }, .bag = {Long(0, -1), Text(10, "")}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     const Case<LocalizationResult> results[] = {
         {.name = "type 1",
@@ -164,7 +156,7 @@ TEST(LifecycleMessages, Localization)
         {.name = "type 3", .make = [] { return Localized(3, L"x"); }, .bag = ResultBag(3, 0, "", {Text(10, "x")})},
         {.name = "default", .make = [] { return LocalizationResult(); }, .bag = ResultBag(-1, 0, "", {Text(10, "")})},
     };
-    RunCases(results, kConstructors);
+    RunCases(results, {.constructors = kConstructors});
 }
 
 TEST(LifecycleMessages, LocalizationBagWithoutSymbolFailsAfterTheType)
@@ -197,7 +189,7 @@ TEST(LifecycleMessages, Shutdown)
          .bag = {Long(0, 2)}},
         {.name = "default", .make = [] { return ShutdownNotice(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(notices, kConstructors);
+    RunCases(notices, {.constructors = kConstructors});
 
     const Case<Shutdown> requests[] = {
         {.name = "type 1",
@@ -210,7 +202,7 @@ TEST(LifecycleMessages, Shutdown)
          .script = Constructed("CommonShutdownSync", {2})},
         {.name = "type 3", .make = [] { return Retyped(Shutdown(Shutdown::Type1), 3); }, .bag = {Long(0, 3)}},
     };
-    RunCases(requests, kConstructors);
+    RunCases(requests, {.constructors = kConstructors});
 
     const std::string tag = "CommonShutdownSyncResultByType";
     const Case<ShutdownResult> results[] = {
@@ -226,7 +218,7 @@ TEST(LifecycleMessages, Shutdown)
          .make = [] { return ShutdownResult(); },
          .bag = ResultBag(-1, 0, "", {Bool(10, false)})},
     };
-    RunCases(results, kConstructors);
+    RunCases(results, {.constructors = kConstructors});
 }
 
 }  // namespace

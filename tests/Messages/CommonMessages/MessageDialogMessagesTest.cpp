@@ -22,7 +22,7 @@ TEST(MessageDialogMessages, Identity)
 }
 
 // Every dialog accessor that tests the type: it throws for the types whose fields it does not carry.
-const std::vector<Throwing<Dialog>> kDialogAccessors{
+const std::vector<Accessor<Dialog>> kDialogAccessors{
     {"Unable to get TCID.", [](Dialog& m) { m.GetTCID(); }},
     {"Unable to get Cookie.", [](Dialog& m) { m.GetCookie(); }},
     {"Unable to get MessageTextResource.", [](Dialog& m) { m.GetMessageTextResource(); }},
@@ -55,23 +55,6 @@ Dialog QuestionDialog()
 
 TEST(MessageDialogMessages, ShowMessageDialog)
 {
-    const std::vector<Throwing<Dialog>> type1Throwing = AllBut(kDialogAccessors,
-                                                               {"MessageTextResource",
-                                                                "MessageTextResourceArguments",
-                                                                "ErrorCode",
-                                                                "URL",
-                                                                "LinkTextResource",
-                                                                "OKButtonTextResource",
-                                                                "IconType"});
-    const std::vector<Throwing<Dialog>> type2Throwing = AllBut(kDialogAccessors,
-                                                               {"MessageTextResource",
-                                                                "MessageTextResourceArguments",
-                                                                "TCID",
-                                                                "Cookie",
-                                                                "OKButtonTextResource",
-                                                                "CancelButtonTextResource",
-                                                                "IconType"});
-    const std::vector<Throwing<Dialog>> type3And4Throwing = AllBut(kDialogAccessors, {"TCID", "Cookie"});
     const std::vector<std::string> type1Arguments{"MessageTextResource",
                                                   "MessageTextResourceArguments",
                                                   "ErrorCode",
@@ -108,7 +91,13 @@ TEST(MessageDialogMessages, ShowMessageDialog)
                                 "IDS_OK",
                                 3}),
          .argumentNames = type1Arguments,
-         .throwing = type1Throwing},
+         .carries = {"MessageTextResource",
+                     "MessageTextResourceArguments",
+                     "ErrorCode",
+                     "URL",
+                     "LinkTextResource",
+                     "OKButtonTextResource",
+                     "IconType"}},
         {.name = "type 1 without arguments passes an empty array third",
          .make = [] { return Dialog(Dialog::Type1, L"IDS_M", L"E1", L"u", L"IDS_L", L"IDS_OK", 0); },
          .bag = {Long(0, 1),
@@ -121,7 +110,13 @@ TEST(MessageDialogMessages, ShowMessageDialog)
                  Long(19, 0)},
          .script = Constructed(tag, {1, "IDS_M", Array({}), "E1", "u", "IDS_L", "IDS_OK", 0}),
          .argumentNames = type1Arguments,
-         .throwing = type1Throwing},
+         .carries = {"MessageTextResource",
+                     "MessageTextResourceArguments",
+                     "ErrorCode",
+                     "URL",
+                     "LinkTextResource",
+                     "OKButtonTextResource",
+                     "IconType"}},
         {.name = "type 2 writes its keys in constructor order",
          .make = QuestionDialog,
          .bag = {Long(0, 2),
@@ -135,7 +130,13 @@ TEST(MessageDialogMessages, ShowMessageDialog)
          .script =
              Constructed(tag, {2, "IDS_DELETE_ASK", Array({"Playlist 1"}), "{lib-tcid}", -42, "IDS_YES", "IDS_NO", 2}),
          .argumentNames = type2Arguments,
-         .throwing = type2Throwing},
+         .carries = {"MessageTextResource",
+                     "MessageTextResourceArguments",
+                     "TCID",
+                     "Cookie",
+                     "OKButtonTextResource",
+                     "CancelButtonTextResource",
+                     "IconType"}},
         {.name = "type 2 without arguments",
          .make = [] { return Dialog(Dialog::Type2, L"IDS_Q", L"t", 7, L"IDS_YES", L"IDS_NO", 1); },
          .bag = {Long(0, 2),
@@ -148,30 +149,38 @@ TEST(MessageDialogMessages, ShowMessageDialog)
                  Long(19, 1)},
          .script = Constructed(tag, {2, "IDS_Q", Array({}), "t", 7, "IDS_YES", "IDS_NO", 1}),
          .argumentNames = type2Arguments,
-         .throwing = type2Throwing},
+         .carries = {"MessageTextResource",
+                     "MessageTextResourceArguments",
+                     "TCID",
+                     "Cookie",
+                     "OKButtonTextResource",
+                     "CancelButtonTextResource",
+                     "IconType"}},
         {.name = "type 3 carries the identifier and cookie only",
          .make = [] { return Dialog(Dialog::Type3, L"dev", 9); },
          .bag = {Long(0, 3), Text(10, "dev"), Long(11, 9)},
          .script = Constructed(tag, {3, "dev", 9}),
          .argumentNames = {"TCID", "Cookie"},
-         .throwing = type3And4Throwing},
+         .carries = {"TCID", "Cookie"}},
         {.name = "type 4",
          .make = [] { return Dialog(Dialog::Type4, L"", 2147483647L); },
          .bag = {Long(0, 4), Text(10, ""), Long(11, 2147483647L)},
          .script = Constructed(tag, {4, "", 2147483647L}),
          .argumentNames = {"TCID", "Cookie"},
-         .throwing = type3And4Throwing},
+         .carries = {"TCID", "Cookie"}},
         {.name = "type 5 is unknown",
          .make =
              [] {
                  return Dialog(
                      static_cast<Dialog::CTarselMessageCommonShowMessageDialogAsyncMisc2MessageType>(5), L"x", 1);
              },
-         .bag = {Long(0, 5)},
-         .throwing = kDialogAccessors},
-        {.name = "default", .make = [] { return Dialog(); }, .bag = {Long(0, -1)}, .throwing = kDialogAccessors},
+         .bag = {Long(0, 5)}},
+        {.name = "default", .make = [] { return Dialog(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kDialogAccessors,
+              .file = "Messages/CommonMessages/TarselMessageCommonShowMessageDialogAsync.cpp"});
 }
 
 TEST(MessageDialogMessages, DialogGettersReturnWhatWasBuilt)
@@ -253,7 +262,7 @@ TEST(MessageDialogMessages, ScriptArrayReplacesTheArgumentList)
 TEST(MessageDialogMessages, MessageDialogResponse)
 {
     using E = Response::CTarselMessageCommonMessageDialogResponseAsyncMisc1MessageType;
-    const Throwing<Response> getCookie{"Unable to get Cookie.", [](Response& m) { m.GetCookie(); }};
+    const Accessor<Response> getCookie{"Unable to get Cookie.", [](Response& m) { m.GetCookie(); }};
     const std::vector<std::string> type1{"TCID", "Cookie", "Cancelled", "DontShowAgain"};
     const std::vector<std::string> type2{"TCID", "Cancelled", "DontShowAgain"};
     const std::string tag = "CommonMessageDialogResponseAsync";
@@ -262,25 +271,28 @@ TEST(MessageDialogMessages, MessageDialogResponse)
          .make = [] { return Response(Response::Type1, L"{lib-tcid}", -42, true, false); },
          .bag = {Long(0, 1), Text(10, "{lib-tcid}"), Long(11, -42), Bool(12, true), Bool(13, false)},
          .script = Constructed(tag, {1, "{lib-tcid}", -42, true, false}),
-         .argumentNames = type1},
+         .argumentNames = type1,
+         .carries = {"Cookie"}},
         {.name = "type 1, not cancelled, never again",
          .make = [] { return Response(Response::Type1, L"t", 0, false, true); },
          .bag = {Long(0, 1), Text(10, "t"), Long(11, 0), Bool(12, false), Bool(13, true)},
          .script = Constructed(tag, {1, "t", 0, false, true}),
-         .argumentNames = type1},
+         .argumentNames = type1,
+         .carries = {"Cookie"}},
         {.name = "type 2 has no cookie",
          .make = [] { return Response(Response::Type2, L"dev \u00e9", false, true); },
          .bag = {Long(0, 2), Text(10, "dev \u00e9"), Bool(12, false), Bool(13, true)},
          .script = Constructed(tag, {2, "dev \u00e9", false, true}),
-         .argumentNames = type2,
-         .throwing = {getCookie}},
+         .argumentNames = type2},
         {.name = "type 3 is unknown",
          .make = [] { return Response(static_cast<E>(3), L"t", true, true); },
-         .bag = {Long(0, 3)},
-         .throwing = {getCookie}},
-        {.name = "default", .make = [] { return Response(); }, .bag = {Long(0, -1)}, .throwing = {getCookie}},
+         .bag = {Long(0, 3)}},
+        {.name = "default", .make = [] { return Response(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = {getCookie},
+              .file = "Messages/CommonMessages/TarselMessageCommonMessageDialogResponseAsync.cpp"});
 }
 
 TEST(MessageDialogMessages, ResponseGettersOtherThanCookieIgnoreTheType)

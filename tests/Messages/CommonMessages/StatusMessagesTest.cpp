@@ -19,7 +19,7 @@ TEST(StatusMessages, Identity)
 }
 
 // Every accessor that tests the type (GetCookie does not).
-const std::vector<Throwing<Status>> kStatusAccessors{
+const std::vector<Accessor<Status>> kStatusAccessors{
     {"Unable to get MessageText.", [](Status& m) { m.GetMessageText(); }},
     {"Unable to get MessageTextResource.", [](Status& m) { m.GetMessageTextResource(); }},
     {"Unable to get MessageTextResourceArguments.", [](Status& m) { m.GetMessageTextResourceArguments(); }},
@@ -37,18 +37,6 @@ Status WithButton()
 
 TEST(StatusMessages, ShowStatusMessage)
 {
-    const std::vector<Throwing<Status>> plainThrowing =
-        AllBut(kStatusAccessors, {"MessageText", "Cookie", "Duration", "PopUpNow"});
-    const std::vector<Throwing<Status>> type2Throwing = AllBut(kStatusAccessors,
-                                                               {"MessageTextResource",
-                                                                "MessageTextResourceArguments",
-                                                                "ButtonType",
-                                                                "ExtraData",
-                                                                "Cookie",
-                                                                "Duration",
-                                                                "PopUpNow"});
-    const std::vector<Throwing<Status>> type4Throwing = AllBut(
-        kStatusAccessors, {"MessageTextResource", "MessageTextResourceArguments", "Cookie", "Duration", "PopUpNow"});
     const std::vector<std::string> plainArguments{"MessageText", "Cookie", "Duration", "PopUpNow"};
     const std::vector<std::string> type2Arguments{"MessageTextResource",
                                                   "MessageTextResourceArguments",
@@ -66,13 +54,13 @@ TEST(StatusMessages, ShowStatusMessage)
          .bag = {Long(0, 1), Text(11, "Kopiere \u00fc\u266b"), Long(10, 17), Long(16, 3000), Bool(17, true)},
          .script = Constructed(tag, {1, "Kopiere \u00fc\u266b", 17, 3000, true}),
          .argumentNames = plainArguments,
-         .throwing = plainThrowing},
+         .carries = {"MessageText", "Duration", "PopUpNow"}},
         {.name = "type 3 is laid out as type 1",
          .make = [] { return Status(Status::Type3, L"Done", -1, 0, false); },
          .bag = {Long(0, 3), Text(11, "Done"), Long(10, -1), Long(16, 0), Bool(17, false)},
          .script = Constructed(tag, {3, "Done", -1, 0, false}),
          .argumentNames = plainArguments,
-         .throwing = plainThrowing},
+         .carries = {"MessageText", "Duration", "PopUpNow"}},
         {.name = "type 2 writes the cookie after the texts",
          .make = WithButton,
          .bag = {Long(0, 2),
@@ -85,7 +73,12 @@ TEST(StatusMessages, ShowStatusMessage)
                  Bool(17, true)},
          .script = Constructed(tag, {2, "IDS_SYNC_DONE", Array({"12", "Ger\u00e4t \u266b"}), 4, -7, 1001, 5000, true}),
          .argumentNames = type2Arguments,
-         .throwing = type2Throwing},
+         .carries = {"MessageTextResource",
+                     "MessageTextResourceArguments",
+                     "ButtonType",
+                     "ExtraData",
+                     "Duration",
+                     "PopUpNow"}},
         {.name = "type 2 without arguments",
          .make = [] { return Status(Status::Type2, L"IDS_R", 1, 2, 3, 4, false); },
          .bag = {Long(0, 2),
@@ -98,7 +91,12 @@ TEST(StatusMessages, ShowStatusMessage)
                  Bool(17, false)},
          .script = Constructed(tag, {2, "IDS_R", Array({}), 1, 2, 3, 4, false}),
          .argumentNames = type2Arguments,
-         .throwing = type2Throwing},
+         .carries = {"MessageTextResource",
+                     "MessageTextResourceArguments",
+                     "ButtonType",
+                     "ExtraData",
+                     "Duration",
+                     "PopUpNow"}},
         {.name = "type 4 with arguments",
          .make = [] { return Status(Status::Type4, L"IDS_BURN", {L"CD 1"}, 8, 250, true); },
          .bag = {Long(0, 4),
@@ -109,30 +107,31 @@ TEST(StatusMessages, ShowStatusMessage)
                  Bool(17, true)},
          .script = Constructed(tag, {4, "IDS_BURN", Array({"CD 1"}), 8, 250, true}),
          .argumentNames = type4Arguments,
-         .throwing = type4Throwing},
+         .carries = {"MessageTextResource", "MessageTextResourceArguments", "Duration", "PopUpNow"}},
         {.name = "type 4 without arguments passes an empty array third",
          .make = [] { return Status(Status::Type4, L"IDS_BURN", 8, 250, false); },
          .bag =
              {Long(0, 4), Text(12, "IDS_BURN"), Vector(13, VT_EMPTY, {}), Long(10, 8), Long(16, 250), Bool(17, false)},
          .script = Constructed(tag, {4, "IDS_BURN", Array({}), 8, 250, false}),
          .argumentNames = type4Arguments,
-         .throwing = type4Throwing},
+         .carries = {"MessageTextResource", "MessageTextResourceArguments", "Duration", "PopUpNow"}},
         {.name = "type 5 carries the cookie only",
          .make = [] { return Status(Status::Type5, 2147483647L); },
          .bag = {Long(0, 5), Long(10, 2147483647L)},
          .script = Constructed(tag, {5, 2147483647L}),
-         .argumentNames = {"Cookie"},
-         .throwing = AllBut(kStatusAccessors, {"Cookie"})},
+         .argumentNames = {"Cookie"}},
         {.name = "type 6 is unknown",
          .make =
              [] {
                  return Status(static_cast<Status::CTarselMessageCommonShowStatusMessageAsyncMisc3MessageType>(6), 3);
              },
-         .bag = {Long(0, 6)},
-         .throwing = kStatusAccessors},
-        {.name = "default", .make = [] { return Status(); }, .bag = {Long(0, -1)}, .throwing = kStatusAccessors},
+         .bag = {Long(0, 6)}},
+        {.name = "default", .make = [] { return Status(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kStatusAccessors,
+              .file = "Messages/CommonMessages/TarselMessageCommonShowStatusMessageAsync.cpp"});
 }
 
 TEST(StatusMessages, GettersReturnWhatWasBuilt)
@@ -179,13 +178,6 @@ TEST(StatusMessages, BagMissingTheCookieStopsBeforeDuration)
     EXPECT_EQ(m.GetMessageText(), L"new");
     EXPECT_EQ(m.GetCookie(), 5);
     EXPECT_EQ(m.GetDuration(), 10);
-}
-
-TEST(StatusMessages, ScriptArrayReplacesTheArgumentList)
-{
-    Status m = WithButton();
-    FromScript(m, Plain({{"msgType", 2}, {"MessageTextResourceArguments", Array({"x"})}}));
-    EXPECT_EQ(m.GetMessageTextResourceArguments(), std::vector<std::wstring>{L"x"});
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST(PreferencesSettingsMessages, PreferencesNotify)
          .make = [] { return M(); },
          .bag = {Long(0, -1), Text(10, ""), Text(11, "")}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     M m(M::Type1, L"name", L"value");
     EXPECT_EQ(m.GetName(), L"name");
@@ -67,7 +67,7 @@ TEST(PreferencesSettingsMessages, PreferencesNotify)
 TEST(PreferencesSettingsMessages, PreferencesRequest)
 {
     using M = CTarselMessageCoreAppLogicPreferencesSync;
-    const std::vector<Throwing<M>> accessors{
+    const std::vector<Accessor<M>> accessors{
         {"Unable to get Name.", [](M& m) { m.GetName(); }},
         {"Unable to get Value.", [](M& m) { m.GetValue(); }},
         {"Unable to get SaveNow.", [](M& m) { m.GetSaveNow(); }},
@@ -80,56 +80,58 @@ TEST(PreferencesSettingsMessages, PreferencesRequest)
          .bag = {Long(0, 1), Text(10, "Skin")},
          .script = Constructed(tag, {1, "Skin"}),
          .argumentNames = {"Name"},
-         .throwing = AllBut(accessors, {"Name"})},
+         .carries = {"Name"}},
         {.name = "type 2",
          .make = [] { return M(M::Type2, L"Lautst\u00e4rke"); },
          .bag = {Long(0, 2), Text(10, "Lautst\u00e4rke")},
          .script = Constructed(tag, {2, "Lautst\u00e4rke"}),
          .argumentNames = {"Name"},
-         .throwing = AllBut(accessors, {"Name"})},
+         .carries = {"Name"}},
         {.name = "type 3, save now",
          .make = [] { return M(M::Type3, L"A", L"B", true); },
          .bag = {Long(0, 3), Text(10, "A"), Text(11, "B"), Bool(12, true)},
          .script = Constructed(tag, {3, "A", "B", true}),
          .argumentNames = {"Name", "Value", "SaveNow"},
-         .throwing = AllBut(accessors, {"Name", "Value", "SaveNow"})},
+         .carries = {"Name", "Value", "SaveNow"}},
         {.name = "type 3, later",
          .make = [] { return M(M::Type3, L"A", L"", false); },
          .bag = {Long(0, 3), Text(10, "A"), Text(11, ""), Bool(12, false)},
          .script = Constructed(tag, {3, "A", "", false}),
          .argumentNames = {"Name", "Value", "SaveNow"},
-         .throwing = AllBut(accessors, {"Name", "Value", "SaveNow"})},
+         .carries = {"Name", "Value", "SaveNow"}},
         {.name = "type 4",
          .make = [] { return M(M::Type4, L"Playback"); },
          .bag = {Long(0, 4), Text(13, "Playback")},
          .script = Constructed(tag, {4, "Playback"}),
          .argumentNames = {"Category"},
-         .throwing = AllBut(accessors, {"Category"})},
+         .carries = {"Category"}},
         {.name = "type 5",
          .make = [] { return M(M::Type5, L"Library"); },
          .bag = {Long(0, 5), Text(13, "Library")},
          .script = Constructed(tag, {5, "Library"}),
          .argumentNames = {"Category"},
-         .throwing = AllBut(accessors, {"Category"})},
+         .carries = {"Category"}},
         {.name = "type 6",
          .make = [] { return M(M::Type6, L"Devices"); },
          .bag = {Long(0, 6), Text(13, "Devices")},
          .script = Constructed(tag, {6, "Devices"}),
          .argumentNames = {"Category"},
-         .throwing = AllBut(accessors, {"Category"})},
+         .carries = {"Category"}},
         {.name = "type 7",
          .make = [] { return M(M::Type7, L"on"); },
          .bag = {Long(0, 7), Text(11, "on")},
          .script = Constructed(tag, {7, "on"}),
          .argumentNames = {"Value"},
-         .throwing = AllBut(accessors, {"Value"})},
+         .carries = {"Value"}},
         {.name = "type 8 carries nothing",
          .make = [] { return Retyped(M(M::Type3, L"A", L"B", true), 8); },
-         .bag = {Long(0, 8)},
-         .throwing = accessors},
-        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}, .throwing = accessors},
+         .bag = {Long(0, 8)}},
+        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = accessors,
+              .file = "Messages/CoreAppLogicMessages/TarselMessageCoreAppLogicPreferencesSync.cpp"});
 }
 
 TEST(PreferencesSettingsMessages, PreferencesRequestGettersReturnTheirFields)
@@ -156,7 +158,7 @@ R WithValue(long type, std::wstring value)
 
 TEST(PreferencesSettingsMessages, PreferencesResult)
 {
-    const std::vector<Throwing<R>> accessors{
+    const std::vector<Accessor<R>> accessors{
         {"Unable to get Value.", [](R& r) { r.GetValue(); }},
         {"Unable to set Value.", [](R& r) { r.SetValue(L"x"); }},
         {"Unable to get SubCategoryList.", [](R& r) { r.GetSubCategoryList(); }},
@@ -172,17 +174,16 @@ TEST(PreferencesSettingsMessages, PreferencesResult)
          .make = [] { return WithValue(1, L"80"); },
          .bag = ResultBag(1, 0, "", {Text(10, "80")}),
          .script = ResultObject(tag, 1, 0, "", {{"Value", "80"}}),
-         .throwing = AllBut(accessors, {"Value"})},
+         .carries = {"Value"}},
         {.name = "type 2",
          .make = [] { return WithValue(2, L"gro\u00df"); },
          .bag = ResultBag(2, 0, "", {Text(10, "gro\u00df")}),
          .script = ResultObject(tag, 2, 0, "", {{"Value", "gro\u00df"}}),
-         .throwing = AllBut(accessors, {"Value"})},
+         .carries = {"Value"}},
         {.name = "type 3",
          .make = [] { return ResultOfType<R>(3, E_FAIL, "not saved"); },
          .bag = ResultBag(3, -2147467259L, "not saved"),
-         .script = ResultObject(tag, 3, -2147467259L, "not saved"),
-         .throwing = accessors},
+         .script = ResultObject(tag, 3, -2147467259L, "not saved")},
         {.name = "type 4",
          .make =
              [] {
@@ -192,12 +193,12 @@ TEST(PreferencesSettingsMessages, PreferencesResult)
              },
          .bag = ResultBag(4, 0, "", {Vector(11, VT_BSTR, {"Audio", "Video"})}),
          .script = ResultObject(tag, 4, 0, "", {{"SubCategoryList", Array({"Audio", "Video"})}}),
-         .throwing = AllBut(accessors, {"SubCategoryList"})},
+         .carries = {"SubCategoryList"}},
         {.name = "type 4, no sub-categories",
          .make = [] { return ResultOfType<R>(4); },
          .bag = ResultBag(4, 0, "", {Vector(11, VT_EMPTY, {})}),
          .script = ResultObject(tag, 4, 0, "", {{"SubCategoryList", Array({})}}),
-         .throwing = AllBut(accessors, {"SubCategoryList"})},
+         .carries = {"SubCategoryList"}},
         {.name = "type 5",
          .make =
              [] {
@@ -208,24 +209,22 @@ TEST(PreferencesSettingsMessages, PreferencesResult)
              },
          .bag = ResultBag(5, 0, "", {Vector(12, VT_BSTR, {"Crossfade", "Lautst\u00e4rke"})}),
          .script = ResultObject(tag, 5, 0, "", {{"ItemNameList", Array({"Crossfade", "Lautst\u00e4rke"})}}),
-         .throwing = AllBut(accessors, {"ItemNameList"})},
+         .carries = {"ItemNameList"}},
         {.name = "type 6",
          .make = [] { return ResultOfType<R>(6); },
          .bag = ResultBag(6, 0, ""),
-         .script = ResultObject(tag, 6, 0, ""),
-         .throwing = accessors},
+         .script = ResultObject(tag, 6, 0, "")},
         {.name = "type 7",
          .make = [] { return ResultOfType<R>(7); },
          .bag = ResultBag(7, 0, ""),
-         .script = ResultObject(tag, 7, 0, ""),
-         .throwing = accessors},
-        {.name = "type 8",
-         .make = [] { return ResultOfType<R>(8); },
-         .bag = ResultBag(8, 0, ""),
-         .throwing = accessors},
-        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, ""), .throwing = accessors},
+         .script = ResultObject(tag, 7, 0, "")},
+        {.name = "type 8", .make = [] { return ResultOfType<R>(8); }, .bag = ResultBag(8, 0, "")},
+        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = accessors,
+              .file = "Messages/CoreAppLogicMessages/TarselMessageCoreAppLogicPreferencesSync.cpp"});
 }
 
 TEST(PreferencesSettingsMessages, ResultTakesTheRequestsTypeOnly)
@@ -246,14 +245,6 @@ TEST(PreferencesSettingsMessages, ItemNameListGetterReturnsACopy)
     EXPECT_EQ(r.GetItemNameList(), std::vector<std::wstring>{L"a"});
     r.SetItemNameList({L"c", L"d"});
     EXPECT_EQ(r.GetItemNameList(), (std::vector<std::wstring>{L"c", L"d"}));
-}
-
-TEST(PreferencesSettingsMessages, ScriptListReplacesTheWholeSubCategoryList)
-{
-    R r = ResultOfType<R>(4);
-    r.SetSubCategoryList({L"one", L"two", L"three"});
-    FromScript(r, Plain({{"msgType", 4}, {"Result", 0}, {"ResultString", ""}, {"SubCategoryList", Array({"x", "y"})}}));
-    EXPECT_EQ(r.GetSubCategoryList(), (std::vector<std::wstring>{L"x", L"y"}));
 }
 
 TEST(PreferencesSettingsMessages, ScriptObjectOfAnotherTypeLeavesTheListsAlone)
@@ -330,7 +321,7 @@ TEST(PreferencesSettingsMessages, Settings)
          .bag = {Long(0, 2), Text(10, "c")}},
         {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1), Text(10, "")}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     using SR = CTarselMessageCoreAppLogicSettingsSyncResult;
     const Case<SR> results[] = {
@@ -348,7 +339,7 @@ TEST(PreferencesSettingsMessages, Settings)
         {.name = "type 2", .make = [] { return Retyped(SR(), 2); }, .bag = ResultBag(2, 0, "")},
         {.name = "default", .make = [] { return SR(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(results, kConstructors);
+    RunCases(results, {.constructors = kConstructors});
 }
 
 TEST(PreferencesSettingsMessages, SettingsOfAnotherTypeKeepsCompIDFromScript)

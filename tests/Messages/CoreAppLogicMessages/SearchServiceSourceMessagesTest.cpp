@@ -61,7 +61,7 @@ TEST(SearchServiceSourceMessages, SearchNotify)
          .bag = {Long(0, 2), Long(10, 1), Long(11, 2), Long(12, 3)}},
         {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1), Long(10, 0), Long(11, 0), Long(12, 0)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     M m = Retyped(M(M::Type1, 11, 22, 33), 4);  // no type test
     EXPECT_EQ(m.GetSearchID(), 11);
@@ -113,7 +113,7 @@ TEST(SearchServiceSourceMessages, Search)
          .bag = {Long(0, 2), Text(10, "t"), Text(11, "f")}},
         {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1), Text(10, ""), Text(11, "")}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     M m(M::Type1, L"term", L"fields");
     EXPECT_EQ(m.GetSearchTerm(), L"term");
@@ -129,7 +129,7 @@ TEST(SearchServiceSourceMessages, Search)
          .bag = ResultBag(2, 0, "", {Long(10, 5)})},
         {.name = "default", .make = [] { return SearchResult(); }, .bag = ResultBag(-1, 0, "", {Long(10, 0)})},
     };
-    RunCases(results, kConstructors);
+    RunCases(results, {.constructors = kConstructors});
     EXPECT_EQ(WithSearchID(3, 8).GetSearchID(), 8);  // no type test
 }
 
@@ -155,7 +155,7 @@ TEST(SearchServiceSourceMessages, ServiceSource)
         {.name = "type 2", .make = [] { return Retyped(M(M::Type1), 2); }, .bag = {Long(0, 2)}},
         {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     const Case<ServiceSourceResult> results[] = {
         {.name = "type 1",
@@ -168,7 +168,7 @@ TEST(SearchServiceSourceMessages, ServiceSource)
          .bag = ResultBag(2, 0, "", {Text(10, "u")})},
         {.name = "default", .make = [] { return ServiceSourceResult(); }, .bag = ResultBag(-1, 0, "", {Text(10, "")})},
     };
-    RunCases(results, kConstructors);
+    RunCases(results, {.constructors = kConstructors});
     EXPECT_EQ(WithUrl(2, L"u").GetUrl(), L"u");  // no type test
 }
 
@@ -198,10 +198,10 @@ TEST(SearchServiceSourceMessages, KivSearch)
         {.name = "type 3", .make = [] { return Retyped(M(M::Type1), 3); }, .bag = {Long(0, 3)}},
         {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     using R = CTarselMessageCoreAppLogicKivSearchSyncResult;
-    const std::vector<Throwing<R>> accessors{
+    const std::vector<Accessor<R>> accessors{
         {"Unable to get ViewID.", [](R& r) { r.GetViewID(); }},
         {"Unable to set ViewID.", [](R& r) { r.SetViewID(L"x"); }},
         {"Unable to get NumTracks.", [](R& r) { r.GetNumTracks(); }},
@@ -219,7 +219,7 @@ TEST(SearchServiceSourceMessages, KivSearch)
              },
          .bag = ResultBag(1, 0, "", {Text(10, "Ansicht \u00e4")}),
          .script = ResultObject(tag, 1, 0, "", {{"ViewID", "Ansicht \u00e4"}}),
-         .throwing = AllBut(accessors, {"ViewID"})},
+         .carries = {"ViewID"}},
         {.name = "type 2",
          .make =
              [] {
@@ -232,11 +232,14 @@ TEST(SearchServiceSourceMessages, KivSearch)
              },
          .bag = ResultBag(2, -2147467259L, "offline", {Long(11, 120)}),
          .script = ResultObject(tag, 2, -2147467259L, "offline", {{"NumTracks", 120}}),
-         .throwing = AllBut(accessors, {"NumTracks"})},
-        {.name = "type 3", .make = [] { return Retyped(R(), 3); }, .bag = ResultBag(3, 0, ""), .throwing = accessors},
-        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, ""), .throwing = accessors},
+         .carries = {"NumTracks"}},
+        {.name = "type 3", .make = [] { return Retyped(R(), 3); }, .bag = ResultBag(3, 0, "")},
+        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(results, kConstructors);
+    RunCases(results,
+             {.constructors = kConstructors,
+              .accessors = accessors,
+              .file = "Messages/CoreAppLogicMessages/TarselMessageCoreAppLogicKivSearchSync.cpp"});
 
     M request(M::Type2);
     R r(request);

@@ -24,7 +24,7 @@ const std::vector<std::string> kConstructors{
 };
 
 // Every accessor of the request that tests the type.
-const std::vector<Throwing<Request>> kRequestAccessors{
+const std::vector<Accessor<Request>> kRequestAccessors{
     {"Unable to get SourceID.", [](Request& m) { m.GetSourceID(); }},
     {"Unable to get CollectionID.", [](Request& m) { m.GetCollectionID(); }},
     {"Unable to get Name.", [](Request& m) { m.GetName(); }},
@@ -32,7 +32,7 @@ const std::vector<Throwing<Request>> kRequestAccessors{
 };
 
 // Every accessor of the result that tests the type.
-const std::vector<Throwing<Result>> kResultAccessors{
+const std::vector<Accessor<Result>> kResultAccessors{
     {"Unable to get SourceIDVec.", [](Result& m) { m.GetSourceIDVec(); }},
     {"Unable to set SourceIDVec.", [](Result& m) { m.SetSourceIDVec({9}); }},
     {"Unable to set SourceIDVec.", [](Result& m) { m.PushSourceIDVec(9); }},
@@ -82,121 +82,53 @@ TEST(SourceStateMessages, Identity)
     });
 }
 
-// A request of a type that carries no field.
-template <long Type> Request WithoutField()
-{
-    return Request(static_cast<Request::CTarselMessageCoreAppLogicSourceManagementSyncMessageType>(Type));
-}
-
-// A request of a type that carries the source alone.
-template <long Type> Request WithSource()
-{
-    return Request(static_cast<Request::CTarselMessageCoreAppLogicSourceManagementSyncMisc1MessageType>(Type), -42);
-}
-
 TEST(SourceStateMessages, SourceManagementRequest)
 {
-    const std::vector<Throwing<Request>> noField = kRequestAccessors;
-    const std::vector<Throwing<Request>> sourceOnly = AllBut(kRequestAccessors, {"SourceID"});
+    using NoField = Request::CTarselMessageCoreAppLogicSourceManagementSyncMessageType;
+    using SourceOnly = Request::CTarselMessageCoreAppLogicSourceManagementSyncMisc1MessageType;
     const std::string tag = "CoreAppLogicSourceManagementSync";
     const Case<Request> cases[] = {
-        {.name = "no field, type 1",
-         .make = WithoutField<1>,
-         .bag = {Long(0, 1)},
-         .script = Constructed(tag, {1}),
-         .throwing = noField},
-        {.name = "no field, type 6",
-         .make = WithoutField<6>,
-         .bag = {Long(0, 6)},
-         .script = Constructed(tag, {6}),
-         .throwing = noField},
-        {.name = "no field, type 12",
-         .make = WithoutField<12>,
-         .bag = {Long(0, 12)},
-         .script = Constructed(tag, {12}),
-         .throwing = noField},
-        {.name = "no field, type 13",
-         .make = WithoutField<13>,
-         .bag = {Long(0, 13)},
-         .script = Constructed(tag, {13}),
-         .throwing = noField},
-        {.name = "no field, type 15",
-         .make = WithoutField<15>,
-         .bag = {Long(0, 15)},
-         .script = Constructed(tag, {15}),
-         .throwing = noField},
-        {.name = "SourceID, type 2",
-         .make = WithSource<2>,
-         .bag = {Long(0, 2), Long(10, -42)},
-         .script = Constructed(tag, {2, -42}),
+        {.name = "no field",
+         .types = {1, 6, 12, 13, 15},
+         .makeOf = [](long t) { return Request(static_cast<NoField>(t)); },
+         .bag = {Long(0, kType)},
+         .script = Constructed(tag, {kType})},
+        {.name = "SourceID",
+         .types = {2, 3, 4, 5, 7, 8, 11, 16},
+         .makeOf = [](long t) { return Request(static_cast<SourceOnly>(t), -42); },
+         .bag = {Long(0, kType), Long(10, -42)},
+         .script = Constructed(tag, {kType, -42}),
          .argumentNames = {"SourceID"},
-         .throwing = sourceOnly},
-        {.name = "SourceID, type 3",
-         .make = WithSource<3>,
-         .bag = {Long(0, 3), Long(10, -42)},
-         .script = Constructed(tag, {3, -42}),
-         .argumentNames = {"SourceID"},
-         .throwing = sourceOnly},
-        {.name = "SourceID, type 4",
-         .make = WithSource<4>,
-         .bag = {Long(0, 4), Long(10, -42)},
-         .script = Constructed(tag, {4, -42}),
-         .argumentNames = {"SourceID"},
-         .throwing = sourceOnly},
-        {.name = "SourceID, type 5",
-         .make = WithSource<5>,
-         .bag = {Long(0, 5), Long(10, -42)},
-         .script = Constructed(tag, {5, -42}),
-         .argumentNames = {"SourceID"},
-         .throwing = sourceOnly},
-        {.name = "SourceID, type 7",
-         .make = WithSource<7>,
-         .bag = {Long(0, 7), Long(10, -42)},
-         .script = Constructed(tag, {7, -42}),
-         .argumentNames = {"SourceID"},
-         .throwing = sourceOnly},
-        {.name = "SourceID, type 8",
-         .make = WithSource<8>,
-         .bag = {Long(0, 8), Long(10, -42)},
-         .script = Constructed(tag, {8, -42}),
-         .argumentNames = {"SourceID"},
-         .throwing = sourceOnly},
-        {.name = "SourceID, type 11",
-         .make = WithSource<11>,
-         .bag = {Long(0, 11), Long(10, -42)},
-         .script = Constructed(tag, {11, -42}),
-         .argumentNames = {"SourceID"},
-         .throwing = sourceOnly},
-        {.name = "SourceID, type 16",
-         .make = WithSource<16>,
-         .bag = {Long(0, 16), Long(10, -42)},
-         .script = Constructed(tag, {16, -42}),
-         .argumentNames = {"SourceID"},
-         .throwing = sourceOnly},
+         .carries = {"SourceID"}},
         {.name = "type 9, CollectionID",
          .make = [] { return Request(Request::Type9, 77); },
          .bag = {Long(0, 9), Long(11, 77)},
          .script = Constructed(tag, {9, 77}),
          .argumentNames = {"CollectionID"},
-         .throwing = AllBut(kRequestAccessors, {"CollectionID"})},
+         .carries = {"CollectionID"}},
         {.name = "type 10, DeviceID",
          .make = [] { return Request(Request::Type10, L"USB\\Ger\u00e4t \u266b"); },
          .bag = {Long(0, 10), Text(13, "USB\\Ger\u00e4t \u266b")},
          .script = Constructed(tag, {10, "USB\\Ger\u00e4t \u266b"}),
          .argumentNames = {"DeviceID"},
-         .throwing = AllBut(kRequestAccessors, {"DeviceID"})},
+         .carries = {"DeviceID"}},
         // Keys 10 and 12 only: the keys of CollectionID (11) and DeviceID (13) stay absent.
         {.name = "type 14, SourceID and Name",
          .make = [] { return Request(Request::Type14, 3, L"Meine Musik"); },
          .bag = {Long(0, 14), Long(10, 3), Text(12, "Meine Musik")},
          .script = Constructed(tag, {14, 3, "Meine Musik"}),
          .argumentNames = {"SourceID", "Name"},
-         .throwing = AllBut(kRequestAccessors, {"SourceID", "Name"})},
-        {.name = "type 0", .make = [] { return Retyped(Request(), 0); }, .bag = {Long(0, 0)}, .throwing = noField},
-        {.name = "type 17", .make = [] { return Retyped(Request(), 17); }, .bag = {Long(0, 17)}, .throwing = noField},
-        {.name = "default", .make = [] { return Request(); }, .bag = {Long(0, -1)}, .throwing = noField},
+         .carries = {"SourceID", "Name"}},
+        {.name = "unknown types",
+         .types = {0, 17},
+         .makeOf = [](long t) { return Retyped(Request(), t); },
+         .bag = {Long(0, kType)}},
+        {.name = "default", .make = [] { return Request(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kRequestAccessors,
+              .file = "Messages/CoreAppLogicMessages/TarselMessageCoreAppLogicSourceManagementSync.cpp"});
 }
 
 TEST(SourceStateMessages, SourceManagementRequestGetters)
@@ -209,44 +141,9 @@ TEST(SourceStateMessages, SourceManagementRequestGetters)
     EXPECT_EQ(Request(Request::Type16, 8).GetSourceID(), 8);
 }
 
-// A result of a type that carries a playlist.
-template <long Type> Result WithPlaylist()
-{
-    Result r = ResultOfType<Result>(Type);
-    r.SetPlaylistID(100 + Type);
-    return r;
-}
-
-// A result of a type that carries the source, its collection and its device.
-template <long Type> Result Located()
-{
-    Result r = ResultOfType<Result>(Type);
-    r.SetSourceID(5);
-    r.SetCollectionID(7);
-    r.SetDeviceID(L"\u00c4-dev");
-    return r;
-}
-
-// A result of a type that carries a drive.
-template <long Type> Result WithDrive()
-{
-    Result r = ResultOfType<Result>(Type);
-    r.SetDriveID(L"E:");
-    return r;
-}
-
-// A result of a type that carries a collection alone.
-template <long Type> Result WithCollection()
-{
-    Result r = ResultOfType<Result>(Type);
-    r.SetCollectionID(-3);
-    return r;
-}
-
 TEST(SourceStateMessages, SourceManagementResult)
 {
     const std::string tag = "CoreAppLogicSourceManagementSyncResultByType";
-    const std::vector<Throwing<Result>> located = AllBut(kResultAccessors, {"SourceID", "CollectionID", "DeviceID"});
     const Case<Result> cases[] = {
         {.name = "type 1, the source list",
          .make =
@@ -258,12 +155,12 @@ TEST(SourceStateMessages, SourceManagementResult)
              },
          .bag = ResultBag(1, 0, "", {Vector(10, VT_I4, {4, 5, -6})}),
          .script = ResultObject(tag, 1, 0, "", {{"SourceIDVec", Array({4, 5, -6})}}),
-         .throwing = AllBut(kResultAccessors, {"SourceIDVec"})},
+         .carries = {"SourceIDVec"}},
         {.name = "type 2, an empty source list",
          .make = [] { return ResultOfType<Result>(2); },
          .bag = ResultBag(2, 0, "", {Vector(10, VT_EMPTY, {})}),
          .script = ResultObject(tag, 2, 0, "", {{"SourceIDVec", Array({})}}),
-         .throwing = AllBut(kResultAccessors, {"SourceIDVec"})},
+         .carries = {"SourceIDVec"}},
         {.name = "type 3, a source's description",
          .make =
              [] {
@@ -277,7 +174,7 @@ TEST(SourceStateMessages, SourceManagementResult)
          .bag = ResultBag(3, 0, "", {Long(11, 2), Text(12, "Biblioth\u00e8que"), Long(13, 3), Long(19, -1)}),
          .script = ResultObject(
              tag, 3, 0, "", {{"Kind", 2}, {"DisplayName", "Biblioth\u00e8que"}, {"NumChildren", 3}, {"State", -1}}),
-         .throwing = AllBut(kResultAccessors, {"Kind", "DisplayName", "NumChildren", "State"})},
+         .carries = {"Kind", "DisplayName", "NumChildren", "State"}},
         {.name = "type 4, result code only, from its request",
          .make =
              [] {
@@ -288,25 +185,24 @@ TEST(SourceStateMessages, SourceManagementResult)
                  return r;
              },
          .bag = ResultBag(4, -2147467259L, "gone"),
-         .script = ResultObject(tag, 4, -2147467259L, "gone"),
-         .throwing = kResultAccessors},
+         .script = ResultObject(tag, 4, -2147467259L, "gone")},
         {.name = "type 14, result code only",
          .make = [] { return ResultOfType<Result>(14); },
          .bag = ResultBag(14, 0, ""),
-         .script = ResultObject(tag, 14, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "type 8, collection and device",
-         .make =
-             [] {
-                 Result r = ResultOfType<Result>(8);
+         .script = ResultObject(tag, 14, 0, "")},
+        {.name = "collection and device",
+         .types = {8, 13},
+         .makeOf =
+             [](long t) {
+                 Result r = ResultOfType<Result>(t);
                  r.SetCollectionID(7);
                  r.SetDeviceID(L"dev-8");
                  return r;
              },
-         .bag = ResultBag(8, 0, "", {Long(15, 7), Text(17, "dev-8")}),
-         .script = ResultObject(tag, 8, 0, "", {{"CollectionID", 7}, {"DeviceID", "dev-8"}}),
-         .throwing = AllBut(kResultAccessors, {"CollectionID", "DeviceID"})},
-        {.name = "type 13, collection and device",
+         .bag = ResultBag(kType, 0, "", {Long(15, 7), Text(17, "dev-8")}),
+         .script = ResultObject(tag, kType, 0, "", {{"CollectionID", 7}, {"DeviceID", "dev-8"}}),
+         .carries = {"CollectionID", "DeviceID"}},
+        {.name = "type 13, an empty device",
          .make =
              [] {
                  Result r = ResultOfType<Result>(13);
@@ -316,64 +212,64 @@ TEST(SourceStateMessages, SourceManagementResult)
              },
          .bag = ResultBag(13, 0, "", {Long(15, 70), Text(17, "")}),
          .script = ResultObject(tag, 13, 0, "", {{"CollectionID", 70}, {"DeviceID", ""}}),
-         .throwing = AllBut(kResultAccessors, {"CollectionID", "DeviceID"})},
-        {.name = "type 5, a playlist",
-         .make = WithPlaylist<5>,
-         .bag = ResultBag(5, 0, "", {Long(14, 105)}),
-         .script = ResultObject(tag, 5, 0, "", {{"PlaylistID", 105}}),
-         .throwing = AllBut(kResultAccessors, {"PlaylistID"})},
-        {.name = "type 6, a playlist",
-         .make = WithPlaylist<6>,
-         .bag = ResultBag(6, 0, "", {Long(14, 106)}),
-         .script = ResultObject(tag, 6, 0, "", {{"PlaylistID", 106}}),
-         .throwing = AllBut(kResultAccessors, {"PlaylistID"})},
-        {.name = "type 7, a playlist",
-         .make = WithPlaylist<7>,
-         .bag = ResultBag(7, 0, "", {Long(14, 107)}),
-         .script = ResultObject(tag, 7, 0, "", {{"PlaylistID", 107}}),
-         .throwing = AllBut(kResultAccessors, {"PlaylistID"})},
+         .carries = {"CollectionID", "DeviceID"}},
+        {.name = "a playlist",
+         .types = {5, 6, 7},
+         .makeOf =
+             [](long t) {
+                 Result r = ResultOfType<Result>(t);
+                 r.SetPlaylistID(105);
+                 return r;
+             },
+         .bag = ResultBag(kType, 0, "", {Long(14, 105)}),
+         .script = ResultObject(tag, kType, 0, "", {{"PlaylistID", 105}}),
+         .carries = {"PlaylistID"}},
         // The source (key 16) stands ahead of its collection (key 15).
-        {.name = "type 9, source, collection and device",
-         .make = Located<9>,
-         .bag = ResultBag(9, 0, "", {Long(16, 5), Long(15, 7), Text(17, "\u00c4-dev")}),
-         .script = ResultObject(tag, 9, 0, "", {{"SourceID", 5}, {"CollectionID", 7}, {"DeviceID", "\u00c4-dev"}}),
-         .throwing = located},
-        {.name = "type 10, source, collection and device",
-         .make = Located<10>,
-         .bag = ResultBag(10, 0, "", {Long(16, 5), Long(15, 7), Text(17, "\u00c4-dev")}),
-         .script = ResultObject(tag, 10, 0, "", {{"SourceID", 5}, {"CollectionID", 7}, {"DeviceID", "\u00c4-dev"}}),
-         .throwing = located},
-        {.name = "type 11, a drive",
-         .make = WithDrive<11>,
-         .bag = ResultBag(11, 0, "", {Text(18, "E:")}),
-         .script = ResultObject(tag, 11, 0, "", {{"DriveID", "E:"}}),
-         .throwing = AllBut(kResultAccessors, {"DriveID"})},
-        {.name = "type 12, a drive",
-         .make = WithDrive<12>,
-         .bag = ResultBag(12, 0, "", {Text(18, "E:")}),
-         .script = ResultObject(tag, 12, 0, "", {{"DriveID", "E:"}}),
-         .throwing = AllBut(kResultAccessors, {"DriveID"})},
-        {.name = "type 15, a collection",
-         .make = WithCollection<15>,
-         .bag = ResultBag(15, 0, "", {Long(15, -3)}),
-         .script = ResultObject(tag, 15, 0, "", {{"CollectionID", -3}}),
-         .throwing = AllBut(kResultAccessors, {"CollectionID"})},
-        {.name = "type 16, a collection",
-         .make = WithCollection<16>,
-         .bag = ResultBag(16, 0, "", {Long(15, -3)}),
-         .script = ResultObject(tag, 16, 0, "", {{"CollectionID", -3}}),
-         .throwing = AllBut(kResultAccessors, {"CollectionID"})},
-        {.name = "type 0",
-         .make = [] { return ResultOfType<Result>(0); },
-         .bag = ResultBag(0, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "type 17",
-         .make = [] { return ResultOfType<Result>(17); },
-         .bag = ResultBag(17, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "default", .make = [] { return Result(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
+        {.name = "source, collection and device",
+         .types = {9, 10},
+         .makeOf =
+             [](long t) {
+                 Result r = ResultOfType<Result>(t);
+                 r.SetSourceID(5);
+                 r.SetCollectionID(7);
+                 r.SetDeviceID(L"\u00c4-dev");
+                 return r;
+             },
+         .bag = ResultBag(kType, 0, "", {Long(16, 5), Long(15, 7), Text(17, "\u00c4-dev")}),
+         .script = ResultObject(tag, kType, 0, "", {{"SourceID", 5}, {"CollectionID", 7}, {"DeviceID", "\u00c4-dev"}}),
+         .carries = {"SourceID", "CollectionID", "DeviceID"}},
+        {.name = "a drive",
+         .types = {11, 12},
+         .makeOf =
+             [](long t) {
+                 Result r = ResultOfType<Result>(t);
+                 r.SetDriveID(L"E:");
+                 return r;
+             },
+         .bag = ResultBag(kType, 0, "", {Text(18, "E:")}),
+         .script = ResultObject(tag, kType, 0, "", {{"DriveID", "E:"}}),
+         .carries = {"DriveID"}},
+        {.name = "a collection",
+         .types = {15, 16},
+         .makeOf =
+             [](long t) {
+                 Result r = ResultOfType<Result>(t);
+                 r.SetCollectionID(-3);
+                 return r;
+             },
+         .bag = ResultBag(kType, 0, "", {Long(15, -3)}),
+         .script = ResultObject(tag, kType, 0, "", {{"CollectionID", -3}}),
+         .carries = {"CollectionID"}},
+        {.name = "unknown types",
+         .types = {0, 17},
+         .makeOf = [](long t) { return ResultOfType<Result>(t); },
+         .bag = ResultBag(kType, 0, "")},
+        {.name = "default", .make = [] { return Result(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/CoreAppLogicMessages/TarselMessageCoreAppLogicSourceManagementSync.cpp"});
 }
 
 TEST(SourceStateMessages, SourceManagementResultGettersReturnWhatWasSet)
@@ -418,14 +314,6 @@ TEST(SourceStateMessages, PushAppendsAndGetReturnsACopy)
     EXPECT_THROW(described.PushSourceIDVec(1), CTarselException);
 }
 
-TEST(SourceStateMessages, ScriptSourceListReplacesTheHeldList)
-{
-    auto r = ResultOfType<Result>(2);
-    r.SetSourceIDVec({1, 2, 3});
-    FromScript(r, Plain({{"msgType", 2}, {"Result", 0}, {"ResultString", ""}, {"SourceIDVec", Array({4, 5})}}));
-    EXPECT_EQ(r.GetSourceIDVec(), (std::vector<long>{4, 5}));
-}
-
 TEST(SourceStateMessages, ResultOfAnUnknownTypeReadsNoField)
 {
     auto r = ResultOfType<Result>(1);
@@ -450,34 +338,32 @@ TEST(SourceStateMessages, ResultOfAnUnknownTypeReadsNoField)
 
 TEST(SourceStateMessages, SourceNotify)
 {
-    const Throwing<Notify> getParent{"Unable to get ParentSourceID.", [](Notify& m) { m.GetParentSourceID(); }};
     const std::string tag = "CoreAppLogicSourceNotifyAsync";
     const Case<Notify> cases[] = {
         {.name = "type 1, source and parent",
          .make = [] { return Notify(Notify::Type1, 12, 3); },
          .bag = {Long(0, 1), Long(10, 12), Long(11, 3)},
          .script = Constructed(tag, {1, 12, 3}),
-         .argumentNames = {"SourceID", "ParentSourceID"}},
-        {.name = "type 2, source",
-         .make = [] { return Notify(Notify::Type2, 12); },
-         .bag = {Long(0, 2), Long(10, 12)},
-         .script = Constructed(tag, {2, 12}),
-         .argumentNames = {"SourceID"},
-         .throwing = {getParent}},
-        {.name = "type 3, source",
-         .make = [] { return Notify(Notify::Type3, -7); },
-         .bag = {Long(0, 3), Long(10, -7)},
-         .script = Constructed(tag, {3, -7}),
-         .argumentNames = {"SourceID"},
-         .throwing = {getParent}},
-        {.name = "type 0", .make = [] { return Retyped(Notify(), 0); }, .bag = {Long(0, 0)}, .throwing = {getParent}},
-        {.name = "type 17",
-         .make = [] { return Retyped(Notify(), 17); },
-         .bag = {Long(0, 17)},
-         .throwing = {getParent}},
-        {.name = "default", .make = [] { return Notify(); }, .bag = {Long(0, -1)}, .throwing = {getParent}},
+         .argumentNames = {"SourceID", "ParentSourceID"},
+         .carries = {"ParentSourceID"}},
+        {.name = "source",
+         .types = {2, 3},
+         .makeOf = [](long t) { return Notify(static_cast<decltype(Notify::Type2)>(t), -7); },
+         .bag = {Long(0, kType), Long(10, -7)},
+         .script = Constructed(tag, {kType, -7}),
+         .argumentNames = {"SourceID"}},
+        {.name = "unknown types",
+         .types = {0, 17},
+         .makeOf = [](long t) { return Retyped(Notify(), t); },
+         .bag = {Long(0, kType)}},
+        {.name = "default", .make = [] { return Notify(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    const std::vector<Accessor<Notify>> accessors{
+        {"Unable to get ParentSourceID.", [](Notify& m) { m.GetParentSourceID(); }}};
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = accessors,
+              .file = "Messages/CoreAppLogicMessages/TarselMessageCoreAppLogicSourceNotifyAsync.cpp"});
 
     EXPECT_EQ(Notify(Notify::Type1, 12, 3).GetParentSourceID(), 3);
     EXPECT_EQ(Notify(Notify::Type2, 12).GetSourceID(), 12);
@@ -490,7 +376,7 @@ TEST(SourceStateMessages, SourceNotify)
 
 TEST(SourceStateMessages, StateChange)
 {
-    const std::vector<Throwing<StateChange>> accessors{
+    const std::vector<Accessor<StateChange>> accessors{
         {"Unable to get State.", [](StateChange& m) { m.GetState(); }},
         {"Unable to get View.", [](StateChange& m) { m.GetView(); }},
         {"Unable to get SourceID.", [](StateChange& m) { m.GetSourceID(); }},
@@ -502,30 +388,27 @@ TEST(SourceStateMessages, StateChange)
          .bag = {Long(0, 1), Long(10, 4)},
          .script = Constructed(tag, {1, 4}),
          .argumentNames = {"State"},
-         .throwing = AllBut(accessors, {"State"})},
+         .carries = {"State"}},
         {.name = "type 2, view and source",
          .make = [] { return StateChange(StateChange::Type2, 21, 22); },
          .bag = {Long(0, 2), Long(11, 21), Long(12, 22)},
          .script = Constructed(tag, {2, 21, 22}),
          .argumentNames = {"View", "SourceID"},
-         .throwing = AllBut(accessors, {"View", "SourceID"})},
+         .carries = {"View", "SourceID"}},
         {.name = "type 3, source",
          .make = [] { return StateChange(StateChange::Type3, 22); },
          .bag = {Long(0, 3), Long(12, 22)},
          .script = Constructed(tag, {3, 22}),
          .argumentNames = {"SourceID"},
-         .throwing = AllBut(accessors, {"SourceID"})},
-        {.name = "type 0",
-         .make = [] { return Retyped(StateChange(), 0); },
-         .bag = {Long(0, 0)},
-         .throwing = accessors},
-        {.name = "type 17",
-         .make = [] { return Retyped(StateChange(), 17); },
-         .bag = {Long(0, 17)},
-         .throwing = accessors},
-        {.name = "default", .make = [] { return StateChange(); }, .bag = {Long(0, -1)}, .throwing = accessors},
+         .carries = {"SourceID"}},
+        {.name = "type 0", .make = [] { return Retyped(StateChange(), 0); }, .bag = {Long(0, 0)}},
+        {.name = "type 17", .make = [] { return Retyped(StateChange(), 17); }, .bag = {Long(0, 17)}},
+        {.name = "default", .make = [] { return StateChange(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = accessors,
+              .file = "Messages/CoreAppLogicMessages/TarselMessageCoreAppLogicStateChangeAsync.cpp"});
 
     EXPECT_EQ(StateChange(StateChange::Type1, 4).GetState(), 4);
     const StateChange viewed(StateChange::Type2, 21, 22);

@@ -26,7 +26,7 @@ TEST(StatusMessagesSync, Identity)
 
 TEST(StatusMessagesSync, Request)
 {
-    const std::vector<Throwing<Request>> accessors{
+    const std::vector<Accessor<Request>> accessors{
         {"Unable to get StatusID.", [](Request& m) { m.GetStatusID(); }},
         {"Unable to get Percent.", [](Request& m) { m.GetPercent(); }},
     };
@@ -35,38 +35,38 @@ TEST(StatusMessagesSync, Request)
         {.name = "type 1 carries nothing",
          .make = [] { return Request(Request::Type1); },
          .bag = {Long(0, 1)},
-         .script = Constructed(tag, {1}),
-         .throwing = accessors},
+         .script = Constructed(tag, {1})},
         {.name = "type 2",
          .make = [] { return Request(Request::Type2, 41); },
          .bag = {Long(0, 2), Long(10, 41)},
          .script = Constructed(tag, {2, 41}),
          .argumentNames = {"StatusID"},
-         .throwing = AllBut(accessors, {"StatusID"})},
+         .carries = {"StatusID"}},
         {.name = "type 3",
          .make = [] { return Request(Request::Type3, -3); },
          .bag = {Long(0, 3), Long(10, -3)},
          .script = Constructed(tag, {3, -3}),
          .argumentNames = {"StatusID"},
-         .throwing = AllBut(accessors, {"StatusID"})},
+         .carries = {"StatusID"}},
         {.name = "type 4",
          .make = [] { return Request(Request::Type4, 2147483647L); },
          .bag = {Long(0, 4), Long(10, 2147483647L)},
          .script = Constructed(tag, {4, 2147483647L}),
          .argumentNames = {"StatusID"},
-         .throwing = AllBut(accessors, {"StatusID"})},
+         .carries = {"StatusID"}},
         {.name = "type 5 adds the percentage",
          .make = [] { return Request(Request::Type5, 41, 75); },
          .bag = {Long(0, 5), Long(10, 41), Long(11, 75)},
          .script = Constructed(tag, {5, 41, 75}),
-         .argumentNames = {"StatusID", "Percent"}},
-        {.name = "type 6 is unknown",
-         .make = [] { return Request(static_cast<Misc2>(6), 1, 2); },
-         .bag = {Long(0, 6)},
-         .throwing = accessors},
-        {.name = "default", .make = [] { return Request(); }, .bag = {Long(0, -1)}, .throwing = accessors},
+         .argumentNames = {"StatusID", "Percent"},
+         .carries = {"StatusID", "Percent"}},
+        {.name = "type 6 is unknown", .make = [] { return Request(static_cast<Misc2>(6), 1, 2); }, .bag = {Long(0, 6)}},
+        {.name = "default", .make = [] { return Request(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = accessors,
+              .file = "Messages/CoreAppLogicMessages/TarselMessageCoreAppLogicStatusMessagesSync.cpp"});
 
     const Request progress(Request::Type5, 41, 75);
     EXPECT_EQ(progress.GetStatusID(), 41);
@@ -76,7 +76,7 @@ TEST(StatusMessagesSync, Request)
 
 TEST(StatusMessagesSync, Result)
 {
-    const std::vector<Throwing<Result>> accessors{
+    const std::vector<Accessor<Result>> accessors{
         {"Unable to get StatusID.", [](Result& r) { r.GetStatusID(); }},
         {"Unable to set StatusID.", [](Result& r) { r.SetStatusID(1); }},
     };
@@ -91,29 +91,29 @@ TEST(StatusMessagesSync, Result)
                  return r;
              },
          .bag = ResultBag(1, 0, "", {Long(10, 1234)}),
-         .script = ResultObject(tag, 1, 0, "", {{"StatusID", 1234}})},
+         .script = ResultObject(tag, 1, 0, "", {{"StatusID", 1234}}),
+         .carries = {"StatusID"}},
         {.name = "type 2",
          .make = [] { return ResultOfType<Result>(2, 0, ""); },
          .bag = ResultBag(2, 0, ""),
-         .script = ResultObject(tag, 2, 0, ""),
-         .throwing = accessors},
+         .script = ResultObject(tag, 2, 0, "")},
         {.name = "type 3, failed",
          .make = [] { return ResultOfType<Result>(3, E_FAIL, "no such status"); },
          .bag = ResultBag(3, -2147467259L, "no such status"),
-         .script = ResultObject(tag, 3, -2147467259L, "no such status"),
-         .throwing = accessors},
+         .script = ResultObject(tag, 3, -2147467259L, "no such status")},
         {.name = "type 5",
          .make = [] { return ResultOfType<Result>(5, 1, "x"); },
          .bag = ResultBag(5, 1, "x"),
-         .script = ResultObject(tag, 5, 1, "x"),
-         .throwing = accessors},
+         .script = ResultObject(tag, 5, 1, "x")},
         {.name = "type 6 is unknown",
          .make = [] { return ResultOfType<Result>(6, 0, ""); },
-         .bag = ResultBag(6, 0, ""),
-         .throwing = accessors},
-        {.name = "default", .make = [] { return Result(); }, .bag = ResultBag(-1, 0, ""), .throwing = accessors},
+         .bag = ResultBag(6, 0, "")},
+        {.name = "default", .make = [] { return Result(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = accessors,
+              .file = "Messages/CoreAppLogicMessages/TarselMessageCoreAppLogicStatusMessagesSync.cpp"});
 }
 
 TEST(StatusMessagesSync, ResultFromTheRequestTakesItsTypeOnly)

@@ -43,7 +43,7 @@ TEST(DeviceInformation, Identity)
     });
 }
 
-const std::vector<Throwing<M>> kRequestAccessors{
+const std::vector<Accessor<M>> kRequestAccessors{
     {"Unable to get DeviceID.", [](M& m) { m.GetDeviceID(); }},
     {"Unable to get FirmwareID.", [](M& m) { m.GetFirmwareID(); }},
     {"Unable to get Format.", [](M& m) { m.GetFormat(); }},
@@ -63,76 +63,76 @@ TEST(DeviceInformation, Request)
          .bag = {Long(0, 1), Long(10, 7)},
          .script = Constructed(tag, {1, 7}),
          .argumentNames = {"DeviceID"},
-         .throwing = AllBut(kRequestAccessors, {"DeviceID"})},
+         .carries = {"DeviceID"}},
         {.name = "type 2",
          .make = [] { return M(M::Type2, -3); },
          .bag = {Long(0, 2), Long(10, -3)},
          .script = Constructed(tag, {2, -3}),
-         .argumentNames = {"DeviceID"}},
+         .argumentNames = {"DeviceID"},
+         .carries = {"DeviceID"}},
         {.name = "type 5",
          .make = [] { return M(M::Type5, 5); },
          .bag = {Long(0, 5), Long(10, 5)},
          .script = Constructed(tag, {5, 5}),
-         .argumentNames = {"DeviceID"}},
+         .argumentNames = {"DeviceID"},
+         .carries = {"DeviceID"}},
         {.name = "type 6",
          .make = [] { return M(M::Type6, 6); },
          .bag = {Long(0, 6), Long(10, 6)},
          .script = Constructed(tag, {6, 6}),
-         .argumentNames = {"DeviceID"}},
+         .argumentNames = {"DeviceID"},
+         .carries = {"DeviceID"}},
         {.name = "type 8",
          .make = [] { return M(M::Type8, 8); },
          .bag = {Long(0, 8), Long(10, 8)},
          .script = Constructed(tag, {8, 8}),
          .argumentNames = {"DeviceID"},
-         .throwing = AllBut(kRequestAccessors, {"DeviceID"})},
+         .carries = {"DeviceID"}},
         {.name = "type 3",
          .make = [] { return M(M::Type3, 7, 12); },
          .bag = {Long(0, 3), Long(10, 7), Long(12, 12)},
          .script = Constructed(tag, {3, 7, 12}),
          .argumentNames = {"DeviceID", "Format"},
-         .throwing = AllBut(kRequestAccessors, {"DeviceID", "Format"})},
+         .carries = {"DeviceID", "Format"}},
         {.name = "type 4",
          .make = [] { return M(M::Type4, 7, 12, 13); },
          .bag = {Long(0, 4), Long(10, 7), Long(12, 12), Long(13, 13)},
          .script = Constructed(tag, {4, 7, 12, 13}),
          .argumentNames = {"DeviceID", "Format", "Codec"},
-         .throwing = AllBut(kRequestAccessors, {"DeviceID", "Format", "Codec"})},
+         .carries = {"DeviceID", "Format", "Codec"}},
         {.name = "type 7",
          .make = [] { return M(M::Type7, 7, L"Mein Ger\u00e4t"); },
          .bag = {Long(0, 7), Long(10, 7), Text(14, "Mein Ger\u00e4t")},
          .script = Constructed(tag, {7, 7, "Mein Ger\u00e4t"}),
          .argumentNames = {"DeviceID", "UserDeviceName"},
-         .throwing = AllBut(kRequestAccessors, {"DeviceID", "UserDeviceName"})},
+         .carries = {"DeviceID", "UserDeviceName"}},
         {.name = "type 9",
          .make = [] { return M(M::Type9, 7, L"\\Music\\a.wma"); },
          .bag = {Long(0, 9), Long(10, 7), Text(15, "\\Music\\a.wma")},
          .script = Constructed(tag, {9, 7, "\\Music\\a.wma"}),
          .argumentNames = {"DeviceID", "Path"},
-         .throwing = AllBut(kRequestAccessors, {"DeviceID", "Path"})},
+         .carries = {"DeviceID", "Path"}},
         {.name = "type 10",
          .make = [] { return M(M::Type10, 7, 49); },
          .bag = {Long(0, 10), Long(10, 7), Long(16, 49)},
          .script = Constructed(tag, {10, 7, 49}),
          .argumentNames = {"DeviceID", "Region"},
-         .throwing = AllBut(kRequestAccessors, {"DeviceID", "Region"})},
+         .carries = {"DeviceID", "Region"}},
         // Named by firmware and device type: no key 10.
         {.name = "type 11",
          .make = [] { return M(M::Type11, L"FW-01", 3); },
          .bag = {Long(0, 11), Text(11, "FW-01"), Long(17, 3)},
          .script = Constructed(tag, {11, "FW-01", 3}),
          .argumentNames = {"FirmwareID", "DeviceType"},
-         .throwing = AllBut(kRequestAccessors, {"FirmwareID", "DeviceType"})},
-        {.name = "type 12",
-         .make = [] { return Retyped(M(M::Type1, 7), 12); },
-         .bag = {Long(0, 12)},
-         .throwing = kRequestAccessors},
-        {.name = "type 0",
-         .make = [] { return Retyped(M(M::Type1, 7), 0); },
-         .bag = {Long(0, 0)},
-         .throwing = kRequestAccessors},
-        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}, .throwing = kRequestAccessors},
+         .carries = {"FirmwareID", "DeviceType"}},
+        {.name = "type 12", .make = [] { return Retyped(M(M::Type1, 7), 12); }, .bag = {Long(0, 12)}},
+        {.name = "type 0", .make = [] { return Retyped(M(M::Type1, 7), 0); }, .bag = {Long(0, 0)}},
+        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kRequestAccessors,
+              .file = "Messages/DeviceMessages/TarselMessageDeviceInformation.cpp"});
 
     const M byFirmware(M::Type11, L"FW-01", 3);
     EXPECT_EQ(byFirmware.GetFirmwareID(), L"FW-01");
@@ -146,7 +146,7 @@ TEST(DeviceInformation, Request)
     EXPECT_EQ(M(M::Type7, 7, L"n").GetUserDeviceName(), L"n");
 }
 
-const std::vector<Throwing<R>> kResultAccessors{
+const std::vector<Accessor<R>> kResultAccessors{
     {"Unable to get SupportedFormats.", [](R& r) { r.GetSupportedFormats(); }},
     {"Unable to set SupportedFormats.",
      [](R& r) {
@@ -252,16 +252,15 @@ TEST(DeviceInformation, Result)
                                  {"UserDeviceName", "Annas"},
                                  {"DeviceOriginalName", "Player \u266b"},
                                  {"DeviceCaps", 0x31}}),
-         .throwing = AllBut(kResultAccessors,
-                            {"MarlinDeviceType",
-                             "Capacity",
-                             "AvailableBytes",
-                             "DeviceType",
-                             "DeviceCaps",
-                             "DeviceOriginalName",
-                             "FirmwareDeviceID",
-                             "FirmwareVersion",
-                             "UserDeviceName"})},
+         .carries = {"MarlinDeviceType",
+                     "Capacity",
+                     "AvailableBytes",
+                     "DeviceType",
+                     "DeviceCaps",
+                     "DeviceOriginalName",
+                     "FirmwareDeviceID",
+                     "FirmwareVersion",
+                     "UserDeviceName"}},
         {.name = "type 2",
          .make =
              [] {
@@ -272,7 +271,7 @@ TEST(DeviceInformation, Result)
              },
          .bag = ResultBag(2, 0, "", {Vector(10, VT_I4, {1, 3, -2})}),
          .script = ResultObject(tag, 2, 0, "", {{"SupportedFormats", Array({1, 3, -2})}}),
-         .throwing = AllBut(kResultAccessors, {"SupportedFormats"})},
+         .carries = {"SupportedFormats"}},
         {.name = "type 3",
          .make =
              [] {
@@ -282,18 +281,19 @@ TEST(DeviceInformation, Result)
              },
          .bag = ResultBag(3, E_FAIL, "none", {Vector(11, VT_I4, {9})}),
          .script = ResultObject(tag, 3, E_FAIL, "none", {{"SupportedCodecs", Array({9})}}),
-         .throwing = AllBut(kResultAccessors, {"SupportedCodecs"})},
+         .carries = {"SupportedCodecs"}},
         // Bitrates are 4-byte reals in the bag and numbers in the script array.
         {.name = "type 4",
          .make = Bitrates,
          .bag = ResultBag(4, 0, "", {Vector(12, VT_R4, {64.0, 128.5, 0.25})}),
          .script = ResultObject(tag, 4, 0, "", {{"SupportedBitrates", Array({64.0, 128.5, 0.25})}}),
-         .throwing = AllBut(kResultAccessors, {"SupportedBitrates"})},
+         .carries = {"SupportedBitrates"}},
         // An empty vector is an entry without values.
         {.name = "type 4, no bitrates",
          .make = [] { return ResultOfType<R>(4); },
          .bag = ResultBag(4, 0, "", {Vector(12, VT_EMPTY, {})}),
-         .script = ResultObject(tag, 4, 0, "", {{"SupportedBitrates", Array({})}})},
+         .script = ResultObject(tag, 4, 0, "", {{"SupportedBitrates", Array({})}}),
+         .carries = {"SupportedBitrates"}},
         {.name = "type 5",
          .make =
              [] {
@@ -305,12 +305,11 @@ TEST(DeviceInformation, Result)
              },
          .bag = ResultBag(5, 0, "", {Long(23, 1), Long(24, 2), Long(25, 128000)}),
          .script = ResultObject(tag, 5, 0, "", {{"Format", 1}, {"Codec", 2}, {"Bitrate", 128000}}),
-         .throwing = AllBut(kResultAccessors, {"Format", "Codec", "Bitrate"})},
+         .carries = {"Format", "Codec", "Bitrate"}},
         {.name = "type 6",
          .make = [] { return ResultOfType<R>(6, 1, "r"); },
          .bag = ResultBag(6, 1, "r"),
-         .script = ResultObject(tag, 6, 1, "r"),
-         .throwing = kResultAccessors},
+         .script = ResultObject(tag, 6, 1, "r")},
         {.name = "type 7",
          .make = [] { return ResultOfType<R>(7); },
          .bag = ResultBag(7, 0, ""),
@@ -322,8 +321,7 @@ TEST(DeviceInformation, Result)
         {.name = "type 10",
          .make = [] { return ResultOfType<R>(10); },
          .bag = ResultBag(10, 0, ""),
-         .script = ResultObject(tag, 10, 0, ""),
-         .throwing = kResultAccessors},
+         .script = ResultObject(tag, 10, 0, "")},
         {.name = "type 8",
          .make =
              [] {
@@ -333,7 +331,7 @@ TEST(DeviceInformation, Result)
              },
          .bag = ResultBag(8, 0, "", {Text(21, "K\u00fcche")}),
          .script = ResultObject(tag, 8, 0, "", {{"UserDeviceName", "K\u00fcche"}}),
-         .throwing = AllBut(kResultAccessors, {"UserDeviceName"})},
+         .carries = {"UserDeviceName"}},
         {.name = "type 11",
          .make =
              [] {
@@ -343,14 +341,14 @@ TEST(DeviceInformation, Result)
              },
          .bag = ResultBag(11, 0, "", {Text(22, "<state/>")}),
          .script = ResultObject(tag, 11, 0, "", {{"StateXml", "<state/>"}}),
-         .throwing = AllBut(kResultAccessors, {"StateXml"})},
-        {.name = "type 12",
-         .make = [] { return ResultOfType<R>(12, 2, "x"); },
-         .bag = ResultBag(12, 2, "x"),
-         .throwing = kResultAccessors},
-        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
+         .carries = {"StateXml"}},
+        {.name = "type 12", .make = [] { return ResultOfType<R>(12, 2, "x"); }, .bag = ResultBag(12, 2, "x")},
+        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/DeviceMessages/TarselMessageDeviceInformation.cpp"});
 }
 
 TEST(DeviceInformation, ResultFromItsRequestTakesTheTypeAlone)
@@ -398,7 +396,7 @@ TEST(DeviceInformation, Notice)
          .make = [] { return N(); },
          .bag = {Long(0, -1), Long(10, 0), Double(11, 0.0), Double(12, 0.0)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     const N n(N::Type1, 4, 2.0, 1.0);
     EXPECT_EQ(n.GetDeviceID(), 4);

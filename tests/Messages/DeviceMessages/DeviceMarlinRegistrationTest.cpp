@@ -27,7 +27,7 @@ TEST(DeviceMarlinRegistration, Identity)
 }
 
 // Every tested getter; GetDeviceID and GetDeviceType test no type.
-const std::vector<Throwing<M>> kAccessors{
+const std::vector<Accessor<M>> kAccessors{
     {"Unable to get DeviceState.", [](M& m) { m.GetDeviceState(); }},
     {"Unable to get StateXml.", [](M& m) { m.GetStateXml(); }},
     {"Unable to get OctHost.", [](M& m) { m.GetOctHost(); }},
@@ -83,7 +83,7 @@ TEST(DeviceMarlinRegistration, Cases)
          .bag = {Long(0, 1), Text(10, "dev \u00e9"), Text(11, "typ"), Long(12, 4), Text(13, "<s/>")},
          .script = Constructed(kTag, {1, "dev \u00e9", "typ", 4, "<s/>"}),
          .argumentNames = {"DeviceID", "DeviceType", "DeviceState", "StateXml"},
-         .throwing = AllBut(kAccessors, {"DeviceState", "StateXml"})},
+         .carries = {"DeviceState", "StateXml"}},
         {.name = "type 2",
          .make = AllSets,
          .bag = {Long(0, 2),        Text(10, "dev"),  Text(11, "typ"), Text(14, "oct.example"),  Long(15, 81),
@@ -112,7 +112,23 @@ TEST(DeviceMarlinRegistration, Cases)
                            "LinkBusToken",
                            "LinkFromNode",
                            "LinkToNode"},
-         .throwing = {kAccessors[0], kAccessors[1]}},
+         .carries = {"OctHost",
+                     "OctPort",
+                     "OctRequest",
+                     "OctAction",
+                     "OctBusToken",
+                     "NodeHost",
+                     "NodePort",
+                     "NodeRequest",
+                     "NodeAction",
+                     "NodeBusToken",
+                     "LinkHost",
+                     "LinkPort",
+                     "LinkRequest",
+                     "LinkAction",
+                     "LinkBusToken",
+                     "LinkFromNode",
+                     "LinkToNode"}},
         {.name = "type 3",
          .make = LinkOnly,
          .bag = {Long(0, 3),
@@ -135,13 +151,15 @@ TEST(DeviceMarlinRegistration, Cases)
                            "LinkBusToken",
                            "LinkFromNode",
                            "LinkToNode"},
-         .throwing = AllBut(
-             kAccessors,
-             {"LinkHost", "LinkPort", "LinkRequest", "LinkAction", "LinkBusToken", "LinkFromNode", "LinkToNode"})},
-        {.name = "type 4", .make = [] { return Retyped(LinkOnly(), 4); }, .bag = {Long(0, 4)}, .throwing = kAccessors},
-        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}, .throwing = kAccessors},
+         .carries =
+             {"LinkHost", "LinkPort", "LinkRequest", "LinkAction", "LinkBusToken", "LinkFromNode", "LinkToNode"}},
+        {.name = "type 4", .make = [] { return Retyped(LinkOnly(), 4); }, .bag = {Long(0, 4)}},
+        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kAccessors,
+              .file = "Messages/DeviceMessages/TarselMessageDeviceMarlinRegistration.cpp"});
 }
 
 TEST(DeviceMarlinRegistration, Getters)

@@ -38,31 +38,31 @@ TEST(DeviceModeMedia, Identity)
 
 TEST(DeviceModeMedia, QYMode)
 {
-    const Throwing<Q> getMode{"Unable to get Mode.", [](Q& m) { m.GetMode(); }};
+    const Accessor<Q> getMode{"Unable to get Mode.", [](Q& m) { m.GetMode(); }};
     const Case<Q> cases[] = {
         {.name = "type 1",
          .make = [] { return Q(Q::Type1, 4); },
          .bag = {Long(0, 1), Long(10, 4)},
          .script = Constructed("DeviceQYMode", {1, 4}),
-         .argumentNames = {"DeviceID"},
-         .throwing = {getMode}},
+         .argumentNames = {"DeviceID"}},
         {.name = "type 2",
          .make = [] { return Q(Q::Type2, 4, 9); },
          .bag = {Long(0, 2), Long(10, 4), Long(11, 9)},
          .script = Constructed("DeviceQYMode", {2, 4, 9}),
-         .argumentNames = {"DeviceID", "Mode"}},
-        {.name = "type 3",
-         .make = [] { return Retyped(Q(Q::Type2, 4, 9), 3); },
-         .bag = {Long(0, 3)},
-         .throwing = {getMode}},
-        {.name = "default", .make = [] { return Q(); }, .bag = {Long(0, -1)}, .throwing = {getMode}},
+         .argumentNames = {"DeviceID", "Mode"},
+         .carries = {"Mode"}},
+        {.name = "type 3", .make = [] { return Retyped(Q(Q::Type2, 4, 9), 3); }, .bag = {Long(0, 3)}},
+        {.name = "default", .make = [] { return Q(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = {getMode},
+              .file = "Messages/DeviceMessages/TarselMessageDeviceQYMode.cpp"});
     EXPECT_EQ(Q(Q::Type2, 4, 9).GetMode(), 9);
     EXPECT_EQ(Q(Q::Type1, 4).GetDeviceID(), 4);
     EXPECT_EQ(Retyped(Q(Q::Type1, 4), 8).GetDeviceID(), 4);
 
-    const std::vector<Throwing<QR>> testResult{
+    const std::vector<Accessor<QR>> testResult{
         {"Unable to get TestResult.", [](QR& r) { r.GetTestResult(); }},
         {"Unable to set TestResult.", [](QR& r) { r.SetTestResult(true); }},
     };
@@ -78,23 +78,24 @@ TEST(DeviceModeMedia, QYMode)
                  return r;
              },
          .bag = ResultBag(1, 0, "", {Bool(10, true)}),
-         .script = ResultObject(tag, 1, 0, "", {{"TestResult", true}})},
+         .script = ResultObject(tag, 1, 0, "", {{"TestResult", true}}),
+         .carries = {"TestResult"}},
         {.name = "type 1, false",
          .make = [] { return ResultOfType<QR>(1, 5, "nein"); },
          .bag = ResultBag(1, 5, "nein", {Bool(10, false)}),
-         .script = ResultObject(tag, 1, 5, "nein", {{"TestResult", false}})},
+         .script = ResultObject(tag, 1, 5, "nein", {{"TestResult", false}}),
+         .carries = {"TestResult"}},
         {.name = "type 2",
          .make = [] { return ResultOfType<QR>(2, 0, "ok"); },
          .bag = ResultBag(2, 0, "ok"),
-         .script = ResultObject(tag, 2, 0, "ok"),
-         .throwing = testResult},
-        {.name = "type 3",
-         .make = [] { return ResultOfType<QR>(3); },
-         .bag = ResultBag(3, 0, ""),
-         .throwing = testResult},
-        {.name = "default", .make = [] { return QR(); }, .bag = ResultBag(-1, 0, ""), .throwing = testResult},
+         .script = ResultObject(tag, 2, 0, "ok")},
+        {.name = "type 3", .make = [] { return ResultOfType<QR>(3); }, .bag = ResultBag(3, 0, "")},
+        {.name = "default", .make = [] { return QR(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(results, kConstructors);
+    RunCases(results,
+             {.constructors = kConstructors,
+              .accessors = testResult,
+              .file = "Messages/DeviceMessages/TarselMessageDeviceQYMode.cpp"});
 }
 
 TEST(DeviceModeMedia, Media)
@@ -115,7 +116,7 @@ TEST(DeviceModeMedia, Media)
         {.name = "type 3", .make = [] { return D(static_cast<E>(3), 6); }, .bag = {Long(0, 3), Long(10, 6)}},
         {.name = "default", .make = [] { return D(); }, .bag = {Long(0, -1), Long(10, 0)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
     EXPECT_EQ(D(static_cast<E>(3), 6).GetDeviceID(), 6);
 
     OwnedBag noDevice;
@@ -125,7 +126,7 @@ TEST(DeviceModeMedia, Media)
     EXPECT_EQ(d.GetType(), 7);
     EXPECT_EQ(d.GetDeviceID(), 6);
 
-    const std::vector<Throwing<DR>> all{
+    const std::vector<Accessor<DR>> all{
         {"Unable to get MediaType.", [](DR& r) { r.GetMediaType(); }},
         {"Unable to set MediaType.", [](DR& r) { r.SetMediaType(1); }},
         {"Unable to get MediaInserted.", [](DR& r) { r.GetMediaInserted(); }},
@@ -146,7 +147,7 @@ TEST(DeviceModeMedia, Media)
              },
          .bag = ResultBag(1, 0, "", {Long(10, 3)}),
          .script = ResultObject(tag, 1, 0, "", {{"MediaType", 3}}),
-         .throwing = AllBut(all, {"MediaType"})},
+         .carries = {"MediaType"}},
         {.name = "type 2",
          .make =
              [] {
@@ -157,11 +158,14 @@ TEST(DeviceModeMedia, Media)
              },
          .bag = ResultBag(2, 0, "ok", {Bool(11, true), Bool(12, false)}),
          .script = ResultObject(tag, 2, 0, "ok", {{"MediaInserted", true}, {"MediaWriteProtected", false}}),
-         .throwing = AllBut(all, {"MediaInserted", "MediaWriteProtected"})},
-        {.name = "type 3", .make = [] { return ResultOfType<DR>(3); }, .bag = ResultBag(3, 0, ""), .throwing = all},
-        {.name = "default", .make = [] { return DR(); }, .bag = ResultBag(-1, 0, ""), .throwing = all},
+         .carries = {"MediaInserted", "MediaWriteProtected"}},
+        {.name = "type 3", .make = [] { return ResultOfType<DR>(3); }, .bag = ResultBag(3, 0, "")},
+        {.name = "default", .make = [] { return DR(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(results, kConstructors);
+    RunCases(results,
+             {.constructors = kConstructors,
+              .accessors = all,
+              .file = "Messages/DeviceMessages/TarselMessageDeviceMedia.cpp"});
 
     DR r = ResultOfType<DR>(1);
     r.SetMediaType(8);

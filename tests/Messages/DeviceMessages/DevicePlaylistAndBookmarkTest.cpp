@@ -38,7 +38,7 @@ TEST(DevicePlaylistAndBookmark, Identity)
     });
 }
 
-const std::vector<Throwing<C>> kCommandAccessors{
+const std::vector<Accessor<C>> kCommandAccessors{
     {"Unable to get PlaylistID.", [](C& m) { m.GetPlaylistID(); }},
     {"Unable to get PlaylistType.", [](C& m) { m.GetPlaylistType(); }},
     {"Unable to get ItemIDList.", [](C& m) { m.GetItemIDList(); }},
@@ -72,13 +72,12 @@ TEST(DevicePlaylistAndBookmark, Command)
          .bag = {Long(0, 1), Long(10, 2), Long(18, 99)},
          .script = Constructed(kTag, {1, 2, 99}),
          .argumentNames = {"DeviceID", "Cookie"},
-         .throwing = AllBut(kCommandAccessors, {"Cookie"})},
+         .carries = {"Cookie"}},
         {.name = "type 2",
          .make = [] { return C(C::Type2, 2); },
          .bag = {Long(0, 2), Long(10, 2)},
          .script = Constructed(kTag, {2, 2}),
-         .argumentNames = {"DeviceID"},
-         .throwing = kCommandAccessors},
+         .argumentNames = {"DeviceID"}},
         {.name = "type 3",
          .make = [] { return C(C::Type3, 2, 40, Longs{7}, Texts{L"Name"}, Texts{L"Mix \u00e4"}, 99); },
          .bag = {Long(0, 3),
@@ -90,8 +89,7 @@ TEST(DevicePlaylistAndBookmark, Command)
                  Long(18, 99)},
          .script = Constructed(kTag, {3, 2, 40, Array({7}), Array({"Name"}), Array({"Mix \u00e4"}), 99}),
          .argumentNames = withLists,
-         .throwing =
-             AllBut(kCommandAccessors, {"PlaylistID", "ItemIDList", "MetaLabelList", "MetaValueList", "Cookie"})},
+         .carries = {"PlaylistID", "ItemIDList", "MetaLabelList", "MetaValueList", "Cookie"}},
         {.name = "type 3, short form with three items",
          .make = ShortPlaylist,
          .bag = {Long(0, 3),
@@ -102,13 +100,14 @@ TEST(DevicePlaylistAndBookmark, Command)
                  Vector(15, VT_EMPTY, {}),
                  Long(18, 99)},
          .script = Constructed(kTag, {3, 2, 40, Array({1, 2, 3}), Array({}), Array({}), 99}),
-         .argumentNames = withLists},
+         .argumentNames = withLists,
+         .carries = {"PlaylistID", "ItemIDList", "MetaLabelList", "MetaValueList", "Cookie"}},
         {.name = "type 4",
          .make = [] { return C(C::Type4, 2, 40, 99); },
          .bag = {Long(0, 4), Long(10, 2), Long(11, 40), Long(18, 99)},
          .script = Constructed(kTag, {4, 2, 40, 99}),
          .argumentNames = {"DeviceID", "PlaylistID", "Cookie"},
-         .throwing = AllBut(kCommandAccessors, {"PlaylistID", "Cookie"})},
+         .carries = {"PlaylistID", "Cookie"}},
         {.name = "type 5",
          .make =
              [] {
@@ -117,12 +116,13 @@ TEST(DevicePlaylistAndBookmark, Command)
          .bag = {Long(0, 5), Long(10, 2), Vector(16, VT_I4, {40, 41}), Long(18, 99)},
          .script = Constructed(kTag, {5, 2, Array({40, 41}), 99}),
          .argumentNames = {"DeviceID", "PlaylistIDList", "Cookie"},
-         .throwing = AllBut(kCommandAccessors, {"PlaylistIDList", "Cookie"})},
+         .carries = {"PlaylistIDList", "Cookie"}},
         {.name = "type 5, short form",
          .make = [] { return C(C::Type5, 2, 99); },
          .bag = {Long(0, 5), Long(10, 2), Vector(16, VT_EMPTY, {}), Long(18, 99)},
          .script = Constructed(kTag, {5, 2, Array({}), 99}),
-         .argumentNames = {"DeviceID", "PlaylistIDList", "Cookie"}},
+         .argumentNames = {"DeviceID", "PlaylistIDList", "Cookie"},
+         .carries = {"PlaylistIDList", "Cookie"}},
         // The bookmark (key 17) before the lists (keys 13 to 15).
         {.name = "type 6",
          .make = [] { return C(C::Type6, 2, 60, Longs{7}, Texts{L"Pos"}, Texts{L"12"}, 99); },
@@ -135,8 +135,7 @@ TEST(DevicePlaylistAndBookmark, Command)
                  Long(18, 99)},
          .script = Constructed(kTag, {6, 2, 60, Array({7}), Array({"Pos"}), Array({"12"}), 99}),
          .argumentNames = {"DeviceID", "BookmarkID", "ItemIDList", "MetaLabelList", "MetaValueList", "Cookie"},
-         .throwing =
-             AllBut(kCommandAccessors, {"BookmarkID", "ItemIDList", "MetaLabelList", "MetaValueList", "Cookie"})},
+         .carries = {"BookmarkID", "ItemIDList", "MetaLabelList", "MetaValueList", "Cookie"}},
         {.name = "type 6, short form",
          .make = [] { return C(C::Type6, 2, 60, 99); },
          .bag = {Long(0, 6),
@@ -147,7 +146,8 @@ TEST(DevicePlaylistAndBookmark, Command)
                  Vector(15, VT_EMPTY, {}),
                  Long(18, 99)},
          .script = Constructed(kTag, {6, 2, 60, Array({}), Array({}), Array({}), 99}),
-         .argumentNames = {"DeviceID", "BookmarkID", "ItemIDList", "MetaLabelList", "MetaValueList", "Cookie"}},
+         .argumentNames = {"DeviceID", "BookmarkID", "ItemIDList", "MetaLabelList", "MetaValueList", "Cookie"},
+         .carries = {"BookmarkID", "ItemIDList", "MetaLabelList", "MetaValueList", "Cookie"}},
         // The playlist's type (key 12) before its id (key 11); no cookie.
         {.name = "type 7",
          .make = [] { return C(C::Type7, 2, 1, 40, Texts{L"Name"}, Texts{L"Neu"}); },
@@ -159,13 +159,14 @@ TEST(DevicePlaylistAndBookmark, Command)
                  Vector(15, VT_BSTR, {"Neu"})},
          .script = Constructed(kTag, {7, 2, 1, 40, Array({"Name"}), Array({"Neu"})}),
          .argumentNames = {"DeviceID", "PlaylistType", "PlaylistID", "MetaLabelList", "MetaValueList"},
-         .throwing = AllBut(kCommandAccessors, {"PlaylistType", "PlaylistID", "MetaLabelList", "MetaValueList"})},
+         .carries = {"PlaylistType", "PlaylistID", "MetaLabelList", "MetaValueList"}},
         {.name = "type 7, short form",
          .make = [] { return C(C::Type7, 2, 1, 40); },
          .bag =
              {Long(0, 7), Long(10, 2), Long(12, 1), Long(11, 40), Vector(14, VT_EMPTY, {}), Vector(15, VT_EMPTY, {})},
          .script = Constructed(kTag, {7, 2, 1, 40, Array({}), Array({})}),
-         .argumentNames = {"DeviceID", "PlaylistType", "PlaylistID", "MetaLabelList", "MetaValueList"}},
+         .argumentNames = {"DeviceID", "PlaylistType", "PlaylistID", "MetaLabelList", "MetaValueList"},
+         .carries = {"PlaylistType", "PlaylistID", "MetaLabelList", "MetaValueList"}},
         {.name = "type 8",
          .make =
              [] {
@@ -174,19 +175,20 @@ TEST(DevicePlaylistAndBookmark, Command)
          .bag = {Long(0, 8), Long(10, 2), Long(12, 1), Long(11, 40), Vector(13, VT_I4, {5, 6})},
          .script = Constructed(kTag, {8, 2, 1, 40, Array({5, 6})}),
          .argumentNames = {"DeviceID", "PlaylistType", "PlaylistID", "ItemIDList"},
-         .throwing = AllBut(kCommandAccessors, {"PlaylistType", "PlaylistID", "ItemIDList"})},
+         .carries = {"PlaylistType", "PlaylistID", "ItemIDList"}},
         {.name = "type 8, short form",
          .make = [] { return C(C::Type8, 2, 1, 40); },
          .bag = {Long(0, 8), Long(10, 2), Long(12, 1), Long(11, 40), Vector(13, VT_EMPTY, {})},
          .script = Constructed(kTag, {8, 2, 1, 40, Array({})}),
-         .argumentNames = {"DeviceID", "PlaylistType", "PlaylistID", "ItemIDList"}},
-        {.name = "type 9",
-         .make = [] { return Retyped(C(C::Type1, 2, 99), 9); },
-         .bag = {Long(0, 9)},
-         .throwing = kCommandAccessors},
-        {.name = "default", .make = [] { return C(); }, .bag = {Long(0, -1)}, .throwing = kCommandAccessors},
+         .argumentNames = {"DeviceID", "PlaylistType", "PlaylistID", "ItemIDList"},
+         .carries = {"PlaylistType", "PlaylistID", "ItemIDList"}},
+        {.name = "type 9", .make = [] { return Retyped(C(C::Type1, 2, 99), 9); }, .bag = {Long(0, 9)}},
+        {.name = "default", .make = [] { return C(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kCommandAccessors,
+              .file = "Messages/DeviceMessages/TarselMessageDevicePlaylistAndBookmarkManagement.cpp"});
 }
 
 TEST(DevicePlaylistAndBookmark, CommandAccessorsAndLists)
@@ -239,7 +241,7 @@ TEST(DevicePlaylistAndBookmark, CommandAccessorsAndLists)
     EXPECT_EQ(unknown.GetDeviceID(), 2);
 }
 
-const std::vector<Throwing<N>> kNoticeAccessors{
+const std::vector<Accessor<N>> kNoticeAccessors{
     {"Unable to get Result.", [](N& n) { n.GetResult(); }},
     {"Unable to get PlaylistID.", [](N& n) { n.GetPlaylistID(); }},
     {"Unable to get PlaylistType.", [](N& n) { n.GetPlaylistType(); }},
@@ -257,26 +259,26 @@ TEST(DevicePlaylistAndBookmark, Notice)
          .bag = {Long(0, 1), Long(10, 2), Long(16, 99)},
          .script = Constructed(kNoticeTag, {1, 2, 99}),
          .argumentNames = {"DeviceID", "Cookie"},
-         .throwing = AllBut(kNoticeAccessors, {"Cookie"})},
+         .carries = {"Cookie"}},
         {.name = "type 2",
          .make = [] { return N(N::Type2, 2, -7, 99); },
          .bag = {Long(0, 2), Long(10, 2), Long(11, -7), Long(16, 99)},
          .script = Constructed(kNoticeTag, {2, 2, -7, 99}),
          .argumentNames = {"DeviceID", "Result", "Cookie"},
-         .throwing = AllBut(kNoticeAccessors, {"Result", "Cookie"})},
+         .carries = {"Result", "Cookie"}},
         // The playlist (key 12) before the result (key 11).
         {.name = "type 3",
          .make = [] { return N(N::Type3, 2, 40, 0, 99); },
          .bag = {Long(0, 3), Long(10, 2), Long(12, 40), Long(11, 0), Long(16, 99)},
          .script = Constructed(kNoticeTag, {3, 2, 40, 0, 99}),
          .argumentNames = {"DeviceID", "PlaylistID", "Result", "Cookie"},
-         .throwing = AllBut(kNoticeAccessors, {"PlaylistID", "Result", "Cookie"})},
+         .carries = {"PlaylistID", "Result", "Cookie"}},
         {.name = "type 4",
          .make = [] { return N(N::Type4, 2, 40, 0, 99); },
          .bag = {Long(0, 4), Long(10, 2), Long(12, 40), Long(11, 0), Long(16, 99)},
          .script = Constructed(kNoticeTag, {4, 2, 40, 0, 99}),
          .argumentNames = {"DeviceID", "PlaylistID", "Result", "Cookie"},
-         .throwing = AllBut(kNoticeAccessors, {"PlaylistID", "Result", "Cookie"})},
+         .carries = {"PlaylistID", "Result", "Cookie"}},
         {.name = "type 5",
          .make =
              [] {
@@ -285,37 +287,38 @@ TEST(DevicePlaylistAndBookmark, Notice)
          .bag = {Long(0, 5), Long(10, 2), Vector(14, VT_I4, {40, 41}), Long(11, 1), Long(16, 99)},
          .script = Constructed(kNoticeTag, {5, 2, Array({40, 41}), 1, 99}),
          .argumentNames = {"DeviceID", "PlaylistIDList", "Result", "Cookie"},
-         .throwing = AllBut(kNoticeAccessors, {"PlaylistIDList", "Result", "Cookie"})},
+         .carries = {"PlaylistIDList", "Result", "Cookie"}},
         {.name = "type 5, short form",
          .make = [] { return N(N::Type5, 2, 1, 99); },
          .bag = {Long(0, 5), Long(10, 2), Vector(14, VT_EMPTY, {}), Long(11, 1), Long(16, 99)},
          .script = Constructed(kNoticeTag, {5, 2, Array({}), 1, 99}),
-         .argumentNames = {"DeviceID", "PlaylistIDList", "Result", "Cookie"}},
+         .argumentNames = {"DeviceID", "PlaylistIDList", "Result", "Cookie"},
+         .carries = {"PlaylistIDList", "Result", "Cookie"}},
         {.name = "type 6",
          .make = [] { return N(N::Type6, 2, 60, 0, 99); },
          .bag = {Long(0, 6), Long(10, 2), Long(15, 60), Long(11, 0), Long(16, 99)},
          .script = Constructed(kNoticeTag, {6, 2, 60, 0, 99}),
          .argumentNames = {"DeviceID", "BookmarkID", "Result", "Cookie"},
-         .throwing = AllBut(kNoticeAccessors, {"BookmarkID", "Result", "Cookie"})},
+         .carries = {"BookmarkID", "Result", "Cookie"}},
         {.name = "type 7",
          .make = [] { return N(N::Type7, 2, 1, 40); },
          .bag = {Long(0, 7), Long(10, 2), Long(13, 1), Long(12, 40)},
          .script = Constructed(kNoticeTag, {7, 2, 1, 40}),
          .argumentNames = {"DeviceID", "PlaylistType", "PlaylistID"},
-         .throwing = AllBut(kNoticeAccessors, {"PlaylistType", "PlaylistID"})},
+         .carries = {"PlaylistType", "PlaylistID"}},
         {.name = "type 8",
          .make = [] { return N(N::Type8, 2, 1, 40); },
          .bag = {Long(0, 8), Long(10, 2), Long(13, 1), Long(12, 40)},
          .script = Constructed(kNoticeTag, {8, 2, 1, 40}),
          .argumentNames = {"DeviceID", "PlaylistType", "PlaylistID"},
-         .throwing = AllBut(kNoticeAccessors, {"PlaylistType", "PlaylistID"})},
-        {.name = "type 9",
-         .make = [] { return Retyped(N(N::Type1, 2, 99), 9); },
-         .bag = {Long(0, 9)},
-         .throwing = kNoticeAccessors},
-        {.name = "default", .make = [] { return N(); }, .bag = {Long(0, -1)}, .throwing = kNoticeAccessors},
+         .carries = {"PlaylistType", "PlaylistID"}},
+        {.name = "type 9", .make = [] { return Retyped(N(N::Type1, 2, 99), 9); }, .bag = {Long(0, 9)}},
+        {.name = "default", .make = [] { return N(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kNoticeAccessors,
+              .file = "Messages/DeviceMessages/TarselMessageDevicePlaylistAndBookmarkManagementNotify.cpp"});
 
     const N n(N::Type6, 2, 60, -3, 99);
     EXPECT_EQ(n.GetDeviceID(), 2);

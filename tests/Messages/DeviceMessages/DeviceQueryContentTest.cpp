@@ -40,7 +40,7 @@ TEST(DeviceQueryContent, Identity)
     });
 }
 
-const std::vector<Throwing<M>> kRequestAccessors{
+const std::vector<Accessor<M>> kRequestAccessors{
     {"Unable to get GroupType.", [](M& m) { m.GetGroupType(); }},
     {"Unable to get GroupID.", [](M& m) { m.GetGroupID(); }},
     {"Unable to get ItemID.", [](M& m) { m.GetItemID(); }},
@@ -55,14 +55,12 @@ TEST(DeviceQueryContent, Request)
          .make = [] { return M(M::Type1, 5); },
          .bag = {Long(0, 1), Long(10, 5)},
          .script = Constructed(kTag, {1, 5}),
-         .argumentNames = {"DeviceID"},
-         .throwing = kRequestAccessors},
+         .argumentNames = {"DeviceID"}},
         {.name = "type 13",
          .make = [] { return M(M::Type13, 5); },
          .bag = {Long(0, 13), Long(10, 5)},
          .script = Constructed(kTag, {13, 5}),
-         .argumentNames = {"DeviceID"},
-         .throwing = kRequestAccessors},
+         .argumentNames = {"DeviceID"}},
         {.name = "type 14",
          .make = [] { return M(M::Type14, 5); },
          .bag = {Long(0, 14), Long(10, 5)},
@@ -73,71 +71,76 @@ TEST(DeviceQueryContent, Request)
          .bag = {Long(0, 2), Long(10, 5), Long(11, 2)},
          .script = Constructed(kTag, {2, 5, 2}),
          .argumentNames = {"DeviceID", "GroupType"},
-         .throwing = AllBut(kRequestAccessors, {"GroupType"})},
+         .carries = {"GroupType"}},
         {.name = "type 3",
          .make = [] { return M(M::Type3, 5, 30); },
          .bag = {Long(0, 3), Long(10, 5), Long(12, 30)},
          .script = Constructed(kTag, {3, 5, 30}),
          .argumentNames = {"DeviceID", "GroupID"},
-         .throwing = AllBut(kRequestAccessors, {"GroupID"})},
+         .carries = {"GroupID"}},
         {.name = "type 5",
          .make = [] { return M(M::Type5, 5, 30); },
          .bag = {Long(0, 5), Long(10, 5), Long(12, 30)},
          .script = Constructed(kTag, {5, 5, 30}),
-         .argumentNames = {"DeviceID", "GroupID"}},
+         .argumentNames = {"DeviceID", "GroupID"},
+         .carries = {"GroupID"}},
         {.name = "type 6",
          .make = [] { return M(M::Type6, 5, 30); },
          .bag = {Long(0, 6), Long(10, 5), Long(12, 30)},
          .script = Constructed(kTag, {6, 5, 30}),
-         .argumentNames = {"DeviceID", "GroupID"}},
+         .argumentNames = {"DeviceID", "GroupID"},
+         .carries = {"GroupID"}},
         {.name = "type 7",
          .make = [] { return M(M::Type7, 5, 30); },
          .bag = {Long(0, 7), Long(10, 5), Long(12, 30)},
          .script = Constructed(kTag, {7, 5, 30}),
          .argumentNames = {"DeviceID", "GroupID"},
-         .throwing = AllBut(kRequestAccessors, {"GroupID"})},
+         .carries = {"GroupID"}},
         {.name = "type 4",
          .make = [] { return M(M::Type4, 5, 40); },
          .bag = {Long(0, 4), Long(10, 5), Long(13, 40)},
          .script = Constructed(kTag, {4, 5, 40}),
          .argumentNames = {"DeviceID", "ItemID"},
-         .throwing = AllBut(kRequestAccessors, {"ItemID"})},
+         .carries = {"ItemID"}},
         {.name = "type 8",
          .make = [] { return M(M::Type8, 5, 1); },
          .bag = {Long(0, 8), Long(10, 5), Long(16, 1)},
          .script = Constructed(kTag, {8, 5, 1}),
          .argumentNames = {"DeviceID", "PlaylistType"},
-         .throwing = AllBut(kRequestAccessors, {"PlaylistType"})},
+         .carries = {"PlaylistType"}},
         {.name = "type 9",
          .make = [] { return M(M::Type9, 5, 1); },
          .bag = {Long(0, 9), Long(10, 5), Long(16, 1)},
          .script = Constructed(kTag, {9, 5, 1}),
-         .argumentNames = {"DeviceID", "PlaylistType"}},
+         .argumentNames = {"DeviceID", "PlaylistType"},
+         .carries = {"PlaylistType"}},
         {.name = "type 11",
          .make = [] { return M(M::Type11, 5, 1); },
          .bag = {Long(0, 11), Long(10, 5), Long(16, 1)},
          .script = Constructed(kTag, {11, 5, 1}),
-         .argumentNames = {"DeviceID", "PlaylistType"}},
+         .argumentNames = {"DeviceID", "PlaylistType"},
+         .carries = {"PlaylistType"}},
         // The playlist's type (key 16) before its id (key 14).
         {.name = "type 10",
          .make = [] { return M(M::Type10, 5, 1, 60); },
          .bag = {Long(0, 10), Long(10, 5), Long(16, 1), Long(14, 60)},
          .script = Constructed(kTag, {10, 5, 1, 60}),
          .argumentNames = {"DeviceID", "PlaylistType", "PlaylistID"},
-         .throwing = AllBut(kRequestAccessors, {"PlaylistType", "PlaylistID"})},
+         .carries = {"PlaylistType", "PlaylistID"}},
         {.name = "type 12",
          .make = [] { return M(M::Type12, 5, 1, 60); },
          .bag = {Long(0, 12), Long(10, 5), Long(16, 1), Long(14, 60)},
          .script = Constructed(kTag, {12, 5, 1, 60}),
-         .argumentNames = {"DeviceID", "PlaylistType", "PlaylistID"}},
-        {.name = "type 0",
-         .make = [] { return Retyped(M(M::Type1, 5), 0); },
-         .bag = {Long(0, 0)},
-         .throwing = kRequestAccessors},
+         .argumentNames = {"DeviceID", "PlaylistType", "PlaylistID"},
+         .carries = {"PlaylistType", "PlaylistID"}},
+        {.name = "type 0", .make = [] { return Retyped(M(M::Type1, 5), 0); }, .bag = {Long(0, 0)}},
         {.name = "type 15", .make = [] { return Retyped(M(M::Type1, 5), 15); }, .bag = {Long(0, 15)}},
-        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}, .throwing = kRequestAccessors},
+        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kRequestAccessors,
+              .file = "Messages/DeviceMessages/TarselMessageDeviceQueryContent.cpp"});
 
     const M playlist(M::Type10, 5, 1, 60);
     EXPECT_EQ(playlist.GetDeviceID(), 5);
@@ -160,7 +163,7 @@ TEST(DeviceQueryContent, RequestUnknownScriptTypeTakesTheTypeAlone)
     EXPECT_EQ(m.GetDeviceID(), 5);
 }
 
-const std::vector<Throwing<R>> kResultAccessors{
+const std::vector<Accessor<R>> kResultAccessors{
     {"Unable to get GroupTypes.", [](R& r) { r.GetGroupTypes(); }},
     {"Unable to set GroupTypes.",
      [](R& r) {
@@ -248,7 +251,7 @@ TEST(DeviceQueryContent, Result)
              },
          .bag = ResultBag(1, 0, "ok", {Vector(10, VT_I4, {1, 2})}),
          .script = ResultObject(kResultTag, 1, 0, "ok", {{"GroupTypes", Array({1, 2})}}),
-         .throwing = AllBut(kResultAccessors, {"GroupTypes"})},
+         .carries = {"GroupTypes"}},
         {.name = "type 2",
          .make =
              [] {
@@ -258,7 +261,7 @@ TEST(DeviceQueryContent, Result)
              },
          .bag = ResultBag(2, 0, "ok", {Long(20, 100)}),
          .script = ResultObject(kResultTag, 2, 0, "ok", {{"RootGroupID", 100}}),
-         .throwing = AllBut(kResultAccessors, {"RootGroupID"})},
+         .carries = {"RootGroupID"}},
         // The lists differ in length; nothing pairs them.
         {.name = "type 3",
          .make =
@@ -277,7 +280,7 @@ TEST(DeviceQueryContent, Result)
              0,
              "ok",
              {{"MetaLabelList", Array({"Title", "Genre"})}, {"MetaValueList", Array({"Gr\u00fc\u00dfe"})}}),
-         .throwing = AllBut(kResultAccessors, {"MetaLabelList", "MetaValueList"})},
+         .carries = {"MetaLabelList", "MetaValueList"}},
         {.name = "type 4",
          .make =
              [] {
@@ -287,7 +290,7 @@ TEST(DeviceQueryContent, Result)
              },
          .bag = ResultBag(4, 0, "ok", {Long(14, 31)}),
          .script = ResultObject(kResultTag, 4, 0, "ok", {{"ParentGroupID", 31}}),
-         .throwing = AllBut(kResultAccessors, {"ParentGroupID"})},
+         .carries = {"ParentGroupID"}},
         // The group count (key 12) before the track count (key 11).
         {.name = "type 5",
          .make =
@@ -299,7 +302,7 @@ TEST(DeviceQueryContent, Result)
              },
          .bag = ResultBag(5, 0, "ok", {Long(12, 12), Long(11, 120)}),
          .script = ResultObject(kResultTag, 5, 0, "ok", {{"NumGroups", 12}, {"NumTracks", 120}}),
-         .throwing = AllBut(kResultAccessors, {"NumGroups", "NumTracks"})},
+         .carries = {"NumGroups", "NumTracks"}},
         {.name = "type 6",
          .make =
              [] {
@@ -309,7 +312,8 @@ TEST(DeviceQueryContent, Result)
                  return r;
              },
          .bag = ResultBag(6, 0, "ok", {Long(12, 4), Long(11, 3)}),
-         .script = ResultObject(kResultTag, 6, 0, "ok", {{"NumGroups", 4}, {"NumTracks", 3}})},
+         .script = ResultObject(kResultTag, 6, 0, "ok", {{"NumGroups", 4}, {"NumTracks", 3}}),
+         .carries = {"NumGroups", "NumTracks"}},
         {.name = "type 7",
          .make =
              [] {
@@ -321,7 +325,7 @@ TEST(DeviceQueryContent, Result)
              },
          .bag = ResultBag(7, 0, "ok", {Vector(16, VT_I4, {5}), Vector(17, VT_I4, {1, 2})}),
          .script = ResultObject(kResultTag, 7, 0, "ok", {{"ItemIDList", Array({5})}, {"ItemKindList", Array({1, 2})}}),
-         .throwing = AllBut(kResultAccessors, {"ItemIDList", "ItemKindList"})},
+         .carries = {"ItemIDList", "ItemKindList"}},
         {.name = "type 8",
          .make =
              [] {
@@ -331,7 +335,7 @@ TEST(DeviceQueryContent, Result)
              },
          .bag = ResultBag(8, 0, "ok", {Long(18, 6)}),
          .script = ResultObject(kResultTag, 8, 0, "ok", {{"NumPlaylists", 6}}),
-         .throwing = AllBut(kResultAccessors, {"NumPlaylists"})},
+         .carries = {"NumPlaylists"}},
         {.name = "type 9",
          .make =
              [] {
@@ -340,7 +344,8 @@ TEST(DeviceQueryContent, Result)
                  return r;
              },
          .bag = ResultBag(9, 0, "ok", {Long(18, 7)}),
-         .script = ResultObject(kResultTag, 9, 0, "ok", {{"NumPlaylists", 7}})},
+         .script = ResultObject(kResultTag, 9, 0, "ok", {{"NumPlaylists", 7}}),
+         .carries = {"NumPlaylists"}},
         {.name = "type 10",
          .make =
              [] {
@@ -350,7 +355,7 @@ TEST(DeviceQueryContent, Result)
              },
          .bag = ResultBag(10, 0, "ok", {Long(15, 15)}),
          .script = ResultObject(kResultTag, 10, 0, "ok", {{"NumItems", 15}}),
-         .throwing = AllBut(kResultAccessors, {"NumItems"})},
+         .carries = {"NumItems"}},
         {.name = "type 11",
          .make =
              [] {
@@ -361,7 +366,7 @@ TEST(DeviceQueryContent, Result)
              },
          .bag = ResultBag(11, 0, "ok", {Vector(19, VT_I4, {8, 9})}),
          .script = ResultObject(kResultTag, 11, 0, "ok", {{"PlaylistIDList", Array({8, 9})}}),
-         .throwing = AllBut(kResultAccessors, {"PlaylistIDList"})},
+         .carries = {"PlaylistIDList"}},
         {.name = "type 12",
          .make =
              [] {
@@ -379,7 +384,7 @@ TEST(DeviceQueryContent, Result)
              0,
              "ok",
              {{"ItemIDList", Array({5})}, {"MetaLabelList", Array({"Title"})}, {"MetaValueList", Array({"Lied"})}}),
-         .throwing = AllBut(kResultAccessors, {"ItemIDList", "MetaLabelList", "MetaValueList"})},
+         .carries = {"ItemIDList", "MetaLabelList", "MetaValueList"}},
         {.name = "type 13",
          .make =
              [] {
@@ -389,11 +394,12 @@ TEST(DeviceQueryContent, Result)
              },
          .bag = ResultBag(13, 0, "ok", {Vector(22, VT_BSTR, {"urn:a"})}),
          .script = ResultObject(kResultTag, 13, 0, "ok", {{"ContentIDList", Array({"urn:a"})}}),
-         .throwing = AllBut(kResultAccessors, {"ContentIDList"})},
+         .carries = {"ContentIDList"}},
         {.name = "type 13, empty",
          .make = [] { return Answer(13); },
          .bag = ResultBag(13, 0, "ok", {Vector(22, VT_EMPTY, {})}),
-         .script = ResultObject(kResultTag, 13, 0, "ok", {{"ContentIDList", Array({})}})},
+         .script = ResultObject(kResultTag, 13, 0, "ok", {{"ContentIDList", Array({})}}),
+         .carries = {"ContentIDList"}},
         {.name = "type 14",
          .make =
              [] {
@@ -403,14 +409,14 @@ TEST(DeviceQueryContent, Result)
              },
          .bag = ResultBag(14, 0, "ok", {Text(23, "\\DRM\\metering.bin")}),
          .script = ResultObject(kResultTag, 14, 0, "ok", {{"MeteringDataPath", "\\DRM\\metering.bin"}}),
-         .throwing = AllBut(kResultAccessors, {"MeteringDataPath"})},
-        {.name = "type 15",
-         .make = [] { return Answer(15); },
-         .bag = ResultBag(15, 0, "ok"),
-         .throwing = kResultAccessors},
-        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
+         .carries = {"MeteringDataPath"}},
+        {.name = "type 15", .make = [] { return Answer(15); }, .bag = ResultBag(15, 0, "ok")},
+        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/DeviceMessages/TarselMessageDeviceQueryContent.cpp"});
 }
 
 TEST(DeviceQueryContent, CopyOnlyFieldsTravelByCopyAlone)
@@ -447,27 +453,6 @@ TEST(DeviceQueryContent, CopyOnlyFieldsTravelByCopyAlone)
     std::vector<long> ids{1, 2};
     unset.SetGroupIDList(ids);
     EXPECT_EQ(unset.GetGroupIDList(), ids);
-}
-
-TEST(DeviceQueryContent, BagAppendsToListsWhileScriptReplacesThem)
-{
-    R source = ResultOfType<R>(3);
-    source.PushMetaLabelList(L"b");
-    source.PushMetaLabelList(L"c");
-    source.PushMetaValueList(L"v");
-    OwnedBag bag;
-    std::string name;
-    source.GetMessageInfo(bag.info, name);
-
-    R target = ResultOfType<R>(3);
-    target.PushMetaLabelList(L"a");
-    target.SetMessageInfo(bag.info);
-    EXPECT_EQ(target.GetMetaLabelList(), (std::vector<std::wstring>{L"a", L"b", L"c"}));
-
-    R scripted = ResultOfType<R>(3);
-    scripted.PushMetaLabelList(L"a");
-    FromScript(scripted, ObjectToReadBack(ToScript(source, kConstructors), {}));
-    EXPECT_EQ(scripted.GetMetaLabelList(), (std::vector<std::wstring>{L"b", L"c"}));
 }
 
 TEST(DeviceQueryContent, ResultOfAnUnknownScriptTypeKeepsItsFields)

@@ -56,7 +56,7 @@ TEST(DeviceQueryMetadataNotices, Asking)
          .make = [] { return A(); },
          .bag = {Long(0, -1), Long(10, 0), Vector(11, VT_EMPTY, {}), Vector(12, VT_EMPTY, {})}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     A a(static_cast<E>(4), 3);
     a.PushItemIDList(9);
@@ -93,37 +93,13 @@ TEST(DeviceQueryMetadataNotices, Answering)
          .bag =
              {Long(0, -1), Long(10, 0), Vector(11, VT_EMPTY, {}), Vector(12, VT_EMPTY, {}), Vector(13, VT_EMPTY, {})}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     N unknown(static_cast<E>(2), 3, Longs{5}, Texts{L"l"}, Texts{L"v"});
     FromScript(unknown, Plain({{"msgType", 2}, {"DeviceID", 8}, {"ValueList", Array({})}}));
     EXPECT_EQ(unknown.GetType(), 2);
     EXPECT_EQ(unknown.GetDeviceID(), 3);
     EXPECT_EQ(unknown.GetValueList(), (Texts{L"v"}));
-}
-
-TEST(DeviceQueryMetadataNotices, BagAppendsWhileScriptReplaces)
-{
-    const N source(N::Type1, 3, Longs{5}, Texts{L"l"}, Texts{L"v"});
-    OwnedBag bag;
-    std::string name;
-    source.GetMessageInfo(bag.info, name);
-    N twice;
-    twice.SetMessageInfo(bag.info);
-    twice.SetMessageInfo(bag.info);
-    EXPECT_EQ(twice.GetItemIDList(), (Longs{5, 5}));
-    EXPECT_EQ(twice.GetValueList(), (Texts{L"v", L"v"}));
-
-    const Host::Value object = Plain({{"msgType", 1},
-                                      {"DeviceID", 3},
-                                      {"ItemIDList", Array({5})},
-                                      {"LabelList", Array({"l"})},
-                                      {"ValueList", Array({"v"})}});
-    N scripted;
-    FromScript(scripted, object);
-    FromScript(scripted, object);
-    EXPECT_EQ(scripted.GetItemIDList(), (Longs{5}));
-    EXPECT_EQ(scripted.GetValueList(), (Texts{L"v"}));
 }
 
 TEST(DeviceQueryMetadataNotices, BagWithoutTheDeviceFails)

@@ -39,7 +39,7 @@ TEST(DeviceQueryMetadata, Identity)
 }
 
 // Every tested accessor; DeviceID and LabelList test no type.
-const std::vector<Throwing<M>> kRequestAccessors{
+const std::vector<Accessor<M>> kRequestAccessors{
     {"Unable to get ItemID.", [](M& m) { m.GetItemID(); }},
     {"Unable to get ItemIDList.", [](M& m) { m.GetItemIDList(); }},
     {"Unable to set ItemIDList.", [](M& m) { m.PushItemIDList(1); }},
@@ -76,31 +76,32 @@ TEST(DeviceQueryMetadata, Request)
          .bag = {Long(0, 1), Long(10, 2), Long(11, 30), Vector(13, VT_BSTR, {"Title", "K\u00fcnstler"})},
          .script = Constructed(kTag, {1, 2, 30, Array({"Title", "K\u00fcnstler"})}),
          .argumentNames = single,
-         .throwing = AllBut(kRequestAccessors, {"ItemID"})},
+         .carries = {"ItemID"}},
         {.name = "type 3",
          .make = [] { return M(M::Type3, 2, 30, Texts{L"Title"}); },
          .bag = {Long(0, 3), Long(10, 2), Long(11, 30), Vector(13, VT_BSTR, {"Title"})},
          .script = Constructed(kTag, {3, 2, 30, Array({"Title"})}),
-         .argumentNames = single},
+         .argumentNames = single,
+         .carries = {"ItemID"}},
         // An empty label list is an entry without values and an empty array.
         {.name = "type 5, short form",
          .make = [] { return M(M::Type5, 2, 30); },
          .bag = {Long(0, 5), Long(10, 2), Long(11, 30), Vector(13, VT_EMPTY, {})},
          .script = Constructed(kTag, {5, 2, 30, Array({})}),
          .argumentNames = single,
-         .throwing = AllBut(kRequestAccessors, {"ItemID"})},
+         .carries = {"ItemID"}},
         {.name = "type 2",
          .make = [] { return M(M::Type2, 2, 30, Texts{L"Title"}, Texts{L"Lied"}); },
          .bag = {Long(0, 2), Long(10, 2), Long(11, 30), Vector(13, VT_BSTR, {"Title"}), Vector(15, VT_BSTR, {"Lied"})},
          .script = Constructed(kTag, {2, 2, 30, Array({"Title"}), Array({"Lied"})}),
          .argumentNames = {"DeviceID", "ItemID", "LabelList", "StringList"},
-         .throwing = AllBut(kRequestAccessors, {"ItemID", "StringList"})},
+         .carries = {"ItemID", "StringList"}},
         {.name = "type 4",
          .make = [] { return M(M::Type4, 2, 30, Texts{L"Rating"}, Longs{5}); },
          .bag = {Long(0, 4), Long(10, 2), Long(11, 30), Vector(13, VT_BSTR, {"Rating"}), Vector(16, VT_I4, {5})},
          .script = Constructed(kTag, {4, 2, 30, Array({"Rating"}), Array({5})}),
          .argumentNames = {"DeviceID", "ItemID", "LabelList", "NumberList"},
-         .throwing = AllBut(kRequestAccessors, {"ItemID", "NumberList"})},
+         .carries = {"ItemID", "NumberList"}},
         {.name = "type 6",
          .make = Pictures,
          .bag = {Long(0, 6),
@@ -115,7 +116,7 @@ TEST(DeviceQueryMetadata, Request)
              kTag,
              {6, 2, 30, Array({"Cover"}), Array({"a.jpg", "b.png"}), Array({"JPEG"}), Array({640}), Array({480, 1})}),
          .argumentNames = {"DeviceID", "ItemID", "LabelList", "FileList", "FormatList", "WidthList", "HeightList"},
-         .throwing = AllBut(kRequestAccessors, {"ItemID", "FileList", "FormatList", "WidthList", "HeightList"})},
+         .carries = {"ItemID", "FileList", "FormatList", "WidthList", "HeightList"}},
         {.name = "type 7",
          .make =
              [] {
@@ -124,7 +125,7 @@ TEST(DeviceQueryMetadata, Request)
          .bag = {Long(0, 7), Long(10, 2), Vector(12, VT_I4, {30, 31}), Vector(13, VT_BSTR, {"Title"})},
          .script = Constructed(kTag, {7, 2, Array({30, 31}), Array({"Title"})}),
          .argumentNames = {"DeviceID", "ItemIDList", "LabelList"},
-         .throwing = AllBut(kRequestAccessors, {"ItemIDList"})},
+         .carries = {"ItemIDList"}},
         {.name = "type 8",
          .make =
              [] {
@@ -137,19 +138,20 @@ TEST(DeviceQueryMetadata, Request)
                  Vector(14, VT_BSTR, {"a", "b"})},
          .script = Constructed(kTag, {8, 2, Array({30}), Array({"Title"}), Array({"a", "b"})}),
          .argumentNames = {"DeviceID", "ItemIDList", "LabelList", "ValueList"},
-         .throwing = AllBut(kRequestAccessors, {"ItemIDList", "ValueList"})},
+         .carries = {"ItemIDList", "ValueList"}},
         {.name = "type 8, short form",
          .make = [] { return M(M::Type8, 2); },
          .bag = {Long(0, 8), Long(10, 2), Vector(12, VT_EMPTY, {}), Vector(13, VT_EMPTY, {}), Vector(14, VT_EMPTY, {})},
          .script = Constructed(kTag, {8, 2, Array({}), Array({}), Array({})}),
-         .argumentNames = {"DeviceID", "ItemIDList", "LabelList", "ValueList"}},
-        {.name = "type 9",
-         .make = [] { return Retyped(M(M::Type1, 2, 30), 9); },
-         .bag = {Long(0, 9)},
-         .throwing = kRequestAccessors},
-        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}, .throwing = kRequestAccessors},
+         .argumentNames = {"DeviceID", "ItemIDList", "LabelList", "ValueList"},
+         .carries = {"ItemIDList", "ValueList"}},
+        {.name = "type 9", .make = [] { return Retyped(M(M::Type1, 2, 30), 9); }, .bag = {Long(0, 9)}},
+        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kRequestAccessors,
+              .file = "Messages/DeviceMessages/TarselMessageDeviceQueryMetadata.cpp"});
 }
 
 TEST(DeviceQueryMetadata, RequestAccessors)
@@ -223,7 +225,7 @@ TEST(DeviceQueryMetadata, RequestBagReads)
     EXPECT_EQ(o.GetLabelList(), (Texts{L"a"}));
 }
 
-const std::vector<Throwing<R>> kResultAccessors{
+const std::vector<Accessor<R>> kResultAccessors{
     {"Unable to get StringList.", [](R& r) { r.GetStringList(); }},
     {"Unable to set StringList.",
      [](R& r) {
@@ -289,7 +291,7 @@ TEST(DeviceQueryMetadata, Result)
              },
          .bag = ResultBag(1, 0, "", {Vector(10, VT_BSTR, {"Gr\u00fc\u00dfe \u266b"})}),
          .script = ResultObject(kResultTag, 1, 0, "", {{"StringList", Array({"Gr\u00fc\u00dfe \u266b"})}}),
-         .throwing = AllBut(kResultAccessors, {"StringList"})},
+         .carries = {"StringList"}},
         {.name = "type 3",
          .make =
              [] {
@@ -300,7 +302,7 @@ TEST(DeviceQueryMetadata, Result)
              },
          .bag = ResultBag(3, 0, "", {Vector(11, VT_I4, {1, -2})}),
          .script = ResultObject(kResultTag, 3, 0, "", {{"NumberList", Array({1, -2})}}),
-         .throwing = AllBut(kResultAccessors, {"NumberList"})},
+         .carries = {"NumberList"}},
         // Two files and three widths: nothing pairs the lists.
         {.name = "type 5",
          .make =
@@ -329,7 +331,7 @@ TEST(DeviceQueryMetadata, Result)
                                  {"FormatList", Array({"JPEG"})},
                                  {"WidthList", Array({1, 2, 3})},
                                  {"HeightList", Array({})}}),
-         .throwing = AllBut(kResultAccessors, {"FileList", "FormatList", "WidthList", "HeightList"})},
+         .carries = {"FileList", "FormatList", "WidthList", "HeightList"}},
         {.name = "type 7",
          .make =
              [] {
@@ -339,17 +341,15 @@ TEST(DeviceQueryMetadata, Result)
              },
          .bag = ResultBag(7, 0, "", {Vector(16, VT_BSTR, {"v"})}),
          .script = ResultObject(kResultTag, 7, 0, "", {{"ValueList", Array({"v"})}}),
-         .throwing = AllBut(kResultAccessors, {"ValueList"})},
+         .carries = {"ValueList"}},
         {.name = "type 2",
          .make = [] { return ResultOfType<R>(2, 1, "e"); },
          .bag = ResultBag(2, 1, "e"),
-         .script = ResultObject(kResultTag, 2, 1, "e"),
-         .throwing = kResultAccessors},
+         .script = ResultObject(kResultTag, 2, 1, "e")},
         {.name = "type 4",
          .make = [] { return ResultOfType<R>(4); },
          .bag = ResultBag(4, 0, ""),
-         .script = ResultObject(kResultTag, 4, 0, ""),
-         .throwing = kResultAccessors},
+         .script = ResultObject(kResultTag, 4, 0, "")},
         {.name = "type 6",
          .make = [] { return ResultOfType<R>(6); },
          .bag = ResultBag(6, 0, ""),
@@ -358,13 +358,13 @@ TEST(DeviceQueryMetadata, Result)
          .make = [] { return ResultOfType<R>(8); },
          .bag = ResultBag(8, 0, ""),
          .script = ResultObject(kResultTag, 8, 0, "")},
-        {.name = "type 9",
-         .make = [] { return ResultOfType<R>(9); },
-         .bag = ResultBag(9, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
+        {.name = "type 9", .make = [] { return ResultOfType<R>(9); }, .bag = ResultBag(9, 0, "")},
+        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/DeviceMessages/TarselMessageDeviceQueryMetadata.cpp"});
 
     R r = ResultOfType<R>(1);
     r.PushStringList(L"keep");

@@ -36,7 +36,7 @@ TEST(DeviceRegistrationNotices, Identity)
 
 TEST(DeviceRegistrationNotices, KeystowRegistration)
 {
-    const std::vector<Throwing<K>> state{
+    const std::vector<Accessor<K>> state{
         {"Unable to get DeviceState.", [](K& m) { m.GetDeviceState(); }},
         {"Unable to get StateXml.", [](K& m) { m.GetStateXml(); }},
     };
@@ -46,26 +46,25 @@ TEST(DeviceRegistrationNotices, KeystowRegistration)
          .make = [] { return K(K::Type1, L"USB\\Ger\u00e4t", L"player", 3, L"<state/>"); },
          .bag = {Long(0, 1), Text(10, "USB\\Ger\u00e4t"), Text(11, "player"), Long(12, 3), Text(13, "<state/>")},
          .script = Constructed(tag, {1, "USB\\Ger\u00e4t", "player", 3, "<state/>"}),
-         .argumentNames = {"DeviceID", "DeviceType", "DeviceState", "StateXml"}},
+         .argumentNames = {"DeviceID", "DeviceType", "DeviceState", "StateXml"},
+         .carries = {"DeviceState", "StateXml"}},
         {.name = "type 2",
          .make = [] { return K(K::Type2, L"d", L"t"); },
          .bag = {Long(0, 2), Text(10, "d"), Text(11, "t")},
          .script = Constructed(tag, {2, "d", "t"}),
-         .argumentNames = {"DeviceID", "DeviceType"},
-         .throwing = state},
+         .argumentNames = {"DeviceID", "DeviceType"}},
         {.name = "type 3",
          .make = [] { return K(K::Type3, L"d", L"t"); },
          .bag = {Long(0, 3), Text(10, "d"), Text(11, "t")},
          .script = Constructed(tag, {3, "d", "t"}),
-         .argumentNames = {"DeviceID", "DeviceType"},
-         .throwing = state},
-        {.name = "type 4",
-         .make = [] { return Retyped(K(K::Type2, L"d", L"t"), 4); },
-         .bag = {Long(0, 4)},
-         .throwing = state},
-        {.name = "default", .make = [] { return K(); }, .bag = {Long(0, -1)}, .throwing = state},
+         .argumentNames = {"DeviceID", "DeviceType"}},
+        {.name = "type 4", .make = [] { return Retyped(K(K::Type2, L"d", L"t"), 4); }, .bag = {Long(0, 4)}},
+        {.name = "default", .make = [] { return K(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = state,
+              .file = "Messages/DeviceMessages/TarselMessageDeviceKeystowRegistration.cpp"});
 
     const K one(K::Type1, L"d", L"t", 3, L"<s/>");
     EXPECT_EQ(one.GetDeviceState(), 3);
@@ -92,41 +91,40 @@ TEST(DeviceRegistrationNotices, KeystowRegistration)
 
 TEST(DeviceRegistrationNotices, KeystowNotice)
 {
-    const Throwing<KN> result{"Unable to get Result.", [](KN& m) { m.GetResult(); }};
+    const Accessor<KN> result{"Unable to get Result.", [](KN& m) { m.GetResult(); }};
     const std::string tag = "DeviceKeystowRegistrationNotify";
     const Case<KN> cases[] = {
         {.name = "type 1",
          .make = [] { return KN(KN::Type1, L"d", L"t"); },
          .bag = {Long(0, 1), Text(10, "d"), Text(11, "t")},
          .script = Constructed(tag, {1, "d", "t"}),
-         .argumentNames = {"DeviceID", "DeviceType"},
-         .throwing = {result}},
+         .argumentNames = {"DeviceID", "DeviceType"}},
         {.name = "type 2",
          .make = [] { return KN(KN::Type2, L"d", L"t", -4); },
          .bag = {Long(0, 2), Text(10, "d"), Text(11, "t"), Long(12, -4)},
          .script = Constructed(tag, {2, "d", "t", -4}),
-         .argumentNames = {"DeviceID", "DeviceType", "Result"}},
-        {.name = "type 3",
-         .make = [] { return Retyped(KN(KN::Type1, L"d", L"t"), 3); },
-         .bag = {Long(0, 3)},
-         .throwing = {result}},
-        {.name = "default", .make = [] { return KN(); }, .bag = {Long(0, -1)}, .throwing = {result}},
+         .argumentNames = {"DeviceID", "DeviceType", "Result"},
+         .carries = {"Result"}},
+        {.name = "type 3", .make = [] { return Retyped(KN(KN::Type1, L"d", L"t"), 3); }, .bag = {Long(0, 3)}},
+        {.name = "default", .make = [] { return KN(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = {result},
+              .file = "Messages/DeviceMessages/TarselMessageDeviceKeystowRegistrationNotify.cpp"});
     EXPECT_EQ(KN(KN::Type2, L"d", L"t", -4).GetResult(), -4);
 }
 
 TEST(DeviceRegistrationNotices, MarlinNotice)
 {
-    const Throwing<MN> result{"Unable to get Result.", [](MN& m) { m.GetResult(); }};
+    const Accessor<MN> result{"Unable to get Result.", [](MN& m) { m.GetResult(); }};
     const std::string tag = "DeviceMarlinRegistrationNotify";
     const Case<MN> table[] = {
         {.name = "type 1",
          .make = [] { return MN(MN::Type1, L"d", L"t"); },
          .bag = {Long(0, 1), Text(10, "d"), Text(11, "t")},
          .script = Constructed(tag, {1, "d", "t"}),
-         .argumentNames = {"DeviceID", "DeviceType"},
-         .throwing = {result}},
+         .argumentNames = {"DeviceID", "DeviceType"}},
         {.name = "type 3",
          .make = [] { return MN(MN::Type3, L"d", L"t"); },
          .bag = {Long(0, 3), Text(10, "d"), Text(11, "t")},
@@ -161,14 +159,12 @@ TEST(DeviceRegistrationNotices, MarlinNotice)
          .make = [] { return MN(MN::Type12, L"d", L"t"); },
          .bag = {Long(0, 12), Text(10, "d"), Text(11, "t")},
          .script = Constructed(tag, {12, "d", "t"}),
-         .argumentNames = {"DeviceID", "DeviceType"},
-         .throwing = {result}},
+         .argumentNames = {"DeviceID", "DeviceType"}},
         {.name = "type 14",
          .make = [] { return MN(MN::Type14, L"d", L"t"); },
          .bag = {Long(0, 14), Text(10, "d"), Text(11, "t")},
          .script = Constructed(tag, {14, "d", "t"}),
-         .argumentNames = {"DeviceID", "DeviceType"},
-         .throwing = {result}},
+         .argumentNames = {"DeviceID", "DeviceType"}},
         {.name = "type 15",
          .make = [] { return MN(MN::Type15, L"d", L"t"); },
          .bag = {Long(0, 15), Text(10, "d"), Text(11, "t")},
@@ -178,39 +174,45 @@ TEST(DeviceRegistrationNotices, MarlinNotice)
          .make = [] { return MN(MN::Type2, L"d", L"t", 1); },
          .bag = {Long(0, 2), Text(10, "d"), Text(11, "t"), Long(12, 1)},
          .script = Constructed(tag, {2, "d", "t", 1}),
-         .argumentNames = {"DeviceID", "DeviceType", "Result"}},
+         .argumentNames = {"DeviceID", "DeviceType", "Result"},
+         .carries = {"Result"}},
         {.name = "type 5",
          .make = [] { return MN(MN::Type5, L"d", L"t", 2); },
          .bag = {Long(0, 5), Text(10, "d"), Text(11, "t"), Long(12, 2)},
          .script = Constructed(tag, {5, "d", "t", 2}),
-         .argumentNames = {"DeviceID", "DeviceType", "Result"}},
+         .argumentNames = {"DeviceID", "DeviceType", "Result"},
+         .carries = {"Result"}},
         {.name = "type 8",
          .make = [] { return MN(MN::Type8, L"d", L"t", 3); },
          .bag = {Long(0, 8), Text(10, "d"), Text(11, "t"), Long(12, 3)},
          .script = Constructed(tag, {8, "d", "t", 3}),
-         .argumentNames = {"DeviceID", "DeviceType", "Result"}},
+         .argumentNames = {"DeviceID", "DeviceType", "Result"},
+         .carries = {"Result"}},
         {.name = "type 11",
          .make = [] { return MN(MN::Type11, L"d", L"t", 4); },
          .bag = {Long(0, 11), Text(10, "d"), Text(11, "t"), Long(12, 4)},
          .script = Constructed(tag, {11, "d", "t", 4}),
-         .argumentNames = {"DeviceID", "DeviceType", "Result"}},
+         .argumentNames = {"DeviceID", "DeviceType", "Result"},
+         .carries = {"Result"}},
         {.name = "type 13",
          .make = [] { return MN(MN::Type13, L"d", L"t", 5); },
          .bag = {Long(0, 13), Text(10, "d"), Text(11, "t"), Long(12, 5)},
          .script = Constructed(tag, {13, "d", "t", 5}),
-         .argumentNames = {"DeviceID", "DeviceType", "Result"}},
+         .argumentNames = {"DeviceID", "DeviceType", "Result"},
+         .carries = {"Result"}},
         {.name = "type 16",
          .make = [] { return MN(MN::Type16, L"d", L"t", 6); },
          .bag = {Long(0, 16), Text(10, "d"), Text(11, "t"), Long(12, 6)},
          .script = Constructed(tag, {16, "d", "t", 6}),
-         .argumentNames = {"DeviceID", "DeviceType", "Result"}},
-        {.name = "type 17",
-         .make = [] { return Retyped(MN(MN::Type13, L"d", L"t", 5), 17); },
-         .bag = {Long(0, 17)},
-         .throwing = {result}},
-        {.name = "default", .make = [] { return MN(); }, .bag = {Long(0, -1)}, .throwing = {result}},
+         .argumentNames = {"DeviceID", "DeviceType", "Result"},
+         .carries = {"Result"}},
+        {.name = "type 17", .make = [] { return Retyped(MN(MN::Type13, L"d", L"t", 5), 17); }, .bag = {Long(0, 17)}},
+        {.name = "default", .make = [] { return MN(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(table, kConstructors);
+    RunCases(table,
+             {.constructors = kConstructors,
+              .accessors = {result},
+              .file = "Messages/DeviceMessages/TarselMessageDeviceMarlinRegistrationNotify.cpp"});
     EXPECT_EQ(MN(MN::Type13, L"d", L"t", 5).GetResult(), 5);
     EXPECT_EQ(Retyped(MN(MN::Type1, L"d", L"t"), 40).GetDeviceID(), L"d");
 }

@@ -47,7 +47,7 @@ TEST(DeviceSystem, Request)
         {.name = "type 3", .make = [] { return Retyped(Q(Q::Type1), 3); }, .bag = {Long(0, 3)}},
         {.name = "default", .make = [] { return Q(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     OwnedBag empty;
     Q q(Q::Type2);
@@ -55,7 +55,7 @@ TEST(DeviceSystem, Request)
     EXPECT_EQ(q.GetType(), 2);
 }
 
-const std::vector<Throwing<R>> kResultAccessors{
+const std::vector<Accessor<R>> kResultAccessors{
     {"Unable to get NumDevices.", [](R& r) { r.GetNumDevices(); }},
     {"Unable to set NumDevices.", [](R& r) { r.SetNumDevices(1); }},
     {"Unable to get DeviceIDList.", [](R& r) { r.GetDeviceIDList(); }},
@@ -80,7 +80,7 @@ TEST(DeviceSystem, Result)
              },
          .bag = ResultBag(1, 0, "ok", {Long(10, 3)}),
          .script = ResultObject(tag, 1, 0, "ok", {{"NumDevices", 3}}),
-         .throwing = AllBut(kResultAccessors, {"NumDevices"})},
+         .carries = {"NumDevices"}},
         {.name = "type 2, from its request",
          .make =
              [] {
@@ -93,14 +93,14 @@ TEST(DeviceSystem, Result)
              },
          .bag = ResultBag(2, 0, "", {Vector(11, VT_I4, {7, 9})}),
          .script = ResultObject(tag, 2, 0, "", {{"DeviceIDList", Array({7, 9})}}),
-         .throwing = AllBut(kResultAccessors, {"DeviceIDList"})},
-        {.name = "type 3",
-         .make = [] { return ResultOfType<R>(3); },
-         .bag = ResultBag(3, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
+         .carries = {"DeviceIDList"}},
+        {.name = "type 3", .make = [] { return ResultOfType<R>(3); }, .bag = ResultBag(3, 0, "")},
+        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/DeviceMessages/TarselMessageDeviceSystemInfo.cpp"});
 
     // A bag appends to the list; a script array replaces it.
     R source = ResultOfType<R>(2);
@@ -119,7 +119,7 @@ TEST(DeviceSystem, Result)
     EXPECT_EQ(target.GetDeviceIDList(), (Longs{3, 4, 5}));
 }
 
-const std::vector<Throwing<N>> kNoticeAccessors{
+const std::vector<Accessor<N>> kNoticeAccessors{
     {"Unable to get FirmwareID.", [](N& n) { n.GetFirmwareID(); }},
     {"Unable to get DeviceOriginalName.", [](N& n) { n.GetDeviceOriginalName(); }},
     {"Unable to get DeviceID.", [](N& n) { n.GetDeviceID(); }},
@@ -136,26 +136,26 @@ TEST(DeviceSystem, Notice)
          .bag = {Long(0, 1), Text(10, "fw"), Text(11, "Spieler \u00e4"), Text(14, "tc")},
          .script = Constructed(tag, {1, "fw", "Spieler \u00e4", "tc"}),
          .argumentNames = {"FirmwareID", "DeviceOriginalName", "SenderTCID"},
-         .throwing = AllBut(kNoticeAccessors, {"FirmwareID", "DeviceOriginalName", "SenderTCID"})},
+         .carries = {"FirmwareID", "DeviceOriginalName", "SenderTCID"}},
         {.name = "type 2",
          .make = [] { return N(N::Type2, 5, 2, L"tc"); },
          .bag = {Long(0, 2), Long(12, 5), Long(13, 2), Text(14, "tc")},
          .script = Constructed(tag, {2, 5, 2, "tc"}),
          .argumentNames = {"DeviceID", "RegistrationStatus", "SenderTCID"},
-         .throwing = AllBut(kNoticeAccessors, {"DeviceID", "RegistrationStatus", "SenderTCID"})},
+         .carries = {"DeviceID", "RegistrationStatus", "SenderTCID"}},
         {.name = "type 3",
          .make = [] { return N(N::Type3, 5); },
          .bag = {Long(0, 3), Long(12, 5)},
          .script = Constructed(tag, {3, 5}),
          .argumentNames = {"DeviceID"},
-         .throwing = AllBut(kNoticeAccessors, {"DeviceID"})},
-        {.name = "type 4",
-         .make = [] { return Retyped(N(N::Type3, 5), 4); },
-         .bag = {Long(0, 4)},
-         .throwing = kNoticeAccessors},
-        {.name = "default", .make = [] { return N(); }, .bag = {Long(0, -1)}, .throwing = kNoticeAccessors},
+         .carries = {"DeviceID"}},
+        {.name = "type 4", .make = [] { return Retyped(N(N::Type3, 5), 4); }, .bag = {Long(0, 4)}},
+        {.name = "default", .make = [] { return N(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kNoticeAccessors,
+              .file = "Messages/DeviceMessages/TarselMessageDeviceSystemNotify.cpp"});
 
     const N one(N::Type1, L"fw", L"name", L"tc");
     EXPECT_EQ(one.GetFirmwareID(), L"fw");

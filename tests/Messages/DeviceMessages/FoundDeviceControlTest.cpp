@@ -59,7 +59,7 @@ TEST(FoundDeviceControl, Commands)
         {.name = "type 4", .make = [] { return C(static_cast<E>(4), 4); }, .bag = {Long(0, 4), Long(10, 4)}},
         {.name = "default", .make = [] { return C(); }, .bag = {Long(0, -1), Long(10, 0)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
     EXPECT_EQ(C(static_cast<E>(4), 4).GetDeviceID(), 4);
 
     OwnedBag typeOnly;
@@ -84,7 +84,7 @@ TEST(FoundDeviceControl, Initialize)
          .bag = {Long(0, 2), Long(10, 12), Text(11, "a"), Text(12, "p")}},
         {.name = "default", .make = [] { return I(); }, .bag = {Long(0, -1), Long(10, 0), Text(11, ""), Text(12, "")}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     I two(static_cast<E>(2), 12, L"a", L"p");
     FromScript(two, Plain({{"msgType", 2}, {"ApplicationID", 1}, {"ApplicationName", "b"}}));
@@ -117,7 +117,7 @@ TEST(FoundDeviceControl, Shutdown)
         {.name = "type 3", .make = [] { return Retyped(S(S::Type1), 3); }, .bag = {Long(0, 3)}},
         {.name = "default", .make = [] { return S(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     OwnedBag empty;
     S s(S::Type2);
@@ -152,7 +152,7 @@ TEST(FoundDeviceControl, Shutdown)
          .bag = ResultBag(3, 5, "x", {Bool(10, true)})},
         {.name = "default", .make = [] { return SR(); }, .bag = ResultBag(-1, 0, "", {Bool(10, false)})},
     };
-    RunCases(results, kConstructors);
+    RunCases(results, {.constructors = kConstructors});
 
     SR three = ResultOfType<SR>(3);
     three.SetbCanShutdown(true);

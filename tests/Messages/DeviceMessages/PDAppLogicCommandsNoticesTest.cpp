@@ -48,7 +48,7 @@ TEST(PDAppLogicCommandsNotices, Identity)
     });
 }
 
-const std::vector<Throwing<C>> kCommandAccessors{
+const std::vector<Accessor<C>> kCommandAccessors{
     {"Unable to get DeviceUniqueID.", [](C& m) { m.GetDeviceUniqueID(); }},
     {"Unable to get SyncMode.", [](C& m) { m.GetSyncMode(); }},
     {"Unable to get PlaylistID.", [](C& m) { m.GetPlaylistID(); }},
@@ -59,80 +59,77 @@ TEST(PDAppLogicCommandsNotices, Commands)
 {
     const std::string tag = "PDAppLogicCommands";
     const Case<C> cases[] = {
-        {.name = "type 1",
-         .make = [] { return C(C::Type1); },
-         .bag = {Long(0, 1)},
-         .script = Constructed(tag, {1}),
-         .throwing = kCommandAccessors},
+        {.name = "type 1", .make = [] { return C(C::Type1); }, .bag = {Long(0, 1)}, .script = Constructed(tag, {1})},
         {.name = "type 2", .make = [] { return C(C::Type2); }, .bag = {Long(0, 2)}, .script = Constructed(tag, {2})},
-        {.name = "type 4",
-         .make = [] { return C(C::Type4); },
-         .bag = {Long(0, 4)},
-         .script = Constructed(tag, {4}),
-         .throwing = kCommandAccessors},
+        {.name = "type 4", .make = [] { return C(C::Type4); }, .bag = {Long(0, 4)}, .script = Constructed(tag, {4})},
         {.name = "type 5", .make = [] { return C(C::Type5); }, .bag = {Long(0, 5)}, .script = Constructed(tag, {5})},
         {.name = "type 3",
          .make = [] { return C(C::Type3, L"u", true); },
          .bag = {Long(0, 3), Text(10, "u"), Bool(13, true)},
          .script = Constructed(tag, {3, "u", true}),
          .argumentNames = {"DeviceUniqueID", "ClearErrors"},
-         .throwing = AllBut(kCommandAccessors, {"DeviceUniqueID", "ClearErrors"})},
+         .carries = {"DeviceUniqueID", "ClearErrors"}},
         {.name = "type 6",
          .make = [] { return C(C::Type6, L"u", 40); },
          .bag = {Long(0, 6), Text(10, "u"), Long(12, 40)},
          .script = Constructed(tag, {6, "u", 40}),
          .argumentNames = {"DeviceUniqueID", "PlaylistID"},
-         .throwing = AllBut(kCommandAccessors, {"DeviceUniqueID", "PlaylistID"})},
+         .carries = {"DeviceUniqueID", "PlaylistID"}},
         {.name = "type 7",
          .make = [] { return C(C::Type7, L"u", 41); },
          .bag = {Long(0, 7), Text(10, "u"), Long(12, 41)},
          .script = Constructed(tag, {7, "u", 41}),
-         .argumentNames = {"DeviceUniqueID", "PlaylistID"}},
+         .argumentNames = {"DeviceUniqueID", "PlaylistID"},
+         .carries = {"DeviceUniqueID", "PlaylistID"}},
         {.name = "type 8",
          .make = [] { return C(C::Type8, L"u"); },
          .bag = {Long(0, 8), Text(10, "u")},
          .script = Constructed(tag, {8, "u"}),
          .argumentNames = {"DeviceUniqueID"},
-         .throwing = AllBut(kCommandAccessors, {"DeviceUniqueID"})},
+         .carries = {"DeviceUniqueID"}},
         {.name = "type 9",
          .make = [] { return C(C::Type9, L"u"); },
          .bag = {Long(0, 9), Text(10, "u")},
          .script = Constructed(tag, {9, "u"}),
-         .argumentNames = {"DeviceUniqueID"}},
+         .argumentNames = {"DeviceUniqueID"},
+         .carries = {"DeviceUniqueID"}},
         {.name = "type 10",
          .make = [] { return C(C::Type10, L"u"); },
          .bag = {Long(0, 10), Text(10, "u")},
          .script = Constructed(tag, {10, "u"}),
-         .argumentNames = {"DeviceUniqueID"}},
+         .argumentNames = {"DeviceUniqueID"},
+         .carries = {"DeviceUniqueID"}},
         {.name = "type 11",
          .make = [] { return C(C::Type11, L"u"); },
          .bag = {Long(0, 11), Text(10, "u")},
          .script = Constructed(tag, {11, "u"}),
-         .argumentNames = {"DeviceUniqueID"}},
+         .argumentNames = {"DeviceUniqueID"},
+         .carries = {"DeviceUniqueID"}},
         {.name = "type 12",
          .make = [] { return C(C::Type12, L"u"); },
          .bag = {Long(0, 12), Text(10, "u")},
          .script = Constructed(tag, {12, "u"}),
-         .argumentNames = {"DeviceUniqueID"}},
+         .argumentNames = {"DeviceUniqueID"},
+         .carries = {"DeviceUniqueID"}},
         {.name = "type 14",
          .make = [] { return C(C::Type14, L"\u00fc"); },
          .bag = {Long(0, 14), Text(10, "\u00fc")},
          .script = Constructed(tag, {14, "\u00fc"}),
          .argumentNames = {"DeviceUniqueID"},
-         .throwing = AllBut(kCommandAccessors, {"DeviceUniqueID"})},
+         .carries = {"DeviceUniqueID"}},
         {.name = "type 13",
          .make = [] { return C(C::Type13, L"u", 2); },
          .bag = {Long(0, 13), Text(10, "u"), Long(11, 2)},
          .script = Constructed(tag, {13, "u", 2}),
          .argumentNames = {"DeviceUniqueID", "SyncMode"},
-         .throwing = AllBut(kCommandAccessors, {"DeviceUniqueID", "SyncMode"})},
-        {.name = "type 15",
-         .make = [] { return Retyped(C(C::Type8, L"u"), 15); },
-         .bag = {Long(0, 15)},
-         .throwing = kCommandAccessors},
-        {.name = "default", .make = [] { return C(); }, .bag = {Long(0, -1)}, .throwing = kCommandAccessors},
+         .carries = {"DeviceUniqueID", "SyncMode"}},
+        {.name = "type 15", .make = [] { return Retyped(C(C::Type8, L"u"), 15); }, .bag = {Long(0, 15)}},
+        {.name = "default", .make = [] { return C(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kCommandAccessors,
+              .file = "Messages/DeviceMessages/TarselMessagePDAppLogicCommands.cpp"});
 
     const C clear(C::Type3, L"u", true);
     EXPECT_EQ(clear.GetDeviceUniqueID(), L"u");
@@ -161,7 +158,7 @@ TEST(PDAppLogicCommandsNotices, DeviceInformation)
          .bag = {Long(0, 2), Text(10, "u"), Text(11, "n")}},
         {.name = "default", .make = [] { return I(); }, .bag = {Long(0, -1), Text(10, ""), Text(11, "")}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
     const I i(static_cast<E>(2), L"u", L"n");
     EXPECT_EQ(i.GetDeviceUniqueID(), L"u");
     EXPECT_EQ(i.GetUserDeviceName(), L"n");
@@ -176,11 +173,11 @@ TEST(PDAppLogicCommandsNotices, DeviceInformation)
         {.name = "type 5", .make = [] { return IN(static_cast<F>(5), L"p"); }, .bag = {Long(0, 5), Text(10, "p")}},
         {.name = "default", .make = [] { return IN(); }, .bag = {Long(0, -1), Text(10, "")}},
     };
-    RunCases(notices, kConstructors);
+    RunCases(notices, {.constructors = kConstructors});
     EXPECT_EQ(IN(static_cast<F>(5), L"p").GetPath(), L"p");
 }
 
-const std::vector<Throwing<DN>> kNoticeAccessors{
+const std::vector<Accessor<DN>> kNoticeAccessors{
     {"Unable to get DeviceName.", [](DN& m) { m.GetDeviceName(); }},
     {"Unable to get DeviceType.", [](DN& m) { m.GetDeviceType(); }},
     {"Unable to get CollectionID.", [](DN& m) { m.GetCollectionID(); }},
@@ -197,19 +194,18 @@ TEST(PDAppLogicCommandsNotices, DeviceNotice)
          .bag =
              {Long(0, 1), Text(10, "u"), Text(11, "Annas"), Long(12, 3), Long(13, 77), Bool(14, true), Long(15, 0x11)},
          .script = Constructed(tag, {1, "u", "Annas", 3, 77, true, 0x11}),
-         .argumentNames = {"DeviceUniqueID", "DeviceName", "DeviceType", "CollectionID", "IsConnected", "DeviceCaps"}},
+         .argumentNames = {"DeviceUniqueID", "DeviceName", "DeviceType", "CollectionID", "IsConnected", "DeviceCaps"},
+         .carries = {"DeviceName", "DeviceType", "CollectionID", "IsConnected", "DeviceCaps"}},
         {.name = "type 2",
          .make = [] { return DN(DN::Type2, L"u"); },
          .bag = {Long(0, 2), Text(10, "u")},
          .script = Constructed(tag, {2, "u"}),
-         .argumentNames = {"DeviceUniqueID"},
-         .throwing = kNoticeAccessors},
+         .argumentNames = {"DeviceUniqueID"}},
         {.name = "type 3",
          .make = [] { return DN(DN::Type3, L"u"); },
          .bag = {Long(0, 3), Text(10, "u")},
          .script = Constructed(tag, {3, "u"}),
-         .argumentNames = {"DeviceUniqueID"},
-         .throwing = kNoticeAccessors},
+         .argumentNames = {"DeviceUniqueID"}},
         {.name = "type 4",
          .make = [] { return DN(DN::Type4, L"u"); },
          .bag = {Long(0, 4), Text(10, "u")},
@@ -220,13 +216,13 @@ TEST(PDAppLogicCommandsNotices, DeviceNotice)
          .bag = {Long(0, 5), Text(10, "u")},
          .script = Constructed(tag, {5, "u"}),
          .argumentNames = {"DeviceUniqueID"}},
-        {.name = "type 6",
-         .make = [] { return Retyped(DN(DN::Type2, L"u"), 6); },
-         .bag = {Long(0, 6)},
-         .throwing = kNoticeAccessors},
-        {.name = "default", .make = [] { return DN(); }, .bag = {Long(0, -1)}, .throwing = kNoticeAccessors},
+        {.name = "type 6", .make = [] { return Retyped(DN(DN::Type2, L"u"), 6); }, .bag = {Long(0, 6)}},
+        {.name = "default", .make = [] { return DN(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kNoticeAccessors,
+              .file = "Messages/DeviceMessages/TarselMessagePDAppLogicDeviceNotify.cpp"});
 
     const DN one(DN::Type1, L"u", L"Annas", 3, 77, true, 0x11);
     EXPECT_EQ(one.GetDeviceName(), L"Annas");
@@ -247,7 +243,7 @@ TEST(PDAppLogicCommandsNotices, QueryCommandStatus)
         {.name = "type 2", .make = [] { return Retyped(Q(Q::Type1), 2); }, .bag = {Long(0, 2)}},
         {.name = "default", .make = [] { return Q(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     const std::string tag = "PDAppLogicQueryCommandStatusResultByType";
     const Case<QR> results[] = {
@@ -265,7 +261,7 @@ TEST(PDAppLogicCommandsNotices, QueryCommandStatus)
         {.name = "type 2", .make = [] { return ResultOfType<QR>(2, 1, "x"); }, .bag = ResultBag(2, 1, "x")},
         {.name = "default", .make = [] { return QR(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(results, kConstructors);
+    RunCases(results, {.constructors = kConstructors});
 
     OwnedBag empty;
     Q q(Q::Type1);

@@ -34,7 +34,7 @@ TEST(PDAppLogicDeviceInformation, Identity)
     });
 }
 
-const std::vector<Throwing<M>> kRequestAccessors{
+const std::vector<Accessor<M>> kRequestAccessors{
     {"Unable to get DeviceName.", [](M& m) { m.GetDeviceName(); }},
     {"Unable to get ReservedBytes.", [](M& m) { m.GetReservedBytes(); }},
     {"Unable to get Format.", [](M& m) { m.GetFormat(); }},
@@ -49,8 +49,7 @@ TEST(PDAppLogicDeviceInformation, Request)
          .make = [] { return M(M::Type1, L"USB#Ger\u00e4t#1"); },
          .bag = {Long(0, 1), Text(10, "USB#Ger\u00e4t#1")},
          .script = Constructed(kTag, {1, "USB#Ger\u00e4t#1"}),
-         .argumentNames = {"DeviceUniqueID"},
-         .throwing = kRequestAccessors},
+         .argumentNames = {"DeviceUniqueID"}},
         {.name = "type 2",
          .make = [] { return M(M::Type2, L"u"); },
          .bag = {Long(0, 2), Text(10, "u")},
@@ -60,33 +59,32 @@ TEST(PDAppLogicDeviceInformation, Request)
          .make = [] { return M(M::Type6, L"u"); },
          .bag = {Long(0, 6), Text(10, "u")},
          .script = Constructed(kTag, {6, "u"}),
-         .argumentNames = {"DeviceUniqueID"},
-         .throwing = kRequestAccessors},
+         .argumentNames = {"DeviceUniqueID"}},
         {.name = "type 3",
          .make = [] { return M(M::Type3, L"u", L"Annas Spieler"); },
          .bag = {Long(0, 3), Text(10, "u"), Text(12, "Annas Spieler")},
          .script = Constructed(kTag, {3, "u", "Annas Spieler"}),
          .argumentNames = {"DeviceUniqueID", "DeviceName"},
-         .throwing = AllBut(kRequestAccessors, {"DeviceName"})},
+         .carries = {"DeviceName"}},
         {.name = "type 4",
          .make = [] { return M(M::Type4, L"u", 1048576); },
          .bag = {Long(0, 4), Text(10, "u"), Long(13, 1048576)},
          .script = Constructed(kTag, {4, "u", 1048576}),
          .argumentNames = {"DeviceUniqueID", "ReservedBytes"},
-         .throwing = AllBut(kRequestAccessors, {"ReservedBytes"})},
+         .carries = {"ReservedBytes"}},
         {.name = "type 5",
          .make = [] { return M(M::Type5, L"u", 1, 2, 128); },
          .bag = {Long(0, 5), Text(10, "u"), Long(14, 1), Long(15, 2), Long(16, 128)},
          .script = Constructed(kTag, {5, "u", 1, 2, 128}),
          .argumentNames = {"DeviceUniqueID", "Format", "Codec", "Bitrate"},
-         .throwing = AllBut(kRequestAccessors, {"Format", "Codec", "Bitrate"})},
-        {.name = "type 7",
-         .make = [] { return Retyped(M(M::Type1, L"u"), 7); },
-         .bag = {Long(0, 7)},
-         .throwing = kRequestAccessors},
-        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}, .throwing = kRequestAccessors},
+         .carries = {"Format", "Codec", "Bitrate"}},
+        {.name = "type 7", .make = [] { return Retyped(M(M::Type1, L"u"), 7); }, .bag = {Long(0, 7)}},
+        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kRequestAccessors,
+              .file = "Messages/DeviceMessages/TarselMessagePDAppLogicDeviceInformationSync.cpp"});
 
     EXPECT_EQ(M(M::Type3, L"u", L"n").GetDeviceName(), L"n");
     EXPECT_EQ(M(M::Type4, L"u", 9).GetReservedBytes(), 9);
@@ -116,7 +114,7 @@ TEST(PDAppLogicDeviceInformation, RequestSyncModeIsNeverMarshalled)
     EXPECT_EQ(static_cast<M&>(*copy).GetSyncMode(), m.GetSyncMode());
 }
 
-const std::vector<Throwing<R>> kResultAccessors{
+const std::vector<Accessor<R>> kResultAccessors{
     {"Unable to get SyncMode.", [](R& r) { r.GetSyncMode(); }},
     {"Unable to set SyncMode.", [](R& r) { r.SetSyncMode(1); }},
     {"Unable to get DeviceName.", [](R& r) { r.GetDeviceName(); }},
@@ -213,20 +211,19 @@ TEST(PDAppLogicDeviceInformation, Result)
                                  {"LastSynced", 1700000000},
                                  {"IsConnected", 1},
                                  {"IsRegistered", 0}}),
-         .throwing = AllBut(kResultAccessors,
-                            {"SyncMode",
-                             "DeviceName",
-                             "DeviceOriginalName",
-                             "DeviceType",
-                             "FirmwareID",
-                             "FirmwareVersion",
-                             "Capacity",
-                             "AvailableBytes",
-                             "PendingBytes",
-                             "ReservedBytes",
-                             "LastSynced",
-                             "IsConnected",
-                             "IsRegistered"})},
+         .carries = {"SyncMode",
+                     "DeviceName",
+                     "DeviceOriginalName",
+                     "DeviceType",
+                     "FirmwareID",
+                     "FirmwareVersion",
+                     "Capacity",
+                     "AvailableBytes",
+                     "PendingBytes",
+                     "ReservedBytes",
+                     "LastSynced",
+                     "IsConnected",
+                     "IsRegistered"}},
         {.name = "type 2",
          .make =
              [] {
@@ -246,13 +243,11 @@ TEST(PDAppLogicDeviceInformation, Result)
                                  {"NumPlaylistsOnDevice", 4},
                                  {"NumAlbumsOnDevice", 25},
                                  {"NumBookmarkedSongs", 2}}),
-         .throwing = AllBut(kResultAccessors,
-                            {"NumTracksOnDevice", "NumPlaylistsOnDevice", "NumAlbumsOnDevice", "NumBookmarkedSongs"})},
+         .carries = {"NumTracksOnDevice", "NumPlaylistsOnDevice", "NumAlbumsOnDevice", "NumBookmarkedSongs"}},
         {.name = "type 3",
          .make = [] { return ResultOfType<R>(3, 1, "x"); },
          .bag = ResultBag(3, 1, "x"),
-         .script = ResultObject(kResultTag, 3, 1, "x"),
-         .throwing = kResultAccessors},
+         .script = ResultObject(kResultTag, 3, 1, "x")},
         {.name = "type 4",
          .make = [] { return ResultOfType<R>(4); },
          .bag = ResultBag(4, 0, ""),
@@ -270,14 +265,14 @@ TEST(PDAppLogicDeviceInformation, Result)
              },
          .bag = ResultBag(6, 0, "", {Long(10, 3)}),
          .script = ResultObject(kResultTag, 6, 0, "", {{"SyncMode", 3}}),
-         .throwing = AllBut(kResultAccessors, {"SyncMode"})},
-        {.name = "type 7",
-         .make = [] { return ResultOfType<R>(7); },
-         .bag = ResultBag(7, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
+         .carries = {"SyncMode"}},
+        {.name = "type 7", .make = [] { return ResultOfType<R>(7); }, .bag = ResultBag(7, 0, "")},
+        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/DeviceMessages/TarselMessagePDAppLogicDeviceInformationSync.cpp"});
 
     R six = ResultOfType<R>(6);
     six.SetSyncMode(5);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <ostream>
 #include <typeinfo>
@@ -171,17 +172,9 @@ void ExpectIdentities(std::initializer_list<Identity> table)
     }
 }
 
-void ExpectReportFrom(const std::wstring& report, std::wstring_view file)
+std::string_view FieldOf(const char* accessorText)
 {
-    SCOPED_TRACE(std::string(file.begin(), file.end()));
-    ASSERT_FALSE(report.empty()) << "did not throw";
-    EXPECT_NE(report.find(L"hr = 0x80070057"), std::wstring::npos);
-    EXPECT_NE(report.find(L"line = " + std::wstring(file)), std::wstring::npos) << "the report names another file";
-}
-
-std::string_view FieldOf(const char* throwingText)
-{
-    std::string_view t(throwingText);
+    std::string_view t(accessorText);
     for (std::string_view prefix : {"Unable to get ", "Unable to set "})
         if (t.starts_with(prefix) && t.ends_with('.')) return t.substr(prefix.size(), t.size() - prefix.size() - 1);
     ADD_FAILURE() << "not an accessor's text: " << t;
@@ -269,7 +262,32 @@ void CheckCase(const ScriptOps& ops, Tarsel::CTarselMessage& m, const std::vecto
     }
 }
 
-void ExpectThrows(Tarsel::CTarselMessage& m, const char* text, const std::vector<BagEntry>& bag,
+std::vector<BagEntry> ForType(std::vector<BagEntry> bag, long type)
+{
+    for (BagEntry& e : bag)
+        if (e.key == 0 && e.values.size() == 1 && e.values[0] == Host::Value(kType)) e.values[0] = type;
+    return bag;
+}
+
+Host::Value ForType(Host::Value script, long type)
+{
+    if (auto* o = std::get_if<Host::Object>(&script.v))
+        if (!o->arguments.empty() && o->arguments[0] == Host::Value(kType)) o->arguments[0] = type;
+    return script;
+}
+
+namespace {
+// The report names E_INVALIDARG and `file` as where the exception was thrown.
+void ExpectReportFrom(const std::wstring& report, std::wstring_view file)
+{
+    SCOPED_TRACE(std::string(file.begin(), file.end()));
+    ASSERT_FALSE(report.empty()) << "did not throw";
+    EXPECT_NE(report.find(L"hr = 0x80070057"), std::wstring::npos);
+    EXPECT_NE(report.find(L"line = " + std::wstring(file)), std::wstring::npos) << "the report names another file";
+}
+}  // namespace
+
+void ExpectThrows(Tarsel::CTarselMessage& m, const char* text, const char* file, const std::vector<BagEntry>& bag,
                   void (*invoke)(const void* accessor, Tarsel::CTarselMessage& m), const void* accessor)
 {
     SCOPED_TRACE(text);
@@ -279,9 +297,31 @@ void ExpectThrows(Tarsel::CTarselMessage& m, const char* text, const std::vector
     } catch (CTarselException& e) {
         const std::string_view t(text);
         EXPECT_EQ(e.GetMsg(), std::wstring(t.begin(), t.end()));
-        EXPECT_NE(std::wstring(e.GetReport()).find(L"hr = 0x80070057"), std::wstring::npos);
+        if (file) {
+            ExpectReportFrom(e.GetReport(), std::wstring(file, file + std::strlen(file)));
+        } else {
+            ADD_FAILURE() << "the table names no source file for the accessors' exceptions";
+        }
     }
     EXPECT_EQ(BagOf(m), bag) << "the accessor changed the message";
+}
+
+void ExpectWorks(const char* text, void (*invoke)(const void* accessor, Tarsel::CTarselMessage& m),
+                 const void* accessor, Tarsel::CTarselMessage& m)
+{
+    try {
+        invoke(accessor, m);
+    } catch (CTarselException&) {
+        ADD_FAILURE() << "the accessor of a carried field threw: " << text;
+    }
+}
+
+void ExpectCarriedFieldsKnown(const std::vector<std::string_view>& carries,
+                              const std::vector<std::string_view>& accessorFields)
+{
+    for (std::string_view field : carries)
+        EXPECT_NE(std::find(accessorFields.begin(), accessorFields.end(), field), accessorFields.end())
+            << "the case carries " << field << ", which no tested accessor of the table names";
 }
 
 Host::Value ObjectToReadBack(const Host::Value& built, const std::vector<std::string>& argumentNames)

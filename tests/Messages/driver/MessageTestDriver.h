@@ -1,10 +1,13 @@
-// The shared driver for message tables: per class and type, the bag it writes
-// (keys, value types and values, in order), the script object it converts to,
-// the object it reads back, and the accessors that throw. Expected values are
-// written by hand in each table, never taken from the production descriptors.
+// The shared driver for message tables: per class and type (or group of types),
+// the bag it writes (keys, value types and values, in order), the script object
+// it converts to, the object it reads back, and both halves of the accessor rule:
+// the tested accessors of the fields the type carries work, every other one
+// throws from the class's source file and leaves the message as it was.
+// Expected values are written by hand in each table, never taken from the
+// production descriptors.
 #pragma once
 
-#include "MessageCatalogue.h"
+#include "MessageClassList.h"
 #include "Messages/framework/MessageInfo.h"
 #include "Messages/framework/TarselException.h"
 #include "Messages/framework/TarselMessage.h"
@@ -88,46 +91,15 @@ struct Identity {
 // Each row: S_OK, the GUID and the name; version 100 with S_OK.
 void ExpectIdentities(std::initializer_list<Identity> table);
 
-// An accessor expected to throw: "Unable to get X." or "Unable to set X.", and the call.
-template <class M> struct Throwing {
+// A tested accessor of a class: the text it throws when the message's type does
+// not carry its field ("Unable to get X." or "Unable to set X."), and the call.
+template <class M> struct Accessor {
     const char* text;
     void (*call)(M&);
 };
 
-// The report of the CTarselException that `call` throws, or an empty text when it throws none.
-template <class F> std::wstring ReportOf(F&& call)
-{
-    try {
-        call();
-    } catch (CTarselException& e) {
-        return e.GetReport();
-    }
-    return L"";
-}
-
-// A refused accessor: `call` throws with E_INVALIDARG, and its report names `file`
-// (the class's source file as the build gives it, "Messages/<Family>/<File>.cpp")
-// as where it was thrown.
-void ExpectReportFrom(const std::wstring& report, std::wstring_view file);
-template <class F> void ExpectThrownFrom(std::wstring_view file, F&& call) { ExpectReportFrom(ReportOf(call), file); }
-template <class F> void ExpectThrownFrom(std::string_view file, F&& call)
-{
-    ExpectReportFrom(ReportOf(call), std::wstring(file.begin(), file.end()));
-}
-
 // The field an accessor's text names: "Unable to get Name." gives "Name".
-std::string_view FieldOf(const char* throwingText);
-
-// The accessors of `all` except those of the named fields: for a type, every
-// tested accessor but those of the fields the type carries.
-template <class M>
-std::vector<Throwing<M>> AllBut(const std::vector<Throwing<M>>& all, std::initializer_list<std::string_view> carried)
-{
-    std::vector<Throwing<M>> out;
-    for (const Throwing<M>& t : all)
-        if (std::find(carried.begin(), carried.end(), FieldOf(t.text)) == carried.end()) out.push_back(t);
-    return out;
-}
+std::string_view FieldOf(const char* accessorText);
 
 // A result's bag: keys 0, 1 and 2 (type, result code, result string), then `fields`.
 std::vector<BagEntry> ResultBag(long type, long code, const std::string& text, std::vector<BagEntry> fields = {});
@@ -136,20 +108,41 @@ std::vector<BagEntry> ResultBag(long type, long code, const std::string& text, s
 Host::Value ResultObject(const std::string& constructor, long type, long code, const std::string& text,
                          std::vector<std::pair<std::string, Host::Value>> properties = {});
 
-// One case of a table: how to make the message, the bag it writes (entries in
-// order), the script object it converts to (Host::Null{} when none), for a request
-// or one-way message the property names of its positional arguments after the
-// type (to read the object back), and the accessors that throw for it. Written
+// The message type in the expected values of a case that covers a group of
+// types: the driver puts each type of the group in its place (the value of bag
+// key 0, the script constructor's first argument).
+inline constexpr long kType = -0x5A5A5A5A;
+
+// One case of a table: how to make the message, or a group of types and how to
+// make the message of each; the bag it writes (entries in order), the script
+// object it converts to (Host::Null{} when none), for a request or one-way
+// message the property names of its positional arguments after the type (to
+// read the object back), and the fields its type carries, whose tested
+// accessors work while every other tested accessor of the table throws. Written
 // with designated initializers:
 //     {.name = "type 1", .make = [] { return M(M::Type1, 7); }, .bag = {Long(0, 1), Long(10, 7)},
-//      .script = Constructed("Tag", {1, 7}), .argumentNames = {"ID"}, .throwing = {...}},
+//      .script = Constructed("Tag", {1, 7}), .argumentNames = {"ID"}, .carries = {"ID"}},
+//     {.name = "no field", .types = {2, 5}, .makeOf = [](long t) { return M(M::Misc1MessageType(t)); },
+//      .bag = {Long(0, kType)}, .script = Constructed("Tag", {kType})},
 template <class M> struct Case {
     const char* name;
-    M (*make)();
+    M (*make)() = nullptr;
+    std::vector<long> types = {};
+    M (*makeOf)(long type) = nullptr;
     std::vector<BagEntry> bag;
     Host::Value script = Host::Null{};
     std::vector<std::string> argumentNames = {};
-    std::vector<Throwing<M>> throwing = {};
+    std::vector<std::string_view> carries = {};
+};
+
+// What a table's cases share: the script constructors to define, every tested
+// accessor of the class (each case says which of their fields it carries), and
+// the class's source file as the build gives it, "Messages/<Family>/<File>.cpp",
+// which every refused accessor's exception names.
+template <class M> struct Table {
+    std::vector<std::string> constructors;
+    std::vector<Accessor<M>> accessors = {};
+    const char* file = nullptr;
 };
 
 // The message with its type set through key 0 of a bag, as a receiver would set
@@ -177,6 +170,40 @@ template <class M> M ThroughBag(const M& m)
     return back;
 }
 
+// The HRESULT of SetMessageInfo on `m` from a bag that `fill` fills.
+template <class M, class Fill> long ReadBag(M& m, Fill&& fill)
+{
+    OwnedBag bag;
+    fill(bag.info);
+    return m.SetMessageInfo(bag.info);
+}
+
+// GetMessageInfo's HRESULT.
+inline long BagResult(const Tarsel::CTarselMessage& m)
+{
+    OwnedBag bag;
+    std::string name;
+    return m.GetMessageInfo(bag.info, name);
+}
+
+// GetMessageInfo of `m` while the `nth` task allocation fails: its HRESULT, and
+// the entries the bag holds afterwards. Nothing may leak.
+template <class M> long WriteFailingAt(const M& m, long nth, std::vector<BagEntry>& entries)
+{
+    const long before = Platform::TaskMemory::LiveBlocks();
+    long hr;
+    {
+        OwnedBag bag;
+        std::string name;
+        Platform::TaskMemory::FailAllocation(nth);
+        hr = m.GetMessageInfo(bag.info, name);
+        Platform::TaskMemory::FailAllocation(0);
+        entries = Entries(bag.info);
+    }
+    EXPECT_EQ(Platform::TaskMemory::LiveBlocks(), before) << "leaked task memory";
+    return hr;
+}
+
 // A copy made through CopyTo, owned by the caller as a receiver owns it.
 template <class M> std::unique_ptr<M> CopiedTo(const M& m)
 {
@@ -194,9 +221,17 @@ template <class R> R ResultOfType(long type, long code = 0, std::string text = "
     return r;
 }
 
+// A result built from its request as the receiver builds it, the request holding
+// `type` (also a type no constructor of the request offers).
+template <class R, class Q> R AnswerTo(long type)
+{
+    Q request = Retyped(Q(), type);
+    return R(request);
+}
+
 // The script side of a message, reached without knowing its class.
-using Catalogue::OpsOf;
-using Catalogue::ScriptOps;
+using ClassList::OpsOf;
+using ClassList::ScriptOps;
 
 // Runs the script conversion of `m` in a fresh engine that knows `constructors`.
 Host::Value ToScript(const ScriptOps& ops, Tarsel::CTarselMessage& m, const std::vector<std::string>& constructors);
@@ -220,26 +255,61 @@ Host::Value ObjectToReadBack(const Host::Value& built, const std::vector<std::st
 void CheckCase(const ScriptOps& ops, Tarsel::CTarselMessage& m, const std::vector<BagEntry>& bag,
                const Host::Value& script, const std::vector<std::string>& argumentNames,
                const std::vector<std::string>& constructors);
-// An accessor that must throw `text` with E_INVALIDARG and leave the message's bag as it was.
-// `invoke` calls `accessor` on the message.
-void ExpectThrows(Tarsel::CTarselMessage& m, const char* text, const std::vector<BagEntry>& bag,
+// The expected bag and script object of a case for one type of its group.
+std::vector<BagEntry> ForType(std::vector<BagEntry> bag, long type);
+Host::Value ForType(Host::Value script, long type);
+// An accessor that must throw `text` with E_INVALIDARG from `file`, and leave the
+// message's bag as it was. `invoke` calls `accessor` on the message.
+void ExpectThrows(Tarsel::CTarselMessage& m, const char* text, const char* file, const std::vector<BagEntry>& bag,
                   void (*invoke)(const void* accessor, Tarsel::CTarselMessage& m), const void* accessor);
+// An accessor of a carried field that must not throw.
+void ExpectWorks(const char* text, void (*invoke)(const void* accessor, Tarsel::CTarselMessage& m),
+                 const void* accessor, Tarsel::CTarselMessage& m);
+// Every field that a case says it carries names a tested accessor of the table.
+void ExpectCarriedFieldsKnown(const std::vector<std::string_view>& carries,
+                              const std::vector<std::string_view>& accessorFields);
 
-template <class M> void RunCase(const Case<M>& c, const std::vector<std::string>& constructors)
+// One message of a case, made by `make`, of `type` as the expected values name it.
+template <class M, class Make> void RunOne(const Case<M>& c, const Table<M>& table, Make make, long type)
+{
+    const std::vector<BagEntry> bag = ForType(c.bag, type);
+    M m = make();
+    CheckCase(OpsOf<M>(), m, bag, ForType(c.script, type), c.argumentNames, table.constructors);
+    auto invoke = [](const void* accessor, Tarsel::CTarselMessage& message) {
+        static_cast<const Accessor<M>*>(accessor)->call(static_cast<M&>(message));
+    };
+    std::vector<std::string_view> fields;
+    for (const Accessor<M>& t : table.accessors) {
+        fields.push_back(FieldOf(t.text));
+        if (std::find(c.carries.begin(), c.carries.end(), fields.back()) != c.carries.end()) {
+            M fresh = make();
+            ExpectWorks(t.text, invoke, &t, fresh);
+        } else {
+            ExpectThrows(m, t.text, table.file, bag, invoke, &t);
+        }
+    }
+    ExpectCarriedFieldsKnown(c.carries, fields);
+}
+
+template <class M> void RunCase(const Case<M>& c, const Table<M>& table)
 {
     SCOPED_TRACE(c.name);
-    M m = c.make();
-    CheckCase(OpsOf<M>(), m, c.bag, c.script, c.argumentNames, constructors);
-    for (const Throwing<M>& t : c.throwing) {
-        auto invoke = [](const void* accessor, Tarsel::CTarselMessage& message) {
-            static_cast<const Throwing<M>*>(accessor)->call(static_cast<M&>(message));
-        };
-        ExpectThrows(m, t.text, c.bag, invoke, &t);
+    if (c.make) {
+        EXPECT_TRUE(c.types.empty() && !c.makeOf) << "a case has either make or types and makeOf";
+        RunOne(
+            c, table, [&] { return c.make(); }, kType);
+        return;
+    }
+    ASSERT_TRUE(c.makeOf && !c.types.empty()) << "a case without make needs types and makeOf";
+    for (long type : c.types) {
+        SCOPED_TRACE("type " + std::to_string(type));
+        RunOne(
+            c, table, [&] { return c.makeOf(type); }, type);
     }
 }
-template <class M, std::size_t N> void RunCases(const Case<M> (&cases)[N], const std::vector<std::string>& constructors)
+template <class M, std::size_t N> void RunCases(const Case<M> (&cases)[N], const std::type_identity_t<Table<M>>& table)
 {
-    for (const Case<M>& c : cases) RunCase(c, constructors);
+    for (const Case<M>& c : cases) RunCase(c, table);
 }
 
 }  // namespace TestDriver

@@ -9,8 +9,9 @@
 // copied and converted. The jukebox-adapter classes are swept by rules of their
 // own: a strict chain of entries, records column by column from key 100, no
 // script conversion and a CopyTo that makes no copy.
+#include "ClassListMessages.h"
 #include "FailingNew.h"
-#include "MessageCatalogue.h"
+#include "MessageClassList.h"
 #include "MessageTestDriver.h"
 
 #include "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseGetMelodeckAdapterContent.h"
@@ -25,6 +26,7 @@
 #include <span>
 
 using namespace TestDriver;
+using namespace ClassList;
 namespace TaskMemory = Platform::TaskMemory;
 
 namespace {
@@ -32,82 +34,6 @@ namespace {
 // More steps than any call makes allocations: a call that still fails after
 // this many is reported instead of looping on.
 constexpr long kMaxSteps = 100000;
-
-using MessagePtr = std::unique_ptr<Tarsel::CTarselMessage>;
-
-// A message of the class with its type set through key 0, as a receiver sets it.
-MessagePtr OfType(const Catalogue::Class& c, long type)
-{
-    MessagePtr m(c.ops.fresh());
-    OwnedBag bag;
-    bag.info.AddLongValue(0, type);
-    if (dynamic_cast<Tarsel::CTarselMessageResultTypes*>(m.get())) {
-        bag.info.AddLongValue(1, 0);
-        bag.info.AddStringValue(2, "");
-    }
-    m->SetMessageInfo(bag.info);
-    return m;
-}
-
-// Values for a field that take memory: a text for a single text, two elements
-// for a list. A list's element kind does not show in an empty list's entry, so
-// each kind is offered in turn.
-using Offer = void (*)(Tarsel::CMessageInfo&, long key);
-const Offer kTextOffers[] = {
-    [](Tarsel::CMessageInfo& b, long k) { b.AddWStringValue(k, L"t\u00e9xt \U0001F3B5"); },
-};
-const Offer kListOffers[] = {
-    [](Tarsel::CMessageInfo& b, long k) {
-        b.AddWStringVector(k, {L"one", L"tw\u00f6"});
-    },
-    [](Tarsel::CMessageInfo& b, long k) {
-        b.AddLongVector(k, {1, -2});
-    },
-    [](Tarsel::CMessageInfo& b, long k) {
-        b.AddULongVector(k, {1, 2});
-    },
-    [](Tarsel::CMessageInfo& b, long k) {
-        b.AddBoolVector(k, {true, false});
-    },
-    [](Tarsel::CMessageInfo& b, long k) {
-        b.AddFloatVector(k, {0.5f, 1.5f});
-    },
-    [](Tarsel::CMessageInfo& b, long k) {
-        b.AddDoubleVector(k, {0.25, 2.5});
-    },
-};
-
-// The message of the type with its texts and lists filled, so that the calls
-// swept also allocate for the elements. The bag shows the fields the type
-// carries; an offered entry goes first, since a read takes the first entry
-// with its key.
-MessagePtr Filled(const Catalogue::Class& c, long type)
-{
-    MessagePtr m = OfType(c, type);
-    // A result string long enough to take memory of its own in each conversion.
-    if (auto* result = dynamic_cast<Tarsel::CTarselMessageResultTypes*>(m.get()))
-        result->SetResultString("a result string in the thread's code page");
-    for (const BagEntry& e : BagOf(*m)) {
-        if (e.key < 10 || (!e.values.empty() && !(e.vt == VT_BSTR && e.values.size() == 1))) continue;
-        const auto offers =
-            e.values.empty() ? std::span<const Offer>(kListOffers) : std::span<const Offer>(kTextOffers);
-        for (Offer offer : offers) {
-            OwnedBag bag;
-            std::string name;
-            offer(bag.info, e.key);
-            m->GetMessageInfo(bag.info, name);
-            MessagePtr trial(c.ops.fresh());
-            if (trial->SetMessageInfo(bag.info) != S_OK) continue;
-            const std::vector<BagEntry> now = BagOf(*trial);
-            auto entry = std::find_if(now.begin(), now.end(), [&](const BagEntry& x) { return x.key == e.key; });
-            if (entry != now.end() && entry->values != e.values) {
-                m = std::move(trial);
-                break;
-            }
-        }
-    }
-    return m;
-}
 
 // ---- failing memory ----------------------------------------------------------------
 
@@ -272,7 +198,7 @@ struct AdapterFill {
 };
 
 // Types the class does not carry write keys 0 (and 1 and 2 for a result) alone.
-AdapterFill Bare(const Catalogue::Class& c, long type)
+AdapterFill Bare(const ClassList::Class& c, long type)
 {
     MessagePtr m = OfType(c, type);
     if (dynamic_cast<Tarsel::CTarselMessageResultTypes*>(m.get()))
@@ -280,7 +206,7 @@ AdapterFill Bare(const Catalogue::Class& c, long type)
     return {std::move(m), {Long(0, type)}};
 }
 
-AdapterFill FillContent(const Catalogue::Class& c, long type)
+AdapterFill FillContent(const ClassList::Class& c, long type)
 {
     if (type != Content::Type1) return Bare(c, type);
     using P = Tarsel::_EDbContentProperty;
@@ -288,7 +214,7 @@ AdapterFill FillContent(const Catalogue::Class& c, long type)
             {Long(0, 1), Vector(100, VT_I4, {7, 8}), Vector(101, VT_I4, {3, 5})}};
 }
 
-AdapterFill FillContentResult(const Catalogue::Class& c, long type)
+AdapterFill FillContentResult(const ClassList::Class& c, long type)
 {
     if (type != Content::Type1) return Bare(c, type);
     Content request(Content::Type1, {}, {});
@@ -316,7 +242,7 @@ AdapterFill FillContentResult(const Catalogue::Class& c, long type)
              Vector(112, VT_BSTR, {"g1", "g2"})}};
 }
 
-AdapterFill FillSession(const Catalogue::Class& c, long type)
+AdapterFill FillSession(const ClassList::Class& c, long type)
 {
     switch (type) {
     case Session::Type1:
@@ -341,7 +267,7 @@ AdapterFill FillSession(const Catalogue::Class& c, long type)
     }
 }
 
-AdapterFill FillSessionResult(const Catalogue::Class& c, long type)
+AdapterFill FillSessionResult(const ClassList::Class& c, long type)
 {
     if (type < Session::Type1 || type > Session::Type3) return Bare(c, type);
     Session typed;  // a request of the type, which the result takes
@@ -401,7 +327,7 @@ void ExpectSessionInStep(const Tarsel::CTarselMessage& m)
 }
 
 struct AdapterRules {
-    AdapterFill (*fill)(const Catalogue::Class&, long type);
+    AdapterFill (*fill)(const ClassList::Class&, long type);
     void (*expectInStep)(const Tarsel::CTarselMessage&);
 };
 const std::map<std::string, AdapterRules>& Adapters()
@@ -424,10 +350,10 @@ long g_failedRuns[2] = {};
 // The message a failed call left must still work: a copy of it writes its bag,
 // it converts to a script object, and it can be destroyed; an adapter message
 // holds its records and their columns in step.
-void ExpectUsable(const Catalogue::Class& c, Tarsel::CTarselMessage& m, const std::vector<BagEntry>& bag,
+void ExpectUsable(const ClassList::Class& c, Tarsel::CTarselMessage& m, const std::vector<BagEntry>& bag,
                   Host::Machine& machine)
 {
-    if (c.kind == Catalogue::Kind::Adapter) {
+    if (c.kind == ClassList::Kind::Adapter) {
         Adapters().at(c.name).expectInStep(m);
         return;
     }
@@ -440,10 +366,10 @@ void ExpectUsable(const Catalogue::Class& c, Tarsel::CTarselMessage& m, const st
     machine.Collect();
 }
 
-void SweepType(const Catalogue::Class& c, long type, Memory memory, Host::Machine& machine)
+void SweepType(const ClassList::Class& c, long type, Memory memory, Host::Machine& machine)
 {
     SCOPED_TRACE("type " + std::to_string(type));
-    const bool adapter = c.kind == Catalogue::Kind::Adapter;
+    const bool adapter = c.kind == ClassList::Kind::Adapter;
     MessagePtr m;
     if (adapter) {
         AdapterFill fill = Adapters().at(c.name).fill(c, type);
@@ -480,8 +406,8 @@ void SweepType(const Catalogue::Class& c, long type, Memory memory, Host::Machin
                                        // No failed operator new is taken for success: a text
                                        // it cut short would be lost without a word.
                                        if (memory == Memory::New) {
-                                           EXPECT_TRUE(got.threw) << "allocation " << n << " failing gave "
-                                                                  << got.hr << " and " << ::testing::PrintToString(got.bag);
+                                           EXPECT_TRUE(got.threw) << "allocation " << n << " failing gave " << got.hr
+                                                                  << " and " << ::testing::PrintToString(got.bag);
                                        }
                                        if (adapter) ExpectPartialChain(n, got, clean);
                                        else ExpectPartialBag(n, got, clean);
@@ -598,12 +524,12 @@ void SweepType(const Catalogue::Class& c, long type, Memory memory, Host::Machin
 void SweepEveryClass(Memory memory)
 {
     // A sweep that finds nothing proves nothing: the library has hundreds.
-    ASSERT_GT(Catalogue::Classes().size(), 300u);
+    ASSERT_GT(ClassList::Classes().size(), 300u);
     g_longestCall = 0;
     Host::Machine machine;
-    for (const std::string& constructor : Catalogue::Constructors()) machine.DefineConstructor(constructor);
+    for (const std::string& constructor : ClassList::Constructors()) machine.DefineConstructor(constructor);
     std::set<std::string> names;
-    for (const Catalogue::Class& c : Catalogue::Classes()) {
+    for (const ClassList::Class& c : ClassList::Classes()) {
         SCOPED_TRACE(c.name);
         EXPECT_TRUE(names.insert(c.name).second) << "declared twice";
         for (std::size_t i = 0; i < c.typeCount && !::testing::Test::HasFailure(); ++i)
@@ -615,11 +541,11 @@ void SweepEveryClass(Memory memory)
     ::testing::Test::RecordProperty("longest_call", std::to_string(g_longestCall));
 }
 
-TEST(MessageCatalogue, FindsTheJukeboxAdapterClassesAsAdapters)
+TEST(MessageClassList, FindsTheJukeboxAdapterClassesAsAdapters)
 {
     std::set<std::string> adapters;
-    for (const Catalogue::Class& c : Catalogue::Classes()) {
-        if (c.kind != Catalogue::Kind::Adapter) continue;
+    for (const ClassList::Class& c : ClassList::Classes()) {
+        if (c.kind != ClassList::Kind::Adapter) continue;
         adapters.insert(c.name);
         EXPECT_EQ(c.ops.toNox, nullptr) << c.name;
         EXPECT_EQ(c.ops.fromNox, nullptr) << c.name;

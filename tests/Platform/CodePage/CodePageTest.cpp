@@ -248,7 +248,9 @@ std::u16string EveryLatin1Character()
 
 TEST(CodePage, TheCLocaleTakesIso8859_1)
 {
-    RunAnsiCases("C", "", "",
+    RunAnsiCases("C",
+                 "",
+                 "",
                  {
                      {"a result string", "Caf\xE9 ok", u"Caf\u00e9 ok"},
                      {"every byte both ways", EveryByte(), EveryLatin1Character()},
@@ -260,15 +262,21 @@ TEST(CodePage, TheCLocaleTakesIso8859_1)
 
 TEST(CodePage, AUtf8LocaleReplacesWhatIsNotUtf8)
 {
-    RunAnsiCases("C.UTF-8", "", "",
+    RunAnsiCases("C.UTF-8",
+                 "",
+                 "",
                  {
                      {"a result string", "Caf\xC3\xA9 ok", u"Caf\u00e9 ok"},
                      {"a character above U+FFFF", "\xF0\x9F\x98\x80", u"\U0001F600"},
-                     {"one invalid byte", "abc\xFF"
-                                          "def",
-                      u"abc\uFFFDdef", Way::ToUtf16},
-                     {"a lone surrogate", "a?b", u"a\xDC00"
-                                                  u"b",
+                     {"one invalid byte",
+                      "abc\xFF"
+                      "def",
+                      u"abc\uFFFDdef",
+                      Way::ToUtf16},
+                     {"a lone surrogate",
+                      "a?b",
+                      u"a\xDC00"
+                      u"b",
                       Way::FromUtf16},
                      {"up to the first NUL", "ab", u"ab\0cd"s, Way::FromUtf16},
                      {"up to the first NUL", "ab\0cd"s, u"ab", Way::ToUtf16},
@@ -277,7 +285,9 @@ TEST(CodePage, AUtf8LocaleReplacesWhatIsNotUtf8)
 
 TEST(CodePage, ASingleByteLocaleMapsItsOwnCharacters)
 {
-    RunAnsiCases("fr_FR.ISO-8859-15", "fr_FR", "ISO-8859-15",
+    RunAnsiCases("fr_FR.ISO-8859-15",
+                 "fr_FR",
+                 "ISO-8859-15",
                  {
                      {"its own characters", "\xA4 Caf\xE9 \xBD", u"\u20AC Caf\u00e9 \u0153"},
                      {"not in the code page", "?a?b", u"\u00A4a\U0001F600b", Way::FromUtf16},
@@ -291,18 +301,23 @@ TEST(CodePage, ASingleByteLocaleMapsItsOwnCharacters)
 // still come out at the end and before a replacement.
 TEST(CodePage, AConverterThatHoldsACharacterBackGivesItUp)
 {
-    RunAnsiCases("zh_HK.BIG5-HKSCS", "zh_HK", "BIG5-HKSCS",
+    RunAnsiCases("zh_HK.BIG5-HKSCS",
+                 "zh_HK",
+                 "BIG5-HKSCS",
                  {
                      {"held back at the end", "\x88\x66", u"\u00CA"},
                      {"combined with the next", "\x88\x62", u"\u00CA\u0304"},
-                     {"held back before a replacement", "\x88\x66?c", u"\u00CA\xD800"
-                                                                     u"c",
+                     {"held back before a replacement",
+                      "\x88\x66?c",
+                      u"\u00CA\xD800"
+                      u"c",
                       Way::FromUtf16},
-                     {"held back before a character it cannot take", "\x88\x66?", u"\u00CA\U0001F600",
-                      Way::FromUtf16},
-                     {"an invalid byte", "a\xFF"
-                                         "b",
-                      u"a\uFFFDb", Way::ToUtf16},
+                     {"held back before a character it cannot take", "\x88\x66?", u"\u00CA\U0001F600", Way::FromUtf16},
+                     {"an invalid byte",
+                      "a\xFF"
+                      "b",
+                      u"a\uFFFDb",
+                      Way::ToUtf16},
                      {"a lead byte cut short at the end", "a\x88", u"a\uFFFD", Way::ToUtf16},
                      {"up to the first NUL", "\x88\x66", u"\u00CA\0cd"s, Way::FromUtf16},
                      {"up to the first NUL", "ab\0cd"s, u"ab", Way::ToUtf16},

@@ -48,8 +48,8 @@ inline locale_t Find(const std::string& name, const std::string& input, const st
     locale_t locale = newlocale(LC_ALL_MASK, name.c_str(), nullptr);
     if (!locale && !input.empty()) {
         const std::string dir = "/tmp/tsl-locales-" + std::to_string(getpid());
-        const std::string command = "mkdir -p '" + dir + "' && localedef -c -i '" + input + "' -f '" + charmap +
-                                    "' '" + dir + "/" + name + "' >/dev/null 2>&1";
+        const std::string command = "mkdir -p '" + dir + "' && localedef -c -i '" + input + "' -f '" + charmap + "' '" +
+                                    dir + "/" + name + "' >/dev/null 2>&1";
         if (std::system(command.c_str()) != -1) {
             // LOCPATH is read each time a locale is loaded: point it at the
             // directory for this one load only.

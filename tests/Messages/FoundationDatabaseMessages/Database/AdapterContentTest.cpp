@@ -1,5 +1,4 @@
 // Database adapter content request and its result.
-#include "CarriedAccessors.h"
 #include "MessageTestDriver.h"
 
 #include "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseGetAdapterContent.h"
@@ -29,11 +28,11 @@ static_assert(
     std::is_same_v<decltype(M::Type5), M::CTarselMessageFoundDatabaseGetAdapterContentRangeXmlByIdMessageType>);
 static_assert(std::is_same_v<decltype(M::Type4), M::CTarselMessageFoundDatabaseGetAdapterContentMessageType>);
 
-const std::vector<Throwing<M>> kAccessors{
+const std::vector<Accessor<M>> kAccessors{
     {"Unable to get ViewId.", [](M& m) { m.GetViewId(); }},
     {"Unable to set ViewId.", [](M& m) { m.PushViewId(1); }},
 };
-const std::vector<Throwing<R>> kResultAccessors{
+const std::vector<Accessor<R>> kResultAccessors{
     {"Unable to get ObjectIds.", [](R& r) { r.GetObjectIds(); }},
     {"Unable to set ObjectIds.", [](R& r) { r.SetObjectIds({1}); }},
     {"Unable to set ObjectIds.", [](R& r) { r.PushObjectIds(1); }},
@@ -57,14 +56,12 @@ TEST(FoundDatabaseAdapterContent, Request)
              },
          .bag = {Long(0, 2), Vector(11, VT_I4, {1, 2}), Vector(12, VT_I4, {30})},
          .script = Constructed(kTag, {2, Array({1, 2}), Array({30})}),
-         .argumentNames = {"ContentList", "PropertyList"},
-         .throwing = kAccessors},
+         .argumentNames = {"ContentList", "PropertyList"}},
         {.name = "type 1",
          .make = [] { return M(M::Type1, {1}, {}); },
          .bag = {Long(0, 1), Vector(11, VT_I4, {1}), Vector(12, VT_EMPTY, {})},
          .script = Constructed(kTag, {1, Array({1}), Array({})}),
-         .argumentNames = {"ContentList", "PropertyList"},
-         .throwing = kAccessors},
+         .argumentNames = {"ContentList", "PropertyList"}},
         {.name = "type 3",
          .make = [] { return M(M::Type3, {}, {7}); },
          .bag = {Long(0, 3), Vector(11, VT_EMPTY, {}), Vector(12, VT_I4, {7})},
@@ -81,8 +78,7 @@ TEST(FoundDatabaseAdapterContent, Request)
              },
          .bag = {Long(0, 5), Vector(11, VT_I4, {4}), Vector(12, VT_I4, {5, 6})},
          .script = Constructed(kTag, {5, Array({4}), Array({5, 6})}),
-         .argumentNames = {"ContentList", "PropertyList"},
-         .throwing = kAccessors},
+         .argumentNames = {"ContentList", "PropertyList"}},
         {.name = "type 4, views first",
          .make =
              [] {
@@ -90,23 +86,22 @@ TEST(FoundDatabaseAdapterContent, Request)
              },
          .bag = {Long(0, 4), Vector(10, VT_I4, {8, 9}), Vector(11, VT_I4, {1}), Vector(12, VT_I4, {2})},
          .script = Constructed(kTag, {4, Array({8, 9}), Array({1}), Array({2})}),
-         .argumentNames = {"ViewId", "ContentList", "PropertyList"}},
+         .argumentNames = {"ViewId", "ContentList", "PropertyList"},
+         .carries = {"ViewId"}},
         {.name = "type 4 alone",
          .make = [] { return M(M::Type4); },
          .bag = {Long(0, 4), Vector(10, VT_EMPTY, {}), Vector(11, VT_EMPTY, {}), Vector(12, VT_EMPTY, {})},
          .script = Constructed(kTag, {4, Array({}), Array({}), Array({})}),
-         .argumentNames = {"ViewId", "ContentList", "PropertyList"}},
-        {.name = "type 0",
-         .make = [] { return Retyped(M(M::Type2, {1}, {2}), 0); },
-         .bag = {Long(0, 0)},
-         .throwing = kAccessors},
-        {.name = "type 6",
-         .make = [] { return Retyped(M(M::Type4, {1}, {2}, {3}), 6); },
-         .bag = {Long(0, 6)},
-         .throwing = kAccessors},
-        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}, .throwing = kAccessors},
+         .argumentNames = {"ViewId", "ContentList", "PropertyList"},
+         .carries = {"ViewId"}},
+        {.name = "type 0", .make = [] { return Retyped(M(M::Type2, {1}, {2}), 0); }, .bag = {Long(0, 0)}},
+        {.name = "type 6", .make = [] { return Retyped(M(M::Type4, {1}, {2}, {3}), 6); }, .bag = {Long(0, 6)}},
+        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kAccessors,
+              .file = "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseGetAdapterContent.cpp"});
 }
 
 TEST(FoundDatabaseAdapterContent, Result)
@@ -121,24 +116,23 @@ TEST(FoundDatabaseAdapterContent, Result)
                  return r;
              },
          .bag = ResultBag(5, 0, "ok", {Vector(10, VT_I4, {3, 4, 5})}),
-         .script = ResultObject(kResultTag, 5, 0, "ok", {{"ObjectIds", Array({3, 4, 5})}})},
+         .script = ResultObject(kResultTag, 5, 0, "ok", {{"ObjectIds", Array({3, 4, 5})}}),
+         .carries = {"ObjectIds"}},
         {.name = "type 1",
          .make = [] { return ResultOfType<R>(1, 2, "b"); },
          .bag = ResultBag(1, 2, "b"),
-         .script = ResultObject(kResultTag, 1, 2, "b"),
-         .throwing = kResultAccessors},
+         .script = ResultObject(kResultTag, 1, 2, "b")},
         {.name = "type 4",
          .make = [] { return ResultOfType<R>(4); },
          .bag = ResultBag(4, 0, ""),
-         .script = ResultObject(kResultTag, 4, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "type 6",
-         .make = [] { return ResultOfType<R>(6); },
-         .bag = ResultBag(6, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
+         .script = ResultObject(kResultTag, 4, 0, "")},
+        {.name = "type 6", .make = [] { return ResultOfType<R>(6); }, .bag = ResultBag(6, 0, "")},
+        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseGetAdapterContent.cpp"});
 }
 
 TEST(FoundDatabaseAdapterContent, ListsOnEveryTypeAndScriptReplaces)
@@ -160,22 +154,6 @@ TEST(FoundDatabaseAdapterContent, ListsOnEveryTypeAndScriptReplaces)
     r.SetObjectIds({1});
     FromScript(r, Plain({{"msgType", 5}, {"Result", 0}, {"ResultString", ""}, {"ObjectIds", Array({2, 3})}}));
     EXPECT_EQ(r.GetObjectIds(), (std::vector<long>{2, 3}));
-}
-
-TEST(FoundDatabaseAdapterContent, CarriedAccessorsWork)
-{
-    const FoundDatabaseTests::Carried<M> rows[] = {
-        {"type 4", [] { return M(M::Type4); }, {"ViewId"}},
-    };
-    FoundDatabaseTests::ExpectCarriedAccessorsWork(kAccessors, rows);
-}
-
-TEST(FoundDatabaseAdapterContent, CarriedResultAccessorsWork)
-{
-    const FoundDatabaseTests::Carried<R> rows[] = {
-        {"type 5", [] { return ResultOfType<R>(5); }, {"ObjectIds"}},
-    };
-    FoundDatabaseTests::ExpectCarriedAccessorsWork(kResultAccessors, rows);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 // Database change notice.
-#include "CarriedAccessors.h"
 #include "MessageTestDriver.h"
 
 #include "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseChangeNotification.h"
@@ -29,7 +28,7 @@ static_assert(std::is_same_v<decltype(N::Type4), N::CTarselMessageFoundDatabaseC
 static_assert(std::is_same_v<decltype(N::Type5), N::CTarselMessageFoundDatabaseChangeNotificationMisc3MessageType>);
 static_assert(std::is_same_v<decltype(N::Type6), N::CTarselMessageFoundDatabaseChangeNotificationMisc4MessageType>);
 
-const std::vector<Throwing<N>> kAccessors{
+const std::vector<Accessor<N>> kAccessors{
     {"Unable to get ViewId.", [](N& m) { m.GetViewId(); }},
     {"Unable to get ChangeId.", [](N& m) { m.GetChangeId(); }},
     {"Unable to get ContentIdList.", [](N& m) { m.GetContentIdList(); }},
@@ -71,19 +70,19 @@ TEST(FoundDatabaseChangeNotification, Cases)
          .bag = {Long(0, 1), Long(13, 42)},
          .script = Constructed(kTag, {1, 42}),
          .argumentNames = {"ChangeId"},
-         .throwing = AllBut(kAccessors, {"ChangeId"})},
+         .carries = {"ChangeId"}},
         {.name = "type 3, ChangeId",
          .make = [] { return N(N::Type3, -7); },
          .bag = {Long(0, 3), Long(13, -7)},
          .script = Constructed(kTag, {3, -7}),
          .argumentNames = {"ChangeId"},
-         .throwing = AllBut(kAccessors, {"ChangeId"})},
+         .carries = {"ChangeId"}},
         {.name = "type 2 writes ChangeId before ViewId",
          .make = [] { return N(N::Type2, 7, 8); },
          .bag = {Long(0, 2), Long(13, 7), Long(10, 8)},
          .script = Constructed(kTag, {2, 7, 8}),
          .argumentNames = {"ChangeId", "ViewId"},
-         .throwing = AllBut(kAccessors, {"ChangeId", "ViewId"})},
+         .carries = {"ChangeId", "ViewId"}},
         {.name = "type 4, three lists and a text",
          .make =
              [] {
@@ -96,7 +95,7 @@ TEST(FoundDatabaseChangeNotification, Cases)
                  Text(20, "Title;Art\u00e9")},
          .script = Constructed(kTag, {4, Array({1, 2}), Array({3}), Array({}), "Title;Art\u00e9"}),
          .argumentNames = kType4Names,
-         .throwing = AllBut(kAccessors, {"ContentIdList", "CollectionIdList", "ObjectTypeList", "FieldList"})},
+         .carries = {"ContentIdList", "CollectionIdList", "ObjectTypeList", "FieldList"}},
         {.name = "type 4 from its text alone",
          .make = [] { return N(N::Type4, L"Genre"); },
          .bag = {Long(0, 4),
@@ -105,7 +104,8 @@ TEST(FoundDatabaseChangeNotification, Cases)
                  Vector(16, VT_EMPTY, {}),
                  Text(20, "Genre")},
          .script = Constructed(kTag, {4, Array({}), Array({}), Array({}), "Genre"}),
-         .argumentNames = kType4Names},
+         .argumentNames = kType4Names,
+         .carries = {"ContentIdList", "CollectionIdList", "ObjectTypeList", "FieldList"}},
         {.name = "type 5, three lists and two text lists",
          .make = Type5,
          .bag = {Long(0, 5),
@@ -117,9 +117,7 @@ TEST(FoundDatabaseChangeNotification, Cases)
          .script = Constructed(
              kTag, {5, Array({1, 2}), Array({30}), Array({-4, 5}), Array({"Stra\u00dfe", ""}), Array({"\u266b coll"})}),
          .argumentNames = kType5Names,
-         .throwing =
-             AllBut(kAccessors,
-                    {"ContentIdList", "CollectionIdList", "ObjectTypeList", "LinkageList", "LinkageCollectionList"})},
+         .carries = {"ContentIdList", "CollectionIdList", "ObjectTypeList", "LinkageList", "LinkageCollectionList"}},
         {.name = "type 5 without fields",
          .make = [] { return N(N::Type5); },
          .bag = {Long(0, 5),
@@ -129,7 +127,8 @@ TEST(FoundDatabaseChangeNotification, Cases)
                  Vector(19, VT_EMPTY, {}),
                  Vector(21, VT_EMPTY, {})},
          .script = Constructed(kTag, {5, Array({}), Array({}), Array({}), Array({}), Array({})}),
-         .argumentNames = kType5Names},
+         .argumentNames = kType5Names,
+         .carries = {"ContentIdList", "CollectionIdList", "ObjectTypeList", "LinkageList", "LinkageCollectionList"}},
         {.name = "type 6, view and three lists",
          .make =
              [] {
@@ -142,23 +141,21 @@ TEST(FoundDatabaseChangeNotification, Cases)
                  Vector(18, VT_I4, {0, 1})},
          .script = Constructed(kTag, {6, 9, Array({11, 12}), Array({21, 22}), Array({0, 1})}),
          .argumentNames = kType6Names,
-         .throwing = AllBut(kAccessors, {"ViewId", "ContentIdList", "RenditionIdList", "PositionList"})},
+         .carries = {"ViewId", "ContentIdList", "RenditionIdList", "PositionList"}},
         {.name = "type 6 from its view alone",
          .make = [] { return N(N::Type6, 9); },
          .bag = {Long(0, 6), Long(10, 9), Vector(14, VT_EMPTY, {}), Vector(17, VT_EMPTY, {}), Vector(18, VT_EMPTY, {})},
          .script = Constructed(kTag, {6, 9, Array({}), Array({}), Array({})}),
-         .argumentNames = kType6Names},
-        {.name = "type 0",
-         .make = [] { return Retyped(N(N::Type1, 5), 0); },
-         .bag = {Long(0, 0)},
-         .throwing = kAccessors},
-        {.name = "type 7",
-         .make = [] { return Retyped(N(N::Type1, 5), 7); },
-         .bag = {Long(0, 7)},
-         .throwing = kAccessors},
-        {.name = "default", .make = [] { return N(); }, .bag = {Long(0, -1)}, .throwing = kAccessors},
+         .argumentNames = kType6Names,
+         .carries = {"ViewId", "ContentIdList", "RenditionIdList", "PositionList"}},
+        {.name = "type 0", .make = [] { return Retyped(N(N::Type1, 5), 0); }, .bag = {Long(0, 0)}},
+        {.name = "type 7", .make = [] { return Retyped(N(N::Type1, 5), 7); }, .bag = {Long(0, 7)}},
+        {.name = "default", .make = [] { return N(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kAccessors,
+              .file = "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseChangeNotification.cpp"});
 }
 
 TEST(FoundDatabaseChangeNotification, GettersReturnWhatWasBuilt)
@@ -206,34 +203,6 @@ TEST(FoundDatabaseChangeNotification, ContentAndRenditionNeverTravelInTheBag)
     EXPECT_EQ(copy.GetRenditionId(), 0);
 }
 
-TEST(FoundDatabaseChangeNotification, BagAppendsWhereScriptReplaces)
-{
-    const N source = Type5();
-    OwnedBag bag;
-    std::string name;
-    ASSERT_EQ(source.GetMessageInfo(bag.info, name), S_OK);
-    EXPECT_EQ(name, "CTarselMessageFoundDatabaseChangeNotification");
-
-    N twice;
-    EXPECT_EQ(twice.SetMessageInfo(bag.info), S_OK);
-    EXPECT_EQ(twice.SetMessageInfo(bag.info), S_OK);
-    EXPECT_EQ(twice.GetContentIdList(), (std::vector<long>{1, 2, 1, 2}));
-    EXPECT_EQ(twice.GetLinkageCollectionList(), (std::vector<std::wstring>{L"\u266b coll", L"\u266b coll"}));
-
-    const Host::Value object = Plain({{"msgType", 5},
-                                      {"ContentIdList", Array({8})},
-                                      {"CollectionIdList", Array({})},
-                                      {"ObjectTypeList", Array({9})},
-                                      {"LinkageList", Array({"a"})},
-                                      {"LinkageCollectionList", Array({"b"})}});
-    N read = Type5();
-    FromScript(read, object);
-    FromScript(read, object);
-    EXPECT_EQ(read.GetContentIdList(), (std::vector<long>{8}));
-    EXPECT_EQ(read.GetCollectionIdList(), (std::vector<long>{}));
-    EXPECT_EQ(read.GetLinkageList(), (std::vector<std::wstring>{L"a"}));
-}
-
 TEST(FoundDatabaseChangeNotification, ScriptObjectOfType5LeavesOtherFields)
 {
     N m(N::Type6, 9, {1}, {2}, {3});
@@ -266,23 +235,6 @@ TEST(FoundDatabaseChangeNotification, MissingChangeIdStopsTheReading)
     EXPECT_EQ(m.SetMessageInfo(bag.info), E_FAIL);
     EXPECT_EQ(m.GetChangeId(), 1);
     EXPECT_EQ(m.GetViewId(), 2);
-}
-
-TEST(FoundDatabaseChangeNotification, CarriedAccessorsWork)
-{
-    const FoundDatabaseTests::Carried<N> rows[] = {
-        {"type 1", [] { return N(N::Type1, 1); }, {"ChangeId"}},
-        {"type 3", [] { return N(N::Type3, 1); }, {"ChangeId"}},
-        {"type 2", [] { return N(N::Type2, 1, 2); }, {"ChangeId", "ViewId"}},
-        {"type 4",
-         [] { return N(N::Type4, L"f"); },
-         {"ContentIdList", "CollectionIdList", "ObjectTypeList", "FieldList"}},
-        {"type 5",
-         [] { return N(N::Type5); },
-         {"ContentIdList", "CollectionIdList", "ObjectTypeList", "LinkageList", "LinkageCollectionList"}},
-        {"type 6", [] { return N(N::Type6, 1); }, {"ViewId", "ContentIdList", "RenditionIdList", "PositionList"}},
-    };
-    FoundDatabaseTests::ExpectCarriedAccessorsWork(kAccessors, rows);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 // Database object-group change request and its result.
-#include "CarriedAccessors.h"
 #include "MessageTestDriver.h"
 
 #include "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseChangeObjectGroup.h"
@@ -33,7 +32,7 @@ static_assert(M::Type1 == 1 && M::Type2 == 2);
 static_assert(std::is_same_v<decltype(M::Type1), M::CTarselMessageFoundDatabaseChangeObjectGroupMessageType>);
 static_assert(std::is_same_v<decltype(M::Type2), M::CTarselMessageFoundDatabaseChangeObjectGroupMisc1MessageType>);
 
-const std::vector<Throwing<M>> kAccessors{
+const std::vector<Accessor<M>> kAccessors{
     {"Unable to get Title.", [](M& m) { m.GetTitle(); }},
     {"Unable to set Title.", [](M& m) { m.PushTitle(L"x"); }},
     {"Unable to get Artist.", [](M& m) { m.GetArtist(); }},
@@ -103,7 +102,7 @@ const std::vector<std::string> kType1Names{"Title",
                                            "ParentGroup",
                                            "InsertPosition"};
 
-const std::vector<Throwing<R>> kResultAccessors{
+const std::vector<Accessor<R>> kResultAccessors{
     {"Unable to get ContentId.", [](R& r) { r.GetContentId(); }},
     {"Unable to set ContentId.", [](R& r) { r.SetContentId({1}); }},
     {"Unable to set ContentId.", [](R& r) { r.PushContentId(1); }},
@@ -183,7 +182,7 @@ TEST(FoundDatabaseChangeObjectGroup, Request)
                                 Array({-1}),
                                 Array({0, 2})}),
          .argumentNames = kType1Names,
-         .throwing = AllBut(kAccessors, kType1Fields)},
+         .carries = kType1Fields},
         {.name = "type 1, vectors of different lengths",
          .make =
              [] {
@@ -240,7 +239,23 @@ TEST(FoundDatabaseChangeObjectGroup, Request)
                                 Array({}),
                                 Array({}),
                                 Array({})}),
-         .argumentNames = kType1Names},
+         .argumentNames = kType1Names,
+         .carries = {"Title",
+                     "Artist",
+                     "Album",
+                     "Genre",
+                     "Duration",
+                     "ImportDate",
+                     "ReleaseDate",
+                     "TrackNumber",
+                     "CodecId",
+                     "FormatId",
+                     "BitRate",
+                     "FilePath",
+                     "CollectionId",
+                     "RenditionStatus",
+                     "ParentGroup",
+                     "InsertPosition"}},
         {.name = "type 2, objects and change",
          .make =
              [] {
@@ -249,20 +264,21 @@ TEST(FoundDatabaseChangeObjectGroup, Request)
          .bag = {Long(0, 2), Vector(26, VT_I4, {4, 5}), Long(27, 77)},
          .script = Constructed(kTag, {2, Array({4, 5}), 77}),
          .argumentNames = {"ObjectIds", "ChangeId"},
-         .throwing = AllBut(kAccessors, {"ObjectIds", "ChangeId"})},
+         .carries = {"ObjectIds", "ChangeId"}},
         {.name = "type 2 from its change alone",
          .make = [] { return M(M::Type2, 78); },
          .bag = {Long(0, 2), Vector(26, VT_EMPTY, {}), Long(27, 78)},
          .script = Constructed(kTag, {2, Array({}), 78}),
-         .argumentNames = {"ObjectIds", "ChangeId"}},
-        {.name = "type 3", .make = [] { return Retyped(Full(), 3); }, .bag = {Long(0, 3)}, .throwing = kAccessors},
-        {.name = "type 0",
-         .make = [] { return Retyped(M(M::Type2, 1), 0); },
-         .bag = {Long(0, 0)},
-         .throwing = kAccessors},
-        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}, .throwing = kAccessors},
+         .argumentNames = {"ObjectIds", "ChangeId"},
+         .carries = {"ObjectIds", "ChangeId"}},
+        {.name = "type 3", .make = [] { return Retyped(Full(), 3); }, .bag = {Long(0, 3)}},
+        {.name = "type 0", .make = [] { return Retyped(M(M::Type2, 1), 0); }, .bag = {Long(0, 0)}},
+        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kAccessors,
+              .file = "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseChangeObjectGroup.cpp"});
 }
 
 TEST(FoundDatabaseChangeObjectGroup, Result)
@@ -279,60 +295,24 @@ TEST(FoundDatabaseChangeObjectGroup, Result)
              },
          .bag = ResultBag(1, 5, "ok", {Vector(10, VT_I4, {1, 2, 3}), Vector(11, VT_I4, {-4})}),
          .script =
-             ResultObject(kResultTag, 1, 5, "ok", {{"ContentId", Array({1, 2, 3})}, {"RenditionId", Array({-4})}})},
+             ResultObject(kResultTag, 1, 5, "ok", {{"ContentId", Array({1, 2, 3})}, {"RenditionId", Array({-4})}}),
+         .carries = {"ContentId", "RenditionId"}},
         {.name = "type 1, empty vectors",
          .make = [] { return ResultOfType<R>(1); },
          .bag = ResultBag(1, 0, "", {Vector(10, VT_EMPTY, {}), Vector(11, VT_EMPTY, {})}),
-         .script = ResultObject(kResultTag, 1, 0, "", {{"ContentId", Array({})}, {"RenditionId", Array({})}})},
+         .script = ResultObject(kResultTag, 1, 0, "", {{"ContentId", Array({})}, {"RenditionId", Array({})}}),
+         .carries = {"ContentId", "RenditionId"}},
         {.name = "type 2 carries the code only",
          .make = [] { return ResultOfType<R>(2, E_FAIL, "failed"); },
          .bag = ResultBag(2, E_FAIL, "failed"),
-         .script = ResultObject(kResultTag, 2, E_FAIL, "failed"),
-         .throwing = kResultAccessors},
-        {.name = "type 3",
-         .make = [] { return ResultOfType<R>(3); },
-         .bag = ResultBag(3, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
+         .script = ResultObject(kResultTag, 2, E_FAIL, "failed")},
+        {.name = "type 3", .make = [] { return ResultOfType<R>(3); }, .bag = ResultBag(3, 0, "")},
+        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
-}
-
-TEST(FoundDatabaseChangeObjectGroup, BagAppendsWhereScriptReplaces)
-{
-    const M source = Full();
-    OwnedBag bag;
-    std::string name;
-    ASSERT_EQ(source.GetMessageInfo(bag.info, name), S_OK);
-    M twice;
-    twice.SetMessageInfo(bag.info);
-    EXPECT_EQ(twice.SetMessageInfo(bag.info), S_OK);
-    EXPECT_EQ(twice.GetArtist(), (std::vector<std::wstring>{L"A1", L"A2", L"A1", L"A2"}));
-    EXPECT_EQ(twice.GetInsertPosition(), (std::vector<long>{0, 2, 0, 2}));
-
-    M read = Full();
-    const Host::Value object = Plain({{"msgType", 1},
-                                      {"Title", Array({"x"})},
-                                      {"Artist", Array({})},
-                                      {"Album", Array({})},
-                                      {"Genre", Array({})},
-                                      {"Duration", Array({9})},
-                                      {"ImportDate", Array({})},
-                                      {"ReleaseDate", Array({})},
-                                      {"TrackNumber", Array({})},
-                                      {"CodecId", Array({})},
-                                      {"FormatId", Array({})},
-                                      {"BitRate", Array({})},
-                                      {"FilePath", Array({})},
-                                      {"CollectionId", Array({})},
-                                      {"RenditionStatus", Array({})},
-                                      {"ParentGroup", Array({})},
-                                      {"InsertPosition", Array({})}});
-    FromScript(read, object);
-    FromScript(read, object);
-    EXPECT_EQ(read.GetTitle(), (std::vector<std::wstring>{L"x"}));
-    EXPECT_EQ(read.GetArtist(), (std::vector<std::wstring>{}));
-    EXPECT_EQ(read.GetDuration(), (std::vector<long>{9}));
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseChangeObjectGroup.cpp"});
 }
 
 TEST(FoundDatabaseChangeObjectGroup, ScriptObjectOfType2LeavesTheGroupVectors)
@@ -379,40 +359,6 @@ TEST(FoundDatabaseChangeObjectGroup, ResultFromRequestAndScript)
                       {"ContentId", Array({7, 8})},
                       {"RenditionId", Array({})}}));
     EXPECT_EQ(r.GetContentId(), (std::vector<long>{7, 8}));
-}
-
-TEST(FoundDatabaseChangeObjectGroup, CarriedAccessorsWork)
-{
-    const FoundDatabaseTests::Carried<M> rows[] = {
-        {"type 1",
-         [] { return M(M::Type1); },
-         {"Title",
-          "Artist",
-          "Album",
-          "Genre",
-          "Duration",
-          "ImportDate",
-          "ReleaseDate",
-          "TrackNumber",
-          "CodecId",
-          "FormatId",
-          "BitRate",
-          "FilePath",
-          "CollectionId",
-          "RenditionStatus",
-          "ParentGroup",
-          "InsertPosition"}},
-        {"type 2", [] { return M(M::Type2, 1); }, {"ObjectIds", "ChangeId"}},
-    };
-    FoundDatabaseTests::ExpectCarriedAccessorsWork(kAccessors, rows);
-}
-
-TEST(FoundDatabaseChangeObjectGroup, CarriedResultAccessorsWork)
-{
-    const FoundDatabaseTests::Carried<R> rows[] = {
-        {"type 1", [] { return ResultOfType<R>(1); }, {"ContentId", "RenditionId"}},
-    };
-    FoundDatabaseTests::ExpectCarriedAccessorsWork(kResultAccessors, rows);
 }
 
 }  // namespace

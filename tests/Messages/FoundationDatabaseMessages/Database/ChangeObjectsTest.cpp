@@ -1,5 +1,4 @@
 // Database object change request and its result.
-#include "CarriedAccessors.h"
 #include "MessageTestDriver.h"
 
 #include "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseChangeObjects.h"
@@ -35,7 +34,7 @@ static_assert(std::is_same_v<decltype(M::Type3), M::CTarselMessageFoundDatabaseC
 static_assert(std::is_same_v<decltype(M::Type4), M::CTarselMessageFoundDatabaseChangeObjectsMisc3MessageType>);
 static_assert(std::is_same_v<decltype(M::Type5), M::CTarselMessageFoundDatabaseChangeObjectsMisc4MessageType>);
 
-const std::vector<Throwing<M>> kAccessors{
+const std::vector<Accessor<M>> kAccessors{
     {"Unable to get ContentId.", [](M& m) { m.GetContentId(); }},
     {"Unable to get RenditionId.", [](M& m) { m.GetRenditionId(); }},
     {"Unable to get Title.", [](M& m) { m.GetTitle(); }},
@@ -59,7 +58,7 @@ const std::vector<Throwing<M>> kAccessors{
     {"Unable to get ChangeId.", [](M& m) { m.GetChangeId(); }},
 };
 
-const std::vector<Throwing<R>> kResultAccessors{
+const std::vector<Accessor<R>> kResultAccessors{
     {"Unable to get ContentId.", [](R& r) { r.GetContentId(); }},
     {"Unable to set ContentId.", [](R& r) { r.SetContentId(1); }},
     {"Unable to get RenditionId.", [](R& r) { r.GetRenditionId(); }},
@@ -151,23 +150,22 @@ TEST(FoundDatabaseChangeObjects, Request)
                            "RenditionStatus",
                            "ParentGroup",
                            "InsertPosition"},
-         .throwing = AllBut(kAccessors,
-                            {"Title",
-                             "Artist",
-                             "Album",
-                             "Genre",
-                             "Duration",
-                             "ImportDate",
-                             "ReleaseDate",
-                             "TrackNumber",
-                             "CodecId",
-                             "FormatId",
-                             "BitRate",
-                             "FilePath",
-                             "CollectionId",
-                             "RenditionStatus",
-                             "ParentGroup",
-                             "InsertPosition"})},
+         .carries = {"Title",
+                     "Artist",
+                     "Album",
+                     "Genre",
+                     "Duration",
+                     "ImportDate",
+                     "ReleaseDate",
+                     "TrackNumber",
+                     "CodecId",
+                     "FormatId",
+                     "BitRate",
+                     "FilePath",
+                     "CollectionId",
+                     "RenditionStatus",
+                     "ParentGroup",
+                     "InsertPosition"}},
         {.name = "type 2, a content and eight properties",
          .make = [] { return M(M::Type2, 100, 3, 4, 192, L"D:\\b.wma", 12, 2, 5, 6); },
          .bag = {Long(0, 2),
@@ -190,45 +188,41 @@ TEST(FoundDatabaseChangeObjects, Request)
                            "RenditionStatus",
                            "ParentGroup",
                            "InsertPosition"},
-         .throwing = AllBut(kAccessors,
-                            {"ContentId",
-                             "CodecId",
-                             "FormatId",
-                             "BitRate",
-                             "FilePath",
-                             "CollectionId",
-                             "RenditionStatus",
-                             "ParentGroup",
-                             "InsertPosition"})},
+         .carries = {"ContentId",
+                     "CodecId",
+                     "FormatId",
+                     "BitRate",
+                     "FilePath",
+                     "CollectionId",
+                     "RenditionStatus",
+                     "ParentGroup",
+                     "InsertPosition"}},
         {.name = "type 3, content and change",
          .make = [] { return M(M::Type3, 100, 9); },
          .bag = {Long(0, 3), Long(10, 100), Long(31, 9)},
          .script = Constructed(kTag, {3, 100, 9}),
          .argumentNames = {"ContentId", "ChangeId"},
-         .throwing = AllBut(kAccessors, {"ContentId", "ChangeId"})},
+         .carries = {"ContentId", "ChangeId"}},
         {.name = "type 4, object and change",
          .make = [] { return M(M::Type4, 55, 9); },
          .bag = {Long(0, 4), Long(28, 55), Long(31, 9)},
          .script = Constructed(kTag, {4, 55, 9}),
          .argumentNames = {"ObjectId", "ChangeId"},
-         .throwing = AllBut(kAccessors, {"ObjectId", "ChangeId"})},
+         .carries = {"ObjectId", "ChangeId"}},
         {.name = "type 5, content, rendition and position",
          .make = [] { return M(M::Type5, 100, 101, -1); },
          .bag = {Long(0, 5), Long(10, 100), Long(11, 101), Long(26, -1)},
          .script = Constructed(kTag, {5, 100, 101, -1}),
          .argumentNames = {"ContentId", "RenditionId", "NewPosition"},
-         .throwing = AllBut(kAccessors, {"ContentId", "RenditionId", "NewPosition"})},
-        {.name = "type 6",
-         .make = [] { return Retyped(M(M::Type3, 1, 2), 6); },
-         .bag = {Long(0, 6)},
-         .throwing = kAccessors},
-        {.name = "type 0",
-         .make = [] { return Retyped(M(M::Type3, 1, 2), 0); },
-         .bag = {Long(0, 0)},
-         .throwing = kAccessors},
-        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}, .throwing = kAccessors},
+         .carries = {"ContentId", "RenditionId", "NewPosition"}},
+        {.name = "type 6", .make = [] { return Retyped(M(M::Type3, 1, 2), 6); }, .bag = {Long(0, 6)}},
+        {.name = "type 0", .make = [] { return Retyped(M(M::Type3, 1, 2), 0); }, .bag = {Long(0, 0)}},
+        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kAccessors,
+              .file = "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseChangeObjects.cpp"});
 }
 
 TEST(FoundDatabaseChangeObjects, Result)
@@ -243,7 +237,8 @@ TEST(FoundDatabaseChangeObjects, Result)
                  return r;
              },
          .bag = ResultBag(1, 0, "fine", {Long(10, 7), Long(11, 8)}),
-         .script = ResultObject(kResultTag, 1, 0, "fine", {{"ContentId", 7}, {"RenditionId", 8}})},
+         .script = ResultObject(kResultTag, 1, 0, "fine", {{"ContentId", 7}, {"RenditionId", 8}}),
+         .carries = {"ContentId", "RenditionId"}},
         {.name = "type 2, rendition",
          .make =
              [] {
@@ -253,33 +248,27 @@ TEST(FoundDatabaseChangeObjects, Result)
              },
          .bag = ResultBag(2, 1, "", {Long(11, 8)}),
          .script = ResultObject(kResultTag, 2, 1, "", {{"RenditionId", 8}}),
-         .throwing = AllBut(kResultAccessors, {"RenditionId"})},
+         .carries = {"RenditionId"}},
         {.name = "type 3",
          .make = [] { return ResultOfType<R>(3, 2, "x"); },
          .bag = ResultBag(3, 2, "x"),
-         .script = ResultObject(kResultTag, 3, 2, "x"),
-         .throwing = kResultAccessors},
+         .script = ResultObject(kResultTag, 3, 2, "x")},
         {.name = "type 4",
          .make = [] { return ResultOfType<R>(4); },
          .bag = ResultBag(4, 0, ""),
-         .script = ResultObject(kResultTag, 4, 0, ""),
-         .throwing = kResultAccessors},
+         .script = ResultObject(kResultTag, 4, 0, "")},
         {.name = "type 5",
          .make = [] { return ResultOfType<R>(5, E_FAIL); },
          .bag = ResultBag(5, E_FAIL, ""),
-         .script = ResultObject(kResultTag, 5, E_FAIL, ""),
-         .throwing = kResultAccessors},
-        {.name = "type 0",
-         .make = [] { return ResultOfType<R>(0); },
-         .bag = ResultBag(0, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "type 6",
-         .make = [] { return ResultOfType<R>(6); },
-         .bag = ResultBag(6, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
+         .script = ResultObject(kResultTag, 5, E_FAIL, "")},
+        {.name = "type 0", .make = [] { return ResultOfType<R>(0); }, .bag = ResultBag(0, 0, "")},
+        {.name = "type 6", .make = [] { return ResultOfType<R>(6); }, .bag = ResultBag(6, 0, "")},
+        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseChangeObjects.cpp"});
 }
 
 TEST(FoundDatabaseChangeObjects, PropertyIdsTravelByCopyOnly)
@@ -356,54 +345,6 @@ TEST(FoundDatabaseChangeObjects, MissingKeyEndsTheRow)
     EXPECT_EQ(m.GetContentId(), 1);
     EXPECT_EQ(m.GetRenditionId(), 8);
     EXPECT_EQ(m.GetNewPosition(), 9);
-}
-
-TEST(FoundDatabaseChangeObjects, CarriedAccessorsWork)
-{
-    const FoundDatabaseTests::Carried<M> rows[] = {
-        {"type 1",
-         Type1,
-         {"Title",
-          "Artist",
-          "Album",
-          "Genre",
-          "Duration",
-          "ImportDate",
-          "ReleaseDate",
-          "TrackNumber",
-          "CodecId",
-          "FormatId",
-          "BitRate",
-          "FilePath",
-          "CollectionId",
-          "RenditionStatus",
-          "ParentGroup",
-          "InsertPosition"}},
-        {"type 2",
-         [] { return M(M::Type2, 1, 2, 3, 4, L"f", 5, 6, 7, 8); },
-         {"ContentId",
-          "CodecId",
-          "FormatId",
-          "BitRate",
-          "FilePath",
-          "CollectionId",
-          "RenditionStatus",
-          "ParentGroup",
-          "InsertPosition"}},
-        {"type 3", [] { return M(M::Type3, 1, 2); }, {"ContentId", "ChangeId"}},
-        {"type 4", [] { return M(M::Type4, 1, 2); }, {"ObjectId", "ChangeId"}},
-        {"type 5", [] { return M(M::Type5, 1, 2, 3); }, {"ContentId", "RenditionId", "NewPosition"}},
-    };
-    FoundDatabaseTests::ExpectCarriedAccessorsWork(kAccessors, rows);
-}
-
-TEST(FoundDatabaseChangeObjects, CarriedResultAccessorsWork)
-{
-    const FoundDatabaseTests::Carried<R> rows[] = {
-        {"type 1", [] { return ResultOfType<R>(1); }, {"ContentId", "RenditionId"}},
-        {"type 2", [] { return ResultOfType<R>(2); }, {"RenditionId"}},
-    };
-    FoundDatabaseTests::ExpectCarriedAccessorsWork(kResultAccessors, rows);
 }
 
 }  // namespace

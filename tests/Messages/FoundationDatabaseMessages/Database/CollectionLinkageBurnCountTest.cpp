@@ -1,5 +1,4 @@
 // Database collection, linkage and burn-count requests.
-#include "CarriedAccessors.h"
 #include "MessageTestDriver.h"
 
 #include "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseManageBurnCounts.h"
@@ -70,7 +69,7 @@ TEST(FoundDatabaseCollectionLinkageBurnCount, Identity)
     });
 }
 
-const std::vector<Throwing<Coll>> kCollAccessors{
+const std::vector<Accessor<Coll>> kCollAccessors{
     {"Unable to get Identifier.", [](Coll& m) { m.GetIdentifier(); }},
     {"Unable to get Size.", [](Coll& m) { m.GetSize(); }},
     {"Unable to get Ordered.", [](Coll& m) { m.GetOrdered(); }},
@@ -89,12 +88,13 @@ TEST(FoundDatabaseCollectionLinkageBurnCount, ManageCollections)
          .bag = {Long(0, 1), Text(10, "Sammlung \u266b"), Long(11, 12), Bool(12, true)},
          .script = Constructed("FoundDatabaseManageCollections", {1, "Sammlung \u266b", 12, true}),
          .argumentNames = {"Identifier", "Size", "Ordered"},
-         .throwing = AllBut(kCollAccessors, {"Identifier", "Size", "Ordered"})},
+         .carries = {"Identifier", "Size", "Ordered"}},
         {.name = "type 1, unordered",
          .make = [] { return Coll(Coll::Type1, L"c", 0, false); },
          .bag = {Long(0, 1), Text(10, "c"), Long(11, 0), Bool(12, false)},
          .script = Constructed("FoundDatabaseManageCollections", {1, "c", 0, false}),
-         .argumentNames = {"Identifier", "Size", "Ordered"}},
+         .argumentNames = {"Identifier", "Size", "Ordered"},
+         .carries = {"Identifier", "Size", "Ordered"}},
         {.name = "type 2, collection, position, objects",
          .make =
              [] {
@@ -103,28 +103,29 @@ TEST(FoundDatabaseCollectionLinkageBurnCount, ManageCollections)
          .bag = {Long(0, 2), Long(13, 5), Long(14, 6), Vector(15, VT_I4, {7, 8})},
          .script = Constructed("FoundDatabaseManageCollections", {2, 5, 6, Array({7, 8})}),
          .argumentNames = {"CollectionId", "InsertPositionObjectId", "ObjectIds"},
-         .throwing = AllBut(kCollAccessors, {"CollectionId", "InsertPositionObjectId", "ObjectIds"})},
+         .carries = {"CollectionId", "InsertPositionObjectId", "ObjectIds"}},
         {.name = "type 2 without objects",
          .make = [] { return Coll(Coll::Type2, 5, 6); },
          .bag = {Long(0, 2), Long(13, 5), Long(14, 6), Vector(15, VT_EMPTY, {})},
          .script = Constructed("FoundDatabaseManageCollections", {2, 5, 6, Array({})}),
-         .argumentNames = {"CollectionId", "InsertPositionObjectId", "ObjectIds"}},
+         .argumentNames = {"CollectionId", "InsertPositionObjectId", "ObjectIds"},
+         .carries = {"CollectionId", "InsertPositionObjectId", "ObjectIds"}},
         {.name = "type 3 writes collection, parent group, identifier, position",
          .make = [] { return Coll(Coll::Type3, 5, 9, L"group", 6); },
          .bag = {Long(0, 3), Long(13, 5), Long(16, 9), Text(10, "group"), Long(14, 6)},
          .script = Constructed("FoundDatabaseManageCollections", {3, 5, 9, "group", 6}),
          .argumentNames = {"CollectionId", "ParentGroupId", "Identifier", "InsertPositionObjectId"},
-         .throwing = AllBut(kCollAccessors, {"CollectionId", "ParentGroupId", "Identifier", "InsertPositionObjectId"})},
-        {.name = "type 4",
-         .make = [] { return Retyped(Coll(Coll::Type2, 1, 2), 4); },
-         .bag = {Long(0, 4)},
-         .throwing = kCollAccessors},
-        {.name = "default", .make = [] { return Coll(); }, .bag = {Long(0, -1)}, .throwing = kCollAccessors},
+         .carries = {"CollectionId", "ParentGroupId", "Identifier", "InsertPositionObjectId"}},
+        {.name = "type 4", .make = [] { return Retyped(Coll(Coll::Type2, 1, 2), 4); }, .bag = {Long(0, 4)}},
+        {.name = "default", .make = [] { return Coll(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kCollAccessors,
+              .file = "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseManageCollections.cpp"});
 }
 
-const std::vector<Throwing<CollResult>> kCollResultAccessors{
+const std::vector<Accessor<CollResult>> kCollResultAccessors{
     {"Unable to get CollectionId.", [](CollResult& r) { r.GetCollectionId(); }},
     {"Unable to set CollectionId.", [](CollResult& r) { r.SetCollectionId(1); }},
     {"Unable to get GroupId.", [](CollResult& r) { r.GetGroupId(); }},
@@ -143,12 +144,11 @@ TEST(FoundDatabaseCollectionLinkageBurnCount, ManageCollectionsResult)
              },
          .bag = ResultBag(1, 0, "", {Long(10, 77)}),
          .script = ResultObject("FoundDatabaseManageCollectionsResultByType", 1, 0, "", {{"CollectionId", 77}}),
-         .throwing = AllBut(kCollResultAccessors, {"CollectionId"})},
+         .carries = {"CollectionId"}},
         {.name = "type 2, outcome only",
          .make = [] { return ResultOfType<CollResult>(2, 1, "no"); },
          .bag = ResultBag(2, 1, "no"),
-         .script = ResultObject("FoundDatabaseManageCollectionsResultByType", 2, 1, "no"),
-         .throwing = kCollResultAccessors},
+         .script = ResultObject("FoundDatabaseManageCollectionsResultByType", 2, 1, "no")},
         {.name = "type 3, the group",
          .make =
              [] {
@@ -158,20 +158,17 @@ TEST(FoundDatabaseCollectionLinkageBurnCount, ManageCollectionsResult)
              },
          .bag = ResultBag(3, 0, "", {Long(11, 78)}),
          .script = ResultObject("FoundDatabaseManageCollectionsResultByType", 3, 0, "", {{"GroupId", 78}}),
-         .throwing = AllBut(kCollResultAccessors, {"GroupId"})},
-        {.name = "type 4",
-         .make = [] { return ResultOfType<CollResult>(4); },
-         .bag = ResultBag(4, 0, ""),
-         .throwing = kCollResultAccessors},
-        {.name = "default",
-         .make = [] { return CollResult(); },
-         .bag = ResultBag(-1, 0, ""),
-         .throwing = kCollResultAccessors},
+         .carries = {"GroupId"}},
+        {.name = "type 4", .make = [] { return ResultOfType<CollResult>(4); }, .bag = ResultBag(4, 0, "")},
+        {.name = "default", .make = [] { return CollResult(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kCollResultAccessors,
+              .file = "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseManageCollections.cpp"});
 }
 
-const std::vector<Throwing<Link>> kLinkAccessors{
+const std::vector<Accessor<Link>> kLinkAccessors{
     {"Unable to get ChildId.", [](Link& m) { m.GetChildId(); }},
     {"Unable to get ParentId.", [](Link& m) { m.GetParentId(); }},
     {"Unable to get ObjectId.", [](Link& m) { m.GetObjectId(); }},
@@ -185,20 +182,20 @@ TEST(FoundDatabaseCollectionLinkageBurnCount, ManageLinkages)
          .bag = {Long(0, 1), Long(10, 3), Long(11, 4)},
          .script = Constructed("FoundDatabaseManageLinkages", {1, 3, 4}),
          .argumentNames = {"ChildId", "ParentId"},
-         .throwing = AllBut(kLinkAccessors, {"ChildId", "ParentId"})},
+         .carries = {"ChildId", "ParentId"}},
         {.name = "type 2, object",
          .make = [] { return Link(Link::Type2, 5); },
          .bag = {Long(0, 2), Long(12, 5)},
          .script = Constructed("FoundDatabaseManageLinkages", {2, 5}),
          .argumentNames = {"ObjectId"},
-         .throwing = AllBut(kLinkAccessors, {"ObjectId"})},
-        {.name = "type 3",
-         .make = [] { return Retyped(Link(Link::Type2, 5), 3); },
-         .bag = {Long(0, 3)},
-         .throwing = kLinkAccessors},
-        {.name = "default", .make = [] { return Link(); }, .bag = {Long(0, -1)}, .throwing = kLinkAccessors},
+         .carries = {"ObjectId"}},
+        {.name = "type 3", .make = [] { return Retyped(Link(Link::Type2, 5), 3); }, .bag = {Long(0, 3)}},
+        {.name = "default", .make = [] { return Link(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kLinkAccessors,
+              .file = "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseManageLinkages.cpp"});
 
     const Case<LinkResult> results[] = {
         {.name = "result type 1",
@@ -212,10 +209,10 @@ TEST(FoundDatabaseCollectionLinkageBurnCount, ManageLinkages)
         {.name = "result type 3", .make = [] { return ResultOfType<LinkResult>(3); }, .bag = ResultBag(3, 0, "")},
         {.name = "result default", .make = [] { return LinkResult(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(results, kConstructors);
+    RunCases(results, {.constructors = kConstructors});
 }
 
-const std::vector<Throwing<Burn>> kBurnAccessors{
+const std::vector<Accessor<Burn>> kBurnAccessors{
     {"Unable to get Count.", [](Burn& m) { m.GetCount(); }},
 };
 
@@ -226,26 +223,25 @@ TEST(FoundDatabaseCollectionLinkageBurnCount, ManageBurnCounts)
          .make = [] { return Burn(Burn::Type1, "9f8e7d"); },
          .bag = {Long(0, 1), Text(10, "9f8e7d")},
          .script = Constructed("FoundDatabaseManageBurnCounts", {1, "9f8e7d"}),
-         .argumentNames = {"Hash"},
-         .throwing = kBurnAccessors},
+         .argumentNames = {"Hash"}},
         {.name = "type 3, hash",
          .make = [] { return Burn(Burn::Type3, "aa"); },
          .bag = {Long(0, 3), Text(10, "aa")},
          .script = Constructed("FoundDatabaseManageBurnCounts", {3, "aa"}),
-         .argumentNames = {"Hash"},
-         .throwing = kBurnAccessors},
+         .argumentNames = {"Hash"}},
         {.name = "type 2, hash and count",
          .make = [] { return Burn(Burn::Type2, "bb", 4); },
          .bag = {Long(0, 2), Text(10, "bb"), Long(11, 4)},
          .script = Constructed("FoundDatabaseManageBurnCounts", {2, "bb", 4}),
-         .argumentNames = {"Hash", "Count"}},
-        {.name = "type 4",
-         .make = [] { return Retyped(Burn(Burn::Type2, "bb", 4), 4); },
-         .bag = {Long(0, 4)},
-         .throwing = kBurnAccessors},
-        {.name = "default", .make = [] { return Burn(); }, .bag = {Long(0, -1)}, .throwing = kBurnAccessors},
+         .argumentNames = {"Hash", "Count"},
+         .carries = {"Count"}},
+        {.name = "type 4", .make = [] { return Retyped(Burn(Burn::Type2, "bb", 4), 4); }, .bag = {Long(0, 4)}},
+        {.name = "default", .make = [] { return Burn(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kBurnAccessors,
+              .file = "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseManageBurnCounts.cpp"});
 
     const Case<BurnResult> results[] = {
         {.name = "result type 3",
@@ -276,7 +272,7 @@ TEST(FoundDatabaseCollectionLinkageBurnCount, ManageBurnCounts)
          .bag = ResultBag(0, 0, "", {Long(10, 5)})},
         {.name = "result default", .make = [] { return BurnResult(); }, .bag = ResultBag(-1, 0, "", {Long(10, 0)})},
     };
-    RunCases(results, kConstructors);
+    RunCases(results, {.constructors = kConstructors});
 }
 
 TEST(FoundDatabaseCollectionLinkageBurnCount, UntestedAccessorsAndReadingRules)
@@ -308,44 +304,6 @@ TEST(FoundDatabaseCollectionLinkageBurnCount, UntestedAccessorsAndReadingRules)
     FromScript(objects,
                Plain({{"msgType", 2}, {"CollectionId", 5}, {"InsertPositionObjectId", 6}, {"ObjectIds", Array({9})}}));
     EXPECT_EQ(objects.GetObjectIds(), (std::vector<long>{9}));
-}
-
-TEST(FoundDatabaseCollectionLinkageBurnCount, CarriedAccessorsWork)
-{
-    const FoundDatabaseTests::Carried<Coll> rows[] = {
-        {"type 1", [] { return Coll(Coll::Type1, L"c", 1, true); }, {"Identifier", "Size", "Ordered"}},
-        {"type 2", [] { return Coll(Coll::Type2, 1, 2); }, {"CollectionId", "InsertPositionObjectId", "ObjectIds"}},
-        {"type 3",
-         [] { return Coll(Coll::Type3, 1, 2, L"g", 3); },
-         {"CollectionId", "ParentGroupId", "Identifier", "InsertPositionObjectId"}},
-    };
-    FoundDatabaseTests::ExpectCarriedAccessorsWork(kCollAccessors, rows);
-}
-
-TEST(FoundDatabaseCollectionLinkageBurnCount, CarriedCollectionResultAccessorsWork)
-{
-    const FoundDatabaseTests::Carried<CollResult> rows[] = {
-        {"type 1", [] { return ResultOfType<CollResult>(1); }, {"CollectionId"}},
-        {"type 3", [] { return ResultOfType<CollResult>(3); }, {"GroupId"}},
-    };
-    FoundDatabaseTests::ExpectCarriedAccessorsWork(kCollResultAccessors, rows);
-}
-
-TEST(FoundDatabaseCollectionLinkageBurnCount, CarriedLinkageAccessorsWork)
-{
-    const FoundDatabaseTests::Carried<Link> rows[] = {
-        {"type 1", [] { return Link(Link::Type1, 1, 2); }, {"ChildId", "ParentId"}},
-        {"type 2", [] { return Link(Link::Type2, 1); }, {"ObjectId"}},
-    };
-    FoundDatabaseTests::ExpectCarriedAccessorsWork(kLinkAccessors, rows);
-}
-
-TEST(FoundDatabaseCollectionLinkageBurnCount, CarriedBurnCountAccessorsWork)
-{
-    const FoundDatabaseTests::Carried<Burn> rows[] = {
-        {"type 2", [] { return Burn(Burn::Type2, "h", 1); }, {"Count"}},
-    };
-    FoundDatabaseTests::ExpectCarriedAccessorsWork(kBurnAccessors, rows);
 }
 
 }  // namespace

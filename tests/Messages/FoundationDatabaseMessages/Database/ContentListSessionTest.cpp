@@ -126,7 +126,7 @@ TEST(FoundDatabaseContentListSession, Request)
                  Vector(14, VT_EMPTY, {}),
                  Vector(15, VT_EMPTY, {})}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(FoundDatabaseContentListSession, Result)
@@ -139,7 +139,7 @@ TEST(FoundDatabaseContentListSession, Result)
         {.name = "type 2", .make = [] { return ResultOfType<R>(2, 5, "x"); }, .bag = ResultBag(2, 5, "x")},
         {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(FoundDatabaseContentListSession, OtherTypesReadOnlyTheTypeFromScript)

@@ -1,5 +1,4 @@
 // Database import, import notice, import-queue notice and initialization messages.
-#include "CarriedAccessors.h"
 #include "MessageTestDriver.h"
 
 #include "ComTypes.h"
@@ -132,7 +131,7 @@ TEST(FoundDatabaseImport, ImportObjects)
                  Vector(14, VT_EMPTY, {}),
                  Vector(15, VT_EMPTY, {})}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(FoundDatabaseImport, ImportObjectsResult)
@@ -145,10 +144,10 @@ TEST(FoundDatabaseImport, ImportObjectsResult)
         {.name = "type 2", .make = [] { return ResultOfType<ImportResult>(2, 4, "x"); }, .bag = ResultBag(2, 4, "x")},
         {.name = "default", .make = [] { return ImportResult(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
-const std::vector<Throwing<Notice>> kNoticeAccessors{
+const std::vector<Accessor<Notice>> kNoticeAccessors{
     {"Unable to get CollectionId.", [](Notice& m) { m.GetCollectionId(); }},
     {"Unable to get ObjectId.", [](Notice& m) { m.GetObjectId(); }},
     {"Unable to get Filename.", [](Notice& m) { m.GetFilename(); }},
@@ -174,7 +173,7 @@ TEST(FoundDatabaseImport, ImportNotification)
          .bag = {Long(0, 1), Long(10, 4), Long(11, 5), Text(12, "E:\\Lied \u00e4.mp3")},
          .script = Constructed("FoundDatabaseImportNotification", {1, 4, 5, "E:\\Lied \u00e4.mp3"}),
          .argumentNames = {"CollectionId", "ObjectId", "Filename"},
-         .throwing = AllBut(kNoticeAccessors, {"CollectionId", "ObjectId", "Filename"})},
+         .carries = {"CollectionId", "ObjectId", "Filename"}},
         {.name = "type 2, collection, file, statuses",
          .make =
              [] {
@@ -183,12 +182,13 @@ TEST(FoundDatabaseImport, ImportNotification)
          .bag = {Long(0, 2), Long(10, 4), Text(12, "f.wma"), Vector(18, VT_I4, {0, -1})},
          .script = Constructed("FoundDatabaseImportNotification", {2, 4, "f.wma", Array({0, -1})}),
          .argumentNames = {"CollectionId", "Filename", "Status"},
-         .throwing = AllBut(kNoticeAccessors, {"CollectionId", "Filename", "Status"})},
+         .carries = {"CollectionId", "Filename", "Status"}},
         {.name = "type 2 without statuses",
          .make = [] { return Notice(Notice::Type2, 4, L"f.wma"); },
          .bag = {Long(0, 2), Long(10, 4), Text(12, "f.wma"), Vector(18, VT_EMPTY, {})},
          .script = Constructed("FoundDatabaseImportNotification", {2, 4, "f.wma", Array({})}),
-         .argumentNames = {"CollectionId", "Filename", "Status"}},
+         .argumentNames = {"CollectionId", "Filename", "Status"},
+         .carries = {"CollectionId", "Filename", "Status"}},
         {.name = "type 3, lists of different lengths",
          .make =
              [] {
@@ -203,7 +203,7 @@ TEST(FoundDatabaseImport, ImportNotification)
          .script = Constructed("FoundDatabaseImportNotification",
                                {3, 8, Array({0, 1, 2}), Array({10}), Array({}), Array({1, 1})}),
          .argumentNames = type3Names,
-         .throwing = AllBut(kNoticeAccessors, {"Tag", "Indexes", "ItemObjectIds", "RenditionObjectIds", "Statuses"})},
+         .carries = {"Tag", "Indexes", "ItemObjectIds", "RenditionObjectIds", "Statuses"}},
         {.name = "type 3 from its tag alone",
          .make = [] { return Notice(Notice::Type3, 8); },
          .bag = {Long(0, 3),
@@ -213,14 +213,15 @@ TEST(FoundDatabaseImport, ImportNotification)
                  Vector(16, VT_EMPTY, {}),
                  Vector(17, VT_EMPTY, {})},
          .script = Constructed("FoundDatabaseImportNotification", {3, 8, Array({}), Array({}), Array({}), Array({})}),
-         .argumentNames = type3Names},
-        {.name = "type 4",
-         .make = [] { return Retyped(Notice(Notice::Type3, 8), 4); },
-         .bag = {Long(0, 4)},
-         .throwing = kNoticeAccessors},
-        {.name = "default", .make = [] { return Notice(); }, .bag = {Long(0, -1)}, .throwing = kNoticeAccessors},
+         .argumentNames = type3Names,
+         .carries = {"Tag", "Indexes", "ItemObjectIds", "RenditionObjectIds", "Statuses"}},
+        {.name = "type 4", .make = [] { return Retyped(Notice(Notice::Type3, 8), 4); }, .bag = {Long(0, 4)}},
+        {.name = "default", .make = [] { return Notice(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kNoticeAccessors,
+              .file = "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseImportNotification.cpp"});
 }
 
 TEST(FoundDatabaseImport, ImportQueueEmpty)
@@ -233,10 +234,10 @@ TEST(FoundDatabaseImport, ImportQueueEmpty)
         {.name = "type 2", .make = [] { return Retyped(QueueEmpty(), 2); }, .bag = {Long(0, 2)}},
         {.name = "default", .make = [] { return QueueEmpty(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
-const std::vector<Throwing<Init>> kInitAccessors{
+const std::vector<Accessor<Init>> kInitAccessors{
     {"Unable to get Various.", [](Init& m) { m.GetVarious(); }},
     {"Unable to get Path.", [](Init& m) { m.GetPath(); }},
 };
@@ -249,37 +250,36 @@ TEST(FoundDatabaseImport, Initialization)
          .bag = {Long(0, 1), Text(10, "v\u00e4rious")},
          .script = Constructed("FoundDatabaseInitialization", {1, "v\u00e4rious"}),
          .argumentNames = {"Various"},
-         .throwing = AllBut(kInitAccessors, {"Various"})},
+         .carries = {"Various"}},
         {.name = "type 2, path",
          .make = [] { return Init(Init::Type2, L"C:\\db"); },
          .bag = {Long(0, 2), Text(11, "C:\\db")},
          .script = Constructed("FoundDatabaseInitialization", {2, "C:\\db"}),
          .argumentNames = {"Path"},
-         .throwing = AllBut(kInitAccessors, {"Path"})},
+         .carries = {"Path"}},
         {.name = "type 3, path",
          .make = [] { return Init(Init::Type3, L"D:\\db"); },
          .bag = {Long(0, 3), Text(11, "D:\\db")},
          .script = Constructed("FoundDatabaseInitialization", {3, "D:\\db"}),
          .argumentNames = {"Path"},
-         .throwing = AllBut(kInitAccessors, {"Path"})},
+         .carries = {"Path"}},
         {.name = "type 5, path",
          .make = [] { return Init(Init::Type5, L""); },
          .bag = {Long(0, 5), Text(11, "")},
          .script = Constructed("FoundDatabaseInitialization", {5, ""}),
          .argumentNames = {"Path"},
-         .throwing = AllBut(kInitAccessors, {"Path"})},
+         .carries = {"Path"}},
         {.name = "type 4, nothing",
          .make = [] { return Init(Init::Type4); },
          .bag = {Long(0, 4)},
-         .script = Constructed("FoundDatabaseInitialization", {4}),
-         .throwing = kInitAccessors},
-        {.name = "type 6",
-         .make = [] { return Retyped(Init(Init::Type1, L"x"), 6); },
-         .bag = {Long(0, 6)},
-         .throwing = kInitAccessors},
-        {.name = "default", .make = [] { return Init(); }, .bag = {Long(0, -1)}, .throwing = kInitAccessors},
+         .script = Constructed("FoundDatabaseInitialization", {4})},
+        {.name = "type 6", .make = [] { return Retyped(Init(Init::Type1, L"x"), 6); }, .bag = {Long(0, 6)}},
+        {.name = "default", .make = [] { return Init(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kInitAccessors,
+              .file = "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseInitialization.cpp"});
 }
 
 TEST(FoundDatabaseImport, InitializationResult)
@@ -297,7 +297,7 @@ TEST(FoundDatabaseImport, InitializationResult)
         {.name = "type 0", .make = [] { return ResultOfType<InitResult>(0); }, .bag = ResultBag(0, 0, "")},
         {.name = "default", .make = [] { return InitResult(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(FoundDatabaseImport, ScriptObjectOfAnotherTypeSetsTheTypeAlone)
@@ -362,29 +362,6 @@ TEST(FoundDatabaseImport, FieldlessBagsReportSuccessWhateverTheBagDid)
     InitResult result = ResultOfType<InitResult>(3);
     EXPECT_EQ(result.SetMessageInfo(empty.info), S_OK);
     EXPECT_EQ(result.GetType(), 3);
-}
-
-TEST(FoundDatabaseImport, CarriedNoticeAccessorsWork)
-{
-    const FoundDatabaseTests::Carried<Notice> rows[] = {
-        {"type 1", [] { return Notice(Notice::Type1, 1, 2, L"f"); }, {"CollectionId", "ObjectId", "Filename"}},
-        {"type 2", [] { return Notice(Notice::Type2, 1, L"f"); }, {"CollectionId", "Filename", "Status"}},
-        {"type 3",
-         [] { return Notice(Notice::Type3, 1); },
-         {"Tag", "Indexes", "ItemObjectIds", "RenditionObjectIds", "Statuses"}},
-    };
-    FoundDatabaseTests::ExpectCarriedAccessorsWork(kNoticeAccessors, rows);
-}
-
-TEST(FoundDatabaseImport, CarriedInitializationAccessorsWork)
-{
-    const FoundDatabaseTests::Carried<Init> rows[] = {
-        {"type 1", [] { return Init(Init::Type1, L"v"); }, {"Various"}},
-        {"type 2", [] { return Init(Init::Type2, L"p"); }, {"Path"}},
-        {"type 3", [] { return Init(Init::Type3, L"p"); }, {"Path"}},
-        {"type 5", [] { return Init(Init::Type5, L"p"); }, {"Path"}},
-    };
-    FoundDatabaseTests::ExpectCarriedAccessorsWork(kInitAccessors, rows);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 // Database look-up requests: objects by file name, content items, objects of a collection.
-#include "CarriedAccessors.h"
 #include "MessageTestDriver.h"
 
 #include "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseFindObjects.h"
@@ -105,7 +104,7 @@ TEST(FoundDatabaseLookUp, FindObjects)
          .bag = {Long(0, 2), Vector(10, VT_BSTR, {"x"})}},
         {.name = "default", .make = [] { return Find(); }, .bag = {Long(0, -1), Vector(10, VT_EMPTY, {})}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(FoundDatabaseLookUp, FindObjectsResult)
@@ -137,10 +136,10 @@ TEST(FoundDatabaseLookUp, FindObjectsResult)
          .make = [] { return FindResult(); },
          .bag = ResultBag(-1, 0, "", {Vector(10, VT_EMPTY, {}), Vector(11, VT_EMPTY, {})})},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
-const std::vector<Throwing<Item>> kItemAccessors{
+const std::vector<Accessor<Item>> kItemAccessors{
     {"Unable to get ObjectIds.", [](Item& m) { m.GetObjectIds(); }},
     {"Unable to set ObjectIds.", [](Item& m) { m.PushObjectIds(1); }},
     {"Unable to get ObjectId.", [](Item& m) { m.GetObjectId(); }},
@@ -157,30 +156,32 @@ TEST(FoundDatabaseLookUp, GetContentItem)
          .bag = {Long(0, 1), Vector(10, VT_I4, {4, 5}), Vector(11, VT_I4, {100, 101}), Long(12, 7)},
          .script = Constructed("FoundDatabaseGetContentItem", {1, Array({4, 5}), Array({100, 101}), 7}),
          .argumentNames = {"ObjectIds", "PropertyList", "CollectionId"},
-         .throwing = AllBut(kItemAccessors, {"ObjectIds"})},
+         .carries = {"ObjectIds"}},
         {.name = "type 1 from its collection alone",
          .make = [] { return Item(Item::Type1, 7); },
          .bag = {Long(0, 1), Vector(10, VT_EMPTY, {}), Vector(11, VT_EMPTY, {}), Long(12, 7)},
          .script = Constructed("FoundDatabaseGetContentItem", {1, Array({}), Array({}), 7}),
-         .argumentNames = {"ObjectIds", "PropertyList", "CollectionId"}},
+         .argumentNames = {"ObjectIds", "PropertyList", "CollectionId"},
+         .carries = {"ObjectIds"}},
         {.name = "type 2 writes the object first",
          .make = [] { return Item(Item::Type2, 44, {100}, 7); },
          .bag = {Long(0, 2), Long(13, 44), Vector(11, VT_I4, {100}), Long(12, 7)},
          .script = Constructed("FoundDatabaseGetContentItem", {2, 44, Array({100}), 7}),
          .argumentNames = {"ObjectId", "PropertyList", "CollectionId"},
-         .throwing = AllBut(kItemAccessors, {"ObjectId"})},
+         .carries = {"ObjectId"}},
         {.name = "type 2 from object and collection",
          .make = [] { return Item(Item::Type2, 44, 7); },
          .bag = {Long(0, 2), Long(13, 44), Vector(11, VT_EMPTY, {}), Long(12, 7)},
          .script = Constructed("FoundDatabaseGetContentItem", {2, 44, Array({}), 7}),
-         .argumentNames = {"ObjectId", "PropertyList", "CollectionId"}},
-        {.name = "type 3",
-         .make = [] { return Retyped(Item(Item::Type1, 7), 3); },
-         .bag = {Long(0, 3)},
-         .throwing = kItemAccessors},
-        {.name = "default", .make = [] { return Item(); }, .bag = {Long(0, -1)}, .throwing = kItemAccessors},
+         .argumentNames = {"ObjectId", "PropertyList", "CollectionId"},
+         .carries = {"ObjectId"}},
+        {.name = "type 3", .make = [] { return Retyped(Item(Item::Type1, 7), 3); }, .bag = {Long(0, 3)}},
+        {.name = "default", .make = [] { return Item(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kItemAccessors,
+              .file = "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseGetContentItem.cpp"});
 }
 
 TEST(FoundDatabaseLookUp, GetContentItemResult)
@@ -197,7 +198,7 @@ TEST(FoundDatabaseLookUp, GetContentItemResult)
         {.name = "type 3", .make = [] { return ResultOfType<ItemResult>(3); }, .bag = ResultBag(3, 0, "")},
         {.name = "default", .make = [] { return ItemResult(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(FoundDatabaseLookUp, GetObjectsForCollection)
@@ -223,7 +224,7 @@ TEST(FoundDatabaseLookUp, GetObjectsForCollection)
          .make = [] { return ForCollection(); },
          .bag = {Long(0, -1), Vector(10, VT_EMPTY, {}), Long(11, 0)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(FoundDatabaseLookUp, GetObjectsForCollectionResult)
@@ -255,21 +256,7 @@ TEST(FoundDatabaseLookUp, GetObjectsForCollectionResult)
          .make = [] { return ForCollectionResult(); },
          .bag = ResultBag(-1, 0, "", {Vector(10, VT_EMPTY, {}), Vector(11, VT_EMPTY, {})})},
     };
-    RunCases(cases, kConstructors);
-}
-
-TEST(FoundDatabaseLookUp, BagAppendsWhereScriptReplaces)
-{
-    OwnedBag bag;
-    bag.info.AddLongValue(0, 1);
-    bag.info.AddWStringVector(10, {L"c", L"d", L"e"});
-    Find m(Find::Type1, {L"a", L"b"});
-    EXPECT_EQ(m.SetMessageInfo(bag.info), S_OK);
-    EXPECT_EQ(m.GetFilenames(), (std::vector<std::wstring>{L"a", L"b", L"c", L"d", L"e"}));
-
-    Find read(Find::Type1, {L"a", L"b"});
-    FromScript(read, Plain({{"msgType", 1}, {"Filenames", Array({"c", "d", "e"})}}));
-    EXPECT_EQ(read.GetFilenames(), (std::vector<std::wstring>{L"c", L"d", L"e"}));
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(FoundDatabaseLookUp, ResultScriptObjectOfUnknownTypeKeepsTheLists)
@@ -321,15 +308,6 @@ TEST(FoundDatabaseLookUp, UntestedAccessorsWorkOnAnyType)
     Find find;
     find.PushFilenames(L"z");
     EXPECT_EQ(find.GetFilenames(), (std::vector<std::wstring>{L"z"}));
-}
-
-TEST(FoundDatabaseLookUp, CarriedAccessorsWork)
-{
-    const FoundDatabaseTests::Carried<Item> rows[] = {
-        {"type 1", [] { return Item(Item::Type1, 7); }, {"ObjectIds"}},
-        {"type 2", [] { return Item(Item::Type2, 1, 7); }, {"ObjectId"}},
-    };
-    FoundDatabaseTests::ExpectCarriedAccessorsWork(kItemAccessors, rows);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 // Database playlist management request and its result.
-#include "CarriedAccessors.h"
 #include "MessageTestDriver.h"
 
 #include "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseManagePlaylists.h"
@@ -46,7 +45,7 @@ static_assert(std::is_same_v<decltype(M::Type8), M::CTarselMessageFoundDatabaseM
 static_assert(std::is_same_v<decltype(M::Type9), M::CTarselMessageFoundDatabaseManagePlaylistsMisc6MessageType>);
 static_assert(std::is_same_v<decltype(M::Type10), M::CTarselMessageFoundDatabaseManagePlaylistsMisc7MessageType>);
 
-const std::vector<Throwing<M>> kAccessors{
+const std::vector<Accessor<M>> kAccessors{
     {"Unable to get Name.", [](M& m) { m.GetName(); }},
     {"Unable to get PlaylistId.", [](M& m) { m.GetPlaylistId(); }},
     {"Unable to get InsertPositionEntryId.", [](M& m) { m.GetInsertPositionEntryId(); }},
@@ -63,7 +62,7 @@ const std::vector<Throwing<M>> kAccessors{
     {"Unable to set LongValues.", [](M& m) { m.PushLongValues(1); }},
 };
 
-const std::vector<Throwing<R>> kResultAccessors{
+const std::vector<Accessor<R>> kResultAccessors{
     {"Unable to get PlaylistId.", [](R& r) { r.GetPlaylistId(); }},
     {"Unable to set PlaylistId.", [](R& r) { r.SetPlaylistId(1); }},
     {"Unable to get ObjectIds.", [](R& r) { r.GetObjectIds(); }},
@@ -102,30 +101,32 @@ TEST(FoundDatabaseManagePlaylists, Request)
                  Vector(18, VT_I4, {0, 9})},
          .script = Constructed(kTag, {1, "Fr\u00fchling", Array({3, 4}), Array({"a", "\u266b"}), Array({0, 9})}),
          .argumentNames = {"Name", "PropertyIds", "StringValues", "LongValues"},
-         .throwing = AllBut(kAccessors, {"Name", "PropertyIds", "StringValues", "LongValues"})},
+         .carries = {"Name", "PropertyIds", "StringValues", "LongValues"}},
         {.name = "type 1 from its name alone",
          .make = [] { return M(M::Type1, L"n"); },
          .bag =
              {Long(0, 1), Text(10, "n"), Vector(16, VT_EMPTY, {}), Vector(17, VT_EMPTY, {}), Vector(18, VT_EMPTY, {})},
          .script = Constructed(kTag, {1, "n", Array({}), Array({}), Array({})}),
-         .argumentNames = {"Name", "PropertyIds", "StringValues", "LongValues"}},
+         .argumentNames = {"Name", "PropertyIds", "StringValues", "LongValues"},
+         .carries = {"Name", "PropertyIds", "StringValues", "LongValues"}},
         {.name = "type 2, playlist",
          .make = [] { return M(M::Type2, 21); },
          .bag = {Long(0, 2), Long(11, 21)},
          .script = Constructed(kTag, {2, 21}),
          .argumentNames = {"PlaylistId"},
-         .throwing = AllBut(kAccessors, {"PlaylistId"})},
+         .carries = {"PlaylistId"}},
         {.name = "type 6, playlist",
          .make = [] { return M(M::Type6, 22); },
          .bag = {Long(0, 6), Long(11, 22)},
          .script = Constructed(kTag, {6, 22}),
          .argumentNames = {"PlaylistId"},
-         .throwing = AllBut(kAccessors, {"PlaylistId"})},
+         .carries = {"PlaylistId"}},
         {.name = "type 7, playlist",
          .make = [] { return M(M::Type7, 23); },
          .bag = {Long(0, 7), Long(11, 23)},
          .script = Constructed(kTag, {7, 23}),
-         .argumentNames = {"PlaylistId"}},
+         .argumentNames = {"PlaylistId"},
+         .carries = {"PlaylistId"}},
         {.name = "type 3, playlist, position, objects",
          .make =
              [] {
@@ -134,12 +135,13 @@ TEST(FoundDatabaseManagePlaylists, Request)
          .bag = {Long(0, 3), Long(11, 21), Long(12, 5), Vector(13, VT_I4, {7, 8})},
          .script = Constructed(kTag, {3, 21, 5, Array({7, 8})}),
          .argumentNames = {"PlaylistId", "InsertPositionEntryId", "ObjectIds"},
-         .throwing = AllBut(kAccessors, {"PlaylistId", "InsertPositionEntryId", "ObjectIds"})},
+         .carries = {"PlaylistId", "InsertPositionEntryId", "ObjectIds"}},
         {.name = "type 3 without objects",
          .make = [] { return M(M::Type3, 21, 5); },
          .bag = {Long(0, 3), Long(11, 21), Long(12, 5), Vector(13, VT_EMPTY, {})},
          .script = Constructed(kTag, {3, 21, 5, Array({})}),
-         .argumentNames = {"PlaylistId", "InsertPositionEntryId", "ObjectIds"}},
+         .argumentNames = {"PlaylistId", "InsertPositionEntryId", "ObjectIds"},
+         .carries = {"PlaylistId", "InsertPositionEntryId", "ObjectIds"}},
         {.name = "type 4, playlist and entries",
          .make =
              [] {
@@ -148,35 +150,37 @@ TEST(FoundDatabaseManagePlaylists, Request)
          .bag = {Long(0, 4), Long(11, 21), Vector(14, VT_I4, {30, 31})},
          .script = Constructed(kTag, {4, 21, Array({30, 31})}),
          .argumentNames = {"PlaylistId", "EntryIds"},
-         .throwing = AllBut(kAccessors, {"PlaylistId", "EntryIds"})},
+         .carries = {"PlaylistId", "EntryIds"}},
         {.name = "type 4 without entries",
          .make = [] { return M(M::Type4, 21); },
          .bag = {Long(0, 4), Long(11, 21), Vector(14, VT_EMPTY, {})},
          .script = Constructed(kTag, {4, 21, Array({})}),
-         .argumentNames = {"PlaylistId", "EntryIds"}},
+         .argumentNames = {"PlaylistId", "EntryIds"},
+         .carries = {"PlaylistId", "EntryIds"}},
         {.name = "type 5, playlist, position, entries",
          .make = [] { return M(M::Type5, 21, 6, {32}); },
          .bag = {Long(0, 5), Long(11, 21), Long(12, 6), Vector(14, VT_I4, {32})},
          .script = Constructed(kTag, {5, 21, 6, Array({32})}),
          .argumentNames = {"PlaylistId", "InsertPositionEntryId", "EntryIds"},
-         .throwing = AllBut(kAccessors, {"PlaylistId", "InsertPositionEntryId", "EntryIds"})},
+         .carries = {"PlaylistId", "InsertPositionEntryId", "EntryIds"}},
         {.name = "type 5 without entries",
          .make = [] { return M(M::Type5, 21, 6); },
          .bag = {Long(0, 5), Long(11, 21), Long(12, 6), Vector(14, VT_EMPTY, {})},
          .script = Constructed(kTag, {5, 21, 6, Array({})}),
-         .argumentNames = {"PlaylistId", "InsertPositionEntryId", "EntryIds"}},
+         .argumentNames = {"PlaylistId", "InsertPositionEntryId", "EntryIds"},
+         .carries = {"PlaylistId", "InsertPositionEntryId", "EntryIds"}},
         {.name = "type 8 writes the playlist before the name",
          .make = [] { return M(M::Type8, 21, L"Neu"); },
          .bag = {Long(0, 8), Long(11, 21), Text(10, "Neu")},
          .script = Constructed(kTag, {8, 21, "Neu"}),
          .argumentNames = {"PlaylistId", "Name"},
-         .throwing = AllBut(kAccessors, {"PlaylistId", "Name"})},
+         .carries = {"PlaylistId", "Name"}},
         {.name = "type 9, playlist and collection",
          .make = [] { return M(M::Type9, 21, 40); },
          .bag = {Long(0, 9), Long(11, 21), Long(15, 40)},
          .script = Constructed(kTag, {9, 21, 40}),
          .argumentNames = {"PlaylistId", "CollectionId"},
-         .throwing = AllBut(kAccessors, {"PlaylistId", "CollectionId"})},
+         .carries = {"PlaylistId", "CollectionId"}},
         {.name = "type 10, playlist and objects",
          .make =
              [] {
@@ -185,23 +189,21 @@ TEST(FoundDatabaseManagePlaylists, Request)
          .bag = {Long(0, 10), Long(11, 21), Vector(13, VT_I4, {1, 2, 3})},
          .script = Constructed(kTag, {10, 21, Array({1, 2, 3})}),
          .argumentNames = {"PlaylistId", "ObjectIds"},
-         .throwing = AllBut(kAccessors, {"PlaylistId", "ObjectIds"})},
+         .carries = {"PlaylistId", "ObjectIds"}},
         {.name = "type 10 without objects",
          .make = [] { return M(M::Type10, 21); },
          .bag = {Long(0, 10), Long(11, 21), Vector(13, VT_EMPTY, {})},
          .script = Constructed(kTag, {10, 21, Array({})}),
-         .argumentNames = {"PlaylistId", "ObjectIds"}},
-        {.name = "type 11",
-         .make = [] { return Retyped(M(M::Type2, 1), 11); },
-         .bag = {Long(0, 11)},
-         .throwing = kAccessors},
-        {.name = "type 0",
-         .make = [] { return Retyped(M(M::Type2, 1), 0); },
-         .bag = {Long(0, 0)},
-         .throwing = kAccessors},
-        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}, .throwing = kAccessors},
+         .argumentNames = {"PlaylistId", "ObjectIds"},
+         .carries = {"PlaylistId", "ObjectIds"}},
+        {.name = "type 11", .make = [] { return Retyped(M(M::Type2, 1), 11); }, .bag = {Long(0, 11)}},
+        {.name = "type 0", .make = [] { return Retyped(M(M::Type2, 1), 0); }, .bag = {Long(0, 0)}},
+        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kAccessors,
+              .file = "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseManagePlaylists.cpp"});
 }
 
 TEST(FoundDatabaseManagePlaylists, Result)
@@ -216,7 +218,7 @@ TEST(FoundDatabaseManagePlaylists, Result)
              },
          .bag = ResultBag(1, 0, "made", {Long(10, 50)}),
          .script = ResultObject(kResultTag, 1, 0, "made", {{"PlaylistId", 50}}),
-         .throwing = AllBut(kResultAccessors, {"PlaylistId"})},
+         .carries = {"PlaylistId"}},
         {.name = "type 3, objects and entries",
          .make =
              [] {
@@ -227,7 +229,7 @@ TEST(FoundDatabaseManagePlaylists, Result)
              },
          .bag = ResultBag(3, 0, "", {Vector(11, VT_I4, {1, 2}), Vector(12, VT_I4, {3})}),
          .script = ResultObject(kResultTag, 3, 0, "", {{"ObjectIds", Array({1, 2})}, {"EntryIds", Array({3})}}),
-         .throwing = AllBut(kResultAccessors, {"ObjectIds", "EntryIds"})},
+         .carries = {"ObjectIds", "EntryIds"}},
         {.name = "type 10, objects and entries",
          .make =
              [] {
@@ -237,7 +239,8 @@ TEST(FoundDatabaseManagePlaylists, Result)
                  return r;
              },
          .bag = ResultBag(10, 0, "", {Vector(11, VT_I4, {4}), Vector(12, VT_EMPTY, {})}),
-         .script = ResultObject(kResultTag, 10, 0, "", {{"ObjectIds", Array({4})}, {"EntryIds", Array({})}})},
+         .script = ResultObject(kResultTag, 10, 0, "", {{"ObjectIds", Array({4})}, {"EntryIds", Array({})}}),
+         .carries = {"ObjectIds", "EntryIds"}},
         {.name = "type 6, a name",
          .make =
              [] {
@@ -247,7 +250,7 @@ TEST(FoundDatabaseManagePlaylists, Result)
              },
          .bag = ResultBag(6, 0, "", {Text(13, "Sommer \u2600")}),
          .script = ResultObject(kResultTag, 6, 0, "", {{"Name", "Sommer \u2600"}}),
-         .throwing = AllBut(kResultAccessors, {"Name"})},
+         .carries = {"Name"}},
         {.name = "type 7, objects",
          .make =
              [] {
@@ -257,7 +260,7 @@ TEST(FoundDatabaseManagePlaylists, Result)
              },
          .bag = ResultBag(7, 0, "", {Vector(11, VT_I4, {9})}),
          .script = ResultObject(kResultTag, 7, 0, "", {{"ObjectIds", Array({9})}}),
-         .throwing = AllBut(kResultAccessors, {"ObjectIds"})},
+         .carries = {"ObjectIds"}},
         {.name = "type 9, objects and collections",
          .make =
              [] {
@@ -268,17 +271,15 @@ TEST(FoundDatabaseManagePlaylists, Result)
              },
          .bag = ResultBag(9, 0, "", {Vector(11, VT_I4, {9}), Vector(14, VT_I4, {1, 1})}),
          .script = ResultObject(kResultTag, 9, 0, "", {{"ObjectIds", Array({9})}, {"CollectionIds", Array({1, 1})}}),
-         .throwing = AllBut(kResultAccessors, {"ObjectIds", "CollectionIds"})},
+         .carries = {"ObjectIds", "CollectionIds"}},
         {.name = "type 2",
          .make = [] { return ResultOfType<R>(2, 1, "a"); },
          .bag = ResultBag(2, 1, "a"),
-         .script = ResultObject(kResultTag, 2, 1, "a"),
-         .throwing = kResultAccessors},
+         .script = ResultObject(kResultTag, 2, 1, "a")},
         {.name = "type 4",
          .make = [] { return ResultOfType<R>(4); },
          .bag = ResultBag(4, 0, ""),
-         .script = ResultObject(kResultTag, 4, 0, ""),
-         .throwing = kResultAccessors},
+         .script = ResultObject(kResultTag, 4, 0, "")},
         {.name = "type 5",
          .make = [] { return ResultOfType<R>(5); },
          .bag = ResultBag(5, 0, ""),
@@ -287,13 +288,13 @@ TEST(FoundDatabaseManagePlaylists, Result)
          .make = [] { return ResultOfType<R>(8); },
          .bag = ResultBag(8, 0, ""),
          .script = ResultObject(kResultTag, 8, 0, "")},
-        {.name = "type 11",
-         .make = [] { return ResultOfType<R>(11); },
-         .bag = ResultBag(11, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
+        {.name = "type 11", .make = [] { return ResultOfType<R>(11); }, .bag = ResultBag(11, 0, "")},
+        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseManagePlaylists.cpp"});
 }
 
 TEST(FoundDatabaseManagePlaylists, BagReadingStopsAtTheFirstMissingKey)
@@ -314,21 +315,6 @@ TEST(FoundDatabaseManagePlaylists, BagReadingStopsAtTheFirstMissingKey)
     M renamed(M::Type8, 1, L"old");
     EXPECT_EQ(renamed.SetMessageInfo(type8.info), E_FAIL);
     EXPECT_EQ(renamed.GetName(), L"old");
-}
-
-TEST(FoundDatabaseManagePlaylists, BagAppendsWhereScriptReplaces)
-{
-    OwnedBag bag;
-    bag.info.AddLongValue(0, 10);
-    bag.info.AddLongValue(11, 4);
-    bag.info.AddLongVector(13, {8, 9});
-    M m(M::Type10, 4, {1, 2, 3});
-    EXPECT_EQ(m.SetMessageInfo(bag.info), S_OK);
-    EXPECT_EQ(m.GetObjectIds(), (std::vector<long>{1, 2, 3, 8, 9}));
-
-    M read(M::Type10, 4, {1, 2, 3});
-    FromScript(read, Plain({{"msgType", 10}, {"PlaylistId", 4}, {"ObjectIds", Array({8, 9})}}));
-    EXPECT_EQ(read.GetObjectIds(), (std::vector<long>{8, 9}));
 }
 
 TEST(FoundDatabaseManagePlaylists, UnknownTypeFromBagOrScriptSetsTheTypeAlone)
@@ -355,36 +341,6 @@ TEST(FoundDatabaseManagePlaylists, ResultFromRequest)
     EXPECT_NO_THROW(r.SetName(L"x"));
     EXPECT_EQ(r.GetName(), L"x");
     EXPECT_THROW(r.SetPlaylistId(1), CTarselException);
-}
-
-TEST(FoundDatabaseManagePlaylists, CarriedAccessorsWork)
-{
-    const FoundDatabaseTests::Carried<M> rows[] = {
-        {"type 1", [] { return M(M::Type1, L"n"); }, {"Name", "PropertyIds", "StringValues", "LongValues"}},
-        {"type 2", [] { return M(M::Type2, 1); }, {"PlaylistId"}},
-        {"type 6", [] { return M(M::Type6, 1); }, {"PlaylistId"}},
-        {"type 7", [] { return M(M::Type7, 1); }, {"PlaylistId"}},
-        {"type 3", [] { return M(M::Type3, 1, 2); }, {"PlaylistId", "InsertPositionEntryId", "ObjectIds"}},
-        {"type 4", [] { return M(M::Type4, 1); }, {"PlaylistId", "EntryIds"}},
-        {"type 5", [] { return M(M::Type5, 1, 2); }, {"PlaylistId", "InsertPositionEntryId", "EntryIds"}},
-        {"type 8", [] { return M(M::Type8, 1, L"n"); }, {"PlaylistId", "Name"}},
-        {"type 9", [] { return M(M::Type9, 1, 2); }, {"PlaylistId", "CollectionId"}},
-        {"type 10", [] { return M(M::Type10, 1); }, {"PlaylistId", "ObjectIds"}},
-    };
-    FoundDatabaseTests::ExpectCarriedAccessorsWork(kAccessors, rows);
-}
-
-TEST(FoundDatabaseManagePlaylists, CarriedResultAccessorsWork)
-{
-    const FoundDatabaseTests::Carried<R> rows[] = {
-        {"type 1", [] { return ResultOfType<R>(1); }, {"PlaylistId"}},
-        {"type 3", [] { return ResultOfType<R>(3); }, {"ObjectIds", "EntryIds"}},
-        {"type 10", [] { return ResultOfType<R>(10); }, {"ObjectIds", "EntryIds"}},
-        {"type 6", [] { return ResultOfType<R>(6); }, {"Name"}},
-        {"type 7", [] { return ResultOfType<R>(7); }, {"ObjectIds"}},
-        {"type 9", [] { return ResultOfType<R>(9); }, {"ObjectIds", "CollectionIds"}},
-    };
-    FoundDatabaseTests::ExpectCarriedAccessorsWork(kResultAccessors, rows);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 // Database playlist and collection listing, and the playlist change notice.
-#include "CarriedAccessors.h"
 #include "MessageTestDriver.h"
 
 #include "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseListPlaylistsAndCollections.h"
@@ -63,7 +62,7 @@ TEST(FoundDatabasePlaylistListing, Request)
         {.name = "type 3", .make = [] { return Retyped(List(), 3); }, .bag = {Long(0, 3)}},
         {.name = "default", .make = [] { return List(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(FoundDatabasePlaylistListing, Result)
@@ -97,7 +96,7 @@ TEST(FoundDatabasePlaylistListing, Result)
          .make = [] { return ListResult(); },
          .bag = ResultBag(-1, 0, "", {Vector(10, VT_EMPTY, {})})},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(FoundDatabasePlaylistListing, ResultOfAnUnknownType)
@@ -128,7 +127,7 @@ TEST(FoundDatabasePlaylistListing, ResultOfAnUnknownType)
     EXPECT_EQ(r.GetObjectIds(), (std::vector<long>{2}));
 }
 
-const std::vector<Throwing<Notice>> kNoticeAccessors{
+const std::vector<Accessor<Notice>> kNoticeAccessors{
     {"Unable to get Name.", [](Notice& m) { m.GetName(); }},
 };
 
@@ -139,26 +138,25 @@ TEST(FoundDatabasePlaylistListing, ChangeNotice)
          .make = [] { return Notice(Notice::Type1, 12); },
          .bag = {Long(0, 1), Long(10, 12)},
          .script = Constructed("FoundDatabasePlaylistChangeNotifyAsync", {1, 12}),
-         .argumentNames = {"PlaylistID"},
-         .throwing = kNoticeAccessors},
+         .argumentNames = {"PlaylistID"}},
         {.name = "type 2",
          .make = [] { return Notice(Notice::Type2, -12); },
          .bag = {Long(0, 2), Long(10, -12)},
          .script = Constructed("FoundDatabasePlaylistChangeNotifyAsync", {2, -12}),
-         .argumentNames = {"PlaylistID"},
-         .throwing = kNoticeAccessors},
+         .argumentNames = {"PlaylistID"}},
         {.name = "type 3, playlist and name",
          .make = [] { return Notice(Notice::Type3, 12, L"M\u00e4rz"); },
          .bag = {Long(0, 3), Long(10, 12), Text(11, "M\u00e4rz")},
          .script = Constructed("FoundDatabasePlaylistChangeNotifyAsync", {3, 12, "M\u00e4rz"}),
-         .argumentNames = {"PlaylistID", "Name"}},
-        {.name = "type 4",
-         .make = [] { return Retyped(Notice(Notice::Type3, 1, L"n"), 4); },
-         .bag = {Long(0, 4)},
-         .throwing = kNoticeAccessors},
-        {.name = "default", .make = [] { return Notice(); }, .bag = {Long(0, -1)}, .throwing = kNoticeAccessors},
+         .argumentNames = {"PlaylistID", "Name"},
+         .carries = {"Name"}},
+        {.name = "type 4", .make = [] { return Retyped(Notice(Notice::Type3, 1, L"n"), 4); }, .bag = {Long(0, 4)}},
+        {.name = "default", .make = [] { return Notice(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kNoticeAccessors,
+              .file = "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabasePlaylistChangeNotifyAsync.cpp"});
 }
 
 TEST(FoundDatabasePlaylistListing, ChangeNoticeBags)
@@ -182,14 +180,6 @@ TEST(FoundDatabasePlaylistListing, ChangeNoticeBags)
     Notice n(Notice::Type3, 1, L"kept");
     EXPECT_EQ(n.SetMessageInfo(type2.info), S_OK);
     EXPECT_EQ(Retyped(n, 3).GetName(), L"kept");
-}
-
-TEST(FoundDatabasePlaylistListing, CarriedNoticeAccessorsWork)
-{
-    const FoundDatabaseTests::Carried<Notice> rows[] = {
-        {"type 3", [] { return Notice(Notice::Type3, 1, L"n"); }, {"Name"}},
-    };
-    FoundDatabaseTests::ExpectCarriedAccessorsWork(kNoticeAccessors, rows);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 // Database rating synchronisation request and its result.
-#include "CarriedAccessors.h"
 #include "MessageTestDriver.h"
 
 #include "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseSyncRatings.h"
@@ -24,7 +23,7 @@ static_assert(M::Type1 == 1 && M::Type2 == 2);
 static_assert(std::is_same_v<decltype(M::Type1), M::CTarselMessageFoundDatabaseSyncRatingsMessageType>);
 static_assert(std::is_same_v<decltype(M::Type2), M::CTarselMessageFoundDatabaseSyncRatingsMisc1MessageType>);
 
-const std::vector<Throwing<M>> kAccessors{
+const std::vector<Accessor<M>> kAccessors{
     {"Unable to get ObjectIds.", [](M& m) { m.GetObjectIds(); }},
     {"Unable to set ObjectIds.", [](M& m) { m.PushObjectIds(1); }},
     {"Unable to get MeridanIds.", [](M& m) { m.GetMeridanIds(); }},
@@ -55,12 +54,13 @@ TEST(FoundDatabaseSyncRatings, Request)
              {Long(0, 1), Vector(10, VT_I4, {1, 2, 3}), Vector(14, VT_I4, {80, 60}), Vector(15, VT_I4, {1234567890})},
          .script = Constructed(kTag, {1, Array({1, 2, 3}), Array({80, 60}), Array({1234567890})}),
          .argumentNames = {"ObjectIds", "UserRatings", "LastUserRatedOns"},
-         .throwing = AllBut(kAccessors, {"ObjectIds"})},
+         .carries = {"ObjectIds"}},
         {.name = "type 1 alone",
          .make = [] { return M(M::Type1); },
          .bag = {Long(0, 1), Vector(10, VT_EMPTY, {}), Vector(14, VT_EMPTY, {}), Vector(15, VT_EMPTY, {})},
          .script = Constructed(kTag, {1, Array({}), Array({}), Array({})}),
-         .argumentNames = {"ObjectIds", "UserRatings", "LastUserRatedOns"}},
+         .argumentNames = {"ObjectIds", "UserRatings", "LastUserRatedOns"},
+         .carries = {"ObjectIds"}},
         {.name = "type 2, outside identifiers",
          .make =
              [] {
@@ -75,7 +75,7 @@ TEST(FoundDatabaseSyncRatings, Request)
          .script =
              Constructed(kTag, {2, Array({"M-1", "M-2"}), Array({"\u00b5-1"}), Array({}), Array({99}), Array({0, 1})}),
          .argumentNames = {"MeridanIds", "MoodLogicIds", "GracenoteIds", "UserRatings", "LastUserRatedOns"},
-         .throwing = AllBut(kAccessors, {"MeridanIds", "MoodLogicIds", "GracenoteIds"})},
+         .carries = {"MeridanIds", "MoodLogicIds", "GracenoteIds"}},
         {.name = "type 2 alone",
          .make = [] { return M(M::Type2); },
          .bag = {Long(0, 2),
@@ -85,14 +85,15 @@ TEST(FoundDatabaseSyncRatings, Request)
                  Vector(14, VT_EMPTY, {}),
                  Vector(15, VT_EMPTY, {})},
          .script = Constructed(kTag, {2, Array({}), Array({}), Array({}), Array({}), Array({})}),
-         .argumentNames = {"MeridanIds", "MoodLogicIds", "GracenoteIds", "UserRatings", "LastUserRatedOns"}},
-        {.name = "type 3",
-         .make = [] { return Retyped(M(M::Type1, {1}, {2}, {3}), 3); },
-         .bag = {Long(0, 3)},
-         .throwing = kAccessors},
-        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}, .throwing = kAccessors},
+         .argumentNames = {"MeridanIds", "MoodLogicIds", "GracenoteIds", "UserRatings", "LastUserRatedOns"},
+         .carries = {"MeridanIds", "MoodLogicIds", "GracenoteIds"}},
+        {.name = "type 3", .make = [] { return Retyped(M(M::Type1, {1}, {2}, {3}), 3); }, .bag = {Long(0, 3)}},
+        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kAccessors,
+              .file = "Messages/FoundationDatabaseMessages/TarselMessageFoundDatabaseSyncRatings.cpp"});
 }
 
 TEST(FoundDatabaseSyncRatings, Result)
@@ -109,7 +110,7 @@ TEST(FoundDatabaseSyncRatings, Result)
         {.name = "type 3", .make = [] { return ResultOfType<R>(3); }, .bag = ResultBag(3, 0, "")},
         {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(FoundDatabaseSyncRatings, RatingListsOnEveryType)
@@ -138,15 +139,6 @@ TEST(FoundDatabaseSyncRatings, EmptyScriptArrayEmptiesTheList)
     // Another type reads nothing but the type.
     FromScript(m, Plain({{"msgType", 3}, {"UserRatings", Array({8, 9})}}));
     EXPECT_EQ(m.GetUserRatings(), (std::vector<long>{7}));
-}
-
-TEST(FoundDatabaseSyncRatings, CarriedAccessorsWork)
-{
-    const FoundDatabaseTests::Carried<M> rows[] = {
-        {"type 1", [] { return M(M::Type1); }, {"ObjectIds"}},
-        {"type 2", [] { return M(M::Type2); }, {"MeridanIds", "MoodLogicIds", "GracenoteIds"}},
-    };
-    FoundDatabaseTests::ExpectCarriedAccessorsWork(kAccessors, rows);
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST(FoundDatabaseUpdateObjects, Request)
                  Vector(13, VT_EMPTY, {}),
                  Long(14, 0)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(FoundDatabaseUpdateObjects, Result)
@@ -86,7 +86,7 @@ TEST(FoundDatabaseUpdateObjects, Result)
         {.name = "type 2", .make = [] { return ResultOfType<R>(2, 6, "six"); }, .bag = ResultBag(2, 6, "six")},
         {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(FoundDatabaseUpdateObjects, BagAppendsWhereScriptReplaces)

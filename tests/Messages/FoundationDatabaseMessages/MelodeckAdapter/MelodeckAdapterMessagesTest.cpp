@@ -88,18 +88,18 @@ TEST(MelodeckAdapterMessages, IdentityAndVersion)
     Session session;
     SessionResult sessionResult(session);
     struct Row {
-        Tarsel::CTarselMessage* message;
-        const char* guid;
         const char* name;
+        const char* guid;
+        Tarsel::CTarselMessage* message;
     } table[] = {
-        {&content, "{CE9E4138-05D5-46BD-A0AE-5A51DDB35142}", "CTarselMessageFoundDatabaseGetMelodeckAdapterContent"},
-        {&contentResult,
+        {"CTarselMessageFoundDatabaseGetMelodeckAdapterContent", "{CE9E4138-05D5-46BD-A0AE-5A51DDB35142}", &content},
+        {"CTarselMessageFoundDatabaseGetMelodeckAdapterContentResult",
          "{E476ADF3-151B-47DF-AB01-4E9E53BAED34}",
-         "CTarselMessageFoundDatabaseGetMelodeckAdapterContentResult"},
-        {&session, "{962EBDBD-1A95-4DBE-8EE4-8CF952CCE332}", "CTarselMessageFoundOperateMelodeckContentListSession"},
-        {&sessionResult,
+         &contentResult},
+        {"CTarselMessageFoundOperateMelodeckContentListSession", "{962EBDBD-1A95-4DBE-8EE4-8CF952CCE332}", &session},
+        {"CTarselMessageFoundDatabaseOperateMelodeckContentListSessionResult",
          "{8256020B-C1F7-42E0-8313-352F391E97DF}",
-         "CTarselMessageFoundDatabaseOperateMelodeckContentListSessionResult"},
+         &sessionResult},
     };
     for (const auto& row : table) {
         SCOPED_TRACE(row.name);

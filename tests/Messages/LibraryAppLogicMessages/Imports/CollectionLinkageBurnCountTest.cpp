@@ -1,5 +1,4 @@
 // Collection, linkage and burn-count requests and their results.
-#include "ImportsTestSupport.h"
 #include "MessageTestDriver.h"
 
 #include "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicManageBurnCountsSync.h"
@@ -10,7 +9,6 @@
 #include <type_traits>
 
 using namespace TestDriver;
-using namespace ImportsTest;
 
 namespace {
 
@@ -72,7 +70,7 @@ TEST(LibraryCollectionsLinkagesBurnCounts, Identity)
     EXPECT_EQ(BurnCounts::Type3, 3);
 }
 
-const std::vector<Throwing<Collections>> kCollectionsAccessors{
+const std::vector<Accessor<Collections>> kCollectionsAccessors{
     {"Unable to get DeviceID.", [](Collections& m) { m.GetDeviceID(); }},
     {"Unable to get Size.", [](Collections& m) { m.GetSize(); }},
     {"Unable to get CollectionID.", [](Collections& m) { m.GetCollectionID(); }},
@@ -90,19 +88,19 @@ TEST(LibraryCollectionsLinkagesBurnCounts, CollectionsRequest)
          .bag = {Long(0, 1), Text(10, "USB\\Ger\u00e4t"), Long(11, 4096)},
          .script = Constructed(tag, {1, "USB\\Ger\u00e4t", 4096}),
          .argumentNames = {"DeviceID", "Size"},
-         .throwing = AllBut(kCollectionsAccessors, {"DeviceID", "Size"})},
+         .carries = {"DeviceID", "Size"}},
         {.name = "type 2",
          .make = [] { return Collections(Collections::Type2, L"dev"); },
          .bag = {Long(0, 2), Text(10, "dev")},
          .script = Constructed(tag, {2, "dev"}),
          .argumentNames = {"DeviceID"},
-         .throwing = AllBut(kCollectionsAccessors, {"DeviceID"})},
+         .carries = {"DeviceID"}},
         {.name = "type 3",
          .make = [] { return Collections(Collections::Type3, 31); },
          .bag = {Long(0, 3), Long(12, 31)},
          .script = Constructed(tag, {3, 31}),
          .argumentNames = {"CollectionID"},
-         .throwing = AllBut(kCollectionsAccessors, {"CollectionID"})},
+         .carries = {"CollectionID"}},
         {.name = "type 4: tag after the objects",
          .make =
              [] {
@@ -111,23 +109,20 @@ TEST(LibraryCollectionsLinkagesBurnCounts, CollectionsRequest)
          .bag = {Long(0, 4), Long(12, 31), Vector(14, VT_I4, {1, 2}), Long(13, 99)},
          .script = Constructed(tag, {4, 31, Array({1, 2}), 99}),
          .argumentNames = {"CollectionID", "ObjectIDs", "Tag"},
-         .throwing = AllBut(kCollectionsAccessors, {"CollectionID", "ObjectIDs", "Tag"})},
+         .carries = {"CollectionID", "ObjectIDs", "Tag"}},
         {.name = "type 4 without objects",
          .make = [] { return Collections(Collections::Type4, 31, 99); },
          .bag = {Long(0, 4), Long(12, 31), Vector(14, VT_EMPTY, {}), Long(13, 99)},
          .script = Constructed(tag, {4, 31, Array({}), 99}),
          .argumentNames = {"CollectionID", "ObjectIDs", "Tag"},
-         .throwing = AllBut(kCollectionsAccessors, {"CollectionID", "ObjectIDs", "Tag"})},
-        {.name = "type 5",
-         .make = [] { return Retyped(Collections(Collections::Type3, 1), 5); },
-         .bag = {Long(0, 5)},
-         .throwing = kCollectionsAccessors},
-        {.name = "default",
-         .make = [] { return Collections(); },
-         .bag = {Long(0, -1)},
-         .throwing = kCollectionsAccessors},
+         .carries = {"CollectionID", "ObjectIDs", "Tag"}},
+        {.name = "type 5", .make = [] { return Retyped(Collections(Collections::Type3, 1), 5); }, .bag = {Long(0, 5)}},
+        {.name = "default", .make = [] { return Collections(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kCollectionsAccessors,
+              .file = "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicManageCollectionsSync.cpp"});
 }
 
 TEST(LibraryCollectionsLinkagesBurnCounts, CollectionsRequestAccessorsAndReads)
@@ -140,8 +135,6 @@ TEST(LibraryCollectionsLinkagesBurnCounts, CollectionsRequestAccessorsAndReads)
     EXPECT_EQ(four.GetObjectIDs(), std::vector<long>{8});
     EXPECT_EQ(four.GetTag(), 99);
     EXPECT_EQ(four.GetCollectionID(), 31);
-    EXPECT_TRUE(ThrowsFrom([] { Collections(Collections::Type2, L"d").GetSize(); },
-                           L"Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicManageCollectionsSync.cpp"));
 
     // A script array replaces the objects; a bag's are appended.
     FromScript(four, Plain({{"msgType", 4}, {"CollectionID", 3}, {"ObjectIDs", Array({5, 6})}, {"Tag", 1}}));
@@ -165,7 +158,7 @@ TEST(LibraryCollectionsLinkagesBurnCounts, CollectionsRequestAccessorsAndReads)
     EXPECT_EQ(m.GetSize(), 5);
 }
 
-const std::vector<Throwing<CollectionsResult>> kCollectionsResultAccessors{
+const std::vector<Accessor<CollectionsResult>> kCollectionsResultAccessors{
     {"Unable to get CollectionID.", [](CollectionsResult& r) { r.GetCollectionID(); }},
     {"Unable to set CollectionID.", [](CollectionsResult& r) { r.SetCollectionID(1); }},
     {"Unable to get NumberInserted.", [](CollectionsResult& r) { r.GetNumberInserted(); }},
@@ -189,7 +182,7 @@ TEST(LibraryCollectionsLinkagesBurnCounts, CollectionsResult)
              },
          .bag = ResultBag(1, 0, "", {Long(10, 12)}),
          .script = ResultObject(tag, 1, 0, "", {{"CollectionID", 12}}),
-         .throwing = AllBut(kCollectionsResultAccessors, {"CollectionID"})},
+         .carries = {"CollectionID"}},
         {.name = "type 2",
          .make =
              [] {
@@ -199,7 +192,7 @@ TEST(LibraryCollectionsLinkagesBurnCounts, CollectionsResult)
              },
          .bag = ResultBag(2, 0, "ok", {Long(10, -1)}),
          .script = ResultObject(tag, 2, 0, "ok", {{"CollectionID", -1}}),
-         .throwing = AllBut(kCollectionsResultAccessors, {"CollectionID"})},
+         .carries = {"CollectionID"}},
         {.name = "type 3",
          .make =
              [] {
@@ -208,8 +201,7 @@ TEST(LibraryCollectionsLinkagesBurnCounts, CollectionsResult)
                  return r;
              },
          .bag = ResultBag(3, 0, ""),
-         .script = ResultObject(tag, 3, 0, ""),
-         .throwing = kCollectionsResultAccessors},
+         .script = ResultObject(tag, 3, 0, "")},
         {.name = "type 4",
          .make =
              [] {
@@ -220,17 +212,14 @@ TEST(LibraryCollectionsLinkagesBurnCounts, CollectionsResult)
              },
          .bag = ResultBag(4, 1, "some", {Long(12, 5), Long(13, 99)}),
          .script = ResultObject(tag, 4, 1, "some", {{"NumberInserted", 5}, {"Tag", 99}}),
-         .throwing = AllBut(kCollectionsResultAccessors, {"NumberInserted", "Tag"})},
-        {.name = "type 5",
-         .make = [] { return ResultOfType<CollectionsResult>(5); },
-         .bag = ResultBag(5, 0, ""),
-         .throwing = kCollectionsResultAccessors},
-        {.name = "default",
-         .make = [] { return CollectionsResult(); },
-         .bag = ResultBag(-1, 0, ""),
-         .throwing = kCollectionsResultAccessors},
+         .carries = {"NumberInserted", "Tag"}},
+        {.name = "type 5", .make = [] { return ResultOfType<CollectionsResult>(5); }, .bag = ResultBag(5, 0, "")},
+        {.name = "default", .make = [] { return CollectionsResult(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kCollectionsResultAccessors,
+              .file = "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicManageCollectionsSync.cpp"});
 }
 
 // The size travels only with copies.
@@ -260,7 +249,7 @@ TEST(LibraryCollectionsLinkagesBurnCounts, CollectionsResultSizeTravelsOnlyByCop
     EXPECT_EQ(fromScript.GetSize(), 0);
 }
 
-const std::vector<Throwing<Linkages>> kLinkagesAccessors{
+const std::vector<Accessor<Linkages>> kLinkagesAccessors{
     {"Unable to get ChildID.", [](Linkages& m) { m.GetChildID(); }},
     {"Unable to get ParentID.", [](Linkages& m) { m.GetParentID(); }},
     {"Unable to get ObjectID.", [](Linkages& m) { m.GetObjectID(); }},
@@ -275,20 +264,20 @@ TEST(LibraryCollectionsLinkagesBurnCounts, Linkages)
          .bag = {Long(0, 1), Long(10, 5), Long(11, 6)},
          .script = Constructed(tag, {1, 5, 6}),
          .argumentNames = {"ChildID", "ParentID"},
-         .throwing = AllBut(kLinkagesAccessors, {"ChildID", "ParentID"})},
+         .carries = {"ChildID", "ParentID"}},
         {.name = "type 2",
          .make = [] { return Linkages(Linkages::Type2, 8); },
          .bag = {Long(0, 2), Long(12, 8)},
          .script = Constructed(tag, {2, 8}),
          .argumentNames = {"ObjectID"},
-         .throwing = AllBut(kLinkagesAccessors, {"ObjectID"})},
-        {.name = "type 3",
-         .make = [] { return Retyped(Linkages(Linkages::Type2, 8), 3); },
-         .bag = {Long(0, 3)},
-         .throwing = kLinkagesAccessors},
-        {.name = "default", .make = [] { return Linkages(); }, .bag = {Long(0, -1)}, .throwing = kLinkagesAccessors},
+         .carries = {"ObjectID"}},
+        {.name = "type 3", .make = [] { return Retyped(Linkages(Linkages::Type2, 8), 3); }, .bag = {Long(0, 3)}},
+        {.name = "default", .make = [] { return Linkages(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kLinkagesAccessors,
+              .file = "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicManageLinkagesSync.cpp"});
     EXPECT_EQ(Linkages(Linkages::Type1, 5, 6).GetParentID(), 6);
     EXPECT_EQ(Linkages(Linkages::Type2, 8).GetObjectID(), 8);
 
@@ -309,11 +298,11 @@ TEST(LibraryCollectionsLinkagesBurnCounts, Linkages)
         {.name = "type 3", .make = [] { return ResultOfType<LinkagesResult>(3); }, .bag = ResultBag(3, 0, "")},
         {.name = "default", .make = [] { return LinkagesResult(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(results, kConstructors);
+    RunCases(results, {.constructors = kConstructors});
     EXPECT_EQ(BagResult(ResultOfType<LinkagesResult>(1)), S_OK);
 }
 
-const std::vector<Throwing<BurnCounts>> kBurnCountsAccessors{
+const std::vector<Accessor<BurnCounts>> kBurnCountsAccessors{
     {"Unable to get Count.", [](BurnCounts& m) { m.GetCount(); }},
 };
 
@@ -325,33 +314,29 @@ TEST(LibraryCollectionsLinkagesBurnCounts, BurnCounts)
          .make = [] { return BurnCounts(BurnCounts::Type1, "9f86d081884c7d65"); },
          .bag = {Long(0, 1), Text(10, "9f86d081884c7d65")},
          .script = Constructed(tag, {1, "9f86d081884c7d65"}),
-         .argumentNames = {"Hash"},
-         .throwing = kBurnCountsAccessors},
+         .argumentNames = {"Hash"}},
         {.name = "type 2",
          .make = [] { return BurnCounts(BurnCounts::Type2, "ab", 3); },
          .bag = {Long(0, 2), Text(10, "ab"), Long(11, 3)},
          .script = Constructed(tag, {2, "ab", 3}),
-         .argumentNames = {"Hash", "Count"}},
+         .argumentNames = {"Hash", "Count"},
+         .carries = {"Count"}},
         {.name = "type 3",
          .make = [] { return BurnCounts(BurnCounts::Type3, "cd"); },
          .bag = {Long(0, 3), Text(10, "cd")},
          .script = Constructed(tag, {3, "cd"}),
-         .argumentNames = {"Hash"},
-         .throwing = kBurnCountsAccessors},
+         .argumentNames = {"Hash"}},
         {.name = "type 4",
          .make = [] { return Retyped(BurnCounts(BurnCounts::Type2, "ab", 3), 4); },
-         .bag = {Long(0, 4)},
-         .throwing = kBurnCountsAccessors},
-        {.name = "default",
-         .make = [] { return BurnCounts(); },
-         .bag = {Long(0, -1)},
-         .throwing = kBurnCountsAccessors},
+         .bag = {Long(0, 4)}},
+        {.name = "default", .make = [] { return BurnCounts(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kBurnCountsAccessors,
+              .file = "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicManageBurnCountsSync.cpp"});
     EXPECT_EQ(Retyped(BurnCounts(BurnCounts::Type1, "h"), 9).GetHash(), "h");
     EXPECT_EQ(BurnCounts(BurnCounts::Type2, "h", 4).GetCount(), 4);
-    EXPECT_TRUE(ThrowsFrom([] { BurnCounts(BurnCounts::Type3, "h").GetCount(); },
-                           L"Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicManageBurnCountsSync.cpp"));
 
     const std::string resultTag = "LibraryAppLogicManageBurnCountsSyncResultByType";
     const Case<BurnCountsResult> results[] = {
@@ -384,7 +369,7 @@ TEST(LibraryCollectionsLinkagesBurnCounts, BurnCounts)
          .bag = ResultBag(0, 0, "", {Long(10, 6)})},
         {.name = "default", .make = [] { return BurnCountsResult(); }, .bag = ResultBag(-1, 0, "", {Long(10, 0)})},
     };
-    RunCases(results, kConstructors);
+    RunCases(results, {.constructors = kConstructors});
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 // Content-list session request and its result.
-#include "ImportsTestSupport.h"
 #include "MessageTestDriver.h"
 
 #include "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicOperateContentListSessionSync.h"
@@ -7,7 +6,6 @@
 #include <type_traits>
 
 using namespace TestDriver;
-using namespace ImportsTest;
 
 namespace {
 
@@ -16,8 +14,6 @@ using R = CTarselMessageLibraryAppLogicOperateContentListSessionSyncResult;
 
 const std::vector<std::string> kConstructors{"LibraryAppLogicOperateContentListSessionSync",
                                              "LibraryAppLogicOperateContentListSessionSyncResultByType"};
-const std::wstring kSource =
-    L"Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicOperateContentListSessionSync.cpp";
 
 static_assert(std::is_same_v<decltype(&M::GetStorageObjectType), long (M::*)() const>);
 static_assert(std::is_same_v<decltype(&M::GetSessionID), long (M::*)() const>);
@@ -42,7 +38,7 @@ TEST(LibraryContentListSession, Identity)
     EXPECT_EQ(M::Type3, 3);
 }
 
-const std::vector<Throwing<M>> kRequestAccessors{
+const std::vector<Accessor<M>> kRequestAccessors{
     {"Unable to get CollectionID.", [](M& m) { m.GetCollectionID(); }},
     {"Unable to get StorageObjectType.", [](M& m) { m.GetStorageObjectType(); }},
     {"Unable to get ChunkSize.", [](M& m) { m.GetChunkSize(); }},
@@ -58,26 +54,27 @@ TEST(LibraryContentListSession, Request)
          .bag = {Long(0, 1), Long(10, 12), Long(11, 3)},
          .script = Constructed(tag, {1, 12, 3}),
          .argumentNames = {"CollectionID", "StorageObjectType"},
-         .throwing = AllBut(kRequestAccessors, {"CollectionID", "StorageObjectType"})},
+         .carries = {"CollectionID", "StorageObjectType"}},
         {.name = "type 2: session ahead of the chunk size",
          .make = [] { return M(M::Type2, 7, 100); },
          .bag = {Long(0, 2), Long(13, 7), Long(12, 100)},
          .script = Constructed(tag, {2, 7, 100}),
          .argumentNames = {"SessionID", "ChunkSize"},
-         .throwing = AllBut(kRequestAccessors, {"SessionID", "ChunkSize"})},
+         .carries = {"SessionID", "ChunkSize"}},
         {.name = "type 3",
          .make = [] { return M(M::Type3, 7); },
          .bag = {Long(0, 3), Long(13, 7)},
          .script = Constructed(tag, {3, 7}),
          .argumentNames = {"SessionID"},
-         .throwing = AllBut(kRequestAccessors, {"SessionID"})},
-        {.name = "type 4",
-         .make = [] { return Retyped(M(M::Type2, 7, 100), 4); },
-         .bag = {Long(0, 4)},
-         .throwing = kRequestAccessors},
-        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}, .throwing = kRequestAccessors},
+         .carries = {"SessionID"}},
+        {.name = "type 4", .make = [] { return Retyped(M(M::Type2, 7, 100), 4); }, .bag = {Long(0, 4)}},
+        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(
+        cases,
+        {.constructors = kConstructors,
+         .accessors = kRequestAccessors,
+         .file = "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicOperateContentListSessionSync.cpp"});
 }
 
 TEST(LibraryContentListSession, RequestAccessorsAndReads)
@@ -89,7 +86,6 @@ TEST(LibraryContentListSession, RequestAccessorsAndReads)
     EXPECT_EQ(two.GetSessionID(), 7);
     EXPECT_EQ(two.GetChunkSize(), 100);
     EXPECT_EQ(M(M::Type3, 8).GetSessionID(), 8);
-    EXPECT_TRUE(ThrowsFrom([] { M(M::Type3, 8).GetChunkSize(); }, kSource));
     EXPECT_EQ(BagResult(M()), S_OK);
 
     M m(M::Type3, 8);
@@ -98,7 +94,7 @@ TEST(LibraryContentListSession, RequestAccessorsAndReads)
     EXPECT_EQ(Retyped(m, 3).GetSessionID(), 8);
 }
 
-const std::vector<Throwing<R>> kResultAccessors{
+const std::vector<Accessor<R>> kResultAccessors{
     {"Unable to get SessionID.", [](R& r) { r.GetSessionID(); }},
     {"Unable to set SessionID.", [](R& r) { r.SetSessionID(1); }},
     {"Unable to get ObjectIDs.", [](R& r) { r.GetObjectIDs(); }},
@@ -120,7 +116,7 @@ TEST(LibraryContentListSession, Result)
              },
          .bag = ResultBag(1, 0, "", {Long(10, 31)}),
          .script = ResultObject(tag, 1, 0, "", {{"SessionID", 31}}),
-         .throwing = AllBut(kResultAccessors, {"SessionID"})},
+         .carries = {"SessionID"}},
         {.name = "type 2",
          .make =
              [] {
@@ -131,19 +127,19 @@ TEST(LibraryContentListSession, Result)
              },
          .bag = ResultBag(2, 0, "more", {Vector(11, VT_I4, {4, 5, 6})}),
          .script = ResultObject(tag, 2, 0, "more", {{"ObjectIDs", Array({4, 5, 6})}}),
-         .throwing = AllBut(kResultAccessors, {"ObjectIDs"})},
+         .carries = {"ObjectIDs"}},
         {.name = "type 3",
          .make = [] { return ResultOfType<R>(3, 1, "closed"); },
          .bag = ResultBag(3, 1, "closed"),
-         .script = ResultObject(tag, 3, 1, "closed"),
-         .throwing = kResultAccessors},
-        {.name = "type 4",
-         .make = [] { return ResultOfType<R>(4); },
-         .bag = ResultBag(4, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
+         .script = ResultObject(tag, 3, 1, "closed")},
+        {.name = "type 4", .make = [] { return ResultOfType<R>(4); }, .bag = ResultBag(4, 0, "")},
+        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(
+        cases,
+        {.constructors = kConstructors,
+         .accessors = kResultAccessors,
+         .file = "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicOperateContentListSessionSync.cpp"});
 }
 
 TEST(LibraryContentListSession, ResultHandsOutCopiesAndReplacesFromScript)
@@ -156,7 +152,6 @@ TEST(LibraryContentListSession, ResultHandsOutCopiesAndReplacesFromScript)
 
     FromScript(r, Plain({{"msgType", 2}, {"Result", 0}, {"ResultString", ""}, {"ObjectIDs", Array({9})}}));
     EXPECT_EQ(r.GetObjectIDs(), std::vector<long>{9});
-    EXPECT_TRUE(ThrowsFrom([] { ResultOfType<R>(1).PushObjectIDs(1); }, kSource));
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 // Content-item import, file import and jukebox database import messages.
-#include "ImportsTestSupport.h"
 #include "MessageTestDriver.h"
 
 #include "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicImportContentItemsSync.h"
@@ -10,7 +9,6 @@
 #include <type_traits>
 
 using namespace TestDriver;
-using namespace ImportsTest;
 
 namespace {
 
@@ -136,7 +134,7 @@ TEST(LibraryImportMessages, ContentItemsRequest)
                  Vector(13, VT_EMPTY, {}),
                  Vector(14, VT_EMPTY, {})}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(LibraryImportMessages, ContentItemsRequestAccessorsWorkForEveryType)
@@ -206,7 +204,7 @@ TEST(LibraryImportMessages, ContentItemsResult)
          .bag = ResultBag(3, -2147467259L, "busy", {Long(10, -2)})},
         {.name = "default", .make = [] { return ItemsResult(); }, .bag = ResultBag(-1, 0, "", {Long(10, 0)})},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(LibraryImportMessages, ContentItemsResultReadsTheTagFromScriptForType1Only)
@@ -220,7 +218,7 @@ TEST(LibraryImportMessages, ContentItemsResultReadsTheTagFromScriptForType1Only)
     EXPECT_EQ(r.GetTag(), 5);
 }
 
-const std::vector<Throwing<File>> kFileAccessors{
+const std::vector<Accessor<File>> kFileAccessors{
     {"Unable to get File.", [](File& m) { m.GetFile(); }},
     {"Unable to get Files.", [](File& m) { m.GetFiles(); }},
     {"Unable to set Files.", [](File& m) { m.PushFiles(L"x"); }},
@@ -240,7 +238,7 @@ TEST(LibraryImportMessages, FileRequest)
          .bag = {Long(0, 1), Text(10, "C:\\Musik\\L\u00e4cheln.mp3")},
          .script = Constructed(tag, {1, "C:\\Musik\\L\u00e4cheln.mp3"}),
          .argumentNames = {"File"},
-         .throwing = AllBut(kFileAccessors, {"File"})},
+         .carries = {"File"}},
         {.name = "type 2",
          .make =
              [] {
@@ -249,46 +247,43 @@ TEST(LibraryImportMessages, FileRequest)
          .bag = {Long(0, 2), Vector(11, VT_BSTR, {"a.wma", "b.mp3"})},
          .script = Constructed(tag, {2, Array({"a.wma", "b.mp3"})}),
          .argumentNames = {"Files"},
-         .throwing = AllBut(kFileAccessors, {"Files"})},
+         .carries = {"Files"}},
         {.name = "type 2 alone",
          .make = [] { return File(File::Type2); },
          .bag = {Long(0, 2), Vector(11, VT_EMPTY, {})},
          .script = Constructed(tag, {2, Array({})}),
          .argumentNames = {"Files"},
-         .throwing = AllBut(kFileAccessors, {"Files"})},
+         .carries = {"Files"}},
         {.name = "type 3",
          .make = [] { return File(File::Type3, L"D:\\Audio", true, false); },
          .bag = {Long(0, 3), Text(12, "D:\\Audio"), Bool(13, true), Bool(14, false)},
          .script = Constructed(tag, {3, "D:\\Audio", true, false}),
          .argumentNames = {"Directory", "Recursive", "IsScanRequest"},
-         .throwing = AllBut(kFileAccessors, {"Directory", "Recursive", "IsScanRequest"})},
+         .carries = {"Directory", "Recursive", "IsScanRequest"}},
         {.name = "type 3, scan only",
          .make = [] { return File(File::Type3, L"", false, true); },
          .bag = {Long(0, 3), Text(12, ""), Bool(13, false), Bool(14, true)},
          .script = Constructed(tag, {3, "", false, true}),
          .argumentNames = {"Directory", "Recursive", "IsScanRequest"},
-         .throwing = AllBut(kFileAccessors, {"Directory", "Recursive", "IsScanRequest"})},
+         .carries = {"Directory", "Recursive", "IsScanRequest"}},
         {.name = "type 4",
          .make = [] { return File(File::Type4, L"E:\\"); },
          .bag = {Long(0, 4), Text(12, "E:\\")},
          .script = Constructed(tag, {4, "E:\\"}),
          .argumentNames = {"Directory"},
-         .throwing = AllBut(kFileAccessors, {"Directory"})},
+         .carries = {"Directory"}},
         {.name = "type 5",
          .make = [] { return File(File::Type5); },
          .bag = {Long(0, 5)},
-         .script = Constructed(tag, {5}),
-         .throwing = kFileAccessors},
+         .script = Constructed(tag, {5})},
         {.name = "type 6",
          .make = [] { return File(File::Type6); },
          .bag = {Long(0, 6)},
-         .script = Constructed(tag, {6}),
-         .throwing = kFileAccessors},
+         .script = Constructed(tag, {6})},
         {.name = "type 7",
          .make = [] { return File(File::Type7); },
          .bag = {Long(0, 7)},
-         .script = Constructed(tag, {7}),
-         .throwing = kFileAccessors},
+         .script = Constructed(tag, {7})},
         {.name = "type 8",
          .make =
              [] {
@@ -297,21 +292,23 @@ TEST(LibraryImportMessages, FileRequest)
          .bag = {Long(0, 8), Vector(11, VT_BSTR, {"c.mp3"}), Vector(15, VT_I4, {12, -1})},
          .script = Constructed(tag, {8, Array({"c.mp3"}), Array({12, -1})}),
          .argumentNames = {"Files", "Parents"},
-         .throwing = AllBut(kFileAccessors, {"Files", "Parents"})},
+         .carries = {"Files", "Parents"}},
         {.name = "type 8 alone",
          .make = [] { return File(File::Type8); },
          .bag = {Long(0, 8), Vector(11, VT_EMPTY, {}), Vector(15, VT_EMPTY, {})},
          .script = Constructed(tag, {8, Array({}), Array({})}),
          .argumentNames = {"Files", "Parents"},
-         .throwing = AllBut(kFileAccessors, {"Files", "Parents"})},
+         .carries = {"Files", "Parents"}},
         {.name = "type 9",
          .make = [] { return Retyped(File(File::Type3, L"D:\\", true, true), 9); },
-         .bag = {Long(0, 9)},
-         .throwing = kFileAccessors},
-        {.name = "type 0", .make = [] { return Retyped(File(), 0); }, .bag = {Long(0, 0)}, .throwing = kFileAccessors},
-        {.name = "default", .make = [] { return File(); }, .bag = {Long(0, -1)}, .throwing = kFileAccessors},
+         .bag = {Long(0, 9)}},
+        {.name = "type 0", .make = [] { return Retyped(File(), 0); }, .bag = {Long(0, 0)}},
+        {.name = "default", .make = [] { return File(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kFileAccessors,
+              .file = "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicImportFileSync.cpp"});
 }
 
 TEST(LibraryImportMessages, FileRequestGettersAndAppenders)
@@ -328,11 +325,6 @@ TEST(LibraryImportMessages, FileRequestGettersAndAppenders)
     list.PushParents(2);
     EXPECT_EQ(list.GetFiles(), (std::vector<std::wstring>{L"a", L"b"}));
     EXPECT_EQ(list.GetParents(), (std::vector<long>{1, 2}));
-
-    EXPECT_TRUE(ThrowsFrom([] { File(File::Type1, L"f").GetFiles(); },
-                           L"Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicImportFileSync.cpp"));
-    EXPECT_TRUE(ThrowsFrom([] { File(File::Type2).PushParents(3); },
-                           L"Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicImportFileSync.cpp"));
 }
 
 // A script array with a length no vector can hold reads as empty and reads no element.
@@ -344,7 +336,7 @@ TEST(LibraryImportMessages, FileRequestReadsAnImpossibleArrayLengthAsEmpty)
     EXPECT_EQ(m.GetParents(), std::vector<long>{4});
 }
 
-const std::vector<Throwing<FileResult>> kFileResultAccessors{
+const std::vector<Accessor<FileResult>> kFileResultAccessors{
     {"Unable to get Tag.", [](FileResult& r) { r.GetTag(); }},
     {"Unable to set Tag.", [](FileResult& r) { r.SetTag(1); }},
     {"Unable to get ScanInProgress.", [](FileResult& r) { r.GetScanInProgress(); }},
@@ -367,22 +359,22 @@ TEST(LibraryImportMessages, FileResult)
          .make = TaggedResult<1>,
          .bag = ResultBag(1, 0, "ok", {Long(10, 100)}),
          .script = ResultObject(tag, 1, 0, "ok", {{"Tag", 100}}),
-         .throwing = AllBut(kFileResultAccessors, {"Tag"})},
+         .carries = {"Tag"}},
         {.name = "type 2",
          .make = TaggedResult<2>,
          .bag = ResultBag(2, 0, "ok", {Long(10, 200)}),
          .script = ResultObject(tag, 2, 0, "ok", {{"Tag", 200}}),
-         .throwing = AllBut(kFileResultAccessors, {"Tag"})},
+         .carries = {"Tag"}},
         {.name = "type 3",
          .make = TaggedResult<3>,
          .bag = ResultBag(3, 0, "ok", {Long(10, 300)}),
          .script = ResultObject(tag, 3, 0, "ok", {{"Tag", 300}}),
-         .throwing = AllBut(kFileResultAccessors, {"Tag"})},
+         .carries = {"Tag"}},
         {.name = "type 8",
          .make = TaggedResult<8>,
          .bag = ResultBag(8, 0, "ok", {Long(10, 800)}),
          .script = ResultObject(tag, 8, 0, "ok", {{"Tag", 800}}),
-         .throwing = AllBut(kFileResultAccessors, {"Tag"})},
+         .carries = {"Tag"}},
         {.name = "type 7",
          .make =
              [] {
@@ -392,32 +384,26 @@ TEST(LibraryImportMessages, FileResult)
              },
          .bag = ResultBag(7, 1, "scanning", {Bool(12, true)}),
          .script = ResultObject(tag, 7, 1, "scanning", {{"ScanInProgress", true}}),
-         .throwing = AllBut(kFileResultAccessors, {"ScanInProgress"})},
+         .carries = {"ScanInProgress"}},
         {.name = "type 4",
          .make = [] { return ResultOfType<FileResult>(4, 0, "x"); },
          .bag = ResultBag(4, 0, "x"),
-         .script = ResultObject(tag, 4, 0, "x"),
-         .throwing = kFileResultAccessors},
+         .script = ResultObject(tag, 4, 0, "x")},
         {.name = "type 5",
          .make = [] { return ResultOfType<FileResult>(5); },
          .bag = ResultBag(5, 0, ""),
-         .script = ResultObject(tag, 5, 0, ""),
-         .throwing = kFileResultAccessors},
+         .script = ResultObject(tag, 5, 0, "")},
         {.name = "type 6",
          .make = [] { return ResultOfType<FileResult>(6); },
          .bag = ResultBag(6, 0, ""),
-         .script = ResultObject(tag, 6, 0, ""),
-         .throwing = kFileResultAccessors},
-        {.name = "type 9",
-         .make = [] { return ResultOfType<FileResult>(9); },
-         .bag = ResultBag(9, 0, ""),
-         .throwing = kFileResultAccessors},
-        {.name = "default",
-         .make = [] { return FileResult(); },
-         .bag = ResultBag(-1, 0, ""),
-         .throwing = kFileResultAccessors},
+         .script = ResultObject(tag, 6, 0, "")},
+        {.name = "type 9", .make = [] { return ResultOfType<FileResult>(9); }, .bag = ResultBag(9, 0, "")},
+        {.name = "default", .make = [] { return FileResult(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kFileResultAccessors,
+              .file = "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicImportFileSync.cpp"});
 }
 
 // Tags travel only with copies: CopyTo and assignment carry them, a bag and a
@@ -461,8 +447,6 @@ TEST(LibraryImportMessages, FileResultReadsThroughItsAccessorsForTheirTypesOnly)
     FromScript(r, Plain({{"msgType", 5}, {"Result", 2}, {"ResultString", "five"}, {"Tag", 4}}));
     EXPECT_EQ(r.GetResult(), 2);
     EXPECT_EQ(r.GetResultString(), "five");
-    EXPECT_TRUE(ThrowsFrom([&] { r.SetScanInProgress(false); },
-                           L"Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicImportFileSync.cpp"));
 }
 
 TEST(LibraryImportMessages, MelodeckDatabase)
@@ -475,7 +459,7 @@ TEST(LibraryImportMessages, MelodeckDatabase)
         {.name = "type 2", .make = [] { return Retyped(Melodeck(), 2); }, .bag = {Long(0, 2)}},
         {.name = "default", .make = [] { return Melodeck(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     EXPECT_EQ(BagResult(Retyped(Melodeck(), 2)), S_OK);
     // A bag without key 0 keeps the type and still reports S_OK.

@@ -1,5 +1,4 @@
 // Metadata update and user-interface interaction notices.
-#include "ImportsTestSupport.h"
 #include "MessageTestDriver.h"
 
 #include "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicUIInteractionAsync.h"
@@ -9,7 +8,6 @@
 #include <type_traits>
 
 using namespace TestDriver;
-using namespace ImportsTest;
 
 namespace {
 
@@ -42,7 +40,7 @@ TEST(LibraryMetadataInteraction, Identity)
     EXPECT_EQ(Interaction::Type1, 1);
 }
 
-const std::vector<Throwing<Update>> kUpdateAccessors{
+const std::vector<Accessor<Update>> kUpdateAccessors{
     {"Unable to get PropertyIDs.", [](Update& m) { m.GetPropertyIDs(); }},
     {"Unable to set PropertyIDs.", [](Update& m) { m.PushPropertyIDs(1); }},
     {"Unable to get StringValues.", [](Update& m) { m.GetStringValues(); }},
@@ -79,7 +77,7 @@ TEST(LibraryMetadataInteraction, MetadataUpdate)
          .script =
              Constructed(tag, {1, Array({1, 2, 3}), Array({7}), Array({"Titel", "K\u00fcnstler"}), Array({}), 42}),
          .argumentNames = {"ObjectIDs", "PropertyIDs", "StringValues", "LongValues", "Tag"},
-         .throwing = AllBut(kUpdateAccessors, {"PropertyIDs", "StringValues", "LongValues"})},
+         .carries = {"PropertyIDs", "StringValues", "LongValues"}},
         {.name = "type 1 by tag",
          .make = [] { return Update(Update::Type1, -3); },
          .bag = {Long(0, 1),
@@ -90,7 +88,7 @@ TEST(LibraryMetadataInteraction, MetadataUpdate)
                  Long(15, -3)},
          .script = Constructed(tag, {1, Array({}), Array({}), Array({}), Array({}), -3}),
          .argumentNames = {"ObjectIDs", "PropertyIDs", "StringValues", "LongValues", "Tag"},
-         .throwing = AllBut(kUpdateAccessors, {"PropertyIDs", "StringValues", "LongValues"})},
+         .carries = {"PropertyIDs", "StringValues", "LongValues"}},
         {.name = "type 2",
          .make =
              [] {
@@ -99,26 +97,27 @@ TEST(LibraryMetadataInteraction, MetadataUpdate)
          .bag = {Long(0, 2), Vector(10, VT_I4, {9}), Vector(14, VT_BSTR, {"C:\\a.mp3", "C:\\b.mp3"}), Long(15, 8)},
          .script = Constructed(tag, {2, Array({9}), Array({"C:\\a.mp3", "C:\\b.mp3"}), 8}),
          .argumentNames = {"ObjectIDs", "FilePaths", "Tag"},
-         .throwing = AllBut(kUpdateAccessors, {"FilePaths"})},
+         .carries = {"FilePaths"}},
         {.name = "type 2 by tag",
          .make = [] { return Update(Update::Type2, 8); },
          .bag = {Long(0, 2), Vector(10, VT_EMPTY, {}), Vector(14, VT_EMPTY, {}), Long(15, 8)},
          .script = Constructed(tag, {2, Array({}), Array({}), 8}),
          .argumentNames = {"ObjectIDs", "FilePaths", "Tag"},
-         .throwing = AllBut(kUpdateAccessors, {"FilePaths"})},
+         .carries = {"FilePaths"}},
         {.name = "type 2 with property lists from type 1",
          .make = RetypedWithProperties,
          .bag = {Long(0, 2), Vector(10, VT_I4, {1}), Vector(14, VT_EMPTY, {}), Long(15, 5)},
          .script = Constructed(tag, {2, Array({1}), Array({}), 5}),
          .argumentNames = {"ObjectIDs", "FilePaths", "Tag"},
-         .throwing = AllBut(kUpdateAccessors, {"FilePaths"})},
-        {.name = "type 3",
-         .make = [] { return Retyped(Update(Update::Type2, 8), 3); },
-         .bag = {Long(0, 3)},
-         .throwing = kUpdateAccessors},
-        {.name = "default", .make = [] { return Update(); }, .bag = {Long(0, -1)}, .throwing = kUpdateAccessors},
+         .carries = {"FilePaths"}},
+        {.name = "type 3", .make = [] { return Retyped(Update(Update::Type2, 8), 3); }, .bag = {Long(0, 3)}},
+        {.name = "default", .make = [] { return Update(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(
+        cases,
+        {.constructors = kConstructors,
+         .accessors = kUpdateAccessors,
+         .file = "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicUpdateObjectListMetadataAsync.cpp"});
 }
 
 TEST(LibraryMetadataInteraction, MetadataUpdateAccessorsCopiesAndReads)
@@ -135,9 +134,6 @@ TEST(LibraryMetadataInteraction, MetadataUpdateAccessorsCopiesAndReads)
     EXPECT_EQ(one.GetPropertyIDs(), std::vector<long>{1});
     EXPECT_EQ(one.GetStringValues(), std::vector<std::wstring>{L"a"});
     EXPECT_EQ(one.GetLongValues(), std::vector<long>{2});
-    EXPECT_TRUE(
-        ThrowsFrom([&] { one.PushFilePaths(L"f"); },
-                   L"Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicUpdateObjectListMetadataAsync.cpp"));
     Update two(Update::Type2, 0);
     two.PushFilePaths(L"f");
     EXPECT_EQ(two.GetFilePaths(), std::vector<std::wstring>{L"f"});
@@ -178,7 +174,7 @@ TEST(LibraryMetadataInteraction, UIInteraction)
          .bag = {Long(0, 2), Long(10, 314)}},
         {.name = "default", .make = [] { return Interaction(); }, .bag = {Long(0, -1), Long(10, 0)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     Interaction m(Interaction::Type1, 314);
     FromScript(m, Plain({{"msgType", 2}, {"ObjectID", 1}}));

@@ -1,5 +1,4 @@
 // Playlist and collection listing, and the playlist change notice.
-#include "ImportsTestSupport.h"
 #include "MessageTestDriver.h"
 
 #include "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicListPlaylistsAndCollectionsSync.h"
@@ -8,7 +7,6 @@
 #include <type_traits>
 
 using namespace TestDriver;
-using namespace ImportsTest;
 
 namespace {
 
@@ -66,7 +64,7 @@ TEST(LibraryPlaylistListing, Request)
         {.name = "type 3", .make = [] { return Retyped(List(), 3); }, .bag = {Long(0, 3)}},
         {.name = "default", .make = [] { return List(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
     EXPECT_EQ(BagResult(Retyped(List(), 3)), S_OK);
     List kept(List::Type2);
     OwnedBag empty;
@@ -74,7 +72,7 @@ TEST(LibraryPlaylistListing, Request)
     EXPECT_EQ(kept.GetType(), 2);
 }
 
-const std::vector<Throwing<ListResult>> kListResultAccessors{
+const std::vector<Accessor<ListResult>> kListResultAccessors{
     {"Unable to get PlaylistIDs.", [](ListResult& r) { r.GetPlaylistIDs(); }},
     {"Unable to set PlaylistIDs.", [](ListResult& r) { r.SetPlaylistIDs({1}); }},
     {"Unable to set PlaylistIDs.", [](ListResult& r) { r.PushPlaylistIDs(1); }},
@@ -99,7 +97,7 @@ TEST(LibraryPlaylistListing, Result)
          .bag = ResultBag(1, 0, "", {Vector(10, VT_I4, {3, 4}), Vector(12, VT_BSTR, {"Rock", "Caf\u00e9"})}),
          .script =
              ResultObject(tag, 1, 0, "", {{"PlaylistIDs", Array({3, 4})}, {"Names", Array({"Rock", "Caf\u00e9"})}}),
-         .throwing = AllBut(kListResultAccessors, {"PlaylistIDs"})},
+         .carries = {"PlaylistIDs"}},
         {.name = "type 2",
          .make =
              [] {
@@ -110,7 +108,7 @@ TEST(LibraryPlaylistListing, Result)
              },
          .bag = ResultBag(2, 1, "partial", {Vector(11, VT_I4, {8}), Vector(12, VT_BSTR, {"Jazz"})}),
          .script = ResultObject(tag, 2, 1, "partial", {{"CollectionIDs", Array({8})}, {"Names", Array({"Jazz"})}}),
-         .throwing = AllBut(kListResultAccessors, {"CollectionIDs"})},
+         .carries = {"CollectionIDs"}},
         {.name = "type 3",
          .make =
              [] {
@@ -118,14 +116,14 @@ TEST(LibraryPlaylistListing, Result)
                  r.PushNames(L"n");
                  return r;
              },
-         .bag = ResultBag(3, 0, ""),
-         .throwing = kListResultAccessors},
-        {.name = "default",
-         .make = [] { return ListResult(); },
-         .bag = ResultBag(-1, 0, ""),
-         .throwing = kListResultAccessors},
+         .bag = ResultBag(3, 0, "")},
+        {.name = "default", .make = [] { return ListResult(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(
+        cases,
+        {.constructors = kConstructors,
+         .accessors = kListResultAccessors,
+         .file = "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicListPlaylistsAndCollectionsSync.cpp"});
 }
 
 TEST(LibraryPlaylistListing, ResultNamesWorkForEveryType)
@@ -135,9 +133,6 @@ TEST(LibraryPlaylistListing, ResultNamesWorkForEveryType)
     r.SetNames({L"b", L"c"});
     r.PushNames(L"d");
     EXPECT_EQ(r.GetNames(), (std::vector<std::wstring>{L"b", L"c", L"d"}));
-    EXPECT_TRUE(ThrowsFrom(
-        [] { ResultOfType<ListResult>(1).GetCollectionIDs(); },
-        L"Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicListPlaylistsAndCollectionsSync.cpp"));
 
     // Arrays from a script object replace the lists.
     ListResult one = ResultOfType<ListResult>(1);
@@ -153,7 +148,7 @@ TEST(LibraryPlaylistListing, ResultNamesWorkForEveryType)
     EXPECT_EQ(one.GetNames(), std::vector<std::wstring>{L"y"});
 }
 
-const std::vector<Throwing<Notice>> kNoticeAccessors{
+const std::vector<Accessor<Notice>> kNoticeAccessors{
     {"Unable to get Name.", [](Notice& m) { m.GetName(); }},
 };
 
@@ -165,35 +160,31 @@ TEST(LibraryPlaylistListing, ChangeNotice)
          .make = [] { return Notice(Notice::Type1, 12); },
          .bag = {Long(0, 1), Long(10, 12)},
          .script = Constructed(tag, {1, 12}),
-         .argumentNames = {"PlaylistID"},
-         .throwing = kNoticeAccessors},
+         .argumentNames = {"PlaylistID"}},
         {.name = "type 2",
          .make = [] { return Notice(Notice::Type2, -5); },
          .bag = {Long(0, 2), Long(10, -5)},
          .script = Constructed(tag, {2, -5}),
-         .argumentNames = {"PlaylistID"},
-         .throwing = kNoticeAccessors},
+         .argumentNames = {"PlaylistID"}},
         {.name = "type 3",
          .make = [] { return Notice(Notice::Type3, 12, L"Sommer \u2600"); },
          .bag = {Long(0, 3), Long(10, 12), Text(11, "Sommer \u2600")},
          .script = Constructed(tag, {3, 12, "Sommer \u2600"}),
-         .argumentNames = {"PlaylistID", "Name"}},
-        {.name = "type 4",
-         .make = [] { return Retyped(Notice(Notice::Type3, 1, L"n"), 4); },
-         .bag = {Long(0, 4)},
-         .throwing = kNoticeAccessors},
-        {.name = "default", .make = [] { return Notice(); }, .bag = {Long(0, -1)}, .throwing = kNoticeAccessors},
+         .argumentNames = {"PlaylistID", "Name"},
+         .carries = {"Name"}},
+        {.name = "type 4", .make = [] { return Retyped(Notice(Notice::Type3, 1, L"n"), 4); }, .bag = {Long(0, 4)}},
+        {.name = "default", .make = [] { return Notice(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kNoticeAccessors,
+              .file = "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicPlaylistChangeNotifyAsync.cpp"});
 }
 
 TEST(LibraryPlaylistListing, ChangeNoticeAccessorsAndScriptReads)
 {
     EXPECT_EQ(Retyped(Notice(Notice::Type1, 12), 9).GetPlaylistID(), 12);
     EXPECT_EQ(Notice(Notice::Type3, 1, L"n").GetName(), L"n");
-    EXPECT_TRUE(
-        ThrowsFrom([] { Notice(Notice::Type1, 1).GetName(); },
-                   L"Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicPlaylistChangeNotifyAsync.cpp"));
 
     Notice m;
     FromScript(m, Plain({{"msgType", 3}, {"PlaylistID", 7}, {"Name", "neu"}}));

@@ -1,5 +1,4 @@
 // Playlist management request and its result.
-#include "ImportsTestSupport.h"
 #include "MessageTestDriver.h"
 
 #include "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicManagePlaylistsSync.h"
@@ -8,7 +7,6 @@
 #include <type_traits>
 
 using namespace TestDriver;
-using namespace ImportsTest;
 
 namespace {
 
@@ -19,7 +17,6 @@ const std::vector<std::string> kConstructors{"LibraryAppLogicManagePlaylistsSync
                                              "LibraryAppLogicManagePlaylistsSyncResultByType"};
 const std::string kTag = "LibraryAppLogicManagePlaylistsSync";
 const std::string kResultTag = "LibraryAppLogicManagePlaylistsSyncResultByType";
-const std::wstring kSource = L"Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicManagePlaylistsSync.cpp";
 
 static_assert(std::is_same_v<decltype(&M::GetPlaylistID), const long (M::*)() const>);
 static_assert(std::is_same_v<decltype(&M::GetInsertPositionEntryID), const long (M::*)() const>);
@@ -72,7 +69,7 @@ TEST(LibraryPlaylistManagement, EnumerationValues)
     EXPECT_EQ(M::Type11, 11);
 }
 
-const std::vector<Throwing<M>> kRequestAccessors{
+const std::vector<Accessor<M>> kRequestAccessors{
     {"Unable to get PlaylistID.", [](M& m) { m.GetPlaylistID(); }},
     {"Unable to get Name.", [](M& m) { m.GetName(); }},
     {"Unable to get ObjectIDs.", [](M& m) { m.GetObjectIDs(); }},
@@ -106,7 +103,7 @@ TEST(LibraryPlaylistManagement, Request)
                  Vector(18, VT_I4, {3})},
          .script = Constructed(kTag, {1, Array({5, 6}), "Fr\u00fchling", Array({1, 2}), Array({"a", "b"}), Array({3})}),
          .argumentNames = {"ObjectIDs", "Name", "PropertyIDs", "Strings", "Numbers"},
-         .throwing = AllBut(kRequestAccessors, {"ObjectIDs", "Name", "PropertyIDs", "Strings", "Numbers"})},
+         .carries = {"ObjectIDs", "Name", "PropertyIDs", "Strings", "Numbers"}},
         {.name = "type 1 by name",
          .make = [] { return M(M::Type1, L"Neu"); },
          .bag = {Long(0, 1),
@@ -117,31 +114,31 @@ TEST(LibraryPlaylistManagement, Request)
                  Vector(18, VT_EMPTY, {})},
          .script = Constructed(kTag, {1, Array({}), "Neu", Array({}), Array({}), Array({})}),
          .argumentNames = {"ObjectIDs", "Name", "PropertyIDs", "Strings", "Numbers"},
-         .throwing = AllBut(kRequestAccessors, {"ObjectIDs", "Name", "PropertyIDs", "Strings", "Numbers"})},
+         .carries = {"ObjectIDs", "Name", "PropertyIDs", "Strings", "Numbers"}},
         {.name = "type 2",
          .make = [] { return M(M::Type2, 42, L"Umbenannt"); },
          .bag = {Long(0, 2), Long(10, 42), Text(11, "Umbenannt")},
          .script = Constructed(kTag, {2, 42, "Umbenannt"}),
          .argumentNames = {"PlaylistID", "Name"},
-         .throwing = AllBut(kRequestAccessors, {"PlaylistID", "Name"})},
+         .carries = {"PlaylistID", "Name"}},
         {.name = "type 3",
          .make = [] { return M(M::Type3, 7); },
          .bag = {Long(0, 3), Long(10, 7)},
          .script = Constructed(kTag, {3, 7}),
          .argumentNames = {"PlaylistID"},
-         .throwing = AllBut(kRequestAccessors, {"PlaylistID"})},
+         .carries = {"PlaylistID"}},
         {.name = "type 6",
          .make = [] { return M(M::Type6, -7); },
          .bag = {Long(0, 6), Long(10, -7)},
          .script = Constructed(kTag, {6, -7}),
          .argumentNames = {"PlaylistID"},
-         .throwing = AllBut(kRequestAccessors, {"PlaylistID"})},
+         .carries = {"PlaylistID"}},
         {.name = "type 8",
          .make = [] { return M(M::Type8, 2147483647L); },
          .bag = {Long(0, 8), Long(10, 2147483647L)},
          .script = Constructed(kTag, {8, 2147483647L}),
          .argumentNames = {"PlaylistID"},
-         .throwing = AllBut(kRequestAccessors, {"PlaylistID"})},
+         .carries = {"PlaylistID"}},
         {.name = "type 4",
          .make =
              [] {
@@ -150,13 +147,13 @@ TEST(LibraryPlaylistManagement, Request)
          .bag = {Long(0, 4), Long(10, 9), Vector(13, VT_I4, {1, 2, 3})},
          .script = Constructed(kTag, {4, 9, Array({1, 2, 3})}),
          .argumentNames = {"PlaylistID", "EntryIDs"},
-         .throwing = AllBut(kRequestAccessors, {"PlaylistID", "EntryIDs"})},
+         .carries = {"PlaylistID", "EntryIDs"}},
         {.name = "type 4 by playlist alone",
          .make = [] { return M(M::Type4, 9); },
          .bag = {Long(0, 4), Long(10, 9), Vector(13, VT_EMPTY, {})},
          .script = Constructed(kTag, {4, 9, Array({})}),
          .argumentNames = {"PlaylistID", "EntryIDs"},
-         .throwing = AllBut(kRequestAccessors, {"PlaylistID", "EntryIDs"})},
+         .carries = {"PlaylistID", "EntryIDs"}},
         {.name = "type 5",
          .make =
              [] {
@@ -165,13 +162,13 @@ TEST(LibraryPlaylistManagement, Request)
          .bag = {Long(0, 5), Long(10, 9), Vector(12, VT_I4, {11, 12}), Long(14, 3)},
          .script = Constructed(kTag, {5, 9, Array({11, 12}), 3}),
          .argumentNames = {"PlaylistID", "ObjectIDs", "InsertPositionEntryID"},
-         .throwing = AllBut(kRequestAccessors, {"PlaylistID", "ObjectIDs", "InsertPositionEntryID"})},
+         .carries = {"PlaylistID", "ObjectIDs", "InsertPositionEntryID"}},
         {.name = "type 5 without objects",
          .make = [] { return M(M::Type5, 9, 4); },
          .bag = {Long(0, 5), Long(10, 9), Vector(12, VT_EMPTY, {}), Long(14, 4)},
          .script = Constructed(kTag, {5, 9, Array({}), 4}),
          .argumentNames = {"PlaylistID", "ObjectIDs", "InsertPositionEntryID"},
-         .throwing = AllBut(kRequestAccessors, {"PlaylistID", "ObjectIDs", "InsertPositionEntryID"})},
+         .carries = {"PlaylistID", "ObjectIDs", "InsertPositionEntryID"}},
         {.name = "type 7: insert position ahead of the entries",
          .make =
              [] {
@@ -180,45 +177,45 @@ TEST(LibraryPlaylistManagement, Request)
          .bag = {Long(0, 7), Long(10, 9), Long(14, 4), Vector(13, VT_I4, {20, 21})},
          .script = Constructed(kTag, {7, 9, 4, Array({20, 21})}),
          .argumentNames = {"PlaylistID", "InsertPositionEntryID", "EntryIDs"},
-         .throwing = AllBut(kRequestAccessors, {"PlaylistID", "InsertPositionEntryID", "EntryIDs"})},
+         .carries = {"PlaylistID", "InsertPositionEntryID", "EntryIDs"}},
         {.name = "type 7 without entries",
          .make = [] { return M(M::Type7, 9, 4); },
          .bag = {Long(0, 7), Long(10, 9), Long(14, 4), Vector(13, VT_EMPTY, {})},
          .script = Constructed(kTag, {7, 9, 4, Array({})}),
          .argumentNames = {"PlaylistID", "InsertPositionEntryID", "EntryIDs"},
-         .throwing = AllBut(kRequestAccessors, {"PlaylistID", "InsertPositionEntryID", "EntryIDs"})},
+         .carries = {"PlaylistID", "InsertPositionEntryID", "EntryIDs"}},
         {.name = "type 9",
          .make = [] { return M(M::Type9, 9, 33); },
          .bag = {Long(0, 9), Long(10, 9), Long(15, 33)},
          .script = Constructed(kTag, {9, 9, 33}),
          .argumentNames = {"PlaylistID", "CollectionID"},
-         .throwing = AllBut(kRequestAccessors, {"PlaylistID", "CollectionID"})},
+         .carries = {"PlaylistID", "CollectionID"}},
         {.name = "type 10",
          .make = [] { return M(M::Type10, 9, {8}); },
          .bag = {Long(0, 10), Long(10, 9), Vector(12, VT_I4, {8})},
          .script = Constructed(kTag, {10, 9, Array({8})}),
          .argumentNames = {"PlaylistID", "ObjectIDs"},
-         .throwing = AllBut(kRequestAccessors, {"PlaylistID", "ObjectIDs"})},
+         .carries = {"PlaylistID", "ObjectIDs"}},
         {.name = "type 10 by playlist alone",
          .make = [] { return M(M::Type10, 9); },
          .bag = {Long(0, 10), Long(10, 9), Vector(12, VT_EMPTY, {})},
          .script = Constructed(kTag, {10, 9, Array({})}),
          .argumentNames = {"PlaylistID", "ObjectIDs"},
-         .throwing = AllBut(kRequestAccessors, {"PlaylistID", "ObjectIDs"})},
+         .carries = {"PlaylistID", "ObjectIDs"}},
         {.name = "type 11",
          .make = [] { return M(M::Type11, 9, L"C:\\Listen\\Mix.m3u"); },
          .bag = {Long(0, 11), Long(10, 9), Text(19, "C:\\Listen\\Mix.m3u")},
          .script = Constructed(kTag, {11, 9, "C:\\Listen\\Mix.m3u"}),
          .argumentNames = {"PlaylistID", "FilePath"},
-         .throwing = AllBut(kRequestAccessors, {"PlaylistID", "FilePath"})},
-        {.name = "type 12",
-         .make = [] { return Retyped(M(M::Type9, 1, 2), 12); },
-         .bag = {Long(0, 12)},
-         .throwing = kRequestAccessors},
-        {.name = "type 0", .make = [] { return Retyped(M(), 0); }, .bag = {Long(0, 0)}, .throwing = kRequestAccessors},
-        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}, .throwing = kRequestAccessors},
+         .carries = {"PlaylistID", "FilePath"}},
+        {.name = "type 12", .make = [] { return Retyped(M(M::Type9, 1, 2), 12); }, .bag = {Long(0, 12)}},
+        {.name = "type 0", .make = [] { return Retyped(M(), 0); }, .bag = {Long(0, 0)}},
+        {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kRequestAccessors,
+              .file = "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicManagePlaylistsSync.cpp"});
 }
 
 TEST(LibraryPlaylistManagement, RequestGettersAndAppenders)
@@ -242,9 +239,6 @@ TEST(LibraryPlaylistManagement, RequestGettersAndAppenders)
     EXPECT_EQ(M(M::Type9, 9, 33).GetCollectionID(), 33);
     EXPECT_EQ(M(M::Type11, 9, L"f").GetFilePath(), L"f");
     EXPECT_EQ(M(M::Type2, 1, L"x").GetName(), L"x");
-
-    EXPECT_TRUE(ThrowsFrom([] { M(M::Type1, L"n").GetPlaylistID(); }, kSource));
-    EXPECT_TRUE(ThrowsFrom([] { M(M::Type2, 1, L"x").PushStrings(L"s"); }, kSource));
 }
 
 // A script array replaces the list; a bag's list is appended to it.
@@ -313,7 +307,7 @@ TEST(LibraryPlaylistManagement, RequestCopyCarriesEveryField)
     EXPECT_EQ(back.GetStrings(), std::vector<std::wstring>{L"s"});
 }
 
-const std::vector<Throwing<R>> kResultAccessors{
+const std::vector<Accessor<R>> kResultAccessors{
     {"Unable to get PlaylistID.", [](R& r) { r.GetPlaylistID(); }},
     {"Unable to set PlaylistID.", [](R& r) { r.SetPlaylistID(1); }},
     {"Unable to get Name.", [](R& r) { r.GetName(); }},
@@ -358,7 +352,7 @@ TEST(LibraryPlaylistManagement, Result)
              },
          .bag = ResultBag(1, 0, "", {Long(10, 77)}),
          .script = ResultObject(kResultTag, 1, 0, "", {{"PlaylistID", 77}}),
-         .throwing = AllBut(kResultAccessors, {"PlaylistID"})},
+         .carries = {"PlaylistID"}},
         {.name = "type 3",
          .make =
              [] {
@@ -369,7 +363,7 @@ TEST(LibraryPlaylistManagement, Result)
              },
          .bag = ResultBag(3, 0, "ok", {Text(11, "K\u00fcche")}),
          .script = ResultObject(kResultTag, 3, 0, "ok", {{"Name", "K\u00fcche"}}),
-         .throwing = AllBut(kResultAccessors, {"Name"})},
+         .carries = {"Name"}},
         {.name = "type 8",
          .make =
              [] {
@@ -380,7 +374,7 @@ TEST(LibraryPlaylistManagement, Result)
              },
          .bag = ResultBag(8, 0, "", {Vector(12, VT_I4, {4, 5})}),
          .script = ResultObject(kResultTag, 8, 0, "", {{"ObjectIDs", Array({4, 5})}}),
-         .throwing = AllBut(kResultAccessors, {"ObjectIDs"})},
+         .carries = {"ObjectIDs"}},
         {.name = "type 9",
          .make =
              [] {
@@ -392,7 +386,7 @@ TEST(LibraryPlaylistManagement, Result)
              },
          .bag = ResultBag(9, 0, "", {Vector(12, VT_I4, {1}), Vector(13, VT_I4, {2, 3})}),
          .script = ResultObject(kResultTag, 9, 0, "", {{"ObjectIDs", Array({1})}, {"CollectionIDs", Array({2, 3})}}),
-         .throwing = AllBut(kResultAccessors, {"ObjectIDs", "CollectionIDs"})},
+         .carries = {"ObjectIDs", "CollectionIDs"}},
         {.name = "type 10",
          .make =
              [] {
@@ -404,44 +398,38 @@ TEST(LibraryPlaylistManagement, Result)
          .bag = ResultBag(10, -2147467259L, "gone", {Vector(12, VT_I4, {1}), Vector(14, VT_I4, {6})}),
          .script =
              ResultObject(kResultTag, 10, -2147467259L, "gone", {{"ObjectIDs", Array({1})}, {"EntryIDs", Array({6})}}),
-         .throwing = AllBut(kResultAccessors, {"ObjectIDs", "EntryIDs"})},
+         .carries = {"ObjectIDs", "EntryIDs"}},
         {.name = "type 2",
          .make = [] { return ResultOfType<R>(2); },
          .bag = ResultBag(2, 0, ""),
-         .script = ResultObject(kResultTag, 2, 0, ""),
-         .throwing = kResultAccessors},
+         .script = ResultObject(kResultTag, 2, 0, "")},
         {.name = "type 4",
          .make = [] { return ResultOfType<R>(4); },
          .bag = ResultBag(4, 0, ""),
-         .script = ResultObject(kResultTag, 4, 0, ""),
-         .throwing = kResultAccessors},
+         .script = ResultObject(kResultTag, 4, 0, "")},
         {.name = "type 5",
          .make = [] { return ResultOfType<R>(5); },
          .bag = ResultBag(5, 0, ""),
-         .script = ResultObject(kResultTag, 5, 0, ""),
-         .throwing = kResultAccessors},
+         .script = ResultObject(kResultTag, 5, 0, "")},
         {.name = "type 6",
          .make = [] { return ResultOfType<R>(6); },
          .bag = ResultBag(6, 0, ""),
-         .script = ResultObject(kResultTag, 6, 0, ""),
-         .throwing = kResultAccessors},
+         .script = ResultObject(kResultTag, 6, 0, "")},
         {.name = "type 7",
          .make = [] { return ResultOfType<R>(7); },
          .bag = ResultBag(7, 0, ""),
-         .script = ResultObject(kResultTag, 7, 0, ""),
-         .throwing = kResultAccessors},
+         .script = ResultObject(kResultTag, 7, 0, "")},
         {.name = "type 11",
          .make = [] { return ResultOfType<R>(11, 3, "x"); },
          .bag = ResultBag(11, 3, "x"),
-         .script = ResultObject(kResultTag, 11, 3, "x"),
-         .throwing = kResultAccessors},
-        {.name = "type 12",
-         .make = [] { return ResultOfType<R>(12); },
-         .bag = ResultBag(12, 0, ""),
-         .throwing = kResultAccessors},
-        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, ""), .throwing = kResultAccessors},
+         .script = ResultObject(kResultTag, 11, 3, "x")},
+        {.name = "type 12", .make = [] { return ResultOfType<R>(12); }, .bag = ResultBag(12, 0, "")},
+        {.name = "default", .make = [] { return R(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kResultAccessors,
+              .file = "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicManagePlaylistsSync.cpp"});
 }
 
 TEST(LibraryPlaylistManagement, ResultAccessorsReachTheFieldsAndCopyFromTheCaller)
@@ -459,8 +447,6 @@ TEST(LibraryPlaylistManagement, ResultAccessorsReachTheFieldsAndCopyFromTheCalle
     ten.GetEntryIDs().push_back(3);
     EXPECT_EQ(ten.GetEntryIDs(), (std::vector<long>{1, 2, 3}));
     EXPECT_EQ(entries, (std::vector<long>{1, 2}));
-
-    EXPECT_TRUE(ThrowsFrom([] { ResultOfType<R>(11).GetName(); }, kSource));
 }
 
 TEST(LibraryPlaylistManagement, ResultFromScriptReadsResultAndOnlyTheTypesFields)

@@ -1,5 +1,4 @@
 // Rating synchronisation request and result, and the licence refresh notice.
-#include "ImportsTestSupport.h"
 #include "MessageTestDriver.h"
 
 #include "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicRefreshObjectLicensesAsync.h"
@@ -8,7 +7,6 @@
 #include <type_traits>
 
 using namespace TestDriver;
-using namespace ImportsTest;
 
 namespace {
 
@@ -47,7 +45,7 @@ TEST(LibraryRatingsLicenses, Identity)
     EXPECT_EQ(Licenses::Type2, 2);
 }
 
-const std::vector<Throwing<Ratings>> kRatingsAccessors{
+const std::vector<Accessor<Ratings>> kRatingsAccessors{
     {"Unable to get ObjectIDs.", [](Ratings& m) { m.GetObjectIDs(); }},
     {"Unable to set ObjectIDs.", [](Ratings& m) { m.PushObjectIDs(1); }},
     {"Unable to get MeridanIDs.", [](Ratings& m) { m.GetMeridanIDs(); }},
@@ -70,13 +68,13 @@ TEST(LibraryRatingsLicenses, RatingsRequest)
          .bag = {Long(0, 1), Vector(10, VT_I4, {1, 2, 3}), Vector(14, VT_I4, {5}), Vector(15, VT_I4, {1700000000, -1})},
          .script = Constructed(tag, {1, Array({1, 2, 3}), Array({5}), Array({1700000000, -1})}),
          .argumentNames = {"ObjectIDs", "UserRatings", "LastUserRatedOns"},
-         .throwing = AllBut(kRatingsAccessors, {"ObjectIDs"})},
+         .carries = {"ObjectIDs"}},
         {.name = "type 1 alone",
          .make = [] { return Ratings(Ratings::Type1); },
          .bag = {Long(0, 1), Vector(10, VT_EMPTY, {}), Vector(14, VT_EMPTY, {}), Vector(15, VT_EMPTY, {})},
          .script = Constructed(tag, {1, Array({}), Array({}), Array({})}),
          .argumentNames = {"ObjectIDs", "UserRatings", "LastUserRatedOns"},
-         .throwing = AllBut(kRatingsAccessors, {"ObjectIDs"})},
+         .carries = {"ObjectIDs"}},
         {.name = "type 2",
          .make =
              [] {
@@ -90,7 +88,7 @@ TEST(LibraryRatingsLicenses, RatingsRequest)
                  Vector(15, VT_I4, {7})},
          .script = Constructed(tag, {2, Array({"M1", "M2"}), Array({"\u00e9"}), Array({}), Array({4, 5}), Array({7})}),
          .argumentNames = {"MeridanIDs", "MoodLogicIDs", "GracenoteIDs", "UserRatings", "LastUserRatedOns"},
-         .throwing = AllBut(kRatingsAccessors, {"MeridanIDs", "MoodLogicIDs", "GracenoteIDs"})},
+         .carries = {"MeridanIDs", "MoodLogicIDs", "GracenoteIDs"}},
         {.name = "type 2 alone",
          .make = [] { return Ratings(Ratings::Type2); },
          .bag = {Long(0, 2),
@@ -101,14 +99,16 @@ TEST(LibraryRatingsLicenses, RatingsRequest)
                  Vector(15, VT_EMPTY, {})},
          .script = Constructed(tag, {2, Array({}), Array({}), Array({}), Array({}), Array({})}),
          .argumentNames = {"MeridanIDs", "MoodLogicIDs", "GracenoteIDs", "UserRatings", "LastUserRatedOns"},
-         .throwing = AllBut(kRatingsAccessors, {"MeridanIDs", "MoodLogicIDs", "GracenoteIDs"})},
+         .carries = {"MeridanIDs", "MoodLogicIDs", "GracenoteIDs"}},
         {.name = "type 3",
          .make = [] { return Retyped(Ratings(Ratings::Type1, {1}, {2}, {3}), 3); },
-         .bag = {Long(0, 3)},
-         .throwing = kRatingsAccessors},
-        {.name = "default", .make = [] { return Ratings(); }, .bag = {Long(0, -1)}, .throwing = kRatingsAccessors},
+         .bag = {Long(0, 3)}},
+        {.name = "default", .make = [] { return Ratings(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kRatingsAccessors,
+              .file = "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicSyncRatingsSync.cpp"});
 }
 
 TEST(LibraryRatingsLicenses, RatingsRequestAccessorsAndReads)
@@ -128,8 +128,6 @@ TEST(LibraryRatingsLicenses, RatingsRequestAccessorsAndReads)
     EXPECT_EQ(two.GetMeridanIDs(), std::vector<std::wstring>{L"a"});
     EXPECT_EQ(two.GetMoodLogicIDs(), std::vector<std::wstring>{L"b"});
     EXPECT_EQ(two.GetGracenoteIDs(), std::vector<std::wstring>{L"c"});
-    EXPECT_TRUE(ThrowsFrom([&] { two.PushObjectIDs(1); },
-                           L"Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicSyncRatingsSync.cpp"));
 
     // An array of length 0 empties the list; another type reads "msgType" alone.
     Ratings one(Ratings::Type1, {1, 2}, {3}, {4});
@@ -163,7 +161,7 @@ TEST(LibraryRatingsLicenses, RatingsResult)
         {.name = "type 3", .make = [] { return ResultOfType<RatingsResult>(3, 1, "x"); }, .bag = ResultBag(3, 1, "x")},
         {.name = "default", .make = [] { return RatingsResult(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 
     // A bag without key 1 sets the type, keeps the code and string, and reports S_OK.
     RatingsResult r = ResultOfType<RatingsResult>(1, 5, "kept");
@@ -181,7 +179,7 @@ TEST(LibraryRatingsLicenses, RatingsResult)
     EXPECT_EQ(r.GetResultString(), "seven");
 }
 
-const std::vector<Throwing<Licenses>> kLicensesAccessors{
+const std::vector<Accessor<Licenses>> kLicensesAccessors{
     {"Unable to get ObjectIDs.", [](Licenses& m) { m.GetObjectIDs(); }},
     {"Unable to set ObjectIDs.", [](Licenses& m) { m.PushObjectIDs(1); }},
     {"Unable to get FilterNumber.", [](Licenses& m) { m.GetFilterNumber(); }},
@@ -199,13 +197,13 @@ TEST(LibraryRatingsLicenses, LicenceRefresh)
          .bag = {Long(0, 1), Vector(10, VT_I4, {10, 20})},
          .script = Constructed(tag, {1, Array({10, 20})}),
          .argumentNames = {"ObjectIDs"},
-         .throwing = AllBut(kLicensesAccessors, {"ObjectIDs"})},
+         .carries = {"ObjectIDs"}},
         {.name = "type 1 alone",
          .make = [] { return Licenses(Licenses::Type1); },
          .bag = {Long(0, 1), Vector(10, VT_EMPTY, {})},
          .script = Constructed(tag, {1, Array({})}),
          .argumentNames = {"ObjectIDs"},
-         .throwing = AllBut(kLicensesAccessors, {"ObjectIDs"})},
+         .carries = {"ObjectIDs"}},
         {.name = "type 2 carries the filter alone",
          .make =
              [] {
@@ -214,28 +212,25 @@ TEST(LibraryRatingsLicenses, LicenceRefresh)
          .bag = {Long(0, 2), Long(11, 0)},
          .script = Constructed(tag, {2, 0}),
          .argumentNames = {"FilterNumber"},
-         .throwing = AllBut(kLicensesAccessors, {"FilterNumber"})},
+         .carries = {"FilterNumber"}},
         {.name = "type 2",
          .make = [] { return Licenses(Licenses::Type2, 6); },
          .bag = {Long(0, 2), Long(11, 6)},
          .script = Constructed(tag, {2, 6}),
          .argumentNames = {"FilterNumber"},
-         .throwing = AllBut(kLicensesAccessors, {"FilterNumber"})},
-        {.name = "type 3",
-         .make = [] { return Retyped(Licenses(Licenses::Type2, 6), 3); },
-         .bag = {Long(0, 3)},
-         .throwing = kLicensesAccessors},
-        {.name = "default", .make = [] { return Licenses(); }, .bag = {Long(0, -1)}, .throwing = kLicensesAccessors},
+         .carries = {"FilterNumber"}},
+        {.name = "type 3", .make = [] { return Retyped(Licenses(Licenses::Type2, 6), 3); }, .bag = {Long(0, 3)}},
+        {.name = "default", .make = [] { return Licenses(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kLicensesAccessors,
+              .file = "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicRefreshObjectLicensesAsync.cpp"});
 
     EXPECT_EQ(Licenses(Licenses::Type2, 6).GetFilterNumber(), 6);
     Licenses one(Licenses::Type1);
     one.PushObjectIDs(4);
     EXPECT_EQ(one.GetObjectIDs(), std::vector<long>{4});
-    EXPECT_TRUE(
-        ThrowsFrom([] { Licenses(Licenses::Type2, 6).GetObjectIDs(); },
-                   L"Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicRefreshObjectLicensesAsync.cpp"));
 
     // A type-2 bag without a single long under key 11 fails.
     OwnedBag bag;

@@ -42,7 +42,7 @@ TEST(LibraryChangeNotification, Identity)
     });
 }
 
-const std::vector<Throwing<Notice>> kAccessors{
+const std::vector<Accessor<Notice>> kAccessors{
     {"Unable to get ViewID.", [](Notice& m) { m.GetViewID(); }},
     {"Unable to get ObjectID.", [](Notice& m) { m.GetObjectID(); }},
     {"Unable to get ObjectIDs.", [](Notice& m) { m.GetObjectIDs(); }},
@@ -77,13 +77,13 @@ TEST(LibraryChangeNotification, Types)
          .bag = {Long(0, 1), Long(10, 3), Long(14, 40)},
          .script = Constructed(kTag, {1, 3, 40}),
          .argumentNames = {"ViewID", "NumTopLevelEntries"},
-         .throwing = AllBut(kAccessors, {"ViewID", "NumTopLevelEntries"})},
+         .carries = {"ViewID", "NumTopLevelEntries"}},
         {.name = "type 2",
          .make = [] { return Notice(Notice::Type2, 5); },
          .bag = {Long(0, 2), Long(11, 5)},
          .script = Constructed(kTag, {2, 5}),
          .argumentNames = {"ObjectID"},
-         .throwing = AllBut(kAccessors, {"ObjectID"})},
+         .carries = {"ObjectID"}},
         {.name = "type 3",
          .make =
              [] {
@@ -92,7 +92,7 @@ TEST(LibraryChangeNotification, Types)
          .bag = {Long(0, 3), Vector(13, VT_I4, {1, 2}), Vector(21, VT_I4, {3}), Vector(22, VT_I4, {4})},
          .script = Constructed(kTag, {3, Array({1, 2}), Array({3}), Array({4})}),
          .argumentNames = {"ObjectIDs", "CollectionIDs", "ObjectTypes"},
-         .throwing = AllBut(kAccessors, {"ObjectIDs", "CollectionIDs", "ObjectTypes"})},
+         .carries = {"ObjectIDs", "CollectionIDs", "ObjectTypes"}},
         {.name = "type 3 alone, pushed",
          .make =
              [] {
@@ -105,7 +105,7 @@ TEST(LibraryChangeNotification, Types)
          .bag = {Long(0, 3), Vector(13, VT_I4, {1}), Vector(21, VT_I4, {2}), Vector(22, VT_I4, {3})},
          .script = Constructed(kTag, {3, Array({1}), Array({2}), Array({3})}),
          .argumentNames = {"ObjectIDs", "CollectionIDs", "ObjectTypes"},
-         .throwing = AllBut(kAccessors, {"ObjectIDs", "CollectionIDs", "ObjectTypes"})},
+         .carries = {"ObjectIDs", "CollectionIDs", "ObjectTypes"}},
         {.name = "type 4: linkages are texts",
          .make =
              [] {
@@ -119,8 +119,7 @@ TEST(LibraryChangeNotification, Types)
                  Vector(25, VT_BSTR, {"c1"})},
          .script = Constructed(kTag, {4, Array({1}), Array({2}), Array({3}), Array({"l\u00e4", "m"}), Array({"c1"})}),
          .argumentNames = {"ObjectIDs", "CollectionIDs", "ObjectTypes", "Linkages", "LinkageCollectionIDs"},
-         .throwing =
-             AllBut(kAccessors, {"ObjectIDs", "CollectionIDs", "ObjectTypes", "Linkages", "LinkageCollectionIDs"})},
+         .carries = {"ObjectIDs", "CollectionIDs", "ObjectTypes", "Linkages", "LinkageCollectionIDs"}},
         {.name = "type 4 alone",
          .make = [] { return Notice(Notice::Type4); },
          .bag = {Long(0, 4),
@@ -131,8 +130,7 @@ TEST(LibraryChangeNotification, Types)
                  Vector(25, VT_EMPTY, {})},
          .script = Constructed(kTag, {4, Array({}), Array({}), Array({}), Array({}), Array({})}),
          .argumentNames = {"ObjectIDs", "CollectionIDs", "ObjectTypes", "Linkages", "LinkageCollectionIDs"},
-         .throwing =
-             AllBut(kAccessors, {"ObjectIDs", "CollectionIDs", "ObjectTypes", "Linkages", "LinkageCollectionIDs"})},
+         .carries = {"ObjectIDs", "CollectionIDs", "ObjectTypes", "Linkages", "LinkageCollectionIDs"}},
         {.name = "type 5",
          .make =
              [] {
@@ -146,7 +144,7 @@ TEST(LibraryChangeNotification, Types)
                  Vector(20, VT_I4, {4})},
          .script = Constructed(kTag, {5, 9, Array({0, 1}), Array({2}), Array({3}), Array({4})}),
          .argumentNames = {"Tag", "Indexes", "ItemObjectIDs", "RenditionObjectIDs", "Statuses"},
-         .throwing = AllBut(kAccessors, {"Tag", "Indexes", "ItemObjectIDs", "RenditionObjectIDs", "Statuses"})},
+         .carries = {"Tag", "Indexes", "ItemObjectIDs", "RenditionObjectIDs", "Statuses"}},
         {.name = "type 5 from its tag alone",
          .make = [] { return Notice(Notice::Type5, 9); },
          .bag = {Long(0, 5),
@@ -157,7 +155,7 @@ TEST(LibraryChangeNotification, Types)
                  Vector(20, VT_EMPTY, {})},
          .script = Constructed(kTag, {5, 9, Array({}), Array({}), Array({}), Array({})}),
          .argumentNames = {"Tag", "Indexes", "ItemObjectIDs", "RenditionObjectIDs", "Statuses"},
-         .throwing = AllBut(kAccessors, {"Tag", "Indexes", "ItemObjectIDs", "RenditionObjectIDs", "Statuses"})},
+         .carries = {"Tag", "Indexes", "ItemObjectIDs", "RenditionObjectIDs", "Statuses"}},
         {.name = "type 6: paths first",
          .make =
              [] {
@@ -169,7 +167,7 @@ TEST(LibraryChangeNotification, Types)
                  Vector(21, VT_I4, {2})},
          .script = Constructed(kTag, {6, Array({"C:\\a.mp3", "C:\\b.mp3"}), Array({1}), Array({2})}),
          .argumentNames = {"Paths", "ObjectIDs", "CollectionIDs"},
-         .throwing = AllBut(kAccessors, {"Paths", "ObjectIDs", "CollectionIDs"})},
+         .carries = {"Paths", "ObjectIDs", "CollectionIDs"}},
         {.name = "type 6 alone, pushed",
          .make =
              [] {
@@ -180,30 +178,27 @@ TEST(LibraryChangeNotification, Types)
          .bag = {Long(0, 6), Vector(16, VT_BSTR, {"p"}), Vector(13, VT_EMPTY, {}), Vector(21, VT_EMPTY, {})},
          .script = Constructed(kTag, {6, Array({"p"}), Array({}), Array({})}),
          .argumentNames = {"Paths", "ObjectIDs", "CollectionIDs"},
-         .throwing = AllBut(kAccessors, {"Paths", "ObjectIDs", "CollectionIDs"})},
+         .carries = {"Paths", "ObjectIDs", "CollectionIDs"}},
         {.name = "type 7",
          .make = [] { return Notice(Notice::Type7, 4); },
          .bag = {Long(0, 7), Long(15, 4)},
          .script = Constructed(kTag, {7, 4}),
          .argumentNames = {"Tag"},
-         .throwing = AllBut(kAccessors, {"Tag"})},
+         .carries = {"Tag"}},
         {.name = "type 8",
          .make = [] { return Notice(Notice::Type8, -4); },
          .bag = {Long(0, 8), Long(15, -4)},
          .script = Constructed(kTag, {8, -4}),
          .argumentNames = {"Tag"},
-         .throwing = AllBut(kAccessors, {"Tag"})},
-        {.name = "type 0",
-         .make = [] { return Retyped(Notice(Notice::Type7, 4), 0); },
-         .bag = {Long(0, 0)},
-         .throwing = kAccessors},
-        {.name = "type 9",
-         .make = [] { return Retyped(Notice(Notice::Type1, 3, 40), 9); },
-         .bag = {Long(0, 9)},
-         .throwing = kAccessors},
-        {.name = "default", .make = [] { return Notice(); }, .bag = {Long(0, -1)}, .throwing = kAccessors},
+         .carries = {"Tag"}},
+        {.name = "type 0", .make = [] { return Retyped(Notice(Notice::Type7, 4), 0); }, .bag = {Long(0, 0)}},
+        {.name = "type 9", .make = [] { return Retyped(Notice(Notice::Type1, 3, 40), 9); }, .bag = {Long(0, 9)}},
+        {.name = "default", .make = [] { return Notice(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kAccessors,
+              .file = "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicChangeNotificationAsync.cpp"});
 }
 
 TEST(LibraryChangeNotification, StorageTypesAndRenditionIDTravelOnlyWithCopies)

@@ -80,7 +80,7 @@ TEST(LibraryContentItems, ContentItem)
          .make = [] { return Item(); },
          .bag = {Long(0, -1), Long(10, 0), Vector(11, VT_EMPTY, {}), Long(12, 0)}},
     };
-    RunCases(requests, kConstructors);
+    RunCases(requests, {.constructors = kConstructors});
     const Case<ItemResult> results[] = {
         {.name = "type 1, text beyond ASCII",
          .make =
@@ -105,7 +105,7 @@ TEST(LibraryContentItems, ContentItem)
          .bag = ResultBag(2, 0, "", {Text(10, "x")})},
         {.name = "default", .make = [] { return ItemResult(); }, .bag = ResultBag(-1, 0, "", {Text(10, "")})},
     };
-    RunCases(results, kConstructors);
+    RunCases(results, {.constructors = kConstructors});
 }
 
 TEST(LibraryContentItems, ObjectsForCollection)
@@ -136,7 +136,7 @@ TEST(LibraryContentItems, ObjectsForCollection)
          .make = [] { return ForCollection(); },
          .bag = {Long(0, -1), Vector(10, VT_EMPTY, {}), Long(11, 0)}},
     };
-    RunCases(requests, kConstructors);
+    RunCases(requests, {.constructors = kConstructors});
     const Case<ForCollectionResult> results[] = {
         {.name = "type 1",
          .make =
@@ -158,7 +158,7 @@ TEST(LibraryContentItems, ObjectsForCollection)
          .make = [] { return ForCollectionResult(); },
          .bag = ResultBag(-1, 0, "", {Vector(10, VT_EMPTY, {}), Vector(11, VT_EMPTY, {})})},
     };
-    RunCases(results, kConstructors);
+    RunCases(results, {.constructors = kConstructors});
 }
 
 TEST(LibraryContentItems, ScriptObjects)

@@ -83,7 +83,7 @@ TEST(LibraryFilePaths, FindObjectsByFilePath)
              },
          .bag = {Long(0, -1), Vector(10, VT_BSTR, {"x"})}},
     };
-    RunCases(requests, kConstructors);
+    RunCases(requests, {.constructors = kConstructors});
     const Case<FindResult> results[] = {
         {.name = "type 1",
          .make =
@@ -118,7 +118,7 @@ TEST(LibraryFilePaths, FindObjectsByFilePath)
              },
          .bag = ResultBag(-1, 0, "", {Vector(10, VT_I4, {5}), Vector(11, VT_I4, {6})})},
     };
-    RunCases(results, kConstructors);
+    RunCases(results, {.constructors = kConstructors});
 }
 
 TEST(LibraryFilePaths, SpecialDirectory)
@@ -131,7 +131,7 @@ TEST(LibraryFilePaths, SpecialDirectory)
         {.name = "type 2", .make = [] { return Retyped(Special(Special::Type1), 2); }, .bag = {Long(0, 2)}},
         {.name = "default", .make = [] { return Special(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(requests, kConstructors);
+    RunCases(requests, {.constructors = kConstructors});
     const Case<SpecialResult> results[] = {
         {.name = "type 1",
          .make =
@@ -157,7 +157,7 @@ TEST(LibraryFilePaths, SpecialDirectory)
          .bag = ResultBag(2, 1, "e", {Text(10, "p")})},
         {.name = "default", .make = [] { return SpecialResult(); }, .bag = ResultBag(-1, 0, "", {Text(10, "")})},
     };
-    RunCases(results, kConstructors);
+    RunCases(results, {.constructors = kConstructors});
 }
 
 TEST(LibraryFilePaths, PathChangedInPlaceTravels)

@@ -118,7 +118,7 @@ TEST(LibraryFlatViewReads, IdentifierRequests)
          .bag = {Long(0, 2), Long(10, 5)}},
         {.name = "default", .make = [] { return ObjectIDs(); }, .bag = {Long(0, -1), Long(10, 0)}},
     };
-    RunCases(objects, kConstructors);
+    RunCases(objects, {.constructors = kConstructors});
     const Case<EntryIDs> entries[] = {
         {.name = "type 1",
          .make = [] { return EntryIDs(EntryIDs::Type1, -6); },
@@ -130,7 +130,7 @@ TEST(LibraryFlatViewReads, IdentifierRequests)
          .bag = {Long(0, 0), Long(10, -6)}},
         {.name = "default", .make = [] { return EntryIDs(); }, .bag = {Long(0, -1), Long(10, 0)}},
     };
-    RunCases(entries, kConstructors);
+    RunCases(entries, {.constructors = kConstructors});
 }
 
 TEST(LibraryFlatViewReads, IdentifierResults)
@@ -159,7 +159,7 @@ TEST(LibraryFlatViewReads, IdentifierResults)
          .make = [] { return ObjectIDsResult(); },
          .bag = ResultBag(-1, 0, "", {Vector(10, VT_EMPTY, {})})},
     };
-    RunCases(objects, kConstructors);
+    RunCases(objects, {.constructors = kConstructors});
     const Case<EntryIDsResult> entries[] = {
         {.name = "type 1",
          .make =
@@ -184,7 +184,7 @@ TEST(LibraryFlatViewReads, IdentifierResults)
          .script = ResultObject(
              "LibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResultByType", 1, 0, "", {{"EntryIDs", Array({})}})},
     };
-    RunCases(entries, kConstructors);
+    RunCases(entries, {.constructors = kConstructors});
 }
 
 TEST(LibraryFlatViewReads, MetadataRequest)
@@ -215,7 +215,7 @@ TEST(LibraryFlatViewReads, MetadataRequest)
          .make = [] { return Metadata(); },
          .bag = {Long(0, -1), Long(10, 0), Long(11, 0), Vector(12, VT_EMPTY, {})}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(LibraryFlatViewReads, MetadataResult)
@@ -265,7 +265,7 @@ TEST(LibraryFlatViewReads, MetadataResult)
          .bag = ResultBag(
              -1, 0, "", {Long(10, 0), Long(11, 0), Long(12, 0), Vector(13, VT_EMPTY, {}), Vector(14, VT_EMPTY, {})})},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(LibraryFlatViewReads, RangeRequests)
@@ -288,7 +288,7 @@ TEST(LibraryFlatViewReads, RangeRequests)
          .make = [] { return Range(); },
          .bag = {Long(0, -1), Long(10, 0), Long(11, 0), Long(12, 0), Vector(13, VT_EMPTY, {})}},
     };
-    RunCases(plain, kConstructors);
+    RunCases(plain, {.constructors = kConstructors});
     const Case<RangeXML> xml[] = {
         {.name = "type 1",
          .make =
@@ -305,7 +305,7 @@ TEST(LibraryFlatViewReads, RangeRequests)
          .make = [] { return RangeXML(); },
          .bag = {Long(0, -1), Long(10, 0), Long(11, 0), Long(12, 0), Vector(13, VT_EMPTY, {})}},
     };
-    RunCases(xml, kConstructors);
+    RunCases(xml, {.constructors = kConstructors});
 }
 
 TEST(LibraryFlatViewReads, RangeResults)
@@ -355,7 +355,7 @@ TEST(LibraryFlatViewReads, RangeResults)
                            Vector(13, VT_EMPTY, {}),
                            Vector(14, VT_EMPTY, {})})},
     };
-    RunCases(plain, kConstructors);
+    RunCases(plain, {.constructors = kConstructors});
     const Case<RangeXMLResult> xml[] = {
         {.name = "type 1: XMLStrings, no Strings or Numbers",
          .make =
@@ -391,7 +391,7 @@ TEST(LibraryFlatViewReads, RangeResults)
              "",
              {Vector(10, VT_EMPTY, {}), Vector(11, VT_EMPTY, {}), Vector(12, VT_EMPTY, {}), Vector(13, VT_EMPTY, {})})},
     };
-    RunCases(xml, kConstructors);
+    RunCases(xml, {.constructors = kConstructors});
 }
 
 // A bag without key 0 (or with another type) still fills the fields.
@@ -403,27 +403,6 @@ TEST(LibraryFlatViewReads, BagFieldsWithoutKnownType)
     EXPECT_EQ(m.SetMessageInfo(bag.info), S_OK);
     EXPECT_EQ(m.GetViewID(), 44);
     EXPECT_EQ(m.GetType(), -1);
-}
-
-TEST(LibraryFlatViewReads, ScriptArraysReplaceLists)
-{
-    Metadata request(Metadata::Type1, 5, 2, {1, 2});
-    FromScript(request, Plain({{"msgType", 1}, {"ViewID", 5}, {"Index", 2}, {"PropertyIDs", Array({7})}}));
-    EXPECT_EQ(request.GetPropertyIDs(), (LongList{7}));
-
-    RangeResult result = ResultOfType<RangeResult>(1);
-    result.SetObjectIDs({1, 2});
-    FromScript(result,
-               Plain({{"msgType", 1},
-                      {"Result", 0},
-                      {"ResultString", ""},
-                      {"ObjectIDs", Array({9})},
-                      {"CollectionIDs", Array({})},
-                      {"EntryIDs", Array({})},
-                      {"Strings", Array({"s"})},
-                      {"Numbers", Array({})}}));
-    EXPECT_EQ(result.GetObjectIDs(), (LongList{9}));
-    EXPECT_EQ(result.GetStrings(), (TextList{L"s"}));
 }
 
 TEST(LibraryFlatViewReads, ResultOfUnknownTypeReadsOnlyItsResult)

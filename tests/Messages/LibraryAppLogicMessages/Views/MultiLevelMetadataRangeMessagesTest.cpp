@@ -108,7 +108,7 @@ TEST(LibraryMultiLevelRanges, Requests)
          .make = [] { return Range(); },
          .bag = {Long(0, -1), Long(10, 0), Long(11, 0), Long(12, 0), Long(13, 0), Vector(14, VT_EMPTY, {})}},
     };
-    RunCases(plain, kConstructors);
+    RunCases(plain, {.constructors = kConstructors});
     const Case<RangeXML> xml[] = {
         {.name = "type 2",
          .make = [] { return RangeXML(RangeXML::Type2, 3, 7, 0, 9); },
@@ -124,10 +124,10 @@ TEST(LibraryMultiLevelRanges, Requests)
          .make = [] { return RangeXML(); },
          .bag = {Long(0, -1), Long(10, 0), Long(11, 0), Long(12, 0), Long(13, 0), Vector(14, VT_EMPTY, {})}},
     };
-    RunCases(xml, kConstructors);
+    RunCases(xml, {.constructors = kConstructors});
 }
 
-template <class R> std::vector<Throwing<R>> TestedAccessors()
+template <class R> std::vector<Accessor<R>> TestedAccessors()
 {
     return {
         {"Unable to get ObjectIDs.", [](R& m) { m.GetObjectIDs(); }},
@@ -163,7 +163,7 @@ TEST(LibraryMultiLevelRanges, Result)
                                 0,
                                 "ok",
                                 {{"ObjectIDs", Array({1, 2})}, {"Strings", Array({"s"})}, {"Numbers", Array({6})}}),
-         .throwing = AllBut(all, {"ObjectIDs"})},
+         .carries = {"ObjectIDs"}},
         {.name = "type 2",
          .make =
              [] {
@@ -190,14 +190,16 @@ TEST(LibraryMultiLevelRanges, Result)
                                  {"NodeSizes", Array({10, 20})},
                                  {"Strings", Array({"t"})},
                                  {"Numbers", Array({7})}}),
-         .throwing = AllBut(all, {"NodeObjectIDs", "NodeSizes"})},
-        {.name = "type 3",
-         .make = [] { return ResultOfType<RangeResult>(3, 1, "e"); },
-         .bag = ResultBag(3, 1, "e"),
-         .throwing = all},
-        {.name = "default", .make = [] { return RangeResult(); }, .bag = ResultBag(-1, 0, ""), .throwing = all},
+         .carries = {"NodeObjectIDs", "NodeSizes"}},
+        {.name = "type 3", .make = [] { return ResultOfType<RangeResult>(3, 1, "e"); }, .bag = ResultBag(3, 1, "e")},
+        {.name = "default", .make = [] { return RangeResult(); }, .bag = ResultBag(-1, 0, "")},
     };
-    for (const auto& c : cases) RunCase(c, kConstructors);
+    RunCases(
+        cases,
+        {.constructors = kConstructors,
+         .accessors = all,
+         .file =
+             "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync.cpp"});
 }
 
 TEST(LibraryMultiLevelRanges, XMLResult)
@@ -215,7 +217,7 @@ TEST(LibraryMultiLevelRanges, XMLResult)
          .bag = ResultBag(1, 0, "", {Vector(10, VT_I4, {1}), Vector(14, VT_BSTR, {"<a/>"})}),
          .script =
              ResultObject(kRangeXMLResultTag, 1, 0, "", {{"ObjectIDs", Array({1})}, {"XMLStrings", Array({"<a/>"})}}),
-         .throwing = AllBut(all, {"ObjectIDs"})},
+         .carries = {"ObjectIDs"}},
         {.name = "type 2",
          .make =
              [] {
@@ -233,14 +235,16 @@ TEST(LibraryMultiLevelRanges, XMLResult)
              0,
              "",
              {{"NodeObjectIDs", Array({3})}, {"NodeSizes", Array({4})}, {"XMLStrings", Array({"<n>\u00fc</n>"})}}),
-         .throwing = AllBut(all, {"NodeObjectIDs", "NodeSizes"})},
-        {.name = "type 0",
-         .make = [] { return ResultOfType<RangeXMLResult>(0); },
-         .bag = ResultBag(0, 0, ""),
-         .throwing = all},
-        {.name = "default", .make = [] { return RangeXMLResult(); }, .bag = ResultBag(-1, 0, ""), .throwing = all},
+         .carries = {"NodeObjectIDs", "NodeSizes"}},
+        {.name = "type 0", .make = [] { return ResultOfType<RangeXMLResult>(0); }, .bag = ResultBag(0, 0, "")},
+        {.name = "default", .make = [] { return RangeXMLResult(); }, .bag = ResultBag(-1, 0, "")},
     };
-    for (const auto& c : cases) RunCase(c, kConstructors);
+    RunCases(
+        cases,
+        {.constructors = kConstructors,
+         .accessors = all,
+         .file =
+             "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync.cpp"});
 }
 
 TEST(LibraryMultiLevelRanges, UntestedAccessorsWorkForEveryType)

@@ -81,7 +81,7 @@ TEST(LibraryMultiLevelViewReads, Requests)
          .bag = {Long(0, 7), Long(10, 3), Long(11, 8)}},
         {.name = "default", .make = [] { return Children(); }, .bag = {Long(0, -1), Long(10, 0), Long(11, 0)}},
     };
-    RunCases(children, kConstructors);
+    RunCases(children, {.constructors = kConstructors});
     const Case<NodeSize> sizes[] = {
         {.name = "type 1",
          .make = [] { return NodeSize(NodeSize::Type1, 3, 8); },
@@ -93,7 +93,7 @@ TEST(LibraryMultiLevelViewReads, Requests)
          .bag = {Long(0, 2), Long(10, 3), Long(11, 8)}},
         {.name = "default", .make = [] { return NodeSize(); }, .bag = {Long(0, -1), Long(10, 0), Long(11, 0)}},
     };
-    RunCases(sizes, kConstructors);
+    RunCases(sizes, {.constructors = kConstructors});
     const Case<Objects> objects[] = {
         {.name = "type 1",
          .make = [] { return Objects(Objects::Type1, -3, 0x7FFFFFFF); },
@@ -105,7 +105,7 @@ TEST(LibraryMultiLevelViewReads, Requests)
          .bag = {Long(0, 0), Long(10, 3), Long(11, 8)}},
         {.name = "default", .make = [] { return Objects(); }, .bag = {Long(0, -1), Long(10, 0), Long(11, 0)}},
     };
-    RunCases(objects, kConstructors);
+    RunCases(objects, {.constructors = kConstructors});
 }
 
 TEST(LibraryMultiLevelViewReads, Results)
@@ -137,7 +137,7 @@ TEST(LibraryMultiLevelViewReads, Results)
          .make = [] { return ChildrenResult(); },
          .bag = ResultBag(-1, 0, "", {Vector(10, VT_EMPTY, {})})},
     };
-    RunCases(children, kConstructors);
+    RunCases(children, {.constructors = kConstructors});
     const Case<NodeSizeResult> sizes[] = {
         {.name = "type 1",
          .make =
@@ -165,7 +165,7 @@ TEST(LibraryMultiLevelViewReads, Results)
          .bag = ResultBag(1, 0, "", {Long(10, 0)}),
          .script = ResultObject("LibraryAppLogicGetMultiLevelViewNodeSizeSyncResultByType", 1, 0, "", {{"Size", 0}})},
     };
-    RunCases(sizes, kConstructors);
+    RunCases(sizes, {.constructors = kConstructors});
     const Case<ObjectsResult> objects[] = {
         {.name = "type 1",
          .make =
@@ -182,7 +182,7 @@ TEST(LibraryMultiLevelViewReads, Results)
          .make = [] { return ObjectsResult(); },
          .bag = ResultBag(-1, 0, "", {Vector(10, VT_EMPTY, {})})},
     };
-    RunCases(objects, kConstructors);
+    RunCases(objects, {.constructors = kConstructors});
 }
 
 TEST(LibraryMultiLevelViewReads, SharedGuidNamesDiffer)

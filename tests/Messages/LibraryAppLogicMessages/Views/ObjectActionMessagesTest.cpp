@@ -61,7 +61,7 @@ TEST(LibraryObjectActions, Identity)
     });
 }
 
-const std::vector<Throwing<Associate>> kAssociateAccessors{
+const std::vector<Accessor<Associate>> kAssociateAccessors{
     {"Unable to get ObjectID.", [](Associate& m) { m.GetObjectID(); }},
     {"Unable to get ObjectIDs.", [](Associate& m) { m.GetObjectIDs(); }},
     {"Unable to set ObjectIDs.", [](Associate& m) { m.PushObjectIDs(1); }},
@@ -78,7 +78,7 @@ TEST(LibraryObjectActions, AssociateObjectIDsWithURLs)
          .bag = {Long(0, 1), Long(10, 5), Text(12, "http://example.org/\u00e4")},
          .script = Constructed("LibraryAppLogicAssociateObjectIDsWithURLsAsync", {1, 5, "http://example.org/\u00e4"}),
          .argumentNames = {"ObjectID", "URL"},
-         .throwing = AllBut(kAssociateAccessors, {"ObjectID", "URL"})},
+         .carries = {"ObjectID", "URL"}},
         {.name = "type 2",
          .make =
              [] {
@@ -87,7 +87,7 @@ TEST(LibraryObjectActions, AssociateObjectIDsWithURLs)
          .bag = {Long(0, 2), Vector(11, VT_I4, {1, 2}), Vector(13, VT_BSTR, {"a", "b"})},
          .script = Constructed("LibraryAppLogicAssociateObjectIDsWithURLsAsync", {2, Array({1, 2}), Array({"a", "b"})}),
          .argumentNames = {"ObjectIDs", "URLs"},
-         .throwing = AllBut(kAssociateAccessors, {"ObjectIDs", "URLs"})},
+         .carries = {"ObjectIDs", "URLs"}},
         {.name = "type 2 alone, pushed to unequal lengths",
          .make =
              [] {
@@ -103,22 +103,17 @@ TEST(LibraryObjectActions, AssociateObjectIDsWithURLs)
          .script =
              Constructed("LibraryAppLogicAssociateObjectIDsWithURLsAsync", {2, Array({1, 2, 3}), Array({"a", "b"})}),
          .argumentNames = {"ObjectIDs", "URLs"},
-         .throwing = AllBut(kAssociateAccessors, {"ObjectIDs", "URLs"})},
+         .carries = {"ObjectIDs", "URLs"}},
         {.name = "type 3",
          .make = [] { return Retyped(Associate(Associate::Type1, 5, L"u"), 3); },
-         .bag = {Long(0, 3)},
-         .throwing = kAssociateAccessors},
-        {.name = "default", .make = [] { return Associate(); }, .bag = {Long(0, -1)}, .throwing = kAssociateAccessors},
+         .bag = {Long(0, 3)}},
+        {.name = "default", .make = [] { return Associate(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
-}
-
-TEST(LibraryObjectActions, AssociateScriptArraysReplaceLists)
-{
-    Associate m(Associate::Type2, {1, 2}, {L"old"});
-    FromScript(m, Plain({{"msgType", 2}, {"ObjectIDs", Array({7})}, {"URLs", Array({"x", "y"})}}));
-    EXPECT_EQ(m.GetObjectIDs(), (LongList{7}));
-    EXPECT_EQ(m.GetURLs(), (TextList{L"x", L"y"}));
+    RunCases(
+        cases,
+        {.constructors = kConstructors,
+         .accessors = kAssociateAccessors,
+         .file = "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicAssociateObjectIDsWithURLsAsync.cpp"});
 }
 
 TEST(LibraryObjectActions, ClearCache)
@@ -131,7 +126,7 @@ TEST(LibraryObjectActions, ClearCache)
         {.name = "type 2", .make = [] { return Retyped(ClearCache(ClearCache::Type1), 2); }, .bag = {Long(0, 2)}},
         {.name = "default", .make = [] { return ClearCache(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(requests, kConstructors);
+    RunCases(requests, {.constructors = kConstructors});
     const Case<ClearCacheResult> results[] = {
         {.name = "type 1",
          .make = [] { return ResultOfType<ClearCacheResult>(1, 0, "cleared"); },
@@ -142,10 +137,10 @@ TEST(LibraryObjectActions, ClearCache)
          .bag = ResultBag(2, 1, "x")},
         {.name = "default", .make = [] { return ClearCacheResult(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(results, kConstructors);
+    RunCases(results, {.constructors = kConstructors});
 }
 
-const std::vector<Throwing<DeleteObjects>> kDeleteAccessors{
+const std::vector<Accessor<DeleteObjects>> kDeleteAccessors{
     {"Unable to get ObjectID.", [](DeleteObjects& m) { m.GetObjectID(); }},
     {"Unable to get ObjectIDs.", [](DeleteObjects& m) { m.GetObjectIDs(); }},
     {"Unable to set ObjectIDs.", [](DeleteObjects& m) { m.PushObjectIDs(1); }},
@@ -159,7 +154,7 @@ TEST(LibraryObjectActions, DeleteObjects)
          .bag = {Long(0, 1), Long(10, 5), Long(12, 8)},
          .script = Constructed("LibraryAppLogicDeleteObjectsSync", {1, 5, 8}),
          .argumentNames = {"ObjectID", "Tag"},
-         .throwing = AllBut(kDeleteAccessors, {"ObjectID"})},
+         .carries = {"ObjectID"}},
         {.name = "type 2",
          .make =
              [] {
@@ -168,20 +163,22 @@ TEST(LibraryObjectActions, DeleteObjects)
          .bag = {Long(0, 2), Vector(11, VT_I4, {1, 2}), Long(12, 8)},
          .script = Constructed("LibraryAppLogicDeleteObjectsSync", {2, Array({1, 2}), 8}),
          .argumentNames = {"ObjectIDs", "Tag"},
-         .throwing = AllBut(kDeleteAccessors, {"ObjectIDs"})},
+         .carries = {"ObjectIDs"}},
         {.name = "type 2 from its tag alone",
          .make = [] { return DeleteObjects(DeleteObjects::Type2, 5); },
          .bag = {Long(0, 2), Vector(11, VT_EMPTY, {}), Long(12, 5)},
          .script = Constructed("LibraryAppLogicDeleteObjectsSync", {2, Array({}), 5}),
          .argumentNames = {"ObjectIDs", "Tag"},
-         .throwing = AllBut(kDeleteAccessors, {"ObjectIDs"})},
+         .carries = {"ObjectIDs"}},
         {.name = "type 3",
          .make = [] { return Retyped(DeleteObjects(DeleteObjects::Type1, 5, 8), 3); },
-         .bag = {Long(0, 3)},
-         .throwing = kDeleteAccessors},
-        {.name = "default", .make = [] { return DeleteObjects(); }, .bag = {Long(0, -1)}, .throwing = kDeleteAccessors},
+         .bag = {Long(0, 3)}},
+        {.name = "default", .make = [] { return DeleteObjects(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(requests, kConstructors);
+    RunCases(requests,
+             {.constructors = kConstructors,
+              .accessors = kDeleteAccessors,
+              .file = "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicDeleteObjectsSync.cpp"});
     const Case<DeleteObjectsResult> results[] = {
         {.name = "type 1",
          .make = [] { return ResultOfType<DeleteObjectsResult>(1, 0, "ok"); },
@@ -193,7 +190,7 @@ TEST(LibraryObjectActions, DeleteObjects)
          .script = ResultObject("LibraryAppLogicDeleteObjectsSyncResultByType", 2, 3, "partly")},
         {.name = "type 3", .make = [] { return ResultOfType<DeleteObjectsResult>(3); }, .bag = ResultBag(3, 0, "")},
     };
-    RunCases(results, kConstructors);
+    RunCases(results, {.constructors = kConstructors});
 }
 
 TEST(LibraryObjectActions, TagWhateverTheType)

@@ -95,7 +95,7 @@ TEST(LibraryObjectMetadata, ObjectRequest)
          .make = [] { return Object(); },
          .bag = {Long(0, -1), Long(10, 0), Vector(11, VT_EMPTY, {})}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(LibraryObjectMetadata, ObjectResult)
@@ -133,7 +133,7 @@ TEST(LibraryObjectMetadata, ObjectResult)
          .make = [] { return ObjectResult(); },
          .bag = ResultBag(-1, 0, "", {Long(10, 0), Vector(12, VT_EMPTY, {}), Vector(13, VT_EMPTY, {})})},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(LibraryObjectMetadata, EntryIDTravelsOnlyWithCopies)
@@ -200,7 +200,7 @@ TEST(LibraryObjectMetadata, ListRequestAndResult)
          .make = [] { return List(); },
          .bag = {Long(0, -1), Vector(10, VT_EMPTY, {}), Vector(11, VT_EMPTY, {})}},
     };
-    RunCases(requests, kConstructors);
+    RunCases(requests, {.constructors = kConstructors});
     const Case<ListResult> results[] = {
         {.name = "type 1",
          .make =
@@ -238,10 +238,10 @@ TEST(LibraryObjectMetadata, ListRequestAndResult)
              "x",
              {Vector(10, VT_I4, {1}), Vector(11, VT_EMPTY, {}), Vector(12, VT_EMPTY, {}), Vector(13, VT_EMPTY, {})})},
     };
-    RunCases(results, kConstructors);
+    RunCases(results, {.constructors = kConstructors});
 }
 
-const std::vector<Throwing<ToTags>> kToTagsAccessors{
+const std::vector<Accessor<ToTags>> kToTagsAccessors{
     {"Unable to get PropertyIDs.", [](ToTags& m) { m.GetPropertyIDs(); }},
     {"Unable to set PropertyIDs.", [](ToTags& m) { m.PushPropertyIDs(1); }},
 };
@@ -256,14 +256,12 @@ TEST(LibraryObjectMetadata, CopyMetadataToTags)
              },
          .bag = {Long(0, 1), Vector(10, VT_I4, {1, 2})},
          .script = Constructed("LibraryAppLogicCopyMetadataToTagsAsync", {1, Array({1, 2})}),
-         .argumentNames = {"ObjectIDs"},
-         .throwing = kToTagsAccessors},
+         .argumentNames = {"ObjectIDs"}},
         {.name = "type 1 alone",
          .make = [] { return ToTags(ToTags::Type1); },
          .bag = {Long(0, 1), Vector(10, VT_EMPTY, {})},
          .script = Constructed("LibraryAppLogicCopyMetadataToTagsAsync", {1, Array({})}),
-         .argumentNames = {"ObjectIDs"},
-         .throwing = kToTagsAccessors},
+         .argumentNames = {"ObjectIDs"}},
         {.name = "type 2",
          .make =
              [] {
@@ -271,7 +269,8 @@ TEST(LibraryObjectMetadata, CopyMetadataToTags)
              },
          .bag = {Long(0, 2), Vector(10, VT_I4, {1}), Vector(11, VT_I4, {4, 5})},
          .script = Constructed("LibraryAppLogicCopyMetadataToTagsAsync", {2, Array({1}), Array({4, 5})}),
-         .argumentNames = {"ObjectIDs", "PropertyIDs"}},
+         .argumentNames = {"ObjectIDs", "PropertyIDs"},
+         .carries = {"PropertyIDs"}},
         {.name = "type 2 alone, then pushed",
          .make =
              [] {
@@ -282,14 +281,15 @@ TEST(LibraryObjectMetadata, CopyMetadataToTags)
              },
          .bag = {Long(0, 2), Vector(10, VT_I4, {3}), Vector(11, VT_I4, {6})},
          .script = Constructed("LibraryAppLogicCopyMetadataToTagsAsync", {2, Array({3}), Array({6})}),
-         .argumentNames = {"ObjectIDs", "PropertyIDs"}},
-        {.name = "type 3",
-         .make = [] { return Retyped(ToTags(ToTags::Type2, {1}, {4}), 3); },
-         .bag = {Long(0, 3)},
-         .throwing = kToTagsAccessors},
-        {.name = "default", .make = [] { return ToTags(); }, .bag = {Long(0, -1)}, .throwing = kToTagsAccessors},
+         .argumentNames = {"ObjectIDs", "PropertyIDs"},
+         .carries = {"PropertyIDs"}},
+        {.name = "type 3", .make = [] { return Retyped(ToTags(ToTags::Type2, {1}, {4}), 3); }, .bag = {Long(0, 3)}},
+        {.name = "default", .make = [] { return ToTags(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kToTagsAccessors,
+              .file = "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicCopyMetadataToTagsAsync.cpp"});
 }
 
 TEST(LibraryObjectMetadata, ScriptObjects)

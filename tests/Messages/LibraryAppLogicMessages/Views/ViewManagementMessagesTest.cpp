@@ -59,7 +59,7 @@ TEST(LibraryViewManagement, Identity)
     });
 }
 
-const std::vector<Throwing<Create>> kPlaylistID{
+const std::vector<Accessor<Create>> kPlaylistID{
     {"Unable to get PlaylistID.", [](Create& m) { m.GetPlaylistID(); }},
 };
 
@@ -70,20 +70,20 @@ TEST(LibraryViewManagement, CreateView)
          .make = [] { return Create(Create::Type1, 4, 6); },
          .bag = {Long(0, 1), Long(10, 4), Long(12, 6)},
          .script = Constructed("LibraryAppLogicCreateViewSync", {1, 4, 6}),
-         .argumentNames = {"CollectionID", "ViewDisplayFormat"},
-         .throwing = kPlaylistID},
+         .argumentNames = {"CollectionID", "ViewDisplayFormat"}},
         {.name = "type 2: the playlist ahead of the display format",
          .make = [] { return Create(Create::Type2, 4, 9, 6); },
          .bag = {Long(0, 2), Long(10, 4), Long(13, 9), Long(12, 6)},
          .script = Constructed("LibraryAppLogicCreateViewSync", {2, 4, 9, 6}),
-         .argumentNames = {"CollectionID", "PlaylistID", "ViewDisplayFormat"}},
-        {.name = "type 3",
-         .make = [] { return Retyped(Create(Create::Type2, 4, 9, 6), 3); },
-         .bag = {Long(0, 3)},
-         .throwing = kPlaylistID},
-        {.name = "default", .make = [] { return Create(); }, .bag = {Long(0, -1)}, .throwing = kPlaylistID},
+         .argumentNames = {"CollectionID", "PlaylistID", "ViewDisplayFormat"},
+         .carries = {"PlaylistID"}},
+        {.name = "type 3", .make = [] { return Retyped(Create(Create::Type2, 4, 9, 6), 3); }, .bag = {Long(0, 3)}},
+        {.name = "default", .make = [] { return Create(); }, .bag = {Long(0, -1)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases,
+             {.constructors = kConstructors,
+              .accessors = kPlaylistID,
+              .file = "Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicCreateViewSync.cpp"});
 }
 
 TEST(LibraryViewManagement, CreateViewUntestedGettersWorkForEveryType)
@@ -96,21 +96,6 @@ TEST(LibraryViewManagement, CreateViewUntestedGettersWorkForEveryType)
         EXPECT_EQ(m.GetViewType(), 0);
     }
     EXPECT_EQ(Create(Create::Type2, 4, 9, 6).GetPlaylistID(), 9);
-}
-
-// The exception names the class's own source file.
-TEST(LibraryViewManagement, ExceptionNamesTheSourceFile)
-{
-    Create m(Create::Type1, 4, 6);
-    try {
-        m.GetPlaylistID();
-        ADD_FAILURE() << "did not throw";
-    } catch (CTarselException& e) {
-        const std::wstring report(e.GetReport());
-        EXPECT_NE(report.find(L"Messages/LibraryAppLogicMessages/TarselMessageLibraryAppLogicCreateViewSync.cpp"),
-                  std::wstring::npos)
-            << std::string(report.begin(), report.end());
-    }
 }
 
 TEST(LibraryViewManagement, CreateViewTypeTravelsWithCopies)
@@ -177,7 +162,7 @@ TEST(LibraryViewManagement, CreateViewResult)
          .bag = ResultBag(2, 0, "", {Long(10, 0)}),
          .script = ResultObject("LibraryAppLogicCreateViewSyncResultByType", 2, 0, "", {{"ViewID", 0}})},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(LibraryViewManagement, DeleteView)
@@ -193,7 +178,7 @@ TEST(LibraryViewManagement, DeleteView)
          .bag = {Long(0, 2), Long(10, 7)}},
         {.name = "default", .make = [] { return Delete(); }, .bag = {Long(0, -1), Long(10, 0)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(LibraryViewManagement, DeleteViewResult)
@@ -206,7 +191,7 @@ TEST(LibraryViewManagement, DeleteViewResult)
         {.name = "type 2", .make = [] { return ResultOfType<DeleteResult>(2, 3, "x"); }, .bag = ResultBag(2, 3, "x")},
         {.name = "default", .make = [] { return DeleteResult(); }, .bag = ResultBag(-1, 0, "")},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(LibraryViewManagement, ViewSize)
@@ -222,7 +207,7 @@ TEST(LibraryViewManagement, ViewSize)
          .bag = {Long(0, 2), Long(10, 7)}},
         {.name = "default", .make = [] { return Size(); }, .bag = {Long(0, -1), Long(10, 0)}},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(LibraryViewManagement, ViewSizeResult)
@@ -247,7 +232,7 @@ TEST(LibraryViewManagement, ViewSizeResult)
          .bag = ResultBag(2, 0, "", {Long(10, 42)})},
         {.name = "default", .make = [] { return SizeResult(); }, .bag = ResultBag(-1, 0, "", {Long(10, 0)})},
     };
-    RunCases(cases, kConstructors);
+    RunCases(cases, {.constructors = kConstructors});
 }
 
 TEST(LibraryViewManagement, ScriptObjectOfUnknownTypeSetsOnlyTheType)

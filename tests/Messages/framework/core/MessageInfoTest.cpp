@@ -192,7 +192,9 @@ TEST(MessageInfo, NarrowTextUsesTheThreadCharacterSet)
         // "C" takes ISO-8859-1: every byte maps to the character of the same number.
         {"C", "Caf\xE9 \x80\xFF ok", u"Caf\u00e9 \u0080\u00ff ok", "Caf\xE9 \x80\xFF ok"},
         // Three UTF-8 bytes per UTF-16 unit: the read must not cut it short.
-        {"C.UTF-8", "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC caf\xC3\xA9", u"\u20ac\u20ac\u20ac caf\u00e9",
+        {"C.UTF-8",
+         "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC caf\xC3\xA9",
+         u"\u20ac\u20ac\u20ac caf\u00e9",
          "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC caf\xC3\xA9"},
         {"C.UTF-8", "bad \xFF ok", u"bad \uFFFD ok", "bad \xEF\xBF\xBD ok"},
     };

@@ -1,7 +1,0 @@
-# Transcoder foundation messages: set-up, batch commands, batch and track notices.
-target_sources(TSLMessageClasses PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundNoxTranscoderInitialization.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundNoxTranscoderCommands.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundNoxTranscoderBatchNotification.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TarselMessageFoundNoxTranscoderTrackNotification.cpp
-)
