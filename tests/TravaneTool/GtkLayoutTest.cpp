@@ -20,6 +20,7 @@
 
 #include "GtkTestDriver.h"
 #include "GtkViews.h"
+#include "GtkWizardOnScreen.h"
 #include "TestSupport.h"
 
 using namespace TravaneTool;
@@ -166,19 +167,8 @@ TEST_P(GtkLayout, ControlsAreApartAndInsideTheirWindows)
     }
     if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
     g_object_set(gtk_settings_get_default(), "gtk-font-name", GetParam().font, nullptr);
-    TempDir dir;
-    setenv("PLEXT_REGISTRY_ROOT", dir.Path().c_str(), 1);
-    Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Under(dir.Path()));
-    GtkUserInterface screen;
-    CPlayListExportApp app(ToolServices{
-        &registry, nullptr, nullptr, &screen, [&] { return dir / "tool/plext"; }, [] { return LANGID{1033}; }});
-    GtkWizardView view(1033);
-    WizardServices services = DesktopWizardServices(app, view);
-    services.documentsFolder = [&] { return dir.Path(); };
-    services.runExport = [](const std::string&, int, int, int& tracks) {
-        tracks = 3;
-        return HRESULT{0};
-    };
+    ThreeTrackWizard wizard;
+    GtkWizardView& view = wizard.view;
     GtkWidget* window = GTK_WIDGET(view.Window());
     auto answer = [](int response) {
         return [response] {
@@ -222,7 +212,7 @@ TEST_P(GtkLayout, ControlsAreApartAndInsideTheirWindows)
     driver.Add("registered?", answer(GTK_RESPONSE_YES));
     driver.Add("step 3", check(2, ID_WIZFINISH));
     driver.Start();
-    RunTravaneWizard(app, services, view);
+    wizard.Run();
     EXPECT_TRUE(driver.Finished()) << driver.Waiting();
 
     GtkProgressDialog progress(view.Window(), 1033);

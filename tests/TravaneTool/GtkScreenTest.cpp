@@ -13,6 +13,7 @@
 
 #include "GtkTestDriver.h"
 #include "GtkViews.h"
+#include "GtkWizardOnScreen.h"
 #include "TestSupport.h"
 
 using namespace TravaneTool;
@@ -73,19 +74,8 @@ TEST_P(GtkScreen, EveryButtonIsOnTheScreenAndClickable)
     ASSERT_EQ(screen.height, GetParam().height);
     g_object_set(
         gtk_settings_get_default(), "gtk-font-name", ("Sans " + std::to_string(GetParam().points)).c_str(), nullptr);
-    TempDir dir;
-    setenv("PLEXT_REGISTRY_ROOT", dir.Path().c_str(), 1);
-    Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Under(dir.Path()));
-    GtkUserInterface ui;
-    CPlayListExportApp app(ToolServices{
-        &registry, nullptr, nullptr, &ui, [&] { return dir / "tool/plext"; }, [] { return LANGID{1033}; }});
-    GtkWizardView view(1033);
-    WizardServices services = DesktopWizardServices(app, view);
-    services.documentsFolder = [&] { return dir.Path(); };
-    services.runExport = [](const std::string&, int, int, int& tracks) {
-        tracks = 3;
-        return HRESULT{0};
-    };
+    ThreeTrackWizard wizard;
+    GtkWizardView& view = wizard.view;
     GtkWidget* window = GTK_WIDGET(view.Window());
 
     auto check = [&](int index, int next) {
@@ -164,7 +154,7 @@ TEST_P(GtkScreen, EveryButtonIsOnTheScreenAndClickable)
     driver.Add("registered?", answer(GTK_RESPONSE_YES));
     driver.Add("step 3", check(2, ID_WIZFINISH));
     driver.Start();
-    RunTravaneWizard(app, services, view);
+    wizard.Run();
     EXPECT_TRUE(driver.Finished()) << driver.Waiting();
 }
 
