@@ -27,11 +27,7 @@ long AddBytesField(CMessageInfo& info, long key, const std::string& bytes)
 
 long ReadBytesField(const MessageInfoEntry* entry, std::string& bytes)
 {
-    if (!Bag::Readable<std::string>(entry) || entry->count != 1) return E_FAIL;  // one BSTR, as for narrow text
-    std::string read;
-    Bag::Codec<Bag::Bytes>::Get(entry->values[0], read);
-    bytes = std::move(read);
-    return S_OK;
+    return Bag::ReadValue<Bag::Bytes>(entry, bytes);  // one BSTR, as for narrow text
 }
 
 const MessageInfoEntry* FieldEntries::Search(long key) const { return Bag::FindEntry(m_info, key); }

@@ -261,7 +261,8 @@ template <class T> long ReadVector(const MessageInfoEntry* e, std::vector<T>& va
 }
 
 // A single value read from an entry (the first with its key, or null).
-template <class T> long ReadValue(const MessageInfoEntry* e, T& value)
+// T names the codec; the value is of T's type, or a std::string for Bytes.
+template <class T, class V> long ReadValue(const MessageInfoEntry* e, V& value)
 {
     if constexpr (std::is_arithmetic_v<T>) {  // the one value, without the loop over the values
         if (!e || e->count != 1 || !e->values || e->values[0].vt != Codec<T>::vt) return E_FAIL;
@@ -269,7 +270,7 @@ template <class T> long ReadValue(const MessageInfoEntry* e, T& value)
         return S_OK;
     } else {
         if (!Readable<T>(e) || e->count != 1) return E_FAIL;
-        T read;
+        V read;
         Codec<T>::Get(e->values[0], read);
         value = std::move(read);
         return S_OK;
