@@ -1,12 +1,17 @@
 #include "CodePage.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstring>
 #include <iconv.h>
 #include <langinfo.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Platform::CodePage {
 namespace {
@@ -56,10 +61,127 @@ template <bool StopAtNul> std::size_t EncodeUtf8(const wchar_t* in, const wchar_
     return static_cast<std::size_t>(o - out);
 }
 
+// Widens the 16 bytes at `p` into `out` (all of them, whatever they are) and
+// returns how many come before the first byte that is not from 0x01 to 0x7F, the
+// common case: 16 when there is none.
+unsigned WidenPlainBytes(const unsigned char* p, wchar_t* out)
+{
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i zero = _mm_setzero_si128();
+    // As signed bytes, those from 0x01 to 0x7F are the ones above zero.
+    const unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(bytes, zero))) & 0xFFFF;
+    const __m128i low = _mm_unpacklo_epi8(bytes, zero), high = _mm_unpackhi_epi8(bytes, zero);
+    auto* o = reinterpret_cast<__m128i*>(out);
+    _mm_storeu_si128(o, _mm_unpacklo_epi16(low, zero));
+    _mm_storeu_si128(o + 1, _mm_unpackhi_epi16(low, zero));
+    _mm_storeu_si128(o + 2, _mm_unpacklo_epi16(high, zero));
+    _mm_storeu_si128(o + 3, _mm_unpackhi_epi16(high, zero));
+    return other != 0 ? static_cast<unsigned>(std::countr_zero(other)) : 16;
+#else
+    for (unsigned k = 0; k < 16; ++k) {
+        if (p[k] - 1u >= 0x7F) return k;
+        out[k] = static_cast<wchar_t>(p[k]);
+    }
+    return 16;
+#endif
+}
+
+// One sequence read byte by byte: the character or U+FFFD, and the bytes read.
+struct Sequence {
+    char32_t c;
+    unsigned length;
+    bool replaced;
+};
+
+// Reads one sequence at `p`, whose lead byte is not from 0x00 to 0x7F, byte by
+// byte: the character, or U+FFFD for its maximal ill-formed subpart (a lead byte
+// and the continuation bytes after it that could still start a well-formed
+// sequence, or else a single byte). The lead byte gives the number of
+// continuation bytes and the range of the first of them, which rules out overlong
+// forms (E0, F0), surrogates (ED) and values above U+10FFFF (F4); the others take
+// 0x80 to 0xBF. A byte out of its range ends the subpart before it and is read
+// again (a NUL too). Out of line: only a malformed sequence comes here.
+[[gnu::noinline]] Sequence ReadSequence(const unsigned char* p, const unsigned char* end)
+{
+    char32_t c = p[0];
+    unsigned extra;
+    unsigned lo = 0x80, hi = 0xBF;
+    if (c - 0xC2 < 0x1E) {  // C2 to DF
+        extra = 1, c &= 0x1F;
+    } else if (c - 0xE0 < 0x10) {  // E0 to EF
+        extra = 2, c &= 0x0F;
+        if (c == 0x0) lo = 0xA0;
+        else if (c == 0xD) hi = 0x9F;
+    } else if (c - 0xF0 < 0x05) {  // F0 to F4
+        extra = 3, c &= 0x07;
+        if (c == 0) lo = 0x90;
+        else if (c == 4) hi = 0x8F;
+    } else {  // a continuation byte, C0, C1 or F5 to FF: never a lead byte
+        return {kReplacement, 1, true};
+    }
+    unsigned length = 1;
+    for (; length <= extra && p + length != end && p[length] >= lo && p[length] <= hi; ++length) {
+        c = (c << 6) | (p[length] & 0x3F);
+        lo = 0x80, hi = 0xBF;
+    }
+    if (length > extra) return {c, length, false};
+    return {kReplacement, length, true};
+}
+
+// Decodes one sequence at `p`, whose lead byte is not from 0x00 to 0x7F, into
+// `o`; `p` moves past it. A well-formed sequence is taken whole: its
+// continuation bytes (0x80 to 0xBF, which XOR 0x80 turns into their six bits)
+// and then its value, which must be one that only this length can give, no
+// surrogate and none above U+10FFFF; anything else is read again byte by byte.
+[[gnu::always_inline]] inline void DecodeSequence(const unsigned char*& p, const unsigned char* end, wchar_t*& o,
+                                                  std::size_t& replaced)
+{
+    const char32_t c = *p;
+    const std::ptrdiff_t left = end - p;
+    if (c < 0xE0) {
+        if (c >= 0xC2 && left >= 2) {
+            const char32_t t1 = p[1] ^ 0x80u;
+            if (t1 < 0x40) {
+                *o++ = static_cast<wchar_t>(((c & 0x1F) << 6) | t1);
+                p += 2;
+                return;
+            }
+        }
+    } else if (c < 0xF0) {
+        if (left >= 3) {
+            const char32_t t1 = p[1] ^ 0x80u, t2 = p[2] ^ 0x80u;
+            const char32_t v = ((c & 0x0F) << 12) | (t1 << 6) | t2;
+            if ((t1 | t2) < 0x40 && v >= 0x800 && !IsSurrogate(v)) {
+                *o++ = static_cast<wchar_t>(v);
+                p += 3;
+                return;
+            }
+        }
+    } else if (left >= 4) {
+        const char32_t t1 = p[1] ^ 0x80u, t2 = p[2] ^ 0x80u, t3 = p[3] ^ 0x80u;
+        const char32_t v = ((c & 0x07) << 18) | (t1 << 12) | (t2 << 6) | t3;
+        if ((t1 | t2 | t3) < 0x40 && c < 0xF8 && v - 0x10000 < 0x100000) {
+            *o++ = static_cast<wchar_t>(v);
+            p += 4;
+            return;
+        }
+    }
+    const Sequence read = ReadSequence(p, end);
+    *o++ = static_cast<wchar_t>(read.c);
+    p += read.length;
+    replaced += read.replaced;
+}
+
 // UTF-8 to UTF-32 (never more characters than bytes). A malformed sequence
-// becomes one U+FFFD for each maximal ill-formed subpart: a lead byte and the
-// continuation bytes after it that could still start a well-formed sequence, or
-// else a single byte. `replaced` counts the replacements.
+// becomes one U+FFFD for each maximal ill-formed subpart; `replaced` counts the
+// replacements.
+//
+// Bytes from 0x01 to 0x7F go sixteen at a time, each block written whole (the
+// room for one character a byte covers it) and then taken up to its first other
+// byte. From there sequences are decoded one after the other until a byte from
+// 0x00 to 0x7F comes, where the blocks take over again; the last fifteen bytes
+// and a NUL go one at a time.
 template <bool StopAtNul>
 std::size_t DecodeUtf8(const char* text, const char* textEnd, wchar_t* out, std::size_t& replaced)
 {
@@ -67,58 +189,20 @@ std::size_t DecodeUtf8(const char* text, const char* textEnd, wchar_t* out, std:
     auto* const end = reinterpret_cast<const unsigned char*>(textEnd);
     wchar_t* o = out;
     while (p != end) {
-        // Eight bytes at a time while each is from 0x01 to 0x7F: no byte has its top
-        // bit, and none is 0, which alone turns into 0xFF when one is taken from each.
-        while (end - p >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, p, sizeof word);
-            if (((word | (word - 0x0101010101010101u)) & 0x8080808080808080u) != 0) break;
-            for (int k = 0; k < 8; ++k) o[k] = static_cast<wchar_t>(p[k]);
-            p += 8;
-            o += 8;
+        while (end - p >= 16) {
+            const unsigned plain = WidenPlainBytes(p, o);
+            p += plain;
+            o += plain;
+            if (plain < 16) break;
         }
         if (p == end) break;
-        char32_t c = *p++;
-        if (c - 1 < 0x7F) {  // a byte from 0x01 to 0x7F, the common case, in one test
-            *o++ = static_cast<wchar_t>(c);
+        if (*p < 0x80) {  // near the end, or a NUL
+            if (StopAtNul && *p == 0) break;
+            *o++ = static_cast<wchar_t>(*p++);
             continue;
         }
-        if (c == 0) {
-            if (StopAtNul) break;
-            *o++ = L'\0';
-            continue;
-        }
-        // The lead byte gives the number of continuation bytes and the range of the
-        // first of them, which rules out overlong forms (E0, F0), surrogates (ED)
-        // and values above U+10FFFF (F4); the others take 0x80 to 0xBF. A byte out
-        // of its range ends the subpart before it and is read again (a NUL too).
-        int extra;
-        unsigned lo = 0x80, hi = 0xBF;
-        if (c - 0xC2 < 0x1E) {  // C2 to DF
-            extra = 1, c &= 0x1F;
-        } else if (c - 0xE0 < 0x10) {  // E0 to EF
-            extra = 2, c &= 0x0F;
-            if (c == 0x0) lo = 0xA0;
-            else if (c == 0xD) hi = 0x9F;
-        } else if (c - 0xF0 < 0x05) {  // F0 to F4
-            extra = 3, c &= 0x07;
-            if (c == 0) lo = 0x90;
-            else if (c == 4) hi = 0x8F;
-        } else {  // a continuation byte, C0, C1 or F5 to FF: never a lead byte
-            *o++ = static_cast<wchar_t>(kReplacement);
-            ++replaced;
-            continue;
-        }
-        while (extra > 0 && p != end && *p >= lo && *p <= hi) {
-            c = (c << 6) | (*p++ & 0x3F);
-            --extra;
-            lo = 0x80, hi = 0xBF;
-        }
-        if (extra != 0) {
-            c = kReplacement;
-            ++replaced;
-        }
-        *o++ = static_cast<wchar_t>(c);
+        do DecodeSequence(p, end, o, replaced);
+        while (p != end && *p >= 0x80);
     }
     return static_cast<std::size_t>(o - out);
 }

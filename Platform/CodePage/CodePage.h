@@ -32,7 +32,9 @@ void Utf16ToWide(std::u16string_view text, std::wstring& out);
 // One-pass forms of the converters above, for callers that own the storage. Each
 // reads `text` up to its end or its first NUL, whichever comes first, and writes
 // through `out` in the same loop; it appends no NUL and returns the number of units
-// written. `out` has room for the worst case: the factor below times text.size().
+// written. `out` has room for the worst case: the factor below times text.size();
+// a converter may write anywhere in that room, and only the units it returns are
+// the converted text.
 constexpr std::size_t kUtf8PerWide = 4;                           // UTF-8 bytes per UTF-32 character, at most
 constexpr std::size_t kUtf16PerWide = 2;                          // UTF-16 units per UTF-32 character, at most
 std::size_t WideToUtf8(std::wstring_view text, char* out);        // room: kUtf8PerWide * size

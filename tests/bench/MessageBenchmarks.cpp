@@ -17,17 +17,21 @@
 //
 // The program calls no test hook of the task allocator, so it runs on the
 // allocator that programs get (see Platform/Com); the run's context says which.
+#include "CodePage.h"
 #include "Messages/framework/MessageDefinition.h"
 #include "ScriptEngine.h"
 
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <string_view>
 
 // A message with one number and a list of titles, as many messages have.
 class CTarselMessageBenchAsync : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
@@ -184,10 +188,39 @@ private:
     std::size_t m_room = 0;
 };
 
+// One character of UTF-8 from a byte at or above 0x80 at `p`: the character, or
+// U+FFFD for the maximal ill-formed subpart there (the lead byte and the
+// continuation bytes that could still complete it, or else the one byte); `p`
+// moves past what was read.
+wchar_t DecodeSequence(const unsigned char*& p, const unsigned char* end)
+{
+    char32_t c = *p++;
+    // Continuation bytes and the range of the first, by the lead byte.
+    int extra = 0;
+    unsigned lo = 0x80, hi = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+        extra = 1, c &= 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        extra = 2, c &= 0x0F;
+        lo = c == 0 ? 0xA0 : 0x80;
+        hi = c == 0xD ? 0x9F : 0xBF;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        extra = 3, c &= 0x07;
+        lo = c == 0 ? 0x90 : 0x80;
+        hi = c == 4 ? 0x8F : 0xBF;
+    } else {
+        return L'\uFFFD';
+    }
+    for (; extra > 0 && p != end && *p >= lo && *p <= hi; --extra) {
+        c = (c << 6) | (*p++ & 0x3F);
+        lo = 0x80, hi = 0xBF;
+    }
+    return extra ? L'\uFFFD' : static_cast<wchar_t>(c);
+}
+
 // NUL-terminated UTF-8 to wide text; each maximal ill-formed subpart becomes U+FFFD.
-// The loop has the library's shape: room sized once (never more characters than
-// bytes), eight common bytes at a time, then one test for a common byte, written
-// through a pointer, then the size set.
+// Room sized once (never more characters than bytes), eight common bytes at a
+// time, then one test for a common byte, written through a pointer, then the size set.
 void DecodeUtf8(const char* text, std::wstring& out)
 {
     if (!text) return out.clear();
@@ -207,35 +240,25 @@ void DecodeUtf8(const char* text, std::wstring& out)
             o += 8;
         }
         if (p == end) break;
-        char32_t c = *p++;
-        if (c - 1 < 0x7F) {  // 0x01 to 0x7F; strlen has stopped before any NUL
-            *o++ = static_cast<wchar_t>(c);
-            continue;
-        }
-        // Continuation bytes and the range of the first, by the lead byte.
-        int extra = 0;
-        unsigned lo = 0x80, hi = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            extra = 1, c &= 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            extra = 2, c &= 0x0F;
-            lo = c == 0 ? 0xA0 : 0x80;
-            hi = c == 0xD ? 0x9F : 0xBF;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            extra = 3, c &= 0x07;
-            lo = c == 0 ? 0x90 : 0x80;
-            hi = c == 4 ? 0x8F : 0xBF;
-        } else {
-            *o++ = L'\uFFFD';
-            continue;
-        }
-        for (; extra > 0 && p != end && *p >= lo && *p <= hi; --extra) {
-            c = (c << 6) | (*p++ & 0x3F);
-            lo = 0x80, hi = 0xBF;
-        }
-        *o++ = extra ? L'\uFFFD' : static_cast<wchar_t>(c);
+        if (*p < 0x80) *o++ = static_cast<wchar_t>(*p++);  // strlen has stopped before any NUL
+        else *o++ = DecodeSequence(p, end);
     }
     out.resize(static_cast<std::size_t>(o - first));
+}
+
+// The reference decoder for the library's: a plain validating loop, a byte at a
+// time with no fast path, up to the end or the first NUL, written through a
+// pointer; returns the characters written.
+[[gnu::noinline]] std::size_t ReferenceUtf8ToWide(std::string_view text, wchar_t* out)
+{
+    auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    auto* const end = p + text.size();
+    wchar_t* o = out;
+    while (p != end && *p != 0) {
+        if (*p < 0x80) *o++ = static_cast<wchar_t>(*p++);
+        else *o++ = DecodeSequence(p, end);
+    }
+    return static_cast<std::size_t>(o - out);
 }
 
 // ---- Bag ------------------------------------------------------------------------
@@ -456,9 +479,14 @@ Bench MakeMessage(long titles, long characters)
 }
 
 // Runs the generic path and the floor once per iteration, alternating which goes
-// first; `between` runs untimed after each of them.
+// first; `between` runs untimed after each of them. `names` name the two sides in
+// the counters.
+struct SideNames {
+    const char* generic = "generic";
+    const char* floor = "floor";
+};
 template <class Generic, class FloorPath, class Between>
-void Paired(benchmark::State& state, Generic&& generic, FloorPath&& floor, Between&& between)
+void Paired(benchmark::State& state, Generic&& generic, FloorPath&& floor, Between&& between, SideNames names = {})
 {
     Clock::duration genericTime{}, floorTime{};
     auto timed = [&](auto& path, Clock::duration& total) {
@@ -480,9 +508,9 @@ void Paired(benchmark::State& state, Generic&& generic, FloorPath&& floor, Betwe
     }
     const double g = std::chrono::duration<double, std::micro>(genericTime).count();
     const double f = std::chrono::duration<double, std::micro>(floorTime).count();
-    state.counters["generic_us"] = benchmark::Counter(g, benchmark::Counter::kAvgIterations);
-    state.counters["floor_us"] = benchmark::Counter(f, benchmark::Counter::kAvgIterations);
-    state.counters["generic/floor"] = f > 0 ? g / f : 0;
+    state.counters[std::string(names.generic) + "_us"] = benchmark::Counter(g, benchmark::Counter::kAvgIterations);
+    state.counters[std::string(names.floor) + "_us"] = benchmark::Counter(f, benchmark::Counter::kAvgIterations);
+    state.counters[std::string(names.generic) + "/" + names.floor] = f > 0 ? g / f : 0;
 }
 
 // True when two bags hold the same entries: keys, types and values, texts by content.
@@ -640,6 +668,77 @@ void Copy(benchmark::State& state)
         [] {});
 }
 
+// ---- UTF-8 decoding ----------------------------------------------------------
+
+// The texts the decoder is measured on, each a phrase repeated: ASCII; Latin with
+// accents (one two-byte sequence in every 16 characters, as European titles
+// have); Cyrillic, with ASCII spaces between words; CJK, three bytes a character;
+// emoji, four bytes a character, with a space after every four.
+struct Utf8Text {
+    const char* name;
+    const char* phrase;
+};
+constexpr Utf8Text kUtf8Texts[] = {
+    {"ascii", "Track title no. "},
+    {"latin", "Track title n\u00b0 "},
+    {"cyrillic", "\u041d\u0430\u0437\u0432\u0430\u043d\u0438\u0435 \u0442\u0440\u0435\u043a\u0430 "},
+    {"cjk", "\u66f2\u306e\u984c\u540d\u300c\u6771\u4eac\u300d\u3002"},
+    {"emoji", "\U0001f3b5\U0001f3b6\U0001f3b8\U0001f3b9 "},
+};
+constexpr long kUtf8Lengths[] = {16, 1 << 10, 1 << 20};
+
+// The phrase repeated to `bytes` bytes, less the end of a character cut there.
+std::string RepeatedText(const char* phrase, std::size_t bytes)
+{
+    std::string text;
+    while (text.size() < bytes) text += phrase;
+    text.resize(bytes);
+    std::size_t keep = bytes;
+    while (keep > 0 && (static_cast<unsigned char>(text[keep - 1]) & 0xC0) == 0x80) --keep;
+    if (keep > 0 && static_cast<unsigned char>(text[keep - 1]) >= 0xC0) {
+        const unsigned lead = static_cast<unsigned char>(text[keep - 1]);
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        if (bytes - (keep - 1) < length) text.resize(keep - 1);
+    }
+    return text;
+}
+
+// The library's decoder, out of line as the reference is, so that an
+// instruction profile can take each alone (valgrind --tool=callgrind
+// --toggle-collect='*LibraryUtf8ToWide*' --toggle-collect='*ReferenceUtf8ToWide*').
+[[gnu::noinline]] std::size_t LibraryUtf8ToWide(std::string_view text, wchar_t* out)
+{
+    return Platform::CodePage::Utf8ToWide(text, out);
+}
+
+// The library's one-pass decoder against the plain reference on one text, into
+// storage sized once; a short text is decoded many times in each timed run, so
+// that the clock's own cost does not hide it.
+void Utf8Decoding(benchmark::State& state, const char* phrase)
+{
+    const std::string text = RepeatedText(phrase, static_cast<std::size_t>(state.range(0)));
+    std::wstring library(text.size(), L'\0'), reference(text.size(), L'\0');
+    const std::size_t characters = LibraryUtf8ToWide(text, library.data());
+    if (characters != Floor::ReferenceUtf8ToWide(text, reference.data()) ||
+        library.compare(0, characters, reference, 0, characters) != 0)
+        return state.SkipWithError("the library's decoder differs from the reference");
+    const std::size_t runs = std::max<std::size_t>(1, (std::size_t{64} << 10) / text.size());
+    auto decode = [&](auto decoder, std::wstring& out) {
+        return [&, decoder] {
+            for (std::size_t i = 0; i < runs; ++i) {
+                benchmark::DoNotOptimize(decoder(text, out.data()));
+                benchmark::ClobberMemory();
+            }
+        };
+    };
+    Paired(state,
+           decode(LibraryUtf8ToWide, library),
+           decode(Floor::ReferenceUtf8ToWide, reference),
+           [] {},
+           {"library", "reference"});
+    state.counters["characters"] = static_cast<double>(characters);
+}
+
 // The cases: (titles, length) as MakeMessage takes them.
 constexpr std::pair<long, long> kCases[] = {
     {0, 0},
@@ -696,6 +795,16 @@ BENCHMARK(BagRoundTrip)->Name("Bag")->Apply(Cases);
 BENCHMARK(ScriptRoundTrip)->Name("Script")->Apply(Cases);
 BENCHMARK(Copy)->Name("CopyTo")->Apply(Cases);
 
+void Utf8Cases()
+{
+    for (const Utf8Text& t : kUtf8Texts) {
+        auto* b = benchmark::RegisterBenchmark((std::string("Utf8ToWide/") + t.name).c_str(), Utf8Decoding, t.phrase);
+        b->ArgName("bytes");
+        for (long length : kUtf8Lengths) b->Arg(length);
+        b->Unit(benchmark::kMicrosecond);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -705,6 +814,7 @@ int main(int argc, char** argv)
     benchmark::AddCustomContext("task allocator",
                                 hooks ? "test hooks (block counter, failure countdown)"
                                       : "as programs get it (no test hooks)");
+    Utf8Cases();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     PrintEngineCalls();
