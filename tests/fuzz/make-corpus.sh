@@ -76,6 +76,14 @@ seed FuzzMessageBags duplicate-keys '\002\000\001\000\017\001\012\010\007\000\00
 seed FuzzMessageBags other-types '\003\000\001\000\016\006\002\000\001\000\000\000\000\000\000\000\012\026\005\001A\000\000\007\000\000\000\000\000\000\000'
 seed FuzzMessageBags adapter-keys '\377\000\001\144\010\001\000\000\000\000\000\000\000\145\040\002\000\000\000\000\000\000\000\003\000\000\000\000\000\000\000'
 
+# UTF-8 texts: titles of every script, sequences cut short and malformed, the
+# standard's example of maximal subparts, a NUL.
+seed FuzzUtf8Texts titles 'Track title n\302\260 1, \320\242\321\200\320\265\320\272 \346\233\262\345\220\215 \360\237\216\265 and more plain text'
+seed FuzzUtf8Texts cut-short 'ab\346\227z\360\237\230\303\251\343'
+seed FuzzUtf8Texts malformed '\300\257\340\200\257\355\240\200\364\220\200\200\370\210\200\200\200\377'
+seed FuzzUtf8Texts maximal-subparts 'a\361\200\200\341\200\302b\200c\200\277d'
+seed FuzzUtf8Texts nul 'plain text before a NUL\000\303\251 and after it'
+
 # Script objects: class (2 bytes), flags (1: UTF-8, 2: collect at every
 # allocation), "msgType" (a byte below 0xF0: one of the class's type numbers),
 # then properties: a name (below 0x40: msgType, Result, ResultString, length,

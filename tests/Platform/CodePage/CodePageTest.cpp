@@ -4,11 +4,13 @@
 // "C" locale, UTF-8, a single-byte code page and a code page whose converter
 // holds characters back.
 #include "CodePage.h"
+#include "PlainUtf8.h"
 #include "TestLocales.h"
 #include "TextCases.h"
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -26,11 +28,12 @@ std::string ToUtf8(std::wstring_view text)
     return out;
 }
 
+// Into room of exactly one character a byte, so that a write past it shows
+// under AddressSanitizer.
 std::wstring FromUtf8(std::string_view text)
 {
-    std::wstring out(text.size(), L'#');
-    out.resize(CodePage::Utf8ToWide(text, out.data()));
-    return out;
+    std::vector<wchar_t> room(text.size(), L'#');
+    return std::wstring(room.data(), CodePage::Utf8ToWide(text, room.data()));
 }
 
 std::wstring FromUtf16(std::u16string_view text)
@@ -97,7 +100,7 @@ TEST(CodePage, Utf16ToWideJoinsPairsAndReplacesLoneSurrogates)
 
 TEST(CodePage, Utf8CasesAtEveryPositionOfTheWordsReadAtOnce)
 {
-    // Texts long enough to be read eight plain bytes at a time, with the range's
+    // Texts long enough to be read sixteen plain bytes at a time, with the range's
     // ends (0x01, 0x7F) among them, and each case of the table at every position.
     const std::string plain = "\x01"
                               "abcdefghijklmnopqrstuvwxy\x7F";
@@ -119,6 +122,97 @@ TEST(CodePage, Utf8CasesAtEveryPositionOfTheWordsReadAtOnce)
         std::wstring out;
         EXPECT_TRUE(CodePage::Utf8ToWide(withNul, out));
         EXPECT_EQ(out, plainWide.substr(0, at) + L'\0' + plainWide.substr(at));  // the string form keeps it
+    }
+}
+
+namespace {
+
+// Decodes `text` both ways, the one-pass form and the string form, and compares
+// each with the plain decoder.
+void ExpectAsPlainDecoder(const std::string& text)
+{
+    const PlainUtf8::Decoded upToNul = PlainUtf8::Decode(text, true), whole = PlainUtf8::Decode(text, false);
+    std::wstring out;
+    const bool wellFormed = CodePage::Utf8ToWide(text, out);
+    if (FromUtf8(text) != upToNul.text || out != whole.text || wellFormed == whole.replaced) {
+        std::string hex;
+        for (unsigned char b : text) hex += "0123456789ABCDEF"[b >> 4], hex += "0123456789ABCDEF"[b & 15], hex += ' ';
+        ADD_FAILURE() << "decoded otherwise than the plain decoder: " << hex;
+    }
+}
+
+}  // namespace
+
+TEST(CodePage, Utf8ToWideDecodesEveryShortSequenceAsThePlainDecoder)
+{
+    // The bytes where the rules change: NUL, the ends of the plain range and of
+    // each continuation range, and each kind of lead byte with its ends; and of
+    // these, the ones that can follow a lead byte in a different way.
+    const std::string bytes = "\x00\x01\x41\x7F\x80\x8F\x90\x9F\xA0\xBF\xC0\xC1\xC2\xDF\xE0\xE1\xEC\xED\xEE\xEF"
+                              "\xF0\xF1\xF3\xF4\xF5\xF8\xFF"s;
+    const std::string following = "\x00\x41\x7F\x80\x8F\x90\x9F\xA0\xBF\xC2\xE0\xF0"s;
+    // Calls `check` with every string whose k-th byte is one of `sets[k]`.
+    auto each = [](const std::vector<const std::string*>& sets, auto&& check) {
+        std::string s(sets.size(), '\0');
+        std::vector<std::size_t> digit(sets.size(), 0);
+        for (;;) {
+            for (std::size_t k = 0; k < sets.size(); ++k) s[k] = (*sets[k])[digit[k]];
+            check(s);
+            std::size_t k = 0;
+            while (k < sets.size() && ++digit[k] == sets[k]->size()) digit[k++] = 0;
+            if (k == sets.size()) return;
+        }
+    };
+    // Up to three bytes read a byte at a time near the end or after a block, at
+    // the start or after a sequence, before nothing, a plain byte, a two-byte
+    // character or a block of plain bytes.
+    const std::string run(16, 'y');
+    for (std::size_t length = 1; length <= 3; ++length) {
+        each(std::vector<const std::string*>(length, &bytes), [&](const std::string& s) {
+            for (const std::string& before : {""s, "xxxxxxx"s, run, "\xC3\xA9"s})
+                for (const std::string& after : {""s, "z"s, "\xC3\xA9"s, run}) ExpectAsPlainDecoder(before + s + after);
+        });
+    }
+    // Four bytes alone and inside a block.
+    each({&bytes, &following, &following, &following}, [&](const std::string& s) {
+        ExpectAsPlainDecoder(s);
+        ExpectAsPlainDecoder("ab" + s + run);
+    });
+}
+
+TEST(CodePage, Utf8ToWideDecodesMixedTextsAsThePlainDecoder)
+{
+    // Texts of plain runs, characters of every length, stray bytes and
+    // sequences cut short, in any order and at any length.
+    std::mt19937 random(20261214);
+    auto below = [&](unsigned n) { return static_cast<unsigned>(random() % n); };
+    for (int n = 0; n < 20000; ++n) {
+        std::string text;
+        for (unsigned pieces = below(12); pieces > 0; --pieces) {
+            switch (below(6)) {
+            case 0:
+                text.append(1 + below(40), static_cast<char>('a' + below(26)));
+                break;
+            case 1:
+                text += ToUtf8(std::wstring(1, static_cast<wchar_t>(0x80 + below(0x780))));
+                break;
+            case 2:
+                text += ToUtf8(std::wstring(1, static_cast<wchar_t>(0x800 + below(0xF800))));
+                break;
+            case 3:
+                text += ToUtf8(std::wstring(1, static_cast<wchar_t>(0x10000 + below(0x100000))));
+                break;
+            case 4:
+                text += static_cast<char>(below(256));
+                break;
+            case 5: {
+                const std::string whole = ToUtf8(std::wstring(1, static_cast<wchar_t>(0x800 + below(0x10F800))));
+                text += whole.substr(0, 1 + below(static_cast<unsigned>(whole.size())));
+                break;
+            }
+            }
+        }
+        ExpectAsPlainDecoder(text);
     }
 }
 
