@@ -25,6 +25,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -219,8 +220,9 @@ wchar_t DecodeSequence(const unsigned char*& p, const unsigned char* end)
 }
 
 // NUL-terminated UTF-8 to wide text; each maximal ill-formed subpart becomes U+FFFD.
-// Room sized once (never more characters than bytes), eight common bytes at a
-// time, then one test for a common byte, written through a pointer, then the size set.
+// Room sized once (never more characters than bytes); eight bytes at a time, all
+// written and those before the first that is not from 0x01 to 0x7F taken; then
+// one test for a common byte; written through a pointer, then the size set.
 void DecodeUtf8(const char* text, std::wstring& out)
 {
     if (!text) return out.clear();
@@ -231,13 +233,18 @@ void DecodeUtf8(const char* text, std::wstring& out)
     wchar_t* const first = out.data();
     wchar_t* o = first;
     while (p != end) {
-        while (end - p >= 8) {  // eight bytes from 0x01 to 0x7F at a time
+        while (end - p >= 8) {
             std::uint64_t word;
             std::memcpy(&word, p, sizeof word);
-            if (((word | (word - 0x0101010101010101u)) & 0x8080808080808080u) != 0) break;
             for (int k = 0; k < 8; ++k) o[k] = static_cast<wchar_t>(p[k]);
-            p += 8;
-            o += 8;
+            // The top bit of each byte that is not from 0x01 to 0x7F (0 alone turns
+            // into 0xFF when one is taken from each), exact up to the first of them.
+            const std::uint64_t other = (word | (word - 0x0101010101010101u)) & 0x8080808080808080u;
+            static_assert(std::endian::native == std::endian::little, "the first byte is the word's lowest");
+            const int plain = other != 0 ? std::countr_zero(other) / 8 : 8;
+            p += plain;
+            o += plain;
+            if (plain < 8) break;
         }
         if (p == end) break;
         if (*p < 0x80) *o++ = static_cast<wchar_t>(*p++);  // strlen has stopped before any NUL
