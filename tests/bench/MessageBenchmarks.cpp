@@ -13,7 +13,9 @@
 // which goes first, and reports the time of each per iteration and their ratio
 // ("generic/floor"), so that noise from a shared machine falls on both alike.
 // Cases: a small message (no titles); 1, 10, ... 100,000 titles; one title of
-// 1 KiB and one of 1 MiB.
+// 1 KiB and one of 1 MiB. Apart from these, the library's UTF-8 decoder runs
+// against a plain validating loop of the benchmark's own ("library/reference")
+// on ASCII, Latin, Cyrillic, CJK and emoji texts of 16 B, 1 KiB and 1 MiB.
 //
 // The program calls no test hook of the task allocator, so it runs on the
 // allocator that programs get (see Platform/Com); the run's context says which.
