@@ -132,8 +132,10 @@ struct Sequence {
 // Decodes one sequence at `p`, whose lead byte is not from 0x00 to 0x7F, into
 // `o`; `p` moves past it. A well-formed sequence is taken whole: its
 // continuation bytes (0x80 to 0xBF, which XOR 0x80 turns into their six bits)
-// and then its value, which must be one that only this length can give, no
-// surrogate and none above U+10FFFF; anything else is read again byte by byte.
+// and then its value, which must be one that only this length can give (no
+// overlong form), no surrogate and none above U+10FFFF; F8 to FF, whose low bits
+// would pass for those of F0 to F7, lead nothing. Anything else is read again
+// byte by byte.
 [[gnu::always_inline]] inline void DecodeSequence(const unsigned char*& p, const unsigned char* end, wchar_t*& o,
                                                   std::size_t& replaced)
 {
