@@ -305,8 +305,10 @@ void CPlayListExportDlg::OnOK()
     int error = 0;
     if (CreateMarker(&error) == S_OK || !services_.ui) return;
     services_.ui->MessageBox(
-        CancelMarkerFailureText(
-            services_.threadLanguage(), toolFolder_, "trv" + std::to_string(jobId_) + ".lck", error),
+        CancelMarkerFailureText(services_.threadLanguage(),
+                                services_.displayFileName ? services_.displayFileName(toolFolder_) : toolFolder_,
+                                "trv" + std::to_string(jobId_) + ".lck",
+                                error),
         LoadToolString(IDS_TOOL_TITLE, services_.threadLanguage()),
         Platform::UserInterface::MB_OK | Platform::UserInterface::MB_ICONERROR);
 }

@@ -71,6 +71,8 @@ struct ExportRunServices {
     std::function<LANGID()> threadLanguage;
     // Where the dialog tells the user that Stop could not ask the host to stop.
     Platform::UserInterface::IUserInterface* ui = nullptr;
+    // A path as the user is shown it. Unset: the bytes are the text.
+    std::function<std::string(const std::string& path)> displayFileName;
     std::string runtimeDirectory;  // where the dialog's window is made; "" for the user's runtime directory
     // Starts the worker thread; false when it cannot be started. Unset: std::thread.
     std::function<bool(std::function<void()>, std::thread&)> startThread;

@@ -144,6 +144,7 @@ WizardServices DesktopWizardServices(CPlayListExportApp& app, GtkWizardView& vie
         run.moduleFolder = [&app] { return app.GetModuleFolder(); };
         run.threadLanguage = app.Services().threadLanguage;
         run.ui = app.Services().ui;
+        run.displayFileName = DisplayFileName;
         run.modalLoop = [&progress](Platform::WindowMessages::Window& window,
                                     const Platform::WindowMessages::Handler& handler,
                                     const std::function<bool()>& ended) { progress.RunModal(window, handler, ended); };
