@@ -238,7 +238,7 @@ LRESULT CPlayListExportDlg::WindowProc(const wm::Message& message)
         window_->Post(WM_TRAVANE_SHOWSUSPENDCANCELNOTIFY, 0, 0);
         return 0;
     case wm::WM_ENDSESSION:
-        if (message.wParam) CreateMarker();
+        if (message.wParam) OnEndSession();
         return 0;
     default:
         return 0;
@@ -295,6 +295,23 @@ HRESULT CPlayListExportDlg::CreateMarker(int* error)
     if (result == S_OK) markers_.insert(created);
     else std::cerr << "plext: cannot create the cancel marker for job " << jobId_ << std::endl;
     return result;
+}
+
+void CPlayListExportDlg::OnEndSession()
+{
+    CreateMarker();
+    // The session ends the program once this message is answered, as it ends
+    // every program: the host finds the marker and stops by itself, and
+    // nothing waits for it, neither the user nor the host. Nothing that the
+    // tool writes is open now: the settings were written before the host
+    // started, and the marker is complete. The window goes, so that nothing
+    // reports to it.
+    if (services_.endSession) {
+        services_.endSession();
+    } else if (sessionSignals_) {
+        unlink(window_->SocketPath().c_str());
+        sessionSignals_->EndProcess();
+    }
 }
 
 void CPlayListExportDlg::OnOK()

@@ -78,6 +78,11 @@ struct ExportRunServices {
     std::function<bool(std::function<void()>, std::thread&)> startThread;
     // Take over the suspend and end-of-session signals while the dialog runs.
     bool watchSessionSignals = true;
+    // Ends the program when the user's session ends during the run, once the
+    // cancel marker is made. Unset: where the dialog watches the signals, the
+    // program ends as the session's signal ends a program; otherwise the run
+    // goes on until the host has ended.
+    std::function<void()> endSession;
     // Runs the dialog until ended() holds, handing every message of the window
     // to handler. Unset: the window's own loop. A graphical view runs its main
     // loop here, with the window's descriptor as one of its sources.
@@ -130,6 +135,7 @@ private:
     void OnNotify(WPARAM kind, LPARAM value);
     void OnProcessEnd();
     LRESULT OnPowerBroadcast(WPARAM event);
+    void OnEndSession();
     // The cancel marker of the current job; errno of a failure in error.
     HRESULT CreateMarker(int* error = nullptr);
     void FinishRun();
