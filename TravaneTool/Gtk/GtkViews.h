@@ -18,6 +18,13 @@
 
 namespace TravaneTool::GtkViews {
 
+// Opens the display (gtk_init_check; false without one), with GTK's own words
+// (the wizard's buttons, the message boxes' and the folder browser's) in the
+// language that the tool's texts take for threadLanguage, whatever the
+// language the environment asks GTK's translations for: every window speaks
+// one language.
+bool InitGtk(int* argc, char*** argv, LANGID threadLanguage);
+
 // A picture of the program's resources ("pictures/136.bmp"); the step
 // pictures with their key colour transparent. nullptr when it is missing.
 GdkPixbuf* LoadPicture(const std::string& name, bool keyColourTransparent);

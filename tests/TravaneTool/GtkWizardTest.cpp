@@ -17,6 +17,7 @@
 
 #include "GtkTestDriver.h"
 #include "GtkViews.h"
+#include "Locale.h"
 #include "TestSupport.h"
 
 using namespace TravaneTool;
@@ -404,14 +405,17 @@ TEST(GtkWizard, FolderPathsKeepTheirBytes)
 }
 
 // Under a Japanese locale the wizard's and the folder browser's buttons are
-// GTK's own Japanese words.
+// GTK's own Japanese words, whatever language LANGUAGE asks GTK's
+// translations for, and whether or not the machine has the locale.
 TEST(GtkWizard, ButtonsSpeakTheUsersLanguage)
 {
-    // Japanese messages over the one locale that every machine has.
-    setenv("LC_ALL", "C.UTF-8", 1);
-    setenv("LANGUAGE", "ja", 1);
-    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
-    GtkWizardView view(1033);
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    setenv("LANG", "ja_JP.UTF-8", 1);
+    setenv("LANGUAGE", "de:fr", 1);
+    if (!InitGtk(nullptr, nullptr, Platform::Locale::GetThreadLanguage())) GTEST_SKIP() << "no display";
+    ASSERT_EQ(Platform::Locale::GetThreadLanguage(), 1041);
+    GtkWizardView view(1041);
     auto label = [](GtkWidget* button) { return std::string(gtk_button_get_label(GTK_BUTTON(button))); };
     EXPECT_EQ(label(view.SheetControl(ID_WIZBACK)), "< \u623B\u308B(_B)");                // 戻る
     EXPECT_EQ(label(view.SheetControl(ID_WIZNEXT)), "\u9032\u3080(_N) >");                // 進む
