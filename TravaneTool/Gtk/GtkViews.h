@@ -96,6 +96,8 @@ public:
     GtkWidget* SheetControl(int id) const;
     GtkWidget* PageWidget(int index) const;
     GtkWidget* PageControl(int index, int id) const;
+    // Where page index places its step picture, in the page's coordinates.
+    Rect PicturePlace(int index) const;
     DialogScale Scale() const { return scale_; }
 
     class Page;
@@ -103,7 +105,8 @@ public:
 private:
     // The sheet at a scale: its reflowed items (the pages' area first, where
     // there are pages) and the sheet's controls in each; the size of what
-    // the pages hold. The pages' controls are placed for that scale.
+    // the pages hold. The pages' controls are placed for that scale, but as
+    // wide as pageScaleX makes them.
     struct SheetLayout {
         Reflowed flow;
         std::vector<std::vector<int>> itemControls;
@@ -112,7 +115,7 @@ private:
 
     void AddButton(int id, const std::string& label, const Rect& rect);
     Page* MakePage(int index, CPropertyPage& page);
-    SheetLayout LayOut(DialogScale scale);
+    SheetLayout LayOut(DialogScale scale, double pageScaleX);
     // Places the sheet's controls and its pages for the font in use, within
     // the screen's work area, and sizes the window to hold them.
     void Relayout();
@@ -135,6 +138,7 @@ private:
     Size windowSize_;        // device pixels
     DialogScale fontScale_;  // for the font in use
     DialogScale scale_;      // as fitted to the screen
+    double pageScaleX_ = 1;  // the pages' across, as wide as the fitted sheet lets them be
     Size frame_;             // what a window manager's frame adds to the window
     LANGID language_;
     bool preparing_ = false;

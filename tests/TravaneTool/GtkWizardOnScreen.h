@@ -11,16 +11,15 @@
 namespace TravaneToolTest {
 
 struct ThreeTrackWizard {
+    explicit ThreeTrackWizard(TravaneTool::LANGID language = 1033) : language(language) {}
+
+    TravaneTool::LANGID language;
     TempDir dir;
     Platform::Registry::Registry registry{Hives(dir)};
     TravaneTool::GtkViews::GtkUserInterface ui;
-    TravaneTool::CPlayListExportApp app{TravaneTool::ToolServices{&registry,
-                                                                  nullptr,
-                                                                  nullptr,
-                                                                  &ui,
-                                                                  [this] { return dir / "tool/plext"; },
-                                                                  [] { return TravaneTool::LANGID{1033}; }}};
-    TravaneTool::GtkViews::GtkWizardView view{1033};
+    TravaneTool::CPlayListExportApp app{TravaneTool::ToolServices{
+        &registry, nullptr, nullptr, &ui, [this] { return dir / "tool/plext"; }, [this] { return language; }}};
+    TravaneTool::GtkViews::GtkWizardView view{language};
     TravaneTool::WizardServices services = Services(app, view, dir);
 
     void Run() { TravaneTool::RunTravaneWizard(app, services, view); }
