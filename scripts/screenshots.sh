@@ -60,8 +60,8 @@ for language in en ja; do
     shots="$out/$name"
     rm -rf "$shots"
     echo "screenshots: $language, $size points, $screen"
-    # The sandbox's tour runs without a display; LANGUAGE and LC_ALL from the
-    # caller's environment would override the language asked for.
+    # The sandbox's tour runs without a display; LC_ALL and LC_MESSAGES from
+    # the caller's environment would override the language asked for.
     env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$locale" \
       SANDBOX_BUILD="$build" SANDBOX_SHOTS="$shots" SANDBOX_FONT="Sans $size" SANDBOX_SCREEN="$screen" \
       scripts/sandbox.sh >"$out/$name.log" 2>&1 || {
