@@ -468,8 +468,10 @@ GtkWizardView::SheetLayout GtkWizardView::LayOut(DialogScale scale, double pageS
     Rect window = ScaleRect(Rect{0, 0, windowRect_.Width(), windowRect_.Height()}, scale);
     if (!pages_.empty()) {
         // Pages wider than the sheet's scale makes them keep the margin that
-        // the sheet's template leaves right of them.
-        int margin = ScaleCoordinate(kTemplateWindow.right - kTemplatePage.right, scale.x);
+        // the sheet's template leaves right of them, as the sheet's own
+        // controls have it at this scale.
+        int margin = window.right -
+                     ScaleCoordinate(windowRect_.Width() - (kTemplateWindow.right - kTemplatePage.right), scale.x);
         window.right = std::max(window.right, items[0].rect.right + margin);
     }
     layout.flow = ReflowDialog(items, Size{window.Width(), window.Height()});
