@@ -184,23 +184,35 @@ public:
     // page and needs no more than its rectangle.
     Extent Layout(DialogScale scale)
     {
+        // Texts that wrap take the page's room: as far as its table reaches,
+        // and then as far as its controls reach as the theme made them.
+        int reach = ScaleCoordinate(TableReach(), scale.x);
         std::vector<int> ids;
         std::vector<FlowItem> items;
-        for (const auto& [id, logical] : controls_) {
-            Rect scaled = ScaleRect(logical, scale);
-            ids.push_back(id);
-            if (id == page_.PictureControl()) {
-                items.push_back({scaled, Size{}});
-                continue;
+        Reflowed flow;
+        for (int pass = 0; pass < 2; ++pass) {
+            ids.clear();
+            items.clear();
+            for (const auto& [id, logical] : controls_) {
+                Rect scaled = ScaleRect(logical, scale);
+                ids.push_back(id);
+                if (id == page_.PictureControl()) {
+                    items.push_back({scaled, Size{}});
+                    continue;
+                }
+                int width = TextWidth(id, scaled, reach);
+                Size natural = NaturalSize(Control(id), width);
+                if (width > scaled.Width()) natural.width = width;
+                items.push_back({scaled, natural});
             }
-            GtkWidget* control = Control(id);
-            int width = TextWidth(id, scaled, scale);
-            Size natural = NaturalSize(control, width);
-            if (width > scaled.Width()) natural.width = width;
-            items.push_back({scaled, natural});
+            flow = ReflowDialog(items, Size{}, ScaleCoordinate(static_cast<int>(kReferenceCharHeight), scale.y));
+            KeepRightEdges(ids, flow);
+            int placed = reach;
+            for (std::size_t i = 0; i < ids.size(); ++i)
+                if (ids[i] != page_.PictureControl()) placed = std::max(placed, flow.rects[i].right);
+            if (placed == reach) break;
+            reach = placed;
         }
-        Reflowed flow = ReflowDialog(items, Size{}, ScaleCoordinate(static_cast<int>(kReferenceCharHeight), scale.y));
-        KeepRightEdges(ids, flow);
         Extent extent;
         for (std::size_t i = 0; i < ids.size(); ++i) {
             Place(fixed_, Control(ids[i]), flow.rects[i]);
@@ -245,28 +257,34 @@ public:
 
 private:
     // The width that control id, at scaled, takes for its text: a text that
-    // wraps takes what its lines need unwrapped, as far as the page reaches
-    // to its right (where nothing stands beside it), so that it does not
-    // wrap in a narrower rectangle than the page has room for. Any other
-    // control keeps its width.
-    int TextWidth(int id, const Rect& scaled, DialogScale scale)
+    // wraps takes what its lines need unwrapped, as far as reach to its right
+    // (where nothing stands beside it), so that it does not wrap in a
+    // narrower rectangle than the page has room for; the line below the
+    // heading goes as far as reach. Any other control keeps its width.
+    int TextWidth(int id, const Rect& scaled, int reach)
     {
         GtkWidget* control = Control(id);
+        if (GTK_IS_SEPARATOR(control)) return std::max(scaled.Width(), reach - scaled.left);  // the heading's line
         if (!GTK_IS_LABEL(control) || !gtk_label_get_line_wrap(GTK_LABEL(control))) return scaled.Width();
         const Rect& logical = controls_[id];
-        int reach = 0;  // the right edge of what the page's table holds
-        for (const auto& [other, rect] : controls_) {
-            if (other == id || rect.right > PageWidth()) continue;
-            if (rect.left >= logical.right && rect.top < logical.bottom && logical.top < rect.bottom)
+        for (const auto& [other, rect] : controls_)
+            if (other != id && rect.right <= PageWidth() && rect.left >= logical.right && rect.top < logical.bottom &&
+                logical.top < rect.bottom)
                 return scaled.Width();  // something stands to its right
-            reach = std::max(reach, rect.right);
-        }
         PangoLayout* layout = gtk_widget_create_pango_layout(control, gtk_label_get_text(GTK_LABEL(control)));
         int unwrapped = 0;
         pango_layout_get_pixel_size(layout, &unwrapped, nullptr);
         g_object_unref(layout);
-        int room = ScaleCoordinate(reach, scale.x) - scaled.left;
-        return std::max(scaled.Width(), std::min(unwrapped, room));
+        return std::max(scaled.Width(), std::min(unwrapped, reach - scaled.left));
+    }
+
+    // The right edge of what the page's table holds within the page.
+    int TableReach() const
+    {
+        int reach = 0;
+        for (const auto& [id, rect] : controls_)
+            if (rect.right <= PageWidth()) reach = std::max(reach, rect.right);
+        return reach;
     }
 
     // The page's width in the table; its controls' reach where it has none.
