@@ -113,6 +113,10 @@ private:
         Size pageArea;
     };
 
+    // NaturalSize of control at width, measured once a layout; at
+    // kUnwrapped, the size of a label's text in one line per paragraph.
+    static constexpr int kUnwrapped = -1;
+    Size Natural(GtkWidget* control, int width);
     void AddButton(int id, const std::string& label, const Rect& rect);
     Page* MakePage(int index, CPropertyPage& page);
     SheetLayout LayOut(DialogScale scale, double pageScaleX);
@@ -133,6 +137,7 @@ private:
     GtkWidget* pageScroll_ = nullptr;  // the pages' area; scrolls where the screen is too small for it
     GtkWidget* pageHolder_ = nullptr;  // the pages, inside it
     std::map<int, GtkWidget*> controls_;
+    std::map<std::pair<GtkWidget*, int>, Size> naturalSizes_;  // of the current layout
     std::map<int, Rect> controlRects_;
     Rect windowRect_;        // its size logical, its place on the screen
     Size windowSize_;        // device pixels

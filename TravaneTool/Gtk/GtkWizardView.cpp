@@ -201,7 +201,7 @@ public:
                     continue;
                 }
                 int width = TextWidth(id, scaled, reach);
-                Size natural = NaturalSize(Control(id), width);
+                Size natural = owner_.Natural(Control(id), width);
                 if (width > scaled.Width()) natural.width = width;
                 items.push_back({scaled, natural});
             }
@@ -271,10 +271,7 @@ private:
             if (other != id && rect.right <= PageWidth() && rect.left >= logical.right && rect.top < logical.bottom &&
                 logical.top < rect.bottom)
                 return scaled.Width();  // something stands to its right
-        PangoLayout* layout = gtk_widget_create_pango_layout(control, gtk_label_get_text(GTK_LABEL(control)));
-        int unwrapped = 0;
-        pango_layout_get_pixel_size(layout, &unwrapped, nullptr);
-        g_object_unref(layout);
+        int unwrapped = owner_.Natural(control, kUnwrapped).width;
         return std::max(scaled.Width(), std::min(unwrapped, reach - scaled.left));
     }
 
@@ -471,7 +468,7 @@ GtkWizardView::SheetLayout GtkWizardView::LayOut(DialogScale scale, double pageS
         GtkWidget* control = SheetControl(id);
         if (!control) continue;
         Rect scaled = ScaleRect(logical, scale);
-        Size natural = NaturalSize(control, scaled.Width());
+        Size natural = Natural(control, scaled.Width());
         auto same = std::find_if(items.begin(), items.end(), [&](const FlowItem& item) { return item.rect == scaled; });
         auto sharing = static_cast<std::size_t>(same - items.begin());
         if (same != items.end() && !layout.itemControls[sharing].empty()) {
@@ -499,6 +496,7 @@ GtkWizardView::SheetLayout GtkWizardView::LayOut(DialogScale scale, double pageS
 void GtkWizardView::Relayout()
 {
     if (preparing_) return;
+    naturalSizes_.clear();  // the font or the texts may have changed since
     // The font's scale where the sheet fits the screen, else as much of it as
     // fits; where even that is too large, the pages' area scrolls and the
     // wizard's buttons stay on the screen.
@@ -546,6 +544,20 @@ void GtkWizardView::Relayout()
     gtk_layout_set_size(
         GTK_LAYOUT(client_), static_cast<guint>(windowSize_.width), static_cast<guint>(windowSize_.height));
     gtk_window_resize(GTK_WINDOW(window_), windowSize_.width, windowSize_.height);
+}
+
+Size GtkWizardView::Natural(GtkWidget* control, int width)
+{
+    auto [known, added] = naturalSizes_.try_emplace({control, width});
+    if (!added) return known->second;
+    if (width != kUnwrapped) {
+        known->second = NaturalSize(control, width);
+    } else {
+        PangoLayout* layout = gtk_widget_create_pango_layout(control, gtk_label_get_text(GTK_LABEL(control)));
+        pango_layout_get_pixel_size(layout, &known->second.width, &known->second.height);
+        g_object_unref(layout);
+    }
+    return known->second;
 }
 
 bool GtkWizardView::WorkArea(GdkRectangle& area) const
