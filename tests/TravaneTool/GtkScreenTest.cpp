@@ -140,23 +140,7 @@ TEST_P(GtkScreen, EveryButtonIsOnTheScreenAndClickable)
             return true;
         };
     };
-    auto answer = [](int response) {
-        return [response] {
-            GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG);
-            if (!box) return false;
-            gtk_dialog_response(GTK_DIALOG(box), response);
-            return true;
-        };
-    };
-    Driver driver;
-    driver.Add("step 1", check(0, ID_WIZNEXT));
-    driver.Add("export done", answer(GTK_RESPONSE_OK));
-    driver.Add("step 2", check(1, ID_WIZNEXT));
-    driver.Add("registered?", answer(GTK_RESPONSE_YES));
-    driver.Add("step 3", check(2, ID_WIZFINISH));
-    driver.Start();
-    wizard.Run();
-    EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+    wizard.Walk(check);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GtkScreen,
@@ -279,23 +263,7 @@ TEST_P(GtkNarrowed, TextsTakeThePagesWidthAndPicturesKeepTheirAspect)
             return true;
         };
     };
-    auto answer = [](int response) {
-        return [response] {
-            GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG);
-            if (!box) return false;
-            gtk_dialog_response(GTK_DIALOG(box), response);
-            return true;
-        };
-    };
-    Driver driver;
-    driver.Add("step 1", check(0, ID_WIZNEXT));
-    driver.Add("export done", answer(GTK_RESPONSE_OK));
-    driver.Add("step 2", check(1, ID_WIZNEXT));
-    driver.Add("registered?", answer(GTK_RESPONSE_YES));
-    driver.Add("step 3", check(2, ID_WIZFINISH));
-    driver.Start();
-    wizard.Run();
-    EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+    wizard.Walk(check);
 }
 
 INSTANTIATE_TEST_SUITE_P(Narrow, GtkNarrowed,

@@ -3,8 +3,10 @@
 // registry of its own), with an export that gives three tracks at once: what
 // the GTK layout tests walk through.
 #include <cstdlib>
+#include <functional>
 #include <string>
 
+#include "GtkTestDriver.h"
 #include "GtkViews.h"
 #include "TestSupport.h"
 
@@ -23,6 +25,30 @@ struct ThreeTrackWizard {
     TravaneTool::WizardServices services = Services(app, view, dir);
 
     void Run() { TravaneTool::RunTravaneWizard(app, services, view); }
+
+    // Runs the wizard through its three steps: check(index, next) gives the
+    // driver's step for a page, which ends by clicking next; the export's
+    // message and the question on step 2 are answered in between.
+    void Walk(const std::function<Driver::Step(int index, int next)>& check)
+    {
+        auto answer = [](int response) {
+            return [response] {
+                GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG);
+                if (!box) return false;
+                gtk_dialog_response(GTK_DIALOG(box), response);
+                return true;
+            };
+        };
+        Driver driver;
+        driver.Add("step 1", check(0, TravaneTool::ID_WIZNEXT));
+        driver.Add("export done", answer(GTK_RESPONSE_OK));
+        driver.Add("step 2", check(1, TravaneTool::ID_WIZNEXT));
+        driver.Add("registered?", answer(GTK_RESPONSE_YES));
+        driver.Add("step 3", check(2, TravaneTool::ID_WIZFINISH));
+        driver.Start();
+        Run();
+        EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+    }
 
 private:
     static Platform::Registry::HiveDirectories Hives(const TempDir& dir)
