@@ -52,6 +52,14 @@ GdkRectangle OnScreen(GtkWidget* widget)
     return GdkRectangle{originX + x, originY + y, a.width, a.height};
 }
 
+// The virtual display's one monitor.
+GdkRectangle ScreenGeometry()
+{
+    GdkRectangle screen{};
+    gdk_monitor_get_geometry(gdk_display_get_monitor(gdk_display_get_default(), 0), &screen);
+    return screen;
+}
+
 bool Inside(const GdkRectangle& outer, const GdkRectangle& inner)
 {
     return outer.x <= inner.x && outer.y <= inner.y && inner.x + inner.width <= outer.x + outer.width &&
@@ -69,8 +77,7 @@ class GtkScreen : public ::testing::TestWithParam<Setting> {};
 TEST_P(GtkScreen, EveryButtonIsOnTheScreenAndClickable)
 {
     if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
-    GdkRectangle screen{};
-    gdk_monitor_get_geometry(gdk_display_get_monitor(gdk_display_get_default(), 0), &screen);
+    GdkRectangle screen = ScreenGeometry();
     ASSERT_EQ(screen.width, GetParam().width);
     ASSERT_EQ(screen.height, GetParam().height);
     g_object_set(
@@ -81,10 +88,7 @@ TEST_P(GtkScreen, EveryButtonIsOnTheScreenAndClickable)
 
     auto check = [&](int index, int next) {
         return [&, index, next] {
-            if (!Visible(window) || !Visible(view.PageWidget(index)) || !Visible(view.SheetControl(next))) return false;
-            Settle();
-            g_usleep(50000);
-            Settle();
+            if (!wizard.Shown(index, next)) return false;
             SCOPED_TRACE("step " + std::to_string(index + 1));
             GdkRectangle sheet = OnScreen(window);
             EXPECT_TRUE(Inside(screen, sheet)) << "the sheet at " << Text(sheet);
@@ -192,24 +196,19 @@ TEST_P(GtkNarrowed, TextsTakeThePagesWidthAndPicturesKeepTheirAspect)
     unsetenv("LC_MESSAGES");
     setenv("LANG", GetParam().locale, 1);
     if (!InitGtk(nullptr, nullptr, GetParam().language)) GTEST_SKIP() << "no display";
-    GdkRectangle screen{};
-    gdk_monitor_get_geometry(gdk_display_get_monitor(gdk_display_get_default(), 0), &screen);
+    GdkRectangle screen = ScreenGeometry();
     ASSERT_EQ(screen.width, 800);
     g_object_set(gtk_settings_get_default(), "gtk-font-name", "Sans 16", nullptr);
     ThreeTrackWizard wizard(GetParam().language);
     GtkWizardView& view = wizard.view;
-    GtkWidget* window = GTK_WIDGET(view.Window());
 
     auto check = [&](int index, int next) {
         return [&, index, next] {
-            if (!Visible(window) || !Visible(view.PageWidget(index)) || !Visible(view.SheetControl(next))) return false;
-            Settle();
-            g_usleep(50000);
-            Settle();
+            if (!wizard.Shown(index, next)) return false;
             SCOPED_TRACE("step " + std::to_string(index + 1));
             GtkWidget* page = view.PageWidget(index);
             GdkRectangle area = OnScreen(gtk_widget_get_parent(gtk_widget_get_parent(page)));  // the scrolled area
-            GdkRectangle sheet = OnScreen(window);
+            GdkRectangle sheet = OnScreen(GTK_WIDGET(view.Window()));
             EXPECT_GE(area.x + area.width, sheet.x + sheet.width * 19 / 20) << "the pages' area " << Text(area);
 
             // A heading that fits the page's width is one line.

@@ -26,6 +26,19 @@ struct ThreeTrackWizard {
 
     void Run() { TravaneTool::RunTravaneWizard(app, services, view); }
 
+    // Page index and the wizard's button next are shown, and what was
+    // pending is done and drawn.
+    bool Shown(int index, int next)
+    {
+        if (!Visible(GTK_WIDGET(view.Window())) || !Visible(view.PageWidget(index)) ||
+            !Visible(view.SheetControl(next)))
+            return false;
+        Settle();
+        g_usleep(50000);
+        Settle();
+        return true;
+    }
+
     // Runs the wizard through its three steps: check(index, next) gives the
     // driver's step for a page, which ends by clicking next; the export's
     // message and the question on step 2 are answered in between.
