@@ -4,8 +4,6 @@
 // reaches it by, and Return in the folder field presses Next.
 #include <gtk/gtk.h>
 
-#include <locale.h>
-
 #include <algorithm>
 #include <cmath>
 #include <iostream>
