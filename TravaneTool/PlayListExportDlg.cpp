@@ -238,7 +238,7 @@ LRESULT CPlayListExportDlg::WindowProc(const wm::Message& message)
         window_->Post(WM_TRAVANE_SHOWSUSPENDCANCELNOTIFY, 0, 0);
         return 0;
     case wm::WM_ENDSESSION:
-        if (message.wParam) CreateMarker();
+        if (message.wParam) OnEndSession();
         return 0;
     default:
         return 0;
@@ -297,6 +297,23 @@ HRESULT CPlayListExportDlg::CreateMarker(int* error)
     return result;
 }
 
+void CPlayListExportDlg::OnEndSession()
+{
+    CreateMarker();
+    // The session ends the program once this message is answered, as it ends
+    // every program: the host finds the marker and stops by itself, and
+    // nothing waits for it, neither the user nor the host. Nothing that the
+    // tool writes is open now: the settings were written before the host
+    // started, and the marker is complete. The window goes, so that nothing
+    // reports to it.
+    if (services_.endSession) {
+        services_.endSession();
+    } else if (sessionSignals_) {
+        unlink(window_->SocketPath().c_str());
+        sessionSignals_->EndProcess();
+    }
+}
+
 void CPlayListExportDlg::OnOK()
 {
     if (ended_ || !stopEnabled_) return;
@@ -305,8 +322,10 @@ void CPlayListExportDlg::OnOK()
     int error = 0;
     if (CreateMarker(&error) == S_OK || !services_.ui) return;
     services_.ui->MessageBox(
-        CancelMarkerFailureText(
-            services_.threadLanguage(), toolFolder_, "trv" + std::to_string(jobId_) + ".lck", error),
+        CancelMarkerFailureText(services_.threadLanguage(),
+                                services_.displayFileName ? services_.displayFileName(toolFolder_) : toolFolder_,
+                                "trv" + std::to_string(jobId_) + ".lck",
+                                error),
         LoadToolString(IDS_TOOL_TITLE, services_.threadLanguage()),
         Platform::UserInterface::MB_OK | Platform::UserInterface::MB_ICONERROR);
 }

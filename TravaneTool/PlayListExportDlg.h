@@ -71,11 +71,18 @@ struct ExportRunServices {
     std::function<LANGID()> threadLanguage;
     // Where the dialog tells the user that Stop could not ask the host to stop.
     Platform::UserInterface::IUserInterface* ui = nullptr;
+    // A path as the user is shown it. Unset: the bytes are the text.
+    std::function<std::string(const std::string& path)> displayFileName;
     std::string runtimeDirectory;  // where the dialog's window is made; "" for the user's runtime directory
     // Starts the worker thread; false when it cannot be started. Unset: std::thread.
     std::function<bool(std::function<void()>, std::thread&)> startThread;
     // Take over the suspend and end-of-session signals while the dialog runs.
     bool watchSessionSignals = true;
+    // Ends the program when the user's session ends during the run, once the
+    // cancel marker is made. Unset: where the dialog watches the signals, the
+    // program ends as the session's signal ends a program; otherwise the run
+    // goes on until the host has ended.
+    std::function<void()> endSession;
     // Runs the dialog until ended() holds, handing every message of the window
     // to handler. Unset: the window's own loop. A graphical view runs its main
     // loop here, with the window's descriptor as one of its sources.
@@ -128,6 +135,7 @@ private:
     void OnNotify(WPARAM kind, LPARAM value);
     void OnProcessEnd();
     LRESULT OnPowerBroadcast(WPARAM event);
+    void OnEndSession();
     // The cancel marker of the current job; errno of a failure in error.
     HRESULT CreateMarker(int* error = nullptr);
     void FinishRun();

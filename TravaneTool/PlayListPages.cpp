@@ -60,6 +60,12 @@ std::string Absolute(const std::string& folder)
 
 bool AskYes(CPlayListExportApp& app, unsigned id, unsigned type) { return app.ShowMessage(id, type) == ui::IDYES; }
 
+// A path as the user is shown it.
+std::string Shown(const WizardServices& services, const std::string& path)
+{
+    return services.displayFileName ? services.displayFileName(path) : path;
+}
+
 // A path's components, the empty ones before a leading and after a trailing
 // "/" included, so that joining them with "/" gives the path again.
 std::vector<std::string> SplitPath(const std::string& path)
@@ -140,7 +146,7 @@ void CPlayListCreatePage::DoDataExchange(bool save)
     folderParts_.clear();
     shownFolder_.clear();
     for (const std::string& part : SplitPath(m_strFolder)) {
-        std::string shown = services_.displayFileName ? services_.displayFileName(part) : part;
+        std::string shown = Shown(services_, part);
         shownFolder_ += (folderParts_.empty() ? "" : "/") + shown;
         folderParts_.emplace_back(std::move(shown), part);
     }
@@ -150,32 +156,26 @@ void CPlayListCreatePage::DoDataExchange(bool save)
 
 void CPlayListCreatePage::TakeFolderText(const std::string& text)
 {
-    // The components that the text shares with the folder shown, from its
-    // start and from its end, are the folder's own; those between them were
-    // typed. A shown form may not spell its bytes (an undecodable byte is
-    // shown as the replacement character), so only typed components are
-    // turned back, and a typed one that holds the replacement character
-    // cannot be: it would name a folder that the user never saw.
+    // The components that the text shares with the folder shown from its
+    // start are the folder's own: each names the folder that was shown.
+    // Every later component was typed, or moved by typing (it now names
+    // another folder, whatever its text). A shown form may not spell its
+    // bytes (an undecodable byte is shown as the replacement character), so
+    // only typed components are turned back, and a typed one that holds the
+    // replacement character cannot be: it would name a folder that the user
+    // never saw.
     std::vector<std::string> typed = SplitPath(text);
-    const std::size_t shown = folderParts_.size(), count = typed.size(), common = std::min(shown, count);
-    std::size_t prefix = 0, suffix = 0;
-    while (prefix < common && typed[prefix] == folderParts_[prefix].first) ++prefix;
-    while (suffix < common - prefix && typed[count - 1 - suffix] == folderParts_[shown - 1 - suffix].first) ++suffix;
-    std::vector<std::pair<std::string, std::string>> parts;
+    const std::size_t common = std::min(folderParts_.size(), typed.size());
+    std::size_t kept = 0;
+    while (kept < common && typed[kept] == folderParts_[kept].first) ++kept;
+    std::vector<std::pair<std::string, std::string>> parts(folderParts_.begin(), folderParts_.begin() + kept);
     FolderText result = FolderText::Named;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i < prefix) {
-            parts.push_back(folderParts_[i]);
-        } else if (i >= count - suffix) {
-            parts.push_back(folderParts_[shown - (count - i)]);
-        } else {
-            std::string bytes = typed[i];
-            if (typed[i].find(kReplacementCharacter) != std::string::npos) result = FolderText::NotTypeable;
-            else if (services_.fileNameFromDisplay && !services_.fileNameFromDisplay(typed[i], bytes))
-                result = FolderText::NotNameable;
-            parts.emplace_back(typed[i], std::move(bytes));
-        }
-        if (result != FolderText::Named) break;
+    for (std::size_t i = kept; i < typed.size() && result == FolderText::Named; ++i) {
+        std::string bytes = typed[i];
+        if (typed[i].find(kReplacementCharacter) != std::string::npos) result = FolderText::NotTypeable;
+        else if (services_.fileNameFromDisplay && !services_.fileNameFromDisplay(typed[i], bytes))
+            result = FolderText::NotNameable;
+        parts.emplace_back(typed[i], std::move(bytes));
     }
     shownFolder_ = text;
     folderText_ = result;
@@ -289,7 +289,8 @@ void CPlayListRegisterPage::OnCommand(int id)
 {
     if (id == IDC_OPEN_FOLDER) {
         if (OpenExportFolder(app_.GetExportFolder(), services_.openFolder) != S_OK)
-            app_.ShowMessage(IDS_CANNOT_ACCESS_FOLDER, ui::MB_OK | ui::MB_ICONWARNING, app_.GetExportFolder());
+            app_.ShowMessage(
+                IDS_CANNOT_ACCESS_FOLDER, ui::MB_OK | ui::MB_ICONWARNING, Shown(services_, app_.GetExportFolder()));
         g_bRemindRegister = false;
     } else if (id == IDC_START_JUKEBOX) {
         if (StartJukebox(*app_.Services().registry, "", services_.startProgram) != 0)

@@ -13,7 +13,7 @@
 
 int main(int argc, char** argv)
 {
-    if (!gtk_init_check(&argc, &argv)) {
+    if (!TravaneTool::GtkViews::InitGtk(&argc, &argv, Platform::Locale::GetThreadLanguage())) {
         std::cerr << "plext: cannot open the display; the wizard needs a graphical desktop (DISPLAY)" << std::endl;
         return 1;
     }

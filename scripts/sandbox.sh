@@ -37,7 +37,9 @@ if ((headless)) && ! command -v xvfb-run >/dev/null; then
   exit 1
 fi
 sandbox=$(mktemp -d /tmp/plext-sandbox-XXXXXX)
-if [ "${SANDBOX_KEEP:-0}" != 1 ]; then
+keep=0
+[ "${SANDBOX_KEEP:-0}" = 1 ] && keep=1
+if ((!keep)); then
   trap 'rm -rf "$sandbox"' EXIT
 fi
 
@@ -75,7 +77,11 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && [ -S "${XDG_RUNTIME_DIR:-/run/user/
 fi
 
 echo "sandbox: $sandbox"
-echo "sandbox: the playlist files will be in $sandbox/Documents; the jukebox logs its starts to $sandbox/melodeck/jukebox.log"
+if ((keep)); then
+  echo "sandbox: the playlist files will be in $sandbox/Documents; the jukebox logs its starts to $sandbox/melodeck/jukebox.log; both stay"
+else
+  echo "sandbox: it is removed when plext ends, with the playlist files; SANDBOX_KEEP=1 keeps it"
+fi
 environment=(
   PLEXT_REGISTRY_ROOT="$sandbox/registry"
   PLEXT_MUTEX_DIR="$sandbox/mutexes"

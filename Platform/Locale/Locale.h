@@ -1,7 +1,8 @@
 #pragma once
 // The thread's language as a Windows language identifier (LANGID), taken from
 // the locale that chooses the language of messages: LC_ALL, then LC_MESSAGES,
-// then LANG, as gettext reads them.
+// then LANG, as setlocale reads them. LANGUAGE, the list of languages that
+// gettext prefers to the locale, plays no part: it names no locale.
 #include <string>
 
 namespace Platform::Locale {

@@ -1,6 +1,7 @@
 #include "SessionSignals.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -33,6 +34,7 @@ struct SessionSignals::State {
     Callback callback;
     int pipe[2] = {-1, -1};
     struct sigaction previous[sizeof kSignals / sizeof kSignals[0]]{};
+    std::atomic<int> endSignal{0};  // the signal that ended the session
     std::thread reader;
 
     void Read()
@@ -51,6 +53,7 @@ struct SessionSignals::State {
                 break;
             case SIGTERM:
             case SIGHUP:
+                endSignal.store(number);
                 callback(SessionEvent::QueryEndSession);
                 callback(SessionEvent::EndSession);
                 break;
@@ -78,11 +81,29 @@ std::unique_ptr<SessionSignals> SessionSignals::Watch(Callback callback)
     action.sa_handler = OnSignal;
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
-    for (std::size_t i = 0; i < sizeof kSignals / sizeof kSignals[0]; ++i)
-        sigaction(kSignals[i], &action, &state->previous[i]);
+    for (std::size_t i = 0; i < sizeof kSignals / sizeof kSignals[0]; ++i) {
+        sigaction(kSignals[i], nullptr, &state->previous[i]);
+        if (state->previous[i].sa_handler != SIG_IGN) sigaction(kSignals[i], &action, nullptr);
+    }
     State* raw = state.get();
     state->reader = std::thread([raw] { raw->Read(); });
     return std::unique_ptr<SessionSignals>(new SessionSignals(std::move(state)));
+}
+
+void SessionSignals::EndProcess()
+{
+    int signal = state_->endSignal.load();
+    if (signal == 0) signal = SIGTERM;
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    raise(signal);
+    _exit(128 + signal);  // not reached: the default action of both signals ends the process
 }
 
 SessionSignals::~SessionSignals()

@@ -10,8 +10,10 @@
 //                    down, its end (EndSession)
 //
 // While a SessionSignals object lives, these signals no longer stop or end the
-// program; they reach its callback, on a thread of the object's own. When it
-// is destroyed, their earlier actions come back. One object at a time.
+// program; they reach its callback, on a thread of the object's own. A signal
+// that the program was started to ignore (SIGHUP under nohup) stays ignored.
+// When the object is destroyed, their earlier actions come back. One object at
+// a time.
 #include <functional>
 #include <memory>
 
@@ -26,6 +28,12 @@ public:
     // nullptr when the signals cannot be taken over (another object holds them).
     static std::unique_ptr<SessionSignals> Watch(Callback callback);
     ~SessionSignals();
+
+    // Ends the process as the signal that ended the session ends a program
+    // that does not take it over (SIGTERM when none has come): the
+    // signal's default action, so that whoever sent it sees it in the exit
+    // status.
+    [[noreturn]] void EndProcess();
     SessionSignals(const SessionSignals&) = delete;
     SessionSignals& operator=(const SessionSignals&) = delete;
 

@@ -1,5 +1,9 @@
 #include <gio/gio.h>
 
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+
 #include "GtkViews.h"
 #include "Resources/DialogTexts.h"
 
@@ -23,7 +27,55 @@ GBytes* LookUp(const std::string& name)
     return g_resources_lookup_data((kResourceRoot + name).c_str(), G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr);
 }
 
+// The name by which gettext knows each language of the tool's texts.
+const char* TranslationLanguage(LANGID tableLanguage)
+{
+    switch (tableLanguage) {
+    case 1028:
+        return "zh_TW";
+    case 1031:
+        return "de_DE";
+    case 1036:
+        return "fr_FR";
+    case 1040:
+        return "it_IT";
+    case 1041:
+        return "ja_JP";
+    case 1042:
+        return "ko_KR";
+    case 2052:
+        return "zh_CN";
+    case 3082:
+        return "es_ES";
+    default:
+        return "en_US";
+    }
+}
+
+bool IsCLocale(const char* name) { return !name || !std::strcmp(name, "C") || !std::strcmp(name, "POSIX"); }
+
 }  // namespace
+
+bool InitGtk(int* argc, char*** argv, LANGID threadLanguage)
+{
+    // The tool's language comes from the locale (LC_ALL, LC_MESSAGES, LANG);
+    // gettext, which GTK's words come from, reads LANGUAGE before it. So
+    // LANGUAGE names the language of the tool's texts, before GTK looks
+    // anything up. Programs that the tool starts inherit it, and speak that
+    // language too.
+    const LANGID language = ToolStringLanguage(threadLanguage);
+    setenv("LANGUAGE", TranslationLanguage(language), 1);
+    if (!gtk_init_check(argc, argv)) return false;
+    // gettext ignores LANGUAGE in the C locale, which is also what a program
+    // whose locale is not installed runs in: there the messages, and the
+    // character set that their translations are given in, take the locale
+    // that every system has.
+    if (language != kEnglish && IsCLocale(std::setlocale(LC_MESSAGES, nullptr))) {
+        std::setlocale(LC_MESSAGES, "C.UTF-8");
+        if (IsCLocale(std::setlocale(LC_CTYPE, nullptr))) std::setlocale(LC_CTYPE, "C.UTF-8");
+    }
+    return true;
+}
 
 GdkPixbuf* LoadPicture(const std::string& name, bool keyColourTransparent)
 {
@@ -144,6 +196,7 @@ WizardServices DesktopWizardServices(CPlayListExportApp& app, GtkWizardView& vie
         run.moduleFolder = [&app] { return app.GetModuleFolder(); };
         run.threadLanguage = app.Services().threadLanguage;
         run.ui = app.Services().ui;
+        run.displayFileName = DisplayFileName;
         run.modalLoop = [&progress](Platform::WindowMessages::Window& window,
                                     const Platform::WindowMessages::Handler& handler,
                                     const std::function<bool()>& ended) { progress.RunModal(window, handler, ended); };

@@ -79,13 +79,13 @@ const char* IconName(unsigned type)
 int GtkUserInterface::MessageBox(const std::string& text, const std::string& caption, unsigned type)
 {
     bool question = (type & ui::MB_BUTTONMASK) == ui::MB_YESNO;
-    GtkWidget* box = gtk_message_dialog_new(ActiveWindow(),
-                                            GTK_DIALOG_MODAL,
-                                            MessageType(type),
-                                            question ? GTK_BUTTONS_YES_NO : GTK_BUTTONS_OK,
-                                            "%s",
-                                            text.c_str());
+    GtkWindow* owner = ActiveWindow();
+    GtkWidget* box = gtk_message_dialog_new(
+        owner, GTK_DIALOG_MODAL, MessageType(type), question ? GTK_BUTTONS_YES_NO : GTK_BUTTONS_OK, "%s", text.c_str());
     gtk_window_set_title(GTK_WINDOW(box), caption.c_str());
+    // Centred on its window, or on the monitor when the tool has none open
+    // yet, by GTK itself where no window manager places it.
+    gtk_window_set_position(GTK_WINDOW(box), owner ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
     // The program's icon, also before the wizard, whose icon a box over it
     // would show, exists.
     GList* icons = LoadIcons();

@@ -18,6 +18,13 @@
 
 namespace TravaneTool::GtkViews {
 
+// Opens the display (gtk_init_check; false without one), with GTK's own words
+// (the wizard's buttons, the message boxes' and the folder browser's) in the
+// language that the tool's texts take for threadLanguage, whatever the
+// language the environment asks GTK's translations for: every window speaks
+// one language.
+bool InitGtk(int* argc, char*** argv, LANGID threadLanguage);
+
 // A picture of the program's resources ("pictures/136.bmp"); the step
 // pictures with their key colour transparent. nullptr when it is missing.
 GdkPixbuf* LoadPicture(const std::string& name, bool keyColourTransparent);
@@ -89,6 +96,8 @@ public:
     GtkWidget* SheetControl(int id) const;
     GtkWidget* PageWidget(int index) const;
     GtkWidget* PageControl(int index, int id) const;
+    // Where page index places its step picture, in the page's coordinates.
+    Rect PicturePlace(int index) const;
     DialogScale Scale() const { return scale_; }
 
     class Page;
@@ -96,16 +105,21 @@ public:
 private:
     // The sheet at a scale: its reflowed items (the pages' area first, where
     // there are pages) and the sheet's controls in each; the size of what
-    // the pages hold. The pages' controls are placed for that scale.
+    // the pages hold. The pages' controls are placed for that scale, but as
+    // wide as pageScaleX makes them.
     struct SheetLayout {
         Reflowed flow;
         std::vector<std::vector<int>> itemControls;
         Size pageArea;
     };
 
+    // NaturalSize of control at width, measured once a layout; at
+    // kUnwrapped, the size of a label's text in one line per paragraph.
+    static constexpr int kUnwrapped = -1;
+    Size Natural(GtkWidget* control, int width);
     void AddButton(int id, const std::string& label, const Rect& rect);
     Page* MakePage(int index, CPropertyPage& page);
-    SheetLayout LayOut(DialogScale scale);
+    SheetLayout LayOut(DialogScale scale, double pageScaleX);
     // Places the sheet's controls and its pages for the font in use, within
     // the screen's work area, and sizes the window to hold them.
     void Relayout();
@@ -123,11 +137,13 @@ private:
     GtkWidget* pageScroll_ = nullptr;  // the pages' area; scrolls where the screen is too small for it
     GtkWidget* pageHolder_ = nullptr;  // the pages, inside it
     std::map<int, GtkWidget*> controls_;
+    std::map<std::pair<GtkWidget*, int>, Size> naturalSizes_;  // of the current layout
     std::map<int, Rect> controlRects_;
     Rect windowRect_;        // its size logical, its place on the screen
     Size windowSize_;        // device pixels
     DialogScale fontScale_;  // for the font in use
     DialogScale scale_;      // as fitted to the screen
+    double pageScaleX_ = 1;  // the pages' across, as wide as the fitted sheet lets them be
     Size frame_;             // what a window manager's frame adds to the window
     LANGID language_;
     bool preparing_ = false;

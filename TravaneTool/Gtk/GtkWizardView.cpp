@@ -144,6 +144,13 @@ public:
     CPropertyPage& Logic() const { return page_; }
     Rect rect = kTemplatePage;  // logical
 
+    // Where the page places its picture, in its own coordinates.
+    Rect PicturePlace() const
+    {
+        auto found = placed_.find(page_.PictureControl());
+        return found == placed_.end() ? Rect{} : found->second;
+    }
+
     GtkWidget* Control(int id) const
     {
         if (!builder_) return nullptr;
@@ -177,14 +184,35 @@ public:
     // page and needs no more than its rectangle.
     Extent Layout(DialogScale scale)
     {
+        // Texts that wrap take the page's room: as far as its table reaches,
+        // and then as far as its controls reach as the theme made them.
+        int reach = ScaleCoordinate(TableReach(), scale.x);
         std::vector<int> ids;
         std::vector<FlowItem> items;
-        for (const auto& [id, logical] : controls_) {
-            Rect scaled = ScaleRect(logical, scale);
-            ids.push_back(id);
-            items.push_back({scaled, id == page_.PictureControl() ? Size{} : NaturalSize(Control(id), scaled.Width())});
+        Reflowed flow;
+        for (int pass = 0; pass < 2; ++pass) {
+            ids.clear();
+            items.clear();
+            for (const auto& [id, logical] : controls_) {
+                Rect scaled = ScaleRect(logical, scale);
+                ids.push_back(id);
+                if (id == page_.PictureControl()) {
+                    items.push_back({scaled, Size{}});
+                    continue;
+                }
+                int width = TextWidth(id, scaled, reach);
+                Size natural = owner_.Natural(Control(id), width);
+                if (width > scaled.Width()) natural.width = width;
+                items.push_back({scaled, natural});
+            }
+            flow = ReflowDialog(items, Size{}, ScaleCoordinate(static_cast<int>(kReferenceCharHeight), scale.y));
+            KeepRightEdges(ids, flow);
+            int placed = reach;
+            for (std::size_t i = 0; i < ids.size(); ++i)
+                if (ids[i] != page_.PictureControl()) placed = std::max(placed, flow.rects[i].right);
+            if (placed == reach) break;
+            reach = placed;
         }
-        Reflowed flow = ReflowDialog(items, Size{}, ScaleCoordinate(static_cast<int>(kReferenceCharHeight), scale.y));
         Extent extent;
         for (std::size_t i = 0; i < ids.size(); ++i) {
             Place(fixed_, Control(ids[i]), flow.rects[i]);
@@ -228,6 +256,64 @@ public:
     }
 
 private:
+    // The width that control id, at scaled, takes for its text: a text that
+    // wraps takes what its lines need unwrapped, as far as reach to its right
+    // (where nothing stands beside it), so that it does not wrap in a
+    // narrower rectangle than the page has room for; the line below the
+    // heading goes as far as reach. Any other control keeps its width.
+    int TextWidth(int id, const Rect& scaled, int reach)
+    {
+        GtkWidget* control = Control(id);
+        if (GTK_IS_SEPARATOR(control)) return std::max(scaled.Width(), reach - scaled.left);  // the heading's line
+        if (!GTK_IS_LABEL(control) || !gtk_label_get_line_wrap(GTK_LABEL(control))) return scaled.Width();
+        const Rect& logical = controls_[id];
+        for (const auto& [other, rect] : controls_)
+            if (other != id && rect.right <= PageWidth() && rect.left >= logical.right && rect.top < logical.bottom &&
+                logical.top < rect.bottom)
+                return scaled.Width();  // something stands to its right
+        int unwrapped = owner_.Natural(control, kUnwrapped).width;
+        return std::max(scaled.Width(), std::min(unwrapped, reach - scaled.left));
+    }
+
+    // The right edge of what the page's table holds within the page.
+    int TableReach() const
+    {
+        int reach = 0;
+        for (const auto& [id, rect] : controls_)
+            if (rect.right <= PageWidth()) reach = std::max(reach, rect.right);
+        return reach;
+    }
+
+    // The page's width in the table; its controls' reach where it has none.
+    int PageWidth() const
+    {
+        for (const LayoutRow& row : page_.Layout())
+            if (row.id == kPageRow) return row.width;
+        int width = 0;
+        for (const auto& [id, rect] : controls_) width = std::max(width, rect.right);
+        return width;
+    }
+
+    // A control that the table ends where the control above it ends (a
+    // button at the end of a field) keeps ending there, wherever the
+    // reflow moved either of them.
+    void KeepRightEdges(const std::vector<int>& ids, Reflowed& flow)
+    {
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            const Rect& below = controls_[ids[i]];
+            std::size_t above = ids.size();
+            for (std::size_t j = 0; j < ids.size(); ++j) {
+                const Rect& r = controls_[ids[j]];
+                if (j == i || r.bottom > below.top || r.right <= below.left || below.right <= r.left) continue;
+                if (above == ids.size() || r.bottom > controls_[ids[above]].bottom) above = j;
+            }
+            if (above == ids.size() || controls_[ids[above]].right != below.right) continue;
+            int shift = flow.rects[above].right - flow.rects[i].right;
+            flow.rects[i].left += shift;
+            flow.rects[i].right += shift;
+        }
+    }
+
     // The hidden picture control's bitmap, drawn by the page into the
     // control's rectangle with the key colour left out.
     void DrawPicture(cairo_t* cr)
@@ -236,11 +322,16 @@ private:
         if (!picture_ || found == placed_.end()) return;
         const Rect& where = found->second;
         int width = gdk_pixbuf_get_width(picture_), height = gdk_pixbuf_get_height(picture_);
+        // One factor for both directions, so that the picture keeps its
+        // aspect: as large as the rectangle holds, centred in it.
+        double factor =
+            std::min(static_cast<double>(where.Width()) / width, static_cast<double>(where.Height()) / height);
         cairo_save(cr);
         cairo_rectangle(cr, where.left, where.top, where.Width(), where.Height());
         cairo_clip(cr);
-        cairo_translate(cr, where.left, where.top);
-        cairo_scale(cr, static_cast<double>(where.Width()) / width, static_cast<double>(where.Height()) / height);
+        cairo_translate(
+            cr, where.left + (where.Width() - width * factor) / 2, where.top + (where.Height() - height * factor) / 2);
+        cairo_scale(cr, factor, factor);
         gdk_cairo_set_source_pixbuf(cr, picture_, 0, 0);
         cairo_paint(cr);
         cairo_restore(cr);
@@ -352,13 +443,13 @@ void GtkWizardView::MoveWindow(const Rect& rect)
     gtk_window_move(GTK_WINDOW(window_), rect.left, rect.top);
 }
 
-GtkWizardView::SheetLayout GtkWizardView::LayOut(DialogScale scale)
+GtkWizardView::SheetLayout GtkWizardView::LayOut(DialogScale scale, double pageScaleX)
 {
     SheetLayout layout;
     // The pages' area: as far as the controls of any page reach.
     Size scaledArea;
     for (auto& [index, page] : pages_) {
-        Page::Extent extent = page->Layout(scale);
+        Page::Extent extent = page->Layout(DialogScale{pageScaleX, scale.y});
         scaledArea.width = std::max(scaledArea.width, extent.scaled.width);
         scaledArea.height = std::max(scaledArea.height, extent.scaled.height);
         layout.pageArea.width = std::max(layout.pageArea.width, extent.placed.width);
@@ -377,7 +468,7 @@ GtkWizardView::SheetLayout GtkWizardView::LayOut(DialogScale scale)
         GtkWidget* control = SheetControl(id);
         if (!control) continue;
         Rect scaled = ScaleRect(logical, scale);
-        Size natural = NaturalSize(control, scaled.Width());
+        Size natural = Natural(control, scaled.Width());
         auto same = std::find_if(items.begin(), items.end(), [&](const FlowItem& item) { return item.rect == scaled; });
         auto sharing = static_cast<std::size_t>(same - items.begin());
         if (same != items.end() && !layout.itemControls[sharing].empty()) {
@@ -390,6 +481,14 @@ GtkWizardView::SheetLayout GtkWizardView::LayOut(DialogScale scale)
         }
     }
     Rect window = ScaleRect(Rect{0, 0, windowRect_.Width(), windowRect_.Height()}, scale);
+    if (!pages_.empty()) {
+        // Pages wider than the sheet's scale makes them keep the margin that
+        // the sheet's template leaves right of them, as the sheet's own
+        // controls have it at this scale.
+        int margin = window.right -
+                     ScaleCoordinate(windowRect_.Width() - (kTemplateWindow.right - kTemplatePage.right), scale.x);
+        window.right = std::max(window.right, items[0].rect.right + margin);
+    }
     layout.flow = ReflowDialog(items, Size{window.Width(), window.Height()});
     return layout;
 }
@@ -397,13 +496,26 @@ GtkWizardView::SheetLayout GtkWizardView::LayOut(DialogScale scale)
 void GtkWizardView::Relayout()
 {
     if (preparing_) return;
+    naturalSizes_.clear();  // the font or the texts may have changed since
     // The font's scale where the sheet fits the screen, else as much of it as
     // fits; where even that is too large, the pages' area scrolls and the
     // wizard's buttons stay on the screen.
     const Size available = AvailableSize();
     scale_ = FitScale(
-        fontScale_, [this](DialogScale scale) { return LayOut(scale).flow.window; }, available);
-    SheetLayout layout = LayOut(scale_);
+        fontScale_, [this](DialogScale scale) { return LayOut(scale, scale.x).flow.window; }, available);
+    // Where the sheet had to be narrowed, what narrowed it may be its own
+    // buttons, whose text keeps the font's size: the pages then spread over
+    // the width that the window has, up to the font's scale, rather than
+    // wrap their texts in a part of it.
+    pageScaleX_ = scale_.x;
+    if (scale_.x < fontScale_.x)
+        pageScaleX_ = FitScale(
+                          DialogScale{fontScale_.x, scale_.y},
+                          [this](DialogScale scale) { return LayOut(scale_, scale.x).flow.window; },
+                          Size{available.width, std::numeric_limits<int>::max()},
+                          scale_.x)
+                          .x;
+    SheetLayout layout = LayOut(scale_, pageScaleX_);
     const bool hasPages = !pages_.empty();
     Reflowed flow = hasPages ? FitReflowed(layout.flow, 0, available) : layout.flow;
     for (std::size_t i = 0; i < flow.rects.size(); ++i)
@@ -432,6 +544,20 @@ void GtkWizardView::Relayout()
     gtk_layout_set_size(
         GTK_LAYOUT(client_), static_cast<guint>(windowSize_.width), static_cast<guint>(windowSize_.height));
     gtk_window_resize(GTK_WINDOW(window_), windowSize_.width, windowSize_.height);
+}
+
+Size GtkWizardView::Natural(GtkWidget* control, int width)
+{
+    auto [known, added] = naturalSizes_.try_emplace({control, width});
+    if (!added) return known->second;
+    if (width != kUnwrapped) {
+        known->second = NaturalSize(control, width);
+    } else {
+        PangoLayout* layout = gtk_widget_create_pango_layout(control, gtk_label_get_text(GTK_LABEL(control)));
+        pango_layout_get_pixel_size(layout, &known->second.width, &known->second.height);
+        g_object_unref(layout);
+    }
+    return known->second;
 }
 
 bool GtkWizardView::WorkArea(GdkRectangle& area) const
@@ -631,6 +757,12 @@ GtkWidget* GtkWizardView::PageWidget(int index) const
 {
     auto found = pages_.find(index);
     return found == pages_.end() ? nullptr : found->second->Widget();
+}
+
+Rect GtkWizardView::PicturePlace(int index) const
+{
+    auto found = pages_.find(index);
+    return found == pages_.end() ? Rect{} : found->second->PicturePlace();
 }
 
 GtkWidget* GtkWizardView::PageControl(int index, int id) const

@@ -347,23 +347,30 @@ TEST_F(ExportRun, SuspendAndSessionQueriesAreRefused)
     EXPECT_NE(HostLog().find("no cancel marker"), std::string::npos) << HostLog();
 }
 
-TEST_F(ExportRun, SessionThatEndsAnywayStopsTheExport)
+// The end of the session makes the marker and then ends the program, which
+// waits for nobody: the host stops by itself on the marker.
+TEST_F(ExportRun, SessionThatEndsAnywayStopsTheExportAndEndsTheProgram)
 {
     Scenario("job 21\nwait-cancel 5000\nresult 0\n");
+    ExportRunServices services = Services();
+    std::vector<bool> markerAtEnd;
+    services.endSession = [&] { markerAtEnd.push_back(Exists(tool + "/trv21.lck")); };
     RecordingView view;
-    CPlayListExportDlg dialog(Services(), &view);
+    CPlayListExportDlg dialog(services, &view);
     view.onStopFocused = [&] { dialog.WindowProc({wm::WM_ENDSESSION, 1, 0}); };
     EXPECT_EQ(dialog.Run(output, 1, 0), kStaySilent);
+    EXPECT_EQ(markerAtEnd, std::vector<bool>{true});
     EXPECT_NE(HostLog().find("cancelled by trv21.lck"), std::string::npos) << HostLog();
 }
 
-// The system's signals while the dialog runs: the end of the session and a
-// power failure stop the export; a request to suspend is refused and the
-// program keeps running.
+// The system's signals while the dialog runs: the end of the session stops
+// the export and ends the program; a power failure stops the export; a
+// request to suspend is refused and the program keeps running.
 struct SignalCase {
     const char* name;
     int signal;
     bool stops;
+    bool endsProgram;
 };
 
 void PrintTo(const SignalCase& c, std::ostream* out) { *out << c.name; }
@@ -376,10 +383,13 @@ TEST_P(SessionSignal, ReachesTheDialog)
     Scenario("job 30\nwait-cancel " + std::string(c.stops ? "5000" : "300") + "\ntracks 2\nresult 0\n");
     ExportRunServices services = Services();
     services.watchSessionSignals = true;
+    bool ended = false;
+    services.endSession = [&] { ended = true; };
     RecordingView view;
     CPlayListExportDlg dialog(services, &view);
     view.onStopFocused = [&] { raise(c.signal); };
     EXPECT_EQ(dialog.Run(output, 1, 0), c.stops ? kStaySilent : 0);
+    EXPECT_EQ(ended, c.endsProgram);
     EXPECT_NE(HostLog().find(c.stops ? "cancelled by trv30.lck" : "no cancel marker"), std::string::npos) << HostLog();
     // Once the dialog has ended, the signals have their earlier actions again.
     struct sigaction action {};
@@ -388,9 +398,10 @@ TEST_P(SessionSignal, ReachesTheDialog)
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, SessionSignal,
-                         ::testing::Values(SignalCase{"Terminate", SIGTERM, true}, SignalCase{"HangUp", SIGHUP, true},
-                                           SignalCase{"PowerFailure", SIGPWR, true},
-                                           SignalCase{"TerminalStop", SIGTSTP, false}),
+                         ::testing::Values(SignalCase{"Terminate", SIGTERM, true, true},
+                                           SignalCase{"HangUp", SIGHUP, true, true},
+                                           SignalCase{"PowerFailure", SIGPWR, true, false},
+                                           SignalCase{"TerminalStop", SIGTSTP, false, false}),
                          [](const ::testing::TestParamInfo<SignalCase>& info) { return info.param.name; });
 
 // The dialog's handling of reports, without a host program.

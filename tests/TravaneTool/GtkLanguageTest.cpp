@@ -4,8 +4,6 @@
 // reaches it by, and Return in the folder field presses Next.
 #include <gtk/gtk.h>
 
-#include <locale.h>
-
 #include <algorithm>
 #include <cmath>
 #include <iostream>
@@ -16,6 +14,7 @@
 
 #include "GtkTestDriver.h"
 #include "GtkViews.h"
+#include "Locale.h"
 #include "Resources/DialogTexts.h"
 #include "TestSupport.h"
 
@@ -27,8 +26,9 @@ namespace {
 
 struct Language {
     LANGID id;
-    const char* messages;  // the language of GTK's own words
-    const char* locale;    // the language's own locale, where the machine has it
+    const char* name;    // the test's
+    const char* locale;  // the language's own locale, which the machine need not have
+    const char* cancel;  // GTK's own word for the wizard's Cancel, in the language
 };
 
 // The label that shows a control's text: the control itself or a button's.
@@ -54,13 +54,14 @@ class GtkLanguages : public ::testing::TestWithParam<Language> {};
 TEST_P(GtkLanguages, DialogsSpeakItAndEveryControlHasALetterOfItsOwn)
 {
     const LANGID language = GetParam().id;
-    // The language's locale gives text the fonts of its script; the one
-    // locale that every machine has, where it is missing.
-    locale_t available = newlocale(LC_ALL_MASK, GetParam().locale, nullptr);
-    if (available) freelocale(available);
-    setenv("LC_ALL", available ? GetParam().locale : "C.UTF-8", 1);
-    setenv("LANGUAGE", GetParam().messages, 1);
-    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    // The user's locale names the language; LANGUAGE, which names another one
+    // for gettext, does not change GTK's words.
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    setenv("LANG", GetParam().locale, 1);
+    setenv("LANGUAGE", language == 1031 ? "fr" : "de", 1);
+    if (!InitGtk(nullptr, nullptr, Platform::Locale::GetThreadLanguage())) GTEST_SKIP() << "no display";
+    ASSERT_EQ(Platform::Locale::GetThreadLanguage(), language);
     TempDir dir;
     setenv("PLEXT_REGISTRY_ROOT", dir.Path().c_str(), 1);
     Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Under(dir.Path()));
@@ -94,6 +95,10 @@ TEST_P(GtkLanguages, DialogsSpeakItAndEveryControlHasALetterOfItsOwn)
             ASSERT_NE(label, nullptr) << id;
             EXPECT_EQ(gtk_label_get_label(label), MnemonicLabel(LoadDialogText(dialog, id, language))) << id;
         }
+        // GTK's own word, shown without the mark of its letter.
+        std::string cancel = GetParam().cancel;
+        cancel.erase(std::remove(cancel.begin(), cancel.end(), '_'), cancel.end());
+        EXPECT_STREQ(gtk_label_get_text(LabelOf(view.SheetControl(IDCANCEL))), cancel.c_str());
         std::vector<guint> keys;
         for (int id : {ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH, IDCANCEL})
             if (Visible(view.SheetControl(id))) keys.push_back(MnemonicKey(view.SheetControl(id)));
@@ -192,11 +197,15 @@ TEST_P(GtkLanguages, DialogsSpeakItAndEveryControlHasALetterOfItsOwn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GtkLanguages,
-                         ::testing::Values(Language{1033, "en", "en_US.UTF-8"}, Language{1028, "zh_TW", "zh_TW.UTF-8"},
-                                           Language{1031, "de", "de_DE.UTF-8"}, Language{1036, "fr", "fr_FR.UTF-8"},
-                                           Language{1040, "it", "it_IT.UTF-8"}, Language{1041, "ja", "ja_JP.UTF-8"},
-                                           Language{1042, "ko", "ko_KR.UTF-8"}, Language{2052, "zh_CN", "zh_CN.UTF-8"},
-                                           Language{3082, "es", "es_ES.UTF-8"}),
-                         [](const ::testing::TestParamInfo<Language>& info) { return info.param.messages; });
+                         ::testing::Values(Language{1033, "en", "en_US.UTF-8", "_Cancel"},
+                                           Language{1028, "zh_TW", "zh_TW.UTF-8", "\u53D6\u6D88(_C)"},  // 取消
+                                           Language{1031, "de", "de_DE.UTF-8", "_Abbrechen"},
+                                           Language{1036, "fr", "fr_FR.UTF-8", "A_nnuler"},
+                                           Language{1040, "it", "it_IT.UTF-8", "A_nnulla"},
+                                           Language{1041, "ja", "ja_JP.UTF-8", "\u30AD\u30E3\u30F3\u30BB\u30EB(_C)"},
+                                           Language{1042, "ko", "ko_KR.UTF-8", "\uCDE8\uC18C(_C)"},  // 취소
+                                           Language{2052, "zh_CN", "zh_CN.UTF-8", "\u53D6\u6D88(_C)"},
+                                           Language{3082, "es", "es_ES.UTF-8", "_Cancelar"}),
+                         [](const ::testing::TestParamInfo<Language>& info) { return info.param.name; });
 
 }  // namespace

@@ -170,14 +170,6 @@ TEST_P(GtkLayout, ControlsAreApartAndInsideTheirWindows)
     ThreeTrackWizard wizard;
     GtkWizardView& view = wizard.view;
     GtkWidget* window = GTK_WIDGET(view.Window());
-    auto answer = [](int response) {
-        return [response] {
-            GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG);
-            if (!box) return false;
-            gtk_dialog_response(GTK_DIALOG(box), response);
-            return true;
-        };
-    };
     // A step is checked once it is shown and everything pending is done.
     auto check = [&](int index, int next) {
         return [&, index, next] {
@@ -205,15 +197,7 @@ TEST_P(GtkLayout, ControlsAreApartAndInsideTheirWindows)
         };
     };
 
-    Driver driver;
-    driver.Add("step 1", check(0, ID_WIZNEXT));
-    driver.Add("export done", answer(GTK_RESPONSE_OK));
-    driver.Add("step 2", check(1, ID_WIZNEXT));
-    driver.Add("registered?", answer(GTK_RESPONSE_YES));
-    driver.Add("step 3", check(2, ID_WIZFINISH));
-    driver.Start();
-    wizard.Run();
-    EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+    wizard.Walk(check);
 
     GtkProgressDialog progress(view.Window(), 1033);
     gtk_widget_show(progress.Window());

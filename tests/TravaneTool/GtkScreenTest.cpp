@@ -5,6 +5,7 @@
 // scrolled where the screen is too small for them.
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -51,6 +52,14 @@ GdkRectangle OnScreen(GtkWidget* widget)
     return GdkRectangle{originX + x, originY + y, a.width, a.height};
 }
 
+// The virtual display's one monitor.
+GdkRectangle ScreenGeometry()
+{
+    GdkRectangle screen{};
+    gdk_monitor_get_geometry(gdk_display_get_monitor(gdk_display_get_default(), 0), &screen);
+    return screen;
+}
+
 bool Inside(const GdkRectangle& outer, const GdkRectangle& inner)
 {
     return outer.x <= inner.x && outer.y <= inner.y && inner.x + inner.width <= outer.x + outer.width &&
@@ -68,8 +77,7 @@ class GtkScreen : public ::testing::TestWithParam<Setting> {};
 TEST_P(GtkScreen, EveryButtonIsOnTheScreenAndClickable)
 {
     if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
-    GdkRectangle screen{};
-    gdk_monitor_get_geometry(gdk_display_get_monitor(gdk_display_get_default(), 0), &screen);
+    GdkRectangle screen = ScreenGeometry();
     ASSERT_EQ(screen.width, GetParam().width);
     ASSERT_EQ(screen.height, GetParam().height);
     g_object_set(
@@ -80,10 +88,7 @@ TEST_P(GtkScreen, EveryButtonIsOnTheScreenAndClickable)
 
     auto check = [&](int index, int next) {
         return [&, index, next] {
-            if (!Visible(window) || !Visible(view.PageWidget(index)) || !Visible(view.SheetControl(next))) return false;
-            Settle();
-            g_usleep(50000);
-            Settle();
+            if (!wizard.Shown(index, next)) return false;
             SCOPED_TRACE("step " + std::to_string(index + 1));
             GdkRectangle sheet = OnScreen(window);
             EXPECT_TRUE(Inside(screen, sheet)) << "the sheet at " << Text(sheet);
@@ -139,23 +144,7 @@ TEST_P(GtkScreen, EveryButtonIsOnTheScreenAndClickable)
             return true;
         };
     };
-    auto answer = [](int response) {
-        return [response] {
-            GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG);
-            if (!box) return false;
-            gtk_dialog_response(GTK_DIALOG(box), response);
-            return true;
-        };
-    };
-    Driver driver;
-    driver.Add("step 1", check(0, ID_WIZNEXT));
-    driver.Add("export done", answer(GTK_RESPONSE_OK));
-    driver.Add("step 2", check(1, ID_WIZNEXT));
-    driver.Add("registered?", answer(GTK_RESPONSE_YES));
-    driver.Add("step 3", check(2, ID_WIZFINISH));
-    driver.Start();
-    wizard.Run();
-    EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+    wizard.Walk(check);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GtkScreen,
@@ -166,5 +155,119 @@ INSTANTIATE_TEST_SUITE_P(Screens, GtkScreen,
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) + "_" +
                                     std::to_string(info.param.points) + "pt";
                          });
+
+}  // namespace
+
+namespace {
+
+// The bounding box of the pixels that are not transparent, within area of an
+// ARGB32 surface or of a picture with alpha.
+GdkRectangle Opaque(const unsigned char* pixels, int stride, int alphaOffset, int step, const GdkRectangle& area)
+{
+    int left = area.x + area.width, top = area.y + area.height, right = area.x, bottom = area.y;
+    for (int y = area.y; y < area.y + area.height; ++y)
+        for (int x = area.x; x < area.x + area.width; ++x)
+            if (pixels[y * stride + x * step + alphaOffset] != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+    return GdkRectangle{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+double Aspect(const GdkRectangle& r) { return r.height ? static_cast<double>(r.width) / r.height : 0; }
+
+struct Narrowed {
+    LANGID language;
+    const char* name;
+    const char* locale;
+};
+
+class GtkNarrowed : public ::testing::TestWithParam<Narrowed> {};
+
+// Narrowed to fit a screen of 800 by 600 at 16 points: the pages spread over
+// the window's width, a text that fits it shows in one line rather than wrap
+// in a part of the page, Browse ends where the folder field does, and the
+// step pictures keep their aspect.
+TEST_P(GtkNarrowed, TextsTakeThePagesWidthAndPicturesKeepTheirAspect)
+{
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    setenv("LANG", GetParam().locale, 1);
+    if (!InitGtk(nullptr, nullptr, GetParam().language)) GTEST_SKIP() << "no display";
+    GdkRectangle screen = ScreenGeometry();
+    ASSERT_EQ(screen.width, 800);
+    g_object_set(gtk_settings_get_default(), "gtk-font-name", "Sans 16", nullptr);
+    ThreeTrackWizard wizard(GetParam().language);
+    GtkWizardView& view = wizard.view;
+
+    auto check = [&](int index, int next) {
+        return [&, index, next] {
+            if (!wizard.Shown(index, next)) return false;
+            SCOPED_TRACE("step " + std::to_string(index + 1));
+            GtkWidget* page = view.PageWidget(index);
+            GdkRectangle area = OnScreen(gtk_widget_get_parent(gtk_widget_get_parent(page)));  // the scrolled area
+            GdkRectangle sheet = OnScreen(GTK_WIDGET(view.Window()));
+            EXPECT_GE(area.x + area.width, sheet.x + sheet.width * 19 / 20) << "the pages' area " << Text(area);
+
+            // A heading that fits the page's width is one line.
+            GtkLabel* heading = GTK_LABEL(view.PageControl(index, 1013));
+            PangoLayout* unwrapped = gtk_widget_create_pango_layout(GTK_WIDGET(heading), gtk_label_get_text(heading));
+            int width = 0;
+            pango_layout_get_pixel_size(unwrapped, &width, nullptr);
+            g_object_unref(unwrapped);
+            if (width <= area.width * 4 / 5) {
+                EXPECT_EQ(pango_layout_get_line_count(gtk_label_get_layout(heading)), 1) << width << " wide";
+            }
+            if (index == 0) {
+                EXPECT_EQ(pango_layout_get_line_count(gtk_label_get_layout(GTK_LABEL(view.PageControl(0, 1016)))), 1);
+                GdkRectangle field = OnScreen(view.PageControl(0, 1007)), browse = OnScreen(view.PageControl(0, 1008));
+                EXPECT_EQ(browse.x + browse.width, field.x + field.width) << Text(browse) << " under " << Text(field);
+            }
+
+            // The picture as the page draws it, against the picture itself.
+            GtkAllocation box{};
+            gtk_widget_get_allocation(page, &box);
+            cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width, box.height);
+            cairo_t* cr = cairo_create(surface);
+            gtk_widget_draw(page, cr);
+            cairo_destroy(cr);
+            cairo_surface_flush(surface);
+            Rect place = view.PicturePlace(index);
+            GdkRectangle drawn = Opaque(cairo_image_surface_get_data(surface),
+                                        cairo_image_surface_get_stride(surface),
+                                        G_BYTE_ORDER == G_LITTLE_ENDIAN ? 3 : 0,
+                                        4,
+                                        GdkRectangle{place.left, place.top, place.Width(), place.Height()});
+            cairo_surface_destroy(surface);
+            const int pictures[] = {136, 135, 132};
+            GdkPixbuf* picture = LoadPicture("pictures/" + std::to_string(pictures[index]) + ".bmp", true);
+            if (!picture) {
+                ADD_FAILURE() << "no picture " << pictures[index];
+                return true;
+            }
+            GdkRectangle own =
+                Opaque(gdk_pixbuf_get_pixels(picture),
+                       gdk_pixbuf_get_rowstride(picture),
+                       3,
+                       4,
+                       GdkRectangle{0, 0, gdk_pixbuf_get_width(picture), gdk_pixbuf_get_height(picture)});
+            g_object_unref(picture);
+            EXPECT_NEAR(Aspect(drawn), Aspect(own), Aspect(own) * 0.03)
+                << "drawn " << Text(drawn) << ", own " << Text(own);
+            std::cout << GetParam().name << " step " << index + 1 << ": pages' area " << Text(area)
+                      << ", picture drawn " << Text(drawn) << " of " << Text(own) << std::endl;
+            Click(view.SheetControl(next));
+            return true;
+        };
+    };
+    wizard.Walk(check);
+}
+
+INSTANTIATE_TEST_SUITE_P(Narrow, GtkNarrowed,
+                         ::testing::Values(Narrowed{1033, "en", "en_US.UTF-8"}, Narrowed{1031, "de", "de_DE.UTF-8"},
+                                           Narrowed{1036, "fr", "fr_FR.UTF-8"}, Narrowed{1041, "ja", "ja_JP.UTF-8"}),
+                         [](const ::testing::TestParamInfo<Narrowed>& info) { return info.param.name; });
 
 }  // namespace

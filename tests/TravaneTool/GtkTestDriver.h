@@ -22,11 +22,19 @@ namespace TravaneToolTest {
 class Driver {
 public:
     using Step = std::function<bool()>;
+    Driver() = default;
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+    // The timer goes with the driver.
+    ~Driver()
+    {
+        if (source_) g_source_remove(source_);
+    }
     void Add(std::string name, Step step) { steps_.push_back({std::move(name), std::move(step)}); }
     void Start()
     {
         start_ = std::chrono::steady_clock::now();
-        g_timeout_add(
+        source_ = g_timeout_add(
             20, +[](gpointer self) -> gboolean { return static_cast<Driver*>(self)->Tick(); }, this);
     }
     bool Finished() const { return next_ == steps_.size(); }
@@ -37,7 +45,10 @@ private:
 
     gboolean Tick()
     {
-        if (Finished()) return G_SOURCE_REMOVE;
+        if (Finished()) {
+            source_ = 0;
+            return G_SOURCE_REMOVE;
+        }
         if (std::chrono::steady_clock::now() - start_ > kDeadline) {
             ADD_FAILURE() << "gave up waiting for: " << Waiting();
             std::abort();  // every wait is bounded
@@ -49,6 +60,7 @@ private:
     std::vector<std::pair<std::string, Step>> steps_;
     std::size_t next_ = 0;
     std::chrono::steady_clock::time_point start_;
+    guint source_ = 0;
 };
 
 inline void Later(std::function<void()> action)

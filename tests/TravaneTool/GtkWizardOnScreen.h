@@ -3,27 +3,65 @@
 // registry of its own), with an export that gives three tracks at once: what
 // the GTK layout tests walk through.
 #include <cstdlib>
+#include <functional>
 #include <string>
 
+#include "GtkTestDriver.h"
 #include "GtkViews.h"
 #include "TestSupport.h"
 
 namespace TravaneToolTest {
 
 struct ThreeTrackWizard {
+    explicit ThreeTrackWizard(TravaneTool::LANGID language = 1033) : language(language) {}
+
+    TravaneTool::LANGID language;
     TempDir dir;
     Platform::Registry::Registry registry{Hives(dir)};
     TravaneTool::GtkViews::GtkUserInterface ui;
-    TravaneTool::CPlayListExportApp app{TravaneTool::ToolServices{&registry,
-                                                                  nullptr,
-                                                                  nullptr,
-                                                                  &ui,
-                                                                  [this] { return dir / "tool/plext"; },
-                                                                  [] { return TravaneTool::LANGID{1033}; }}};
-    TravaneTool::GtkViews::GtkWizardView view{1033};
+    TravaneTool::CPlayListExportApp app{TravaneTool::ToolServices{
+        &registry, nullptr, nullptr, &ui, [this] { return dir / "tool/plext"; }, [this] { return language; }}};
+    TravaneTool::GtkViews::GtkWizardView view{language};
     TravaneTool::WizardServices services = Services(app, view, dir);
 
     void Run() { TravaneTool::RunTravaneWizard(app, services, view); }
+
+    // Page index and the wizard's button next are shown, and what was
+    // pending is done and drawn.
+    bool Shown(int index, int next)
+    {
+        if (!Visible(GTK_WIDGET(view.Window())) || !Visible(view.PageWidget(index)) ||
+            !Visible(view.SheetControl(next)))
+            return false;
+        Settle();
+        g_usleep(50000);
+        Settle();
+        return true;
+    }
+
+    // Runs the wizard through its three steps: check(index, next) gives the
+    // driver's step for a page, which ends by clicking next; the export's
+    // message and the question on step 2 are answered in between.
+    void Walk(const std::function<Driver::Step(int index, int next)>& check)
+    {
+        auto answer = [](int response) {
+            return [response] {
+                GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG);
+                if (!box) return false;
+                gtk_dialog_response(GTK_DIALOG(box), response);
+                return true;
+            };
+        };
+        Driver driver;
+        driver.Add("step 1", check(0, TravaneTool::ID_WIZNEXT));
+        driver.Add("export done", answer(GTK_RESPONSE_OK));
+        driver.Add("step 2", check(1, TravaneTool::ID_WIZNEXT));
+        driver.Add("registered?", answer(GTK_RESPONSE_YES));
+        driver.Add("step 3", check(2, TravaneTool::ID_WIZFINISH));
+        driver.Start();
+        Run();
+        EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+    }
 
 private:
     static Platform::Registry::HiveDirectories Hives(const TempDir& dir)

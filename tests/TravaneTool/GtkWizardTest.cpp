@@ -17,6 +17,7 @@
 
 #include "GtkTestDriver.h"
 #include "GtkViews.h"
+#include "Locale.h"
 #include "TestSupport.h"
 
 using namespace TravaneTool;
@@ -404,14 +405,17 @@ TEST(GtkWizard, FolderPathsKeepTheirBytes)
 }
 
 // Under a Japanese locale the wizard's and the folder browser's buttons are
-// GTK's own Japanese words.
+// GTK's own Japanese words, whatever language LANGUAGE asks GTK's
+// translations for, and whether or not the machine has the locale.
 TEST(GtkWizard, ButtonsSpeakTheUsersLanguage)
 {
-    // Japanese messages over the one locale that every machine has.
-    setenv("LC_ALL", "C.UTF-8", 1);
-    setenv("LANGUAGE", "ja", 1);
-    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
-    GtkWizardView view(1033);
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    setenv("LANG", "ja_JP.UTF-8", 1);
+    setenv("LANGUAGE", "de:fr", 1);
+    if (!InitGtk(nullptr, nullptr, Platform::Locale::GetThreadLanguage())) GTEST_SKIP() << "no display";
+    ASSERT_EQ(Platform::Locale::GetThreadLanguage(), 1041);
+    GtkWizardView view(1041);
     auto label = [](GtkWidget* button) { return std::string(gtk_button_get_label(GTK_BUTTON(button))); };
     EXPECT_EQ(label(view.SheetControl(ID_WIZBACK)), "< \u623B\u308B(_B)");                // 戻る
     EXPECT_EQ(label(view.SheetControl(ID_WIZNEXT)), "\u9032\u3080(_N) >");                // 進む
@@ -440,6 +444,8 @@ TEST(GtkWizard, ButtonsSpeakTheUsersLanguage)
 }
 
 // A message box shows the icon theme's icon for its type beside the text.
+// A box with no window of the tool open (the start-up checks' messages) is
+// centred on the monitor.
 TEST(GtkMessageBox, ShowsTheThemesIconForItsType)
 {
     if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
@@ -458,6 +464,7 @@ TEST(GtkMessageBox, ShowsTheThemesIconForItsType)
             std::string icon;
             bool shown = false;
             unsigned windowIcons = 0;
+            GdkRectangle frame{}, area{};
         } seen;
         g_timeout_add(
             20,
@@ -476,6 +483,11 @@ TEST(GtkMessageBox, ShowsTheThemesIconForItsType)
                 GList* icons = gtk_window_get_icon_list(GTK_WINDOW(box));
                 s->windowIcons = g_list_length(icons);
                 g_list_free(icons);
+                // Where it is on its monitor, with no other window of the tool open.
+                GdkWindow* window = gtk_widget_get_window(box);
+                gdk_window_get_frame_extents(window, &s->frame);
+                gdk_monitor_get_workarea(gdk_display_get_monitor_at_window(gdk_window_get_display(window), window),
+                                         &s->area);
                 gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
                 return G_SOURCE_REMOVE;
             },
@@ -484,6 +496,8 @@ TEST(GtkMessageBox, ShowsTheThemesIconForItsType)
         EXPECT_EQ(seen.icon, c.icon);
         EXPECT_TRUE(seen.shown);
         EXPECT_EQ(seen.windowIcons, 4u);
+        EXPECT_NEAR(seen.frame.x - seen.area.x, seen.area.x + seen.area.width - (seen.frame.x + seen.frame.width), 1);
+        EXPECT_NEAR(seen.frame.y - seen.area.y, seen.area.y + seen.area.height - (seen.frame.y + seen.frame.height), 1);
         EXPECT_TRUE(gtk_icon_theme_has_icon(gtk_icon_theme_get_default(), c.icon)) << "no icon theme provides it";
     }
 }

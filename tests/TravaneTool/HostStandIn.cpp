@@ -130,6 +130,7 @@ public:
     bool WaitForCancel(int ms)
     {
         std::string marker = folder_ + "/trv" + std::to_string(job_) + ".lck";
+        Log("waiting for trv" + std::to_string(job_) + ".lck");
         auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (std::chrono::steady_clock::now() < deadline) {
             if (access(marker.c_str(), F_OK) == 0) {

@@ -325,10 +325,10 @@ TEST_F(Wizard, FolderFieldShowsTextButKeepsThePathsBytes)
     EXPECT_EQ(exports[2], dir.Path() + "/" + kFolderName);
 }
 
-// Typing into the field changes only what was typed: the components left as
-// they were shown keep their bytes, and a typed component that holds the
-// character shown for bytes that cannot be shown is refused, never turned
-// into a folder of other bytes.
+// Typing into the field changes only what was typed: the components left
+// where they were shown keep their bytes, and any other component that holds
+// the character shown for bytes that cannot be shown is refused, never turned
+// into a folder of other bytes. Open Folder names the folder as it is shown.
 TEST_F(Wizard, EditedFolderTextKeepsTheBytesOfWhatWasNotTyped)
 {
     // As the desktop shows file names: each byte that is not UTF-8 as U+FFFD;
@@ -353,8 +353,8 @@ TEST_F(Wizard, EditedFolderTextKeepsTheBytesOfWhatWasNotTyped)
         std::string typed;
         std::string exported;  // "" when refused
     } cases[] = {
-        {shown + "/Sub", latin1 + "/Sub/"},                       // a component added at the end
-        {dir / "Other/Caf\xEF\xBF\xBD", dir / "Other/Caf\xe9/"},  // a component changed before it
+        {shown + "/Sub", latin1 + "/Sub/"},   // a component added at the end
+        {dir / "Other/Caf\xEF\xBF\xBD", ""},  // moved under a typed component: the same text, another folder
         {shown + "/", latin1 + "//"},
         {shown + "2", ""},  // the undecodable component itself typed
         {dir / "\xEF\xBF\xBD", ""},
@@ -383,6 +383,15 @@ TEST_F(Wizard, EditedFolderTextKeepsTheBytesOfWhatWasNotTyped)
     // Nothing was made under a name of replacement characters.
     for (const auto& entry : fs::recursive_directory_iterator(dir.Path()))
         EXPECT_EQ(entry.path().string().find("\xEF\xBF\xBD"), std::string::npos) << entry.path();
+    EXPECT_FALSE(fs::exists(dir / "Other/Caf\xe9/" + kFolderName));
+
+    screen.Browse(latin1);
+    PressPage(IDC_BROWSE);
+    ToStep2();
+    openSucceeds = false;
+    PressPage(IDC_OPEN_FOLDER);
+    EXPECT_EQ(opened.back(), exports.back());
+    EXPECT_EQ(Texts(), (std::vector<std::string>{kText210 + shown + "/" + kFolderName + "(1)"}));
 }
 
 TEST(ExpandHomeFolder, OnlyATildeAloneOrBeforeASlashIsHome)

@@ -188,7 +188,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    if (!gtk_init_check(&argc, &argv)) {
+    if (!GtkViews::InitGtk(&argc, &argv, Platform::Locale::GetThreadLanguage())) {
         std::cerr << "plext-tour: cannot open the display" << std::endl;
         return 1;
     }
