@@ -78,7 +78,7 @@ echo "sandbox: $sandbox"
 echo "sandbox: the playlist files will be in $sandbox/Documents; the jukebox logs its starts to $sandbox/melodeck/jukebox.log"
 environment=(
   PLEXT_REGISTRY_ROOT="$sandbox/registry"
-  PLEXT_MUTEX_DIR="$sandbox/mutexes"
+  PLEXT_MUTEX_SCOPE="$(basename "$sandbox")"
   PLEXT_ADMIN_GROUPS="$(id -gn)"
   XDG_RUNTIME_DIR="$sandbox/run"
   XDG_CONFIG_HOME="$sandbox/config"
