@@ -49,7 +49,9 @@ int Take(const std::string& where, int backlog)
     EXPECT_GE(fd, 0);
     EXPECT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), offsetof(sockaddr_un, sun_path) + where.size()), 0)
         << std::strerror(errno);
-    if (backlog >= 0) EXPECT_EQ(listen(fd, backlog), 0);
+    if (backlog >= 0) {
+        EXPECT_EQ(listen(fd, backlog), 0);
+    }
     return fd;
 }
 
@@ -327,9 +329,13 @@ TEST(NamedMutex, NoDescriptorLeftIsAFailureWithItsReason)
     const std::string scope = OwnScope();
     pid_t pid = fork();
     if (pid == 0) {
+        // Made and used once before: a sanitizer's checks of the object's type
+        // may need a descriptor the first time.
+        SocketMutexProvider mutexes(scope);
+        mutexes.Address(kName);
         rlimit none{0, 0};
         CreateResult result;
-        if (setrlimit(RLIMIT_NOFILE, &none) == 0) result = SocketMutexProvider(scope).Create(kName);
+        if (setrlimit(RLIMIT_NOFILE, &none) == 0) result = mutexes.Create(kName);
         _exit(result.status == CreateStatus::Failed && result.error == EMFILE ? 0 : 1);
     }
     int status = 0;
