@@ -84,16 +84,16 @@ bool CPlayListExportApp::CreateNamedMutex(const char* name, unsigned existsMessa
     }
     // Without the mutex neither the single instance nor the block on the player
     // would hold, so the tool does not go on; the user is told why.
-    ShowText(MutexFailureText(services_.threadLanguage(), name, result.error), ui::MB_OK | ui::MB_ICONERROR);
+    ShowText(MutexFailureText(services_.threadLanguage(), result.where, result.error), ui::MB_OK | ui::MB_ICONERROR);
     return false;
 }
 
-std::string MutexFailureText(LANGID language, const std::string& name, int error)
+std::string MutexFailureText(LANGID language, const std::string& where, int error)
 {
     return FormatToolString(
         IDS_LOCK_NOT_CREATED,
         language,
-        {LoadToolString(IDS_TOOL_TITLE, language), name, error != 0 ? std::strerror(error) : "Unknown error"});
+        {LoadToolString(IDS_TOOL_TITLE, language), where, error != 0 ? std::strerror(error) : "Unknown error"});
 }
 
 bool CPlayListExportApp::CreateToolMutex()

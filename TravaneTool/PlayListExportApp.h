@@ -94,8 +94,9 @@ HRESULT GetPlayerVersion(const Platform::Registry::Registry& registry, int* majo
 // 1.0.4 or later; the fourth number plays no part.
 bool IsSupportedPlayerVersion(int major, int minor, int third);
 
-// What the tool says when a mutex named name cannot be created for the
-// reason error (an errno value), in the language chosen for language.
-std::string MutexFailureText(LANGID language, const std::string& name, int error);
+// What the tool says when a mutex that lives where `where` says cannot be
+// created for the reason error (an errno value), in the language chosen for
+// language.
+std::string MutexFailureText(LANGID language, const std::string& where, int error);
 
 }  // namespace TravaneTool

@@ -18,7 +18,7 @@ int main(int argc, char** argv)
         return 1;
     }
     Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Default());
-    Platform::Mutex::FileMutexProvider mutexes;
+    Platform::Mutex::SocketMutexProvider mutexes;
     Platform::Security::ProcessToken token;
     TravaneTool::GtkViews::GtkUserInterface ui;
 

@@ -84,7 +84,7 @@ else
 fi
 environment=(
   PLEXT_REGISTRY_ROOT="$sandbox/registry"
-  PLEXT_MUTEX_DIR="$sandbox/mutexes"
+  PLEXT_MUTEX_SCOPE="$(basename "$sandbox")"
   PLEXT_ADMIN_GROUPS="$(id -gn)"
   XDG_RUNTIME_DIR="$sandbox/run"
   XDG_CONFIG_HOME="$sandbox/config"

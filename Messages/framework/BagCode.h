@@ -149,24 +149,37 @@ template <class X>
 using TypesBase =
     std::conditional_t<std::is_base_of_v<CTarselMessageResultTypes, X>, CTarselMessageResultTypes, CTarselMessageTypes>;
 
+// The outcome of a call whose framework keys gave `keys` and whose fields gave
+// `fields`: the fields', except that a result string that could not be converted
+// is not dropped behind success.
+inline long WithFrameworkKeys(long keys, long fields)
+{
+    return SUCCEEDED(fields) && keys == kTextNotConverted ? keys : fields;
+}
+
 // GetMessageInfo: the framework's keys (whose outcome does not stop the fields),
 // the message name, then the type's fields.
 template <class X> long WriteMessageInfoOf(const X& x, CMessageInfo& info, std::string& name)
 {
-    x.TypesBase<X>::GetMessageInfo(info, name);
+    const long keys = x.TypesBase<X>::GetMessageInfo(info, name);
     name = X::m_strMessageName;
-    return BagCode<X>::WriteFields(
-        x, x.CTarselMessageTypes::GetType(), info, std::make_index_sequence<Layout<X>::descriptor.rows.size()>());
+    return WithFrameworkKeys(
+        keys,
+        BagCode<X>::WriteFields(
+            x, x.CTarselMessageTypes::GetType(), info, std::make_index_sequence<Layout<X>::descriptor.rows.size()>()));
 }
 
 // SetMessageInfo: the framework's keys (a missing type keeps the current one; their
 // outcome does not stop the fields), then the fields of the type read.
 template <class X> long ReadMessageInfoOf(X& x, const CMessageInfo& info)
 {
-    x.TypesBase<X>::SetMessageInfo(info);
+    const long keys = x.TypesBase<X>::SetMessageInfo(info);
     FieldEntries entries(info);
-    return BagCode<X>::ReadFields(
-        x, x.CTarselMessageTypes::GetType(), entries, std::make_index_sequence<Layout<X>::descriptor.rows.size()>());
+    return WithFrameworkKeys(keys,
+                             BagCode<X>::ReadFields(x,
+                                                    x.CTarselMessageTypes::GetType(),
+                                                    entries,
+                                                    std::make_index_sequence<Layout<X>::descriptor.rows.size()>()));
 }
 
 }  // namespace

@@ -17,54 +17,75 @@
 
 namespace Tarsel::Bag {
 
-// How one field type is stored in a VARIANT. Put returns false only when memory
-// for a BSTR cannot be had.
+// How one field type is stored in a VARIANT. Put and Get return S_OK; Put
+// E_OUTOFMEMORY when memory for a BSTR cannot be had, and the narrow-text codec
+// kTextNotConverted (writing nothing) when its text cannot be converted.
 template <class T> struct Codec;
 
 template <> struct Codec<long> {
     static constexpr VARTYPE vt = VT_I4;
-    static bool Put(VARIANT& v, long x)
+    static long Put(VARIANT& v, long x)
     {
         v.lVal = x;
-        return true;
+        return S_OK;
     }
-    static void Get(const VARIANT& v, long& x) { x = v.lVal; }
+    static long Get(const VARIANT& v, long& x)
+    {
+        x = v.lVal;
+        return S_OK;
+    }
 };
 template <> struct Codec<unsigned long> {
     static constexpr VARTYPE vt = VT_UI4;
-    static bool Put(VARIANT& v, unsigned long x)
+    static long Put(VARIANT& v, unsigned long x)
     {
         v.ulVal = x;
-        return true;
+        return S_OK;
     }
-    static void Get(const VARIANT& v, unsigned long& x) { x = v.ulVal; }
+    static long Get(const VARIANT& v, unsigned long& x)
+    {
+        x = v.ulVal;
+        return S_OK;
+    }
 };
 template <> struct Codec<bool> {
     static constexpr VARTYPE vt = VT_BOOL;
-    static bool Put(VARIANT& v, bool x)
+    static long Put(VARIANT& v, bool x)
     {
         v.boolVal = x ? VARIANT_TRUE : VARIANT_FALSE;
-        return true;
+        return S_OK;
     }
-    static void Get(const VARIANT& v, bool& x) { x = v.boolVal == VARIANT_TRUE; }
+    static long Get(const VARIANT& v, bool& x)
+    {
+        x = v.boolVal == VARIANT_TRUE;
+        return S_OK;
+    }
 };
 template <> struct Codec<float> {
     static constexpr VARTYPE vt = VT_R4;
-    static bool Put(VARIANT& v, float x)
+    static long Put(VARIANT& v, float x)
     {
         v.fltVal = x;
-        return true;
+        return S_OK;
     }
-    static void Get(const VARIANT& v, float& x) { x = v.fltVal; }
+    static long Get(const VARIANT& v, float& x)
+    {
+        x = v.fltVal;
+        return S_OK;
+    }
 };
 template <> struct Codec<double> {
     static constexpr VARTYPE vt = VT_R8;
-    static bool Put(VARIANT& v, double x)
+    static long Put(VARIANT& v, double x)
     {
         v.dblVal = x;
-        return true;
+        return S_OK;
     }
-    static void Get(const VARIANT& v, double& x) { x = v.dblVal; }
+    static long Get(const VARIANT& v, double& x)
+    {
+        x = v.dblVal;
+        return S_OK;
+    }
 };
 
 // The text of a BSTR up to its first NUL (null reads as empty).
@@ -82,13 +103,13 @@ template <class S> S UpToNul(const S& s) { return s.substr(0, s.find(typename S:
 // the rest only when a supplementary character needs a pair.
 template <> struct Codec<std::wstring> {
     static constexpr VARTYPE vt = VT_BSTR;
-    static bool Put(VARIANT& v, const std::wstring& x)
+    static long Put(VARIANT& v, const std::wstring& x)
     {
         namespace CodePage = Platform::CodePage;
         const std::wstring_view text(x);
         std::size_t room = std::min(text.size(), Platform::Bstr::kMaxLength);
         BSTR b = Platform::Bstr::Allocate(room);
-        if (!b) return false;
+        if (!b) return E_OUTOFMEMORY;
         CodePage::Utf16Progress done = CodePage::WideToUtf16(text, b, room);
         if (!done.Done(text)) {
             room = std::min(done.written + CodePage::kUtf16PerWide * (text.size() - done.read),
@@ -96,7 +117,7 @@ template <> struct Codec<std::wstring> {
             BSTR grown = Platform::Bstr::Grow(b, room);
             if (!grown) {
                 SysFreeString(b);
-                return false;
+                return E_OUTOFMEMORY;
             }
             b = grown;
             const CodePage::Utf16Progress rest =
@@ -105,36 +126,38 @@ template <> struct Codec<std::wstring> {
             done.written += rest.written;
             if (!done.Done(text)) {  // more than a BSTR holds
                 SysFreeString(b);
-                return false;
+                return E_OUTOFMEMORY;
             }
         }
         Platform::Bstr::SetLength(b, done.written);
         v.bstrVal = b;
-        return true;
+        return S_OK;
     }
     // Read in one pass up to the first NUL into storage sized for the worst case.
-    static void Get(const VARIANT& v, std::wstring& x)
+    static long Get(const VARIANT& v, std::wstring& x)
     {
         const std::size_t units = Platform::Bstr::Length(v.bstrVal);  // 0 for null
         x.resize(units);
         x.resize(Platform::CodePage::Utf16ToWide(std::u16string_view(v.bstrVal, units), x.data()));
+        return S_OK;
     }
 };
+// Narrow text in the thread's code page. A converter that cannot be opened is
+// kTextNotConverted, never an empty or null text; running out of memory while
+// converting or opening one throws std::bad_alloc.
 template <> struct Codec<std::string> {
     static constexpr VARTYPE vt = VT_BSTR;
-    static bool Put(VARIANT& v, const std::string& x)
+    static long Put(VARIANT& v, const std::string& x)
     {
         std::u16string wide;
-        if (!Platform::CodePage::AnsiToUtf16(UpToNul(std::string_view(x)), wide) || wide.size() > 0xFFFFFFF0u) {
-            v.bstrVal = nullptr;  // no converter for the thread's character set: a null BSTR
-            return true;
-        }
+        if (Platform::CodePage::AnsiToUtf16(UpToNul(std::string_view(x)), wide) != 0) return kTextNotConverted;
+        if (wide.size() > Platform::Bstr::kMaxLength) return E_OUTOFMEMORY;  // more than a BSTR holds
         v.bstrVal = SysAllocStringLen(wide.data(), static_cast<unsigned>(wide.size()));
-        return v.bstrVal != nullptr;
+        return v.bstrVal ? S_OK : E_OUTOFMEMORY;
     }
-    static void Get(const VARIANT& v, std::string& x)
+    static long Get(const VARIANT& v, std::string& x)
     {
-        if (!Platform::CodePage::Utf16ToAnsi(BstrText(v.bstrVal), x)) x.clear();
+        return Platform::CodePage::Utf16ToAnsi(BstrText(v.bstrVal), x) == 0 ? S_OK : kTextNotConverted;
     }
 };
 
@@ -144,20 +167,21 @@ template <> struct Codec<std::string> {
 struct Bytes;
 template <> struct Codec<Bytes> {
     static constexpr VARTYPE vt = VT_BSTR;
-    static bool Put(VARIANT& v, const std::string& x)
+    static long Put(VARIANT& v, const std::string& x)
     {
         const std::string_view bytes = UpToNul(std::string_view(x));
         BSTR b = Platform::Bstr::Allocate(bytes.size());  // null too when more than a BSTR holds
-        if (!b) return false;
+        if (!b) return E_OUTOFMEMORY;
         Platform::Bstr::SetLength(b, Platform::CodePage::Latin1ToUtf16(bytes, b));
         v.bstrVal = b;
-        return true;
+        return S_OK;
     }
-    static void Get(const VARIANT& v, std::string& x)
+    static long Get(const VARIANT& v, std::string& x)
     {
         const std::size_t units = Platform::Bstr::Length(v.bstrVal);  // 0 for null
         x.resize(units);
         x.resize(Platform::CodePage::Utf16ToLatin1(std::u16string_view(v.bstrVal, units), x.data()));
+        return S_OK;
     }
 };
 
@@ -180,12 +204,13 @@ template <class T, class Range> long AddEntry(CMessageInfo& bag, long key, const
         for (std::size_t i = 0; i < filled; ++i) VariantClear(&array[i]);
         CoTaskMemFree(array);
     };
+    long hr = S_OK;
     try {
         for (const auto& x : values) {
             VARIANT& v = array[filled];
             v = VARIANT{};
             v.vt = Codec<T>::vt;
-            if (!Codec<T>::Put(v, x)) break;
+            if (FAILED(hr = Codec<T>::Put(v, x))) break;
             ++filled;
         }
     } catch (...) {
@@ -194,12 +219,14 @@ template <class T, class Range> long AddEntry(CMessageInfo& bag, long key, const
         release();
         throw;
     }
-    auto* entries = filled == count ? static_cast<MessageInfoEntry*>(CoTaskMemRealloc(
-                                          bag.m_pEntries, (bag.m_lCount + 1) * sizeof(MessageInfoEntry)))
-                                    : nullptr;
+    // A value that could not be made, or no memory for the grown entry array:
+    // the bag keeps its earlier entries.
+    auto* entries = SUCCEEDED(hr) ? static_cast<MessageInfoEntry*>(
+                                        CoTaskMemRealloc(bag.m_pEntries, (bag.m_lCount + 1) * sizeof(MessageInfoEntry)))
+                                  : nullptr;
     if (!entries) {
         release();
-        return E_OUTOFMEMORY;
+        return FAILED(hr) ? hr : E_OUTOFMEMORY;
     }
     bag.m_pEntries = entries;
     bag.m_pEntries[bag.m_lCount] = MessageInfoEntry{key, static_cast<long>(count), array};
@@ -216,7 +243,7 @@ template <class T> long AddNumber(CMessageInfo& bag, long key, T value)
     if (!array) return E_OUTOFMEMORY;
     *array = VARIANT{};
     array->vt = Codec<T>::vt;
-    Codec<T>::Put(*array, value);
+    Codec<T>::Put(*array, value);  // a number is always put
     auto* entries =
         static_cast<MessageInfoEntry*>(CoTaskMemRealloc(bag.m_pEntries, (bag.m_lCount + 1) * sizeof(MessageInfoEntry)));
     if (!entries) {
@@ -247,14 +274,19 @@ template <class T> bool Readable(const MessageInfoEntry* e)
     return true;
 }
 
-// A vector read from an entry (the first with its key, or null): appends its values.
+// A vector read from an entry (the first with its key, or null): appends its
+// values, or none when one cannot be read.
 template <class T> long ReadVector(const MessageInfoEntry* e, std::vector<T>& values)
 {
     if (!Readable<T>(e)) return S_OK;
-    values.reserve(values.size() + static_cast<std::size_t>(e->count));
+    const std::size_t before = values.size();
+    values.reserve(before + static_cast<std::size_t>(e->count));
     for (long i = 0; i < e->count; ++i) {
         T value;
-        Codec<T>::Get(e->values[i], value);
+        if (const long hr = Codec<T>::Get(e->values[i], value); FAILED(hr)) {
+            values.resize(before);
+            return hr;
+        }
         values.push_back(std::move(value));
     }
     return S_OK;
@@ -266,14 +298,13 @@ template <class T, class V> long ReadValue(const MessageInfoEntry* e, V& value)
 {
     if constexpr (std::is_arithmetic_v<T>) {  // the one value, without the loop over the values
         if (!e || e->count != 1 || !e->values || e->values[0].vt != Codec<T>::vt) return E_FAIL;
-        Codec<T>::Get(e->values[0], value);
-        return S_OK;
+        return Codec<T>::Get(e->values[0], value);
     } else {
         if (!Readable<T>(e) || e->count != 1) return E_FAIL;
         V read;
-        Codec<T>::Get(e->values[0], read);
-        value = std::move(read);
-        return S_OK;
+        const long hr = Codec<T>::Get(e->values[0], read);
+        if (SUCCEEDED(hr)) value = std::move(read);
+        return hr;
     }
 }
 

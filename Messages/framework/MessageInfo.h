@@ -13,6 +13,13 @@
 
 namespace Tarsel {
 
+// What adding or reading narrow text (std::string) returns when the calling
+// thread's code page has no converter to be had: none for its character set, or
+// none could be opened (no descriptor left). The system's "no mapping for the
+// Unicode character exists in the target multi-byte code page"; the text is
+// never dropped behind S_OK.
+constexpr long kTextNotConverted = static_cast<HRESULT>(0x80070459u);
+
 struct MessageInfoEntry {
     long key;
     long count;       // number of values
@@ -28,7 +35,8 @@ public:
     // with the bag unchanged). A vector read appends the values of the first entry
     // with the key to `values` (S_OK, also when there is nothing to read). A single
     // read stores the value when the first entry with the key holds exactly one
-    // value of the right type, and gives E_FAIL otherwise.
+    // value of the right type, and gives E_FAIL otherwise. Narrow text that cannot
+    // be converted is kTextNotConverted: nothing is added, or nothing read.
     long AddLongValue(long key, const long& value);
     long AddLongVector(long key, const std::vector<long>& values);
     long ReadLongValue(long key, long& value) const;

@@ -8,6 +8,10 @@
 #include <cstring>
 #include <iconv.h>
 #include <langinfo.h>
+#include <pthread.h>
+
+#include <memory>
+#include <new>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -265,48 +269,110 @@ Charset Classify(const char* codeset)
 
 const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
 
-// Converters for the thread's character set, opened once per thread and character set.
+// Converters for the thread's character set, opened once per thread and
+// character set. Only a pair that opened is kept: a character set whose
+// converters could not be opened (no memory, no descriptor left) is tried again
+// at the next conversion.
 struct AnsiConverters {
     std::string codeset;
     iconv_t toUtf16 = kNoConverter;
     iconv_t fromUtf16 = kNoConverter;
+    AnsiConverters() = default;
+    AnsiConverters(const AnsiConverters&) = delete;
+    AnsiConverters& operator=(const AnsiConverters&) = delete;
     ~AnsiConverters() { Close(); }
     void Close()
     {
         if (toUtf16 != kNoConverter) iconv_close(toUtf16);
         if (fromUtf16 != kNoConverter) iconv_close(fromUtf16);
         toUtf16 = fromUtf16 = kNoConverter;
+        codeset.clear();
     }
-    void Select(const char* name)
+    // 0, or why the character set's converters cannot be had, as an errno
+    // value; out of memory throws std::bad_alloc.
+    int Select(const char* name)
     {
-        if (codeset == name) return;
+        if (toUtf16 != kNoConverter && codeset == name) return 0;
         Close();
-        codeset = name;
+        std::string selected = name;
         toUtf16 = iconv_open("UTF-16LE", name);
-        fromUtf16 = iconv_open(name, "UTF-16LE");
+        int error = toUtf16 == kNoConverter ? errno : 0;
+        if (error == 0) {
+            fromUtf16 = iconv_open(name, "UTF-16LE");
+            if (fromUtf16 == kNoConverter) error = errno;
+        }
+        if (error != 0) {
+            Close();
+            if (error == ENOMEM) throw std::bad_alloc();
+            return error;
+        }
+        codeset = std::move(selected);
+        return 0;
     }
 };
 
-AnsiConverters& ThreadConverters(const char* codeset)
+// Each thread's converters, made at its first conversion in a character set
+// that needs them and closed when it ends. Not a thread_local object: the system
+// cannot register such an object's destructor without memory, and ends the
+// process when it has none; a key's value needs none of its own.
+class ThreadConverterKey {
+public:
+    ThreadConverterKey()
+    {
+        made_ =
+            pthread_key_create(&key_, [](void* converters) { delete static_cast<AnsiConverters*>(converters); }) == 0;
+    }
+    ~ThreadConverterKey()
+    {
+        // Unloaded: this thread's converters go with the key; no thread's end
+        // calls into this code any more.
+        if (!made_) return;
+        delete static_cast<AnsiConverters*>(pthread_getspecific(key_));
+        pthread_key_delete(key_);
+    }
+    ThreadConverterKey(const ThreadConverterKey&) = delete;
+    ThreadConverterKey& operator=(const ThreadConverterKey&) = delete;
+
+    // The calling thread's converters, made on first use (std::bad_alloc
+    // without memory); null when the process has no key left for them.
+    AnsiConverters* Get() const
+    {
+        if (!made_) return nullptr;
+        if (auto* converters = static_cast<AnsiConverters*>(pthread_getspecific(key_))) return converters;
+        auto converters = std::make_unique<AnsiConverters>();
+        if (pthread_setspecific(key_, converters.get()) != 0) throw std::bad_alloc();
+        return converters.release();
+    }
+
+private:
+    pthread_key_t key_{};
+    bool made_ = false;
+};
+
+const ThreadConverterKey kThreadConverters;
+
+// The thread's converters for its character set, or null with the reason they
+// cannot be had in `error`.
+AnsiConverters* ThreadConverters(const char* codeset, int& error)
 {
-    thread_local AnsiConverters converters;
-    converters.Select(codeset);
-    return converters;
+    AnsiConverters* converters = kThreadConverters.Get();
+    error = converters ? converters->Select(codeset) : EAGAIN;
+    return error == 0 ? converters : nullptr;
 }
 
-// Converts `text` with `cd` into `out`, which starts with `room` bytes and grows
-// when that is not enough. Where the converter meets a sequence it cannot take
-// (invalid, unrepresentable, or cut short at the end), `replacement` is written
-// and conversion goes on `skip` bytes further. A converter may hold a character
-// back to see whether the next one combines with it: it is asked for that
-// character before each replacement and at the end, so nothing is lost and
-// everything stays in order.
+// Converts `text` with `cd` and appends it to `out`, which gets `room` bytes
+// more to start with and grows when that is not enough. Where the converter
+// meets a sequence it cannot take (invalid, unrepresentable, or cut short at
+// the end), `replacement` is written and conversion goes on `skip` bytes
+// further. A converter may hold a character back to see whether the next one
+// combines with it: it is asked for that character before each replacement and
+// at the end, so nothing is lost and everything stays in order.
 void Recode(iconv_t cd, std::string_view text, std::string& out, std::size_t room, std::string_view replacement,
             std::size_t (*skip)(const char* in, std::size_t left))
 {
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    out.assign(room, '\0');
-    std::size_t used = 0;
+    std::size_t used = out.size();
+    out.resize(used + room);
     // One call of the converter on the input (null: flush), growing the output
     // as it asks; false when it stopped at a sequence it cannot take.
     auto convert = [&](char** in, std::size_t* left) {
@@ -335,14 +401,15 @@ void Recode(iconv_t cd, std::string_view text, std::string& out, std::size_t roo
     out.resize(used);
 }
 
-bool IconvToUtf16(std::string_view text, std::u16string& out)
+int IconvToUtf16(std::string_view text, std::u16string& out)
 {
-    const AnsiConverters& conv = ThreadConverters(nl_langinfo(CODESET));
-    if (conv.toUtf16 == kNoConverter) return false;
+    int error = 0;
+    const AnsiConverters* conv = ThreadConverters(nl_langinfo(CODESET), error);
+    if (!conv) return error;
     std::string bytes;
     // A byte of a single- or multi-byte character set rarely gives more than two
     // UTF-16 units; the buffer grows where it does.
-    Recode(conv.toUtf16,
+    Recode(conv->toUtf16,
            text,
            bytes,
            text.size() * 2 * sizeof(char16_t),
@@ -352,13 +419,21 @@ bool IconvToUtf16(std::string_view text, std::u16string& out)
     for (std::size_t k = 0; k < out.size(); ++k)
         out[k] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * k]) |
                                        (static_cast<unsigned char>(bytes[2 * k + 1]) << 8));
-    return true;
+    return 0;
 }
 
-bool IconvFromUtf16(std::u16string_view text, std::string& out)
+// A Unicode tag character (U+E0000 to U+E007F), which the system's converters
+// drop without a word where the character set lacks it, as a pair.
+bool IsTagPair(std::u16string_view text, std::size_t i)
 {
-    const AnsiConverters& conv = ThreadConverters(nl_langinfo(CODESET));
-    if (conv.fromUtf16 == kNoConverter) return false;
+    return text[i] == 0xDB40 && i + 1 < text.size() && text[i + 1] - 0xDC00u < 0x80;
+}
+
+int IconvFromUtf16(std::u16string_view text, std::string& out)
+{
+    int error = 0;
+    const AnsiConverters* conv = ThreadConverters(nl_langinfo(CODESET), error);
+    if (!conv) return error;
     std::string source(text.size() * sizeof(char16_t), '\0');
     for (std::size_t k = 0; k < text.size(); ++k) {
         source[2 * k] = static_cast<char>(text[k] & 0xFF);
@@ -366,15 +441,35 @@ bool IconvFromUtf16(std::u16string_view text, std::string& out)
     }
     // Sized for the character set's longest sequence per UTF-16 unit. What cannot
     // be represented is one character: a pair, or any other unit alone.
-    Recode(conv.fromUtf16, source, out, text.size() * MB_LEN_MAX, "?", [](const char* in, std::size_t left) {
-        auto unit = [&](std::size_t k) {
-            return static_cast<unsigned>(static_cast<unsigned char>(in[k]) |
-                                         (static_cast<unsigned char>(in[k + 1]) << 8));
-        };
-        const bool pair = left >= 4 && unit(0) - 0xD800 < 0x400 && unit(2) - 0xDC00 < 0x400;
-        return std::size_t{pair ? 4u : 2u};
-    });
-    return true;
+    auto recode = [&](std::size_t from, std::size_t to) {
+        Recode(conv->fromUtf16,
+               std::string_view(source).substr(2 * from, 2 * (to - from)),
+               out,
+               (to - from) * MB_LEN_MAX,
+               "?",
+               [](const char* in, std::size_t left) {
+                   auto unit = [&](std::size_t k) {
+                       return static_cast<unsigned>(static_cast<unsigned char>(in[k]) |
+                                                    (static_cast<unsigned char>(in[k + 1]) << 8));
+                   };
+                   const bool pair = left >= 4 && unit(0) - 0xD800 < 0x400 && unit(2) - 0xDC00 < 0x400;
+                   return std::size_t{pair ? 4u : 2u};
+               });
+    };
+    out.clear();
+    // The text between tag characters goes in one piece; a tag character alone,
+    // and where it comes out as nothing, the character set lacks it: '?'.
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!IsTagPair(text, i)) continue;
+        recode(start, i);
+        const std::size_t before = out.size();
+        recode(i, i + 2);
+        if (out.size() == before) out += '?';
+        start = ++i + 1;
+    }
+    recode(start, text.size());
+    return 0;
 }
 
 }  // namespace
@@ -468,7 +563,7 @@ std::size_t Utf16ToLatin1(std::u16string_view text, char* out)
     return static_cast<std::size_t>(o - out);
 }
 
-bool AnsiToUtf16(std::string_view text, std::u16string& out)
+int AnsiToUtf16(std::string_view text, std::u16string& out)
 {
     text = UpToNul(text);
     switch (Classify(nl_langinfo(CODESET))) {
@@ -477,21 +572,21 @@ bool AnsiToUtf16(std::string_view text, std::u16string& out)
         wide.resize(Utf8ToWide(text, wide.data()));
         out.resize(wide.size() * kUtf16PerWide);
         out.resize(WideToUtf16(wide, out.data(), out.size()).written);
-        return true;
+        return 0;
     }
     case Charset::Latin1:
         out.resize(text.size());
         out.resize(Latin1ToUtf16(text, out.data()));
-        return true;
+        return 0;
     case Charset::Other:
         break;
     }
-    if (IconvToUtf16(text, out)) return true;
-    out.clear();
-    return false;
+    const int error = IconvToUtf16(text, out);
+    if (error != 0) out.clear();
+    return error;
 }
 
-bool Utf16ToAnsi(std::u16string_view text, std::string& out)
+int Utf16ToAnsi(std::u16string_view text, std::string& out)
 {
     text = UpToNul(text);
     switch (Classify(nl_langinfo(CODESET))) {
@@ -512,17 +607,17 @@ bool Utf16ToAnsi(std::u16string_view text, std::string& out)
             }
             out.resize(static_cast<std::size_t>(o - out.data()));
         }
-        return true;
+        return 0;
     case Charset::Latin1:
         out.resize(text.size());
         out.resize(Utf16ToLatin1(text, out.data()));
-        return true;
+        return 0;
     case Charset::Other:
         break;
     }
-    if (IconvFromUtf16(text, out)) return true;
-    out.clear();
-    return false;
+    const int error = IconvFromUtf16(text, out);
+    if (error != 0) out.clear();
+    return error;
 }
 
 }  // namespace Platform::CodePage

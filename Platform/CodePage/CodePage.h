@@ -62,10 +62,14 @@ std::size_t Utf16ToLatin1(std::u16string_view text, char* out);    // room: size
 // Narrow text in the calling thread's ANSI code page to UTF-16, and back, up to
 // the text's first NUL. The ANSI code page is the character set of the thread's
 // locale; the "C" and POSIX locales, whose character set is plain ASCII, take
-// ISO-8859-1, which maps every byte both ways. Both fail (with `out` empty) only
-// when the character set has no converter; running out of memory throws
-// std::bad_alloc.
-bool AnsiToUtf16(std::string_view text, std::u16string& out);
-bool Utf16ToAnsi(std::u16string_view text, std::string& out);
+// ISO-8859-1, which maps every byte both ways. A character that the code page
+// cannot represent is '?', a Unicode tag character (U+E0000 to U+E007F)
+// included. Each returns 0, or, with `out` empty, why the character set's
+// converter cannot be had as an errno value (such as EINVAL: the system has
+// none, or could not load it, as when no descriptor is free); a converter that
+// could not be had is tried again at the next call. Running out of memory, also
+// while opening a converter, throws std::bad_alloc.
+int AnsiToUtf16(std::string_view text, std::u16string& out);
+int Utf16ToAnsi(std::u16string_view text, std::string& out);
 
 }  // namespace Platform::CodePage

@@ -2,139 +2,142 @@
 
 #include "FileNames.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
+#include <cstddef>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstring>
+#include <ctime>
 
 namespace Platform::Mutex {
 namespace {
 
-class FileHandle : public Handle {
+class SocketHandle : public Handle {
 public:
-    explicit FileHandle(int fd) : fd_(fd) {}
-    ~FileHandle() override { close(fd_); }
+    explicit SocketHandle(int fd) : fd_(fd) {}
+    ~SocketHandle() override { close(fd_); }
+    SocketHandle(const SocketHandle&) = delete;
+    SocketHandle& operator=(const SocketHandle&) = delete;
 
 private:
     int fd_;
 };
 
-// "Global\NAME" -> "global-NAME"; other names -> "user<uid>-NAME"; bytes other
-// than letters, digits, '.', '_' and '-' as %XX.
-std::string FileNameFor(const std::string& name)
+// How often a creator asks again when the address is taken but nobody answers
+// (its holder has not listened yet, or has just gone), and how long it lets the
+// holder have before each next time: 1, 2, 4, 8 ms, 15 ms in all.
+constexpr int kAttempts = 5;
+
+void Pause(int attempt)
 {
-    static const std::string global = "Global\\";
-    static const std::string local = "Local\\";
-    std::string rest = name;
-    std::string out;
-    if (rest.compare(0, global.size(), global) == 0) {
-        rest.erase(0, global.size());
-        out = "global-";
-    } else {
-        if (rest.compare(0, local.size(), local) == 0) rest.erase(0, local.size());
-        out = "user" + std::to_string(geteuid()) + "-";
+    timespec pause{0, (1L << attempt) * 1000000L};
+    while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {
     }
-    out += Platform::FileNames::EscapeForFileName(rest);
-    return out;
 }
 
-// The directory must be a real directory that no other ordinary user can
-// empty under us: owned by us or by root, or sticky. 0, or the reason it
-// cannot serve as an errno value.
-int PrepareDirectory(const std::string& dir)
-{
-    if (mkdir(dir.c_str(), 01777) == 0) chmod(dir.c_str(), 01777);
-    else if (errno != EEXIST) return errno;  // the reason it cannot be made, not that it is missing
-    struct stat st {};
-    if (lstat(dir.c_str(), &st) != 0) return errno;
-    if (!S_ISDIR(st.st_mode)) return ENOTDIR;
-    if (st.st_uid == geteuid() || st.st_uid == 0 || (st.st_mode & S_ISVTX)) return 0;
-    return EPERM;
-}
-
-// The user of the process that holds the flock on the file open as fd, from
-// /proc/locks; -1 when it cannot be told.
-long HolderUid(int fd)
-{
-    struct stat file {};
-    if (fstat(fd, &file) != 0) return -1;
-    std::ifstream locks("/proc/locks");
-    std::string line;
-    while (std::getline(locks, line)) {
-        std::istringstream fields(line);
-        std::string number, kind, mode, access, pid, where;
-        fields >> number >> kind;
-        if (kind == "->") continue;  // a waiter, not a holder
-        fields >> mode >> access >> pid >> where;
-        unsigned major = 0, minor = 0;
-        unsigned long long inode = 0;
-        if (kind != "FLOCK" || std::sscanf(where.c_str(), "%x:%x:%llu", &major, &minor, &inode) != 3) continue;
-        if (inode != file.st_ino || major != ::major(file.st_dev) || minor != ::minor(file.st_dev)) continue;
-        struct stat proc {};
-        if (stat(("/proc/" + pid).c_str(), &proc) == 0) return static_cast<long>(proc.st_uid);
-        return -1;
+// A socket of our own that closes itself; -1 when it cannot be made.
+struct Socket {
+    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    Socket() = default;
+    Socket(const Socket&) = delete;
+    Socket& operator=(const Socket&) = delete;
+    ~Socket()
+    {
+        if (fd >= 0) close(fd);
     }
-    return -1;
+    int Release()
+    {
+        const int out = fd;
+        fd = -1;
+        return out;
+    }
+};
+
+CreateResult Failure(int error, std::string where)
+{
+    CreateResult result;
+    result.error = error;
+    result.where = std::move(where);
+    return result;
 }
 
 }  // namespace
 
-FileMutexProvider::FileMutexProvider(std::string directory) : directory_(std::move(directory)) {}
+SocketMutexProvider::SocketMutexProvider(std::string scope) : scope_(std::move(scope)) {}
 
-std::string FileMutexProvider::DefaultDirectory()
+std::string SocketMutexProvider::DefaultScope()
 {
-    if (const char* dir = std::getenv("PLEXT_MUTEX_DIR"); dir && *dir) return dir;
-    return "/tmp/plext-mutexes";
+    const char* scope = std::getenv("PLEXT_MUTEX_SCOPE");
+    return scope ? scope : "";
 }
 
-CreateResult FileMutexProvider::Create(const std::string& name)
+std::string SocketMutexProvider::Address(const std::string& name) const
 {
-    CreateResult result;
-    if (int error = PrepareDirectory(directory_); error != 0) {
-        result.error = error;
-        return result;
+    static const std::string global = "Global\\";
+    static const std::string local = "Local\\";
+    std::string address = "@plext-mutex";
+    if (!scope_.empty()) address += "." + FileNames::EscapeForFileName(scope_);
+    std::string rest = name;
+    if (rest.compare(0, global.size(), global) == 0) {
+        rest.erase(0, global.size());
+        address += "/global/";
+    } else {
+        if (rest.compare(0, local.size(), local) == 0) rest.erase(0, local.size());
+        address += "/user." + std::to_string(geteuid()) + "/";
     }
-    std::string path = directory_ + "/" + FileNameFor(name);
-    int fd = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) {
-        result.error = errno;
-        // Refused access to a lock file that exists is another user's lock;
-        // refused where none exists, the directory cannot be written.
-        struct stat existing {};
-        bool denied = errno == EACCES || errno == EPERM;
-        if (denied && lstat(path.c_str(), &existing) == 0) result.status = CreateStatus::AccessDenied;
-        return result;
+    return address + FileNames::EscapeForFileName(rest);
+}
+
+CreateResult SocketMutexProvider::Create(const std::string& name)
+{
+    const std::string where = Address(name);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    // The leading zero byte makes the address abstract; its length is the
+    // address's own, with no terminating zero.
+    if (where.size() > sizeof address.sun_path) return Failure(ENAMETOOLONG, where);
+    std::memcpy(address.sun_path + 1, where.data() + 1, where.size() - 1);
+    const auto* socketAddress = reinterpret_cast<const sockaddr*>(&address);
+    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + where.size());
+
+    for (int attempt = 0;; ++attempt) {
+        Socket holder;
+        if (holder.fd < 0) return Failure(errno, where);
+        if (bind(holder.fd, socketAddress, length) == 0) {
+            if (listen(holder.fd, SOMAXCONN) != 0) return Failure(errno, where);
+            CreateResult result;
+            result.status = CreateStatus::Created;
+            result.handle = std::make_unique<SocketHandle>(holder.Release());
+            result.where = where;
+            return result;
+        }
+        if (errno != EADDRINUSE) return Failure(errno, where);
+
+        // Taken: ask the holder who it is. A listening socket completes the
+        // connection at once, or refuses with EAGAIN when its queue is full.
+        Socket asker;
+        if (asker.fd < 0) return Failure(errno, where);
+        if (connect(asker.fd, socketAddress, length) == 0) {
+            ucred holderCredentials{};
+            socklen_t size = sizeof holderCredentials;
+            if (getsockopt(asker.fd, SOL_SOCKET, SO_PEERCRED, &holderCredentials, &size) != 0)
+                return Failure(errno, where);
+            CreateResult result;
+            result.status =
+                holderCredentials.uid == geteuid() ? CreateStatus::AlreadyExists : CreateStatus::AccessDenied;
+            result.where = where;
+            return result;
+        }
+        if (errno != ECONNREFUSED) return Failure(errno, where);
+        // Nobody listens there: the holder has not listened yet, or it ended
+        // after our bind. Once the time is up, whatever holds the address
+        // without listening is no mutex.
+        if (attempt + 1 == kAttempts) return Failure(EADDRINUSE, where);
+        Pause(attempt);
     }
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        result.error = S_ISREG(st.st_mode) ? errno : EINVAL;  // not a file that can be locked
-        close(fd);
-        return result;
-    }
-    // Whatever our umask, every user must be able to open the file to test it.
-    if (st.st_uid == geteuid()) fchmod(fd, 0644);
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        result.status = CreateStatus::Created;
-        result.handle = std::make_unique<FileHandle>(fd);
-        return result;
-    }
-    if (errno != EWOULDBLOCK) {
-        result.error = errno;
-        close(fd);
-        return result;
-    }
-    long holder = HolderUid(fd);
-    if (holder < 0) holder = static_cast<long>(st.st_uid);
-    result.status = holder == static_cast<long>(geteuid()) ? CreateStatus::AlreadyExists : CreateStatus::AccessDenied;
-    close(fd);
-    return result;
 }
 
 }  // namespace Platform::Mutex

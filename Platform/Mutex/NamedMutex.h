@@ -1,12 +1,21 @@
 #pragma once
-// Named mutexes that the system releases when their holder ends.
+// Named mutexes that the kernel releases when their holder ends.
 //
-// A mutex is an exclusive flock() on a file in the mutex directory. Names that
-// begin with "Global\" share one namespace for every user of the machine; other
-// names (with or without "Local\") are private to the user. The file is opened
-// close-on-exec, so a started program never inherits the mutex, and the kernel
-// drops the lock when the holder's last descriptor goes, whatever the way the
-// holder ended. Files stay behind; an unlocked file is a free mutex.
+// A mutex is a listening Unix socket bound to an address in the abstract
+// namespace, where no file stands: the kernel gives an address to one socket at
+// a time and frees it with the holder's last descriptor, whatever the way the
+// holder ended; nobody else can free it, and nothing placed in a folder stands
+// in its way. Names that begin with "Global\" take one address for every user of
+// the machine (of its network namespace); other names (with or without
+// "Local\") take an address that holds the user's id, so that each user has
+// them to himself. The socket is close-on-exec: a started program never
+// inherits the mutex.
+//
+// A second creator finds the address taken and connects to it (without
+// waiting), and the connection's peer credentials tell the holder's user: the
+// same user is AlreadyExists, another AccessDenied. That holds for a private
+// name too: another user can take its address only on purpose, and whoever
+// holds it keeps it, as with a global name.
 #include <memory>
 #include <string>
 
@@ -15,7 +24,7 @@ namespace Platform::Mutex {
 enum class CreateStatus {
     Created,        // this caller now holds the mutex
     AlreadyExists,  // held by another holder of the same user
-    AccessDenied,   // held by, or only open to, another user
+    AccessDenied,   // held by another user
     Failed,         // could not be created for another reason (see error)
 };
 
@@ -29,6 +38,7 @@ struct CreateResult {
     CreateStatus status = CreateStatus::Failed;
     std::unique_ptr<Handle> handle;  // set only when Created
     int error = 0;                   // errno when Failed
+    std::string where;               // where the mutex lives, for the user to look
 };
 
 class IMutexProvider {
@@ -37,18 +47,31 @@ public:
     virtual CreateResult Create(const std::string& name) = 0;
 };
 
-class FileMutexProvider : public IMutexProvider {
+class SocketMutexProvider : public IMutexProvider {
 public:
-    // directory: where the lock files live; created (sticky, writable by all)
-    // when missing.
-    explicit FileMutexProvider(std::string directory = DefaultDirectory());
-    // PLEXT_MUTEX_DIR when set, else /tmp/plext-mutexes.
-    static std::string DefaultDirectory();
+    // scope: a word in every address, so that tests and trial runs keep their
+    // mutexes apart from each other and from the real ones ("": none).
+    explicit SocketMutexProvider(std::string scope = DefaultScope());
+    // PLEXT_MUTEX_SCOPE, else "".
+    static std::string DefaultScope();
 
+    // The mutex's address as `ss -xlp` shows it, with '@' for the leading zero
+    // byte of an abstract address: "@plext-mutex/global/NAME" or
+    // "@plext-mutex/user.UID/NAME", with ".SCOPE" after "plext-mutex" when a
+    // scope is set. Bytes of the name and scope other than letters, digits, '.',
+    // '_' and '-' are written %XX.
+    std::string Address(const std::string& name) const;
+
+    // Never waits for another process: a holder that is between making its
+    // socket and listening on it is asked again a few times within milliseconds.
+    // A socket that holds the address without listening is no mutex:
+    // Failed with EADDRINUSE. A holder with a full queue of connections (other
+    // creators' that it never accepts; thousands) cannot be asked: Failed with
+    // EAGAIN.
     CreateResult Create(const std::string& name) override;
 
 private:
-    std::string directory_;
+    std::string scope_;
 };
 
 }  // namespace Platform::Mutex

@@ -32,7 +32,7 @@ constexpr Text kEnglishTexts[] = {
      "Cannot start Melodeck because Melodeck is not installed or a newer version of Melodeck is needed.\nPlease "
      "upgrade to Melodeck LX (Melodeck Ver. 4.0) or later."},
     {210, "Cannot access the selected \"Save in\" folder.\n\n%s"},
-    {211, "Cannot start %s because its lock %s cannot be created.\n\n%s"},
+    {211, "Cannot start %s because its lock, the local socket %s (see \"ss -xlp\"), cannot be created.\n\n%s"},
     {212,
      "The name of the \"Save in\" folder cannot be typed: it holds characters that cannot be shown.\nChoose the folder "
      "with Browse.\n\n%s"},
@@ -71,7 +71,9 @@ constexpr Text kGermanTexts[] = {
      "Melodeck kann nicht gestartet werden, da Melodeck nicht installiert ist oder eine neuere Version von Melodeck "
      "benötigt wird.\nBitte aktualisieren Sie auf Melodeck LX (Melodeck Ver. 4.0) oder höher."},
     {210, "Auf den ausgewählten Ordner \"Speichern in\" kann nicht zugegriffen werden.\n\n%s"},
-    {211, "%s kann nicht gestartet werden, da seine Sperre %s nicht erstellt werden kann.\n\n%s"},
+    {211,
+     "%s kann nicht gestartet werden, da seine Sperre, der lokale Socket %s (siehe \"ss -xlp\"), nicht erstellt "
+     "werden kann.\n\n%s"},
     {212,
      "Der Name des Ordners \"Speichern in\" kann nicht eingegeben werden, da er Zeichen enthält, die nicht angezeigt "
      "werden können.\nWählen Sie den Ordner mit \"Durchsuchen\" aus.\n\n%s"},
@@ -113,7 +115,9 @@ constexpr Text kFrenchTexts[] = {
      "Impossible de démarrer Melodeck car Melodeck n'est pas installé ou une version plus récente de Melodeck est "
      "nécessaire.\nVeuillez effectuer la mise à niveau vers Melodeck LX (Melodeck Ver. 4.0) ou ultérieure."},
     {210, "Impossible d'accéder au dossier \"Enregistrer dans\" sélectionné.\n\n%s"},
-    {211, "Impossible de démarrer %s, car son verrou %s ne peut pas être créé.\n\n%s"},
+    {211,
+     "Impossible de démarrer %s, car son verrou, le socket local %s (voir \"ss -xlp\"), ne peut pas être "
+     "créé.\n\n%s"},
     {212,
      "Le nom du dossier \"Enregistrer dans\" ne peut pas être saisi, car il contient des caractères qui ne peuvent pas "
      "être affichés.\nChoisissez le dossier avec Parcourir.\n\n%s"},
@@ -153,7 +157,9 @@ constexpr Text kItalianTexts[] = {
      "Impossibile avviare Melodeck perché Melodeck non è installato o è necessaria una versione più recente di "
      "Melodeck.\nAggiornare a Melodeck LX (Melodeck Ver. 4.0) o successiva."},
     {210, "Impossibile accedere alla cartella \"Salva in\" selezionata.\n\n%s"},
-    {211, "Impossibile avviare %s perché non è possibile creare il relativo blocco %s.\n\n%s"},
+    {211,
+     "Impossibile avviare %s perché non è possibile creare il relativo blocco, il socket locale %s (vedere \"ss "
+     "-xlp\").\n\n%s"},
     {212,
      "Impossibile digitare il nome della cartella \"Salva in\" perché contiene caratteri che non possono essere "
      "visualizzati.\nScegliere la cartella con Sfoglia.\n\n%s"},
@@ -192,7 +198,8 @@ constexpr Text kSpanishTexts[] = {
      "No se puede iniciar Melodeck porque Melodeck no está instalado o se necesita una versión más reciente de "
      "Melodeck.\nActualice a Melodeck LX (Melodeck Ver. 4.0) o posterior."},
     {210, "No se puede obtener acceso a la carpeta \"Guardar en\" seleccionada.\n\n%s"},
-    {211, "No se puede iniciar %s porque no se puede crear su bloqueo %s.\n\n%s"},
+    {211,
+     "No se puede iniciar %s porque no se puede crear su bloqueo, el socket local %s (consulte \"ss -xlp\").\n\n%s"},
     {212,
      "No se puede escribir el nombre de la carpeta \"Guardar en\" porque contiene caracteres que no se pueden "
      "mostrar.\nElija la carpeta con Examinar.\n\n%s"},
@@ -233,7 +240,7 @@ constexpr Text kJapaneseTexts[] = {
      "Melodeck がインストールされていないか、新しいバージョンの Melodeck が必要なため、Melodeck "
      "を起動できません。\nMelodeck LX (Melodeck Ver. 4.0) 以降にアップグレードしてください。"},
     {210, "選択した「保存先」フォルダにアクセスできません。\n\n%s"},
-    {211, "%s を起動できません。ロック %s を作成できません。\n\n%s"},
+    {211, "%s を起動できません。ロック (ローカル ソケット %s、\"ss -xlp\" を参照) を作成できません。\n\n%s"},
     {212,
      "「保存先」フォルダの名前には表示できない文字が含まれているため、入力できません。\n[参照] "
      "でフォルダを選択してください。\n\n%s"},
@@ -270,7 +277,7 @@ constexpr Text kKoreanTexts[] = {
      "Melodeck이 설치되어 있지 않거나 최신 버전의 Melodeck이 필요하므로 Melodeck을 시작할 수 없습니다.\nMelodeck "
      "LX(Melodeck Ver. 4.0) 이상으로 업그레이드하십시오."},
     {210, "선택한 \"저장 위치\" 폴더에 액세스할 수 없습니다.\n\n%s"},
-    {211, "%s을(를) 시작할 수 없습니다. 잠금 %s을(를) 만들 수 없습니다.\n\n%s"},
+    {211, "%s을(를) 시작할 수 없습니다. 잠금(로컬 소켓 %s, \"ss -xlp\" 참조)을 만들 수 없습니다.\n\n%s"},
     {212,
      "\"저장 위치\" 폴더 이름에 표시할 수 없는 문자가 있으므로 입력할 수 없습니다.\n[찾아보기]로 폴더를 "
      "선택하십시오.\n\n%s"},
@@ -305,7 +312,7 @@ constexpr Text kSimplifiedChineseTexts[] = {
      "无法启动 Melodeck，因为未安装 Melodeck 或需要更新版本的 Melodeck。\n请升级到 Melodeck LX (Melodeck Ver. 4.0) "
      "或更高版本。"},
     {210, "无法访问所选的“保存位置”文件夹。\n\n%s"},
-    {211, "无法启动 %s，因为无法创建其锁 %s。\n\n%s"},
+    {211, "无法启动 %s，因为无法创建其锁（本地套接字 %s，请参阅“ss -xlp”）。\n\n%s"},
     {212, "“保存位置”文件夹的名称包含无法显示的字符，因此无法键入。\n请使用“浏览”选择该文件夹。\n\n%s"},
     {301, "已成功创建播放列表文件。"},
     {302, "创建播放列表文件失败。\n\n错误代码 (0x%08X)"},
@@ -337,7 +344,7 @@ constexpr Text kTraditionalChineseTexts[] = {
      "無法啟動 Melodeck，因為未安裝 Melodeck 或需要較新版本的 Melodeck。\n請升級至 Melodeck LX (Melodeck Ver. 4.0) "
      "或更新版本。"},
     {210, "無法存取選取的「儲存於」資料夾。\n\n%s"},
-    {211, "無法啟動 %s，因為無法建立其鎖定 %s。\n\n%s"},
+    {211, "無法啟動 %s，因為無法建立其鎖定 (本機通訊端 %s，請參閱「ss -xlp」)。\n\n%s"},
     {212, "「儲存於」資料夾的名稱包含無法顯示的字元，因此無法輸入。\n請使用 [瀏覽] 選取該資料夾。\n\n%s"},
     {301, "已成功建立播放清單檔案。"},
     {302, "建立播放清單檔案失敗。\n\n錯誤碼 (0x%08X)"},

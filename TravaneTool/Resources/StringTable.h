@@ -23,7 +23,7 @@ enum StringId : unsigned {
     IDS_PLAYER_RUNNING = 208,         // the player is running
     IDS_JUKEBOX_CANNOT_START = 209,   // the jukebox cannot be started
     IDS_CANNOT_ACCESS_FOLDER = 210,   // %s: the folder
-    IDS_LOCK_NOT_CREATED = 211,       // %s: the tool's name, %s: the lock, %s: the reason
+    IDS_LOCK_NOT_CREATED = 211,       // %s: the tool's name, %s: where the lock lives, %s: the reason
     IDS_FOLDER_NOT_TYPEABLE = 212,    // %s: the folder as typed; choose it with Browse
     IDS_EXPORT_DONE = 301,            // the playlist files were made
     IDS_EXPORT_FAILED = 302,          // 0x%08X: the result code

@@ -1,6 +1,7 @@
 #pragma once
 // The mutex helper program as a child process, its stdin and stdout on pipes.
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,7 +26,10 @@ public:
         if (pid_ == 0) {
             dup2(in[0], 0);
             dup2(out[1], 1);
-            if (runAs != static_cast<uid_t>(-1) && (setgid(runAs) != 0 || setuid(runAs) != 0)) _exit(3);
+            // Another user, with that number as its group too and no other group.
+            if (runAs != static_cast<uid_t>(-1) &&
+                (setgroups(0, nullptr) != 0 || setgid(runAs) != 0 || setuid(runAs) != 0))
+                _exit(3);
             execv(argv[0], argv.data());
             _exit(4);
         }

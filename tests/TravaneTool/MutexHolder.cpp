@@ -1,8 +1,16 @@
-// Helper for the mutex tests, run as a separate process.
-//   mutex_holder hold <directory> <name>   create the mutex, print the outcome,
-//                                          keep it until stdin closes
-//   mutex_holder probe <directory> <name>  create the mutex, print the outcome
-//   mutex_holder wait                      print "ready", wait until stdin closes
+// Helper for the mutex tests, run as a separate process (as any user).
+//   mutex_holder hold <scope> <name>   create the mutex, print the outcome,
+//                                      keep it until stdin closes
+//   mutex_holder probe <scope> <name>  create the mutex, print the outcome
+//   mutex_holder squat <scope> <name>  take the mutex's address without
+//                                      listening, print "bound", keep it until
+//                                      stdin closes
+//   mutex_holder wait                  print "ready", wait until stdin closes
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -33,6 +41,18 @@ void WaitForStdinToClose()
     }
 }
 
+// Binds a socket to the address without listening: what a user who wants to
+// jam the mutex would do.
+bool Squat(const std::string& where)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path + 1, where.data() + 1, where.size() - 1);
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    return fd >= 0 &&
+           bind(fd, reinterpret_cast<sockaddr*>(&address), offsetof(sockaddr_un, sun_path) + where.size()) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -44,11 +64,16 @@ int main(int argc, char** argv)
         WaitForStdinToClose();
         return 0;
     }
-    if ((mode != "hold" && mode != "probe") || argc != 4) return 2;
-    Platform::Mutex::FileMutexProvider mutexes(argv[2]);
-    Platform::Mutex::CreateResult result = mutexes.Create(argv[3]);
-    std::printf("%s\n", Name(result.status));
+    if ((mode != "hold" && mode != "probe" && mode != "squat") || argc != 4) return 2;
+    Platform::Mutex::SocketMutexProvider mutexes(argv[2]);
+    Platform::Mutex::CreateResult result;  // held until the end
+    if (mode == "squat") {
+        std::printf("%s\n", Squat(mutexes.Address(argv[3])) ? "bound" : "not bound");
+    } else {
+        result = mutexes.Create(argv[3]);
+        std::printf("%s\n", Name(result.status));
+    }
     std::fflush(stdout);
-    if (mode == "hold") WaitForStdinToClose();
+    if (mode != "probe") WaitForStdinToClose();
     return 0;
 }

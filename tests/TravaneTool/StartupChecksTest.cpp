@@ -47,6 +47,7 @@ public:
         result.status = statuses.count(name) ? statuses[name] : CreateStatus::Created;
         if (result.status == CreateStatus::Created) result.handle = std::make_unique<Platform::Mutex::Handle>();
         if (result.status == CreateStatus::Failed) result.error = EIO;
+        result.where = "@fake/" + name;
         return result;
     }
     std::map<std::string, CreateStatus> statuses;
@@ -134,13 +135,14 @@ struct Case {
     std::vector<std::string> mutexesAsked;
 };
 
-// A mutex that cannot be created (the fake's reason is EIO).
+// A mutex that cannot be created: the place where it lives, as the fake tells
+// it, and the fake's reason, EIO.
 const char* const kTextToolLockFailed =
-    "Cannot start Meridan Player Playlist Export Tool because its lock Global\\MERIPLAY_TRAVANETOOL_GLOBAL_MUTEX "
-    "cannot be created.\n\nInput/output error";
+    "Cannot start Meridan Player Playlist Export Tool because its lock, the local socket "
+    "@fake/Global\\MERIPLAY_TRAVANETOOL_GLOBAL_MUTEX (see \"ss -xlp\"), cannot be created.\n\nInput/output error";
 const char* const kTextPlayerLockFailed =
-    "Cannot start Meridan Player Playlist Export Tool because its lock Global\\MERIPLAY_APPLICATION_GLOBAL_MUTEX "
-    "cannot be created.\n\nInput/output error";
+    "Cannot start Meridan Player Playlist Export Tool because its lock, the local socket "
+    "@fake/Global\\MERIPLAY_APPLICATION_GLOBAL_MUTEX (see \"ss -xlp\"), cannot be created.\n\nInput/output error";
 
 const std::vector<std::string> kNoMutex;
 const std::vector<std::string> kToolOnly{"Global\\MERIPLAY_TRAVANETOOL_GLOBAL_MUTEX"};
@@ -339,13 +341,16 @@ TEST(StartupChecks, ALockThatCannotBeCreatedIsToldInTheThreadsLanguage)
     Outcome outcome = RunStartup(world);
     ASSERT_EQ(outcome.shown.size(), 1u);
     EXPECT_EQ(outcome.shown[0].text,
-              "Meridan Player Playlist Export Tool を起動できません。ロック Global\\MERIPLAY_TRAVANETOOL_GLOBAL_MUTEX "
-              "を作成できません。\n\nInput/output error");
+              "Meridan Player Playlist Export Tool を起動できません。ロック (ローカル ソケット "
+              "@fake/Global\\MERIPLAY_TRAVANETOOL_GLOBAL_MUTEX、\"ss -xlp\" を参照) を作成できません。\n\nInput/output "
+              "error");
     EXPECT_EQ(outcome.shown[0].type, ui::MB_OK | ui::MB_ICONERROR);
 }
 
-// The real mutexes: a second tool is refused and leaves the first alone, and a
-// running player refuses the tool whose own mutex then goes with it.
+// The real mutexes: a second tool is refused and leaves the first alone; a
+// running player refuses the tool, whose own mutex then goes with it; another
+// user's tool or player is another user's; and a lock that cannot be made is
+// told with its place.
 class StartupWithRealMutexes : public ::testing::Test {
 protected:
     StartupWithRealMutexes()
@@ -355,48 +360,74 @@ protected:
         token.groups = {kAdmin};
     }
 
-    std::unique_ptr<CPlayListExportApp> MakeApp(ui::ScriptedUserInterface& screen)
+    // The one message box of a start, or "" when the wizard would be shown.
+    std::string Start()
     {
+        ui::ScriptedUserInterface screen;
         ToolServices services{
             &registry, &mutexes, &token, &screen, [] { return std::string(); }, [] { return LANGID{1033}; }};
-        return std::make_unique<CPlayListExportApp>(services);
+        CPlayListExportApp(services).InitInstance();
+        return screen.shown.empty() ? std::string() : screen.shown.at(0).text;
     }
 
     TempDir dir;
     Registry registry{HiveDirectories::Under(dir.Path())};
-    Platform::Mutex::FileMutexProvider mutexes{dir / "mutexes"};
+    const std::string scope = "startup-" + std::to_string(getpid()) + "-" + dir.Path().substr(dir.Path().size() - 6);
+    Platform::Mutex::SocketMutexProvider mutexes{scope};
     FakeToken token;
 };
 
 TEST_F(StartupWithRealMutexes, ASecondStartIsRefusedAndTheFirstKeepsBoth)
 {
-    ui::ScriptedUserInterface firstScreen, secondScreen;
-    auto first = MakeApp(firstScreen);
-    first->InitInstance();
+    ui::ScriptedUserInterface firstScreen;
+    ToolServices services{
+        &registry, &mutexes, &token, &firstScreen, [] { return std::string(); }, [] { return LANGID{1033}; }};
+    CPlayListExportApp first(services);
+    first.InitInstance();
     ASSERT_TRUE(firstScreen.shown.empty());
-    auto second = MakeApp(secondScreen);
-    second->InitInstance();
-    ASSERT_EQ(secondScreen.shown.size(), 1u);
-    EXPECT_EQ(secondScreen.shown[0].text, kText201);
-    second.reset();
+    EXPECT_EQ(Start(), kText201);
     // The first instance still holds both: the player would find its mutex.
-    Child player({"probe", dir / "mutexes", kPlayerMutexName});
+    Child player({"probe", scope, kPlayerMutexName});
     EXPECT_EQ(player.ReadLine(), "AlreadyExists");
-    Child tool({"probe", dir / "mutexes", kToolMutexName});
+    Child tool({"probe", scope, kToolMutexName});
     EXPECT_EQ(tool.ReadLine(), "AlreadyExists");
 }
 
 TEST_F(StartupWithRealMutexes, ARunningPlayerRefusesTheTool)
 {
-    Child player({"hold", dir / "mutexes", kPlayerMutexName});
+    Child player({"hold", scope, kPlayerMutexName});
     ASSERT_EQ(player.ReadLine(), "Created");
-    ui::ScriptedUserInterface screen;
-    auto app = MakeApp(screen);
-    app->InitInstance();
-    ASSERT_EQ(screen.shown.size(), 1u);
-    EXPECT_EQ(screen.shown[0].text, kText208);
-    app.reset();  // the program ends
+    EXPECT_EQ(Start(), kText208);
+    // The program has ended: its own mutex went with it.
     EXPECT_EQ(mutexes.Create(kToolMutexName).status, CreateStatus::Created);
+}
+
+// Users of their own, without accounts: only root can run processes as them.
+TEST_F(StartupWithRealMutexes, AnotherUsersToolOrPlayerIsAnotherUsers)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to run processes as other users";
+    const uid_t otherUser = 61003;
+    {
+        Child tool({"hold", scope, kToolMutexName}, otherUser);
+        if (tool.ReadLine() != "Created") GTEST_SKIP() << "user " << otherUser << " cannot run the mutex helper";
+        EXPECT_EQ(Start(), kText202Tool);
+    }
+    {
+        Child player({"hold", scope, kPlayerMutexName}, otherUser);
+        ASSERT_EQ(player.ReadLine(), "Created");
+        EXPECT_EQ(Start(), kText202Tool);
+    }
+    EXPECT_EQ(Start(), "");  // both free again, whoever made them before
+}
+
+TEST_F(StartupWithRealMutexes, ALockThatCannotBeMadeIsToldWithItsPlace)
+{
+    Child squatter({"squat", scope, kToolMutexName});
+    ASSERT_EQ(squatter.ReadLine(), "bound");
+    EXPECT_EQ(Start(),
+              "Cannot start Meridan Player Playlist Export Tool because its lock, the local socket @plext-mutex." +
+                  scope + "/global/MERIPLAY_TRAVANETOOL_GLOBAL_MUTEX (see \"ss -xlp\"), cannot be created.\n\n" +
+                  "Address already in use");
 }
 
 TEST(StartupHelpers, GroupTestAndVersionEdgeCases)

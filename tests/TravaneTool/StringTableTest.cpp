@@ -47,7 +47,7 @@ TEST(StringTable, EnglishTexts)
          "Cannot start Melodeck because Melodeck is not installed or a newer version of Melodeck is "
          "needed.\nPlease upgrade to Melodeck LX (Melodeck Ver. 4.0) or later."},
         {210, "Cannot access the selected \"Save in\" folder.\n\n%s"},
-        {211, "Cannot start %s because its lock %s cannot be created.\n\n%s"},
+        {211, "Cannot start %s because its lock, the local socket %s (see \"ss -xlp\"), cannot be created.\n\n%s"},
         {212,
          "The name of the \"Save in\" folder cannot be typed: it holds characters that cannot be shown.\nChoose the "
          "folder with Browse.\n\n%s"},
@@ -129,7 +129,8 @@ TEST(StringTable, FormattedTextsTakeTheirArgumentsAsTheyStand)
               "エクスポートを中止できません。ファイル trv8.lck を次のフォルダに作成できません。\n"
               "/opt/100%s tool\n\nPermission denied");
     EXPECT_EQ(FormatToolString(211, 1031, {"T", "L", "R"}),
-              "T kann nicht gestartet werden, da seine Sperre L nicht erstellt werden kann.\n\nR");
+              "T kann nicht gestartet werden, da seine Sperre, der lokale Socket L (siehe \"ss -xlp\"), nicht erstellt "
+              "werden kann.\n\nR");
     EXPECT_EQ(FormatToolString(210, 1033, {}), "Cannot access the selected \"Save in\" folder.\n\n%s");
     EXPECT_EQ(FormatToolString(9999, 1033, {"x"}), "");
 }

@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -313,12 +316,12 @@ void RunAnsiCases(const std::string& locale, const std::string& input, const std
         SCOPED_TRACE(c.what);
         if (c.way != Way::FromUtf16) {
             std::u16string utf16 = u"stale";
-            EXPECT_TRUE(CodePage::AnsiToUtf16(c.narrow, utf16));
+            EXPECT_EQ(CodePage::AnsiToUtf16(c.narrow, utf16), 0);
             EXPECT_EQ(utf16, c.utf16);
         }
         if (c.way != Way::ToUtf16) {
             std::string narrow = "stale";
-            EXPECT_TRUE(CodePage::Utf16ToAnsi(c.utf16, narrow));
+            EXPECT_EQ(CodePage::Utf16ToAnsi(c.utf16, narrow), 0);
             EXPECT_EQ(narrow, c.narrow);
         }
     }
@@ -416,4 +419,86 @@ TEST(CodePage, AConverterThatHoldsACharacterBackGivesItUp)
                      {"up to the first NUL", "\x88\x66", u"\u00CA\0cd"s, Way::FromUtf16},
                      {"up to the first NUL", "ab\0cd"s, u"ab", Way::ToUtf16},
                  });
+}
+
+// A character that the code page cannot represent is its default character,
+// '?', in the "C" locale and in code pages the system's converters serve, tag
+// characters included (which those converters would drop).
+TEST(CodePage, WhatTheCodePageCannotRepresentIsTheDefaultCharacter)
+{
+    const struct {
+        const char* locale;
+        const char* input;
+        const char* charmap;
+        std::u16string own;  // characters of the code page, beside a tag character
+        std::string ownNarrow;
+    } locales[] = {
+        {"C", "", "", u"\u00e9\U000E0032\u00ff", "\xE9?\xFF"},
+        {"ru_RU.KOI8-R", "ru_RU", "KOI8-R", u"\u0416\U000E0032\u0436", "\xF6?\xD6"},
+        {"ja_JP.EUC-JP", "ja_JP", "EUC-JP", u"\u65E5\U000E0032\u672C", "\xC6\xFC?\xCB\xDC"},
+    };
+    for (const auto& l : locales) {
+        SCOPED_TRACE(l.locale);
+        std::vector<AnsiCase> cases{{"its own characters beside a tag", l.ownNarrow, l.own, Way::FromUtf16}};
+        for (const TextCases::UnrepresentableCase& c : TextCases::UnrepresentableCases())
+            cases.push_back({c.what, c.narrow, c.utf16, Way::FromUtf16});
+        RunAnsiCases(l.locale, l.input, l.charmap, cases);
+    }
+}
+
+// A character set that no converter serves fails every time, with nothing
+// written, and is asked for again each time.
+TEST(CodePage, ACharacterSetWithoutAConverterFailsEveryTime)
+{
+    TestLocales::ThreadLocale in(TestLocales::NoConverterLocale());
+    if (!in.ok()) GTEST_SKIP() << "localedef could not build a locale of a character set of our own";
+    for (int time = 0; time < 2; ++time) {
+        std::string narrow = "stale";
+        std::u16string utf16 = u"stale";
+        EXPECT_EQ(CodePage::Utf16ToAnsi(u"abc", narrow), EINVAL);
+        EXPECT_EQ(narrow, "");
+        EXPECT_EQ(CodePage::AnsiToUtf16("abc", utf16), EINVAL);
+        EXPECT_EQ(utf16, u"");
+    }
+    // Back in a locale that has one, the thread converts.
+    TestLocales::ThreadLocale c("C");
+    std::string narrow;
+    EXPECT_EQ(CodePage::Utf16ToAnsi(u"abc", narrow), 0);
+    EXPECT_EQ(narrow, "abc");
+}
+
+// A converter that could not be opened (no descriptor free, no memory) is not
+// remembered: once descriptors and memory are there again, the same thread
+// converts. Out of memory is std::bad_alloc; any other failure a code, with no
+// text. Each locale in a process of its own, whose first conversion it is.
+TEST(CodePage, AConverterThatCouldNotBeOpenedIsOpenedAtTheNextConversion)
+{
+    const struct {
+        const char* locale;
+        const char* input;
+        const char* charmap;
+        const char* character;
+        const char* bytes;
+    } locales[] = {
+        {"ru_RU.KOI8-R", "ru_RU", "KOI8-R", "0416", "f6"},
+        {"ja_JP.EUC-JP", "ja_JP", "EUC-JP", "65e5", "c6fc"},
+    };
+    for (const auto& l : locales) {
+        SCOPED_TRACE(l.locale);
+        const std::string command = std::string(FIRST_CONVERSION) + " " + l.locale + " " + l.input + " " + l.charmap +
+                                    " " + l.character + " " + l.bytes;
+        std::FILE* child = popen(command.c_str(), "r");
+        ASSERT_NE(child, nullptr);
+        std::string output;
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, child)) output += buffer;
+        const int status = pclose(child);
+        if (output == "no locale\n") GTEST_SKIP() << "the locale " << l.locale << " cannot be built";
+        EXPECT_EQ(status, 0);
+        EXPECT_TRUE(std::regex_match(output,
+                                     std::regex("descriptors: failed [0-9]+ [0-9]+, then ok\n"
+                                                "memory: (skipped|[0-9]+ steps, [0-9]+ bad_alloc, [0-9]+ failure "
+                                                "codes, then ok)\n")))
+            << output;
+    }
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <locale.h>
 #include <map>
@@ -67,6 +68,30 @@ inline locale_t Find(const std::string& name, const std::string& input, const st
         std::system(("rm -rf '" + dir + "'").c_str());  // loaded locales are mapped: the files may go
     }
     found[name] = locale;
+    return locale;
+}
+
+// A locale whose character set ("TSL-NO-CONVERTER", plain ASCII) no converter
+// of the system knows: narrow text in it can never be converted. Null when it
+// cannot be built.
+inline locale_t NoConverterLocale()
+{
+    const std::string charmap = "/tmp/tsl-no-converter-" + std::to_string(getpid()) + ".charmap";
+    {
+        std::string text = "<code_set_name> TSL-NO-CONVERTER\n<mb_cur_min> 1\n<mb_cur_max> 1\nCHARMAP\n";
+        char line[32];
+        for (int c = 0; c < 128; ++c) {
+            std::snprintf(line, sizeof line, "<U%04X> /x%02x\n", c, c);
+            text += line;
+        }
+        text += "END CHARMAP\n";
+        std::FILE* file = std::fopen(charmap.c_str(), "w");
+        if (!file) return nullptr;
+        std::fputs(text.c_str(), file);
+        std::fclose(file);
+    }
+    locale_t locale = Find("tsl_NOCONVERTER", "POSIX", charmap);
+    std::remove(charmap.c_str());
     return locale;
 }
 

@@ -119,4 +119,32 @@ inline const std::vector<Utf16Case>& Utf16Cases()
     return cases;
 }
 
+// ---- narrow text: what a code page cannot represent -------------------------
+
+struct UnrepresentableCase {
+    const char* what;
+    std::u16string utf16;  // input, all but the cases' own characters ASCII
+    std::string narrow;    // what reading it as narrow text gives
+};
+
+// UTF-16 read as narrow text in a code page that has none of the characters
+// beyond ASCII used here (ISO-8859-1 of the "C" locale, KOI8-R, EUC-JP): each
+// character it cannot represent is one '?', its default character, and a
+// Unicode tag character (U+E0000 to U+E007F) is such a character too, never
+// dropped.
+inline const std::vector<UnrepresentableCase>& UnrepresentableCases()
+{
+    static const std::vector<UnrepresentableCase> cases{
+        {"a tag character", u"a\U000E0032b", "a?b"},
+        {"the first and the last tag character", u"\U000E0000x\U000E007F", "?x?"},
+        {"tag characters one after the other", u"\U000E0001\U000E0041\U000E007F", "???"},
+        {"a tag character at the end", u"ab\U000E0020", "ab?"},
+        {"just beyond the tags", u"a\U000E0080b", "a?b"},
+        {"a character above U+FFFF that is no tag", u"a\U0001F600b", "a?b"},
+        {"a lone surrogate before a tag character", u"a"s + char16_t(0xDB40) + u"\U000E0032", "a??"},
+        {"a tag character's high surrogate alone", u"a"s + char16_t(0xDB40) + u"b", "a?b"},
+    };
+    return cases;
+}
+
 }  // namespace TextCases

@@ -2,6 +2,7 @@
 // result part, the bag sequence and the type test of accessors.
 #include "MessageTestDriver.h"
 #include "ProbeMessages.h"
+#include "TestLocales.h"
 
 #include "Messages/CommonMessages/TarselMessageCommonInitializationAsync.h"
 #include "Messages/CommonMessages/TarselMessageCommonLocalizationSync.h"
@@ -168,6 +169,36 @@ TEST(MessageBases, ResultWhoseKeyZeroCannotBeAddedStillAddsItsFields)
     EXPECT_EQ(r.GetMessageInfo(bag.info, name), S_OK);
     Platform::TaskMemory::FailAllocation(0);
     EXPECT_EQ(Entries(bag.info), std::vector<BagEntry>{Bool(10, true)});
+}
+
+// A result string that cannot be converted does not stop the keys and fields
+// after it, but the call fails with kTextNotConverted: the text is not dropped
+// behind S_OK. A narrow field stops the sequence as any failure does.
+TEST(MessageBases, NarrowTextWithoutAConverterFailsTheBagSequence)
+{
+    CTarselMessageCommonShutdownSyncResult r;
+    r.SetResultString("done");
+    r.SetbCanShutdown(true);
+    OwnedBag filled;  // in the "C" locale
+    std::string name;
+    ASSERT_EQ(r.GetMessageInfo(filled.info, name), S_OK);
+    Probe probe(Probe::Type1);
+    probe.m_Title = L"title";
+
+    TestLocales::ThreadLocale in(TestLocales::NoConverterLocale());
+    if (!in.ok()) GTEST_SKIP() << "localedef could not build a locale of a character set of our own";
+    OwnedBag bag;
+    EXPECT_EQ(r.GetMessageInfo(bag.info, name), Tarsel::kTextNotConverted);
+    EXPECT_EQ(Entries(bag.info), (std::vector<BagEntry>{Long(0, r.GetType()), Long(1, 0), Bool(10, true)}));
+
+    CTarselMessageCommonShutdownSyncResult back;
+    EXPECT_EQ(back.SetMessageInfo(filled.info), Tarsel::kTextNotConverted);
+    EXPECT_EQ(back.GetResultString(), "");
+    EXPECT_TRUE(back.GetbCanShutdown());
+
+    OwnedBag probeBag;
+    EXPECT_EQ(probe.GetMessageInfo(probeBag.info, name), Tarsel::kTextNotConverted);
+    EXPECT_EQ(Entries(probeBag.info).back(), Text(15, "title"));  // the field before the narrow one
 }
 
 TEST(MessageBases, AFilledBagIsTwiceAsLongAndReadsTheFirst)

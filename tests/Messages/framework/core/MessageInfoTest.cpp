@@ -221,6 +221,61 @@ TEST(MessageInfo, NarrowTextUsesTheThreadCharacterSet)
     }
 }
 
+// A Unicode tag character is a character that a code page without it cannot
+// represent: '?', as in the "C" locale, also where the system's converter would
+// drop it.
+TEST(MessageInfo, ATagCharacterIsTheDefaultCharacterInEveryCodePage)
+{
+    const struct {
+        const char* locale;
+        const char* input;
+        const char* charmap;
+    } locales[] = {{"C", "", ""}, {"ru_RU.KOI8-R", "ru_RU", "KOI8-R"}, {"ja_JP.EUC-JP", "ja_JP", "EUC-JP"}};
+    for (const auto& l : locales) {
+        SCOPED_TRACE(l.locale);
+        ThreadLocale in(TestLocales::Find(l.locale, l.input, l.charmap));
+        if (!in.ok()) continue;  // the code page's own tests say so
+        OwnedBag bag;
+        ASSERT_EQ(bag.info.AddWStringValue(1, L"a\U000E0032b"), S_OK);
+        std::string back;
+        EXPECT_EQ(bag.info.ReadStringValue(1, back), S_OK);
+        EXPECT_EQ(back, "a?b");
+    }
+}
+
+// Where the thread's character set has no converter, narrow text can be neither
+// added nor read: kTextNotConverted, with the bag, the text and the vector as
+// they were, never an empty or null text behind S_OK.
+TEST(MessageInfo, NarrowTextWithoutAConverterIsAFailureNotAnEmptyText)
+{
+    OwnedBag filled;  // in the "C" locale
+    ASSERT_EQ(filled.info.AddStringValue(1, "text"), S_OK);
+    ASSERT_EQ(filled.info.AddStringVector(2, {"a", "b"}), S_OK);
+    ThreadLocale in(TestLocales::NoConverterLocale());
+    if (!in.ok()) GTEST_SKIP() << "localedef could not build a locale of a character set of our own";
+
+    const long before = Platform::TaskMemory::LiveBlocks();
+    {
+        OwnedBag bag;
+        ASSERT_EQ(bag.info.AddLongValue(1, 5), S_OK);
+        EXPECT_EQ(bag.info.AddStringValue(2, "abc"), Tarsel::kTextNotConverted);
+        EXPECT_EQ(bag.info.AddStringVector(3, {"a", "b"}), Tarsel::kTextNotConverted);
+        EXPECT_EQ(bag.info.AddStringVector(4, {}), S_OK);  // nothing to convert
+        ASSERT_EQ(bag.info.m_lCount, 2);
+        EXPECT_EQ(Entries(bag.info)[0], Long(1, 5));
+        EXPECT_EQ(bag.info.m_pEntries[1].key, 4);
+        EXPECT_EQ(bag.info.m_pEntries[1].count, 0);
+    }
+    EXPECT_EQ(Platform::TaskMemory::LiveBlocks(), before) << "leaked task memory";
+
+    std::string text = "stale";
+    EXPECT_EQ(filled.info.ReadStringValue(1, text), Tarsel::kTextNotConverted);
+    EXPECT_EQ(text, "stale");
+    std::vector<std::string> texts{"kept"};
+    EXPECT_EQ(filled.info.ReadStringVector(2, texts), Tarsel::kTextNotConverted);
+    EXPECT_EQ(texts, std::vector<std::string>{"kept"});
+}
+
 TEST(MessageInfo, OutOfMemoryLeavesTheBagAsItWas)
 {
     struct Step {
