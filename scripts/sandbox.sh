@@ -43,7 +43,7 @@ if ((!keep)); then
   trap 'rm -rf "$sandbox"' EXIT
 fi
 
-mkdir -p "$sandbox"/{registry,player,melodeck,tool,Documents,config,mutexes}
+mkdir -p "$sandbox"/{registry,player,melodeck,tool,Documents,config}
 mkdir -m 0700 "$sandbox/run"
 
 printf '1.0.4\n' >"$sandbox/player/version.txt"
