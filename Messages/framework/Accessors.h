@@ -8,9 +8,11 @@
 // the field is not in the class's layout, when no row carries it, or when the
 // accessor is not named after it (Get, Set or Push, then the field's name; an
 // accessor whose name ends in W after the field's, as GetDriveTypeW of DriveType,
-// is written TSL_GETTER_W). A setter's parameter bears the field's name; a Push
-// accessor names its element. A setter moves from a parameter taken by value and
-// copies from one taken by reference, so the caller's object is left as it was.
+// is written TSL_GETTER_W). An accessor that does not test the type but only
+// returns its field is written TSL_PLAIN_GETTER, under the same name rule. A
+// setter's parameter bears the field's name; a Push accessor names its element.
+// A setter moves from a parameter taken by value and copies from one taken by
+// reference, so the caller's object is left as it was.
 #pragma once
 
 #include "Descriptor.h"
@@ -55,16 +57,37 @@ consteval bool NamedAs(std::string_view function, std::string_view name) { retur
         return m_##Field;                                                                     \
     }
 
-// The accessor's name, then the type test with this file and line.
+// The accessor's name, then the type test with this file and line. A mistake in
+// the layout itself is reported once, where the layout is checked; these checks
+// then stay silent.
 #define TSL_REQUIRE_FIELD(Field, Name, Verb)                                                  \
     do {                                                                                      \
-        static_assert(::Tarsel::NamedAs(__func__, Name),                                      \
-                      "a tested accessor is named after its field: " Name);                   \
         using TslSelf = std::remove_cvref_t<decltype(*this)>;                                 \
-        constexpr std::uint8_t tslField =                                                     \
-            ::Tarsel::TestedField(::Tarsel::Layout<TslSelf>::descriptor, #Field);             \
-        ::Tarsel::RequireField(::Tarsel::Layout<TslSelf>::descriptor,                         \
-                               this->::Tarsel::CTarselMessageTypes::GetType(), tslField,      \
-                               __FILE__, __LINE__, "Unable to " Verb " " #Field ".");         \
+        constexpr const ::Tarsel::MessageDescriptor& tslLayout =                              \
+            ::Tarsel::Layout<TslSelf>::descriptor;                                            \
+        constexpr bool tslValid = ::Tarsel::kValidLayout<TslSelf>;                            \
+        constexpr std::uint8_t tslField = ::Tarsel::FieldIndex(tslLayout, #Field);           \
+        static_assert(!tslValid || tslField < tslLayout.fields.size(),                        \
+                      "a tested accessor names a field that is not in the layout: " #Field);  \
+        static_assert(!tslValid || tslField >= tslLayout.fields.size() ||                     \
+                          ::Tarsel::RowCarries(tslLayout, tslField),                          \
+                      "a tested accessor names a field that no row carries: " #Field);        \
+        static_assert(tslField >= tslLayout.fields.size() || ::Tarsel::NamedAs(__func__, Name), \
+                      "an accessor is named after its field: " Name);                         \
+        ::Tarsel::RequireField(tslLayout, this->::Tarsel::CTarselMessageTypes::GetType(),     \
+                               tslField, __FILE__, __LINE__, "Unable to " Verb " " #Field "."); \
     } while (false)
+
+#define TSL_NAMED_AFTER_FIELD(Name)                                                           \
+    static_assert(::Tarsel::NamedAs(__func__, Name), "an accessor is named after its field: " Name)
+
+// An accessor that reads its field whatever the message type, defined from its
+// signature as the header declares it and named after its field as a tested one:
+//     TSL_PLAIN_GETTER(long CTarselMessageX::GetViewID() const, ViewID)
+#define TSL_PLAIN_GETTER(Signature, Field)                                                    \
+    Signature                                                                                 \
+    {                                                                                         \
+        TSL_NAMED_AFTER_FIELD("Get" #Field);                                                  \
+        return m_##Field;                                                                     \
+    }
 // clang-format on

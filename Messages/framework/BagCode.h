@@ -155,8 +155,10 @@ template <class X> long WriteMessageInfoOf(const X& x, CMessageInfo& info, std::
 {
     x.TypesBase<X>::GetMessageInfo(info, name);
     name = X::m_strMessageName;
-    return BagCode<X>::WriteFields(
-        x, x.CTarselMessageTypes::GetType(), info, std::make_index_sequence<Layout<X>::descriptor.rows.size()>());
+    if constexpr (!kValidLayout<X>) return E_FAIL;  // the layout's check has stopped the build
+    else
+        return BagCode<X>::WriteFields(
+            x, x.CTarselMessageTypes::GetType(), info, std::make_index_sequence<Layout<X>::descriptor.rows.size()>());
 }
 
 // SetMessageInfo: the framework's keys (a missing type keeps the current one; their
@@ -165,8 +167,12 @@ template <class X> long ReadMessageInfoOf(X& x, const CMessageInfo& info)
 {
     x.TypesBase<X>::SetMessageInfo(info);
     FieldEntries entries(info);
-    return BagCode<X>::ReadFields(
-        x, x.CTarselMessageTypes::GetType(), entries, std::make_index_sequence<Layout<X>::descriptor.rows.size()>());
+    if constexpr (!kValidLayout<X>) return E_FAIL;  // the layout's check has stopped the build
+    else
+        return BagCode<X>::ReadFields(x,
+                                      x.CTarselMessageTypes::GetType(),
+                                      entries,
+                                      std::make_index_sequence<Layout<X>::descriptor.rows.size()>());
 }
 
 }  // namespace
