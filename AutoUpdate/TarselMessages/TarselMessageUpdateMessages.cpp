@@ -64,12 +64,12 @@ TSL_GETTER(long CTarselMessageUpdateMessagesResult::GetTimeOfLastCheckForUpdate(
 TSL_SETTER(void CTarselMessageUpdateMessagesResult::SetTimeOfLastCheckForUpdate(long TimeOfLastCheckForUpdate),
            TimeOfLastCheckForUpdate)
 
-bool CTarselMessageUpdateMessagesResult::GetUpdatesAvailable() { return m_UpdatesAvailable; }
+TSL_PLAIN_GETTER(bool CTarselMessageUpdateMessagesResult::GetUpdatesAvailable(), UpdatesAvailable)
 void CTarselMessageUpdateMessagesResult::SetUpdatesAvailable(bool UpdatesAvailable)
 {
     m_UpdatesAvailable = UpdatesAvailable;
 }
-bool CTarselMessageUpdateMessagesResult::GetInstallsAvailable() { return m_InstallsAvailable; }
+TSL_PLAIN_GETTER(bool CTarselMessageUpdateMessagesResult::GetInstallsAvailable(), InstallsAvailable)
 void CTarselMessageUpdateMessagesResult::SetInstallsAvailable(bool InstallsAvailable)
 {
     m_InstallsAvailable = InstallsAvailable;

@@ -37,31 +37,32 @@ CTarselMessageConversionTrackQueryAudioInfo::CTarselMessageConversionTrackQueryA
 {
 }
 
-long CTarselMessageConversionTrackQueryAudioInfo::GetMediaID() const { return m_MediaID; }
-long CTarselMessageConversionTrackQueryAudioInfo::GetStreamIndex() const { return m_StreamIndex; }
+TSL_PLAIN_GETTER(long CTarselMessageConversionTrackQueryAudioInfo::GetMediaID() const, MediaID)
+TSL_PLAIN_GETTER(long CTarselMessageConversionTrackQueryAudioInfo::GetStreamIndex() const, StreamIndex)
 
 TSL_DEFINE_REQUEST(CTarselMessageConversionTrackQueryAudioInfo, "{5E9C1A21-ABD8-41F1-B6B8-CB17DF0A1B92}")
 
-const long& CTarselMessageConversionTrackQueryAudioInfoResult::GetCodec() const { return m_Codec; }
+TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryAudioInfoResult::GetCodec() const, Codec)
 void CTarselMessageConversionTrackQueryAudioInfoResult::SetCodec(const long& Codec) { m_Codec = Codec; }
-const long& CTarselMessageConversionTrackQueryAudioInfoResult::GetBitrate() const { return m_Bitrate; }
+TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryAudioInfoResult::GetBitrate() const, Bitrate)
 void CTarselMessageConversionTrackQueryAudioInfoResult::SetBitrate(const long& Bitrate) { m_Bitrate = Bitrate; }
-const long& CTarselMessageConversionTrackQueryAudioInfoResult::GetSampleRate() const { return m_SampleRate; }
+TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryAudioInfoResult::GetSampleRate() const, SampleRate)
 void CTarselMessageConversionTrackQueryAudioInfoResult::SetSampleRate(const long& SampleRate)
 {
     m_SampleRate = SampleRate;
 }
-const long& CTarselMessageConversionTrackQueryAudioInfoResult::GetNumChannels() const { return m_NumChannels; }
+TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryAudioInfoResult::GetNumChannels() const, NumChannels)
 void CTarselMessageConversionTrackQueryAudioInfoResult::SetNumChannels(const long& NumChannels)
 {
     m_NumChannels = NumChannels;
 }
-const long& CTarselMessageConversionTrackQueryAudioInfoResult::GetBitsPerSample() const { return m_BitsPerSample; }
+TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryAudioInfoResult::GetBitsPerSample() const, BitsPerSample)
 void CTarselMessageConversionTrackQueryAudioInfoResult::SetBitsPerSample(const long& BitsPerSample)
 {
     m_BitsPerSample = BitsPerSample;
 }
-const std::wstring& CTarselMessageConversionTrackQueryAudioInfoResult::GetDescription() const { return m_Description; }
+TSL_PLAIN_GETTER(const std::wstring& CTarselMessageConversionTrackQueryAudioInfoResult::GetDescription() const,
+                 Description)
 void CTarselMessageConversionTrackQueryAudioInfoResult::SetDescription(const std::wstring& Description)
 {
     m_Description = Description;

@@ -38,37 +38,37 @@ CTarselMessageConversionTrackQueryMediaInfo::CTarselMessageConversionTrackQueryM
 {
 }
 
-long CTarselMessageConversionTrackQueryMediaInfo::GetMediaID() const { return m_MediaID; }
+TSL_PLAIN_GETTER(long CTarselMessageConversionTrackQueryMediaInfo::GetMediaID() const, MediaID)
 
 TSL_DEFINE_REQUEST(CTarselMessageConversionTrackQueryMediaInfo, "{138E3B36-AC7D-43EB-A031-2BA91CD593C5}")
 
-const long& CTarselMessageConversionTrackQueryMediaInfoResult::GetNumAudioStreams() const { return m_NumAudioStreams; }
+TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryMediaInfoResult::GetNumAudioStreams() const,
+                 NumAudioStreams)
 void CTarselMessageConversionTrackQueryMediaInfoResult::SetNumAudioStreams(const long& NumAudioStreams)
 {
     m_NumAudioStreams = NumAudioStreams;
 }
-const long& CTarselMessageConversionTrackQueryMediaInfoResult::GetNumVideoStreams() const { return m_NumVideoStreams; }
+TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryMediaInfoResult::GetNumVideoStreams() const,
+                 NumVideoStreams)
 void CTarselMessageConversionTrackQueryMediaInfoResult::SetNumVideoStreams(const long& NumVideoStreams)
 {
     m_NumVideoStreams = NumVideoStreams;
 }
-const long& CTarselMessageConversionTrackQueryMediaInfoResult::GetNumSubtitleStreams() const
-{
-    return m_NumSubtitleStreams;
-}
+TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryMediaInfoResult::GetNumSubtitleStreams() const,
+                 NumSubtitleStreams)
 void CTarselMessageConversionTrackQueryMediaInfoResult::SetNumSubtitleStreams(const long& NumSubtitleStreams)
 {
     m_NumSubtitleStreams = NumSubtitleStreams;
 }
-const long& CTarselMessageConversionTrackQueryMediaInfoResult::GetSize() const { return m_Size; }
+TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryMediaInfoResult::GetSize() const, Size)
 void CTarselMessageConversionTrackQueryMediaInfoResult::SetSize(const long& Size) { m_Size = Size; }
-const bool& CTarselMessageConversionTrackQueryMediaInfoResult::GetIsLocal() const { return m_IsLocal; }
+TSL_PLAIN_GETTER(const bool& CTarselMessageConversionTrackQueryMediaInfoResult::GetIsLocal() const, IsLocal)
 void CTarselMessageConversionTrackQueryMediaInfoResult::SetIsLocal(const bool& IsLocal) { m_IsLocal = IsLocal; }
-const long& CTarselMessageConversionTrackQueryMediaInfoResult::GetDuration() const { return m_Duration; }
+TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryMediaInfoResult::GetDuration() const, Duration)
 void CTarselMessageConversionTrackQueryMediaInfoResult::SetDuration(const long& Duration) { m_Duration = Duration; }
-const std::wstring& CTarselMessageConversionTrackQueryMediaInfoResult::GetFormat() const { return m_Format; }
+TSL_PLAIN_GETTER(const std::wstring& CTarselMessageConversionTrackQueryMediaInfoResult::GetFormat() const, Format)
 void CTarselMessageConversionTrackQueryMediaInfoResult::SetFormat(const std::wstring& Format) { m_Format = Format; }
-const std::wstring& CTarselMessageConversionTrackQueryMediaInfoResult::GetPath() const { return m_Path; }
+TSL_PLAIN_GETTER(const std::wstring& CTarselMessageConversionTrackQueryMediaInfoResult::GetPath() const, Path)
 void CTarselMessageConversionTrackQueryMediaInfoResult::SetPath(const std::wstring& Path) { m_Path = Path; }
 
 TSL_DEFINE_MESSAGE(CTarselMessageConversionTrackQueryMediaInfoResult, "{95E443CD-0556-469E-B807-25391DD256A0}")

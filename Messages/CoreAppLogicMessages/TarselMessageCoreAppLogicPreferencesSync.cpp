@@ -84,10 +84,8 @@ TSL_SETTER(
 TSL_PUSHER(void CTarselMessageCoreAppLogicPreferencesSyncResult::PushItemNameList(const std::wstring& ItemName),
            ItemNameList, ItemName)
 
-std::vector<std::wstring> CTarselMessageCoreAppLogicPreferencesSyncResult::GetItemValueList() const
-{
-    return m_ItemValueList;
-}
+TSL_PLAIN_GETTER(std::vector<std::wstring> CTarselMessageCoreAppLogicPreferencesSyncResult::GetItemValueList() const,
+                 ItemValueList)
 
 void CTarselMessageCoreAppLogicPreferencesSyncResult::SetItemValueList(std::vector<std::wstring> ItemValueList)
 {

@@ -31,7 +31,7 @@ CTarselMessageCoreAppLogicServiceSourceSync::CTarselMessageCoreAppLogicServiceSo
 // Shared with the search and online-service search requests; the name tells them apart.
 TSL_DEFINE_REQUEST(CTarselMessageCoreAppLogicServiceSourceSync, "{5D7BF0DA-5C97-4FB4-AD04-FBDA4DF252DB}")
 
-std::wstring CTarselMessageCoreAppLogicServiceSourceSyncResult::GetUrl() const { return m_Url; }
+TSL_PLAIN_GETTER(std::wstring CTarselMessageCoreAppLogicServiceSourceSyncResult::GetUrl() const, Url)
 void CTarselMessageCoreAppLogicServiceSourceSyncResult::SetUrl(std::wstring Url) { m_Url = std::move(Url); }
 
 // Shared with the results of the search and online-service search requests.

@@ -39,15 +39,15 @@ Request::CTarselMessageFoundDatabaseFindObjects(CTarselMessageFoundDatabaseFindO
 {
 }
 
-const std::vector<std::wstring>& Request::GetFilenames() const { return m_Filenames; }
+TSL_PLAIN_GETTER(const std::vector<std::wstring>& Request::GetFilenames() const, Filenames)
 void Request::PushFilenames(const std::wstring& Filename) { m_Filenames.push_back(Filename); }
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseFindObjects, "{835155E7-49A3-4ACA-A999-356984F478DA}")
 
-const std::vector<long>& Result::GetSongObjectIds() const { return m_SongObjectIds; }
+TSL_PLAIN_GETTER(const std::vector<long>& Result::GetSongObjectIds() const, SongObjectIds)
 void Result::SetSongObjectIds(const std::vector<long>& SongObjectIds) { m_SongObjectIds = SongObjectIds; }
 void Result::PushSongObjectIds(const long& SongObjectId) { m_SongObjectIds.push_back(SongObjectId); }
-const std::vector<long>& Result::GetRenditionObjectIds() const { return m_RenditionObjectIds; }
+TSL_PLAIN_GETTER(const std::vector<long>& Result::GetRenditionObjectIds() const, RenditionObjectIds)
 void Result::SetRenditionObjectIds(const std::vector<long>& RenditionObjectIds)
 {
     m_RenditionObjectIds = RenditionObjectIds;

@@ -42,16 +42,16 @@ Request::CTarselMessageFoundDatabaseGetObjectsForCollection(
 {
 }
 
-const std::vector<long>& Request::GetObjectIds() const { return m_ObjectIds; }
+TSL_PLAIN_GETTER(const std::vector<long>& Request::GetObjectIds() const, ObjectIds)
 void Request::PushObjectIds(const long& ObjectId) { m_ObjectIds.push_back(ObjectId); }
-long Request::GetCollectionId() const { return m_CollectionId; }
+TSL_PLAIN_GETTER(long Request::GetCollectionId() const, CollectionId)
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseGetObjectsForCollection, "{C00614E7-CAB5-4A4E-AFEF-55274C33304E}")
 
-const std::vector<long>& Result::GetObjectIds() const { return m_ObjectIds; }
+TSL_PLAIN_GETTER(const std::vector<long>& Result::GetObjectIds() const, ObjectIds)
 void Result::SetObjectIds(const std::vector<long>& ObjectIds) { m_ObjectIds = ObjectIds; }
 void Result::PushObjectIds(const long& ObjectId) { m_ObjectIds.push_back(ObjectId); }
-const std::vector<long>& Result::GetCollectionIds() const { return m_CollectionIds; }
+TSL_PLAIN_GETTER(const std::vector<long>& Result::GetCollectionIds() const, CollectionIds)
 void Result::SetCollectionIds(const std::vector<long>& CollectionIds) { m_CollectionIds = CollectionIds; }
 void Result::PushCollectionIds(const long& CollectionId) { m_CollectionIds.push_back(CollectionId); }
 

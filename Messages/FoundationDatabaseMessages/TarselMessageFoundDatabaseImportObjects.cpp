@@ -43,16 +43,16 @@ Request::CTarselMessageFoundDatabaseImportObjects(CTarselMessageFoundDatabaseImp
 {
 }
 
-long Request::GetTag() const { return m_Tag; }
-const std::vector<long>& Request::GetObjectIndexes() const { return m_ObjectIndexes; }
+TSL_PLAIN_GETTER(long Request::GetTag() const, Tag)
+TSL_PLAIN_GETTER(const std::vector<long>& Request::GetObjectIndexes() const, ObjectIndexes)
 void Request::PushObjectIndexes(const long& ObjectIndex) { m_ObjectIndexes.push_back(ObjectIndex); }
-const std::vector<long>& Request::GetObjectTypes() const { return m_ObjectTypes; }
+TSL_PLAIN_GETTER(const std::vector<long>& Request::GetObjectTypes() const, ObjectTypes)
 void Request::PushObjectTypes(const long& ObjectType) { m_ObjectTypes.push_back(ObjectType); }
-const std::vector<long>& Request::GetPropertyIds() const { return m_PropertyIds; }
+TSL_PLAIN_GETTER(const std::vector<long>& Request::GetPropertyIds() const, PropertyIds)
 void Request::PushPropertyIds(const long& PropertyId) { m_PropertyIds.push_back(PropertyId); }
-const std::vector<std::wstring>& Request::GetStringValues() const { return m_StringValues; }
+TSL_PLAIN_GETTER(const std::vector<std::wstring>& Request::GetStringValues() const, StringValues)
 void Request::PushStringValues(const std::wstring& StringValue) { m_StringValues.push_back(StringValue); }
-const std::vector<long>& Request::GetLongValues() const { return m_LongValues; }
+TSL_PLAIN_GETTER(const std::vector<long>& Request::GetLongValues() const, LongValues)
 void Request::PushLongValues(const long& LongValue) { m_LongValues.push_back(LongValue); }
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseImportObjects, "{6452E609-F262-4A29-9076-40F61774FBEE}")

@@ -33,7 +33,7 @@ Request::CTarselMessageFoundDatabaseListPlaylistsAndCollections(
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseListPlaylistsAndCollections, "{FF9B8ED3-5CC7-429C-8610-2A0C0930EC26}")
 
-const std::vector<long>& Result::GetObjectIds() const { return m_ObjectIds; }
+TSL_PLAIN_GETTER(const std::vector<long>& Result::GetObjectIds() const, ObjectIds)
 void Result::SetObjectIds(const std::vector<long>& ObjectIds) { m_ObjectIds = ObjectIds; }
 void Result::PushObjectIds(const long& ObjectId) { m_ObjectIds.push_back(ObjectId); }
 

@@ -66,9 +66,9 @@ TSL_GETTER(const std::vector<std::wstring>& Request::GetMoodLogicIds() const, Mo
 TSL_PUSHER(void Request::PushMoodLogicIds(const std::wstring& MoodLogicId), MoodLogicIds, MoodLogicId)
 TSL_GETTER(const std::vector<std::wstring>& Request::GetGracenoteIds() const, GracenoteIds)
 TSL_PUSHER(void Request::PushGracenoteIds(const std::wstring& GracenoteId), GracenoteIds, GracenoteId)
-const std::vector<long>& Request::GetUserRatings() const { return m_UserRatings; }
+TSL_PLAIN_GETTER(const std::vector<long>& Request::GetUserRatings() const, UserRatings)
 void Request::PushUserRatings(const long& UserRating) { m_UserRatings.push_back(UserRating); }
-const std::vector<long>& Request::GetLastUserRatedOns() const { return m_LastUserRatedOns; }
+TSL_PLAIN_GETTER(const std::vector<long>& Request::GetLastUserRatedOns() const, LastUserRatedOns)
 void Request::PushLastUserRatedOns(const long& LastUserRatedOn) { m_LastUserRatedOns.push_back(LastUserRatedOn); }
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseSyncRatings, "{E6E826EF-BAD7-445F-A830-58F9068478F6}")

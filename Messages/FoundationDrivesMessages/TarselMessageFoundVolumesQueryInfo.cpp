@@ -31,11 +31,11 @@ CTarselMessageFoundVolumesQueryInfo::CTarselMessageFoundVolumesQueryInfo(
 {
 }
 
-std::wstring CTarselMessageFoundVolumesQueryInfo::GetKind() { return m_Kind; }
+TSL_PLAIN_GETTER(std::wstring CTarselMessageFoundVolumesQueryInfo::GetKind(), Kind)
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundVolumesQueryInfo, "{FA9D97DB-DAA9-4CA8-952C-A0F833A3BC02}")
 
-const std::vector<long>& CTarselMessageFoundVolumesQueryInfoResult::GetVolumeIDs() const { return m_VolumeIDs; }
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageFoundVolumesQueryInfoResult::GetVolumeIDs() const, VolumeIDs)
 void CTarselMessageFoundVolumesQueryInfoResult::SetVolumeIDs(const std::vector<long>& VolumeIDs)
 {
     m_VolumeIDs = VolumeIDs;

@@ -39,25 +39,25 @@ CTarselMessageFoundPlaybackQueryAudioInfo::CTarselMessageFoundPlaybackQueryAudio
 {
 }
 
-long CTarselMessageFoundPlaybackQueryAudioInfo::GetMediaID() const { return m_MediaID; }
-long CTarselMessageFoundPlaybackQueryAudioInfo::GetStreamIndex() const { return m_StreamIndex; }
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryAudioInfo::GetMediaID() const, MediaID)
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryAudioInfo::GetStreamIndex() const, StreamIndex)
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundPlaybackQueryAudioInfo, "{B063C823-F4A3-4A0B-A2F0-F004C2A1BC83}")
 
-long CTarselMessageFoundPlaybackQueryAudioInfoResult::GetCodec() const { return m_Codec; }
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryAudioInfoResult::GetCodec() const, Codec)
 void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetCodec(long Codec) { m_Codec = Codec; }
-long CTarselMessageFoundPlaybackQueryAudioInfoResult::GetBitrate() const { return m_Bitrate; }
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryAudioInfoResult::GetBitrate() const, Bitrate)
 void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetBitrate(long Bitrate) { m_Bitrate = Bitrate; }
-long CTarselMessageFoundPlaybackQueryAudioInfoResult::GetSampleRate() const { return m_SampleRate; }
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryAudioInfoResult::GetSampleRate() const, SampleRate)
 void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetSampleRate(long SampleRate) { m_SampleRate = SampleRate; }
-long CTarselMessageFoundPlaybackQueryAudioInfoResult::GetNumChannels() const { return m_NumChannels; }
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryAudioInfoResult::GetNumChannels() const, NumChannels)
 void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetNumChannels(long NumChannels) { m_NumChannels = NumChannels; }
-long CTarselMessageFoundPlaybackQueryAudioInfoResult::GetBitsPerSample() const { return m_BitsPerSample; }
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryAudioInfoResult::GetBitsPerSample() const, BitsPerSample)
 void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetBitsPerSample(long BitsPerSample)
 {
     m_BitsPerSample = BitsPerSample;
 }
-std::wstring CTarselMessageFoundPlaybackQueryAudioInfoResult::GetDescription() const { return m_Description; }
+TSL_PLAIN_GETTER(std::wstring CTarselMessageFoundPlaybackQueryAudioInfoResult::GetDescription() const, Description)
 void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetDescription(const std::wstring& Description)
 {
     m_Description = Description;

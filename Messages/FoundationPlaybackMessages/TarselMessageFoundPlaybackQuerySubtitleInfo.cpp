@@ -35,12 +35,12 @@ CTarselMessageFoundPlaybackQuerySubtitleInfo::CTarselMessageFoundPlaybackQuerySu
 {
 }
 
-long CTarselMessageFoundPlaybackQuerySubtitleInfo::GetMediaID() const { return m_MediaID; }
-long CTarselMessageFoundPlaybackQuerySubtitleInfo::GetStreamIndex() const { return m_StreamIndex; }
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQuerySubtitleInfo::GetMediaID() const, MediaID)
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQuerySubtitleInfo::GetStreamIndex() const, StreamIndex)
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundPlaybackQuerySubtitleInfo, "{A0E8262C-6EC5-49C2-943B-B23FB7D5A14B}")
 
-std::wstring CTarselMessageFoundPlaybackQuerySubtitleInfoResult::GetDescription() const { return m_Description; }
+TSL_PLAIN_GETTER(std::wstring CTarselMessageFoundPlaybackQuerySubtitleInfoResult::GetDescription() const, Description)
 void CTarselMessageFoundPlaybackQuerySubtitleInfoResult::SetDescription(const std::wstring& Description)
 {
     m_Description = Description;

@@ -38,20 +38,20 @@ CTarselMessageFoundPlaybackQueryVideoInfo::CTarselMessageFoundPlaybackQueryVideo
 {
 }
 
-long CTarselMessageFoundPlaybackQueryVideoInfo::GetMediaID() const { return m_MediaID; }
-long CTarselMessageFoundPlaybackQueryVideoInfo::GetStreamIndex() const { return m_StreamIndex; }
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryVideoInfo::GetMediaID() const, MediaID)
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryVideoInfo::GetStreamIndex() const, StreamIndex)
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundPlaybackQueryVideoInfo, "{AD280ABC-1A1B-460E-A76F-B12D1848C7B0}")
 
-long CTarselMessageFoundPlaybackQueryVideoInfoResult::GetWidth() const { return m_Width; }
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryVideoInfoResult::GetWidth() const, Width)
 void CTarselMessageFoundPlaybackQueryVideoInfoResult::SetWidth(long Width) { m_Width = Width; }
-long CTarselMessageFoundPlaybackQueryVideoInfoResult::GetHeight() const { return m_Height; }
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryVideoInfoResult::GetHeight() const, Height)
 void CTarselMessageFoundPlaybackQueryVideoInfoResult::SetHeight(long Height) { m_Height = Height; }
-long CTarselMessageFoundPlaybackQueryVideoInfoResult::GetFrameRate() const { return m_FrameRate; }
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryVideoInfoResult::GetFrameRate() const, FrameRate)
 void CTarselMessageFoundPlaybackQueryVideoInfoResult::SetFrameRate(long FrameRate) { m_FrameRate = FrameRate; }
-long CTarselMessageFoundPlaybackQueryVideoInfoResult::GetCodec() const { return m_Codec; }
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryVideoInfoResult::GetCodec() const, Codec)
 void CTarselMessageFoundPlaybackQueryVideoInfoResult::SetCodec(long Codec) { m_Codec = Codec; }
-std::wstring CTarselMessageFoundPlaybackQueryVideoInfoResult::GetDescription() const { return m_Description; }
+TSL_PLAIN_GETTER(std::wstring CTarselMessageFoundPlaybackQueryVideoInfoResult::GetDescription() const, Description)
 void CTarselMessageFoundPlaybackQueryVideoInfoResult::SetDescription(const std::wstring& Description)
 {
     m_Description = Description;

@@ -40,10 +40,8 @@ CTarselMessageLibraryAppLogicCopyMetadataToTagsAsync::CTarselMessageLibraryAppLo
 {
 }
 
-const std::vector<long>& CTarselMessageLibraryAppLogicCopyMetadataToTagsAsync::GetObjectIDs() const
-{
-    return m_ObjectIDs;
-}
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicCopyMetadataToTagsAsync::GetObjectIDs() const,
+                 ObjectIDs)
 void CTarselMessageLibraryAppLogicCopyMetadataToTagsAsync::PushObjectIDs(const long& ObjectID)
 {
     m_ObjectIDs.push_back(ObjectID);

@@ -38,10 +38,9 @@ CTarselMessageLibraryAppLogicFindObjectsByFilePathSync::CTarselMessageLibraryApp
 {
 }
 
-const std::vector<std::wstring>& CTarselMessageLibraryAppLogicFindObjectsByFilePathSync::GetFilePaths() const
-{
-    return m_FilePaths;
-}
+TSL_PLAIN_GETTER(const std::vector<std::wstring>& CTarselMessageLibraryAppLogicFindObjectsByFilePathSync::GetFilePaths()
+                     const,
+                 FilePaths)
 void CTarselMessageLibraryAppLogicFindObjectsByFilePathSync::PushFilePaths(const std::wstring& FilePath)
 {
     m_FilePaths.push_back(FilePath);
@@ -49,10 +48,9 @@ void CTarselMessageLibraryAppLogicFindObjectsByFilePathSync::PushFilePaths(const
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicFindObjectsByFilePathSync, "{A37B22CB-4D0A-4B28-8D37-9322C7132D2B}")
 
-const std::vector<long>& CTarselMessageLibraryAppLogicFindObjectsByFilePathSyncResult::GetSongObjectIDs() const
-{
-    return m_SongObjectIDs;
-}
+TSL_PLAIN_GETTER(
+    const std::vector<long>& CTarselMessageLibraryAppLogicFindObjectsByFilePathSyncResult::GetSongObjectIDs() const,
+    SongObjectIDs)
 void CTarselMessageLibraryAppLogicFindObjectsByFilePathSyncResult::SetSongObjectIDs(
     const std::vector<long>& SongObjectIDs)
 {
@@ -62,10 +60,10 @@ void CTarselMessageLibraryAppLogicFindObjectsByFilePathSyncResult::PushSongObjec
 {
     m_SongObjectIDs.push_back(SongObjectID);
 }
-const std::vector<long>& CTarselMessageLibraryAppLogicFindObjectsByFilePathSyncResult::GetRenditionObjectIDs() const
-{
-    return m_RenditionObjectIDs;
-}
+TSL_PLAIN_GETTER(
+    const std::vector<long>& CTarselMessageLibraryAppLogicFindObjectsByFilePathSyncResult::GetRenditionObjectIDs()
+        const,
+    RenditionObjectIDs)
 void CTarselMessageLibraryAppLogicFindObjectsByFilePathSyncResult::SetRenditionObjectIDs(
     const std::vector<long>& RenditionObjectIDs)
 {

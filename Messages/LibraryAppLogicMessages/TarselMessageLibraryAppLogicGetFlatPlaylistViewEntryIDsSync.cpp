@@ -33,15 +33,14 @@ CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSync::
 {
 }
 
-long CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSync::GetViewID() const { return m_ViewID; }
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSync::GetViewID() const, ViewID)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSync,
                    "{569F8AE3-A49B-410A-80E4-9E36FAA18D34}")
 
-std::vector<long> CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResult::GetEntryIDs() const
-{
-    return m_EntryIDs;
-}
+TSL_PLAIN_GETTER(std::vector<long> CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResult::GetEntryIDs()
+                     const,
+                 EntryIDs)
 void CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResult::SetEntryIDs(std::vector<long> EntryIDs)
 {
     m_EntryIDs = std::move(EntryIDs);

@@ -48,13 +48,12 @@ CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync::CTarselMessageLibrary
 {
 }
 
-long CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync::GetViewID() const { return m_ViewID; }
-long CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync::GetStartIndex() const { return m_StartIndex; }
-long CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync::GetEndIndex() const { return m_EndIndex; }
-const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync::GetPropertyIDs() const
-{
-    return m_PropertyIDs;
-}
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync::GetViewID() const, ViewID)
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync::GetStartIndex() const, StartIndex)
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync::GetEndIndex() const, EndIndex)
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync::GetPropertyIDs()
+                     const,
+                 PropertyIDs)
 void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync::PushPropertyIDs(const long& PropertyID)
 {
     m_PropertyIDs.push_back(PropertyID);
@@ -62,10 +61,9 @@ void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync::PushPropertyIDs(
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync, "{22095A08-4311-4AF4-8547-A2FABA01523E}")
 
-const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::GetObjectIDs() const
-{
-    return m_ObjectIDs;
-}
+TSL_PLAIN_GETTER(
+    const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::GetObjectIDs() const,
+    ObjectIDs)
 void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::SetObjectIDs(const std::vector<long>& ObjectIDs)
 {
     m_ObjectIDs = ObjectIDs;
@@ -74,10 +72,9 @@ void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::PushObject
 {
     m_ObjectIDs.push_back(ObjectID);
 }
-const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::GetCollectionIDs() const
-{
-    return m_CollectionIDs;
-}
+TSL_PLAIN_GETTER(
+    const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::GetCollectionIDs() const,
+    CollectionIDs)
 void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::SetCollectionIDs(
     const std::vector<long>& CollectionIDs)
 {
@@ -87,10 +84,9 @@ void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::PushCollec
 {
     m_CollectionIDs.push_back(CollectionID);
 }
-const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::GetEntryIDs() const
-{
-    return m_EntryIDs;
-}
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::GetEntryIDs()
+                     const,
+                 EntryIDs)
 void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::SetEntryIDs(const std::vector<long>& EntryIDs)
 {
     m_EntryIDs = EntryIDs;
@@ -99,10 +95,10 @@ void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::PushEntryI
 {
     m_EntryIDs.push_back(EntryID);
 }
-const std::vector<std::wstring>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::GetStrings() const
-{
-    return m_Strings;
-}
+TSL_PLAIN_GETTER(
+    const std::vector<std::wstring>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::GetStrings()
+        const,
+    Strings)
 void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::SetStrings(
     const std::vector<std::wstring>& Strings)
 {
@@ -112,10 +108,9 @@ void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::PushString
 {
     m_Strings.push_back(String);
 }
-const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::GetNumbers() const
-{
-    return m_Numbers;
-}
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::GetNumbers()
+                     const,
+                 Numbers)
 void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::SetNumbers(const std::vector<long>& Numbers)
 {
     m_Numbers = Numbers;

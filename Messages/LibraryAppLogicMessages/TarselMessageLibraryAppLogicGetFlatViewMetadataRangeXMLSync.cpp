@@ -49,13 +49,12 @@ CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync::
 {
 }
 
-long CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync::GetViewID() const { return m_ViewID; }
-long CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync::GetStartIndex() const { return m_StartIndex; }
-long CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync::GetEndIndex() const { return m_EndIndex; }
-const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync::GetPropertyIDs() const
-{
-    return m_PropertyIDs;
-}
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync::GetViewID() const, ViewID)
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync::GetStartIndex() const, StartIndex)
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync::GetEndIndex() const, EndIndex)
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync::GetPropertyIDs()
+                     const,
+                 PropertyIDs)
 void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync::PushPropertyIDs(const long& PropertyID)
 {
     m_PropertyIDs.push_back(PropertyID);
@@ -64,10 +63,9 @@ void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync::PushPropertyI
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync,
                    "{448F6D65-9A40-4430-AB25-B6C7109EEED6}")
 
-const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::GetObjectIDs() const
-{
-    return m_ObjectIDs;
-}
+TSL_PLAIN_GETTER(
+    const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::GetObjectIDs() const,
+    ObjectIDs)
 void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::SetObjectIDs(
     const std::vector<long>& ObjectIDs)
 {
@@ -77,10 +75,10 @@ void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::PushObj
 {
     m_ObjectIDs.push_back(ObjectID);
 }
-const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::GetCollectionIDs() const
-{
-    return m_CollectionIDs;
-}
+TSL_PLAIN_GETTER(
+    const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::GetCollectionIDs()
+        const,
+    CollectionIDs)
 void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::SetCollectionIDs(
     const std::vector<long>& CollectionIDs)
 {
@@ -90,10 +88,9 @@ void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::PushCol
 {
     m_CollectionIDs.push_back(CollectionID);
 }
-const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::GetEntryIDs() const
-{
-    return m_EntryIDs;
-}
+TSL_PLAIN_GETTER(
+    const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::GetEntryIDs() const,
+    EntryIDs)
 void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::SetEntryIDs(const std::vector<long>& EntryIDs)
 {
     m_EntryIDs = EntryIDs;
@@ -102,11 +99,10 @@ void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::PushEnt
 {
     m_EntryIDs.push_back(EntryID);
 }
-const std::vector<std::wstring>&
-CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::GetXMLStrings() const
-{
-    return m_XMLStrings;
-}
+TSL_PLAIN_GETTER(
+    const std::vector<std::wstring>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::GetXMLStrings()
+        const,
+    XMLStrings)
 void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::SetXMLStrings(
     const std::vector<std::wstring>& XMLStrings)
 {

@@ -44,12 +44,10 @@ CTarselMessageLibraryAppLogicGetFlatViewMetadataSync::CTarselMessageLibraryAppLo
 {
 }
 
-long CTarselMessageLibraryAppLogicGetFlatViewMetadataSync::GetViewID() const { return m_ViewID; }
-long CTarselMessageLibraryAppLogicGetFlatViewMetadataSync::GetIndex() const { return m_Index; }
-const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataSync::GetPropertyIDs() const
-{
-    return m_PropertyIDs;
-}
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetFlatViewMetadataSync::GetViewID() const, ViewID)
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetFlatViewMetadataSync::GetIndex() const, Index)
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataSync::GetPropertyIDs() const,
+                 PropertyIDs)
 void CTarselMessageLibraryAppLogicGetFlatViewMetadataSync::PushPropertyIDs(const long& PropertyID)
 {
     m_PropertyIDs.push_back(PropertyID);
@@ -57,19 +55,18 @@ void CTarselMessageLibraryAppLogicGetFlatViewMetadataSync::PushPropertyIDs(const
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetFlatViewMetadataSync, "{58612BC9-8EBC-4647-BC40-3684E4BCCE5C}")
 
-long CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::GetObjectID() const { return m_ObjectID; }
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::GetObjectID() const, ObjectID)
 void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::SetObjectID(long ObjectID) { m_ObjectID = ObjectID; }
-long CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::GetCollectionID() const { return m_CollectionID; }
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::GetCollectionID() const, CollectionID)
 void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::SetCollectionID(long CollectionID)
 {
     m_CollectionID = CollectionID;
 }
-long CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::GetEntryID() const { return m_EntryID; }
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::GetEntryID() const, EntryID)
 void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::SetEntryID(long EntryID) { m_EntryID = EntryID; }
-const std::vector<std::wstring>& CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::GetStrings() const
-{
-    return m_Strings;
-}
+TSL_PLAIN_GETTER(
+    const std::vector<std::wstring>& CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::GetStrings() const,
+    Strings)
 void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::SetStrings(const std::vector<std::wstring>& Strings)
 {
     m_Strings = Strings;
@@ -78,10 +75,9 @@ void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::PushStrings(con
 {
     m_Strings.push_back(String);
 }
-const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::GetNumbers() const
-{
-    return m_Numbers;
-}
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::GetNumbers()
+                     const,
+                 Numbers)
 void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::SetNumbers(const std::vector<long>& Numbers)
 {
     m_Numbers = Numbers;

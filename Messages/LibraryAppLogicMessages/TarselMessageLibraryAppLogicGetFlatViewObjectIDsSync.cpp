@@ -31,14 +31,12 @@ CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSync::CTarselMessageLibraryAppL
 {
 }
 
-long CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSync::GetViewID() const { return m_ViewID; }
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSync::GetViewID() const, ViewID)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSync, "{CA0A192F-E286-4D24-9CD8-CFFEF705DEAB}")
 
-std::vector<long> CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSyncResult::GetObjectIDs() const
-{
-    return m_ObjectIDs;
-}
+TSL_PLAIN_GETTER(std::vector<long> CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSyncResult::GetObjectIDs() const,
+                 ObjectIDs)
 void CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSyncResult::SetObjectIDs(std::vector<long> ObjectIDs)
 {
     m_ObjectIDs = std::move(ObjectIDs);

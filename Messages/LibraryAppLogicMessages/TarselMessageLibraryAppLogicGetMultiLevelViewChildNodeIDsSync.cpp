@@ -34,16 +34,17 @@ CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSync::
 {
 }
 
-long CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSync::GetViewID() const { return m_ViewID; }
-long CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSync::GetParentNodeID() const { return m_ParentNodeID; }
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSync::GetViewID() const, ViewID)
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSync::GetParentNodeID() const,
+                 ParentNodeID)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSync,
                    "{7DDCCB59-94F6-4BD3-9DFD-502BCE9A1A16}")
 
-const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResult::GetChildNodeIDs() const
-{
-    return m_ChildNodeIDs;
-}
+TSL_PLAIN_GETTER(
+    const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResult::GetChildNodeIDs()
+        const,
+    ChildNodeIDs)
 void CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResult::SetChildNodeIDs(
     const std::vector<long>& ChildNodeIDs)
 {

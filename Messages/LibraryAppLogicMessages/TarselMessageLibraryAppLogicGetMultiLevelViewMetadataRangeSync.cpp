@@ -54,14 +54,15 @@ CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::
 {
 }
 
-long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::GetViewID() const { return m_ViewID; }
-long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::GetParentNodeID() const { return m_ParentNodeID; }
-long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::GetStartIndex() const { return m_StartIndex; }
-long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::GetEndIndex() const { return m_EndIndex; }
-const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::GetPropertyIDs() const
-{
-    return m_PropertyIDs;
-}
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::GetViewID() const, ViewID)
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::GetParentNodeID() const,
+                 ParentNodeID)
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::GetStartIndex() const,
+                 StartIndex)
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::GetEndIndex() const, EndIndex)
+TSL_PLAIN_GETTER(
+    const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::GetPropertyIDs() const,
+    PropertyIDs)
 void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::PushPropertyIDs(const long& PropertyID)
 {
     m_PropertyIDs.push_back(PropertyID);
@@ -90,10 +91,9 @@ TSL_SETTER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncR
 TSL_PUSHER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::PushNodeObjectIDs(
                const long& NodeObjectID),
            NodeObjectIDs, NodeObjectID)
-const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::GetNodeIDs() const
-{
-    return m_NodeIDs;
-}
+TSL_PLAIN_GETTER(
+    const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::GetNodeIDs() const,
+    NodeIDs)
 void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::SetNodeIDs(const std::vector<long>& NodeIDs)
 {
     m_NodeIDs = NodeIDs;
@@ -112,11 +112,10 @@ TSL_SETTER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncR
 TSL_PUSHER(
     void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::PushNodeSizes(const long& NodeSize),
     NodeSizes, NodeSize)
-const std::vector<std::wstring>&
-CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::GetStrings() const
-{
-    return m_Strings;
-}
+TSL_PLAIN_GETTER(
+    const std::vector<std::wstring>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::GetStrings()
+        const,
+    Strings)
 void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::SetStrings(
     const std::vector<std::wstring>& Strings)
 {
@@ -126,10 +125,9 @@ void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::Push
 {
     m_Strings.push_back(String);
 }
-const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::GetNumbers() const
-{
-    return m_Numbers;
-}
+TSL_PLAIN_GETTER(
+    const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::GetNumbers() const,
+    Numbers)
 void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::SetNumbers(const std::vector<long>& Numbers)
 {
     m_Numbers = Numbers;

@@ -53,17 +53,15 @@ CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::
 {
 }
 
-long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::GetViewID() const { return m_ViewID; }
-long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::GetParentNodeID() const
-{
-    return m_ParentNodeID;
-}
-long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::GetStartIndex() const { return m_StartIndex; }
-long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::GetEndIndex() const { return m_EndIndex; }
-const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::GetPropertyIDs() const
-{
-    return m_PropertyIDs;
-}
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::GetViewID() const, ViewID)
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::GetParentNodeID() const,
+                 ParentNodeID)
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::GetStartIndex() const,
+                 StartIndex)
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::GetEndIndex() const, EndIndex)
+TSL_PLAIN_GETTER(
+    const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::GetPropertyIDs() const,
+    PropertyIDs)
 void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::PushPropertyIDs(const long& PropertyID)
 {
     m_PropertyIDs.push_back(PropertyID);
@@ -91,10 +89,10 @@ TSL_SETTER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSy
 TSL_PUSHER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::PushNodeObjectIDs(
                const long& NodeObjectID),
            NodeObjectIDs, NodeObjectID)
-const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::GetNodeIDs() const
-{
-    return m_NodeIDs;
-}
+TSL_PLAIN_GETTER(
+    const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::GetNodeIDs()
+        const,
+    NodeIDs)
 void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::SetNodeIDs(
     const std::vector<long>& NodeIDs)
 {
@@ -114,11 +112,9 @@ TSL_SETTER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSy
 TSL_PUSHER(
     void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::PushNodeSizes(const long& NodeSize),
     NodeSizes, NodeSize)
-const std::vector<std::wstring>&
-CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::GetXMLStrings() const
-{
-    return m_XMLStrings;
-}
+TSL_PLAIN_GETTER(const std::vector<std::wstring>&
+                     CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::GetXMLStrings() const,
+                 XMLStrings)
 void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::SetXMLStrings(
     const std::vector<std::wstring>& XMLStrings)
 {

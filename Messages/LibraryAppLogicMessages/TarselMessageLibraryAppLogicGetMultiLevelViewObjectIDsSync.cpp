@@ -34,16 +34,15 @@ CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSync::
 {
 }
 
-long CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSync::GetViewID() const { return m_ViewID; }
-long CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSync::GetNodeID() const { return m_NodeID; }
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSync::GetViewID() const, ViewID)
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSync::GetNodeID() const, NodeID)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSync,
                    "{FA9DB5FF-3732-40D7-A7DF-3227EE5DF615}")
 
-std::vector<long> CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSyncResult::GetObjectIDs() const
-{
-    return m_ObjectIDs;
-}
+TSL_PLAIN_GETTER(std::vector<long> CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSyncResult::GetObjectIDs()
+                     const,
+                 ObjectIDs)
 void CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSyncResult::SetObjectIDs(std::vector<long> ObjectIDs)
 {
     m_ObjectIDs = std::move(ObjectIDs);

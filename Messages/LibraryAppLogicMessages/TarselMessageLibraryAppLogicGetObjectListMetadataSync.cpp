@@ -42,18 +42,15 @@ CTarselMessageLibraryAppLogicGetObjectListMetadataSync::CTarselMessageLibraryApp
 {
 }
 
-const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectListMetadataSync::GetObjectIDs() const
-{
-    return m_ObjectIDs;
-}
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectListMetadataSync::GetObjectIDs() const,
+                 ObjectIDs)
 void CTarselMessageLibraryAppLogicGetObjectListMetadataSync::PushObjectIDs(const long& ObjectID)
 {
     m_ObjectIDs.push_back(ObjectID);
 }
-const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectListMetadataSync::GetPropertyIDs() const
-{
-    return m_PropertyIDs;
-}
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectListMetadataSync::GetPropertyIDs()
+                     const,
+                 PropertyIDs)
 void CTarselMessageLibraryAppLogicGetObjectListMetadataSync::PushPropertyIDs(const long& PropertyID)
 {
     m_PropertyIDs.push_back(PropertyID);
@@ -61,10 +58,9 @@ void CTarselMessageLibraryAppLogicGetObjectListMetadataSync::PushPropertyIDs(con
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetObjectListMetadataSync, "{158143C0-D08B-42C7-BD20-273655369DE1}")
 
-const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::GetObjectIDs() const
-{
-    return m_ObjectIDs;
-}
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::GetObjectIDs()
+                     const,
+                 ObjectIDs)
 void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::SetObjectIDs(const std::vector<long>& ObjectIDs)
 {
     m_ObjectIDs = ObjectIDs;
@@ -73,10 +69,9 @@ void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::PushObjectIDs
 {
     m_ObjectIDs.push_back(ObjectID);
 }
-const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::GetCollectionIDs() const
-{
-    return m_CollectionIDs;
-}
+TSL_PLAIN_GETTER(
+    const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::GetCollectionIDs() const,
+    CollectionIDs)
 void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::SetCollectionIDs(
     const std::vector<long>& CollectionIDs)
 {
@@ -86,10 +81,9 @@ void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::PushCollectio
 {
     m_CollectionIDs.push_back(CollectionID);
 }
-const std::vector<std::wstring>& CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::GetStrings() const
-{
-    return m_Strings;
-}
+TSL_PLAIN_GETTER(
+    const std::vector<std::wstring>& CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::GetStrings() const,
+    Strings)
 void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::SetStrings(const std::vector<std::wstring>& Strings)
 {
     m_Strings = Strings;
@@ -98,10 +92,9 @@ void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::PushStrings(c
 {
     m_Strings.push_back(String);
 }
-const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::GetNumbers() const
-{
-    return m_Numbers;
-}
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::GetNumbers()
+                     const,
+                 Numbers)
 void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::SetNumbers(const std::vector<long>& Numbers)
 {
     m_Numbers = Numbers;

@@ -41,11 +41,9 @@ CTarselMessageLibraryAppLogicGetObjectMetadataSync::CTarselMessageLibraryAppLogi
 {
 }
 
-long CTarselMessageLibraryAppLogicGetObjectMetadataSync::GetObjectID() const { return m_ObjectID; }
-const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectMetadataSync::GetPropertyIDs() const
-{
-    return m_PropertyIDs;
-}
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetObjectMetadataSync::GetObjectID() const, ObjectID)
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectMetadataSync::GetPropertyIDs() const,
+                 PropertyIDs)
 void CTarselMessageLibraryAppLogicGetObjectMetadataSync::PushPropertyIDs(const long& PropertyID)
 {
     m_PropertyIDs.push_back(PropertyID);
@@ -53,17 +51,16 @@ void CTarselMessageLibraryAppLogicGetObjectMetadataSync::PushPropertyIDs(const l
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetObjectMetadataSync, "{6569809B-441D-41A8-ACD1-EBFD81B53E9B}")
 
-long CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::GetCollectionID() const { return m_CollectionID; }
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::GetCollectionID() const, CollectionID)
 void CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::SetCollectionID(long CollectionID)
 {
     m_CollectionID = CollectionID;
 }
-long CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::GetEntryID() const { return m_EntryID; }
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::GetEntryID() const, EntryID)
 void CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::SetEntryID(long EntryID) { m_EntryID = EntryID; }
-const std::vector<std::wstring>& CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::GetStrings() const
-{
-    return m_Strings;
-}
+TSL_PLAIN_GETTER(const std::vector<std::wstring>& CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::GetStrings()
+                     const,
+                 Strings)
 void CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::SetStrings(const std::vector<std::wstring>& Strings)
 {
     m_Strings = Strings;
@@ -72,10 +69,8 @@ void CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::PushStrings(const
 {
     m_Strings.push_back(String);
 }
-const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::GetNumbers() const
-{
-    return m_Numbers;
-}
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::GetNumbers() const,
+                 Numbers)
 void CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::SetNumbers(const std::vector<long>& Numbers)
 {
     m_Numbers = Numbers;

@@ -41,22 +41,20 @@ CTarselMessageLibraryAppLogicGetObjectsForCollectionSync::CTarselMessageLibraryA
 {
 }
 
-const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectsForCollectionSync::GetObjectIDs() const
-{
-    return m_ObjectIDs;
-}
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectsForCollectionSync::GetObjectIDs()
+                     const,
+                 ObjectIDs)
 void CTarselMessageLibraryAppLogicGetObjectsForCollectionSync::PushObjectIDs(const long& ObjectID)
 {
     m_ObjectIDs.push_back(ObjectID);
 }
-long CTarselMessageLibraryAppLogicGetObjectsForCollectionSync::GetCollectionID() const { return m_CollectionID; }
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetObjectsForCollectionSync::GetCollectionID() const, CollectionID)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetObjectsForCollectionSync, "{05D34931-51A8-49B5-8225-275E8E9518CA}")
 
-const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::GetObjectIDs() const
-{
-    return m_ObjectIDs;
-}
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::GetObjectIDs()
+                     const,
+                 ObjectIDs)
 void CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::SetObjectIDs(const std::vector<long>& ObjectIDs)
 {
     m_ObjectIDs = ObjectIDs;
@@ -65,10 +63,9 @@ void CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::PushObjectI
 {
     m_ObjectIDs.push_back(ObjectID);
 }
-const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::GetCollectionIDs() const
-{
-    return m_CollectionIDs;
-}
+TSL_PLAIN_GETTER(
+    const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::GetCollectionIDs() const,
+    CollectionIDs)
 void CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::SetCollectionIDs(
     const std::vector<long>& CollectionIDs)
 {

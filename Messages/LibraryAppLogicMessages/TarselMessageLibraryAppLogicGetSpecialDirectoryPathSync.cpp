@@ -30,7 +30,7 @@ CTarselMessageLibraryAppLogicGetSpecialDirectoryPathSync::CTarselMessageLibraryA
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetSpecialDirectoryPathSync, "{7DE7FD4A-066C-4DDC-BAF9-E2DBB0AB3121}")
 
-std::wstring& CTarselMessageLibraryAppLogicGetSpecialDirectoryPathSyncResult::GetPath() { return m_Path; }
+TSL_PLAIN_GETTER(std::wstring& CTarselMessageLibraryAppLogicGetSpecialDirectoryPathSyncResult::GetPath(), Path)
 void CTarselMessageLibraryAppLogicGetSpecialDirectoryPathSyncResult::SetPath(std::wstring& Path) { m_Path = Path; }
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetSpecialDirectoryPathSyncResult,

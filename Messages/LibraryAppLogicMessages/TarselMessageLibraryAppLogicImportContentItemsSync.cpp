@@ -47,23 +47,17 @@ CTarselMessageLibraryAppLogicImportContentItemsSync::CTarselMessageLibraryAppLog
 {
 }
 
-const std::vector<long>& CTarselMessageLibraryAppLogicImportContentItemsSync::GetObjectIndices() const
-{
-    return m_ObjectIndices;
-}
-const std::vector<long>& CTarselMessageLibraryAppLogicImportContentItemsSync::GetStorageTypes() const
-{
-    return m_StorageTypes;
-}
-const std::vector<long>& CTarselMessageLibraryAppLogicImportContentItemsSync::GetPropertyIDs() const
-{
-    return m_PropertyIDs;
-}
-const std::vector<std::wstring>& CTarselMessageLibraryAppLogicImportContentItemsSync::GetStrings() const
-{
-    return m_Strings;
-}
-const std::vector<long>& CTarselMessageLibraryAppLogicImportContentItemsSync::GetNumbers() const { return m_Numbers; }
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicImportContentItemsSync::GetObjectIndices() const,
+                 ObjectIndices)
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicImportContentItemsSync::GetStorageTypes() const,
+                 StorageTypes)
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicImportContentItemsSync::GetPropertyIDs() const,
+                 PropertyIDs)
+TSL_PLAIN_GETTER(const std::vector<std::wstring>& CTarselMessageLibraryAppLogicImportContentItemsSync::GetStrings()
+                     const,
+                 Strings)
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicImportContentItemsSync::GetNumbers() const,
+                 Numbers)
 void CTarselMessageLibraryAppLogicImportContentItemsSync::PushObjectIndices(const long& ObjectIndex)
 {
     m_ObjectIndices.push_back(ObjectIndex);
@@ -87,7 +81,7 @@ void CTarselMessageLibraryAppLogicImportContentItemsSync::PushNumbers(const long
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicImportContentItemsSync, "{56CCB439-7A5F-4E1F-9B1F-F9113BE184DE}")
 
-long CTarselMessageLibraryAppLogicImportContentItemsSyncResult::GetTag() const { return m_Tag; }
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicImportContentItemsSyncResult::GetTag() const, Tag)
 void CTarselMessageLibraryAppLogicImportContentItemsSyncResult::SetTag(long Tag) { m_Tag = Tag; }
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicImportContentItemsSyncResult, "{1821BAB5-99E2-4A7E-B8F0-FB2C3CCF40A9}")

@@ -105,7 +105,7 @@ TSL_SETTER(void CTarselMessageLibraryAppLogicImportFileSyncResult::SetTag(long T
 TSL_GETTER(bool CTarselMessageLibraryAppLogicImportFileSyncResult::GetScanInProgress() const, ScanInProgress)
 TSL_SETTER(void CTarselMessageLibraryAppLogicImportFileSyncResult::SetScanInProgress(bool ScanInProgress),
            ScanInProgress)
-const std::vector<long>& CTarselMessageLibraryAppLogicImportFileSyncResult::GetTags() const { return m_Tags; }
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicImportFileSyncResult::GetTags() const, Tags)
 void CTarselMessageLibraryAppLogicImportFileSyncResult::SetTags(const std::vector<long>& Tags) { m_Tags = Tags; }
 void CTarselMessageLibraryAppLogicImportFileSyncResult::PushTags(const long& Tag) { m_Tags.push_back(Tag); }
 

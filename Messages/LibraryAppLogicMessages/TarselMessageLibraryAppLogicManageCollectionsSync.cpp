@@ -82,7 +82,7 @@ using CManageCollectionsResult = CTarselMessageLibraryAppLogicManageCollectionsS
 
 TSL_GETTER(long CManageCollectionsResult::GetCollectionID() const, CollectionID)
 TSL_SETTER(void CManageCollectionsResult::SetCollectionID(long CollectionID), CollectionID)
-long CManageCollectionsResult::GetSize() const { return m_Size; }
+TSL_PLAIN_GETTER(long CManageCollectionsResult::GetSize() const, Size)
 void CManageCollectionsResult::SetSize(long Size) { m_Size = Size; }
 TSL_GETTER(long CManageCollectionsResult::GetNumberInserted() const, NumberInserted)
 TSL_SETTER(void CManageCollectionsResult::SetNumberInserted(long NumberInserted), NumberInserted)

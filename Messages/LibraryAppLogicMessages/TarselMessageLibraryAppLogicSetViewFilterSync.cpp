@@ -44,11 +44,11 @@ CSetViewFilter::CTarselMessageLibraryAppLogicSetViewFilterSync(
 {
 }
 
-long CSetViewFilter::GetViewID() const { return m_ViewID; }
-const std::vector<long>& CSetViewFilter::GetLogicalOperatorList() const { return m_LogicalOperatorList; }
-const std::vector<long>& CSetViewFilter::GetPropertyIDList() const { return m_PropertyIDList; }
-const std::vector<long>& CSetViewFilter::GetOperatorList() const { return m_OperatorList; }
-const std::vector<std::wstring>& CSetViewFilter::GetPropertyValueList() const { return m_PropertyValueList; }
+TSL_PLAIN_GETTER(long CSetViewFilter::GetViewID() const, ViewID)
+TSL_PLAIN_GETTER(const std::vector<long>& CSetViewFilter::GetLogicalOperatorList() const, LogicalOperatorList)
+TSL_PLAIN_GETTER(const std::vector<long>& CSetViewFilter::GetPropertyIDList() const, PropertyIDList)
+TSL_PLAIN_GETTER(const std::vector<long>& CSetViewFilter::GetOperatorList() const, OperatorList)
+TSL_PLAIN_GETTER(const std::vector<std::wstring>& CSetViewFilter::GetPropertyValueList() const, PropertyValueList)
 void CSetViewFilter::PushLogicalOperatorList(const long& LogicalOperator)
 {
     m_LogicalOperatorList.push_back(LogicalOperator);

@@ -41,9 +41,9 @@ CSetViewSortOrder::CTarselMessageLibraryAppLogicSetViewSortOrderSync(
 {
 }
 
-long CSetViewSortOrder::GetViewID() const { return m_ViewID; }
-const std::vector<long>& CSetViewSortOrder::GetPropertyIDList() const { return m_PropertyIDList; }
-const std::vector<long>& CSetViewSortOrder::GetOrderTypeList() const { return m_OrderTypeList; }
+TSL_PLAIN_GETTER(long CSetViewSortOrder::GetViewID() const, ViewID)
+TSL_PLAIN_GETTER(const std::vector<long>& CSetViewSortOrder::GetPropertyIDList() const, PropertyIDList)
+TSL_PLAIN_GETTER(const std::vector<long>& CSetViewSortOrder::GetOrderTypeList() const, OrderTypeList)
 void CSetViewSortOrder::PushPropertyIDList(const long& PropertyID) { m_PropertyIDList.push_back(PropertyID); }
 void CSetViewSortOrder::PushOrderTypeList(const long& OrderType) { m_OrderTypeList.push_back(OrderType); }
 

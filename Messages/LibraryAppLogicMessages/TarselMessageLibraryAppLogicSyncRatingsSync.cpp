@@ -63,8 +63,8 @@ TSL_GETTER(const std::vector<std::wstring>& CSyncRatings::GetMeridanIDs() const,
 TSL_GETTER(const std::vector<std::wstring>& CSyncRatings::GetMoodLogicIDs() const, MoodLogicIDs)
 TSL_GETTER(const std::vector<std::wstring>& CSyncRatings::GetGracenoteIDs() const, GracenoteIDs)
 // Both types carry the rating lists: their accessors work whatever the type.
-const std::vector<long>& CSyncRatings::GetUserRatings() const { return m_UserRatings; }
-const std::vector<long>& CSyncRatings::GetLastUserRatedOns() const { return m_LastUserRatedOns; }
+TSL_PLAIN_GETTER(const std::vector<long>& CSyncRatings::GetUserRatings() const, UserRatings)
+TSL_PLAIN_GETTER(const std::vector<long>& CSyncRatings::GetLastUserRatedOns() const, LastUserRatedOns)
 TSL_PUSHER(void CSyncRatings::PushObjectIDs(const long& ObjectID), ObjectIDs, ObjectID)
 TSL_PUSHER(void CSyncRatings::PushMeridanIDs(const std::wstring& MeridanID), MeridanIDs, MeridanID)
 TSL_PUSHER(void CSyncRatings::PushMoodLogicIDs(const std::wstring& MoodLogicID), MoodLogicIDs, MoodLogicID)

@@ -34,12 +34,10 @@ CTarselMessagePlayLogicGetSelectedTracksSync::CTarselMessagePlayLogicGetSelected
 
 TSL_DEFINE_REQUEST(CTarselMessagePlayLogicGetSelectedTracksSync, "{2CC55F82-8526-4E84-B717-BAB2894B8604}")
 
-long CTarselMessagePlayLogicGetSelectedTracksSyncResult::GetViewID() const { return m_ViewID; }
+TSL_PLAIN_GETTER(long CTarselMessagePlayLogicGetSelectedTracksSyncResult::GetViewID() const, ViewID)
 void CTarselMessagePlayLogicGetSelectedTracksSyncResult::SetViewID(long ViewID) { m_ViewID = ViewID; }
-const std::vector<long>& CTarselMessagePlayLogicGetSelectedTracksSyncResult::GetObjectIDs() const
-{
-    return m_ObjectIDs;
-}
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessagePlayLogicGetSelectedTracksSyncResult::GetObjectIDs() const,
+                 ObjectIDs)
 void CTarselMessagePlayLogicGetSelectedTracksSyncResult::SetObjectIDs(const std::vector<long>& ObjectIDs)
 {
     m_ObjectIDs = ObjectIDs;
@@ -48,12 +46,10 @@ void CTarselMessagePlayLogicGetSelectedTracksSyncResult::PushObjectIDs(const lon
 {
     m_ObjectIDs.push_back(ObjectID);
 }
-long CTarselMessagePlayLogicGetSelectedTracksSyncResult::GetDriveID() const { return m_DriveID; }
+TSL_PLAIN_GETTER(long CTarselMessagePlayLogicGetSelectedTracksSyncResult::GetDriveID() const, DriveID)
 void CTarselMessagePlayLogicGetSelectedTracksSyncResult::SetDriveID(long DriveID) { m_DriveID = DriveID; }
-const std::vector<long>& CTarselMessagePlayLogicGetSelectedTracksSyncResult::GetTrackNumbers() const
-{
-    return m_TrackNumbers;
-}
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessagePlayLogicGetSelectedTracksSyncResult::GetTrackNumbers() const,
+                 TrackNumbers)
 void CTarselMessagePlayLogicGetSelectedTracksSyncResult::SetTrackNumbers(const std::vector<long>& TrackNumbers)
 {
     m_TrackNumbers = TrackNumbers;

@@ -44,10 +44,9 @@ CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSync::
 {
 }
 
-const std::vector<long>& CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSync::GetPropertyIDs() const
-{
-    return m_PropertyIDs;
-}
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSync::GetPropertyIDs()
+                     const,
+                 PropertyIDs)
 void CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSync::PushPropertyIDs(const long& PropertyID)
 {
     m_PropertyIDs.push_back(PropertyID);
@@ -56,20 +55,20 @@ void CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSync::PushPropertyID
 TSL_DEFINE_REQUEST(CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSync,
                    "{3CAB6303-2AC0-4634-8F5B-A845ED6CF10C}")
 
-long CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::GetEntryID() const { return m_EntryID; }
+TSL_PLAIN_GETTER(long CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::GetEntryID() const, EntryID)
 void CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::SetEntryID(long EntryID)
 {
     m_EntryID = EntryID;
 }
-long CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::GetObjectID() const { return m_ObjectID; }
+TSL_PLAIN_GETTER(long CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::GetObjectID() const, ObjectID)
 void CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::SetObjectID(long ObjectID)
 {
     m_ObjectID = ObjectID;
 }
-const std::vector<std::wstring>& CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::GetStrings() const
-{
-    return m_Strings;
-}
+TSL_PLAIN_GETTER(
+    const std::vector<std::wstring>& CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::GetStrings()
+        const,
+    Strings)
 void CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::SetStrings(
     const std::vector<std::wstring>& Strings)
 {
@@ -79,10 +78,9 @@ void CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::PushStri
 {
     m_Strings.push_back(String);
 }
-const std::vector<long>& CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::GetNumbers() const
-{
-    return m_Numbers;
-}
+TSL_PLAIN_GETTER(
+    const std::vector<long>& CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::GetNumbers() const,
+    Numbers)
 void CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::SetNumbers(const std::vector<long>& Numbers)
 {
     m_Numbers = Numbers;

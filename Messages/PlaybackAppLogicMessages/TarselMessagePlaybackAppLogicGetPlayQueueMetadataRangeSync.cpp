@@ -48,12 +48,11 @@ CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync::
 {
 }
 
-long CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync::GetStartIndex() const { return m_StartIndex; }
-long CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync::GetEndIndex() const { return m_EndIndex; }
-const std::vector<long>& CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync::GetPropertyIDs() const
-{
-    return m_PropertyIDs;
-}
+TSL_PLAIN_GETTER(long CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync::GetStartIndex() const, StartIndex)
+TSL_PLAIN_GETTER(long CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync::GetEndIndex() const, EndIndex)
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync::GetPropertyIDs()
+                     const,
+                 PropertyIDs)
 void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync::PushPropertyIDs(const long& PropertyID)
 {
     m_PropertyIDs.push_back(PropertyID);
@@ -62,10 +61,9 @@ void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync::PushPropertyID
 TSL_DEFINE_REQUEST(CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync,
                    "{049381AF-D67D-4A22-BC6E-D64AF23B447A}")
 
-const std::vector<long>& CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::GetEntryIDs() const
-{
-    return m_EntryIDs;
-}
+TSL_PLAIN_GETTER(
+    const std::vector<long>& CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::GetEntryIDs() const,
+    EntryIDs)
 void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::SetEntryIDs(const std::vector<long>& EntryIDs)
 {
     m_EntryIDs = EntryIDs;
@@ -74,10 +72,9 @@ void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::PushEntr
 {
     m_EntryIDs.push_back(EntryID);
 }
-const std::vector<long>& CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::GetObjectIDs() const
-{
-    return m_ObjectIDs;
-}
+TSL_PLAIN_GETTER(
+    const std::vector<long>& CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::GetObjectIDs() const,
+    ObjectIDs)
 void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::SetObjectIDs(const std::vector<long>& ObjectIDs)
 {
     m_ObjectIDs = ObjectIDs;
@@ -86,10 +83,10 @@ void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::PushObje
 {
     m_ObjectIDs.push_back(ObjectID);
 }
-const std::vector<std::wstring>& CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::GetStrings() const
-{
-    return m_Strings;
-}
+TSL_PLAIN_GETTER(
+    const std::vector<std::wstring>& CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::GetStrings()
+        const,
+    Strings)
 void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::SetStrings(
     const std::vector<std::wstring>& Strings)
 {
@@ -99,10 +96,9 @@ void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::PushStri
 {
     m_Strings.push_back(String);
 }
-const std::vector<long>& CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::GetNumbers() const
-{
-    return m_Numbers;
-}
+TSL_PLAIN_GETTER(
+    const std::vector<long>& CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::GetNumbers() const,
+    Numbers)
 void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::SetNumbers(const std::vector<long>& Numbers)
 {
     m_Numbers = Numbers;
