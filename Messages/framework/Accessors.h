@@ -57,9 +57,9 @@ consteval bool NamedAs(std::string_view function, std::string_view name) { retur
         return m_##Field;                                                                     \
     }
 
-// The accessor's name, then the type test with this file and line. A mistake in
-// the layout itself is reported once, where the layout is checked; these checks
-// then stay silent.
+// The field's checks and the accessor's name, then the type test with this file
+// and line. A mistake in the layout itself is reported once, where the layout is
+// checked; these checks then stay silent.
 #define TSL_REQUIRE_FIELD(Field, Name, Verb)                                                  \
     do {                                                                                      \
         using TslSelf = std::remove_cvref_t<decltype(*this)>;                                 \
@@ -72,14 +72,16 @@ consteval bool NamedAs(std::string_view function, std::string_view name) { retur
         static_assert(!tslValid || tslField >= tslLayout.fields.size() ||                     \
                           ::Tarsel::RowCarries(tslLayout, tslField),                          \
                       "a tested accessor names a field that no row carries: " #Field);        \
-        static_assert(tslField >= tslLayout.fields.size() || ::Tarsel::NamedAs(__func__, Name), \
-                      "an accessor is named after its field: " Name);                         \
+        TSL_NAMED_AFTER_FIELD(Name, tslField >= tslLayout.fields.size());                     \
         ::Tarsel::RequireField(tslLayout, this->::Tarsel::CTarselMessageTypes::GetType(),     \
                                tslField, __FILE__, __LINE__, "Unable to " Verb " " #Field "."); \
     } while (false)
 
-#define TSL_NAMED_AFTER_FIELD(Name)                                                           \
-    static_assert(::Tarsel::NamedAs(__func__, Name), "an accessor is named after its field: " Name)
+// The accessor is named `Name`, unless `Unchecked` (its field is unknown, which
+// the caller reports).
+#define TSL_NAMED_AFTER_FIELD(Name, Unchecked)                                                \
+    static_assert((Unchecked) || ::Tarsel::NamedAs(__func__, Name),                           \
+                  "an accessor is named after its field: " Name)
 
 // An accessor that reads its field whatever the message type, defined from its
 // signature as the header declares it and named after its field as a tested one:
@@ -87,7 +89,7 @@ consteval bool NamedAs(std::string_view function, std::string_view name) { retur
 #define TSL_PLAIN_GETTER(Signature, Field)                                                    \
     Signature                                                                                 \
     {                                                                                         \
-        TSL_NAMED_AFTER_FIELD("Get" #Field);                                                  \
+        TSL_NAMED_AFTER_FIELD("Get" #Field, false);                                           \
         return m_##Field;                                                                     \
     }
 // clang-format on
