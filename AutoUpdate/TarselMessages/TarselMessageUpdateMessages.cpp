@@ -65,15 +65,10 @@ TSL_SETTER(void CTarselMessageUpdateMessagesResult::SetTimeOfLastCheckForUpdate(
            TimeOfLastCheckForUpdate)
 
 TSL_PLAIN_GETTER(bool CTarselMessageUpdateMessagesResult::GetUpdatesAvailable(), UpdatesAvailable)
-void CTarselMessageUpdateMessagesResult::SetUpdatesAvailable(bool UpdatesAvailable)
-{
-    m_UpdatesAvailable = UpdatesAvailable;
-}
+TSL_PLAIN_SETTER(void CTarselMessageUpdateMessagesResult::SetUpdatesAvailable(bool UpdatesAvailable), UpdatesAvailable)
 TSL_PLAIN_GETTER(bool CTarselMessageUpdateMessagesResult::GetInstallsAvailable(), InstallsAvailable)
-void CTarselMessageUpdateMessagesResult::SetInstallsAvailable(bool InstallsAvailable)
-{
-    m_InstallsAvailable = InstallsAvailable;
-}
+TSL_PLAIN_SETTER(void CTarselMessageUpdateMessagesResult::SetInstallsAvailable(bool InstallsAvailable),
+                 InstallsAvailable)
 
 TSL_GETTER(long CTarselMessageUpdateMessagesResult::GetExitCodeForInstall(), ExitCodeForInstall)
 TSL_SETTER(void CTarselMessageUpdateMessagesResult::SetExitCodeForInstall(long ExitCodeForInstall), ExitCodeForInstall)

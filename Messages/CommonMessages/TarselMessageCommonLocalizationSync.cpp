@@ -35,9 +35,6 @@ TSL_PLAIN_GETTER(std::wstring CTarselMessageCommonLocalizationSync::GetSymbol() 
 TSL_DEFINE_REQUEST(CTarselMessageCommonLocalizationSync, "{69F0F4C3-AEDE-4E5E-B54A-2E867D411783}")
 
 TSL_PLAIN_GETTER(std::wstring CTarselMessageCommonLocalizationSyncResult::GetLocalized() const, Localized)
-void CTarselMessageCommonLocalizationSyncResult::SetLocalized(std::wstring Localized)
-{
-    m_Localized = std::move(Localized);
-}
+TSL_PLAIN_SETTER(void CTarselMessageCommonLocalizationSyncResult::SetLocalized(std::wstring Localized), Localized)
 
 TSL_DEFINE_MESSAGE(CTarselMessageCommonLocalizationSyncResult, "{21AFC5B8-8BBE-403A-BC3C-F035E5ABF955}")

@@ -148,7 +148,7 @@ TSL_GETTER(std::wstring CTarselMessageConversionInitialization::GetOutputDirecto
 
 TSL_PLAIN_GETTER(long CTarselMessageConversionInitialization::GetMediaID() const, MediaID)
 TSL_PLAIN_GETTER(std::vector<long> CTarselMessageConversionInitialization::GetMediaIDVec() const, MediaIDVec)
-void CTarselMessageConversionInitialization::PushMediaIDVec(const long& MediaID) { m_MediaIDVec.push_back(MediaID); }
+TSL_PLAIN_PUSHER(void CTarselMessageConversionInitialization::PushMediaIDVec(const long& MediaID), MediaIDVec, MediaID)
 
 TSL_DEFINE_REQUEST(CTarselMessageConversionInitialization, "{C86A6497-E184-41C8-BEC2-7183A064A43A}")
 

@@ -43,29 +43,22 @@ TSL_PLAIN_GETTER(long CTarselMessageConversionTrackQueryAudioInfo::GetStreamInde
 TSL_DEFINE_REQUEST(CTarselMessageConversionTrackQueryAudioInfo, "{5E9C1A21-ABD8-41F1-B6B8-CB17DF0A1B92}")
 
 TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryAudioInfoResult::GetCodec() const, Codec)
-void CTarselMessageConversionTrackQueryAudioInfoResult::SetCodec(const long& Codec) { m_Codec = Codec; }
+TSL_PLAIN_SETTER(void CTarselMessageConversionTrackQueryAudioInfoResult::SetCodec(const long& Codec), Codec)
 TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryAudioInfoResult::GetBitrate() const, Bitrate)
-void CTarselMessageConversionTrackQueryAudioInfoResult::SetBitrate(const long& Bitrate) { m_Bitrate = Bitrate; }
+TSL_PLAIN_SETTER(void CTarselMessageConversionTrackQueryAudioInfoResult::SetBitrate(const long& Bitrate), Bitrate)
 TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryAudioInfoResult::GetSampleRate() const, SampleRate)
-void CTarselMessageConversionTrackQueryAudioInfoResult::SetSampleRate(const long& SampleRate)
-{
-    m_SampleRate = SampleRate;
-}
+TSL_PLAIN_SETTER(void CTarselMessageConversionTrackQueryAudioInfoResult::SetSampleRate(const long& SampleRate),
+                 SampleRate)
 TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryAudioInfoResult::GetNumChannels() const, NumChannels)
-void CTarselMessageConversionTrackQueryAudioInfoResult::SetNumChannels(const long& NumChannels)
-{
-    m_NumChannels = NumChannels;
-}
+TSL_PLAIN_SETTER(void CTarselMessageConversionTrackQueryAudioInfoResult::SetNumChannels(const long& NumChannels),
+                 NumChannels)
 TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryAudioInfoResult::GetBitsPerSample() const, BitsPerSample)
-void CTarselMessageConversionTrackQueryAudioInfoResult::SetBitsPerSample(const long& BitsPerSample)
-{
-    m_BitsPerSample = BitsPerSample;
-}
+TSL_PLAIN_SETTER(void CTarselMessageConversionTrackQueryAudioInfoResult::SetBitsPerSample(const long& BitsPerSample),
+                 BitsPerSample)
 TSL_PLAIN_GETTER(const std::wstring& CTarselMessageConversionTrackQueryAudioInfoResult::GetDescription() const,
                  Description)
-void CTarselMessageConversionTrackQueryAudioInfoResult::SetDescription(const std::wstring& Description)
-{
-    m_Description = Description;
-}
+TSL_PLAIN_SETTER(
+    void CTarselMessageConversionTrackQueryAudioInfoResult::SetDescription(const std::wstring& Description),
+    Description)
 
 TSL_DEFINE_MESSAGE(CTarselMessageConversionTrackQueryAudioInfoResult, "{64A6BF67-F401-4B82-9F50-EA54E29F92A4}")

@@ -44,31 +44,28 @@ TSL_DEFINE_REQUEST(CTarselMessageConversionTrackQueryMediaInfo, "{138E3B36-AC7D-
 
 TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryMediaInfoResult::GetNumAudioStreams() const,
                  NumAudioStreams)
-void CTarselMessageConversionTrackQueryMediaInfoResult::SetNumAudioStreams(const long& NumAudioStreams)
-{
-    m_NumAudioStreams = NumAudioStreams;
-}
+TSL_PLAIN_SETTER(
+    void CTarselMessageConversionTrackQueryMediaInfoResult::SetNumAudioStreams(const long& NumAudioStreams),
+    NumAudioStreams)
 TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryMediaInfoResult::GetNumVideoStreams() const,
                  NumVideoStreams)
-void CTarselMessageConversionTrackQueryMediaInfoResult::SetNumVideoStreams(const long& NumVideoStreams)
-{
-    m_NumVideoStreams = NumVideoStreams;
-}
+TSL_PLAIN_SETTER(
+    void CTarselMessageConversionTrackQueryMediaInfoResult::SetNumVideoStreams(const long& NumVideoStreams),
+    NumVideoStreams)
 TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryMediaInfoResult::GetNumSubtitleStreams() const,
                  NumSubtitleStreams)
-void CTarselMessageConversionTrackQueryMediaInfoResult::SetNumSubtitleStreams(const long& NumSubtitleStreams)
-{
-    m_NumSubtitleStreams = NumSubtitleStreams;
-}
+TSL_PLAIN_SETTER(
+    void CTarselMessageConversionTrackQueryMediaInfoResult::SetNumSubtitleStreams(const long& NumSubtitleStreams),
+    NumSubtitleStreams)
 TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryMediaInfoResult::GetSize() const, Size)
-void CTarselMessageConversionTrackQueryMediaInfoResult::SetSize(const long& Size) { m_Size = Size; }
+TSL_PLAIN_SETTER(void CTarselMessageConversionTrackQueryMediaInfoResult::SetSize(const long& Size), Size)
 TSL_PLAIN_GETTER(const bool& CTarselMessageConversionTrackQueryMediaInfoResult::GetIsLocal() const, IsLocal)
-void CTarselMessageConversionTrackQueryMediaInfoResult::SetIsLocal(const bool& IsLocal) { m_IsLocal = IsLocal; }
+TSL_PLAIN_SETTER(void CTarselMessageConversionTrackQueryMediaInfoResult::SetIsLocal(const bool& IsLocal), IsLocal)
 TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryMediaInfoResult::GetDuration() const, Duration)
-void CTarselMessageConversionTrackQueryMediaInfoResult::SetDuration(const long& Duration) { m_Duration = Duration; }
+TSL_PLAIN_SETTER(void CTarselMessageConversionTrackQueryMediaInfoResult::SetDuration(const long& Duration), Duration)
 TSL_PLAIN_GETTER(const std::wstring& CTarselMessageConversionTrackQueryMediaInfoResult::GetFormat() const, Format)
-void CTarselMessageConversionTrackQueryMediaInfoResult::SetFormat(const std::wstring& Format) { m_Format = Format; }
+TSL_PLAIN_SETTER(void CTarselMessageConversionTrackQueryMediaInfoResult::SetFormat(const std::wstring& Format), Format)
 TSL_PLAIN_GETTER(const std::wstring& CTarselMessageConversionTrackQueryMediaInfoResult::GetPath() const, Path)
-void CTarselMessageConversionTrackQueryMediaInfoResult::SetPath(const std::wstring& Path) { m_Path = Path; }
+TSL_PLAIN_SETTER(void CTarselMessageConversionTrackQueryMediaInfoResult::SetPath(const std::wstring& Path), Path)
 
 TSL_DEFINE_MESSAGE(CTarselMessageConversionTrackQueryMediaInfoResult, "{95E443CD-0556-469E-B807-25391DD256A0}")

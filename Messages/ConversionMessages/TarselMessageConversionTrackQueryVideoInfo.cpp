@@ -42,18 +42,17 @@ TSL_PLAIN_GETTER(long CTarselMessageConversionTrackQueryVideoInfo::GetStreamInde
 TSL_DEFINE_REQUEST(CTarselMessageConversionTrackQueryVideoInfo, "{08278049-E372-42CE-B0C7-760737A260BD}")
 
 TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryVideoInfoResult::GetWidth() const, Width)
-void CTarselMessageConversionTrackQueryVideoInfoResult::SetWidth(const long& Width) { m_Width = Width; }
+TSL_PLAIN_SETTER(void CTarselMessageConversionTrackQueryVideoInfoResult::SetWidth(const long& Width), Width)
 TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryVideoInfoResult::GetHeight() const, Height)
-void CTarselMessageConversionTrackQueryVideoInfoResult::SetHeight(const long& Height) { m_Height = Height; }
+TSL_PLAIN_SETTER(void CTarselMessageConversionTrackQueryVideoInfoResult::SetHeight(const long& Height), Height)
 TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryVideoInfoResult::GetFrameRate() const, FrameRate)
-void CTarselMessageConversionTrackQueryVideoInfoResult::SetFrameRate(const long& FrameRate) { m_FrameRate = FrameRate; }
+TSL_PLAIN_SETTER(void CTarselMessageConversionTrackQueryVideoInfoResult::SetFrameRate(const long& FrameRate), FrameRate)
 TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryVideoInfoResult::GetCodec() const, Codec)
-void CTarselMessageConversionTrackQueryVideoInfoResult::SetCodec(const long& Codec) { m_Codec = Codec; }
+TSL_PLAIN_SETTER(void CTarselMessageConversionTrackQueryVideoInfoResult::SetCodec(const long& Codec), Codec)
 TSL_PLAIN_GETTER(const std::wstring& CTarselMessageConversionTrackQueryVideoInfoResult::GetDescription() const,
                  Description)
-void CTarselMessageConversionTrackQueryVideoInfoResult::SetDescription(const std::wstring& Description)
-{
-    m_Description = Description;
-}
+TSL_PLAIN_SETTER(
+    void CTarselMessageConversionTrackQueryVideoInfoResult::SetDescription(const std::wstring& Description),
+    Description)
 
 TSL_DEFINE_MESSAGE(CTarselMessageConversionTrackQueryVideoInfoResult, "{EFA92431-DBFE-404E-BB72-47E1AD2EE5B9}")

@@ -39,7 +39,7 @@ TSL_PLAIN_GETTER(std::wstring CTarselMessageCoreAppLogicSearchSync::GetSearchFie
 TSL_DEFINE_REQUEST(CTarselMessageCoreAppLogicSearchSync, "{5D7BF0DA-5C97-4FB4-AD04-FBDA4DF252DB}")
 
 TSL_PLAIN_GETTER(long CTarselMessageCoreAppLogicSearchSyncResult::GetSearchID() const, SearchID)
-void CTarselMessageCoreAppLogicSearchSyncResult::SetSearchID(long SearchID) { m_SearchID = SearchID; }
+TSL_PLAIN_SETTER(void CTarselMessageCoreAppLogicSearchSyncResult::SetSearchID(long SearchID), SearchID)
 
 // Shared with the results of the service-source and online-service search requests.
 TSL_DEFINE_MESSAGE(CTarselMessageCoreAppLogicSearchSyncResult, "{B1868F7D-455E-42E4-BFB5-F3B223BE78B0}")

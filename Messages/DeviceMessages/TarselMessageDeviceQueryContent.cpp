@@ -117,8 +117,8 @@ TSL_SETTER(void CResult::SetNumTracks(long NumTracks), NumTracks)
 TSL_GETTER(long CResult::GetNumGroups(), NumGroups)
 TSL_SETTER(void CResult::SetNumGroups(long NumGroups), NumGroups)
 TSL_PLAIN_GETTER(std::vector<long>& CResult::GetGroupIDList(), GroupIDList)
-void CResult::SetGroupIDList(std::vector<long>& GroupIDList) { m_GroupIDList = GroupIDList; }
-void CResult::PushGroupIDList(const long& GroupID) { m_GroupIDList.push_back(GroupID); }
+TSL_PLAIN_SETTER(void CResult::SetGroupIDList(std::vector<long>& GroupIDList), GroupIDList)
+TSL_PLAIN_PUSHER(void CResult::PushGroupIDList(const long& GroupID), GroupIDList, GroupID)
 TSL_GETTER(long CResult::GetParentGroupID(), ParentGroupID)
 TSL_SETTER(void CResult::SetParentGroupID(long ParentGroupID), ParentGroupID)
 TSL_GETTER(long CResult::GetNumItems(), NumItems)
@@ -137,7 +137,7 @@ TSL_PUSHER(void CResult::PushPlaylistIDList(const long& PlaylistID), PlaylistIDL
 TSL_GETTER(long CResult::GetRootGroupID(), RootGroupID)
 TSL_SETTER(void CResult::SetRootGroupID(long RootGroupID), RootGroupID)
 TSL_PLAIN_GETTER(std::wstring CResult::GetPlaylistName(), PlaylistName)
-void CResult::SetPlaylistName(std::wstring PlaylistName) { m_PlaylistName = std::move(PlaylistName); }
+TSL_PLAIN_SETTER(void CResult::SetPlaylistName(std::wstring PlaylistName), PlaylistName)
 TSL_GETTER(std::vector<std::wstring>& CResult::GetContentIDList(), ContentIDList)
 TSL_SETTER(void CResult::SetContentIDList(std::vector<std::wstring>& ContentIDList), ContentIDList)
 TSL_PUSHER(void CResult::PushContentIDList(const std::wstring& ContentID), ContentIDList, ContentID)

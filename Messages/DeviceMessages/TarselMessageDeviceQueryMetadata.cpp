@@ -136,7 +136,7 @@ TSL_GETTER(const long CQuery::GetItemID() const, ItemID)
 TSL_GETTER(const std::vector<long>& CQuery::GetItemIDList() const, ItemIDList)
 TSL_PUSHER(void CQuery::PushItemIDList(const long& ItemID), ItemIDList, ItemID)
 TSL_PLAIN_GETTER(const std::vector<std::wstring>& CQuery::GetLabelList() const, LabelList)
-void CQuery::PushLabelList(const std::wstring& Label) { m_LabelList.push_back(Label); }
+TSL_PLAIN_PUSHER(void CQuery::PushLabelList(const std::wstring& Label), LabelList, Label)
 TSL_GETTER(const std::vector<std::wstring>& CQuery::GetValueList() const, ValueList)
 TSL_PUSHER(void CQuery::PushValueList(const std::wstring& Value), ValueList, Value)
 TSL_GETTER(const std::vector<std::wstring>& CQuery::GetStringList() const, StringList)

@@ -71,10 +71,8 @@ TSL_SETTER(void CTarselMessageEmdQueryDeliveryMetadataResult::SetFormat(std::wst
 TSL_GETTER(std::wstring CTarselMessageEmdQueryDeliveryMetadataResult::GetUrl() const, Url)
 TSL_SETTER(void CTarselMessageEmdQueryDeliveryMetadataResult::SetUrl(std::wstring Url), Url)
 TSL_PLAIN_GETTER(long CTarselMessageEmdQueryDeliveryMetadataResult::GetRequestedSource() const, RequestedSource)
-void CTarselMessageEmdQueryDeliveryMetadataResult::SetRequestedSource(long RequestedSource)
-{
-    m_RequestedSource = RequestedSource;
-}
+TSL_PLAIN_SETTER(void CTarselMessageEmdQueryDeliveryMetadataResult::SetRequestedSource(long RequestedSource),
+                 RequestedSource)
 TSL_GETTER(std::wstring CTarselMessageEmdQueryDeliveryMetadataResult::GetBinaryData() const, BinaryData)
 TSL_SETTER(void CTarselMessageEmdQueryDeliveryMetadataResult::SetBinaryData(std::wstring BinaryData), BinaryData)
 

@@ -57,7 +57,7 @@ Request::CTarselMessageFoundDatabaseGetContentItem(CTarselMessageFoundDatabaseGe
 TSL_GETTER(const std::vector<long>& Request::GetObjectIds() const, ObjectIds)
 TSL_PUSHER(void Request::PushObjectIds(const long& ObjectId), ObjectIds, ObjectId)
 TSL_PLAIN_GETTER(const std::vector<long>& Request::GetPropertyList() const, PropertyList)
-void Request::PushPropertyList(const long& PropertyId) { m_PropertyList.push_back(PropertyId); }
+TSL_PLAIN_PUSHER(void Request::PushPropertyList(const long& PropertyId), PropertyList, PropertyId)
 TSL_PLAIN_GETTER(long Request::GetCollectionId() const, CollectionId)
 TSL_GETTER(long Request::GetObjectId() const, ObjectId)
 

@@ -48,6 +48,6 @@ TSL_GETTER(long Request::GetCount() const, Count)
 TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseManageBurnCounts, "{B42050B5-BF72-4C7C-8C46-702B5C91548D}")
 
 TSL_PLAIN_GETTER(long Result::GetCount() const, Count)
-void Result::SetCount(long Count) { m_Count = Count; }
+TSL_PLAIN_SETTER(void Result::SetCount(long Count), Count)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseManageBurnCountsResult, "{7AC41F12-95E1-4556-8562-25AB0521234B}")

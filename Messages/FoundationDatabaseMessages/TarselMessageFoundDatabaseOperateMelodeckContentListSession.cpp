@@ -145,8 +145,8 @@ long Result::SetMessageInfo(const Tarsel::CMessageInfo& info)
 }
 
 TSL_PLAIN_GETTER(long Result::GetTotalCount() const, TotalCount)
-void Result::SetTotalCount(long TotalCount) { m_TotalCount = TotalCount; }
+TSL_PLAIN_SETTER(void Result::SetTotalCount(long TotalCount), TotalCount)
 TSL_PLAIN_GETTER(Result::ESessionState Result::GetState() const, State)
-void Result::SetState(ESessionState State) { m_State = State; }
+TSL_PLAIN_SETTER(void Result::SetState(ESessionState State), State)
 TSL_PLAIN_GETTER(const std::vector<long>& Result::GetContentList() const, ContentList)
-void Result::SetContentList(const std::vector<long>& ContentList) { m_ContentList = ContentList; }
+TSL_PLAIN_SETTER(void Result::SetContentList(const std::vector<long>& ContentList), ContentList)

@@ -43,13 +43,13 @@ Request::CTarselMessageFoundDatabaseUpdateObjects(CTarselMessageFoundDatabaseUpd
 }
 
 TSL_PLAIN_GETTER(const std::vector<long>& Request::GetObjectIds() const, ObjectIds)
-void Request::PushObjectIds(const long& ObjectId) { m_ObjectIds.push_back(ObjectId); }
+TSL_PLAIN_PUSHER(void Request::PushObjectIds(const long& ObjectId), ObjectIds, ObjectId)
 TSL_PLAIN_GETTER(const std::vector<long>& Request::GetPropertyIds() const, PropertyIds)
-void Request::PushPropertyIds(const long& PropertyId) { m_PropertyIds.push_back(PropertyId); }
+TSL_PLAIN_PUSHER(void Request::PushPropertyIds(const long& PropertyId), PropertyIds, PropertyId)
 TSL_PLAIN_GETTER(const std::vector<std::wstring>& Request::GetStringValues() const, StringValues)
-void Request::PushStringValues(const std::wstring& StringValue) { m_StringValues.push_back(StringValue); }
+TSL_PLAIN_PUSHER(void Request::PushStringValues(const std::wstring& StringValue), StringValues, StringValue)
 TSL_PLAIN_GETTER(const std::vector<long>& Request::GetLongValues() const, LongValues)
-void Request::PushLongValues(const long& LongValue) { m_LongValues.push_back(LongValue); }
+TSL_PLAIN_PUSHER(void Request::PushLongValues(const long& LongValue), LongValues, LongValue)
 TSL_PLAIN_GETTER(long Request::GetChangeId() const, ChangeId)
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseUpdateObjects, "{5521516F-63ED-4184-B642-B6089333BB41}")

@@ -45,22 +45,18 @@ TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryAudioInfo::GetStreamIndex(
 TSL_DEFINE_REQUEST(CTarselMessageFoundPlaybackQueryAudioInfo, "{B063C823-F4A3-4A0B-A2F0-F004C2A1BC83}")
 
 TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryAudioInfoResult::GetCodec() const, Codec)
-void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetCodec(long Codec) { m_Codec = Codec; }
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetCodec(long Codec), Codec)
 TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryAudioInfoResult::GetBitrate() const, Bitrate)
-void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetBitrate(long Bitrate) { m_Bitrate = Bitrate; }
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetBitrate(long Bitrate), Bitrate)
 TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryAudioInfoResult::GetSampleRate() const, SampleRate)
-void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetSampleRate(long SampleRate) { m_SampleRate = SampleRate; }
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetSampleRate(long SampleRate), SampleRate)
 TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryAudioInfoResult::GetNumChannels() const, NumChannels)
-void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetNumChannels(long NumChannels) { m_NumChannels = NumChannels; }
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetNumChannels(long NumChannels), NumChannels)
 TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryAudioInfoResult::GetBitsPerSample() const, BitsPerSample)
-void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetBitsPerSample(long BitsPerSample)
-{
-    m_BitsPerSample = BitsPerSample;
-}
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetBitsPerSample(long BitsPerSample),
+                 BitsPerSample)
 TSL_PLAIN_GETTER(std::wstring CTarselMessageFoundPlaybackQueryAudioInfoResult::GetDescription() const, Description)
-void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetDescription(const std::wstring& Description)
-{
-    m_Description = Description;
-}
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetDescription(const std::wstring& Description),
+                 Description)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackQueryAudioInfoResult, "{59FBB469-A843-4948-AC6F-7AEFF769A76A}")

@@ -43,28 +43,22 @@ TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryMediaInfo::GetMediaID() co
 TSL_DEFINE_REQUEST(CTarselMessageFoundPlaybackQueryMediaInfo, "{381DA878-D7CD-4EAB-841C-FC26CF2DCB26}")
 
 TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryMediaInfoResult::GetNumAudioStreams() const, NumAudioStreams)
-void CTarselMessageFoundPlaybackQueryMediaInfoResult::SetNumAudioStreams(long NumAudioStreams)
-{
-    m_NumAudioStreams = NumAudioStreams;
-}
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryMediaInfoResult::SetNumAudioStreams(long NumAudioStreams),
+                 NumAudioStreams)
 TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryMediaInfoResult::GetNumVideoStreams() const, NumVideoStreams)
-void CTarselMessageFoundPlaybackQueryMediaInfoResult::SetNumVideoStreams(long NumVideoStreams)
-{
-    m_NumVideoStreams = NumVideoStreams;
-}
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryMediaInfoResult::SetNumVideoStreams(long NumVideoStreams),
+                 NumVideoStreams)
 TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryMediaInfoResult::GetNumSubtitleStreams() const,
                  NumSubtitleStreams)
-void CTarselMessageFoundPlaybackQueryMediaInfoResult::SetNumSubtitleStreams(long NumSubtitleStreams)
-{
-    m_NumSubtitleStreams = NumSubtitleStreams;
-}
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryMediaInfoResult::SetNumSubtitleStreams(long NumSubtitleStreams),
+                 NumSubtitleStreams)
 TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryMediaInfoResult::GetSize() const, Size)
-void CTarselMessageFoundPlaybackQueryMediaInfoResult::SetSize(long Size) { m_Size = Size; }
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryMediaInfoResult::SetSize(long Size), Size)
 TSL_PLAIN_GETTER(bool CTarselMessageFoundPlaybackQueryMediaInfoResult::GetIsLocal() const, IsLocal)
-void CTarselMessageFoundPlaybackQueryMediaInfoResult::SetIsLocal(bool IsLocal) { m_IsLocal = IsLocal; }
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryMediaInfoResult::SetIsLocal(bool IsLocal), IsLocal)
 TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryMediaInfoResult::GetDuration() const, Duration)
-void CTarselMessageFoundPlaybackQueryMediaInfoResult::SetDuration(long Duration) { m_Duration = Duration; }
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryMediaInfoResult::SetDuration(long Duration), Duration)
 TSL_PLAIN_GETTER(std::wstring CTarselMessageFoundPlaybackQueryMediaInfoResult::GetFormat() const, Format)
-void CTarselMessageFoundPlaybackQueryMediaInfoResult::SetFormat(const std::wstring& Format) { m_Format = Format; }
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryMediaInfoResult::SetFormat(const std::wstring& Format), Format)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackQueryMediaInfoResult, "{99F0C7E9-13D4-469A-8C9A-7CEE5FD6B8BE}")

@@ -68,10 +68,7 @@ TSL_SETTER(void CTarselMessageFoundPlaybackQueryMetadataResult::SetFormat(std::w
 
 // The file name belongs to no type: it is read and written whatever the type.
 TSL_PLAIN_GETTER(std::wstring CTarselMessageFoundPlaybackQueryMetadataResult::GetFilename() const, Filename)
-void CTarselMessageFoundPlaybackQueryMetadataResult::SetFilename(std::wstring Filename)
-{
-    m_Filename = std::move(Filename);
-}
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryMetadataResult::SetFilename(std::wstring Filename), Filename)
 
 TSL_GETTER(const std::vector<std::wstring>& CTarselMessageFoundPlaybackQueryMetadataResult::GetStringDataVec() const,
            StringDataVec)

@@ -41,9 +41,8 @@ TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQuerySubtitleInfo::GetStreamInd
 TSL_DEFINE_REQUEST(CTarselMessageFoundPlaybackQuerySubtitleInfo, "{A0E8262C-6EC5-49C2-943B-B23FB7D5A14B}")
 
 TSL_PLAIN_GETTER(std::wstring CTarselMessageFoundPlaybackQuerySubtitleInfoResult::GetDescription() const, Description)
-void CTarselMessageFoundPlaybackQuerySubtitleInfoResult::SetDescription(const std::wstring& Description)
-{
-    m_Description = Description;
-}
+TSL_PLAIN_SETTER(
+    void CTarselMessageFoundPlaybackQuerySubtitleInfoResult::SetDescription(const std::wstring& Description),
+    Description)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackQuerySubtitleInfoResult, "{E5702134-310F-4CE7-A35E-8DFBA8A1171A}")

@@ -44,17 +44,15 @@ TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryVideoInfo::GetStreamIndex(
 TSL_DEFINE_REQUEST(CTarselMessageFoundPlaybackQueryVideoInfo, "{AD280ABC-1A1B-460E-A76F-B12D1848C7B0}")
 
 TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryVideoInfoResult::GetWidth() const, Width)
-void CTarselMessageFoundPlaybackQueryVideoInfoResult::SetWidth(long Width) { m_Width = Width; }
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryVideoInfoResult::SetWidth(long Width), Width)
 TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryVideoInfoResult::GetHeight() const, Height)
-void CTarselMessageFoundPlaybackQueryVideoInfoResult::SetHeight(long Height) { m_Height = Height; }
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryVideoInfoResult::SetHeight(long Height), Height)
 TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryVideoInfoResult::GetFrameRate() const, FrameRate)
-void CTarselMessageFoundPlaybackQueryVideoInfoResult::SetFrameRate(long FrameRate) { m_FrameRate = FrameRate; }
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryVideoInfoResult::SetFrameRate(long FrameRate), FrameRate)
 TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryVideoInfoResult::GetCodec() const, Codec)
-void CTarselMessageFoundPlaybackQueryVideoInfoResult::SetCodec(long Codec) { m_Codec = Codec; }
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryVideoInfoResult::SetCodec(long Codec), Codec)
 TSL_PLAIN_GETTER(std::wstring CTarselMessageFoundPlaybackQueryVideoInfoResult::GetDescription() const, Description)
-void CTarselMessageFoundPlaybackQueryVideoInfoResult::SetDescription(const std::wstring& Description)
-{
-    m_Description = Description;
-}
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryVideoInfoResult::SetDescription(const std::wstring& Description),
+                 Description)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackQueryVideoInfoResult, "{B8DAEB8D-586E-4318-A78B-3DD279ACFD0E}")

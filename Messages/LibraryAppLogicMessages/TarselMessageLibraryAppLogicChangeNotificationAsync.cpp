@@ -151,10 +151,8 @@ TSL_PUSHER(void CTarselMessageLibraryAppLogicChangeNotificationAsync::PushLinkag
            Linkages, Linkage)
 TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicChangeNotificationAsync::GetStorageTypes() const,
                  StorageTypes)
-void CTarselMessageLibraryAppLogicChangeNotificationAsync::PushStorageTypes(const long& StorageType)
-{
-    m_StorageTypes.push_back(StorageType);
-}
+TSL_PLAIN_PUSHER(void CTarselMessageLibraryAppLogicChangeNotificationAsync::PushStorageTypes(const long& StorageType),
+                 StorageTypes, StorageType)
 TSL_GETTER(
     const std::vector<std::wstring>& CTarselMessageLibraryAppLogicChangeNotificationAsync::GetLinkageCollectionIDs()
         const,

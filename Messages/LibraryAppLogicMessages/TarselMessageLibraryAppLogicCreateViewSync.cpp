@@ -51,6 +51,6 @@ TSL_GETTER(long CTarselMessageLibraryAppLogicCreateViewSync::GetPlaylistID() con
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicCreateViewSync, "{8FE81020-AD90-41F3-AC9D-AE7167E0A0E8}")
 
 TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicCreateViewSyncResult::GetViewID() const, ViewID)
-void CTarselMessageLibraryAppLogicCreateViewSyncResult::SetViewID(long ViewID) { m_ViewID = ViewID; }
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicCreateViewSyncResult::SetViewID(long ViewID), ViewID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicCreateViewSyncResult, "{D88C83B9-86E1-449B-9509-A676AC9185D5}")

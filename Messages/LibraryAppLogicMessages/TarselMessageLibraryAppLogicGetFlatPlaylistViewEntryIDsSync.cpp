@@ -41,14 +41,12 @@ TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSync,
 TSL_PLAIN_GETTER(std::vector<long> CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResult::GetEntryIDs()
                      const,
                  EntryIDs)
-void CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResult::SetEntryIDs(std::vector<long> EntryIDs)
-{
-    m_EntryIDs = std::move(EntryIDs);
-}
-void CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResult::PushEntryIDs(const long& EntryID)
-{
-    m_EntryIDs.push_back(EntryID);
-}
+TSL_PLAIN_SETTER(
+    void CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResult::SetEntryIDs(std::vector<long> EntryIDs),
+    EntryIDs)
+TSL_PLAIN_PUSHER(
+    void CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResult::PushEntryIDs(const long& EntryID),
+    EntryIDs, EntryID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResult,
                    "{FB5FA586-9020-4831-AAFD-98E09B8A7895}")

@@ -54,71 +54,57 @@ TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync:
 TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync::GetPropertyIDs()
                      const,
                  PropertyIDs)
-void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync::PushPropertyIDs(const long& PropertyID)
-{
-    m_PropertyIDs.push_back(PropertyID);
-}
+TSL_PLAIN_PUSHER(
+    void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync::PushPropertyIDs(const long& PropertyID),
+    PropertyIDs, PropertyID)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSync, "{22095A08-4311-4AF4-8547-A2FABA01523E}")
 
 TSL_PLAIN_GETTER(
     const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::GetObjectIDs() const,
     ObjectIDs)
-void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::SetObjectIDs(const std::vector<long>& ObjectIDs)
-{
-    m_ObjectIDs = ObjectIDs;
-}
-void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::PushObjectIDs(const long& ObjectID)
-{
-    m_ObjectIDs.push_back(ObjectID);
-}
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::SetObjectIDs(
+                     const std::vector<long>& ObjectIDs),
+                 ObjectIDs)
+TSL_PLAIN_PUSHER(
+    void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::PushObjectIDs(const long& ObjectID),
+    ObjectIDs, ObjectID)
 TSL_PLAIN_GETTER(
     const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::GetCollectionIDs() const,
     CollectionIDs)
-void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::SetCollectionIDs(
-    const std::vector<long>& CollectionIDs)
-{
-    m_CollectionIDs = CollectionIDs;
-}
-void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::PushCollectionIDs(const long& CollectionID)
-{
-    m_CollectionIDs.push_back(CollectionID);
-}
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::SetCollectionIDs(
+                     const std::vector<long>& CollectionIDs),
+                 CollectionIDs)
+TSL_PLAIN_PUSHER(
+    void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::PushCollectionIDs(const long& CollectionID),
+    CollectionIDs, CollectionID)
 TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::GetEntryIDs()
                      const,
                  EntryIDs)
-void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::SetEntryIDs(const std::vector<long>& EntryIDs)
-{
-    m_EntryIDs = EntryIDs;
-}
-void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::PushEntryIDs(const long& EntryID)
-{
-    m_EntryIDs.push_back(EntryID);
-}
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::SetEntryIDs(
+                     const std::vector<long>& EntryIDs),
+                 EntryIDs)
+TSL_PLAIN_PUSHER(
+    void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::PushEntryIDs(const long& EntryID), EntryIDs,
+    EntryID)
 TSL_PLAIN_GETTER(
     const std::vector<std::wstring>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::GetStrings()
         const,
     Strings)
-void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::SetStrings(
-    const std::vector<std::wstring>& Strings)
-{
-    m_Strings = Strings;
-}
-void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::PushStrings(const std::wstring& String)
-{
-    m_Strings.push_back(String);
-}
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::SetStrings(
+                     const std::vector<std::wstring>& Strings),
+                 Strings)
+TSL_PLAIN_PUSHER(
+    void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::PushStrings(const std::wstring& String),
+    Strings, String)
 TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::GetNumbers()
                      const,
                  Numbers)
-void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::SetNumbers(const std::vector<long>& Numbers)
-{
-    m_Numbers = Numbers;
-}
-void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::PushNumbers(const long& Number)
-{
-    m_Numbers.push_back(Number);
-}
+TSL_PLAIN_SETTER(
+    void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::SetNumbers(const std::vector<long>& Numbers),
+    Numbers)
+TSL_PLAIN_PUSHER(void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult::PushNumbers(const long& Number),
+                 Numbers, Number)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeSyncResult,
                    "{9ABF1CA4-CE09-4827-8966-6172CFB4A0B9}")

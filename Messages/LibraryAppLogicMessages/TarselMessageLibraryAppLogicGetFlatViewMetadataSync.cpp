@@ -48,43 +48,34 @@ TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetFlatViewMetadataSync::GetV
 TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetFlatViewMetadataSync::GetIndex() const, Index)
 TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataSync::GetPropertyIDs() const,
                  PropertyIDs)
-void CTarselMessageLibraryAppLogicGetFlatViewMetadataSync::PushPropertyIDs(const long& PropertyID)
-{
-    m_PropertyIDs.push_back(PropertyID);
-}
+TSL_PLAIN_PUSHER(void CTarselMessageLibraryAppLogicGetFlatViewMetadataSync::PushPropertyIDs(const long& PropertyID),
+                 PropertyIDs, PropertyID)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetFlatViewMetadataSync, "{58612BC9-8EBC-4647-BC40-3684E4BCCE5C}")
 
 TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::GetObjectID() const, ObjectID)
-void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::SetObjectID(long ObjectID) { m_ObjectID = ObjectID; }
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::SetObjectID(long ObjectID), ObjectID)
 TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::GetCollectionID() const, CollectionID)
-void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::SetCollectionID(long CollectionID)
-{
-    m_CollectionID = CollectionID;
-}
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::SetCollectionID(long CollectionID),
+                 CollectionID)
 TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::GetEntryID() const, EntryID)
-void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::SetEntryID(long EntryID) { m_EntryID = EntryID; }
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::SetEntryID(long EntryID), EntryID)
 TSL_PLAIN_GETTER(
     const std::vector<std::wstring>& CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::GetStrings() const,
     Strings)
-void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::SetStrings(const std::vector<std::wstring>& Strings)
-{
-    m_Strings = Strings;
-}
-void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::PushStrings(const std::wstring& String)
-{
-    m_Strings.push_back(String);
-}
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::SetStrings(
+                     const std::vector<std::wstring>& Strings),
+                 Strings)
+TSL_PLAIN_PUSHER(
+    void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::PushStrings(const std::wstring& String), Strings,
+    String)
 TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::GetNumbers()
                      const,
                  Numbers)
-void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::SetNumbers(const std::vector<long>& Numbers)
-{
-    m_Numbers = Numbers;
-}
-void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::PushNumbers(const long& Number)
-{
-    m_Numbers.push_back(Number);
-}
+TSL_PLAIN_SETTER(
+    void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::SetNumbers(const std::vector<long>& Numbers),
+    Numbers)
+TSL_PLAIN_PUSHER(void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::PushNumbers(const long& Number),
+                 Numbers, Number)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult, "{34764261-AED1-42A7-BD23-4955378A678F}")

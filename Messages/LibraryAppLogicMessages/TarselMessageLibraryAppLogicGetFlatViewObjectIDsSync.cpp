@@ -37,14 +37,11 @@ TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSync, "{CA0A
 
 TSL_PLAIN_GETTER(std::vector<long> CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSyncResult::GetObjectIDs() const,
                  ObjectIDs)
-void CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSyncResult::SetObjectIDs(std::vector<long> ObjectIDs)
-{
-    m_ObjectIDs = std::move(ObjectIDs);
-}
-void CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSyncResult::PushObjectIDs(const long& ObjectID)
-{
-    m_ObjectIDs.push_back(ObjectID);
-}
+TSL_PLAIN_SETTER(
+    void CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSyncResult::SetObjectIDs(std::vector<long> ObjectIDs),
+    ObjectIDs)
+TSL_PLAIN_PUSHER(void CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSyncResult::PushObjectIDs(const long& ObjectID),
+                 ObjectIDs, ObjectID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSyncResult,
                    "{16A05F33-5549-4BBA-AF92-B43D7A055108}")

@@ -45,15 +45,12 @@ TSL_PLAIN_GETTER(
     const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResult::GetChildNodeIDs()
         const,
     ChildNodeIDs)
-void CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResult::SetChildNodeIDs(
-    const std::vector<long>& ChildNodeIDs)
-{
-    m_ChildNodeIDs = ChildNodeIDs;
-}
-void CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResult::PushChildNodeIDs(const long& ChildNodeID)
-{
-    m_ChildNodeIDs.push_back(ChildNodeID);
-}
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResult::SetChildNodeIDs(
+                     const std::vector<long>& ChildNodeIDs),
+                 ChildNodeIDs)
+TSL_PLAIN_PUSHER(void CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResult::PushChildNodeIDs(
+                     const long& ChildNodeID),
+                 ChildNodeIDs, ChildNodeID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResult,
                    "{978C0063-8A7E-48C8-B0A9-9711F7C18351}")

@@ -63,10 +63,9 @@ TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRang
 TSL_PLAIN_GETTER(
     const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::GetPropertyIDs() const,
     PropertyIDs)
-void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::PushPropertyIDs(const long& PropertyID)
-{
-    m_PropertyIDs.push_back(PropertyID);
-}
+TSL_PLAIN_PUSHER(
+    void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::PushPropertyIDs(const long& PropertyID),
+    PropertyIDs, PropertyID)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync,
                    "{11387B03-631C-4F4B-B610-B64AA5E7AA1E}")
@@ -94,14 +93,12 @@ TSL_PUSHER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncR
 TSL_PLAIN_GETTER(
     const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::GetNodeIDs() const,
     NodeIDs)
-void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::SetNodeIDs(const std::vector<long>& NodeIDs)
-{
-    m_NodeIDs = NodeIDs;
-}
-void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::PushNodeIDs(const long& NodeID)
-{
-    m_NodeIDs.push_back(NodeID);
-}
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::SetNodeIDs(
+                     const std::vector<long>& NodeIDs),
+                 NodeIDs)
+TSL_PLAIN_PUSHER(
+    void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::PushNodeIDs(const long& NodeID),
+    NodeIDs, NodeID)
 TSL_GETTER(
     const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::GetNodeSizes()
         const,
@@ -116,26 +113,21 @@ TSL_PLAIN_GETTER(
     const std::vector<std::wstring>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::GetStrings()
         const,
     Strings)
-void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::SetStrings(
-    const std::vector<std::wstring>& Strings)
-{
-    m_Strings = Strings;
-}
-void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::PushStrings(const std::wstring& String)
-{
-    m_Strings.push_back(String);
-}
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::SetStrings(
+                     const std::vector<std::wstring>& Strings),
+                 Strings)
+TSL_PLAIN_PUSHER(
+    void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::PushStrings(const std::wstring& String),
+    Strings, String)
 TSL_PLAIN_GETTER(
     const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::GetNumbers() const,
     Numbers)
-void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::SetNumbers(const std::vector<long>& Numbers)
-{
-    m_Numbers = Numbers;
-}
-void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::PushNumbers(const long& Number)
-{
-    m_Numbers.push_back(Number);
-}
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::SetNumbers(
+                     const std::vector<long>& Numbers),
+                 Numbers)
+TSL_PLAIN_PUSHER(
+    void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::PushNumbers(const long& Number),
+    Numbers, Number)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult,
                    "{0F7FBA82-B749-41EB-9A87-417F535003A7}")

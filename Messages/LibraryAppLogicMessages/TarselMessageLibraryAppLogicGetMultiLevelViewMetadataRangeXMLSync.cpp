@@ -62,10 +62,9 @@ TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRang
 TSL_PLAIN_GETTER(
     const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::GetPropertyIDs() const,
     PropertyIDs)
-void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::PushPropertyIDs(const long& PropertyID)
-{
-    m_PropertyIDs.push_back(PropertyID);
-}
+TSL_PLAIN_PUSHER(
+    void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::PushPropertyIDs(const long& PropertyID),
+    PropertyIDs, PropertyID)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync,
                    "{83655FB6-634E-4064-9F1F-B8F05E1B5B49}")
@@ -93,15 +92,12 @@ TSL_PLAIN_GETTER(
     const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::GetNodeIDs()
         const,
     NodeIDs)
-void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::SetNodeIDs(
-    const std::vector<long>& NodeIDs)
-{
-    m_NodeIDs = NodeIDs;
-}
-void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::PushNodeIDs(const long& NodeID)
-{
-    m_NodeIDs.push_back(NodeID);
-}
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::SetNodeIDs(
+                     const std::vector<long>& NodeIDs),
+                 NodeIDs)
+TSL_PLAIN_PUSHER(
+    void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::PushNodeIDs(const long& NodeID),
+    NodeIDs, NodeID)
 TSL_GETTER(
     const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::GetNodeSizes()
         const,
@@ -115,16 +111,12 @@ TSL_PUSHER(
 TSL_PLAIN_GETTER(const std::vector<std::wstring>&
                      CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::GetXMLStrings() const,
                  XMLStrings)
-void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::SetXMLStrings(
-    const std::vector<std::wstring>& XMLStrings)
-{
-    m_XMLStrings = XMLStrings;
-}
-void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::PushXMLStrings(
-    const std::wstring& XMLString)
-{
-    m_XMLStrings.push_back(XMLString);
-}
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::SetXMLStrings(
+                     const std::vector<std::wstring>& XMLStrings),
+                 XMLStrings)
+TSL_PLAIN_PUSHER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::PushXMLStrings(
+                     const std::wstring& XMLString),
+                 XMLStrings, XMLString)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult,
                    "{8175B872-E86B-4E68-918D-1DB771CFCA35}")

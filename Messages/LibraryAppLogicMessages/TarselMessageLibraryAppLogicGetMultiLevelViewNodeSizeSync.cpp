@@ -39,7 +39,7 @@ TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSync
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSync, "{E7FBC855-75E8-4443-8CAC-B10CE94A160D}")
 
 TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSyncResult::GetSize() const, Size)
-void CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSyncResult::SetSize(long Size) { m_Size = Size; }
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSyncResult::SetSize(long Size), Size)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSyncResult,
                    "{AD8BD330-CE14-487D-B7EC-27D4FA49F32B}")

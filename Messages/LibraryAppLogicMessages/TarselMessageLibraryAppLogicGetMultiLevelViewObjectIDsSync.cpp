@@ -43,14 +43,12 @@ TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSync,
 TSL_PLAIN_GETTER(std::vector<long> CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSyncResult::GetObjectIDs()
                      const,
                  ObjectIDs)
-void CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSyncResult::SetObjectIDs(std::vector<long> ObjectIDs)
-{
-    m_ObjectIDs = std::move(ObjectIDs);
-}
-void CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSyncResult::PushObjectIDs(const long& ObjectID)
-{
-    m_ObjectIDs.push_back(ObjectID);
-}
+TSL_PLAIN_SETTER(
+    void CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSyncResult::SetObjectIDs(std::vector<long> ObjectIDs),
+    ObjectIDs)
+TSL_PLAIN_PUSHER(
+    void CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSyncResult::PushObjectIDs(const long& ObjectID),
+    ObjectIDs, ObjectID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSyncResult,
                    "{FA9DB5FF-3732-40D7-A7DF-3227EE5DF615}")

@@ -44,10 +44,8 @@ CTarselMessageLibraryAppLogicGetObjectsForCollectionSync::CTarselMessageLibraryA
 TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectsForCollectionSync::GetObjectIDs()
                      const,
                  ObjectIDs)
-void CTarselMessageLibraryAppLogicGetObjectsForCollectionSync::PushObjectIDs(const long& ObjectID)
-{
-    m_ObjectIDs.push_back(ObjectID);
-}
+TSL_PLAIN_PUSHER(void CTarselMessageLibraryAppLogicGetObjectsForCollectionSync::PushObjectIDs(const long& ObjectID),
+                 ObjectIDs, ObjectID)
 TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetObjectsForCollectionSync::GetCollectionID() const, CollectionID)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetObjectsForCollectionSync, "{05D34931-51A8-49B5-8225-275E8E9518CA}")
@@ -55,26 +53,21 @@ TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetObjectsForCollectionSync, "{0
 TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::GetObjectIDs()
                      const,
                  ObjectIDs)
-void CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::SetObjectIDs(const std::vector<long>& ObjectIDs)
-{
-    m_ObjectIDs = ObjectIDs;
-}
-void CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::PushObjectIDs(const long& ObjectID)
-{
-    m_ObjectIDs.push_back(ObjectID);
-}
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::SetObjectIDs(
+                     const std::vector<long>& ObjectIDs),
+                 ObjectIDs)
+TSL_PLAIN_PUSHER(
+    void CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::PushObjectIDs(const long& ObjectID), ObjectIDs,
+    ObjectID)
 TSL_PLAIN_GETTER(
     const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::GetCollectionIDs() const,
     CollectionIDs)
-void CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::SetCollectionIDs(
-    const std::vector<long>& CollectionIDs)
-{
-    m_CollectionIDs = CollectionIDs;
-}
-void CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::PushCollectionIDs(const long& CollectionID)
-{
-    m_CollectionIDs.push_back(CollectionID);
-}
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::SetCollectionIDs(
+                     const std::vector<long>& CollectionIDs),
+                 CollectionIDs)
+TSL_PLAIN_PUSHER(
+    void CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::PushCollectionIDs(const long& CollectionID),
+    CollectionIDs, CollectionID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult,
                    "{A604D02F-105D-44A6-9D5C-6EBE24C68C14}")

@@ -36,6 +36,6 @@ TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetViewSizeSync::GetViewID() 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetViewSizeSync, "{E90979B3-A81D-42E4-B466-56434C3C333C}")
 
 TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetViewSizeSyncResult::GetSize() const, Size)
-void CTarselMessageLibraryAppLogicGetViewSizeSyncResult::SetSize(long Size) { m_Size = Size; }
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetViewSizeSyncResult::SetSize(long Size), Size)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetViewSizeSyncResult, "{300C627F-AC30-4BF2-93AB-30B50BCDCE33}")

@@ -46,6 +46,6 @@ TSL_GETTER(long CTarselMessageLibraryAppLogicManageBurnCountsSync::GetCount() co
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicManageBurnCountsSync, "{33E6D1B1-2B09-43F9-8833-44EE5FEBB736}")
 
 TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicManageBurnCountsSyncResult::GetCount() const, Count)
-void CTarselMessageLibraryAppLogicManageBurnCountsSyncResult::SetCount(long Count) { m_Count = Count; }
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicManageBurnCountsSyncResult::SetCount(long Count), Count)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicManageBurnCountsSyncResult, "{0B728074-DC97-43AC-80BC-1246BBD1B132}")

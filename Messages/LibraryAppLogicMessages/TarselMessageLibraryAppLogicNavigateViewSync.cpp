@@ -55,14 +55,10 @@ TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicNavigateViewSync, "{19539F74-E90
 
 TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicNavigateViewSyncResult::GetReturnedObjectID() const,
                  ReturnedObjectID)
-void CTarselMessageLibraryAppLogicNavigateViewSyncResult::SetReturnedObjectID(long ReturnedObjectID)
-{
-    m_ReturnedObjectID = ReturnedObjectID;
-}
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicNavigateViewSyncResult::SetReturnedObjectID(long ReturnedObjectID),
+                 ReturnedObjectID)
 TSL_PLAIN_GETTER(const std::wstring& CTarselMessageLibraryAppLogicNavigateViewSyncResult::GetFilePath() const, FilePath)
-void CTarselMessageLibraryAppLogicNavigateViewSyncResult::SetFilePath(const std::wstring& FilePath)
-{
-    m_FilePath = FilePath;
-}
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicNavigateViewSyncResult::SetFilePath(const std::wstring& FilePath),
+                 FilePath)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicNavigateViewSyncResult, "{2F97B204-5104-4AD5-8641-56EDDC9C4230}")

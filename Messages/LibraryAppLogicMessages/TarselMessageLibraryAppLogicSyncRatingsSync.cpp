@@ -69,8 +69,9 @@ TSL_PUSHER(void CSyncRatings::PushObjectIDs(const long& ObjectID), ObjectIDs, Ob
 TSL_PUSHER(void CSyncRatings::PushMeridanIDs(const std::wstring& MeridanID), MeridanIDs, MeridanID)
 TSL_PUSHER(void CSyncRatings::PushMoodLogicIDs(const std::wstring& MoodLogicID), MoodLogicIDs, MoodLogicID)
 TSL_PUSHER(void CSyncRatings::PushGracenoteIDs(const std::wstring& GracenoteID), GracenoteIDs, GracenoteID)
-void CSyncRatings::PushUserRatings(const long& UserRating) { m_UserRatings.push_back(UserRating); }
-void CSyncRatings::PushLastUserRatedOns(const long& LastUserRatedOn) { m_LastUserRatedOns.push_back(LastUserRatedOn); }
+TSL_PLAIN_PUSHER(void CSyncRatings::PushUserRatings(const long& UserRating), UserRatings, UserRating)
+TSL_PLAIN_PUSHER(void CSyncRatings::PushLastUserRatedOns(const long& LastUserRatedOn), LastUserRatedOns,
+                 LastUserRatedOn)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicSyncRatingsSync, "{595230D1-5AC8-4CD2-806B-6B366830F756}")
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicSyncRatingsSyncResult, "{266A8917-567F-415C-8CE1-A3090A172675}")

@@ -56,7 +56,7 @@ TSL_GETTER(const std::vector<std::wstring>& CUpdateMetadata::GetStringValues() c
 TSL_GETTER(const std::vector<long>& CUpdateMetadata::GetLongValues() const, LongValues)
 TSL_GETTER(const std::vector<std::wstring>& CUpdateMetadata::GetFilePaths() const, FilePaths)
 TSL_PLAIN_GETTER(long CUpdateMetadata::GetTag() const, Tag)
-void CUpdateMetadata::PushObjectIDs(const long& ObjectID) { m_ObjectIDs.push_back(ObjectID); }
+TSL_PLAIN_PUSHER(void CUpdateMetadata::PushObjectIDs(const long& ObjectID), ObjectIDs, ObjectID)
 TSL_PUSHER(void CUpdateMetadata::PushPropertyIDs(const long& PropertyID), PropertyIDs, PropertyID)
 TSL_PUSHER(void CUpdateMetadata::PushStringValues(const std::wstring& StringValue), StringValues, StringValue)
 TSL_PUSHER(void CUpdateMetadata::PushLongValues(const long& LongValue), LongValues, LongValue)

@@ -22,6 +22,7 @@ public:
 public:
     long GetCount() const;
     long GetTotal() const;
+    void SetTotal(long Total);
     bool GetKept() const;
     long GetHidden() const;
 
@@ -92,6 +93,11 @@ TSL_GETTER(long CTarselMessageLayoutAsync::GetCount() const, Count)
 TSL_PLAIN_GETTER(long CTarselMessageLayoutAsync::GetTotal() const, Count)
 #else
 TSL_PLAIN_GETTER(long CTarselMessageLayoutAsync::GetTotal() const, Total)
+#endif
+#if defined(PLAIN_SETTER_WIRED_TO_ANOTHER_FIELD)
+TSL_PLAIN_SETTER(void CTarselMessageLayoutAsync::SetTotal(long Count), Count)
+#else
+TSL_PLAIN_SETTER(void CTarselMessageLayoutAsync::SetTotal(long Total), Total)
 #endif
 
 TSL_DEFINE_MESSAGE(CTarselMessageLayoutAsync, "{00000000-0000-0000-0000-00000000000E}")
