@@ -8,8 +8,14 @@ cd "$(dirname "$0")/.."
 scripts/install-packages.sh
 jobs=$(nproc)
 
-# Every tracked C++ source is formatted as .clang-format says.
-git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+# Every tracked C++ source is formatted as .clang-format says, by the one
+# formatter version that the tree is formatted with: versions differ on macros.
+clang_format=clang-format-14
+if ! command -v "$clang_format" >/dev/null; then
+  echo "scripts/test.sh: $clang_format is not installed; the tree is formatted with it (Debian package clang-format-14, scripts/packages.txt)" >&2
+  exit 1
+fi
+git ls-files -z '*.cpp' '*.h' | xargs -0 "$clang_format" --dry-run --Werror
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"

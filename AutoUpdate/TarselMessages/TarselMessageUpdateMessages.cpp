@@ -64,16 +64,11 @@ TSL_GETTER(long CTarselMessageUpdateMessagesResult::GetTimeOfLastCheckForUpdate(
 TSL_SETTER(void CTarselMessageUpdateMessagesResult::SetTimeOfLastCheckForUpdate(long TimeOfLastCheckForUpdate),
            TimeOfLastCheckForUpdate)
 
-bool CTarselMessageUpdateMessagesResult::GetUpdatesAvailable() { return m_UpdatesAvailable; }
-void CTarselMessageUpdateMessagesResult::SetUpdatesAvailable(bool UpdatesAvailable)
-{
-    m_UpdatesAvailable = UpdatesAvailable;
-}
-bool CTarselMessageUpdateMessagesResult::GetInstallsAvailable() { return m_InstallsAvailable; }
-void CTarselMessageUpdateMessagesResult::SetInstallsAvailable(bool InstallsAvailable)
-{
-    m_InstallsAvailable = InstallsAvailable;
-}
+TSL_PLAIN_GETTER(bool CTarselMessageUpdateMessagesResult::GetUpdatesAvailable(), UpdatesAvailable)
+TSL_PLAIN_SETTER(void CTarselMessageUpdateMessagesResult::SetUpdatesAvailable(bool UpdatesAvailable), UpdatesAvailable)
+TSL_PLAIN_GETTER(bool CTarselMessageUpdateMessagesResult::GetInstallsAvailable(), InstallsAvailable)
+TSL_PLAIN_SETTER(void CTarselMessageUpdateMessagesResult::SetInstallsAvailable(bool InstallsAvailable),
+                 InstallsAvailable)
 
 TSL_GETTER(long CTarselMessageUpdateMessagesResult::GetExitCodeForInstall(), ExitCodeForInstall)
 TSL_SETTER(void CTarselMessageUpdateMessagesResult::SetExitCodeForInstall(long ExitCodeForInstall), ExitCodeForInstall)

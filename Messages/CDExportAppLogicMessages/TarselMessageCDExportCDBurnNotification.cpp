@@ -28,7 +28,7 @@ CTarselMessageCDExportCDBurnNotification::CTarselMessageCDExportCDBurnNotificati
 {
 }
 
-long CTarselMessageCDExportCDBurnNotification::GetDriveID() const { return m_DriveID; }
+TSL_PLAIN_GETTER(long CTarselMessageCDExportCDBurnNotification::GetDriveID() const, DriveID)
 TSL_GETTER(long CTarselMessageCDExportCDBurnNotification::GetResult() const, Result)
 TSL_GETTER(long CTarselMessageCDExportCDBurnNotification::GetProgress() const, Progress)
 

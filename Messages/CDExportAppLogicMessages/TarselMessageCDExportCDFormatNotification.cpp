@@ -28,7 +28,7 @@ CTarselMessageCDExportCDFormatNotification::CTarselMessageCDExportCDFormatNotifi
 {
 }
 
-long CTarselMessageCDExportCDFormatNotification::GetDriveID() const { return m_DriveID; }
+TSL_PLAIN_GETTER(long CTarselMessageCDExportCDFormatNotification::GetDriveID() const, DriveID)
 TSL_GETTER(long CTarselMessageCDExportCDFormatNotification::GetResult() const, Result)
 TSL_GETTER(long CTarselMessageCDExportCDFormatNotification::GetProgress() const, Progress)
 

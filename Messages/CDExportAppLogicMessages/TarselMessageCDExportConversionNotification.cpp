@@ -28,7 +28,7 @@ CTarselMessageCDExportConversionNotification::CTarselMessageCDExportConversionNo
 {
 }
 
-long CTarselMessageCDExportConversionNotification::GetDriveID() const { return m_DriveID; }
+TSL_PLAIN_GETTER(long CTarselMessageCDExportConversionNotification::GetDriveID() const, DriveID)
 TSL_GETTER(long CTarselMessageCDExportConversionNotification::GetResult() const, Result)
 TSL_GETTER(long CTarselMessageCDExportConversionNotification::GetProgress() const, Progress)
 

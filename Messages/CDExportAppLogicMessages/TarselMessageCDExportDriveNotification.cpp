@@ -20,6 +20,6 @@ CTarselMessageCDExportDriveNotification::CTarselMessageCDExportDriveNotification
 {
 }
 
-long CTarselMessageCDExportDriveNotification::GetDriveID() const { return m_DriveID; }
+TSL_PLAIN_GETTER(long CTarselMessageCDExportDriveNotification::GetDriveID() const, DriveID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageCDExportDriveNotification, "{E27B4D74-80AA-4F44-B68E-520FAFDE367F}")

@@ -28,7 +28,7 @@ CTarselMessageCDExportNotification::CTarselMessageCDExportNotification(
 {
 }
 
-long CTarselMessageCDExportNotification::GetDriveID() const { return m_DriveID; }
+TSL_PLAIN_GETTER(long CTarselMessageCDExportNotification::GetDriveID() const, DriveID)
 TSL_GETTER(long CTarselMessageCDExportNotification::GetResult() const, Result)
 TSL_GETTER(long CTarselMessageCDExportNotification::GetProgress() const, Progress)
 

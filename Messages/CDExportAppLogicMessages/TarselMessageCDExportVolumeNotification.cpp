@@ -20,6 +20,6 @@ CTarselMessageCDExportVolumeNotification::CTarselMessageCDExportVolumeNotificati
 {
 }
 
-long CTarselMessageCDExportVolumeNotification::GetDriveID() const { return m_DriveID; }
+TSL_PLAIN_GETTER(long CTarselMessageCDExportVolumeNotification::GetDriveID() const, DriveID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageCDExportVolumeNotification, "{F63EAC87-55CA-4CC0-8B9A-6FA40CCACA77}")

@@ -20,6 +20,6 @@ CTarselMessageCDImportCommands::CTarselMessageCDImportCommands(CTarselMessageCDI
 {
 }
 
-long CTarselMessageCDImportCommands::GetDriveID() const { return m_DriveID; }
+TSL_PLAIN_GETTER(long CTarselMessageCDImportCommands::GetDriveID() const, DriveID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageCDImportCommands, "{C6F20253-488D-4AB1-AD59-5BBB17515B0C}")

@@ -20,6 +20,6 @@ CTarselMessageCDImportDriveNotification::CTarselMessageCDImportDriveNotification
 {
 }
 
-long CTarselMessageCDImportDriveNotification::GetDriveID() const { return m_DriveID; }
+TSL_PLAIN_GETTER(long CTarselMessageCDImportDriveNotification::GetDriveID() const, DriveID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageCDImportDriveNotification, "{722150CC-61FF-41E1-94A0-BB787647B915}")

@@ -81,8 +81,8 @@ TSL_GETTER(long Request::GetFormat() const, Format)
 TSL_GETTER(long Request::GetCodec() const, Codec)
 TSL_GETTER(long Request::GetDriveIndex() const, DriveIndex)
 TSL_GETTER(long Request::GetDriveID() const, DriveID)
-const std::vector<long>& Request::GetVbrQualityLevels() const { return m_VbrQualityLevels; }
-void Request::PushVbrQualityLevels(const long& VbrQualityLevel) { m_VbrQualityLevels.push_back(VbrQualityLevel); }
+TSL_PLAIN_GETTER(const std::vector<long>& Request::GetVbrQualityLevels() const, VbrQualityLevels)
+TSL_PLAIN_PUSHER(void Request::PushVbrQualityLevels(const long& VbrQualityLevel), VbrQualityLevels, VbrQualityLevel)
 
 TSL_DEFINE_REQUEST(CTarselMessageCDImportInfo, "{AAE071B9-FE63-455E-A66A-DE4B594729D7}")
 

@@ -20,6 +20,6 @@ CTarselMessageCDImportMediaNotification::CTarselMessageCDImportMediaNotification
 {
 }
 
-long CTarselMessageCDImportMediaNotification::GetDriveID() const { return m_DriveID; }
+TSL_PLAIN_GETTER(long CTarselMessageCDImportMediaNotification::GetDriveID() const, DriveID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageCDImportMediaNotification, "{E96A50BF-D248-455F-9115-4B325ECA197E}")

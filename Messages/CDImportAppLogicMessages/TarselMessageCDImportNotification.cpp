@@ -28,7 +28,7 @@ CTarselMessageCDImportNotification::CTarselMessageCDImportNotification(
 {
 }
 
-long CTarselMessageCDImportNotification::GetDriveID() const { return m_DriveID; }
+TSL_PLAIN_GETTER(long CTarselMessageCDImportNotification::GetDriveID() const, DriveID)
 TSL_GETTER(long CTarselMessageCDImportNotification::GetResult() const, Result)
 TSL_GETTER(long CTarselMessageCDImportNotification::GetProgress() const, Progress)
 

@@ -74,7 +74,7 @@ Request::CTarselMessageCDImportTrackInfo(CTarselMessageCDImportTrackInfoMisc3Mes
 {
 }
 
-long Request::GetDriveID() const { return m_DriveID; }
+TSL_PLAIN_GETTER(long Request::GetDriveID() const, DriveID)
 TSL_GETTER(long Request::GetTrackID() const, TrackID)
 TSL_GETTER(std::vector<long> Request::GetTrackIDs() const, TrackIDs)
 TSL_PUSHER(void Request::PushTrackIDs(const long& TrackID), TrackIDs, TrackID)

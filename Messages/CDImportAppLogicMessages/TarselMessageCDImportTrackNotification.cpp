@@ -39,8 +39,8 @@ Notice::CTarselMessageCDImportTrackNotification(CTarselMessageCDImportTrackNotif
 {
 }
 
-long Notice::GetDriveID() const { return m_DriveID; }
-long Notice::GetTrackID() const { return m_TrackID; }
+TSL_PLAIN_GETTER(long Notice::GetDriveID() const, DriveID)
+TSL_PLAIN_GETTER(long Notice::GetTrackID() const, TrackID)
 TSL_GETTER(long Notice::GetResult() const, Result)
 TSL_GETTER(long Notice::GetProgress() const, Progress)
 TSL_GETTER(long Notice::GetObjectID() const, ObjectID)

@@ -20,6 +20,6 @@ CTarselMessageCDImportVolumeNotification::CTarselMessageCDImportVolumeNotificati
 {
 }
 
-long CTarselMessageCDImportVolumeNotification::GetDriveID() const { return m_DriveID; }
+TSL_PLAIN_GETTER(long CTarselMessageCDImportVolumeNotification::GetDriveID() const, DriveID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageCDImportVolumeNotification, "{41B7C70E-49DD-4A5B-A279-79EBF65451DB}")

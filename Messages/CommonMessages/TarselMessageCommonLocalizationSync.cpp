@@ -30,14 +30,11 @@ CTarselMessageCommonLocalizationSync::CTarselMessageCommonLocalizationSync(
 {
 }
 
-std::wstring CTarselMessageCommonLocalizationSync::GetSymbol() const { return m_Symbol; }
+TSL_PLAIN_GETTER(std::wstring CTarselMessageCommonLocalizationSync::GetSymbol() const, Symbol)
 
 TSL_DEFINE_REQUEST(CTarselMessageCommonLocalizationSync, "{69F0F4C3-AEDE-4E5E-B54A-2E867D411783}")
 
-std::wstring CTarselMessageCommonLocalizationSyncResult::GetLocalized() const { return m_Localized; }
-void CTarselMessageCommonLocalizationSyncResult::SetLocalized(std::wstring Localized)
-{
-    m_Localized = std::move(Localized);
-}
+TSL_PLAIN_GETTER(std::wstring CTarselMessageCommonLocalizationSyncResult::GetLocalized() const, Localized)
+TSL_PLAIN_SETTER(void CTarselMessageCommonLocalizationSyncResult::SetLocalized(std::wstring Localized), Localized)
 
 TSL_DEFINE_MESSAGE(CTarselMessageCommonLocalizationSyncResult, "{21AFC5B8-8BBE-403A-BC3C-F035E5ABF955}")

@@ -34,11 +34,11 @@ Response::CTarselMessageCommonMessageDialogResponseAsync(
 {
 }
 
-const std::wstring Response::GetTCID() const { return m_TCID; }
+TSL_PLAIN_GETTER(const std::wstring Response::GetTCID() const, TCID)
 
 TSL_GETTER(const long Response::GetCookie() const, Cookie)
 
-const bool Response::GetCancelled() const { return m_Cancelled; }
-const bool Response::GetDontShowAgain() const { return m_DontShowAgain; }
+TSL_PLAIN_GETTER(const bool Response::GetCancelled() const, Cancelled)
+TSL_PLAIN_GETTER(const bool Response::GetDontShowAgain() const, DontShowAgain)
 
 TSL_DEFINE_MESSAGE(CTarselMessageCommonMessageDialogResponseAsync, "{466EE0AD-4A71-4E35-9A5B-F44DF75C12FD}")

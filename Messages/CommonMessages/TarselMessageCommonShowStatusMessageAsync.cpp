@@ -74,7 +74,7 @@ Status::CTarselMessageCommonShowStatusMessageAsync(CTarselMessageCommonShowStatu
 {
 }
 
-long Status::GetCookie() const { return m_Cookie; }
+TSL_PLAIN_GETTER(long Status::GetCookie() const, Cookie)
 
 TSL_GETTER(std::wstring Status::GetMessageText() const, MessageText)
 TSL_GETTER(std::wstring Status::GetMessageTextResource() const, MessageTextResource)

@@ -28,7 +28,7 @@ CTarselMessageCommonShutdownSync::CTarselMessageCommonShutdownSync(CTarselMessag
 
 TSL_DEFINE_REQUEST(CTarselMessageCommonShutdownSync, "{ACADE17D-6F98-4302-B6B2-DADF321646FA}")
 
-bool CTarselMessageCommonShutdownSyncResult::GetbCanShutdown() const { return m_bCanShutdown; }
-void CTarselMessageCommonShutdownSyncResult::SetbCanShutdown(bool bCanShutdown) { m_bCanShutdown = bCanShutdown; }
+TSL_PLAIN_GETTER(bool CTarselMessageCommonShutdownSyncResult::GetbCanShutdown() const, bCanShutdown)
+TSL_PLAIN_SETTER(void CTarselMessageCommonShutdownSyncResult::SetbCanShutdown(bool bCanShutdown), bCanShutdown)
 
 TSL_DEFINE_MESSAGE(CTarselMessageCommonShutdownSyncResult, "{3F819F40-DD72-429B-8C2D-7D845550BABC}")

@@ -19,6 +19,6 @@ CTarselMessageContentIdAppLogicTaskNotifyAsync::CTarselMessageContentIdAppLogicT
 {
 }
 
-long CTarselMessageContentIdAppLogicTaskNotifyAsync::GetObjectID() const { return m_ObjectID; }
+TSL_PLAIN_GETTER(long CTarselMessageContentIdAppLogicTaskNotifyAsync::GetObjectID() const, ObjectID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageContentIdAppLogicTaskNotifyAsync, "{8ED597B3-6B31-4A70-AB38-325F43948B12}")

@@ -20,6 +20,6 @@ CTarselMessageConversionCDDriveNotification::CTarselMessageConversionCDDriveNoti
 {
 }
 
-std::wstring CTarselMessageConversionCDDriveNotification::GetDrive() const { return m_Drive; }
+TSL_PLAIN_GETTER(std::wstring CTarselMessageConversionCDDriveNotification::GetDrive() const, Drive)
 
 TSL_DEFINE_MESSAGE(CTarselMessageConversionCDDriveNotification, "{C26F7B2C-41B8-485A-B6ED-5E385F50154B}")

@@ -20,6 +20,6 @@ CTarselMessageConversionCommands::CTarselMessageConversionCommands(CTarselMessag
 {
 }
 
-std::wstring CTarselMessageConversionCommands::GetBatchID() const { return m_BatchID; }
+TSL_PLAIN_GETTER(std::wstring CTarselMessageConversionCommands::GetBatchID() const, BatchID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageConversionCommands, "{3740A9E0-8970-4C99-991B-1224F9901793}")

@@ -146,9 +146,9 @@ TSL_GETTER(long CTarselMessageConversionInitialization::GetOutputVideoCodec() co
 TSL_GETTER(long CTarselMessageConversionInitialization::GetOutputVideoBitrate() const, OutputVideoBitrate)
 TSL_GETTER(std::wstring CTarselMessageConversionInitialization::GetOutputDirectory() const, OutputDirectory)
 
-long CTarselMessageConversionInitialization::GetMediaID() const { return m_MediaID; }
-std::vector<long> CTarselMessageConversionInitialization::GetMediaIDVec() const { return m_MediaIDVec; }
-void CTarselMessageConversionInitialization::PushMediaIDVec(const long& MediaID) { m_MediaIDVec.push_back(MediaID); }
+TSL_PLAIN_GETTER(long CTarselMessageConversionInitialization::GetMediaID() const, MediaID)
+TSL_PLAIN_GETTER(std::vector<long> CTarselMessageConversionInitialization::GetMediaIDVec() const, MediaIDVec)
+TSL_PLAIN_PUSHER(void CTarselMessageConversionInitialization::PushMediaIDVec(const long& MediaID), MediaIDVec, MediaID)
 
 TSL_DEFINE_REQUEST(CTarselMessageConversionInitialization, "{C86A6497-E184-41C8-BEC2-7183A064A43A}")
 

@@ -29,8 +29,8 @@ CTarselMessageConversionNotification::CTarselMessageConversionNotification(
 {
 }
 
-std::wstring CTarselMessageConversionNotification::GetBatchID() const { return m_BatchID; }
-long CTarselMessageConversionNotification::GetEvent() const { return m_Event; }
+TSL_PLAIN_GETTER(std::wstring CTarselMessageConversionNotification::GetBatchID() const, BatchID)
+TSL_PLAIN_GETTER(long CTarselMessageConversionNotification::GetEvent() const, Event)
 TSL_GETTER(long CTarselMessageConversionNotification::GetProgress() const, Progress)
 TSL_GETTER(long CTarselMessageConversionNotification::GetResult() const, Result)
 

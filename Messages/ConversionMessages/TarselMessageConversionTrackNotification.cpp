@@ -41,9 +41,9 @@ CTarselMessageConversionTrackNotification::CTarselMessageConversionTrackNotifica
 {
 }
 
-std::wstring CTarselMessageConversionTrackNotification::GetBatchID() const { return m_BatchID; }
-long CTarselMessageConversionTrackNotification::GetMediaID() const { return m_MediaID; }
-long CTarselMessageConversionTrackNotification::GetEvent() const { return m_Event; }
+TSL_PLAIN_GETTER(std::wstring CTarselMessageConversionTrackNotification::GetBatchID() const, BatchID)
+TSL_PLAIN_GETTER(long CTarselMessageConversionTrackNotification::GetMediaID() const, MediaID)
+TSL_PLAIN_GETTER(long CTarselMessageConversionTrackNotification::GetEvent() const, Event)
 TSL_GETTER(std::wstring CTarselMessageConversionTrackNotification::GetOutputPath() const, OutputPath)
 TSL_GETTER(long CTarselMessageConversionTrackNotification::GetProgress() const, Progress)
 TSL_GETTER(long CTarselMessageConversionTrackNotification::GetResult() const, Result)

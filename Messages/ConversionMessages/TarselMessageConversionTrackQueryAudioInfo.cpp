@@ -37,34 +37,28 @@ CTarselMessageConversionTrackQueryAudioInfo::CTarselMessageConversionTrackQueryA
 {
 }
 
-long CTarselMessageConversionTrackQueryAudioInfo::GetMediaID() const { return m_MediaID; }
-long CTarselMessageConversionTrackQueryAudioInfo::GetStreamIndex() const { return m_StreamIndex; }
+TSL_PLAIN_GETTER(long CTarselMessageConversionTrackQueryAudioInfo::GetMediaID() const, MediaID)
+TSL_PLAIN_GETTER(long CTarselMessageConversionTrackQueryAudioInfo::GetStreamIndex() const, StreamIndex)
 
 TSL_DEFINE_REQUEST(CTarselMessageConversionTrackQueryAudioInfo, "{5E9C1A21-ABD8-41F1-B6B8-CB17DF0A1B92}")
 
-const long& CTarselMessageConversionTrackQueryAudioInfoResult::GetCodec() const { return m_Codec; }
-void CTarselMessageConversionTrackQueryAudioInfoResult::SetCodec(const long& Codec) { m_Codec = Codec; }
-const long& CTarselMessageConversionTrackQueryAudioInfoResult::GetBitrate() const { return m_Bitrate; }
-void CTarselMessageConversionTrackQueryAudioInfoResult::SetBitrate(const long& Bitrate) { m_Bitrate = Bitrate; }
-const long& CTarselMessageConversionTrackQueryAudioInfoResult::GetSampleRate() const { return m_SampleRate; }
-void CTarselMessageConversionTrackQueryAudioInfoResult::SetSampleRate(const long& SampleRate)
-{
-    m_SampleRate = SampleRate;
-}
-const long& CTarselMessageConversionTrackQueryAudioInfoResult::GetNumChannels() const { return m_NumChannels; }
-void CTarselMessageConversionTrackQueryAudioInfoResult::SetNumChannels(const long& NumChannels)
-{
-    m_NumChannels = NumChannels;
-}
-const long& CTarselMessageConversionTrackQueryAudioInfoResult::GetBitsPerSample() const { return m_BitsPerSample; }
-void CTarselMessageConversionTrackQueryAudioInfoResult::SetBitsPerSample(const long& BitsPerSample)
-{
-    m_BitsPerSample = BitsPerSample;
-}
-const std::wstring& CTarselMessageConversionTrackQueryAudioInfoResult::GetDescription() const { return m_Description; }
-void CTarselMessageConversionTrackQueryAudioInfoResult::SetDescription(const std::wstring& Description)
-{
-    m_Description = Description;
-}
+TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryAudioInfoResult::GetCodec() const, Codec)
+TSL_PLAIN_SETTER(void CTarselMessageConversionTrackQueryAudioInfoResult::SetCodec(const long& Codec), Codec)
+TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryAudioInfoResult::GetBitrate() const, Bitrate)
+TSL_PLAIN_SETTER(void CTarselMessageConversionTrackQueryAudioInfoResult::SetBitrate(const long& Bitrate), Bitrate)
+TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryAudioInfoResult::GetSampleRate() const, SampleRate)
+TSL_PLAIN_SETTER(void CTarselMessageConversionTrackQueryAudioInfoResult::SetSampleRate(const long& SampleRate),
+                 SampleRate)
+TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryAudioInfoResult::GetNumChannels() const, NumChannels)
+TSL_PLAIN_SETTER(void CTarselMessageConversionTrackQueryAudioInfoResult::SetNumChannels(const long& NumChannels),
+                 NumChannels)
+TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryAudioInfoResult::GetBitsPerSample() const, BitsPerSample)
+TSL_PLAIN_SETTER(void CTarselMessageConversionTrackQueryAudioInfoResult::SetBitsPerSample(const long& BitsPerSample),
+                 BitsPerSample)
+TSL_PLAIN_GETTER(const std::wstring& CTarselMessageConversionTrackQueryAudioInfoResult::GetDescription() const,
+                 Description)
+TSL_PLAIN_SETTER(
+    void CTarselMessageConversionTrackQueryAudioInfoResult::SetDescription(const std::wstring& Description),
+    Description)
 
 TSL_DEFINE_MESSAGE(CTarselMessageConversionTrackQueryAudioInfoResult, "{64A6BF67-F401-4B82-9F50-EA54E29F92A4}")

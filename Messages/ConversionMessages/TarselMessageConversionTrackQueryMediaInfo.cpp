@@ -38,37 +38,34 @@ CTarselMessageConversionTrackQueryMediaInfo::CTarselMessageConversionTrackQueryM
 {
 }
 
-long CTarselMessageConversionTrackQueryMediaInfo::GetMediaID() const { return m_MediaID; }
+TSL_PLAIN_GETTER(long CTarselMessageConversionTrackQueryMediaInfo::GetMediaID() const, MediaID)
 
 TSL_DEFINE_REQUEST(CTarselMessageConversionTrackQueryMediaInfo, "{138E3B36-AC7D-43EB-A031-2BA91CD593C5}")
 
-const long& CTarselMessageConversionTrackQueryMediaInfoResult::GetNumAudioStreams() const { return m_NumAudioStreams; }
-void CTarselMessageConversionTrackQueryMediaInfoResult::SetNumAudioStreams(const long& NumAudioStreams)
-{
-    m_NumAudioStreams = NumAudioStreams;
-}
-const long& CTarselMessageConversionTrackQueryMediaInfoResult::GetNumVideoStreams() const { return m_NumVideoStreams; }
-void CTarselMessageConversionTrackQueryMediaInfoResult::SetNumVideoStreams(const long& NumVideoStreams)
-{
-    m_NumVideoStreams = NumVideoStreams;
-}
-const long& CTarselMessageConversionTrackQueryMediaInfoResult::GetNumSubtitleStreams() const
-{
-    return m_NumSubtitleStreams;
-}
-void CTarselMessageConversionTrackQueryMediaInfoResult::SetNumSubtitleStreams(const long& NumSubtitleStreams)
-{
-    m_NumSubtitleStreams = NumSubtitleStreams;
-}
-const long& CTarselMessageConversionTrackQueryMediaInfoResult::GetSize() const { return m_Size; }
-void CTarselMessageConversionTrackQueryMediaInfoResult::SetSize(const long& Size) { m_Size = Size; }
-const bool& CTarselMessageConversionTrackQueryMediaInfoResult::GetIsLocal() const { return m_IsLocal; }
-void CTarselMessageConversionTrackQueryMediaInfoResult::SetIsLocal(const bool& IsLocal) { m_IsLocal = IsLocal; }
-const long& CTarselMessageConversionTrackQueryMediaInfoResult::GetDuration() const { return m_Duration; }
-void CTarselMessageConversionTrackQueryMediaInfoResult::SetDuration(const long& Duration) { m_Duration = Duration; }
-const std::wstring& CTarselMessageConversionTrackQueryMediaInfoResult::GetFormat() const { return m_Format; }
-void CTarselMessageConversionTrackQueryMediaInfoResult::SetFormat(const std::wstring& Format) { m_Format = Format; }
-const std::wstring& CTarselMessageConversionTrackQueryMediaInfoResult::GetPath() const { return m_Path; }
-void CTarselMessageConversionTrackQueryMediaInfoResult::SetPath(const std::wstring& Path) { m_Path = Path; }
+TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryMediaInfoResult::GetNumAudioStreams() const,
+                 NumAudioStreams)
+TSL_PLAIN_SETTER(
+    void CTarselMessageConversionTrackQueryMediaInfoResult::SetNumAudioStreams(const long& NumAudioStreams),
+    NumAudioStreams)
+TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryMediaInfoResult::GetNumVideoStreams() const,
+                 NumVideoStreams)
+TSL_PLAIN_SETTER(
+    void CTarselMessageConversionTrackQueryMediaInfoResult::SetNumVideoStreams(const long& NumVideoStreams),
+    NumVideoStreams)
+TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryMediaInfoResult::GetNumSubtitleStreams() const,
+                 NumSubtitleStreams)
+TSL_PLAIN_SETTER(
+    void CTarselMessageConversionTrackQueryMediaInfoResult::SetNumSubtitleStreams(const long& NumSubtitleStreams),
+    NumSubtitleStreams)
+TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryMediaInfoResult::GetSize() const, Size)
+TSL_PLAIN_SETTER(void CTarselMessageConversionTrackQueryMediaInfoResult::SetSize(const long& Size), Size)
+TSL_PLAIN_GETTER(const bool& CTarselMessageConversionTrackQueryMediaInfoResult::GetIsLocal() const, IsLocal)
+TSL_PLAIN_SETTER(void CTarselMessageConversionTrackQueryMediaInfoResult::SetIsLocal(const bool& IsLocal), IsLocal)
+TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryMediaInfoResult::GetDuration() const, Duration)
+TSL_PLAIN_SETTER(void CTarselMessageConversionTrackQueryMediaInfoResult::SetDuration(const long& Duration), Duration)
+TSL_PLAIN_GETTER(const std::wstring& CTarselMessageConversionTrackQueryMediaInfoResult::GetFormat() const, Format)
+TSL_PLAIN_SETTER(void CTarselMessageConversionTrackQueryMediaInfoResult::SetFormat(const std::wstring& Format), Format)
+TSL_PLAIN_GETTER(const std::wstring& CTarselMessageConversionTrackQueryMediaInfoResult::GetPath() const, Path)
+TSL_PLAIN_SETTER(void CTarselMessageConversionTrackQueryMediaInfoResult::SetPath(const std::wstring& Path), Path)
 
 TSL_DEFINE_MESSAGE(CTarselMessageConversionTrackQueryMediaInfoResult, "{95E443CD-0556-469E-B807-25391DD256A0}")

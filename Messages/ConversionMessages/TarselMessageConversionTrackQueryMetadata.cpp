@@ -47,8 +47,8 @@ CTarselMessageConversionTrackQueryMetadata::CTarselMessageConversionTrackQueryMe
 {
 }
 
-long CTarselMessageConversionTrackQueryMetadata::GetMediaID() const { return m_MediaID; }
-std::wstring CTarselMessageConversionTrackQueryMetadata::GetLabel() const { return m_Label; }
+TSL_PLAIN_GETTER(long CTarselMessageConversionTrackQueryMetadata::GetMediaID() const, MediaID)
+TSL_PLAIN_GETTER(std::wstring CTarselMessageConversionTrackQueryMetadata::GetLabel() const, Label)
 
 TSL_DEFINE_REQUEST(CTarselMessageConversionTrackQueryMetadata, "{737DFC5C-D363-4F0D-B80D-172218B03824}")
 

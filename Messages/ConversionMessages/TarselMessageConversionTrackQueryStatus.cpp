@@ -30,11 +30,11 @@ CTarselMessageConversionTrackQueryStatus::CTarselMessageConversionTrackQueryStat
 {
 }
 
-long CTarselMessageConversionTrackQueryStatus::GetMediaID() const { return m_MediaID; }
+TSL_PLAIN_GETTER(long CTarselMessageConversionTrackQueryStatus::GetMediaID() const, MediaID)
 
 TSL_DEFINE_REQUEST(CTarselMessageConversionTrackQueryStatus, "{4A5A7047-2FDB-49C5-9B80-C87BACCEE683}")
 
-long CTarselMessageConversionTrackQueryStatusResult::GetStatus() const { return m_Status; }
-void CTarselMessageConversionTrackQueryStatusResult::SetStatus(long Status) { m_Status = Status; }
+TSL_PLAIN_GETTER(long CTarselMessageConversionTrackQueryStatusResult::GetStatus() const, Status)
+TSL_PLAIN_SETTER(void CTarselMessageConversionTrackQueryStatusResult::SetStatus(long Status), Status)
 
 TSL_DEFINE_MESSAGE(CTarselMessageConversionTrackQueryStatusResult, "{242C9674-32C9-4B36-8A68-1232673B4E34}")

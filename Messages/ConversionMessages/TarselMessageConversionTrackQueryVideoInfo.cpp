@@ -36,23 +36,23 @@ CTarselMessageConversionTrackQueryVideoInfo::CTarselMessageConversionTrackQueryV
 {
 }
 
-long CTarselMessageConversionTrackQueryVideoInfo::GetMediaID() const { return m_MediaID; }
-long CTarselMessageConversionTrackQueryVideoInfo::GetStreamIndex() const { return m_StreamIndex; }
+TSL_PLAIN_GETTER(long CTarselMessageConversionTrackQueryVideoInfo::GetMediaID() const, MediaID)
+TSL_PLAIN_GETTER(long CTarselMessageConversionTrackQueryVideoInfo::GetStreamIndex() const, StreamIndex)
 
 TSL_DEFINE_REQUEST(CTarselMessageConversionTrackQueryVideoInfo, "{08278049-E372-42CE-B0C7-760737A260BD}")
 
-const long& CTarselMessageConversionTrackQueryVideoInfoResult::GetWidth() const { return m_Width; }
-void CTarselMessageConversionTrackQueryVideoInfoResult::SetWidth(const long& Width) { m_Width = Width; }
-const long& CTarselMessageConversionTrackQueryVideoInfoResult::GetHeight() const { return m_Height; }
-void CTarselMessageConversionTrackQueryVideoInfoResult::SetHeight(const long& Height) { m_Height = Height; }
-const long& CTarselMessageConversionTrackQueryVideoInfoResult::GetFrameRate() const { return m_FrameRate; }
-void CTarselMessageConversionTrackQueryVideoInfoResult::SetFrameRate(const long& FrameRate) { m_FrameRate = FrameRate; }
-const long& CTarselMessageConversionTrackQueryVideoInfoResult::GetCodec() const { return m_Codec; }
-void CTarselMessageConversionTrackQueryVideoInfoResult::SetCodec(const long& Codec) { m_Codec = Codec; }
-const std::wstring& CTarselMessageConversionTrackQueryVideoInfoResult::GetDescription() const { return m_Description; }
-void CTarselMessageConversionTrackQueryVideoInfoResult::SetDescription(const std::wstring& Description)
-{
-    m_Description = Description;
-}
+TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryVideoInfoResult::GetWidth() const, Width)
+TSL_PLAIN_SETTER(void CTarselMessageConversionTrackQueryVideoInfoResult::SetWidth(const long& Width), Width)
+TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryVideoInfoResult::GetHeight() const, Height)
+TSL_PLAIN_SETTER(void CTarselMessageConversionTrackQueryVideoInfoResult::SetHeight(const long& Height), Height)
+TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryVideoInfoResult::GetFrameRate() const, FrameRate)
+TSL_PLAIN_SETTER(void CTarselMessageConversionTrackQueryVideoInfoResult::SetFrameRate(const long& FrameRate), FrameRate)
+TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackQueryVideoInfoResult::GetCodec() const, Codec)
+TSL_PLAIN_SETTER(void CTarselMessageConversionTrackQueryVideoInfoResult::SetCodec(const long& Codec), Codec)
+TSL_PLAIN_GETTER(const std::wstring& CTarselMessageConversionTrackQueryVideoInfoResult::GetDescription() const,
+                 Description)
+TSL_PLAIN_SETTER(
+    void CTarselMessageConversionTrackQueryVideoInfoResult::SetDescription(const std::wstring& Description),
+    Description)
 
 TSL_DEFINE_MESSAGE(CTarselMessageConversionTrackQueryVideoInfoResult, "{EFA92431-DBFE-404E-BB72-47E1AD2EE5B9}")

@@ -34,13 +34,13 @@ CTarselMessageConversionTrackSetMetadata::CTarselMessageConversionTrackSetMetada
 {
 }
 
-long CTarselMessageConversionTrackSetMetadata::GetMediaID() const { return m_MediaID; }
-std::wstring CTarselMessageConversionTrackSetMetadata::GetLabel() const { return m_Label; }
+TSL_PLAIN_GETTER(long CTarselMessageConversionTrackSetMetadata::GetMediaID() const, MediaID)
+TSL_PLAIN_GETTER(std::wstring CTarselMessageConversionTrackSetMetadata::GetLabel() const, Label)
 TSL_GETTER(std::wstring CTarselMessageConversionTrackSetMetadata::GetStringData() const, StringData)
 TSL_GETTER(const float& CTarselMessageConversionTrackSetMetadata::GetNumericData() const, NumericData)
-const long& CTarselMessageConversionTrackSetMetadata::GetWidth() const { return m_Width; }
-const long& CTarselMessageConversionTrackSetMetadata::GetHeight() const { return m_Height; }
-const std::wstring& CTarselMessageConversionTrackSetMetadata::GetFormat() const { return m_Format; }
-const std::wstring& CTarselMessageConversionTrackSetMetadata::GetFilename() const { return m_Filename; }
+TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackSetMetadata::GetWidth() const, Width)
+TSL_PLAIN_GETTER(const long& CTarselMessageConversionTrackSetMetadata::GetHeight() const, Height)
+TSL_PLAIN_GETTER(const std::wstring& CTarselMessageConversionTrackSetMetadata::GetFormat() const, Format)
+TSL_PLAIN_GETTER(const std::wstring& CTarselMessageConversionTrackSetMetadata::GetFilename() const, Filename)
 
 TSL_DEFINE_MESSAGE(CTarselMessageConversionTrackSetMetadata, "{F7FDB75B-4D31-4E79-9B97-A04BBEF1FEB3}")

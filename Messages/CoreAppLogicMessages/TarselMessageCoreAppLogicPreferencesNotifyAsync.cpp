@@ -20,7 +20,7 @@ CTarselMessageCoreAppLogicPreferencesNotifyAsync::CTarselMessageCoreAppLogicPref
 {
 }
 
-std::wstring CTarselMessageCoreAppLogicPreferencesNotifyAsync::GetName() const { return m_Name; }
-std::wstring CTarselMessageCoreAppLogicPreferencesNotifyAsync::GetValue() const { return m_Value; }
+TSL_PLAIN_GETTER(std::wstring CTarselMessageCoreAppLogicPreferencesNotifyAsync::GetName() const, Name)
+TSL_PLAIN_GETTER(std::wstring CTarselMessageCoreAppLogicPreferencesNotifyAsync::GetValue() const, Value)
 
 TSL_DEFINE_MESSAGE(CTarselMessageCoreAppLogicPreferencesNotifyAsync, "{5F6A911E-C057-4F79-9965-A0C18D7B03CF}")

@@ -84,19 +84,14 @@ TSL_SETTER(
 TSL_PUSHER(void CTarselMessageCoreAppLogicPreferencesSyncResult::PushItemNameList(const std::wstring& ItemName),
            ItemNameList, ItemName)
 
-std::vector<std::wstring> CTarselMessageCoreAppLogicPreferencesSyncResult::GetItemValueList() const
-{
-    return m_ItemValueList;
-}
+TSL_PLAIN_GETTER(std::vector<std::wstring> CTarselMessageCoreAppLogicPreferencesSyncResult::GetItemValueList() const,
+                 ItemValueList)
 
-void CTarselMessageCoreAppLogicPreferencesSyncResult::SetItemValueList(std::vector<std::wstring> ItemValueList)
-{
-    m_ItemValueList = std::move(ItemValueList);
-}
+TSL_PLAIN_SETTER(
+    void CTarselMessageCoreAppLogicPreferencesSyncResult::SetItemValueList(std::vector<std::wstring> ItemValueList),
+    ItemValueList)
 
-void CTarselMessageCoreAppLogicPreferencesSyncResult::PushItemValueList(const std::wstring& ItemValue)
-{
-    m_ItemValueList.push_back(ItemValue);
-}
+TSL_PLAIN_PUSHER(void CTarselMessageCoreAppLogicPreferencesSyncResult::PushItemValueList(const std::wstring& ItemValue),
+                 ItemValueList, ItemValue)
 
 TSL_DEFINE_MESSAGE(CTarselMessageCoreAppLogicPreferencesSyncResult, "{857E7931-DA43-44C0-B5DF-9D9ACE10BEE6}")

@@ -21,8 +21,8 @@ CTarselMessageCoreAppLogicSearchNotifyAsync::CTarselMessageCoreAppLogicSearchNot
 {
 }
 
-long CTarselMessageCoreAppLogicSearchNotifyAsync::GetSearchID() const { return m_SearchID; }
-long CTarselMessageCoreAppLogicSearchNotifyAsync::GetViewID() const { return m_ViewID; }
-long CTarselMessageCoreAppLogicSearchNotifyAsync::GetResult() const { return m_Result; }
+TSL_PLAIN_GETTER(long CTarselMessageCoreAppLogicSearchNotifyAsync::GetSearchID() const, SearchID)
+TSL_PLAIN_GETTER(long CTarselMessageCoreAppLogicSearchNotifyAsync::GetViewID() const, ViewID)
+TSL_PLAIN_GETTER(long CTarselMessageCoreAppLogicSearchNotifyAsync::GetResult() const, Result)
 
 TSL_DEFINE_MESSAGE(CTarselMessageCoreAppLogicSearchNotifyAsync, "{3BD4F7F3-22B3-4EA0-8CE6-055011CC5919}")

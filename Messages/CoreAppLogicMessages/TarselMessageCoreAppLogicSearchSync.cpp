@@ -31,15 +31,15 @@ CTarselMessageCoreAppLogicSearchSync::CTarselMessageCoreAppLogicSearchSync(
 {
 }
 
-std::wstring CTarselMessageCoreAppLogicSearchSync::GetSearchTerm() const { return m_SearchTerm; }
-std::wstring CTarselMessageCoreAppLogicSearchSync::GetSearchFields() const { return m_SearchFields; }
+TSL_PLAIN_GETTER(std::wstring CTarselMessageCoreAppLogicSearchSync::GetSearchTerm() const, SearchTerm)
+TSL_PLAIN_GETTER(std::wstring CTarselMessageCoreAppLogicSearchSync::GetSearchFields() const, SearchFields)
 
 // This GUID is shared with the service-source and online-service search requests;
 // the message name tells them apart.
 TSL_DEFINE_REQUEST(CTarselMessageCoreAppLogicSearchSync, "{5D7BF0DA-5C97-4FB4-AD04-FBDA4DF252DB}")
 
-long CTarselMessageCoreAppLogicSearchSyncResult::GetSearchID() const { return m_SearchID; }
-void CTarselMessageCoreAppLogicSearchSyncResult::SetSearchID(long SearchID) { m_SearchID = SearchID; }
+TSL_PLAIN_GETTER(long CTarselMessageCoreAppLogicSearchSyncResult::GetSearchID() const, SearchID)
+TSL_PLAIN_SETTER(void CTarselMessageCoreAppLogicSearchSyncResult::SetSearchID(long SearchID), SearchID)
 
 // Shared with the results of the service-source and online-service search requests.
 TSL_DEFINE_MESSAGE(CTarselMessageCoreAppLogicSearchSyncResult, "{B1868F7D-455E-42E4-BFB5-F3B223BE78B0}")

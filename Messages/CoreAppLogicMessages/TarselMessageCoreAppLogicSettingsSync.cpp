@@ -27,7 +27,7 @@ CTarselMessageCoreAppLogicSettingsSync::CTarselMessageCoreAppLogicSettingsSync(
 {
 }
 
-std::wstring CTarselMessageCoreAppLogicSettingsSync::GetCompID() const { return m_CompID; }
+TSL_PLAIN_GETTER(std::wstring CTarselMessageCoreAppLogicSettingsSync::GetCompID() const, CompID)
 
 TSL_DEFINE_REQUEST(CTarselMessageCoreAppLogicSettingsSync, "{4F34620A-FDE4-4111-9AC1-C06E91229FBC}")
 

@@ -27,7 +27,7 @@ CTarselMessageCoreAppLogicSourceNotifyAsync::CTarselMessageCoreAppLogicSourceNot
 {
 }
 
-long CTarselMessageCoreAppLogicSourceNotifyAsync::GetSourceID() const { return m_SourceID; }
+TSL_PLAIN_GETTER(long CTarselMessageCoreAppLogicSourceNotifyAsync::GetSourceID() const, SourceID)
 
 TSL_GETTER(long CTarselMessageCoreAppLogicSourceNotifyAsync::GetParentSourceID() const, ParentSourceID)
 

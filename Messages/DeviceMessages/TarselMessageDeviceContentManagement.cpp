@@ -104,7 +104,7 @@ CTarselMessageDeviceContentManagement::CTarselMessageDeviceContentManagement(
 {
 }
 
-long CTarselMessageDeviceContentManagement::GetDeviceID() const { return m_DeviceID; }
+TSL_PLAIN_GETTER(long CTarselMessageDeviceContentManagement::GetDeviceID() const, DeviceID)
 TSL_GETTER(long CTarselMessageDeviceContentManagement::GetParentGroupID() const, ParentGroupID)
 TSL_GETTER(long CTarselMessageDeviceContentManagement::GetInsertIndex() const, InsertIndex)
 TSL_GETTER(std::wstring CTarselMessageDeviceContentManagement::GetFilename() const, Filename)

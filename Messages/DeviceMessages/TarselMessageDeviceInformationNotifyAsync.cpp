@@ -22,9 +22,10 @@ CTarselMessageDeviceInformationNotifyAsync::CTarselMessageDeviceInformationNotif
 {
 }
 
-const long CTarselMessageDeviceInformationNotifyAsync::GetDeviceID() const { return m_DeviceID; }
-const double CTarselMessageDeviceInformationNotifyAsync::GetCapacity() const { return m_Capacity; }
-const double CTarselMessageDeviceInformationNotifyAsync::GetAvailableBytes() const { return m_AvailableBytes; }
-const std::wstring CTarselMessageDeviceInformationNotifyAsync::GetUserDeviceName() const { return m_UserDeviceName; }
+TSL_PLAIN_GETTER(const long CTarselMessageDeviceInformationNotifyAsync::GetDeviceID() const, DeviceID)
+TSL_PLAIN_GETTER(const double CTarselMessageDeviceInformationNotifyAsync::GetCapacity() const, Capacity)
+TSL_PLAIN_GETTER(const double CTarselMessageDeviceInformationNotifyAsync::GetAvailableBytes() const, AvailableBytes)
+TSL_PLAIN_GETTER(const std::wstring CTarselMessageDeviceInformationNotifyAsync::GetUserDeviceName() const,
+                 UserDeviceName)
 
 TSL_DEFINE_MESSAGE(CTarselMessageDeviceInformationNotifyAsync, "{F917FE40-57BE-4E61-9204-41198BB3869C}")

@@ -31,8 +31,8 @@ CTarselMessageDeviceKeystowRegistration::CTarselMessageDeviceKeystowRegistration
 {
 }
 
-std::wstring CTarselMessageDeviceKeystowRegistration::GetDeviceID() const { return m_DeviceID; }
-std::wstring CTarselMessageDeviceKeystowRegistration::GetDeviceType() const { return m_DeviceType; }
+TSL_PLAIN_GETTER(std::wstring CTarselMessageDeviceKeystowRegistration::GetDeviceID() const, DeviceID)
+TSL_PLAIN_GETTER(std::wstring CTarselMessageDeviceKeystowRegistration::GetDeviceType() const, DeviceType)
 TSL_GETTER(long CTarselMessageDeviceKeystowRegistration::GetDeviceState() const, DeviceState)
 TSL_GETTER(std::wstring CTarselMessageDeviceKeystowRegistration::GetStateXml() const, StateXml)
 

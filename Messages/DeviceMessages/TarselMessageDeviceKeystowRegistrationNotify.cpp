@@ -30,8 +30,8 @@ CTarselMessageDeviceKeystowRegistrationNotify::CTarselMessageDeviceKeystowRegist
 {
 }
 
-std::wstring CTarselMessageDeviceKeystowRegistrationNotify::GetDeviceID() const { return m_DeviceID; }
-std::wstring CTarselMessageDeviceKeystowRegistrationNotify::GetDeviceType() const { return m_DeviceType; }
+TSL_PLAIN_GETTER(std::wstring CTarselMessageDeviceKeystowRegistrationNotify::GetDeviceID() const, DeviceID)
+TSL_PLAIN_GETTER(std::wstring CTarselMessageDeviceKeystowRegistrationNotify::GetDeviceType() const, DeviceType)
 TSL_GETTER(long CTarselMessageDeviceKeystowRegistrationNotify::GetResult() const, Result)
 
 TSL_DEFINE_MESSAGE(CTarselMessageDeviceKeystowRegistrationNotify, "{411E62BA-B071-48B9-8B2B-C3FF7F1672E3}")

@@ -88,8 +88,8 @@ CRegistration::CTarselMessageDeviceMarlinRegistration(CTarselMessageDeviceMarlin
 {
 }
 
-const std::wstring CRegistration::GetDeviceID() const { return m_DeviceID; }
-const std::wstring CRegistration::GetDeviceType() const { return m_DeviceType; }
+TSL_PLAIN_GETTER(const std::wstring CRegistration::GetDeviceID() const, DeviceID)
+TSL_PLAIN_GETTER(const std::wstring CRegistration::GetDeviceType() const, DeviceType)
 TSL_GETTER(const long CRegistration::GetDeviceState() const, DeviceState)
 TSL_GETTER(const std::wstring CRegistration::GetStateXml() const, StateXml)
 TSL_GETTER(const std::wstring CRegistration::GetOctHost() const, OctHost)

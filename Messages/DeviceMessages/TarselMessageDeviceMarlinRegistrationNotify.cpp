@@ -30,8 +30,8 @@ CTarselMessageDeviceMarlinRegistrationNotify::CTarselMessageDeviceMarlinRegistra
 {
 }
 
-std::wstring CTarselMessageDeviceMarlinRegistrationNotify::GetDeviceID() const { return m_DeviceID; }
-std::wstring CTarselMessageDeviceMarlinRegistrationNotify::GetDeviceType() const { return m_DeviceType; }
+TSL_PLAIN_GETTER(std::wstring CTarselMessageDeviceMarlinRegistrationNotify::GetDeviceID() const, DeviceID)
+TSL_PLAIN_GETTER(std::wstring CTarselMessageDeviceMarlinRegistrationNotify::GetDeviceType() const, DeviceType)
 TSL_GETTER(long CTarselMessageDeviceMarlinRegistrationNotify::GetResult() const, Result)
 
 TSL_DEFINE_MESSAGE(CTarselMessageDeviceMarlinRegistrationNotify, "{5E9D1C16-34D1-48AF-880F-403B6C0FCD17}")

@@ -32,7 +32,7 @@ CTarselMessageDeviceMedia::CTarselMessageDeviceMedia(CTarselMessageDeviceMediaMe
 {
 }
 
-const long CTarselMessageDeviceMedia::GetDeviceID() const { return m_DeviceID; }
+TSL_PLAIN_GETTER(const long CTarselMessageDeviceMedia::GetDeviceID() const, DeviceID)
 
 TSL_DEFINE_REQUEST(CTarselMessageDeviceMedia, "{9CA6206A-80DA-4474-9D7D-24BA6CD32ACC}")
 

@@ -124,7 +124,7 @@ CCommand::CTarselMessageDevicePlaylistAndBookmarkManagement(
 {
 }
 
-long CCommand::GetDeviceID() const { return m_DeviceID; }
+TSL_PLAIN_GETTER(long CCommand::GetDeviceID() const, DeviceID)
 TSL_GETTER(long CCommand::GetPlaylistID() const, PlaylistID)
 TSL_GETTER(long CCommand::GetPlaylistType() const, PlaylistType)
 TSL_GETTER(const std::vector<long>& CCommand::GetItemIDList() const, ItemIDList)

@@ -77,7 +77,7 @@ CNotice::CTarselMessageDevicePlaylistAndBookmarkManagementNotify(
 {
 }
 
-long CNotice::GetDeviceID() const { return m_DeviceID; }
+TSL_PLAIN_GETTER(long CNotice::GetDeviceID() const, DeviceID)
 TSL_GETTER(long CNotice::GetResult() const, Result)
 TSL_GETTER(long CNotice::GetPlaylistID() const, PlaylistID)
 TSL_GETTER(long CNotice::GetPlaylistType() const, PlaylistType)

@@ -38,7 +38,7 @@ CTarselMessageDeviceQYMode::CTarselMessageDeviceQYMode(CTarselMessageDeviceQYMod
 {
 }
 
-const long CTarselMessageDeviceQYMode::GetDeviceID() const { return m_DeviceID; }
+TSL_PLAIN_GETTER(const long CTarselMessageDeviceQYMode::GetDeviceID() const, DeviceID)
 TSL_GETTER(const long CTarselMessageDeviceQYMode::GetMode() const, Mode)
 
 TSL_DEFINE_REQUEST(CTarselMessageDeviceQYMode, "{AC1BB385-1D87-49A2-96EC-0D75EA1CAE38}")

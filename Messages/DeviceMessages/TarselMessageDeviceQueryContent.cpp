@@ -97,12 +97,12 @@ CTarselMessageDeviceQueryContent::CTarselMessageDeviceQueryContent(
 {
 }
 
-long CTarselMessageDeviceQueryContent::GetDeviceID() const { return m_DeviceID; }
+TSL_PLAIN_GETTER(long CTarselMessageDeviceQueryContent::GetDeviceID() const, DeviceID)
 TSL_GETTER(long CTarselMessageDeviceQueryContent::GetGroupType() const, GroupType)
 TSL_GETTER(long CTarselMessageDeviceQueryContent::GetGroupID() const, GroupID)
 TSL_GETTER(long CTarselMessageDeviceQueryContent::GetItemID() const, ItemID)
 TSL_GETTER(long CTarselMessageDeviceQueryContent::GetPlaylistID() const, PlaylistID)
-long CTarselMessageDeviceQueryContent::GetBookmarkID() const { return m_BookmarkID; }
+TSL_PLAIN_GETTER(long CTarselMessageDeviceQueryContent::GetBookmarkID() const, BookmarkID)
 TSL_GETTER(long CTarselMessageDeviceQueryContent::GetPlaylistType() const, PlaylistType)
 
 TSL_DEFINE_REQUEST(CTarselMessageDeviceQueryContent, "{FC325414-87D4-4833-9EB7-6294B1164795}")
@@ -116,9 +116,9 @@ TSL_GETTER(long CResult::GetNumTracks(), NumTracks)
 TSL_SETTER(void CResult::SetNumTracks(long NumTracks), NumTracks)
 TSL_GETTER(long CResult::GetNumGroups(), NumGroups)
 TSL_SETTER(void CResult::SetNumGroups(long NumGroups), NumGroups)
-std::vector<long>& CResult::GetGroupIDList() { return m_GroupIDList; }
-void CResult::SetGroupIDList(std::vector<long>& GroupIDList) { m_GroupIDList = GroupIDList; }
-void CResult::PushGroupIDList(const long& GroupID) { m_GroupIDList.push_back(GroupID); }
+TSL_PLAIN_GETTER(std::vector<long>& CResult::GetGroupIDList(), GroupIDList)
+TSL_PLAIN_SETTER(void CResult::SetGroupIDList(std::vector<long>& GroupIDList), GroupIDList)
+TSL_PLAIN_PUSHER(void CResult::PushGroupIDList(const long& GroupID), GroupIDList, GroupID)
 TSL_GETTER(long CResult::GetParentGroupID(), ParentGroupID)
 TSL_SETTER(void CResult::SetParentGroupID(long ParentGroupID), ParentGroupID)
 TSL_GETTER(long CResult::GetNumItems(), NumItems)
@@ -136,8 +136,8 @@ TSL_SETTER(void CResult::SetPlaylistIDList(std::vector<long>& PlaylistIDList), P
 TSL_PUSHER(void CResult::PushPlaylistIDList(const long& PlaylistID), PlaylistIDList, PlaylistID)
 TSL_GETTER(long CResult::GetRootGroupID(), RootGroupID)
 TSL_SETTER(void CResult::SetRootGroupID(long RootGroupID), RootGroupID)
-std::wstring CResult::GetPlaylistName() { return m_PlaylistName; }
-void CResult::SetPlaylistName(std::wstring PlaylistName) { m_PlaylistName = std::move(PlaylistName); }
+TSL_PLAIN_GETTER(std::wstring CResult::GetPlaylistName(), PlaylistName)
+TSL_PLAIN_SETTER(void CResult::SetPlaylistName(std::wstring PlaylistName), PlaylistName)
 TSL_GETTER(std::vector<std::wstring>& CResult::GetContentIDList(), ContentIDList)
 TSL_SETTER(void CResult::SetContentIDList(std::vector<std::wstring>& ContentIDList), ContentIDList)
 TSL_PUSHER(void CResult::PushContentIDList(const std::wstring& ContentID), ContentIDList, ContentID)

@@ -131,12 +131,12 @@ CQuery::CTarselMessageDeviceQueryMetadata(CTarselMessageDeviceQueryMetadataMisc5
 {
 }
 
-long CQuery::GetDeviceID() const { return m_DeviceID; }
+TSL_PLAIN_GETTER(long CQuery::GetDeviceID() const, DeviceID)
 TSL_GETTER(const long CQuery::GetItemID() const, ItemID)
 TSL_GETTER(const std::vector<long>& CQuery::GetItemIDList() const, ItemIDList)
 TSL_PUSHER(void CQuery::PushItemIDList(const long& ItemID), ItemIDList, ItemID)
-const std::vector<std::wstring>& CQuery::GetLabelList() const { return m_LabelList; }
-void CQuery::PushLabelList(const std::wstring& Label) { m_LabelList.push_back(Label); }
+TSL_PLAIN_GETTER(const std::vector<std::wstring>& CQuery::GetLabelList() const, LabelList)
+TSL_PLAIN_PUSHER(void CQuery::PushLabelList(const std::wstring& Label), LabelList, Label)
 TSL_GETTER(const std::vector<std::wstring>& CQuery::GetValueList() const, ValueList)
 TSL_PUSHER(void CQuery::PushValueList(const std::wstring& Value), ValueList, Value)
 TSL_GETTER(const std::vector<std::wstring>& CQuery::GetStringList() const, StringList)

@@ -29,10 +29,12 @@ CTarselMessageDeviceQueryMetadataAsync::CTarselMessageDeviceQueryMetadataAsync(
 {
 }
 
-long CTarselMessageDeviceQueryMetadataAsync::GetDeviceID() const { return m_DeviceID; }
-const std::vector<long>& CTarselMessageDeviceQueryMetadataAsync::GetItemIDList() const { return m_ItemIDList; }
-void CTarselMessageDeviceQueryMetadataAsync::PushItemIDList(const long& ItemID) { m_ItemIDList.push_back(ItemID); }
-const std::vector<std::wstring>& CTarselMessageDeviceQueryMetadataAsync::GetLabelList() const { return m_LabelList; }
-void CTarselMessageDeviceQueryMetadataAsync::PushLabelList(const std::wstring& Label) { m_LabelList.push_back(Label); }
+TSL_PLAIN_GETTER(long CTarselMessageDeviceQueryMetadataAsync::GetDeviceID() const, DeviceID)
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageDeviceQueryMetadataAsync::GetItemIDList() const, ItemIDList)
+TSL_PLAIN_PUSHER(void CTarselMessageDeviceQueryMetadataAsync::PushItemIDList(const long& ItemID), ItemIDList, ItemID)
+TSL_PLAIN_GETTER(const std::vector<std::wstring>& CTarselMessageDeviceQueryMetadataAsync::GetLabelList() const,
+                 LabelList)
+TSL_PLAIN_PUSHER(void CTarselMessageDeviceQueryMetadataAsync::PushLabelList(const std::wstring& Label), LabelList,
+                 Label)
 
 TSL_DEFINE_MESSAGE(CTarselMessageDeviceQueryMetadataAsync, "{9549550C-15BC-467A-AB46-B76F5776A763}")

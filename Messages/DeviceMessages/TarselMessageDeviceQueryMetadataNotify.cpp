@@ -30,12 +30,16 @@ CTarselMessageDeviceQueryMetadataNotify::CTarselMessageDeviceQueryMetadataNotify
 {
 }
 
-long CTarselMessageDeviceQueryMetadataNotify::GetDeviceID() const { return m_DeviceID; }
-const std::vector<long>& CTarselMessageDeviceQueryMetadataNotify::GetItemIDList() const { return m_ItemIDList; }
-void CTarselMessageDeviceQueryMetadataNotify::PushItemIDList(const long& ItemID) { m_ItemIDList.push_back(ItemID); }
-const std::vector<std::wstring>& CTarselMessageDeviceQueryMetadataNotify::GetLabelList() const { return m_LabelList; }
-void CTarselMessageDeviceQueryMetadataNotify::PushLabelList(const std::wstring& Label) { m_LabelList.push_back(Label); }
-const std::vector<std::wstring>& CTarselMessageDeviceQueryMetadataNotify::GetValueList() const { return m_ValueList; }
-void CTarselMessageDeviceQueryMetadataNotify::PushValueList(const std::wstring& Value) { m_ValueList.push_back(Value); }
+TSL_PLAIN_GETTER(long CTarselMessageDeviceQueryMetadataNotify::GetDeviceID() const, DeviceID)
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageDeviceQueryMetadataNotify::GetItemIDList() const, ItemIDList)
+TSL_PLAIN_PUSHER(void CTarselMessageDeviceQueryMetadataNotify::PushItemIDList(const long& ItemID), ItemIDList, ItemID)
+TSL_PLAIN_GETTER(const std::vector<std::wstring>& CTarselMessageDeviceQueryMetadataNotify::GetLabelList() const,
+                 LabelList)
+TSL_PLAIN_PUSHER(void CTarselMessageDeviceQueryMetadataNotify::PushLabelList(const std::wstring& Label), LabelList,
+                 Label)
+TSL_PLAIN_GETTER(const std::vector<std::wstring>& CTarselMessageDeviceQueryMetadataNotify::GetValueList() const,
+                 ValueList)
+TSL_PLAIN_PUSHER(void CTarselMessageDeviceQueryMetadataNotify::PushValueList(const std::wstring& Value), ValueList,
+                 Value)
 
 TSL_DEFINE_MESSAGE(CTarselMessageDeviceQueryMetadataNotify, "{3732C043-E3EE-41AB-A824-28BB8A6F044A}")

@@ -19,6 +19,6 @@ CTarselMessageFoundDeviceCommands::CTarselMessageFoundDeviceCommands(CTarselMess
 {
 }
 
-long CTarselMessageFoundDeviceCommands::GetDeviceID() const { return m_DeviceID; }
+TSL_PLAIN_GETTER(long CTarselMessageFoundDeviceCommands::GetDeviceID() const, DeviceID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDeviceCommands, "{8692F3C2-0F8B-4B76-828B-9BB310484E1C}")

@@ -23,8 +23,8 @@ CTarselMessageFoundDeviceInitialize::CTarselMessageFoundDeviceInitialize(
 {
 }
 
-long CTarselMessageFoundDeviceInitialize::GetApplicationID() const { return m_ApplicationID; }
-std::wstring CTarselMessageFoundDeviceInitialize::GetApplicationName() const { return m_ApplicationName; }
-std::wstring CTarselMessageFoundDeviceInitialize::GetPluginLocation() const { return m_PluginLocation; }
+TSL_PLAIN_GETTER(long CTarselMessageFoundDeviceInitialize::GetApplicationID() const, ApplicationID)
+TSL_PLAIN_GETTER(std::wstring CTarselMessageFoundDeviceInitialize::GetApplicationName() const, ApplicationName)
+TSL_PLAIN_GETTER(std::wstring CTarselMessageFoundDeviceInitialize::GetPluginLocation() const, PluginLocation)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDeviceInitialize, "{C80CACC8-B35B-44C8-A1E1-6CDC2A700F11}")

@@ -29,7 +29,7 @@ CTarselMessageFoundDeviceShutdownSync::CTarselMessageFoundDeviceShutdownSync(
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundDeviceShutdownSync, "{2A8AD951-B289-48D5-92D4-5A91620EEBB4}")
 
-bool CTarselMessageFoundDeviceShutdownSyncResult::GetbCanShutdown() { return m_bCanShutdown; }
-void CTarselMessageFoundDeviceShutdownSyncResult::SetbCanShutdown(bool bCanShutdown) { m_bCanShutdown = bCanShutdown; }
+TSL_PLAIN_GETTER(bool CTarselMessageFoundDeviceShutdownSyncResult::GetbCanShutdown(), bCanShutdown)
+TSL_PLAIN_SETTER(void CTarselMessageFoundDeviceShutdownSyncResult::SetbCanShutdown(bool bCanShutdown), bCanShutdown)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDeviceShutdownSyncResult, "{10C06E56-C18C-4D6F-B022-09AB5D5F2E51}")

@@ -21,7 +21,9 @@ CTarselMessagePDAppLogicDeviceInformation::CTarselMessagePDAppLogicDeviceInforma
 {
 }
 
-const std::wstring CTarselMessagePDAppLogicDeviceInformation::GetDeviceUniqueID() const { return m_DeviceUniqueID; }
-const std::wstring CTarselMessagePDAppLogicDeviceInformation::GetUserDeviceName() const { return m_UserDeviceName; }
+TSL_PLAIN_GETTER(const std::wstring CTarselMessagePDAppLogicDeviceInformation::GetDeviceUniqueID() const,
+                 DeviceUniqueID)
+TSL_PLAIN_GETTER(const std::wstring CTarselMessagePDAppLogicDeviceInformation::GetUserDeviceName() const,
+                 UserDeviceName)
 
 TSL_DEFINE_MESSAGE(CTarselMessagePDAppLogicDeviceInformation, "{77AF967C-2433-4731-881C-7B5989C8B98F}")

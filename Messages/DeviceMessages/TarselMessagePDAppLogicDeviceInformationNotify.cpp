@@ -19,6 +19,6 @@ CTarselMessagePDAppLogicDeviceInformationNotify::CTarselMessagePDAppLogicDeviceI
 {
 }
 
-const std::wstring CTarselMessagePDAppLogicDeviceInformationNotify::GetPath() const { return m_Path; }
+TSL_PLAIN_GETTER(const std::wstring CTarselMessagePDAppLogicDeviceInformationNotify::GetPath() const, Path)
 
 TSL_DEFINE_MESSAGE(CTarselMessagePDAppLogicDeviceInformationNotify, "{BCFA0E25-C89E-47F5-AD21-389B1E97DCA9}")

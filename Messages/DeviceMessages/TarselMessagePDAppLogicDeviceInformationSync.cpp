@@ -95,8 +95,8 @@ CRequest::CTarselMessagePDAppLogicDeviceInformationSync(
 {
 }
 
-const std::wstring CRequest::GetDeviceUniqueID() const { return m_DeviceUniqueID; }
-const long CRequest::GetSyncMode() const { return m_SyncMode; }
+TSL_PLAIN_GETTER(const std::wstring CRequest::GetDeviceUniqueID() const, DeviceUniqueID)
+TSL_PLAIN_GETTER(const long CRequest::GetSyncMode() const, SyncMode)
 TSL_GETTER(const std::wstring CRequest::GetDeviceName() const, DeviceName)
 TSL_GETTER(const long CRequest::GetReservedBytes() const, ReservedBytes)
 TSL_GETTER(const long CRequest::GetFormat() const, Format)

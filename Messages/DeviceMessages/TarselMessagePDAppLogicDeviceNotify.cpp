@@ -34,7 +34,7 @@ CTarselMessagePDAppLogicDeviceNotify::CTarselMessagePDAppLogicDeviceNotify(
 {
 }
 
-const std::wstring CTarselMessagePDAppLogicDeviceNotify::GetDeviceUniqueID() const { return m_DeviceUniqueID; }
+TSL_PLAIN_GETTER(const std::wstring CTarselMessagePDAppLogicDeviceNotify::GetDeviceUniqueID() const, DeviceUniqueID)
 TSL_GETTER(const std::wstring CTarselMessagePDAppLogicDeviceNotify::GetDeviceName() const, DeviceName)
 TSL_GETTER(const long CTarselMessagePDAppLogicDeviceNotify::GetDeviceType() const, DeviceType)
 TSL_GETTER(const long CTarselMessagePDAppLogicDeviceNotify::GetCollectionID() const, CollectionID)

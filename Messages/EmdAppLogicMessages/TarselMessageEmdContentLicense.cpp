@@ -19,6 +19,6 @@ CTarselMessageEmdContentLicense::CTarselMessageEmdContentLicense(CTarselMessageE
 {
 }
 
-std::wstring CTarselMessageEmdContentLicense::GetFilePath() const { return m_FilePath; }
+TSL_PLAIN_GETTER(std::wstring CTarselMessageEmdContentLicense::GetFilePath() const, FilePath)
 
 TSL_DEFINE_MESSAGE(CTarselMessageEmdContentLicense, "{BB73C5AB-F5C7-422D-AF42-A562020E23F6}")

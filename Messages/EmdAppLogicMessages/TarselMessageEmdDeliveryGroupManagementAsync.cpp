@@ -19,6 +19,6 @@ CTarselMessageEmdDeliveryGroupManagementAsync::CTarselMessageEmdDeliveryGroupMan
 {
 }
 
-long CTarselMessageEmdDeliveryGroupManagementAsync::GetGroupID() const { return m_GroupID; }
+TSL_PLAIN_GETTER(long CTarselMessageEmdDeliveryGroupManagementAsync::GetGroupID() const, GroupID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageEmdDeliveryGroupManagementAsync, "{7ED2C365-5F6E-4B2E-AB8D-D9FF96464DBB}")

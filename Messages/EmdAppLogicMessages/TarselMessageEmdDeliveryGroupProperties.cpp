@@ -46,7 +46,7 @@ CTarselMessageEmdDeliveryGroupProperties::CTarselMessageEmdDeliveryGroupProperti
 {
 }
 
-long CTarselMessageEmdDeliveryGroupProperties::GetGroupID() const { return m_GroupID; }
+TSL_PLAIN_GETTER(long CTarselMessageEmdDeliveryGroupProperties::GetGroupID() const, GroupID)
 TSL_GETTER(bool CTarselMessageEmdDeliveryGroupProperties::GetDownloadable() const, Downloadable)
 
 TSL_DEFINE_REQUEST(CTarselMessageEmdDeliveryGroupProperties, "{8D5C4099-5C98-4186-B8F0-BAEAAF8AF926}")

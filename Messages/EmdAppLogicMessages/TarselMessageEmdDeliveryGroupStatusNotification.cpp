@@ -39,7 +39,7 @@ CTarselMessageEmdDeliveryGroupStatusNotification::CTarselMessageEmdDeliveryGroup
 {
 }
 
-long CTarselMessageEmdDeliveryGroupStatusNotification::GetGroupID() const { return m_GroupID; }
+TSL_PLAIN_GETTER(long CTarselMessageEmdDeliveryGroupStatusNotification::GetGroupID() const, GroupID)
 TSL_GETTER(long CTarselMessageEmdDeliveryGroupStatusNotification::GetStatus() const, Status)
 TSL_GETTER(long CTarselMessageEmdDeliveryGroupStatusNotification::GetResult() const, Result)
 TSL_GETTER(std::wstring CTarselMessageEmdDeliveryGroupStatusNotification::GetResultString() const, ResultString)

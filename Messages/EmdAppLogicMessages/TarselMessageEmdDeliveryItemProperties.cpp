@@ -38,8 +38,8 @@ CTarselMessageEmdDeliveryItemProperties::CTarselMessageEmdDeliveryItemProperties
 {
 }
 
-long CTarselMessageEmdDeliveryItemProperties::GetGroupID() const { return m_GroupID; }
-long CTarselMessageEmdDeliveryItemProperties::GetItemID() const { return m_ItemID; }
+TSL_PLAIN_GETTER(long CTarselMessageEmdDeliveryItemProperties::GetGroupID() const, GroupID)
+TSL_PLAIN_GETTER(long CTarselMessageEmdDeliveryItemProperties::GetItemID() const, ItemID)
 
 TSL_DEFINE_REQUEST(CTarselMessageEmdDeliveryItemProperties, "{AEACFFB7-1FF8-41F1-B05E-037821506A9A}")
 

@@ -65,8 +65,8 @@ CTarselMessageEmdDeliveryItemStatusNotification::CTarselMessageEmdDeliveryItemSt
 {
 }
 
-long CTarselMessageEmdDeliveryItemStatusNotification::GetGroupID() const { return m_GroupID; }
-long CTarselMessageEmdDeliveryItemStatusNotification::GetItemID() const { return m_ItemID; }
+TSL_PLAIN_GETTER(long CTarselMessageEmdDeliveryItemStatusNotification::GetGroupID() const, GroupID)
+TSL_PLAIN_GETTER(long CTarselMessageEmdDeliveryItemStatusNotification::GetItemID() const, ItemID)
 TSL_GETTER(long CTarselMessageEmdDeliveryItemStatusNotification::GetResult() const, Result)
 TSL_GETTER(std::wstring CTarselMessageEmdDeliveryItemStatusNotification::GetResultString() const, ResultString)
 TSL_GETTER(std::wstring CTarselMessageEmdDeliveryItemStatusNotification::GetResultInfo() const, ResultInfo)

@@ -46,11 +46,11 @@ CTarselMessageEmdQueryDeliveryMetadata::CTarselMessageEmdQueryDeliveryMetadata(
 {
 }
 
-long CTarselMessageEmdQueryDeliveryMetadata::GetGroupID() const { return m_GroupID; }
-long CTarselMessageEmdQueryDeliveryMetadata::GetItemID() const { return m_ItemID; }
-std::wstring CTarselMessageEmdQueryDeliveryMetadata::GetLabel() const { return m_Label; }
-long CTarselMessageEmdQueryDeliveryMetadata::GetRequestedSource() const { return m_RequestedSource; }
-std::wstring CTarselMessageEmdQueryDeliveryMetadata::GetFilePath() const { return m_FilePath; }
+TSL_PLAIN_GETTER(long CTarselMessageEmdQueryDeliveryMetadata::GetGroupID() const, GroupID)
+TSL_PLAIN_GETTER(long CTarselMessageEmdQueryDeliveryMetadata::GetItemID() const, ItemID)
+TSL_PLAIN_GETTER(std::wstring CTarselMessageEmdQueryDeliveryMetadata::GetLabel() const, Label)
+TSL_PLAIN_GETTER(long CTarselMessageEmdQueryDeliveryMetadata::GetRequestedSource() const, RequestedSource)
+TSL_PLAIN_GETTER(std::wstring CTarselMessageEmdQueryDeliveryMetadata::GetFilePath() const, FilePath)
 
 TSL_DEFINE_REQUEST(CTarselMessageEmdQueryDeliveryMetadata, "{66043FA5-0C67-4AEF-B264-CE93BBB2417F}")
 
@@ -70,11 +70,9 @@ TSL_GETTER(std::wstring CTarselMessageEmdQueryDeliveryMetadataResult::GetFormat(
 TSL_SETTER(void CTarselMessageEmdQueryDeliveryMetadataResult::SetFormat(std::wstring Format), Format)
 TSL_GETTER(std::wstring CTarselMessageEmdQueryDeliveryMetadataResult::GetUrl() const, Url)
 TSL_SETTER(void CTarselMessageEmdQueryDeliveryMetadataResult::SetUrl(std::wstring Url), Url)
-long CTarselMessageEmdQueryDeliveryMetadataResult::GetRequestedSource() const { return m_RequestedSource; }
-void CTarselMessageEmdQueryDeliveryMetadataResult::SetRequestedSource(long RequestedSource)
-{
-    m_RequestedSource = RequestedSource;
-}
+TSL_PLAIN_GETTER(long CTarselMessageEmdQueryDeliveryMetadataResult::GetRequestedSource() const, RequestedSource)
+TSL_PLAIN_SETTER(void CTarselMessageEmdQueryDeliveryMetadataResult::SetRequestedSource(long RequestedSource),
+                 RequestedSource)
 TSL_GETTER(std::wstring CTarselMessageEmdQueryDeliveryMetadataResult::GetBinaryData() const, BinaryData)
 TSL_SETTER(void CTarselMessageEmdQueryDeliveryMetadataResult::SetBinaryData(std::wstring BinaryData), BinaryData)
 

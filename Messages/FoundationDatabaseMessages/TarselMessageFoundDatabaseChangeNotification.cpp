@@ -88,8 +88,8 @@ Notification::CTarselMessageFoundDatabaseChangeNotification(
 }
 
 TSL_GETTER(long Notification::GetViewId() const, ViewId)
-long Notification::GetContentId() const { return m_ContentId; }
-long Notification::GetRenditionId() const { return m_RenditionId; }
+TSL_PLAIN_GETTER(long Notification::GetContentId() const, ContentId)
+TSL_PLAIN_GETTER(long Notification::GetRenditionId() const, RenditionId)
 TSL_GETTER(long Notification::GetChangeId() const, ChangeId)
 TSL_GETTER(const std::vector<long>& Notification::GetContentIdList() const, ContentIdList)
 TSL_PUSHER(void Notification::PushContentIdList(const long& ContentId), ContentIdList, ContentId)

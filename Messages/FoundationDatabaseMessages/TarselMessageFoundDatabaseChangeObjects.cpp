@@ -126,8 +126,8 @@ TSL_GETTER(const std::wstring& Request::GetFilePath() const, FilePath)
 TSL_GETTER(long Request::GetCollectionId() const, CollectionId)
 TSL_GETTER(long Request::GetRenditionStatus() const, RenditionStatus)
 TSL_GETTER(long Request::GetNewPosition() const, NewPosition)
-const std::vector<long>& Request::GetPropertyIds() const { return m_PropertyIds; }
-void Request::PushPropertyIds(const long& PropertyId) { m_PropertyIds.push_back(PropertyId); }
+TSL_PLAIN_GETTER(const std::vector<long>& Request::GetPropertyIds() const, PropertyIds)
+TSL_PLAIN_PUSHER(void Request::PushPropertyIds(const long& PropertyId), PropertyIds, PropertyId)
 TSL_GETTER(long Request::GetObjectId() const, ObjectId)
 TSL_GETTER(long Request::GetParentGroup() const, ParentGroup)
 TSL_GETTER(long Request::GetInsertPosition() const, InsertPosition)
@@ -139,7 +139,7 @@ TSL_GETTER(long Result::GetContentId() const, ContentId)
 TSL_SETTER(void Result::SetContentId(long ContentId), ContentId)
 TSL_GETTER(long Result::GetRenditionId() const, RenditionId)
 TSL_SETTER(void Result::SetRenditionId(long RenditionId), RenditionId)
-bool Result::GetContentRemoved() const { return m_ContentRemoved; }
-void Result::SetContentRemoved(bool ContentRemoved) { m_ContentRemoved = ContentRemoved; }
+TSL_PLAIN_GETTER(bool Result::GetContentRemoved() const, ContentRemoved)
+TSL_PLAIN_SETTER(void Result::SetContentRemoved(bool ContentRemoved), ContentRemoved)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseChangeObjectsResult, "{5D8F3289-8342-45FB-BECA-B7070FFA2AF6}")

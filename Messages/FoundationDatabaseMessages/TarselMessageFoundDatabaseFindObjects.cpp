@@ -39,22 +39,17 @@ Request::CTarselMessageFoundDatabaseFindObjects(CTarselMessageFoundDatabaseFindO
 {
 }
 
-const std::vector<std::wstring>& Request::GetFilenames() const { return m_Filenames; }
-void Request::PushFilenames(const std::wstring& Filename) { m_Filenames.push_back(Filename); }
+TSL_PLAIN_GETTER(const std::vector<std::wstring>& Request::GetFilenames() const, Filenames)
+TSL_PLAIN_PUSHER(void Request::PushFilenames(const std::wstring& Filename), Filenames, Filename)
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseFindObjects, "{835155E7-49A3-4ACA-A999-356984F478DA}")
 
-const std::vector<long>& Result::GetSongObjectIds() const { return m_SongObjectIds; }
-void Result::SetSongObjectIds(const std::vector<long>& SongObjectIds) { m_SongObjectIds = SongObjectIds; }
-void Result::PushSongObjectIds(const long& SongObjectId) { m_SongObjectIds.push_back(SongObjectId); }
-const std::vector<long>& Result::GetRenditionObjectIds() const { return m_RenditionObjectIds; }
-void Result::SetRenditionObjectIds(const std::vector<long>& RenditionObjectIds)
-{
-    m_RenditionObjectIds = RenditionObjectIds;
-}
-void Result::PushRenditionObjectIds(const long& RenditionObjectId)
-{
-    m_RenditionObjectIds.push_back(RenditionObjectId);
-}
+TSL_PLAIN_GETTER(const std::vector<long>& Result::GetSongObjectIds() const, SongObjectIds)
+TSL_PLAIN_SETTER(void Result::SetSongObjectIds(const std::vector<long>& SongObjectIds), SongObjectIds)
+TSL_PLAIN_PUSHER(void Result::PushSongObjectIds(const long& SongObjectId), SongObjectIds, SongObjectId)
+TSL_PLAIN_GETTER(const std::vector<long>& Result::GetRenditionObjectIds() const, RenditionObjectIds)
+TSL_PLAIN_SETTER(void Result::SetRenditionObjectIds(const std::vector<long>& RenditionObjectIds), RenditionObjectIds)
+TSL_PLAIN_PUSHER(void Result::PushRenditionObjectIds(const long& RenditionObjectId), RenditionObjectIds,
+                 RenditionObjectId)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseFindObjectsResult, "{2AC15715-E7EE-4861-901C-FD606CC23C2B}")

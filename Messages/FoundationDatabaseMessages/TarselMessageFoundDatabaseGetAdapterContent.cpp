@@ -59,10 +59,10 @@ Request::CTarselMessageFoundDatabaseGetAdapterContent(CTarselMessageFoundDatabas
 
 TSL_GETTER(const std::vector<long>& Request::GetViewId() const, ViewId)
 TSL_PUSHER(void Request::PushViewId(const long& ViewId), ViewId, ViewId)
-const std::vector<long>& Request::GetContentList() const { return m_ContentList; }
-void Request::PushContentList(const long& ContentId) { m_ContentList.push_back(ContentId); }
-const std::vector<long>& Request::GetPropertyList() const { return m_PropertyList; }
-void Request::PushPropertyList(const long& PropertyId) { m_PropertyList.push_back(PropertyId); }
+TSL_PLAIN_GETTER(const std::vector<long>& Request::GetContentList() const, ContentList)
+TSL_PLAIN_PUSHER(void Request::PushContentList(const long& ContentId), ContentList, ContentId)
+TSL_PLAIN_GETTER(const std::vector<long>& Request::GetPropertyList() const, PropertyList)
+TSL_PLAIN_PUSHER(void Request::PushPropertyList(const long& PropertyId), PropertyList, PropertyId)
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseGetAdapterContent, "{F07F3C07-8AE3-4B10-BE1E-D83B4E3D119A}")
 

@@ -56,9 +56,9 @@ Request::CTarselMessageFoundDatabaseGetContentItem(CTarselMessageFoundDatabaseGe
 
 TSL_GETTER(const std::vector<long>& Request::GetObjectIds() const, ObjectIds)
 TSL_PUSHER(void Request::PushObjectIds(const long& ObjectId), ObjectIds, ObjectId)
-const std::vector<long>& Request::GetPropertyList() const { return m_PropertyList; }
-void Request::PushPropertyList(const long& PropertyId) { m_PropertyList.push_back(PropertyId); }
-long Request::GetCollectionId() const { return m_CollectionId; }
+TSL_PLAIN_GETTER(const std::vector<long>& Request::GetPropertyList() const, PropertyList)
+TSL_PLAIN_PUSHER(void Request::PushPropertyList(const long& PropertyId), PropertyList, PropertyId)
+TSL_PLAIN_GETTER(long Request::GetCollectionId() const, CollectionId)
 TSL_GETTER(long Request::GetObjectId() const, ObjectId)
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseGetContentItem, "{633840F0-7A40-4826-AF53-E63F6FB996AF}")

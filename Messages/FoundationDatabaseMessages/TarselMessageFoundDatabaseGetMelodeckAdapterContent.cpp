@@ -1,6 +1,7 @@
 #include "TarselMessageFoundDatabaseGetMelodeckAdapterContent.h"
 
 #include "MelodeckAdapterColumns.h"
+#include "Messages/framework/Accessors.h"
 
 using Request = CTarselMessageFoundDatabaseGetMelodeckAdapterContent;
 using Result = CTarselMessageFoundDatabaseGetMelodeckAdapterContentResult;
@@ -48,8 +49,8 @@ long Request::SetMessageInfo(const Tarsel::CMessageInfo& info)
     return hr;
 }
 
-const std::vector<long>& Request::GetContentList() const { return m_ContentList; }
-const std::vector<Tarsel::_EDbContentProperty>& Request::GetPropertyList() const { return m_PropertyList; }
+TSL_PLAIN_GETTER(const std::vector<long>& Request::GetContentList() const, ContentList)
+TSL_PLAIN_GETTER(const std::vector<Tarsel::_EDbContentProperty>& Request::GetPropertyList() const, PropertyList)
 
 // ---- Result -----------------------------------------------------------------------
 
@@ -140,7 +141,7 @@ long Result::SetMessageInfo(const Tarsel::CMessageInfo& info)
     return hr;
 }
 
-const std::vector<_SContentInfo>& Result::GetContentInfo() const { return m_ContentInfo; }
+TSL_PLAIN_GETTER(const std::vector<_SContentInfo>& Result::GetContentInfo() const, ContentInfo)
 
 void Result::SetContentInfo(const std::vector<_SContentInfo>& ContentInfo)
 {

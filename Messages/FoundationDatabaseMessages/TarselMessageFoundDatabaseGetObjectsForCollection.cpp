@@ -42,17 +42,17 @@ Request::CTarselMessageFoundDatabaseGetObjectsForCollection(
 {
 }
 
-const std::vector<long>& Request::GetObjectIds() const { return m_ObjectIds; }
-void Request::PushObjectIds(const long& ObjectId) { m_ObjectIds.push_back(ObjectId); }
-long Request::GetCollectionId() const { return m_CollectionId; }
+TSL_PLAIN_GETTER(const std::vector<long>& Request::GetObjectIds() const, ObjectIds)
+TSL_PLAIN_PUSHER(void Request::PushObjectIds(const long& ObjectId), ObjectIds, ObjectId)
+TSL_PLAIN_GETTER(long Request::GetCollectionId() const, CollectionId)
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseGetObjectsForCollection, "{C00614E7-CAB5-4A4E-AFEF-55274C33304E}")
 
-const std::vector<long>& Result::GetObjectIds() const { return m_ObjectIds; }
-void Result::SetObjectIds(const std::vector<long>& ObjectIds) { m_ObjectIds = ObjectIds; }
-void Result::PushObjectIds(const long& ObjectId) { m_ObjectIds.push_back(ObjectId); }
-const std::vector<long>& Result::GetCollectionIds() const { return m_CollectionIds; }
-void Result::SetCollectionIds(const std::vector<long>& CollectionIds) { m_CollectionIds = CollectionIds; }
-void Result::PushCollectionIds(const long& CollectionId) { m_CollectionIds.push_back(CollectionId); }
+TSL_PLAIN_GETTER(const std::vector<long>& Result::GetObjectIds() const, ObjectIds)
+TSL_PLAIN_SETTER(void Result::SetObjectIds(const std::vector<long>& ObjectIds), ObjectIds)
+TSL_PLAIN_PUSHER(void Result::PushObjectIds(const long& ObjectId), ObjectIds, ObjectId)
+TSL_PLAIN_GETTER(const std::vector<long>& Result::GetCollectionIds() const, CollectionIds)
+TSL_PLAIN_SETTER(void Result::SetCollectionIds(const std::vector<long>& CollectionIds), CollectionIds)
+TSL_PLAIN_PUSHER(void Result::PushCollectionIds(const long& CollectionId), CollectionIds, CollectionId)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseGetObjectsForCollectionResult, "{6CA4B380-B278-4E90-88DE-212B041DD34D}")

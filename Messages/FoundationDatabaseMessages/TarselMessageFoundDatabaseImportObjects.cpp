@@ -43,17 +43,17 @@ Request::CTarselMessageFoundDatabaseImportObjects(CTarselMessageFoundDatabaseImp
 {
 }
 
-long Request::GetTag() const { return m_Tag; }
-const std::vector<long>& Request::GetObjectIndexes() const { return m_ObjectIndexes; }
-void Request::PushObjectIndexes(const long& ObjectIndex) { m_ObjectIndexes.push_back(ObjectIndex); }
-const std::vector<long>& Request::GetObjectTypes() const { return m_ObjectTypes; }
-void Request::PushObjectTypes(const long& ObjectType) { m_ObjectTypes.push_back(ObjectType); }
-const std::vector<long>& Request::GetPropertyIds() const { return m_PropertyIds; }
-void Request::PushPropertyIds(const long& PropertyId) { m_PropertyIds.push_back(PropertyId); }
-const std::vector<std::wstring>& Request::GetStringValues() const { return m_StringValues; }
-void Request::PushStringValues(const std::wstring& StringValue) { m_StringValues.push_back(StringValue); }
-const std::vector<long>& Request::GetLongValues() const { return m_LongValues; }
-void Request::PushLongValues(const long& LongValue) { m_LongValues.push_back(LongValue); }
+TSL_PLAIN_GETTER(long Request::GetTag() const, Tag)
+TSL_PLAIN_GETTER(const std::vector<long>& Request::GetObjectIndexes() const, ObjectIndexes)
+TSL_PLAIN_PUSHER(void Request::PushObjectIndexes(const long& ObjectIndex), ObjectIndexes, ObjectIndex)
+TSL_PLAIN_GETTER(const std::vector<long>& Request::GetObjectTypes() const, ObjectTypes)
+TSL_PLAIN_PUSHER(void Request::PushObjectTypes(const long& ObjectType), ObjectTypes, ObjectType)
+TSL_PLAIN_GETTER(const std::vector<long>& Request::GetPropertyIds() const, PropertyIds)
+TSL_PLAIN_PUSHER(void Request::PushPropertyIds(const long& PropertyId), PropertyIds, PropertyId)
+TSL_PLAIN_GETTER(const std::vector<std::wstring>& Request::GetStringValues() const, StringValues)
+TSL_PLAIN_PUSHER(void Request::PushStringValues(const std::wstring& StringValue), StringValues, StringValue)
+TSL_PLAIN_GETTER(const std::vector<long>& Request::GetLongValues() const, LongValues)
+TSL_PLAIN_PUSHER(void Request::PushLongValues(const long& LongValue), LongValues, LongValue)
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseImportObjects, "{6452E609-F262-4A29-9076-40F61774FBEE}")
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseImportObjectsResult, "{D2A0C7E2-AAA9-4574-97BC-0261C6A54ED2}")

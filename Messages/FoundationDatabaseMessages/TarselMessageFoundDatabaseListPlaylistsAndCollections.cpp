@@ -33,9 +33,9 @@ Request::CTarselMessageFoundDatabaseListPlaylistsAndCollections(
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseListPlaylistsAndCollections, "{FF9B8ED3-5CC7-429C-8610-2A0C0930EC26}")
 
-const std::vector<long>& Result::GetObjectIds() const { return m_ObjectIds; }
-void Result::SetObjectIds(const std::vector<long>& ObjectIds) { m_ObjectIds = ObjectIds; }
-void Result::PushObjectIds(const long& ObjectId) { m_ObjectIds.push_back(ObjectId); }
+TSL_PLAIN_GETTER(const std::vector<long>& Result::GetObjectIds() const, ObjectIds)
+TSL_PLAIN_SETTER(void Result::SetObjectIds(const std::vector<long>& ObjectIds), ObjectIds)
+TSL_PLAIN_PUSHER(void Result::PushObjectIds(const long& ObjectId), ObjectIds, ObjectId)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseListPlaylistsAndCollectionsResult,
                    "{C8E7248C-1895-4C4F-B3D4-0C0252CFA3BF}")

@@ -42,12 +42,12 @@ Request::CTarselMessageFoundDatabaseManageBurnCounts(CTarselMessageFoundDatabase
 {
 }
 
-const std::string& Request::GetHash() const { return m_Hash; }
+TSL_PLAIN_GETTER(const std::string& Request::GetHash() const, Hash)
 TSL_GETTER(long Request::GetCount() const, Count)
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseManageBurnCounts, "{B42050B5-BF72-4C7C-8C46-702B5C91548D}")
 
-long Result::GetCount() const { return m_Count; }
-void Result::SetCount(long Count) { m_Count = Count; }
+TSL_PLAIN_GETTER(long Result::GetCount() const, Count)
+TSL_PLAIN_SETTER(void Result::SetCount(long Count), Count)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseManageBurnCountsResult, "{7AC41F12-95E1-4556-8562-25AB0521234B}")

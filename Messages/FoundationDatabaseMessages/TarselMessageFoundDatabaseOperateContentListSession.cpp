@@ -63,28 +63,24 @@ Request::CTarselMessageFoundDatabaseOperateContentListSession(
 {
 }
 
-long Request::GetCollectionId() const { return m_CollectionId; }
-long Request::GetPlaylistId() const { return m_PlaylistId; }
-long Request::GetViewId() const { return m_ViewId; }
-long Request::GetViewType() const { return m_ViewType; }
-const std::vector<long>& Request::GetOrder_PropertyId() const { return m_Order_PropertyId; }
-void Request::PushOrder_PropertyId(const long& PropertyId) { m_Order_PropertyId.push_back(PropertyId); }
-const std::vector<long>& Request::GetOrder_OrderType() const { return m_Order_OrderType; }
-void Request::PushOrder_OrderType(const long& OrderType) { m_Order_OrderType.push_back(OrderType); }
-const std::vector<long>& Request::GetCondition_LogicalOperator() const { return m_Condition_LogicalOperator; }
-void Request::PushCondition_LogicalOperator(const long& LogicalOperator)
-{
-    m_Condition_LogicalOperator.push_back(LogicalOperator);
-}
-const std::vector<long>& Request::GetCondition_PropertyId() const { return m_Condition_PropertyId; }
-void Request::PushCondition_PropertyId(const long& PropertyId) { m_Condition_PropertyId.push_back(PropertyId); }
-const std::vector<long>& Request::GetCondition_Operator() const { return m_Condition_Operator; }
-void Request::PushCondition_Operator(const long& Operator) { m_Condition_Operator.push_back(Operator); }
-const std::vector<std::wstring>& Request::GetCondition_PropertyValue() const { return m_Condition_PropertyValue; }
-void Request::PushCondition_PropertyValue(const std::wstring& PropertyValue)
-{
-    m_Condition_PropertyValue.push_back(PropertyValue);
-}
+TSL_PLAIN_GETTER(long Request::GetCollectionId() const, CollectionId)
+TSL_PLAIN_GETTER(long Request::GetPlaylistId() const, PlaylistId)
+TSL_PLAIN_GETTER(long Request::GetViewId() const, ViewId)
+TSL_PLAIN_GETTER(long Request::GetViewType() const, ViewType)
+TSL_PLAIN_GETTER(const std::vector<long>& Request::GetOrder_PropertyId() const, Order_PropertyId)
+TSL_PLAIN_PUSHER(void Request::PushOrder_PropertyId(const long& PropertyId), Order_PropertyId, PropertyId)
+TSL_PLAIN_GETTER(const std::vector<long>& Request::GetOrder_OrderType() const, Order_OrderType)
+TSL_PLAIN_PUSHER(void Request::PushOrder_OrderType(const long& OrderType), Order_OrderType, OrderType)
+TSL_PLAIN_GETTER(const std::vector<long>& Request::GetCondition_LogicalOperator() const, Condition_LogicalOperator)
+TSL_PLAIN_PUSHER(void Request::PushCondition_LogicalOperator(const long& LogicalOperator), Condition_LogicalOperator,
+                 LogicalOperator)
+TSL_PLAIN_GETTER(const std::vector<long>& Request::GetCondition_PropertyId() const, Condition_PropertyId)
+TSL_PLAIN_PUSHER(void Request::PushCondition_PropertyId(const long& PropertyId), Condition_PropertyId, PropertyId)
+TSL_PLAIN_GETTER(const std::vector<long>& Request::GetCondition_Operator() const, Condition_Operator)
+TSL_PLAIN_PUSHER(void Request::PushCondition_Operator(const long& Operator), Condition_Operator, Operator)
+TSL_PLAIN_GETTER(const std::vector<std::wstring>& Request::GetCondition_PropertyValue() const, Condition_PropertyValue)
+TSL_PLAIN_PUSHER(void Request::PushCondition_PropertyValue(const std::wstring& PropertyValue), Condition_PropertyValue,
+                 PropertyValue)
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseOperateContentListSession, "{D6CFC79F-A59D-4F3C-81DA-7939088CE0FA}")
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseOperateContentListSessionResult, "{8256020B-C1F7-42E0-8313-352F391E97DF}")

@@ -1,6 +1,7 @@
 #include "TarselMessageFoundDatabaseOperateMelodeckContentListSession.h"
 
 #include "MelodeckAdapterColumns.h"
+#include "Messages/framework/Accessors.h"
 
 using Request = CTarselMessageFoundDatabaseOperateMelodeckContentListSession;
 using Result = CTarselMessageFoundDatabaseOperateMelodeckContentListSessionResult;
@@ -93,10 +94,10 @@ long Request::SetMessageInfo(const Tarsel::CMessageInfo& info)
     }
 }
 
-long Request::GetViewId() const { return m_ViewId; }
-long Request::GetCollectionId() const { return m_CollectionId; }
-unsigned long Request::GetReadCount() const { return m_ReadCount; }
-const std::vector<_SMelodeckContentCondition>& Request::GetCondition() const { return m_Condition; }
+TSL_PLAIN_GETTER(long Request::GetViewId() const, ViewId)
+TSL_PLAIN_GETTER(long Request::GetCollectionId() const, CollectionId)
+TSL_PLAIN_GETTER(unsigned long Request::GetReadCount() const, ReadCount)
+TSL_PLAIN_GETTER(const std::vector<_SMelodeckContentCondition>& Request::GetCondition() const, Condition)
 
 // ---- Result -----------------------------------------------------------------------
 
@@ -143,9 +144,9 @@ long Result::SetMessageInfo(const Tarsel::CMessageInfo& info)
     }
 }
 
-long Result::GetTotalCount() const { return m_TotalCount; }
-void Result::SetTotalCount(long TotalCount) { m_TotalCount = TotalCount; }
-Result::ESessionState Result::GetState() const { return m_State; }
-void Result::SetState(ESessionState State) { m_State = State; }
-const std::vector<long>& Result::GetContentList() const { return m_ContentList; }
-void Result::SetContentList(const std::vector<long>& ContentList) { m_ContentList = ContentList; }
+TSL_PLAIN_GETTER(long Result::GetTotalCount() const, TotalCount)
+TSL_PLAIN_SETTER(void Result::SetTotalCount(long TotalCount), TotalCount)
+TSL_PLAIN_GETTER(Result::ESessionState Result::GetState() const, State)
+TSL_PLAIN_SETTER(void Result::SetState(ESessionState State), State)
+TSL_PLAIN_GETTER(const std::vector<long>& Result::GetContentList() const, ContentList)
+TSL_PLAIN_SETTER(void Result::SetContentList(const std::vector<long>& ContentList), ContentList)

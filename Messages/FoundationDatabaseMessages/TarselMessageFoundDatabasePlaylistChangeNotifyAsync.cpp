@@ -29,7 +29,7 @@ Notice::CTarselMessageFoundDatabasePlaylistChangeNotifyAsync(
 {
 }
 
-long Notice::GetPlaylistID() const { return m_PlaylistID; }
+TSL_PLAIN_GETTER(long Notice::GetPlaylistID() const, PlaylistID)
 TSL_GETTER(const std::wstring& Notice::GetName() const, Name)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabasePlaylistChangeNotifyAsync, "{54B80B9D-75FB-48F1-9DB0-06283C04A5B3}")

@@ -66,10 +66,10 @@ TSL_GETTER(const std::vector<std::wstring>& Request::GetMoodLogicIds() const, Mo
 TSL_PUSHER(void Request::PushMoodLogicIds(const std::wstring& MoodLogicId), MoodLogicIds, MoodLogicId)
 TSL_GETTER(const std::vector<std::wstring>& Request::GetGracenoteIds() const, GracenoteIds)
 TSL_PUSHER(void Request::PushGracenoteIds(const std::wstring& GracenoteId), GracenoteIds, GracenoteId)
-const std::vector<long>& Request::GetUserRatings() const { return m_UserRatings; }
-void Request::PushUserRatings(const long& UserRating) { m_UserRatings.push_back(UserRating); }
-const std::vector<long>& Request::GetLastUserRatedOns() const { return m_LastUserRatedOns; }
-void Request::PushLastUserRatedOns(const long& LastUserRatedOn) { m_LastUserRatedOns.push_back(LastUserRatedOn); }
+TSL_PLAIN_GETTER(const std::vector<long>& Request::GetUserRatings() const, UserRatings)
+TSL_PLAIN_PUSHER(void Request::PushUserRatings(const long& UserRating), UserRatings, UserRating)
+TSL_PLAIN_GETTER(const std::vector<long>& Request::GetLastUserRatedOns() const, LastUserRatedOns)
+TSL_PLAIN_PUSHER(void Request::PushLastUserRatedOns(const long& LastUserRatedOn), LastUserRatedOns, LastUserRatedOn)
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseSyncRatings, "{E6E826EF-BAD7-445F-A830-58F9068478F6}")
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseSyncRatingsResult, "{2A2AD2B1-CE45-44BD-A867-7538A3DA9951}")

@@ -42,15 +42,15 @@ Request::CTarselMessageFoundDatabaseUpdateObjects(CTarselMessageFoundDatabaseUpd
 {
 }
 
-const std::vector<long>& Request::GetObjectIds() const { return m_ObjectIds; }
-void Request::PushObjectIds(const long& ObjectId) { m_ObjectIds.push_back(ObjectId); }
-const std::vector<long>& Request::GetPropertyIds() const { return m_PropertyIds; }
-void Request::PushPropertyIds(const long& PropertyId) { m_PropertyIds.push_back(PropertyId); }
-const std::vector<std::wstring>& Request::GetStringValues() const { return m_StringValues; }
-void Request::PushStringValues(const std::wstring& StringValue) { m_StringValues.push_back(StringValue); }
-const std::vector<long>& Request::GetLongValues() const { return m_LongValues; }
-void Request::PushLongValues(const long& LongValue) { m_LongValues.push_back(LongValue); }
-long Request::GetChangeId() const { return m_ChangeId; }
+TSL_PLAIN_GETTER(const std::vector<long>& Request::GetObjectIds() const, ObjectIds)
+TSL_PLAIN_PUSHER(void Request::PushObjectIds(const long& ObjectId), ObjectIds, ObjectId)
+TSL_PLAIN_GETTER(const std::vector<long>& Request::GetPropertyIds() const, PropertyIds)
+TSL_PLAIN_PUSHER(void Request::PushPropertyIds(const long& PropertyId), PropertyIds, PropertyId)
+TSL_PLAIN_GETTER(const std::vector<std::wstring>& Request::GetStringValues() const, StringValues)
+TSL_PLAIN_PUSHER(void Request::PushStringValues(const std::wstring& StringValue), StringValues, StringValue)
+TSL_PLAIN_GETTER(const std::vector<long>& Request::GetLongValues() const, LongValues)
+TSL_PLAIN_PUSHER(void Request::PushLongValues(const long& LongValue), LongValues, LongValue)
+TSL_PLAIN_GETTER(long Request::GetChangeId() const, ChangeId)
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseUpdateObjects, "{5521516F-63ED-4184-B642-B6089333BB41}")
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseUpdateObjectsResult, "{7E5ACDD3-1FA2-4B59-8334-47EB48A32F51}")

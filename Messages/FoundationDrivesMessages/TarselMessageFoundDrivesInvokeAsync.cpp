@@ -20,6 +20,6 @@ CTarselMessageFoundDrivesInvokeAsync::CTarselMessageFoundDrivesInvokeAsync(
 {
 }
 
-long CTarselMessageFoundDrivesInvokeAsync::GetDriveID() const { return m_DriveID; }
+TSL_PLAIN_GETTER(long CTarselMessageFoundDrivesInvokeAsync::GetDriveID() const, DriveID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDrivesInvokeAsync, "{E1F8F630-BE5A-4922-9BC9-A7711A7A3BD0}")

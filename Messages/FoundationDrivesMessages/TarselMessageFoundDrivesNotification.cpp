@@ -35,7 +35,7 @@ CTarselMessageFoundDrivesNotification::CTarselMessageFoundDrivesNotification(
 {
 }
 
-long CTarselMessageFoundDrivesNotification::GetDriveID() const { return m_DriveID; }
+TSL_PLAIN_GETTER(long CTarselMessageFoundDrivesNotification::GetDriveID() const, DriveID)
 TSL_GETTER_W(long CTarselMessageFoundDrivesNotification::GetDriveTypeW() const, DriveType)
 TSL_GETTER(long CTarselMessageFoundDrivesNotification::GetMediaType() const, MediaType)
 

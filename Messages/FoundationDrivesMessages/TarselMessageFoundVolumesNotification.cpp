@@ -20,6 +20,6 @@ CTarselMessageFoundVolumesNotification::CTarselMessageFoundVolumesNotification(
 {
 }
 
-long CTarselMessageFoundVolumesNotification::GetVolumeID() const { return m_VolumeID; }
+TSL_PLAIN_GETTER(long CTarselMessageFoundVolumesNotification::GetVolumeID() const, VolumeID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundVolumesNotification, "{D679BBDF-A6C3-4FED-A8A4-386B22500BEB}")

@@ -31,15 +31,14 @@ CTarselMessageFoundVolumesQueryInfo::CTarselMessageFoundVolumesQueryInfo(
 {
 }
 
-std::wstring CTarselMessageFoundVolumesQueryInfo::GetKind() { return m_Kind; }
+TSL_PLAIN_GETTER(std::wstring CTarselMessageFoundVolumesQueryInfo::GetKind(), Kind)
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundVolumesQueryInfo, "{FA9D97DB-DAA9-4CA8-952C-A0F833A3BC02}")
 
-const std::vector<long>& CTarselMessageFoundVolumesQueryInfoResult::GetVolumeIDs() const { return m_VolumeIDs; }
-void CTarselMessageFoundVolumesQueryInfoResult::SetVolumeIDs(const std::vector<long>& VolumeIDs)
-{
-    m_VolumeIDs = VolumeIDs;
-}
-void CTarselMessageFoundVolumesQueryInfoResult::PushVolumeIDs(const long& VolumeID) { m_VolumeIDs.push_back(VolumeID); }
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageFoundVolumesQueryInfoResult::GetVolumeIDs() const, VolumeIDs)
+TSL_PLAIN_SETTER(void CTarselMessageFoundVolumesQueryInfoResult::SetVolumeIDs(const std::vector<long>& VolumeIDs),
+                 VolumeIDs)
+TSL_PLAIN_PUSHER(void CTarselMessageFoundVolumesQueryInfoResult::PushVolumeIDs(const long& VolumeID), VolumeIDs,
+                 VolumeID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundVolumesQueryInfoResult, "{736887CD-EF7F-4141-8126-7FAE6E8975D8}")

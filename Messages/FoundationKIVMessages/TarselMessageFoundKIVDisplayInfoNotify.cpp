@@ -59,8 +59,8 @@ DisplayInfoNotify::CTarselMessageFoundKIVDisplayInfoNotify(CTarselMessageFoundKI
 }
 
 // The transaction and the cache time answer under every type.
-long DisplayInfoNotify::GetTransID() const { return m_TransID; }
-std::wstring DisplayInfoNotify::GetCacheTime() const { return m_CacheTime; }
+TSL_PLAIN_GETTER(long DisplayInfoNotify::GetTransID() const, TransID)
+TSL_PLAIN_GETTER(std::wstring DisplayInfoNotify::GetCacheTime() const, CacheTime)
 
 TSL_GETTER_W(std::wstring DisplayInfoNotify::GetMessageW() const, Message)
 

@@ -20,7 +20,7 @@ CTarselMessageFoundKIVHandleMetafileNotify::CTarselMessageFoundKIVHandleMetafile
 {
 }
 
-long CTarselMessageFoundKIVHandleMetafileNotify::GetTransID() const { return m_TransID; }
-std::wstring CTarselMessageFoundKIVHandleMetafileNotify::GetMetafile() const { return m_Metafile; }
+TSL_PLAIN_GETTER(long CTarselMessageFoundKIVHandleMetafileNotify::GetTransID() const, TransID)
+TSL_PLAIN_GETTER(std::wstring CTarselMessageFoundKIVHandleMetafileNotify::GetMetafile() const, Metafile)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundKIVHandleMetafileNotify, "{7B012BBD-CC36-4A35-8EBD-45A71E30C5AF}")

@@ -131,8 +131,8 @@ Requests::CTarselMessageFoundKIVRequestsSync(CTarselMessageFoundKIVRequestsSyncM
 }
 
 // The transaction and the resend flag answer under every type.
-long Requests::GetTransID() const { return m_TransID; }
-bool Requests::GetResend() const { return m_Resend; }
+TSL_PLAIN_GETTER(long Requests::GetTransID() const, TransID)
+TSL_PLAIN_GETTER(bool Requests::GetResend() const, Resend)
 TSL_GETTER(long Requests::GetPushID() const, PushID)
 TSL_GETTER(const std::wstring& Requests::GetMoodLogicID() const, MoodLogicID)
 TSL_GETTER(const std::wstring& Requests::GetGraceNoteID() const, GraceNoteID)

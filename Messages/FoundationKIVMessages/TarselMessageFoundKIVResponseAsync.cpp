@@ -71,7 +71,7 @@ Response::CTarselMessageFoundKIVResponseAsync(CTarselMessageFoundKIVResponseAsyn
 }
 
 // The transaction answers under every type.
-long Response::GetTransID() const { return m_TransID; }
+TSL_PLAIN_GETTER(long Response::GetTransID() const, TransID)
 TSL_GETTER(long Response::GetStatus() const, Status)
 TSL_GETTER(bool Response::GetResend() const, Resend)
 TSL_GETTER(const std::vector<long>& Response::GetErrorCodeList() const, ErrorCodeList)

@@ -28,7 +28,7 @@ CTarselMessageFoundKIVTransactionNotifyAsync::CTarselMessageFoundKIVTransactionN
 }
 
 // The transaction answers under every type.
-long CTarselMessageFoundKIVTransactionNotifyAsync::GetTransID() const { return m_TransID; }
+TSL_PLAIN_GETTER(long CTarselMessageFoundKIVTransactionNotifyAsync::GetTransID() const, TransID)
 TSL_GETTER(long CTarselMessageFoundKIVTransactionNotifyAsync::GetProgress() const, Progress)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundKIVTransactionNotifyAsync, "{5D250022-3F5A-46C9-833C-BF1CA71E40B6}")

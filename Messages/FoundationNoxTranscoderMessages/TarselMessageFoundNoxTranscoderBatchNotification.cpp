@@ -28,7 +28,7 @@ CTarselMessageFoundNoxTranscoderBatchNotification::CTarselMessageFoundNoxTransco
 {
 }
 
-long CTarselMessageFoundNoxTranscoderBatchNotification::GetBatchID() const { return m_BatchID; }
+TSL_PLAIN_GETTER(long CTarselMessageFoundNoxTranscoderBatchNotification::GetBatchID() const, BatchID)
 TSL_GETTER(long CTarselMessageFoundNoxTranscoderBatchNotification::GetProgress() const, Progress)
 TSL_GETTER(long CTarselMessageFoundNoxTranscoderBatchNotification::GetResult() const, Result)
 

@@ -20,6 +20,6 @@ CTarselMessageFoundNoxTranscoderCommands::CTarselMessageFoundNoxTranscoderComman
 {
 }
 
-long CTarselMessageFoundNoxTranscoderCommands::GetBatchID() const { return m_BatchID; }
+TSL_PLAIN_GETTER(long CTarselMessageFoundNoxTranscoderCommands::GetBatchID() const, BatchID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundNoxTranscoderCommands, "{6CDEEFEE-91ED-45F8-A721-D312E8C8B9F8}")

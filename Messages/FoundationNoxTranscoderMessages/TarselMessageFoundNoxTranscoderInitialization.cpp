@@ -115,7 +115,7 @@ TSL_GETTER(long FoundNoxTranscoderInitialization::GetOutputFormat() const, Outpu
 TSL_GETTER(long FoundNoxTranscoderInitialization::GetOutputCodec() const, OutputCodec)
 TSL_GETTER(long FoundNoxTranscoderInitialization::GetOutputBitrate() const, OutputBitrate)
 TSL_GETTER(std::wstring FoundNoxTranscoderInitialization::GetOutputDirectory() const, OutputDirectory)
-long FoundNoxTranscoderInitialization::GetTrackID() const { return m_TrackID; }
+TSL_PLAIN_GETTER(long FoundNoxTranscoderInitialization::GetTrackID() const, TrackID)
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundNoxTranscoderInitialization, "{AE8D4ACA-F316-41FD-BAB0-4065C0637EFF}")
 

@@ -39,8 +39,8 @@ CTarselMessageFoundNoxTranscoderTrackNotification::CTarselMessageFoundNoxTransco
 {
 }
 
-long CTarselMessageFoundNoxTranscoderTrackNotification::GetBatchID() const { return m_BatchID; }
-long CTarselMessageFoundNoxTranscoderTrackNotification::GetTrackID() const { return m_TrackID; }
+TSL_PLAIN_GETTER(long CTarselMessageFoundNoxTranscoderTrackNotification::GetBatchID() const, BatchID)
+TSL_PLAIN_GETTER(long CTarselMessageFoundNoxTranscoderTrackNotification::GetTrackID() const, TrackID)
 TSL_GETTER(long CTarselMessageFoundNoxTranscoderTrackNotification::GetProgress() const, Progress)
 TSL_GETTER(long CTarselMessageFoundNoxTranscoderTrackNotification::GetResult() const, Result)
 TSL_GETTER(std::wstring CTarselMessageFoundNoxTranscoderTrackNotification::GetPath() const, Path)

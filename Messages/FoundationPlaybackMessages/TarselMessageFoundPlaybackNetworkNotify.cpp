@@ -29,6 +29,6 @@ CTarselMessageFoundPlaybackNetworkNotify::CTarselMessageFoundPlaybackNetworkNoti
 
 TSL_GETTER(long CTarselMessageFoundPlaybackNetworkNotify::GetProgress() const, Progress)
 // The cookie is read whatever the type.
-long CTarselMessageFoundPlaybackNetworkNotify::GetCookie() const { return m_Cookie; }
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackNetworkNotify::GetCookie() const, Cookie)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackNetworkNotify, "{B3D184A5-6F16-411B-88B9-18424C49299F}")

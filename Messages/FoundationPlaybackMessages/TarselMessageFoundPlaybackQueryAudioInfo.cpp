@@ -39,28 +39,24 @@ CTarselMessageFoundPlaybackQueryAudioInfo::CTarselMessageFoundPlaybackQueryAudio
 {
 }
 
-long CTarselMessageFoundPlaybackQueryAudioInfo::GetMediaID() const { return m_MediaID; }
-long CTarselMessageFoundPlaybackQueryAudioInfo::GetStreamIndex() const { return m_StreamIndex; }
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryAudioInfo::GetMediaID() const, MediaID)
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryAudioInfo::GetStreamIndex() const, StreamIndex)
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundPlaybackQueryAudioInfo, "{B063C823-F4A3-4A0B-A2F0-F004C2A1BC83}")
 
-long CTarselMessageFoundPlaybackQueryAudioInfoResult::GetCodec() const { return m_Codec; }
-void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetCodec(long Codec) { m_Codec = Codec; }
-long CTarselMessageFoundPlaybackQueryAudioInfoResult::GetBitrate() const { return m_Bitrate; }
-void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetBitrate(long Bitrate) { m_Bitrate = Bitrate; }
-long CTarselMessageFoundPlaybackQueryAudioInfoResult::GetSampleRate() const { return m_SampleRate; }
-void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetSampleRate(long SampleRate) { m_SampleRate = SampleRate; }
-long CTarselMessageFoundPlaybackQueryAudioInfoResult::GetNumChannels() const { return m_NumChannels; }
-void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetNumChannels(long NumChannels) { m_NumChannels = NumChannels; }
-long CTarselMessageFoundPlaybackQueryAudioInfoResult::GetBitsPerSample() const { return m_BitsPerSample; }
-void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetBitsPerSample(long BitsPerSample)
-{
-    m_BitsPerSample = BitsPerSample;
-}
-std::wstring CTarselMessageFoundPlaybackQueryAudioInfoResult::GetDescription() const { return m_Description; }
-void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetDescription(const std::wstring& Description)
-{
-    m_Description = Description;
-}
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryAudioInfoResult::GetCodec() const, Codec)
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetCodec(long Codec), Codec)
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryAudioInfoResult::GetBitrate() const, Bitrate)
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetBitrate(long Bitrate), Bitrate)
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryAudioInfoResult::GetSampleRate() const, SampleRate)
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetSampleRate(long SampleRate), SampleRate)
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryAudioInfoResult::GetNumChannels() const, NumChannels)
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetNumChannels(long NumChannels), NumChannels)
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryAudioInfoResult::GetBitsPerSample() const, BitsPerSample)
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetBitsPerSample(long BitsPerSample),
+                 BitsPerSample)
+TSL_PLAIN_GETTER(std::wstring CTarselMessageFoundPlaybackQueryAudioInfoResult::GetDescription() const, Description)
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryAudioInfoResult::SetDescription(const std::wstring& Description),
+                 Description)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackQueryAudioInfoResult, "{59FBB469-A843-4948-AC6F-7AEFF769A76A}")

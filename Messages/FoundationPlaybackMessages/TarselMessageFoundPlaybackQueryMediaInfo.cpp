@@ -38,32 +38,27 @@ CTarselMessageFoundPlaybackQueryMediaInfo::CTarselMessageFoundPlaybackQueryMedia
 {
 }
 
-long CTarselMessageFoundPlaybackQueryMediaInfo::GetMediaID() const { return m_MediaID; }
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryMediaInfo::GetMediaID() const, MediaID)
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundPlaybackQueryMediaInfo, "{381DA878-D7CD-4EAB-841C-FC26CF2DCB26}")
 
-long CTarselMessageFoundPlaybackQueryMediaInfoResult::GetNumAudioStreams() const { return m_NumAudioStreams; }
-void CTarselMessageFoundPlaybackQueryMediaInfoResult::SetNumAudioStreams(long NumAudioStreams)
-{
-    m_NumAudioStreams = NumAudioStreams;
-}
-long CTarselMessageFoundPlaybackQueryMediaInfoResult::GetNumVideoStreams() const { return m_NumVideoStreams; }
-void CTarselMessageFoundPlaybackQueryMediaInfoResult::SetNumVideoStreams(long NumVideoStreams)
-{
-    m_NumVideoStreams = NumVideoStreams;
-}
-long CTarselMessageFoundPlaybackQueryMediaInfoResult::GetNumSubtitleStreams() const { return m_NumSubtitleStreams; }
-void CTarselMessageFoundPlaybackQueryMediaInfoResult::SetNumSubtitleStreams(long NumSubtitleStreams)
-{
-    m_NumSubtitleStreams = NumSubtitleStreams;
-}
-long CTarselMessageFoundPlaybackQueryMediaInfoResult::GetSize() const { return m_Size; }
-void CTarselMessageFoundPlaybackQueryMediaInfoResult::SetSize(long Size) { m_Size = Size; }
-bool CTarselMessageFoundPlaybackQueryMediaInfoResult::GetIsLocal() const { return m_IsLocal; }
-void CTarselMessageFoundPlaybackQueryMediaInfoResult::SetIsLocal(bool IsLocal) { m_IsLocal = IsLocal; }
-long CTarselMessageFoundPlaybackQueryMediaInfoResult::GetDuration() const { return m_Duration; }
-void CTarselMessageFoundPlaybackQueryMediaInfoResult::SetDuration(long Duration) { m_Duration = Duration; }
-std::wstring CTarselMessageFoundPlaybackQueryMediaInfoResult::GetFormat() const { return m_Format; }
-void CTarselMessageFoundPlaybackQueryMediaInfoResult::SetFormat(const std::wstring& Format) { m_Format = Format; }
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryMediaInfoResult::GetNumAudioStreams() const, NumAudioStreams)
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryMediaInfoResult::SetNumAudioStreams(long NumAudioStreams),
+                 NumAudioStreams)
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryMediaInfoResult::GetNumVideoStreams() const, NumVideoStreams)
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryMediaInfoResult::SetNumVideoStreams(long NumVideoStreams),
+                 NumVideoStreams)
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryMediaInfoResult::GetNumSubtitleStreams() const,
+                 NumSubtitleStreams)
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryMediaInfoResult::SetNumSubtitleStreams(long NumSubtitleStreams),
+                 NumSubtitleStreams)
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryMediaInfoResult::GetSize() const, Size)
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryMediaInfoResult::SetSize(long Size), Size)
+TSL_PLAIN_GETTER(bool CTarselMessageFoundPlaybackQueryMediaInfoResult::GetIsLocal() const, IsLocal)
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryMediaInfoResult::SetIsLocal(bool IsLocal), IsLocal)
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryMediaInfoResult::GetDuration() const, Duration)
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryMediaInfoResult::SetDuration(long Duration), Duration)
+TSL_PLAIN_GETTER(std::wstring CTarselMessageFoundPlaybackQueryMediaInfoResult::GetFormat() const, Format)
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryMediaInfoResult::SetFormat(const std::wstring& Format), Format)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackQueryMediaInfoResult, "{99F0C7E9-13D4-469A-8C9A-7CEE5FD6B8BE}")

@@ -48,8 +48,8 @@ CTarselMessageFoundPlaybackQueryMetadata::CTarselMessageFoundPlaybackQueryMetada
 {
 }
 
-long CTarselMessageFoundPlaybackQueryMetadata::GetMediaID() const { return m_MediaID; }
-std::wstring CTarselMessageFoundPlaybackQueryMetadata::GetLabel() const { return m_Label; }
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryMetadata::GetMediaID() const, MediaID)
+TSL_PLAIN_GETTER(std::wstring CTarselMessageFoundPlaybackQueryMetadata::GetLabel() const, Label)
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundPlaybackQueryMetadata, "{2D172EA7-A21B-4DDA-899E-0C4A6A279EE0}")
 
@@ -67,11 +67,8 @@ TSL_GETTER(std::wstring CTarselMessageFoundPlaybackQueryMetadataResult::GetForma
 TSL_SETTER(void CTarselMessageFoundPlaybackQueryMetadataResult::SetFormat(std::wstring Format), Format)
 
 // The file name belongs to no type: it is read and written whatever the type.
-std::wstring CTarselMessageFoundPlaybackQueryMetadataResult::GetFilename() const { return m_Filename; }
-void CTarselMessageFoundPlaybackQueryMetadataResult::SetFilename(std::wstring Filename)
-{
-    m_Filename = std::move(Filename);
-}
+TSL_PLAIN_GETTER(std::wstring CTarselMessageFoundPlaybackQueryMetadataResult::GetFilename() const, Filename)
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryMetadataResult::SetFilename(std::wstring Filename), Filename)
 
 TSL_GETTER(const std::vector<std::wstring>& CTarselMessageFoundPlaybackQueryMetadataResult::GetStringDataVec() const,
            StringDataVec)

@@ -35,8 +35,8 @@ CTarselMessageFoundPlaybackQueryPermissionsInfo::CTarselMessageFoundPlaybackQuer
 {
 }
 
-long CTarselMessageFoundPlaybackQueryPermissionsInfo::GetMediaID() const { return m_MediaID; }
-long CTarselMessageFoundPlaybackQueryPermissionsInfo::GetPermissionType() const { return m_PermissionType; }
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryPermissionsInfo::GetMediaID() const, MediaID)
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryPermissionsInfo::GetPermissionType() const, PermissionType)
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundPlaybackQueryPermissionsInfo, "{44161812-ED8C-4F2E-AC89-E7B64E7E1AE4}")
 

@@ -35,15 +35,14 @@ CTarselMessageFoundPlaybackQuerySubtitleInfo::CTarselMessageFoundPlaybackQuerySu
 {
 }
 
-long CTarselMessageFoundPlaybackQuerySubtitleInfo::GetMediaID() const { return m_MediaID; }
-long CTarselMessageFoundPlaybackQuerySubtitleInfo::GetStreamIndex() const { return m_StreamIndex; }
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQuerySubtitleInfo::GetMediaID() const, MediaID)
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQuerySubtitleInfo::GetStreamIndex() const, StreamIndex)
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundPlaybackQuerySubtitleInfo, "{A0E8262C-6EC5-49C2-943B-B23FB7D5A14B}")
 
-std::wstring CTarselMessageFoundPlaybackQuerySubtitleInfoResult::GetDescription() const { return m_Description; }
-void CTarselMessageFoundPlaybackQuerySubtitleInfoResult::SetDescription(const std::wstring& Description)
-{
-    m_Description = Description;
-}
+TSL_PLAIN_GETTER(std::wstring CTarselMessageFoundPlaybackQuerySubtitleInfoResult::GetDescription() const, Description)
+TSL_PLAIN_SETTER(
+    void CTarselMessageFoundPlaybackQuerySubtitleInfoResult::SetDescription(const std::wstring& Description),
+    Description)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackQuerySubtitleInfoResult, "{E5702134-310F-4CE7-A35E-8DFBA8A1171A}")

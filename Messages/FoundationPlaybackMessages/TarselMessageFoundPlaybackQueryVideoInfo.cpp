@@ -38,23 +38,21 @@ CTarselMessageFoundPlaybackQueryVideoInfo::CTarselMessageFoundPlaybackQueryVideo
 {
 }
 
-long CTarselMessageFoundPlaybackQueryVideoInfo::GetMediaID() const { return m_MediaID; }
-long CTarselMessageFoundPlaybackQueryVideoInfo::GetStreamIndex() const { return m_StreamIndex; }
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryVideoInfo::GetMediaID() const, MediaID)
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryVideoInfo::GetStreamIndex() const, StreamIndex)
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundPlaybackQueryVideoInfo, "{AD280ABC-1A1B-460E-A76F-B12D1848C7B0}")
 
-long CTarselMessageFoundPlaybackQueryVideoInfoResult::GetWidth() const { return m_Width; }
-void CTarselMessageFoundPlaybackQueryVideoInfoResult::SetWidth(long Width) { m_Width = Width; }
-long CTarselMessageFoundPlaybackQueryVideoInfoResult::GetHeight() const { return m_Height; }
-void CTarselMessageFoundPlaybackQueryVideoInfoResult::SetHeight(long Height) { m_Height = Height; }
-long CTarselMessageFoundPlaybackQueryVideoInfoResult::GetFrameRate() const { return m_FrameRate; }
-void CTarselMessageFoundPlaybackQueryVideoInfoResult::SetFrameRate(long FrameRate) { m_FrameRate = FrameRate; }
-long CTarselMessageFoundPlaybackQueryVideoInfoResult::GetCodec() const { return m_Codec; }
-void CTarselMessageFoundPlaybackQueryVideoInfoResult::SetCodec(long Codec) { m_Codec = Codec; }
-std::wstring CTarselMessageFoundPlaybackQueryVideoInfoResult::GetDescription() const { return m_Description; }
-void CTarselMessageFoundPlaybackQueryVideoInfoResult::SetDescription(const std::wstring& Description)
-{
-    m_Description = Description;
-}
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryVideoInfoResult::GetWidth() const, Width)
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryVideoInfoResult::SetWidth(long Width), Width)
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryVideoInfoResult::GetHeight() const, Height)
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryVideoInfoResult::SetHeight(long Height), Height)
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryVideoInfoResult::GetFrameRate() const, FrameRate)
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryVideoInfoResult::SetFrameRate(long FrameRate), FrameRate)
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackQueryVideoInfoResult::GetCodec() const, Codec)
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryVideoInfoResult::SetCodec(long Codec), Codec)
+TSL_PLAIN_GETTER(std::wstring CTarselMessageFoundPlaybackQueryVideoInfoResult::GetDescription() const, Description)
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackQueryVideoInfoResult::SetDescription(const std::wstring& Description),
+                 Description)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackQueryVideoInfoResult, "{B8DAEB8D-586E-4318-A78B-3DD279ACFD0E}")

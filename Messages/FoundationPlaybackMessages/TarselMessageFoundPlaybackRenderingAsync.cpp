@@ -31,6 +31,6 @@ CTarselMessageFoundPlaybackRenderingAsync::CTarselMessageFoundPlaybackRenderingA
 TSL_GETTER(std::wstring CTarselMessageFoundPlaybackRenderingAsync::GetMediaLocation() const, MediaLocation)
 TSL_GETTER(std::wstring CTarselMessageFoundPlaybackRenderingAsync::GetStationURL() const, StationURL)
 // The cookie is read whatever the type.
-long CTarselMessageFoundPlaybackRenderingAsync::GetCookie() const { return m_Cookie; }
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackRenderingAsync::GetCookie() const, Cookie)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackRenderingAsync, "{E00934FB-0DC3-4DDD-B851-4C70AFDDC806}")

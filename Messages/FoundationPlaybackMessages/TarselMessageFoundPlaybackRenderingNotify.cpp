@@ -43,7 +43,7 @@ TSL_GETTER(std::wstring CTarselMessageFoundPlaybackRenderingNotify::GetMediaLoca
 TSL_GETTER(long CTarselMessageFoundPlaybackRenderingNotify::GetResult() const, Result)
 TSL_GETTER(std::wstring CTarselMessageFoundPlaybackRenderingNotify::GetData() const, Data)
 // The cookie is read whatever the type.
-long CTarselMessageFoundPlaybackRenderingNotify::GetCookie() const { return m_Cookie; }
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackRenderingNotify::GetCookie() const, Cookie)
 TSL_GETTER(bool CTarselMessageFoundPlaybackRenderingNotify::GetMetering() const, Metering)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackRenderingNotify, "{B371E650-36D9-4268-832A-CE3F1702EB31}")

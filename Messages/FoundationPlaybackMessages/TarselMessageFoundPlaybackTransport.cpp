@@ -55,7 +55,7 @@ TSL_DEFINE_REQUEST(CTarselMessageFoundPlaybackTransport, "{6943349C-104B-434B-8A
 TSL_GETTER(float CTarselMessageFoundPlaybackTransportResult::GetRate() const, Rate)
 TSL_SETTER(void CTarselMessageFoundPlaybackTransportResult::SetRate(float Rate), Rate)
 // The capabilities belong to no type: read and written whatever the type.
-long CTarselMessageFoundPlaybackTransportResult::GetCapabilities() const { return m_Capabilities; }
-void CTarselMessageFoundPlaybackTransportResult::SetCapabilities(long Capabilities) { m_Capabilities = Capabilities; }
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackTransportResult::GetCapabilities() const, Capabilities)
+TSL_PLAIN_SETTER(void CTarselMessageFoundPlaybackTransportResult::SetCapabilities(long Capabilities), Capabilities)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackTransportResult, "{E09C7219-014D-4A4E-8B92-34DCFF44B763}")

@@ -22,9 +22,9 @@ CTarselMessageFoundPlaybackTransportNotify::CTarselMessageFoundPlaybackTransport
 {
 }
 
-long CTarselMessageFoundPlaybackTransportNotify::GetStatus() const { return m_Status; }
-long CTarselMessageFoundPlaybackTransportNotify::GetPosition() const { return m_Position; }
-float CTarselMessageFoundPlaybackTransportNotify::GetRate() const { return m_Rate; }
-long CTarselMessageFoundPlaybackTransportNotify::GetCookie() const { return m_Cookie; }
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackTransportNotify::GetStatus() const, Status)
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackTransportNotify::GetPosition() const, Position)
+TSL_PLAIN_GETTER(float CTarselMessageFoundPlaybackTransportNotify::GetRate() const, Rate)
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackTransportNotify::GetCookie() const, Cookie)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackTransportNotify, "{DFF17D2F-32A9-4936-9732-61F3A1077259}")

@@ -20,7 +20,7 @@ CTarselMessageFoundPlaybackTransportProgressNotify::CTarselMessageFoundPlaybackT
 {
 }
 
-long CTarselMessageFoundPlaybackTransportProgressNotify::GetProgress() const { return m_Progress; }
-long CTarselMessageFoundPlaybackTransportProgressNotify::GetCookie() const { return m_Cookie; }
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackTransportProgressNotify::GetProgress() const, Progress)
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackTransportProgressNotify::GetCookie() const, Cookie)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackTransportProgressNotify, "{64B6933A-5076-4AA2-9282-6F8DD3B2494F}")

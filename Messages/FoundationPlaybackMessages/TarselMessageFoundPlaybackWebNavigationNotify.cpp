@@ -20,7 +20,7 @@ CTarselMessageFoundPlaybackWebNavigationNotify::CTarselMessageFoundPlaybackWebNa
 {
 }
 
-std::wstring CTarselMessageFoundPlaybackWebNavigationNotify::GetURL() const { return m_URL; }
-long CTarselMessageFoundPlaybackWebNavigationNotify::GetCookie() const { return m_Cookie; }
+TSL_PLAIN_GETTER(std::wstring CTarselMessageFoundPlaybackWebNavigationNotify::GetURL() const, URL)
+TSL_PLAIN_GETTER(long CTarselMessageFoundPlaybackWebNavigationNotify::GetCookie() const, Cookie)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundPlaybackWebNavigationNotify, "{D7B63CAD-0C96-4231-A06F-096B63E5C777}")

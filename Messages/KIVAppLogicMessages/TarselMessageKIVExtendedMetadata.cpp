@@ -51,7 +51,7 @@ ExtendedMetadata::CTarselMessageKIVExtendedMetadata(CTarselMessageKIVExtendedMet
 }
 
 // The track identifier answers under every type.
-const std::wstring& ExtendedMetadata::GetTrackID() const { return m_TrackID; }
+TSL_PLAIN_GETTER(const std::wstring& ExtendedMetadata::GetTrackID() const, TrackID)
 TSL_GETTER(const std::wstring& ExtendedMetadata::GetMoodLogicID() const, MoodLogicID)
 TSL_GETTER(const std::wstring& ExtendedMetadata::GetGraceNoteID() const, GraceNoteID)
 TSL_GETTER(const std::wstring& ExtendedMetadata::GetTemplateURI() const, TemplateURI)

@@ -59,7 +59,7 @@ CTarselMessageKivAppLogicServiceContent::CTarselMessageKivAppLogicServiceContent
 }
 
 // The view identifier answers under every type.
-const std::wstring& CTarselMessageKivAppLogicServiceContent::GetviewID() const { return m_viewID; }
+TSL_PLAIN_GETTER(const std::wstring& CTarselMessageKivAppLogicServiceContent::GetviewID() const, viewID)
 TSL_GETTER(long CTarselMessageKivAppLogicServiceContent::GetstartIndex() const, startIndex)
 TSL_GETTER(long CTarselMessageKivAppLogicServiceContent::GetendIndex() const, endIndex)
 TSL_GETTER(long CTarselMessageKivAppLogicServiceContent::GetRowIndex() const, RowIndex)

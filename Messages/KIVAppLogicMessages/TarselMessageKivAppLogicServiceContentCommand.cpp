@@ -29,6 +29,6 @@ CTarselMessageKivAppLogicServiceContentCommand::CTarselMessageKivAppLogicService
 
 TSL_GETTER(long CTarselMessageKivAppLogicServiceContentCommand::GetnumTrack() const, numTrack)
 // The view identifier answers under every type.
-const std::wstring& CTarselMessageKivAppLogicServiceContentCommand::GetviewID() const { return m_viewID; }
+TSL_PLAIN_GETTER(const std::wstring& CTarselMessageKivAppLogicServiceContentCommand::GetviewID() const, viewID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageKivAppLogicServiceContentCommand, "{DB668FBC-3CD6-4864-B26E-FEE50E9B057D}")

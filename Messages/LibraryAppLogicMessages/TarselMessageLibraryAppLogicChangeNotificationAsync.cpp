@@ -113,7 +113,7 @@ CTarselMessageLibraryAppLogicChangeNotificationAsync::CTarselMessageLibraryAppLo
 
 TSL_GETTER(long CTarselMessageLibraryAppLogicChangeNotificationAsync::GetViewID() const, ViewID)
 TSL_GETTER(long CTarselMessageLibraryAppLogicChangeNotificationAsync::GetObjectID() const, ObjectID)
-long CTarselMessageLibraryAppLogicChangeNotificationAsync::GetRenditionID() const { return m_RenditionID; }
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicChangeNotificationAsync::GetRenditionID() const, RenditionID)
 TSL_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicChangeNotificationAsync::GetObjectIDs() const,
            ObjectIDs)
 TSL_PUSHER(void CTarselMessageLibraryAppLogicChangeNotificationAsync::PushObjectIDs(const long& ObjectID), ObjectIDs,
@@ -149,14 +149,10 @@ TSL_GETTER(const std::vector<std::wstring>& CTarselMessageLibraryAppLogicChangeN
            Linkages)
 TSL_PUSHER(void CTarselMessageLibraryAppLogicChangeNotificationAsync::PushLinkages(const std::wstring& Linkage),
            Linkages, Linkage)
-const std::vector<long>& CTarselMessageLibraryAppLogicChangeNotificationAsync::GetStorageTypes() const
-{
-    return m_StorageTypes;
-}
-void CTarselMessageLibraryAppLogicChangeNotificationAsync::PushStorageTypes(const long& StorageType)
-{
-    m_StorageTypes.push_back(StorageType);
-}
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicChangeNotificationAsync::GetStorageTypes() const,
+                 StorageTypes)
+TSL_PLAIN_PUSHER(void CTarselMessageLibraryAppLogicChangeNotificationAsync::PushStorageTypes(const long& StorageType),
+                 StorageTypes, StorageType)
 TSL_GETTER(
     const std::vector<std::wstring>& CTarselMessageLibraryAppLogicChangeNotificationAsync::GetLinkageCollectionIDs()
         const,

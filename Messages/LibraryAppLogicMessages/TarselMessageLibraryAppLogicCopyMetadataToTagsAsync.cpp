@@ -40,14 +40,10 @@ CTarselMessageLibraryAppLogicCopyMetadataToTagsAsync::CTarselMessageLibraryAppLo
 {
 }
 
-const std::vector<long>& CTarselMessageLibraryAppLogicCopyMetadataToTagsAsync::GetObjectIDs() const
-{
-    return m_ObjectIDs;
-}
-void CTarselMessageLibraryAppLogicCopyMetadataToTagsAsync::PushObjectIDs(const long& ObjectID)
-{
-    m_ObjectIDs.push_back(ObjectID);
-}
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicCopyMetadataToTagsAsync::GetObjectIDs() const,
+                 ObjectIDs)
+TSL_PLAIN_PUSHER(void CTarselMessageLibraryAppLogicCopyMetadataToTagsAsync::PushObjectIDs(const long& ObjectID),
+                 ObjectIDs, ObjectID)
 TSL_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicCopyMetadataToTagsAsync::GetPropertyIDs() const,
            PropertyIDs)
 TSL_PUSHER(void CTarselMessageLibraryAppLogicCopyMetadataToTagsAsync::PushPropertyIDs(const long& PropertyID),

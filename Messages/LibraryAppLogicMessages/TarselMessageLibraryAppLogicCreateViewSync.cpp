@@ -43,14 +43,14 @@ CTarselMessageLibraryAppLogicCreateViewSync::CTarselMessageLibraryAppLogicCreate
 {
 }
 
-long CTarselMessageLibraryAppLogicCreateViewSync::GetCollectionID() const { return m_CollectionID; }
-long CTarselMessageLibraryAppLogicCreateViewSync::GetViewType() const { return m_ViewType; }
-long CTarselMessageLibraryAppLogicCreateViewSync::GetViewDisplayFormat() const { return m_ViewDisplayFormat; }
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicCreateViewSync::GetCollectionID() const, CollectionID)
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicCreateViewSync::GetViewType() const, ViewType)
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicCreateViewSync::GetViewDisplayFormat() const, ViewDisplayFormat)
 TSL_GETTER(long CTarselMessageLibraryAppLogicCreateViewSync::GetPlaylistID() const, PlaylistID)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicCreateViewSync, "{8FE81020-AD90-41F3-AC9D-AE7167E0A0E8}")
 
-long CTarselMessageLibraryAppLogicCreateViewSyncResult::GetViewID() const { return m_ViewID; }
-void CTarselMessageLibraryAppLogicCreateViewSyncResult::SetViewID(long ViewID) { m_ViewID = ViewID; }
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicCreateViewSyncResult::GetViewID() const, ViewID)
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicCreateViewSyncResult::SetViewID(long ViewID), ViewID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicCreateViewSyncResult, "{D88C83B9-86E1-449B-9509-A676AC9185D5}")

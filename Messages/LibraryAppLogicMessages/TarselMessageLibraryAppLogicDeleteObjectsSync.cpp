@@ -46,7 +46,7 @@ TSL_GETTER(long CTarselMessageLibraryAppLogicDeleteObjectsSync::GetObjectID() co
 TSL_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicDeleteObjectsSync::GetObjectIDs() const, ObjectIDs)
 TSL_PUSHER(void CTarselMessageLibraryAppLogicDeleteObjectsSync::PushObjectIDs(const long& ObjectID), ObjectIDs,
            ObjectID)
-long CTarselMessageLibraryAppLogicDeleteObjectsSync::GetTag() const { return m_Tag; }
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicDeleteObjectsSync::GetTag() const, Tag)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicDeleteObjectsSync, "{1F60D219-A4CB-4E2E-94FA-60630EA0000E}")
 

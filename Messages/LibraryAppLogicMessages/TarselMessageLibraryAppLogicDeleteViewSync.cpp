@@ -27,7 +27,7 @@ CTarselMessageLibraryAppLogicDeleteViewSync::CTarselMessageLibraryAppLogicDelete
 {
 }
 
-long CTarselMessageLibraryAppLogicDeleteViewSync::GetViewID() const { return m_ViewID; }
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicDeleteViewSync::GetViewID() const, ViewID)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicDeleteViewSync, "{41A17E1D-048C-4749-8CFC-72E804FB5C00}")
 

@@ -38,43 +38,34 @@ CTarselMessageLibraryAppLogicFindObjectsByFilePathSync::CTarselMessageLibraryApp
 {
 }
 
-const std::vector<std::wstring>& CTarselMessageLibraryAppLogicFindObjectsByFilePathSync::GetFilePaths() const
-{
-    return m_FilePaths;
-}
-void CTarselMessageLibraryAppLogicFindObjectsByFilePathSync::PushFilePaths(const std::wstring& FilePath)
-{
-    m_FilePaths.push_back(FilePath);
-}
+TSL_PLAIN_GETTER(const std::vector<std::wstring>& CTarselMessageLibraryAppLogicFindObjectsByFilePathSync::GetFilePaths()
+                     const,
+                 FilePaths)
+TSL_PLAIN_PUSHER(
+    void CTarselMessageLibraryAppLogicFindObjectsByFilePathSync::PushFilePaths(const std::wstring& FilePath), FilePaths,
+    FilePath)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicFindObjectsByFilePathSync, "{A37B22CB-4D0A-4B28-8D37-9322C7132D2B}")
 
-const std::vector<long>& CTarselMessageLibraryAppLogicFindObjectsByFilePathSyncResult::GetSongObjectIDs() const
-{
-    return m_SongObjectIDs;
-}
-void CTarselMessageLibraryAppLogicFindObjectsByFilePathSyncResult::SetSongObjectIDs(
-    const std::vector<long>& SongObjectIDs)
-{
-    m_SongObjectIDs = SongObjectIDs;
-}
-void CTarselMessageLibraryAppLogicFindObjectsByFilePathSyncResult::PushSongObjectIDs(const long& SongObjectID)
-{
-    m_SongObjectIDs.push_back(SongObjectID);
-}
-const std::vector<long>& CTarselMessageLibraryAppLogicFindObjectsByFilePathSyncResult::GetRenditionObjectIDs() const
-{
-    return m_RenditionObjectIDs;
-}
-void CTarselMessageLibraryAppLogicFindObjectsByFilePathSyncResult::SetRenditionObjectIDs(
-    const std::vector<long>& RenditionObjectIDs)
-{
-    m_RenditionObjectIDs = RenditionObjectIDs;
-}
-void CTarselMessageLibraryAppLogicFindObjectsByFilePathSyncResult::PushRenditionObjectIDs(const long& RenditionObjectID)
-{
-    m_RenditionObjectIDs.push_back(RenditionObjectID);
-}
+TSL_PLAIN_GETTER(
+    const std::vector<long>& CTarselMessageLibraryAppLogicFindObjectsByFilePathSyncResult::GetSongObjectIDs() const,
+    SongObjectIDs)
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicFindObjectsByFilePathSyncResult::SetSongObjectIDs(
+                     const std::vector<long>& SongObjectIDs),
+                 SongObjectIDs)
+TSL_PLAIN_PUSHER(
+    void CTarselMessageLibraryAppLogicFindObjectsByFilePathSyncResult::PushSongObjectIDs(const long& SongObjectID),
+    SongObjectIDs, SongObjectID)
+TSL_PLAIN_GETTER(
+    const std::vector<long>& CTarselMessageLibraryAppLogicFindObjectsByFilePathSyncResult::GetRenditionObjectIDs()
+        const,
+    RenditionObjectIDs)
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicFindObjectsByFilePathSyncResult::SetRenditionObjectIDs(
+                     const std::vector<long>& RenditionObjectIDs),
+                 RenditionObjectIDs)
+TSL_PLAIN_PUSHER(void CTarselMessageLibraryAppLogicFindObjectsByFilePathSyncResult::PushRenditionObjectIDs(
+                     const long& RenditionObjectID),
+                 RenditionObjectIDs, RenditionObjectID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicFindObjectsByFilePathSyncResult,
                    "{8BABDA5B-5AC2-457B-A2BE-33923E657835}")

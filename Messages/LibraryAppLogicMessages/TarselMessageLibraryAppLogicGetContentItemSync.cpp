@@ -41,26 +41,19 @@ CTarselMessageLibraryAppLogicGetContentItemSync::CTarselMessageLibraryAppLogicGe
 {
 }
 
-long CTarselMessageLibraryAppLogicGetContentItemSync::GetObjectID() const { return m_ObjectID; }
-const std::vector<long>& CTarselMessageLibraryAppLogicGetContentItemSync::GetPropertyIDs() const
-{
-    return m_PropertyIDs;
-}
-void CTarselMessageLibraryAppLogicGetContentItemSync::PushPropertyIDs(const long& PropertyID)
-{
-    m_PropertyIDs.push_back(PropertyID);
-}
-long CTarselMessageLibraryAppLogicGetContentItemSync::GetCollectionID() const { return m_CollectionID; }
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetContentItemSync::GetObjectID() const, ObjectID)
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicGetContentItemSync::GetPropertyIDs() const,
+                 PropertyIDs)
+TSL_PLAIN_PUSHER(void CTarselMessageLibraryAppLogicGetContentItemSync::PushPropertyIDs(const long& PropertyID),
+                 PropertyIDs, PropertyID)
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetContentItemSync::GetCollectionID() const, CollectionID)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetContentItemSync, "{34D04343-8866-4B46-B2BB-66E91A41302F}")
 
-const std::wstring& CTarselMessageLibraryAppLogicGetContentItemSyncResult::GetContentItem() const
-{
-    return m_ContentItem;
-}
-void CTarselMessageLibraryAppLogicGetContentItemSyncResult::SetContentItem(const std::wstring& ContentItem)
-{
-    m_ContentItem = ContentItem;
-}
+TSL_PLAIN_GETTER(const std::wstring& CTarselMessageLibraryAppLogicGetContentItemSyncResult::GetContentItem() const,
+                 ContentItem)
+TSL_PLAIN_SETTER(
+    void CTarselMessageLibraryAppLogicGetContentItemSyncResult::SetContentItem(const std::wstring& ContentItem),
+    ContentItem)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetContentItemSyncResult, "{06785E80-570B-4269-9662-0F632D44BC5F}")

@@ -33,23 +33,20 @@ CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSync::
 {
 }
 
-long CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSync::GetViewID() const { return m_ViewID; }
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSync::GetViewID() const, ViewID)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSync,
                    "{569F8AE3-A49B-410A-80E4-9E36FAA18D34}")
 
-std::vector<long> CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResult::GetEntryIDs() const
-{
-    return m_EntryIDs;
-}
-void CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResult::SetEntryIDs(std::vector<long> EntryIDs)
-{
-    m_EntryIDs = std::move(EntryIDs);
-}
-void CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResult::PushEntryIDs(const long& EntryID)
-{
-    m_EntryIDs.push_back(EntryID);
-}
+TSL_PLAIN_GETTER(std::vector<long> CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResult::GetEntryIDs()
+                     const,
+                 EntryIDs)
+TSL_PLAIN_SETTER(
+    void CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResult::SetEntryIDs(std::vector<long> EntryIDs),
+    EntryIDs)
+TSL_PLAIN_PUSHER(
+    void CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResult::PushEntryIDs(const long& EntryID),
+    EntryIDs, EntryID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetFlatPlaylistViewEntryIDsSyncResult,
                    "{FB5FA586-9020-4831-AAFD-98E09B8A7895}")

@@ -49,73 +49,57 @@ CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync::
 {
 }
 
-long CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync::GetViewID() const { return m_ViewID; }
-long CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync::GetStartIndex() const { return m_StartIndex; }
-long CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync::GetEndIndex() const { return m_EndIndex; }
-const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync::GetPropertyIDs() const
-{
-    return m_PropertyIDs;
-}
-void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync::PushPropertyIDs(const long& PropertyID)
-{
-    m_PropertyIDs.push_back(PropertyID);
-}
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync::GetViewID() const, ViewID)
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync::GetStartIndex() const, StartIndex)
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync::GetEndIndex() const, EndIndex)
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync::GetPropertyIDs()
+                     const,
+                 PropertyIDs)
+TSL_PLAIN_PUSHER(
+    void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync::PushPropertyIDs(const long& PropertyID),
+    PropertyIDs, PropertyID)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSync,
                    "{448F6D65-9A40-4430-AB25-B6C7109EEED6}")
 
-const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::GetObjectIDs() const
-{
-    return m_ObjectIDs;
-}
-void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::SetObjectIDs(
-    const std::vector<long>& ObjectIDs)
-{
-    m_ObjectIDs = ObjectIDs;
-}
-void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::PushObjectIDs(const long& ObjectID)
-{
-    m_ObjectIDs.push_back(ObjectID);
-}
-const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::GetCollectionIDs() const
-{
-    return m_CollectionIDs;
-}
-void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::SetCollectionIDs(
-    const std::vector<long>& CollectionIDs)
-{
-    m_CollectionIDs = CollectionIDs;
-}
-void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::PushCollectionIDs(const long& CollectionID)
-{
-    m_CollectionIDs.push_back(CollectionID);
-}
-const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::GetEntryIDs() const
-{
-    return m_EntryIDs;
-}
-void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::SetEntryIDs(const std::vector<long>& EntryIDs)
-{
-    m_EntryIDs = EntryIDs;
-}
-void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::PushEntryIDs(const long& EntryID)
-{
-    m_EntryIDs.push_back(EntryID);
-}
-const std::vector<std::wstring>&
-CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::GetXMLStrings() const
-{
-    return m_XMLStrings;
-}
-void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::SetXMLStrings(
-    const std::vector<std::wstring>& XMLStrings)
-{
-    m_XMLStrings = XMLStrings;
-}
-void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::PushXMLStrings(const std::wstring& XMLString)
-{
-    m_XMLStrings.push_back(XMLString);
-}
+TSL_PLAIN_GETTER(
+    const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::GetObjectIDs() const,
+    ObjectIDs)
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::SetObjectIDs(
+                     const std::vector<long>& ObjectIDs),
+                 ObjectIDs)
+TSL_PLAIN_PUSHER(
+    void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::PushObjectIDs(const long& ObjectID),
+    ObjectIDs, ObjectID)
+TSL_PLAIN_GETTER(
+    const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::GetCollectionIDs()
+        const,
+    CollectionIDs)
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::SetCollectionIDs(
+                     const std::vector<long>& CollectionIDs),
+                 CollectionIDs)
+TSL_PLAIN_PUSHER(void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::PushCollectionIDs(
+                     const long& CollectionID),
+                 CollectionIDs, CollectionID)
+TSL_PLAIN_GETTER(
+    const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::GetEntryIDs() const,
+    EntryIDs)
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::SetEntryIDs(
+                     const std::vector<long>& EntryIDs),
+                 EntryIDs)
+TSL_PLAIN_PUSHER(
+    void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::PushEntryIDs(const long& EntryID),
+    EntryIDs, EntryID)
+TSL_PLAIN_GETTER(
+    const std::vector<std::wstring>& CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::GetXMLStrings()
+        const,
+    XMLStrings)
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::SetXMLStrings(
+                     const std::vector<std::wstring>& XMLStrings),
+                 XMLStrings)
+TSL_PLAIN_PUSHER(void CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult::PushXMLStrings(
+                     const std::wstring& XMLString),
+                 XMLStrings, XMLString)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetFlatViewMetadataRangeXMLSyncResult,
                    "{703A2008-DD5B-4F77-BD7B-BE64A48BF7D8}")

@@ -44,51 +44,38 @@ CTarselMessageLibraryAppLogicGetFlatViewMetadataSync::CTarselMessageLibraryAppLo
 {
 }
 
-long CTarselMessageLibraryAppLogicGetFlatViewMetadataSync::GetViewID() const { return m_ViewID; }
-long CTarselMessageLibraryAppLogicGetFlatViewMetadataSync::GetIndex() const { return m_Index; }
-const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataSync::GetPropertyIDs() const
-{
-    return m_PropertyIDs;
-}
-void CTarselMessageLibraryAppLogicGetFlatViewMetadataSync::PushPropertyIDs(const long& PropertyID)
-{
-    m_PropertyIDs.push_back(PropertyID);
-}
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetFlatViewMetadataSync::GetViewID() const, ViewID)
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetFlatViewMetadataSync::GetIndex() const, Index)
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataSync::GetPropertyIDs() const,
+                 PropertyIDs)
+TSL_PLAIN_PUSHER(void CTarselMessageLibraryAppLogicGetFlatViewMetadataSync::PushPropertyIDs(const long& PropertyID),
+                 PropertyIDs, PropertyID)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetFlatViewMetadataSync, "{58612BC9-8EBC-4647-BC40-3684E4BCCE5C}")
 
-long CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::GetObjectID() const { return m_ObjectID; }
-void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::SetObjectID(long ObjectID) { m_ObjectID = ObjectID; }
-long CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::GetCollectionID() const { return m_CollectionID; }
-void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::SetCollectionID(long CollectionID)
-{
-    m_CollectionID = CollectionID;
-}
-long CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::GetEntryID() const { return m_EntryID; }
-void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::SetEntryID(long EntryID) { m_EntryID = EntryID; }
-const std::vector<std::wstring>& CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::GetStrings() const
-{
-    return m_Strings;
-}
-void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::SetStrings(const std::vector<std::wstring>& Strings)
-{
-    m_Strings = Strings;
-}
-void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::PushStrings(const std::wstring& String)
-{
-    m_Strings.push_back(String);
-}
-const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::GetNumbers() const
-{
-    return m_Numbers;
-}
-void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::SetNumbers(const std::vector<long>& Numbers)
-{
-    m_Numbers = Numbers;
-}
-void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::PushNumbers(const long& Number)
-{
-    m_Numbers.push_back(Number);
-}
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::GetObjectID() const, ObjectID)
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::SetObjectID(long ObjectID), ObjectID)
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::GetCollectionID() const, CollectionID)
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::SetCollectionID(long CollectionID),
+                 CollectionID)
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::GetEntryID() const, EntryID)
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::SetEntryID(long EntryID), EntryID)
+TSL_PLAIN_GETTER(
+    const std::vector<std::wstring>& CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::GetStrings() const,
+    Strings)
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::SetStrings(
+                     const std::vector<std::wstring>& Strings),
+                 Strings)
+TSL_PLAIN_PUSHER(
+    void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::PushStrings(const std::wstring& String), Strings,
+    String)
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::GetNumbers()
+                     const,
+                 Numbers)
+TSL_PLAIN_SETTER(
+    void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::SetNumbers(const std::vector<long>& Numbers),
+    Numbers)
+TSL_PLAIN_PUSHER(void CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult::PushNumbers(const long& Number),
+                 Numbers, Number)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetFlatViewMetadataSyncResult, "{34764261-AED1-42A7-BD23-4955378A678F}")

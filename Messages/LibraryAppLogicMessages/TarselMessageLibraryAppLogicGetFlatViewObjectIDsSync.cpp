@@ -31,22 +31,17 @@ CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSync::CTarselMessageLibraryAppL
 {
 }
 
-long CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSync::GetViewID() const { return m_ViewID; }
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSync::GetViewID() const, ViewID)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSync, "{CA0A192F-E286-4D24-9CD8-CFFEF705DEAB}")
 
-std::vector<long> CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSyncResult::GetObjectIDs() const
-{
-    return m_ObjectIDs;
-}
-void CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSyncResult::SetObjectIDs(std::vector<long> ObjectIDs)
-{
-    m_ObjectIDs = std::move(ObjectIDs);
-}
-void CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSyncResult::PushObjectIDs(const long& ObjectID)
-{
-    m_ObjectIDs.push_back(ObjectID);
-}
+TSL_PLAIN_GETTER(std::vector<long> CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSyncResult::GetObjectIDs() const,
+                 ObjectIDs)
+TSL_PLAIN_SETTER(
+    void CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSyncResult::SetObjectIDs(std::vector<long> ObjectIDs),
+    ObjectIDs)
+TSL_PLAIN_PUSHER(void CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSyncResult::PushObjectIDs(const long& ObjectID),
+                 ObjectIDs, ObjectID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetFlatViewObjectIDsSyncResult,
                    "{16A05F33-5549-4BBA-AF92-B43D7A055108}")

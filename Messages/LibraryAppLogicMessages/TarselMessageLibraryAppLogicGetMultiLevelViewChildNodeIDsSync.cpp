@@ -34,25 +34,23 @@ CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSync::
 {
 }
 
-long CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSync::GetViewID() const { return m_ViewID; }
-long CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSync::GetParentNodeID() const { return m_ParentNodeID; }
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSync::GetViewID() const, ViewID)
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSync::GetParentNodeID() const,
+                 ParentNodeID)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSync,
                    "{7DDCCB59-94F6-4BD3-9DFD-502BCE9A1A16}")
 
-const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResult::GetChildNodeIDs() const
-{
-    return m_ChildNodeIDs;
-}
-void CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResult::SetChildNodeIDs(
-    const std::vector<long>& ChildNodeIDs)
-{
-    m_ChildNodeIDs = ChildNodeIDs;
-}
-void CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResult::PushChildNodeIDs(const long& ChildNodeID)
-{
-    m_ChildNodeIDs.push_back(ChildNodeID);
-}
+TSL_PLAIN_GETTER(
+    const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResult::GetChildNodeIDs()
+        const,
+    ChildNodeIDs)
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResult::SetChildNodeIDs(
+                     const std::vector<long>& ChildNodeIDs),
+                 ChildNodeIDs)
+TSL_PLAIN_PUSHER(void CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResult::PushChildNodeIDs(
+                     const long& ChildNodeID),
+                 ChildNodeIDs, ChildNodeID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetMultiLevelViewChildNodeIDsSyncResult,
                    "{978C0063-8A7E-48C8-B0A9-9711F7C18351}")

@@ -54,18 +54,18 @@ CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::
 {
 }
 
-long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::GetViewID() const { return m_ViewID; }
-long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::GetParentNodeID() const { return m_ParentNodeID; }
-long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::GetStartIndex() const { return m_StartIndex; }
-long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::GetEndIndex() const { return m_EndIndex; }
-const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::GetPropertyIDs() const
-{
-    return m_PropertyIDs;
-}
-void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::PushPropertyIDs(const long& PropertyID)
-{
-    m_PropertyIDs.push_back(PropertyID);
-}
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::GetViewID() const, ViewID)
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::GetParentNodeID() const,
+                 ParentNodeID)
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::GetStartIndex() const,
+                 StartIndex)
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::GetEndIndex() const, EndIndex)
+TSL_PLAIN_GETTER(
+    const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::GetPropertyIDs() const,
+    PropertyIDs)
+TSL_PLAIN_PUSHER(
+    void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync::PushPropertyIDs(const long& PropertyID),
+    PropertyIDs, PropertyID)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSync,
                    "{11387B03-631C-4F4B-B610-B64AA5E7AA1E}")
@@ -90,18 +90,15 @@ TSL_SETTER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncR
 TSL_PUSHER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::PushNodeObjectIDs(
                const long& NodeObjectID),
            NodeObjectIDs, NodeObjectID)
-const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::GetNodeIDs() const
-{
-    return m_NodeIDs;
-}
-void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::SetNodeIDs(const std::vector<long>& NodeIDs)
-{
-    m_NodeIDs = NodeIDs;
-}
-void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::PushNodeIDs(const long& NodeID)
-{
-    m_NodeIDs.push_back(NodeID);
-}
+TSL_PLAIN_GETTER(
+    const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::GetNodeIDs() const,
+    NodeIDs)
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::SetNodeIDs(
+                     const std::vector<long>& NodeIDs),
+                 NodeIDs)
+TSL_PLAIN_PUSHER(
+    void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::PushNodeIDs(const long& NodeID),
+    NodeIDs, NodeID)
 TSL_GETTER(
     const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::GetNodeSizes()
         const,
@@ -112,32 +109,25 @@ TSL_SETTER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncR
 TSL_PUSHER(
     void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::PushNodeSizes(const long& NodeSize),
     NodeSizes, NodeSize)
-const std::vector<std::wstring>&
-CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::GetStrings() const
-{
-    return m_Strings;
-}
-void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::SetStrings(
-    const std::vector<std::wstring>& Strings)
-{
-    m_Strings = Strings;
-}
-void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::PushStrings(const std::wstring& String)
-{
-    m_Strings.push_back(String);
-}
-const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::GetNumbers() const
-{
-    return m_Numbers;
-}
-void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::SetNumbers(const std::vector<long>& Numbers)
-{
-    m_Numbers = Numbers;
-}
-void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::PushNumbers(const long& Number)
-{
-    m_Numbers.push_back(Number);
-}
+TSL_PLAIN_GETTER(
+    const std::vector<std::wstring>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::GetStrings()
+        const,
+    Strings)
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::SetStrings(
+                     const std::vector<std::wstring>& Strings),
+                 Strings)
+TSL_PLAIN_PUSHER(
+    void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::PushStrings(const std::wstring& String),
+    Strings, String)
+TSL_PLAIN_GETTER(
+    const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::GetNumbers() const,
+    Numbers)
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::SetNumbers(
+                     const std::vector<long>& Numbers),
+                 Numbers)
+TSL_PLAIN_PUSHER(
+    void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult::PushNumbers(const long& Number),
+    Numbers, Number)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeSyncResult,
                    "{0F7FBA82-B749-41EB-9A87-417F535003A7}")

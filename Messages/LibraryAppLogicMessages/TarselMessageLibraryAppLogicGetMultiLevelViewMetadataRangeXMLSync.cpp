@@ -53,21 +53,18 @@ CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::
 {
 }
 
-long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::GetViewID() const { return m_ViewID; }
-long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::GetParentNodeID() const
-{
-    return m_ParentNodeID;
-}
-long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::GetStartIndex() const { return m_StartIndex; }
-long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::GetEndIndex() const { return m_EndIndex; }
-const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::GetPropertyIDs() const
-{
-    return m_PropertyIDs;
-}
-void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::PushPropertyIDs(const long& PropertyID)
-{
-    m_PropertyIDs.push_back(PropertyID);
-}
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::GetViewID() const, ViewID)
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::GetParentNodeID() const,
+                 ParentNodeID)
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::GetStartIndex() const,
+                 StartIndex)
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::GetEndIndex() const, EndIndex)
+TSL_PLAIN_GETTER(
+    const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::GetPropertyIDs() const,
+    PropertyIDs)
+TSL_PLAIN_PUSHER(
+    void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync::PushPropertyIDs(const long& PropertyID),
+    PropertyIDs, PropertyID)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSync,
                    "{83655FB6-634E-4064-9F1F-B8F05E1B5B49}")
@@ -91,19 +88,16 @@ TSL_SETTER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSy
 TSL_PUSHER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::PushNodeObjectIDs(
                const long& NodeObjectID),
            NodeObjectIDs, NodeObjectID)
-const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::GetNodeIDs() const
-{
-    return m_NodeIDs;
-}
-void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::SetNodeIDs(
-    const std::vector<long>& NodeIDs)
-{
-    m_NodeIDs = NodeIDs;
-}
-void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::PushNodeIDs(const long& NodeID)
-{
-    m_NodeIDs.push_back(NodeID);
-}
+TSL_PLAIN_GETTER(
+    const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::GetNodeIDs()
+        const,
+    NodeIDs)
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::SetNodeIDs(
+                     const std::vector<long>& NodeIDs),
+                 NodeIDs)
+TSL_PLAIN_PUSHER(
+    void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::PushNodeIDs(const long& NodeID),
+    NodeIDs, NodeID)
 TSL_GETTER(
     const std::vector<long>& CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::GetNodeSizes()
         const,
@@ -114,21 +108,15 @@ TSL_SETTER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSy
 TSL_PUSHER(
     void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::PushNodeSizes(const long& NodeSize),
     NodeSizes, NodeSize)
-const std::vector<std::wstring>&
-CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::GetXMLStrings() const
-{
-    return m_XMLStrings;
-}
-void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::SetXMLStrings(
-    const std::vector<std::wstring>& XMLStrings)
-{
-    m_XMLStrings = XMLStrings;
-}
-void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::PushXMLStrings(
-    const std::wstring& XMLString)
-{
-    m_XMLStrings.push_back(XMLString);
-}
+TSL_PLAIN_GETTER(const std::vector<std::wstring>&
+                     CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::GetXMLStrings() const,
+                 XMLStrings)
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::SetXMLStrings(
+                     const std::vector<std::wstring>& XMLStrings),
+                 XMLStrings)
+TSL_PLAIN_PUSHER(void CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult::PushXMLStrings(
+                     const std::wstring& XMLString),
+                 XMLStrings, XMLString)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetMultiLevelViewMetadataRangeXMLSyncResult,
                    "{8175B872-E86B-4E68-918D-1DB771CFCA35}")

@@ -33,13 +33,13 @@ CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSync::CTarselMessageLibrar
 {
 }
 
-long CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSync::GetViewID() const { return m_ViewID; }
-long CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSync::GetNodeID() const { return m_NodeID; }
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSync::GetViewID() const, ViewID)
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSync::GetNodeID() const, NodeID)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSync, "{E7FBC855-75E8-4443-8CAC-B10CE94A160D}")
 
-long CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSyncResult::GetSize() const { return m_Size; }
-void CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSyncResult::SetSize(long Size) { m_Size = Size; }
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSyncResult::GetSize() const, Size)
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSyncResult::SetSize(long Size), Size)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetMultiLevelViewNodeSizeSyncResult,
                    "{AD8BD330-CE14-487D-B7EC-27D4FA49F32B}")

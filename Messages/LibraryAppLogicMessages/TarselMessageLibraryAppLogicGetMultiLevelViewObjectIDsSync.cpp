@@ -34,24 +34,21 @@ CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSync::
 {
 }
 
-long CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSync::GetViewID() const { return m_ViewID; }
-long CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSync::GetNodeID() const { return m_NodeID; }
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSync::GetViewID() const, ViewID)
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSync::GetNodeID() const, NodeID)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSync,
                    "{FA9DB5FF-3732-40D7-A7DF-3227EE5DF615}")
 
-std::vector<long> CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSyncResult::GetObjectIDs() const
-{
-    return m_ObjectIDs;
-}
-void CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSyncResult::SetObjectIDs(std::vector<long> ObjectIDs)
-{
-    m_ObjectIDs = std::move(ObjectIDs);
-}
-void CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSyncResult::PushObjectIDs(const long& ObjectID)
-{
-    m_ObjectIDs.push_back(ObjectID);
-}
+TSL_PLAIN_GETTER(std::vector<long> CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSyncResult::GetObjectIDs()
+                     const,
+                 ObjectIDs)
+TSL_PLAIN_SETTER(
+    void CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSyncResult::SetObjectIDs(std::vector<long> ObjectIDs),
+    ObjectIDs)
+TSL_PLAIN_PUSHER(
+    void CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSyncResult::PushObjectIDs(const long& ObjectID),
+    ObjectIDs, ObjectID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetMultiLevelViewObjectIDsSyncResult,
                    "{FA9DB5FF-3732-40D7-A7DF-3227EE5DF615}")

@@ -42,74 +42,52 @@ CTarselMessageLibraryAppLogicGetObjectListMetadataSync::CTarselMessageLibraryApp
 {
 }
 
-const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectListMetadataSync::GetObjectIDs() const
-{
-    return m_ObjectIDs;
-}
-void CTarselMessageLibraryAppLogicGetObjectListMetadataSync::PushObjectIDs(const long& ObjectID)
-{
-    m_ObjectIDs.push_back(ObjectID);
-}
-const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectListMetadataSync::GetPropertyIDs() const
-{
-    return m_PropertyIDs;
-}
-void CTarselMessageLibraryAppLogicGetObjectListMetadataSync::PushPropertyIDs(const long& PropertyID)
-{
-    m_PropertyIDs.push_back(PropertyID);
-}
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectListMetadataSync::GetObjectIDs() const,
+                 ObjectIDs)
+TSL_PLAIN_PUSHER(void CTarselMessageLibraryAppLogicGetObjectListMetadataSync::PushObjectIDs(const long& ObjectID),
+                 ObjectIDs, ObjectID)
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectListMetadataSync::GetPropertyIDs()
+                     const,
+                 PropertyIDs)
+TSL_PLAIN_PUSHER(void CTarselMessageLibraryAppLogicGetObjectListMetadataSync::PushPropertyIDs(const long& PropertyID),
+                 PropertyIDs, PropertyID)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetObjectListMetadataSync, "{158143C0-D08B-42C7-BD20-273655369DE1}")
 
-const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::GetObjectIDs() const
-{
-    return m_ObjectIDs;
-}
-void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::SetObjectIDs(const std::vector<long>& ObjectIDs)
-{
-    m_ObjectIDs = ObjectIDs;
-}
-void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::PushObjectIDs(const long& ObjectID)
-{
-    m_ObjectIDs.push_back(ObjectID);
-}
-const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::GetCollectionIDs() const
-{
-    return m_CollectionIDs;
-}
-void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::SetCollectionIDs(
-    const std::vector<long>& CollectionIDs)
-{
-    m_CollectionIDs = CollectionIDs;
-}
-void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::PushCollectionIDs(const long& CollectionID)
-{
-    m_CollectionIDs.push_back(CollectionID);
-}
-const std::vector<std::wstring>& CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::GetStrings() const
-{
-    return m_Strings;
-}
-void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::SetStrings(const std::vector<std::wstring>& Strings)
-{
-    m_Strings = Strings;
-}
-void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::PushStrings(const std::wstring& String)
-{
-    m_Strings.push_back(String);
-}
-const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::GetNumbers() const
-{
-    return m_Numbers;
-}
-void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::SetNumbers(const std::vector<long>& Numbers)
-{
-    m_Numbers = Numbers;
-}
-void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::PushNumbers(const long& Number)
-{
-    m_Numbers.push_back(Number);
-}
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::GetObjectIDs()
+                     const,
+                 ObjectIDs)
+TSL_PLAIN_SETTER(
+    void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::SetObjectIDs(const std::vector<long>& ObjectIDs),
+    ObjectIDs)
+TSL_PLAIN_PUSHER(void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::PushObjectIDs(const long& ObjectID),
+                 ObjectIDs, ObjectID)
+TSL_PLAIN_GETTER(
+    const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::GetCollectionIDs() const,
+    CollectionIDs)
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::SetCollectionIDs(
+                     const std::vector<long>& CollectionIDs),
+                 CollectionIDs)
+TSL_PLAIN_PUSHER(
+    void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::PushCollectionIDs(const long& CollectionID),
+    CollectionIDs, CollectionID)
+TSL_PLAIN_GETTER(
+    const std::vector<std::wstring>& CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::GetStrings() const,
+    Strings)
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::SetStrings(
+                     const std::vector<std::wstring>& Strings),
+                 Strings)
+TSL_PLAIN_PUSHER(
+    void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::PushStrings(const std::wstring& String), Strings,
+    String)
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::GetNumbers()
+                     const,
+                 Numbers)
+TSL_PLAIN_SETTER(
+    void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::SetNumbers(const std::vector<long>& Numbers),
+    Numbers)
+TSL_PLAIN_PUSHER(void CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult::PushNumbers(const long& Number),
+                 Numbers, Number)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetObjectListMetadataSyncResult,
                    "{E19C81A6-FEE5-4B3B-A5B0-B6D266EDA516}")

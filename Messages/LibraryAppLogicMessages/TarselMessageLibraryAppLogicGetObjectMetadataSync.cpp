@@ -41,48 +41,33 @@ CTarselMessageLibraryAppLogicGetObjectMetadataSync::CTarselMessageLibraryAppLogi
 {
 }
 
-long CTarselMessageLibraryAppLogicGetObjectMetadataSync::GetObjectID() const { return m_ObjectID; }
-const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectMetadataSync::GetPropertyIDs() const
-{
-    return m_PropertyIDs;
-}
-void CTarselMessageLibraryAppLogicGetObjectMetadataSync::PushPropertyIDs(const long& PropertyID)
-{
-    m_PropertyIDs.push_back(PropertyID);
-}
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetObjectMetadataSync::GetObjectID() const, ObjectID)
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectMetadataSync::GetPropertyIDs() const,
+                 PropertyIDs)
+TSL_PLAIN_PUSHER(void CTarselMessageLibraryAppLogicGetObjectMetadataSync::PushPropertyIDs(const long& PropertyID),
+                 PropertyIDs, PropertyID)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetObjectMetadataSync, "{6569809B-441D-41A8-ACD1-EBFD81B53E9B}")
 
-long CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::GetCollectionID() const { return m_CollectionID; }
-void CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::SetCollectionID(long CollectionID)
-{
-    m_CollectionID = CollectionID;
-}
-long CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::GetEntryID() const { return m_EntryID; }
-void CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::SetEntryID(long EntryID) { m_EntryID = EntryID; }
-const std::vector<std::wstring>& CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::GetStrings() const
-{
-    return m_Strings;
-}
-void CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::SetStrings(const std::vector<std::wstring>& Strings)
-{
-    m_Strings = Strings;
-}
-void CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::PushStrings(const std::wstring& String)
-{
-    m_Strings.push_back(String);
-}
-const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::GetNumbers() const
-{
-    return m_Numbers;
-}
-void CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::SetNumbers(const std::vector<long>& Numbers)
-{
-    m_Numbers = Numbers;
-}
-void CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::PushNumbers(const long& Number)
-{
-    m_Numbers.push_back(Number);
-}
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::GetCollectionID() const, CollectionID)
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::SetCollectionID(long CollectionID),
+                 CollectionID)
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::GetEntryID() const, EntryID)
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::SetEntryID(long EntryID), EntryID)
+TSL_PLAIN_GETTER(const std::vector<std::wstring>& CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::GetStrings()
+                     const,
+                 Strings)
+TSL_PLAIN_SETTER(
+    void CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::SetStrings(const std::vector<std::wstring>& Strings),
+    Strings)
+TSL_PLAIN_PUSHER(void CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::PushStrings(const std::wstring& String),
+                 Strings, String)
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::GetNumbers() const,
+                 Numbers)
+TSL_PLAIN_SETTER(
+    void CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::SetNumbers(const std::vector<long>& Numbers),
+    Numbers)
+TSL_PLAIN_PUSHER(void CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult::PushNumbers(const long& Number),
+                 Numbers, Number)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetObjectMetadataSyncResult, "{A101FC83-BA98-4305-BC32-FBF7744F02FD}")

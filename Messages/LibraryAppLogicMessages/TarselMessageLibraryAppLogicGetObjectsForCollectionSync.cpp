@@ -41,43 +41,33 @@ CTarselMessageLibraryAppLogicGetObjectsForCollectionSync::CTarselMessageLibraryA
 {
 }
 
-const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectsForCollectionSync::GetObjectIDs() const
-{
-    return m_ObjectIDs;
-}
-void CTarselMessageLibraryAppLogicGetObjectsForCollectionSync::PushObjectIDs(const long& ObjectID)
-{
-    m_ObjectIDs.push_back(ObjectID);
-}
-long CTarselMessageLibraryAppLogicGetObjectsForCollectionSync::GetCollectionID() const { return m_CollectionID; }
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectsForCollectionSync::GetObjectIDs()
+                     const,
+                 ObjectIDs)
+TSL_PLAIN_PUSHER(void CTarselMessageLibraryAppLogicGetObjectsForCollectionSync::PushObjectIDs(const long& ObjectID),
+                 ObjectIDs, ObjectID)
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetObjectsForCollectionSync::GetCollectionID() const, CollectionID)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetObjectsForCollectionSync, "{05D34931-51A8-49B5-8225-275E8E9518CA}")
 
-const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::GetObjectIDs() const
-{
-    return m_ObjectIDs;
-}
-void CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::SetObjectIDs(const std::vector<long>& ObjectIDs)
-{
-    m_ObjectIDs = ObjectIDs;
-}
-void CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::PushObjectIDs(const long& ObjectID)
-{
-    m_ObjectIDs.push_back(ObjectID);
-}
-const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::GetCollectionIDs() const
-{
-    return m_CollectionIDs;
-}
-void CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::SetCollectionIDs(
-    const std::vector<long>& CollectionIDs)
-{
-    m_CollectionIDs = CollectionIDs;
-}
-void CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::PushCollectionIDs(const long& CollectionID)
-{
-    m_CollectionIDs.push_back(CollectionID);
-}
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::GetObjectIDs()
+                     const,
+                 ObjectIDs)
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::SetObjectIDs(
+                     const std::vector<long>& ObjectIDs),
+                 ObjectIDs)
+TSL_PLAIN_PUSHER(
+    void CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::PushObjectIDs(const long& ObjectID), ObjectIDs,
+    ObjectID)
+TSL_PLAIN_GETTER(
+    const std::vector<long>& CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::GetCollectionIDs() const,
+    CollectionIDs)
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::SetCollectionIDs(
+                     const std::vector<long>& CollectionIDs),
+                 CollectionIDs)
+TSL_PLAIN_PUSHER(
+    void CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult::PushCollectionIDs(const long& CollectionID),
+    CollectionIDs, CollectionID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetObjectsForCollectionSyncResult,
                    "{A604D02F-105D-44A6-9D5C-6EBE24C68C14}")

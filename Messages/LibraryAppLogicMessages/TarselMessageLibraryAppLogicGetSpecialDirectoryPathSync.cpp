@@ -30,8 +30,8 @@ CTarselMessageLibraryAppLogicGetSpecialDirectoryPathSync::CTarselMessageLibraryA
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetSpecialDirectoryPathSync, "{7DE7FD4A-066C-4DDC-BAF9-E2DBB0AB3121}")
 
-std::wstring& CTarselMessageLibraryAppLogicGetSpecialDirectoryPathSyncResult::GetPath() { return m_Path; }
-void CTarselMessageLibraryAppLogicGetSpecialDirectoryPathSyncResult::SetPath(std::wstring& Path) { m_Path = Path; }
+TSL_PLAIN_GETTER(std::wstring& CTarselMessageLibraryAppLogicGetSpecialDirectoryPathSyncResult::GetPath(), Path)
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetSpecialDirectoryPathSyncResult::SetPath(std::wstring& Path), Path)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetSpecialDirectoryPathSyncResult,
                    "{70E02318-7B65-4CA5-916A-888A53300C57}")

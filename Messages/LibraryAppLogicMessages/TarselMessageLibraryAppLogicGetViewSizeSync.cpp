@@ -31,11 +31,11 @@ CTarselMessageLibraryAppLogicGetViewSizeSync::CTarselMessageLibraryAppLogicGetVi
 {
 }
 
-long CTarselMessageLibraryAppLogicGetViewSizeSync::GetViewID() const { return m_ViewID; }
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetViewSizeSync::GetViewID() const, ViewID)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicGetViewSizeSync, "{E90979B3-A81D-42E4-B466-56434C3C333C}")
 
-long CTarselMessageLibraryAppLogicGetViewSizeSyncResult::GetSize() const { return m_Size; }
-void CTarselMessageLibraryAppLogicGetViewSizeSyncResult::SetSize(long Size) { m_Size = Size; }
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicGetViewSizeSyncResult::GetSize() const, Size)
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicGetViewSizeSyncResult::SetSize(long Size), Size)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicGetViewSizeSyncResult, "{300C627F-AC30-4BF2-93AB-30B50BCDCE33}")

@@ -47,47 +47,31 @@ CTarselMessageLibraryAppLogicImportContentItemsSync::CTarselMessageLibraryAppLog
 {
 }
 
-const std::vector<long>& CTarselMessageLibraryAppLogicImportContentItemsSync::GetObjectIndices() const
-{
-    return m_ObjectIndices;
-}
-const std::vector<long>& CTarselMessageLibraryAppLogicImportContentItemsSync::GetStorageTypes() const
-{
-    return m_StorageTypes;
-}
-const std::vector<long>& CTarselMessageLibraryAppLogicImportContentItemsSync::GetPropertyIDs() const
-{
-    return m_PropertyIDs;
-}
-const std::vector<std::wstring>& CTarselMessageLibraryAppLogicImportContentItemsSync::GetStrings() const
-{
-    return m_Strings;
-}
-const std::vector<long>& CTarselMessageLibraryAppLogicImportContentItemsSync::GetNumbers() const { return m_Numbers; }
-void CTarselMessageLibraryAppLogicImportContentItemsSync::PushObjectIndices(const long& ObjectIndex)
-{
-    m_ObjectIndices.push_back(ObjectIndex);
-}
-void CTarselMessageLibraryAppLogicImportContentItemsSync::PushStorageTypes(const long& StorageType)
-{
-    m_StorageTypes.push_back(StorageType);
-}
-void CTarselMessageLibraryAppLogicImportContentItemsSync::PushPropertyIDs(const long& PropertyID)
-{
-    m_PropertyIDs.push_back(PropertyID);
-}
-void CTarselMessageLibraryAppLogicImportContentItemsSync::PushStrings(const std::wstring& String)
-{
-    m_Strings.push_back(String);
-}
-void CTarselMessageLibraryAppLogicImportContentItemsSync::PushNumbers(const long& Number)
-{
-    m_Numbers.push_back(Number);
-}
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicImportContentItemsSync::GetObjectIndices() const,
+                 ObjectIndices)
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicImportContentItemsSync::GetStorageTypes() const,
+                 StorageTypes)
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicImportContentItemsSync::GetPropertyIDs() const,
+                 PropertyIDs)
+TSL_PLAIN_GETTER(const std::vector<std::wstring>& CTarselMessageLibraryAppLogicImportContentItemsSync::GetStrings()
+                     const,
+                 Strings)
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicImportContentItemsSync::GetNumbers() const,
+                 Numbers)
+TSL_PLAIN_PUSHER(void CTarselMessageLibraryAppLogicImportContentItemsSync::PushObjectIndices(const long& ObjectIndex),
+                 ObjectIndices, ObjectIndex)
+TSL_PLAIN_PUSHER(void CTarselMessageLibraryAppLogicImportContentItemsSync::PushStorageTypes(const long& StorageType),
+                 StorageTypes, StorageType)
+TSL_PLAIN_PUSHER(void CTarselMessageLibraryAppLogicImportContentItemsSync::PushPropertyIDs(const long& PropertyID),
+                 PropertyIDs, PropertyID)
+TSL_PLAIN_PUSHER(void CTarselMessageLibraryAppLogicImportContentItemsSync::PushStrings(const std::wstring& String),
+                 Strings, String)
+TSL_PLAIN_PUSHER(void CTarselMessageLibraryAppLogicImportContentItemsSync::PushNumbers(const long& Number), Numbers,
+                 Number)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicImportContentItemsSync, "{56CCB439-7A5F-4E1F-9B1F-F9113BE184DE}")
 
-long CTarselMessageLibraryAppLogicImportContentItemsSyncResult::GetTag() const { return m_Tag; }
-void CTarselMessageLibraryAppLogicImportContentItemsSyncResult::SetTag(long Tag) { m_Tag = Tag; }
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicImportContentItemsSyncResult::GetTag() const, Tag)
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicImportContentItemsSyncResult::SetTag(long Tag), Tag)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicImportContentItemsSyncResult, "{1821BAB5-99E2-4A7E-B8F0-FB2C3CCF40A9}")

@@ -105,9 +105,9 @@ TSL_SETTER(void CTarselMessageLibraryAppLogicImportFileSyncResult::SetTag(long T
 TSL_GETTER(bool CTarselMessageLibraryAppLogicImportFileSyncResult::GetScanInProgress() const, ScanInProgress)
 TSL_SETTER(void CTarselMessageLibraryAppLogicImportFileSyncResult::SetScanInProgress(bool ScanInProgress),
            ScanInProgress)
-const std::vector<long>& CTarselMessageLibraryAppLogicImportFileSyncResult::GetTags() const { return m_Tags; }
-void CTarselMessageLibraryAppLogicImportFileSyncResult::SetTags(const std::vector<long>& Tags) { m_Tags = Tags; }
-void CTarselMessageLibraryAppLogicImportFileSyncResult::PushTags(const long& Tag) { m_Tags.push_back(Tag); }
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessageLibraryAppLogicImportFileSyncResult::GetTags() const, Tags)
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicImportFileSyncResult::SetTags(const std::vector<long>& Tags), Tags)
+TSL_PLAIN_PUSHER(void CTarselMessageLibraryAppLogicImportFileSyncResult::PushTags(const long& Tag), Tags, Tag)
 
 // Request and result share one GUID; their names tell them apart.
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicImportFileSyncResult, "{3755A0E6-190B-4C5B-886D-0440EF12570C}")

@@ -44,9 +44,9 @@ TSL_GETTER(const std::vector<long>& CListResult::GetCollectionIDs() const, Colle
 TSL_SETTER(void CListResult::SetCollectionIDs(const std::vector<long>& CollectionIDs), CollectionIDs)
 TSL_PUSHER(void CListResult::PushCollectionIDs(const long& CollectionID), CollectionIDs, CollectionID)
 // The names travel with both result types and are reached whatever the type.
-const std::vector<std::wstring>& CListResult::GetNames() const { return m_Names; }
-void CListResult::SetNames(const std::vector<std::wstring>& Names) { m_Names = Names; }
-void CListResult::PushNames(const std::wstring& Name) { m_Names.push_back(Name); }
+TSL_PLAIN_GETTER(const std::vector<std::wstring>& CListResult::GetNames() const, Names)
+TSL_PLAIN_SETTER(void CListResult::SetNames(const std::vector<std::wstring>& Names), Names)
+TSL_PLAIN_PUSHER(void CListResult::PushNames(const std::wstring& Name), Names, Name)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicListPlaylistsAndCollectionsSyncResult,
                    "{CD23FEEE-96EC-4712-8542-BDC574FE7A1E}")

@@ -40,12 +40,12 @@ CTarselMessageLibraryAppLogicManageBurnCountsSync::CTarselMessageLibraryAppLogic
 {
 }
 
-std::string CTarselMessageLibraryAppLogicManageBurnCountsSync::GetHash() const { return m_Hash; }
+TSL_PLAIN_GETTER(std::string CTarselMessageLibraryAppLogicManageBurnCountsSync::GetHash() const, Hash)
 TSL_GETTER(long CTarselMessageLibraryAppLogicManageBurnCountsSync::GetCount() const, Count)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicManageBurnCountsSync, "{33E6D1B1-2B09-43F9-8833-44EE5FEBB736}")
 
-long CTarselMessageLibraryAppLogicManageBurnCountsSyncResult::GetCount() const { return m_Count; }
-void CTarselMessageLibraryAppLogicManageBurnCountsSyncResult::SetCount(long Count) { m_Count = Count; }
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicManageBurnCountsSyncResult::GetCount() const, Count)
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicManageBurnCountsSyncResult::SetCount(long Count), Count)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicManageBurnCountsSyncResult, "{0B728074-DC97-43AC-80BC-1246BBD1B132}")

@@ -82,8 +82,8 @@ using CManageCollectionsResult = CTarselMessageLibraryAppLogicManageCollectionsS
 
 TSL_GETTER(long CManageCollectionsResult::GetCollectionID() const, CollectionID)
 TSL_SETTER(void CManageCollectionsResult::SetCollectionID(long CollectionID), CollectionID)
-long CManageCollectionsResult::GetSize() const { return m_Size; }
-void CManageCollectionsResult::SetSize(long Size) { m_Size = Size; }
+TSL_PLAIN_GETTER(long CManageCollectionsResult::GetSize() const, Size)
+TSL_PLAIN_SETTER(void CManageCollectionsResult::SetSize(long Size), Size)
 TSL_GETTER(long CManageCollectionsResult::GetNumberInserted() const, NumberInserted)
 TSL_SETTER(void CManageCollectionsResult::SetNumberInserted(long NumberInserted), NumberInserted)
 TSL_GETTER(long CManageCollectionsResult::GetTag() const, Tag)

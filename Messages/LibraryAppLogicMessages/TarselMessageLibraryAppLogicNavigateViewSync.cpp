@@ -46,22 +46,19 @@ CTarselMessageLibraryAppLogicNavigateViewSync::CTarselMessageLibraryAppLogicNavi
 {
 }
 
-long CTarselMessageLibraryAppLogicNavigateViewSync::GetViewID() const { return m_ViewID; }
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicNavigateViewSync::GetViewID() const, ViewID)
 TSL_GETTER(long CTarselMessageLibraryAppLogicNavigateViewSync::GetObjectID() const, ObjectID)
-long CTarselMessageLibraryAppLogicNavigateViewSync::GetSequenceState() const { return m_SequenceState; }
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicNavigateViewSync::GetSequenceState() const, SequenceState)
 TSL_GETTER(long CTarselMessageLibraryAppLogicNavigateViewSync::GetRepeatState() const, RepeatState)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicNavigateViewSync, "{19539F74-E905-4A67-85A6-5728B77D13E1}")
 
-long CTarselMessageLibraryAppLogicNavigateViewSyncResult::GetReturnedObjectID() const { return m_ReturnedObjectID; }
-void CTarselMessageLibraryAppLogicNavigateViewSyncResult::SetReturnedObjectID(long ReturnedObjectID)
-{
-    m_ReturnedObjectID = ReturnedObjectID;
-}
-const std::wstring& CTarselMessageLibraryAppLogicNavigateViewSyncResult::GetFilePath() const { return m_FilePath; }
-void CTarselMessageLibraryAppLogicNavigateViewSyncResult::SetFilePath(const std::wstring& FilePath)
-{
-    m_FilePath = FilePath;
-}
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicNavigateViewSyncResult::GetReturnedObjectID() const,
+                 ReturnedObjectID)
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicNavigateViewSyncResult::SetReturnedObjectID(long ReturnedObjectID),
+                 ReturnedObjectID)
+TSL_PLAIN_GETTER(const std::wstring& CTarselMessageLibraryAppLogicNavigateViewSyncResult::GetFilePath() const, FilePath)
+TSL_PLAIN_SETTER(void CTarselMessageLibraryAppLogicNavigateViewSyncResult::SetFilePath(const std::wstring& FilePath),
+                 FilePath)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicNavigateViewSyncResult, "{2F97B204-5104-4AD5-8641-56EDDC9C4230}")

@@ -27,7 +27,7 @@ CTarselMessageLibraryAppLogicPlaylistChangeNotifyAsync::CTarselMessageLibraryApp
 {
 }
 
-long CTarselMessageLibraryAppLogicPlaylistChangeNotifyAsync::GetPlaylistID() const { return m_PlaylistID; }
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicPlaylistChangeNotifyAsync::GetPlaylistID() const, PlaylistID)
 TSL_GETTER(std::wstring CTarselMessageLibraryAppLogicPlaylistChangeNotifyAsync::GetName() const, Name)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicPlaylistChangeNotifyAsync, "{97B9BD17-6B66-4C6D-B65C-BA98FDE1A0D3}")

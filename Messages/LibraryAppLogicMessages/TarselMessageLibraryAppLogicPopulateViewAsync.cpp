@@ -20,6 +20,6 @@ CTarselMessageLibraryAppLogicPopulateViewAsync::CTarselMessageLibraryAppLogicPop
 {
 }
 
-long CTarselMessageLibraryAppLogicPopulateViewAsync::GetViewID() const { return m_ViewID; }
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicPopulateViewAsync::GetViewID() const, ViewID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicPopulateViewAsync, "{86986203-7836-4B1B-83A8-81557025F4A8}")

@@ -44,21 +44,17 @@ CSetViewFilter::CTarselMessageLibraryAppLogicSetViewFilterSync(
 {
 }
 
-long CSetViewFilter::GetViewID() const { return m_ViewID; }
-const std::vector<long>& CSetViewFilter::GetLogicalOperatorList() const { return m_LogicalOperatorList; }
-const std::vector<long>& CSetViewFilter::GetPropertyIDList() const { return m_PropertyIDList; }
-const std::vector<long>& CSetViewFilter::GetOperatorList() const { return m_OperatorList; }
-const std::vector<std::wstring>& CSetViewFilter::GetPropertyValueList() const { return m_PropertyValueList; }
-void CSetViewFilter::PushLogicalOperatorList(const long& LogicalOperator)
-{
-    m_LogicalOperatorList.push_back(LogicalOperator);
-}
-void CSetViewFilter::PushPropertyIDList(const long& PropertyID) { m_PropertyIDList.push_back(PropertyID); }
-void CSetViewFilter::PushOperatorList(const long& Operator) { m_OperatorList.push_back(Operator); }
-void CSetViewFilter::PushPropertyValueList(const std::wstring& PropertyValue)
-{
-    m_PropertyValueList.push_back(PropertyValue);
-}
+TSL_PLAIN_GETTER(long CSetViewFilter::GetViewID() const, ViewID)
+TSL_PLAIN_GETTER(const std::vector<long>& CSetViewFilter::GetLogicalOperatorList() const, LogicalOperatorList)
+TSL_PLAIN_GETTER(const std::vector<long>& CSetViewFilter::GetPropertyIDList() const, PropertyIDList)
+TSL_PLAIN_GETTER(const std::vector<long>& CSetViewFilter::GetOperatorList() const, OperatorList)
+TSL_PLAIN_GETTER(const std::vector<std::wstring>& CSetViewFilter::GetPropertyValueList() const, PropertyValueList)
+TSL_PLAIN_PUSHER(void CSetViewFilter::PushLogicalOperatorList(const long& LogicalOperator), LogicalOperatorList,
+                 LogicalOperator)
+TSL_PLAIN_PUSHER(void CSetViewFilter::PushPropertyIDList(const long& PropertyID), PropertyIDList, PropertyID)
+TSL_PLAIN_PUSHER(void CSetViewFilter::PushOperatorList(const long& Operator), OperatorList, Operator)
+TSL_PLAIN_PUSHER(void CSetViewFilter::PushPropertyValueList(const std::wstring& PropertyValue), PropertyValueList,
+                 PropertyValue)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicSetViewFilterSync, "{5BA91C2E-2C05-4E46-A524-F1D976923C07}")
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicSetViewFilterSyncResult, "{0E91E56C-F9C4-46BC-B262-2C1A1E011D9B}")

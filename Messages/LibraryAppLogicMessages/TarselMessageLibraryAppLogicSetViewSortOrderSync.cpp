@@ -41,11 +41,11 @@ CSetViewSortOrder::CTarselMessageLibraryAppLogicSetViewSortOrderSync(
 {
 }
 
-long CSetViewSortOrder::GetViewID() const { return m_ViewID; }
-const std::vector<long>& CSetViewSortOrder::GetPropertyIDList() const { return m_PropertyIDList; }
-const std::vector<long>& CSetViewSortOrder::GetOrderTypeList() const { return m_OrderTypeList; }
-void CSetViewSortOrder::PushPropertyIDList(const long& PropertyID) { m_PropertyIDList.push_back(PropertyID); }
-void CSetViewSortOrder::PushOrderTypeList(const long& OrderType) { m_OrderTypeList.push_back(OrderType); }
+TSL_PLAIN_GETTER(long CSetViewSortOrder::GetViewID() const, ViewID)
+TSL_PLAIN_GETTER(const std::vector<long>& CSetViewSortOrder::GetPropertyIDList() const, PropertyIDList)
+TSL_PLAIN_GETTER(const std::vector<long>& CSetViewSortOrder::GetOrderTypeList() const, OrderTypeList)
+TSL_PLAIN_PUSHER(void CSetViewSortOrder::PushPropertyIDList(const long& PropertyID), PropertyIDList, PropertyID)
+TSL_PLAIN_PUSHER(void CSetViewSortOrder::PushOrderTypeList(const long& OrderType), OrderTypeList, OrderType)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicSetViewSortOrderSync, "{0641D535-9372-432B-8708-8E0AFE6255A7}")
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicSetViewSortOrderSyncResult, "{C47CE17D-A735-44B0-9D0E-9A593B327189}")

@@ -63,14 +63,15 @@ TSL_GETTER(const std::vector<std::wstring>& CSyncRatings::GetMeridanIDs() const,
 TSL_GETTER(const std::vector<std::wstring>& CSyncRatings::GetMoodLogicIDs() const, MoodLogicIDs)
 TSL_GETTER(const std::vector<std::wstring>& CSyncRatings::GetGracenoteIDs() const, GracenoteIDs)
 // Both types carry the rating lists: their accessors work whatever the type.
-const std::vector<long>& CSyncRatings::GetUserRatings() const { return m_UserRatings; }
-const std::vector<long>& CSyncRatings::GetLastUserRatedOns() const { return m_LastUserRatedOns; }
+TSL_PLAIN_GETTER(const std::vector<long>& CSyncRatings::GetUserRatings() const, UserRatings)
+TSL_PLAIN_GETTER(const std::vector<long>& CSyncRatings::GetLastUserRatedOns() const, LastUserRatedOns)
 TSL_PUSHER(void CSyncRatings::PushObjectIDs(const long& ObjectID), ObjectIDs, ObjectID)
 TSL_PUSHER(void CSyncRatings::PushMeridanIDs(const std::wstring& MeridanID), MeridanIDs, MeridanID)
 TSL_PUSHER(void CSyncRatings::PushMoodLogicIDs(const std::wstring& MoodLogicID), MoodLogicIDs, MoodLogicID)
 TSL_PUSHER(void CSyncRatings::PushGracenoteIDs(const std::wstring& GracenoteID), GracenoteIDs, GracenoteID)
-void CSyncRatings::PushUserRatings(const long& UserRating) { m_UserRatings.push_back(UserRating); }
-void CSyncRatings::PushLastUserRatedOns(const long& LastUserRatedOn) { m_LastUserRatedOns.push_back(LastUserRatedOn); }
+TSL_PLAIN_PUSHER(void CSyncRatings::PushUserRatings(const long& UserRating), UserRatings, UserRating)
+TSL_PLAIN_PUSHER(void CSyncRatings::PushLastUserRatedOns(const long& LastUserRatedOn), LastUserRatedOns,
+                 LastUserRatedOn)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicSyncRatingsSync, "{595230D1-5AC8-4CD2-806B-6B366830F756}")
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicSyncRatingsSyncResult, "{266A8917-567F-415C-8CE1-A3090A172675}")

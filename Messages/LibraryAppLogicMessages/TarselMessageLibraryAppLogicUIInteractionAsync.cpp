@@ -20,6 +20,6 @@ CTarselMessageLibraryAppLogicUIInteractionAsync::CTarselMessageLibraryAppLogicUI
 {
 }
 
-long CTarselMessageLibraryAppLogicUIInteractionAsync::GetObjectID() const { return m_ObjectID; }
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicUIInteractionAsync::GetObjectID() const, ObjectID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicUIInteractionAsync, "{00BB911F-7F6D-47E3-9E9A-1677EEAB3FED}")

@@ -50,13 +50,13 @@ CUpdateMetadata::CTarselMessageLibraryAppLogicUpdateObjectListMetadataAsync(
 }
 
 // Both types carry the objects and the tag: their accessors work whatever the type.
-const std::vector<long>& CUpdateMetadata::GetObjectIDs() const { return m_ObjectIDs; }
+TSL_PLAIN_GETTER(const std::vector<long>& CUpdateMetadata::GetObjectIDs() const, ObjectIDs)
 TSL_GETTER(const std::vector<long>& CUpdateMetadata::GetPropertyIDs() const, PropertyIDs)
 TSL_GETTER(const std::vector<std::wstring>& CUpdateMetadata::GetStringValues() const, StringValues)
 TSL_GETTER(const std::vector<long>& CUpdateMetadata::GetLongValues() const, LongValues)
 TSL_GETTER(const std::vector<std::wstring>& CUpdateMetadata::GetFilePaths() const, FilePaths)
-long CUpdateMetadata::GetTag() const { return m_Tag; }
-void CUpdateMetadata::PushObjectIDs(const long& ObjectID) { m_ObjectIDs.push_back(ObjectID); }
+TSL_PLAIN_GETTER(long CUpdateMetadata::GetTag() const, Tag)
+TSL_PLAIN_PUSHER(void CUpdateMetadata::PushObjectIDs(const long& ObjectID), ObjectIDs, ObjectID)
 TSL_PUSHER(void CUpdateMetadata::PushPropertyIDs(const long& PropertyID), PropertyIDs, PropertyID)
 TSL_PUSHER(void CUpdateMetadata::PushStringValues(const std::wstring& StringValue), StringValues, StringValue)
 TSL_PUSHER(void CUpdateMetadata::PushLongValues(const long& LongValue), LongValues, LongValue)

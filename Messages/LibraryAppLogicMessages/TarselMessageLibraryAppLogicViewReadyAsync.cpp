@@ -21,7 +21,7 @@ CTarselMessageLibraryAppLogicViewReadyAsync::CTarselMessageLibraryAppLogicViewRe
 {
 }
 
-long CTarselMessageLibraryAppLogicViewReadyAsync::GetViewID() const { return m_ViewID; }
-long CTarselMessageLibraryAppLogicViewReadyAsync::GetViewSize() const { return m_ViewSize; }
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicViewReadyAsync::GetViewID() const, ViewID)
+TSL_PLAIN_GETTER(long CTarselMessageLibraryAppLogicViewReadyAsync::GetViewSize() const, ViewSize)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicViewReadyAsync, "{7D9C83D3-91B8-4561-875F-2E1E57CF0CDB}")

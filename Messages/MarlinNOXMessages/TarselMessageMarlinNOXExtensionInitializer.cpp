@@ -93,8 +93,8 @@ CTarselMessageMarlinNOXExtensionInitializer::CTarselMessageMarlinNOXExtensionIni
 {
 }
 
-const std::wstring& CTarselMessageMarlinNOXExtensionInitializer::GetWSDL() const { return m_WSDL; }
-const std::wstring& CTarselMessageMarlinNOXExtensionInitializer::GetNodeID() const { return m_NodeID; }
+TSL_PLAIN_GETTER(const std::wstring& CTarselMessageMarlinNOXExtensionInitializer::GetWSDL() const, WSDL)
+TSL_PLAIN_GETTER(const std::wstring& CTarselMessageMarlinNOXExtensionInitializer::GetNodeID() const, NodeID)
 TSL_GETTER(const std::wstring& CTarselMessageMarlinNOXExtensionInitializer::GetURL() const, URL)
 TSL_GETTER(const std::wstring& CTarselMessageMarlinNOXExtensionInitializer::GetObjectGUID() const, ObjectGUID)
 TSL_GETTER(const std::wstring& CTarselMessageMarlinNOXExtensionInitializer::GetTransactionData() const, TransactionData)

@@ -34,33 +34,23 @@ CTarselMessagePlayLogicGetSelectedTracksSync::CTarselMessagePlayLogicGetSelected
 
 TSL_DEFINE_REQUEST(CTarselMessagePlayLogicGetSelectedTracksSync, "{2CC55F82-8526-4E84-B717-BAB2894B8604}")
 
-long CTarselMessagePlayLogicGetSelectedTracksSyncResult::GetViewID() const { return m_ViewID; }
-void CTarselMessagePlayLogicGetSelectedTracksSyncResult::SetViewID(long ViewID) { m_ViewID = ViewID; }
-const std::vector<long>& CTarselMessagePlayLogicGetSelectedTracksSyncResult::GetObjectIDs() const
-{
-    return m_ObjectIDs;
-}
-void CTarselMessagePlayLogicGetSelectedTracksSyncResult::SetObjectIDs(const std::vector<long>& ObjectIDs)
-{
-    m_ObjectIDs = ObjectIDs;
-}
-void CTarselMessagePlayLogicGetSelectedTracksSyncResult::PushObjectIDs(const long& ObjectID)
-{
-    m_ObjectIDs.push_back(ObjectID);
-}
-long CTarselMessagePlayLogicGetSelectedTracksSyncResult::GetDriveID() const { return m_DriveID; }
-void CTarselMessagePlayLogicGetSelectedTracksSyncResult::SetDriveID(long DriveID) { m_DriveID = DriveID; }
-const std::vector<long>& CTarselMessagePlayLogicGetSelectedTracksSyncResult::GetTrackNumbers() const
-{
-    return m_TrackNumbers;
-}
-void CTarselMessagePlayLogicGetSelectedTracksSyncResult::SetTrackNumbers(const std::vector<long>& TrackNumbers)
-{
-    m_TrackNumbers = TrackNumbers;
-}
-void CTarselMessagePlayLogicGetSelectedTracksSyncResult::PushTrackNumbers(const long& TrackNumber)
-{
-    m_TrackNumbers.push_back(TrackNumber);
-}
+TSL_PLAIN_GETTER(long CTarselMessagePlayLogicGetSelectedTracksSyncResult::GetViewID() const, ViewID)
+TSL_PLAIN_SETTER(void CTarselMessagePlayLogicGetSelectedTracksSyncResult::SetViewID(long ViewID), ViewID)
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessagePlayLogicGetSelectedTracksSyncResult::GetObjectIDs() const,
+                 ObjectIDs)
+TSL_PLAIN_SETTER(
+    void CTarselMessagePlayLogicGetSelectedTracksSyncResult::SetObjectIDs(const std::vector<long>& ObjectIDs),
+    ObjectIDs)
+TSL_PLAIN_PUSHER(void CTarselMessagePlayLogicGetSelectedTracksSyncResult::PushObjectIDs(const long& ObjectID),
+                 ObjectIDs, ObjectID)
+TSL_PLAIN_GETTER(long CTarselMessagePlayLogicGetSelectedTracksSyncResult::GetDriveID() const, DriveID)
+TSL_PLAIN_SETTER(void CTarselMessagePlayLogicGetSelectedTracksSyncResult::SetDriveID(long DriveID), DriveID)
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessagePlayLogicGetSelectedTracksSyncResult::GetTrackNumbers() const,
+                 TrackNumbers)
+TSL_PLAIN_SETTER(
+    void CTarselMessagePlayLogicGetSelectedTracksSyncResult::SetTrackNumbers(const std::vector<long>& TrackNumbers),
+    TrackNumbers)
+TSL_PLAIN_PUSHER(void CTarselMessagePlayLogicGetSelectedTracksSyncResult::PushTrackNumbers(const long& TrackNumber),
+                 TrackNumbers, TrackNumber)
 
 TSL_DEFINE_MESSAGE(CTarselMessagePlayLogicGetSelectedTracksSyncResult, "{E598C0F6-14A3-4E2B-A9D7-E5B6030CBF55}")

@@ -31,7 +31,7 @@ CTarselMessagePlayLogicNavigateCurrentViewSync::CTarselMessagePlayLogicNavigateC
 
 TSL_DEFINE_REQUEST(CTarselMessagePlayLogicNavigateCurrentViewSync, "{10EB6B4A-AA64-4376-9802-C3CA44E485DB}")
 
-long CTarselMessagePlayLogicNavigateCurrentViewSyncResult::GetObjectID() const { return m_ObjectID; }
-void CTarselMessagePlayLogicNavigateCurrentViewSyncResult::SetObjectID(long ObjectID) { m_ObjectID = ObjectID; }
+TSL_PLAIN_GETTER(long CTarselMessagePlayLogicNavigateCurrentViewSyncResult::GetObjectID() const, ObjectID)
+TSL_PLAIN_SETTER(void CTarselMessagePlayLogicNavigateCurrentViewSyncResult::SetObjectID(long ObjectID), ObjectID)
 
 TSL_DEFINE_MESSAGE(CTarselMessagePlayLogicNavigateCurrentViewSyncResult, "{153FF148-A8C4-4EB6-8D62-47283B15E069}")

@@ -20,6 +20,6 @@ CTarselMessagePlayLogicSetActiveViewsAsync::CTarselMessagePlayLogicSetActiveView
 {
 }
 
-long CTarselMessagePlayLogicSetActiveViewsAsync::GetViewID() const { return m_ViewID; }
+TSL_PLAIN_GETTER(long CTarselMessagePlayLogicSetActiveViewsAsync::GetViewID() const, ViewID)
 
 TSL_DEFINE_MESSAGE(CTarselMessagePlayLogicSetActiveViewsAsync, "{3924A87E-B1A9-44E5-985D-685DA5E7274A}")

@@ -44,53 +44,41 @@ CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSync::
 {
 }
 
-const std::vector<long>& CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSync::GetPropertyIDs() const
-{
-    return m_PropertyIDs;
-}
-void CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSync::PushPropertyIDs(const long& PropertyID)
-{
-    m_PropertyIDs.push_back(PropertyID);
-}
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSync::GetPropertyIDs()
+                     const,
+                 PropertyIDs)
+TSL_PLAIN_PUSHER(
+    void CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSync::PushPropertyIDs(const long& PropertyID),
+    PropertyIDs, PropertyID)
 
 TSL_DEFINE_REQUEST(CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSync,
                    "{3CAB6303-2AC0-4634-8F5B-A845ED6CF10C}")
 
-long CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::GetEntryID() const { return m_EntryID; }
-void CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::SetEntryID(long EntryID)
-{
-    m_EntryID = EntryID;
-}
-long CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::GetObjectID() const { return m_ObjectID; }
-void CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::SetObjectID(long ObjectID)
-{
-    m_ObjectID = ObjectID;
-}
-const std::vector<std::wstring>& CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::GetStrings() const
-{
-    return m_Strings;
-}
-void CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::SetStrings(
-    const std::vector<std::wstring>& Strings)
-{
-    m_Strings = Strings;
-}
-void CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::PushStrings(const std::wstring& String)
-{
-    m_Strings.push_back(String);
-}
-const std::vector<long>& CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::GetNumbers() const
-{
-    return m_Numbers;
-}
-void CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::SetNumbers(const std::vector<long>& Numbers)
-{
-    m_Numbers = Numbers;
-}
-void CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::PushNumbers(const long& Number)
-{
-    m_Numbers.push_back(Number);
-}
+TSL_PLAIN_GETTER(long CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::GetEntryID() const, EntryID)
+TSL_PLAIN_SETTER(void CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::SetEntryID(long EntryID),
+                 EntryID)
+TSL_PLAIN_GETTER(long CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::GetObjectID() const, ObjectID)
+TSL_PLAIN_SETTER(void CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::SetObjectID(long ObjectID),
+                 ObjectID)
+TSL_PLAIN_GETTER(
+    const std::vector<std::wstring>& CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::GetStrings()
+        const,
+    Strings)
+TSL_PLAIN_SETTER(void CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::SetStrings(
+                     const std::vector<std::wstring>& Strings),
+                 Strings)
+TSL_PLAIN_PUSHER(
+    void CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::PushStrings(const std::wstring& String),
+    Strings, String)
+TSL_PLAIN_GETTER(
+    const std::vector<long>& CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::GetNumbers() const,
+    Numbers)
+TSL_PLAIN_SETTER(void CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::SetNumbers(
+                     const std::vector<long>& Numbers),
+                 Numbers)
+TSL_PLAIN_PUSHER(
+    void CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult::PushNumbers(const long& Number), Numbers,
+    Number)
 
 TSL_DEFINE_MESSAGE(CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSyncResult,
                    "{5BF22453-9ECF-45D6-A6AC-0BA255BB19A9}")

@@ -48,69 +48,55 @@ CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync::
 {
 }
 
-long CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync::GetStartIndex() const { return m_StartIndex; }
-long CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync::GetEndIndex() const { return m_EndIndex; }
-const std::vector<long>& CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync::GetPropertyIDs() const
-{
-    return m_PropertyIDs;
-}
-void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync::PushPropertyIDs(const long& PropertyID)
-{
-    m_PropertyIDs.push_back(PropertyID);
-}
+TSL_PLAIN_GETTER(long CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync::GetStartIndex() const, StartIndex)
+TSL_PLAIN_GETTER(long CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync::GetEndIndex() const, EndIndex)
+TSL_PLAIN_GETTER(const std::vector<long>& CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync::GetPropertyIDs()
+                     const,
+                 PropertyIDs)
+TSL_PLAIN_PUSHER(
+    void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync::PushPropertyIDs(const long& PropertyID),
+    PropertyIDs, PropertyID)
 
 TSL_DEFINE_REQUEST(CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSync,
                    "{049381AF-D67D-4A22-BC6E-D64AF23B447A}")
 
-const std::vector<long>& CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::GetEntryIDs() const
-{
-    return m_EntryIDs;
-}
-void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::SetEntryIDs(const std::vector<long>& EntryIDs)
-{
-    m_EntryIDs = EntryIDs;
-}
-void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::PushEntryIDs(const long& EntryID)
-{
-    m_EntryIDs.push_back(EntryID);
-}
-const std::vector<long>& CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::GetObjectIDs() const
-{
-    return m_ObjectIDs;
-}
-void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::SetObjectIDs(const std::vector<long>& ObjectIDs)
-{
-    m_ObjectIDs = ObjectIDs;
-}
-void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::PushObjectIDs(const long& ObjectID)
-{
-    m_ObjectIDs.push_back(ObjectID);
-}
-const std::vector<std::wstring>& CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::GetStrings() const
-{
-    return m_Strings;
-}
-void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::SetStrings(
-    const std::vector<std::wstring>& Strings)
-{
-    m_Strings = Strings;
-}
-void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::PushStrings(const std::wstring& String)
-{
-    m_Strings.push_back(String);
-}
-const std::vector<long>& CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::GetNumbers() const
-{
-    return m_Numbers;
-}
-void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::SetNumbers(const std::vector<long>& Numbers)
-{
-    m_Numbers = Numbers;
-}
-void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::PushNumbers(const long& Number)
-{
-    m_Numbers.push_back(Number);
-}
+TSL_PLAIN_GETTER(
+    const std::vector<long>& CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::GetEntryIDs() const,
+    EntryIDs)
+TSL_PLAIN_SETTER(void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::SetEntryIDs(
+                     const std::vector<long>& EntryIDs),
+                 EntryIDs)
+TSL_PLAIN_PUSHER(
+    void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::PushEntryIDs(const long& EntryID), EntryIDs,
+    EntryID)
+TSL_PLAIN_GETTER(
+    const std::vector<long>& CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::GetObjectIDs() const,
+    ObjectIDs)
+TSL_PLAIN_SETTER(void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::SetObjectIDs(
+                     const std::vector<long>& ObjectIDs),
+                 ObjectIDs)
+TSL_PLAIN_PUSHER(
+    void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::PushObjectIDs(const long& ObjectID),
+    ObjectIDs, ObjectID)
+TSL_PLAIN_GETTER(
+    const std::vector<std::wstring>& CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::GetStrings()
+        const,
+    Strings)
+TSL_PLAIN_SETTER(void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::SetStrings(
+                     const std::vector<std::wstring>& Strings),
+                 Strings)
+TSL_PLAIN_PUSHER(
+    void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::PushStrings(const std::wstring& String),
+    Strings, String)
+TSL_PLAIN_GETTER(
+    const std::vector<long>& CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::GetNumbers() const,
+    Numbers)
+TSL_PLAIN_SETTER(void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::SetNumbers(
+                     const std::vector<long>& Numbers),
+                 Numbers)
+TSL_PLAIN_PUSHER(
+    void CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult::PushNumbers(const long& Number), Numbers,
+    Number)
 
 TSL_DEFINE_MESSAGE(CTarselMessagePlaybackAppLogicGetPlayQueueMetadataRangeSyncResult,
                    "{721A1D91-FC2F-4C60-B489-023ED3E93DBC}")

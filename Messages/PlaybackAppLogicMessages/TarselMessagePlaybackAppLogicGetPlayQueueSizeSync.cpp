@@ -31,7 +31,7 @@ CTarselMessagePlaybackAppLogicGetPlayQueueSizeSync::CTarselMessagePlaybackAppLog
 
 TSL_DEFINE_REQUEST(CTarselMessagePlaybackAppLogicGetPlayQueueSizeSync, "{416F777D-6886-4C3F-9D1B-A5E285A22DF2}")
 
-long CTarselMessagePlaybackAppLogicGetPlayQueueSizeSyncResult::GetSize() const { return m_Size; }
-void CTarselMessagePlaybackAppLogicGetPlayQueueSizeSyncResult::SetSize(long Size) { m_Size = Size; }
+TSL_PLAIN_GETTER(long CTarselMessagePlaybackAppLogicGetPlayQueueSizeSyncResult::GetSize() const, Size)
+TSL_PLAIN_SETTER(void CTarselMessagePlaybackAppLogicGetPlayQueueSizeSyncResult::SetSize(long Size), Size)
 
 TSL_DEFINE_MESSAGE(CTarselMessagePlaybackAppLogicGetPlayQueueSizeSyncResult, "{31971933-9D62-4FBD-B825-768BF5C04961}")

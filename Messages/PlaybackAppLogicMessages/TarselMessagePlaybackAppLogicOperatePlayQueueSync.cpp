@@ -222,7 +222,7 @@ TSL_GETTER(long CTarselMessagePlaybackAppLogicOperatePlayQueueSync::GetEntryID()
 TSL_GETTER(const std::vector<long>& CTarselMessagePlaybackAppLogicOperatePlayQueueSync::GetEntryIDs() const, EntryIDs)
 TSL_PUSHER(void CTarselMessagePlaybackAppLogicOperatePlayQueueSync::PushEntryIDs(const long& EntryID), EntryIDs,
            EntryID)
-long CTarselMessagePlaybackAppLogicOperatePlayQueueSync::GetBeforeEntryID() const { return m_BeforeEntryID; }
+TSL_PLAIN_GETTER(long CTarselMessagePlaybackAppLogicOperatePlayQueueSync::GetBeforeEntryID() const, BeforeEntryID)
 TSL_GETTER(long CTarselMessagePlaybackAppLogicOperatePlayQueueSync::GetAfterEntryID() const, AfterEntryID)
 TSL_GETTER(long CTarselMessagePlaybackAppLogicOperatePlayQueueSync::GetState() const, State)
 TSL_GETTER(long CTarselMessagePlaybackAppLogicOperatePlayQueueSync::GetPlayNow() const, PlayNow)

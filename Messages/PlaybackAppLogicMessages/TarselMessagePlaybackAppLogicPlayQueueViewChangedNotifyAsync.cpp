@@ -23,11 +23,9 @@ CTarselMessagePlaybackAppLogicPlayQueueViewChangedNotifyAsync::
 {
 }
 
-long CTarselMessagePlaybackAppLogicPlayQueueViewChangedNotifyAsync::GetPlayQueueViewID() const
-{
-    return m_PlayQueueViewID;
-}
-long CTarselMessagePlaybackAppLogicPlayQueueViewChangedNotifyAsync::GetSize() const { return m_Size; }
+TSL_PLAIN_GETTER(long CTarselMessagePlaybackAppLogicPlayQueueViewChangedNotifyAsync::GetPlayQueueViewID() const,
+                 PlayQueueViewID)
+TSL_PLAIN_GETTER(long CTarselMessagePlaybackAppLogicPlayQueueViewChangedNotifyAsync::GetSize() const, Size)
 
 TSL_DEFINE_MESSAGE(CTarselMessagePlaybackAppLogicPlayQueueViewChangedNotifyAsync,
                    "{B21BA47D-E519-432F-BD83-28A20146E87B}")

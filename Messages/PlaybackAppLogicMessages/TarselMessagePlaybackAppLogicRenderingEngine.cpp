@@ -20,6 +20,6 @@ CTarselMessagePlaybackAppLogicRenderingEngine::CTarselMessagePlaybackAppLogicRen
 {
 }
 
-std::wstring CTarselMessagePlaybackAppLogicRenderingEngine::GetURL() const { return m_URL; }
+TSL_PLAIN_GETTER(std::wstring CTarselMessagePlaybackAppLogicRenderingEngine::GetURL() const, URL)
 
 TSL_DEFINE_MESSAGE(CTarselMessagePlaybackAppLogicRenderingEngine, "{D4F4EE51-3210-4239-BDD1-5C77DE51652D}")

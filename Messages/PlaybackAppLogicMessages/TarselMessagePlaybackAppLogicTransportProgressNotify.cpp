@@ -20,6 +20,6 @@ CTarselMessagePlaybackAppLogicTransportProgressNotify::CTarselMessagePlaybackApp
 {
 }
 
-long CTarselMessagePlaybackAppLogicTransportProgressNotify::GetProgress() const { return m_Progress; }
+TSL_PLAIN_GETTER(long CTarselMessagePlaybackAppLogicTransportProgressNotify::GetProgress() const, Progress)
 
 TSL_DEFINE_MESSAGE(CTarselMessagePlaybackAppLogicTransportProgressNotify, "{0B16A1D7-4FDA-4F42-A91B-D2037464FE44}")

@@ -31,7 +31,7 @@ CTarselMessagePlaybackAppLogicTransportQuery::CTarselMessagePlaybackAppLogicTran
 
 TSL_DEFINE_REQUEST(CTarselMessagePlaybackAppLogicTransportQuery, "{A14D44FC-D396-4165-B48C-335E11C75125}")
 
-long CTarselMessagePlaybackAppLogicTransportQueryResult::GetTestResult() const { return m_TestResult; }
-void CTarselMessagePlaybackAppLogicTransportQueryResult::SetTestResult(long TestResult) { m_TestResult = TestResult; }
+TSL_PLAIN_GETTER(long CTarselMessagePlaybackAppLogicTransportQueryResult::GetTestResult() const, TestResult)
+TSL_PLAIN_SETTER(void CTarselMessagePlaybackAppLogicTransportQueryResult::SetTestResult(long TestResult), TestResult)
 
 TSL_DEFINE_MESSAGE(CTarselMessagePlaybackAppLogicTransportQueryResult, "{171E6F2E-51F7-4C88-8409-7E86200C7785}")

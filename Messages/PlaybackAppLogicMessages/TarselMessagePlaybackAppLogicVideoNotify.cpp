@@ -34,7 +34,7 @@ CTarselMessagePlaybackAppLogicVideoNotify::CTarselMessagePlaybackAppLogicVideoNo
 TSL_GETTER(unsigned long CTarselMessagePlaybackAppLogicVideoNotify::GetHandle() const, Handle)
 TSL_GETTER(long CTarselMessagePlaybackAppLogicVideoNotify::GetWidth() const, Width)
 TSL_GETTER(long CTarselMessagePlaybackAppLogicVideoNotify::GetHeight() const, Height)
-long CTarselMessagePlaybackAppLogicVideoNotify::GetX() const { return m_X; }
-long CTarselMessagePlaybackAppLogicVideoNotify::GetY() const { return m_Y; }
+TSL_PLAIN_GETTER(long CTarselMessagePlaybackAppLogicVideoNotify::GetX() const, X)
+TSL_PLAIN_GETTER(long CTarselMessagePlaybackAppLogicVideoNotify::GetY() const, Y)
 
 TSL_DEFINE_MESSAGE(CTarselMessagePlaybackAppLogicVideoNotify, "{842E9BB9-5755-478D-B5AD-967D73D7FB59}")

@@ -28,7 +28,7 @@ CTarselMessageTranscoderAppLogicBatchNotification::CTarselMessageTranscoderAppLo
 {
 }
 
-long CTarselMessageTranscoderAppLogicBatchNotification::GetBatchID() const { return m_BatchID; }
+TSL_PLAIN_GETTER(long CTarselMessageTranscoderAppLogicBatchNotification::GetBatchID() const, BatchID)
 TSL_GETTER(long CTarselMessageTranscoderAppLogicBatchNotification::GetProgress() const, Progress)
 TSL_GETTER(long CTarselMessageTranscoderAppLogicBatchNotification::GetResult() const, Result)
 

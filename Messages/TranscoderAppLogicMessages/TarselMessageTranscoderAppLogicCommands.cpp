@@ -20,6 +20,6 @@ CTarselMessageTranscoderAppLogicCommands::CTarselMessageTranscoderAppLogicComman
 {
 }
 
-long CTarselMessageTranscoderAppLogicCommands::GetBatchID() const { return m_BatchID; }
+TSL_PLAIN_GETTER(long CTarselMessageTranscoderAppLogicCommands::GetBatchID() const, BatchID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageTranscoderAppLogicCommands, "{99BB7B50-A60A-4B94-A39C-0E483F0DF2D3}")

@@ -148,7 +148,7 @@ TSL_GETTER(long TranscoderAppLogicInitialization::GetOutputCodec() const, Output
 TSL_GETTER(long TranscoderAppLogicInitialization::GetOutputBitrate() const, OutputBitrate)
 TSL_GETTER(std::wstring TranscoderAppLogicInitialization::GetOutputDirectory() const, OutputDirectory)
 TSL_GETTER(bool TranscoderAppLogicInitialization::GetImportResult() const, ImportResult)
-long TranscoderAppLogicInitialization::GetPlaylistID() const { return m_PlaylistID; }
+TSL_PLAIN_GETTER(long TranscoderAppLogicInitialization::GetPlaylistID() const, PlaylistID)
 
 TSL_DEFINE_REQUEST(CTarselMessageTranscoderAppLogicInitialization, "{C5DB52EE-AEA6-4ADE-AC85-A35129A6B5AE}")
 

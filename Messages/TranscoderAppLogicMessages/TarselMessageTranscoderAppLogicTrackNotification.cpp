@@ -40,8 +40,8 @@ CTarselMessageTranscoderAppLogicTrackNotification::CTarselMessageTranscoderAppLo
 {
 }
 
-long CTarselMessageTranscoderAppLogicTrackNotification::GetBatchID() const { return m_BatchID; }
-long CTarselMessageTranscoderAppLogicTrackNotification::GetObjectID() const { return m_ObjectID; }
+TSL_PLAIN_GETTER(long CTarselMessageTranscoderAppLogicTrackNotification::GetBatchID() const, BatchID)
+TSL_PLAIN_GETTER(long CTarselMessageTranscoderAppLogicTrackNotification::GetObjectID() const, ObjectID)
 TSL_GETTER(long CTarselMessageTranscoderAppLogicTrackNotification::GetProgress() const, Progress)
 TSL_GETTER(long CTarselMessageTranscoderAppLogicTrackNotification::GetResult() const, Result)
 TSL_GETTER(std::wstring CTarselMessageTranscoderAppLogicTrackNotification::GetPath() const, Path)

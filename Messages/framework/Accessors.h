@@ -8,9 +8,12 @@
 // the field is not in the class's layout, when no row carries it, or when the
 // accessor is not named after it (Get, Set or Push, then the field's name; an
 // accessor whose name ends in W after the field's, as GetDriveTypeW of DriveType,
-// is written TSL_GETTER_W). A setter's parameter bears the field's name; a Push
-// accessor names its element. A setter moves from a parameter taken by value and
-// copies from one taken by reference, so the caller's object is left as it was.
+// is written TSL_GETTER_W). An accessor that does not test the type but only
+// returns, stores or appends to its field is written TSL_PLAIN_GETTER,
+// TSL_PLAIN_SETTER or TSL_PLAIN_PUSHER, under the same name rule. A setter's
+// parameter bears the field's name; a Push accessor names its element.
+// A setter moves from a parameter taken by value and copies from one taken by
+// reference, so the caller's object is left as it was.
 #pragma once
 
 #include "Descriptor.h"
@@ -33,38 +36,71 @@ consteval bool NamedAs(std::string_view function, std::string_view name) { retur
 }  // namespace Tarsel
 
 // clang-format off
-#define TSL_GETTER(Signature, Field) TSL_ACCESSOR_GET(Signature, Field, "Get" #Field)
-#define TSL_GETTER_W(Signature, Field) TSL_ACCESSOR_GET(Signature, Field, "Get" #Field "W")
+#define TSL_GETTER(Signature, Field)                                                          \
+    TSL_ACCESSOR_GET(Signature, Field, TSL_REQUIRE_FIELD(Field, "Get" #Field, "get"))
+#define TSL_GETTER_W(Signature, Field)                                                        \
+    TSL_ACCESSOR_GET(Signature, Field, TSL_REQUIRE_FIELD(Field, "Get" #Field "W", "get"))
 #define TSL_SETTER(Signature, Field)                                                          \
+    TSL_ACCESSOR_SET(Signature, Field, TSL_REQUIRE_FIELD(Field, "Set" #Field, "set"))
+#define TSL_PUSHER(Signature, Field, Element)                                                 \
+    TSL_ACCESSOR_PUSH(Signature, Field, Element, TSL_REQUIRE_FIELD(Field, "Push" #Field, "set"))
+
+// An accessor that reads, stores or appends to its field whatever the message
+// type, defined from its signature as the header declares it and named after its
+// field as a tested one:
+//     TSL_PLAIN_GETTER(long CTarselMessageX::GetViewID() const, ViewID)
+//     TSL_PLAIN_SETTER(void CTarselMessageX::SetViewID(long ViewID), ViewID)
+//     TSL_PLAIN_PUSHER(void CTarselMessageX::PushIDs(const long& ID), IDs, ID)
+#define TSL_PLAIN_GETTER(Signature, Field)                                                    \
+    TSL_ACCESSOR_GET(Signature, Field, TSL_NAMED_AFTER_FIELD("Get" #Field, false))
+#define TSL_PLAIN_SETTER(Signature, Field)                                                    \
+    TSL_ACCESSOR_SET(Signature, Field, TSL_NAMED_AFTER_FIELD("Set" #Field, false))
+#define TSL_PLAIN_PUSHER(Signature, Field, Element)                                           \
+    TSL_ACCESSOR_PUSH(Signature, Field, Element, TSL_NAMED_AFTER_FIELD("Push" #Field, false))
+
+// The accessor's body: `Check`, then the read, store or append.
+#define TSL_ACCESSOR_GET(Signature, Field, Check)                                             \
     Signature                                                                                 \
     {                                                                                         \
-        TSL_REQUIRE_FIELD(Field, "Set" #Field, "set");                                        \
+        Check;                                                                                \
+        return m_##Field;                                                                     \
+    }
+#define TSL_ACCESSOR_SET(Signature, Field, Check)                                             \
+    Signature                                                                                 \
+    {                                                                                         \
+        Check;                                                                                \
         m_##Field = std::forward<decltype(Field)>(Field);                                     \
     }
-#define TSL_PUSHER(Signature, Field, Element)                                                 \
+#define TSL_ACCESSOR_PUSH(Signature, Field, Element, Check)                                   \
     Signature                                                                                 \
     {                                                                                         \
-        TSL_REQUIRE_FIELD(Field, "Push" #Field, "set");                                       \
+        Check;                                                                                \
         m_##Field.push_back(Element);                                                         \
     }
 
-#define TSL_ACCESSOR_GET(Signature, Field, Name)                                              \
-    Signature                                                                                 \
-    {                                                                                         \
-        TSL_REQUIRE_FIELD(Field, Name, "get");                                                \
-        return m_##Field;                                                                     \
-    }
-
-// The accessor's name, then the type test with this file and line.
+// The field's checks and the accessor's name, then the type test with this file
+// and line. A mistake in the layout itself is reported once, where the layout is
+// checked; these checks then stay silent.
 #define TSL_REQUIRE_FIELD(Field, Name, Verb)                                                  \
     do {                                                                                      \
-        static_assert(::Tarsel::NamedAs(__func__, Name),                                      \
-                      "a tested accessor is named after its field: " Name);                   \
         using TslSelf = std::remove_cvref_t<decltype(*this)>;                                 \
-        constexpr std::uint8_t tslField =                                                     \
-            ::Tarsel::TestedField(::Tarsel::Layout<TslSelf>::descriptor, #Field);             \
-        ::Tarsel::RequireField(::Tarsel::Layout<TslSelf>::descriptor,                         \
-                               this->::Tarsel::CTarselMessageTypes::GetType(), tslField,      \
-                               __FILE__, __LINE__, "Unable to " Verb " " #Field ".");         \
+        constexpr const ::Tarsel::MessageDescriptor& tslLayout =                              \
+            ::Tarsel::Layout<TslSelf>::descriptor;                                            \
+        constexpr bool tslValid = ::Tarsel::kValidLayout<TslSelf>;                            \
+        constexpr std::uint8_t tslField = ::Tarsel::FieldIndex(tslLayout, #Field);           \
+        static_assert(!tslValid || tslField < tslLayout.fields.size(),                        \
+                      "a tested accessor names a field that is not in the layout: " #Field);  \
+        static_assert(!tslValid || tslField >= tslLayout.fields.size() ||                     \
+                          ::Tarsel::RowCarries(tslLayout, tslField),                          \
+                      "a tested accessor names a field that no row carries: " #Field);        \
+        TSL_NAMED_AFTER_FIELD(Name, tslField >= tslLayout.fields.size());                     \
+        ::Tarsel::RequireField(tslLayout, this->::Tarsel::CTarselMessageTypes::GetType(),     \
+                               tslField, __FILE__, __LINE__, "Unable to " Verb " " #Field "."); \
     } while (false)
+
+// The accessor is named `Name`, unless `Unchecked` (its field is unknown, which
+// the caller reports).
+#define TSL_NAMED_AFTER_FIELD(Name, Unchecked)                                                \
+    static_assert((Unchecked) || ::Tarsel::NamedAs(__func__, Name),                           \
+                  "an accessor is named after its field: " Name)
 // clang-format on

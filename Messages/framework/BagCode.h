@@ -163,10 +163,14 @@ template <class X> long WriteMessageInfoOf(const X& x, CMessageInfo& info, std::
 {
     const long keys = x.TypesBase<X>::GetMessageInfo(info, name);
     name = X::m_strMessageName;
-    return WithFrameworkKeys(
-        keys,
-        BagCode<X>::WriteFields(
-            x, x.CTarselMessageTypes::GetType(), info, std::make_index_sequence<Layout<X>::descriptor.rows.size()>()));
+    if constexpr (!kValidLayout<X>) return E_FAIL;  // the layout's check has stopped the build
+    else
+        return WithFrameworkKeys(
+            keys,
+            BagCode<X>::WriteFields(x,
+                                    x.CTarselMessageTypes::GetType(),
+                                    info,
+                                    std::make_index_sequence<Layout<X>::descriptor.rows.size()>()));
 }
 
 // SetMessageInfo: the framework's keys (a missing type keeps the current one; their
@@ -175,11 +179,13 @@ template <class X> long ReadMessageInfoOf(X& x, const CMessageInfo& info)
 {
     const long keys = x.TypesBase<X>::SetMessageInfo(info);
     FieldEntries entries(info);
-    return WithFrameworkKeys(keys,
-                             BagCode<X>::ReadFields(x,
-                                                    x.CTarselMessageTypes::GetType(),
-                                                    entries,
-                                                    std::make_index_sequence<Layout<X>::descriptor.rows.size()>()));
+    if constexpr (!kValidLayout<X>) return E_FAIL;  // the layout's check has stopped the build
+    else
+        return WithFrameworkKeys(keys,
+                                 BagCode<X>::ReadFields(x,
+                                                        x.CTarselMessageTypes::GetType(),
+                                                        entries,
+                                                        std::make_index_sequence<Layout<X>::descriptor.rows.size()>()));
 }
 
 }  // namespace

@@ -74,6 +74,7 @@ struct RecordWriter {
 
 template <class X, RecordFile File> constexpr void WriteDescribedRecord(RecordWriter& w)
 {
+    if constexpr (!kValidLayout<X>) return;  // the layout's check has stopped the build
     constexpr const MessageDescriptor& d = Layout<X>::descriptor;
     w.Put("class\t");
     w.Put(ClassName<X>());
@@ -115,7 +116,7 @@ template <class X, RecordFile File, TypeSpan... Types> constexpr void WriteAdapt
 }
 
 template <std::size_t N> struct RecordText {
-    char text[N];
+    char text[N > 0 ? N : 1];
 };
 
 template <auto Write> consteval std::size_t RecordSize()

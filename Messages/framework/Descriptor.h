@@ -25,10 +25,11 @@
 // A bag follows the current type's row (BagByType, the default), or carries the
 // class's only row whatever the type (BagAnyType).
 //
-// Every descriptor is checked while it is compiled: a mistake in a table (a key
-// used twice, a type in two rows, a row naming a field twice or a copy-only
-// field, a bag that ignores the type in a class of several rows) stops the build
-// with a text that names it.
+// Every layout is checked while its class is compiled (CheckLayout): a mistake in
+// a table (a key used twice, a type in two rows, a row naming a field twice or a
+// copy-only field, a bag that ignores the type in a class of several rows) stops
+// the build with one error, whose sentence says what is wrong and whose note names
+// the class, the key or type and the fields.
 #pragma once
 
 #include <cstddef>
@@ -38,6 +39,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "ValueKind.h"
@@ -73,10 +75,7 @@ struct TypeSet {
     constexpr TypeSet(std::initializer_list<TypeSpan> types)
     {
         if (types.size() > kCapacity) throw "too many type spans in one row";
-        for (TypeSpan s : types) {
-            if (s.first > s.last) throw "a type range runs backwards";
-            spans[count++] = s;
-        }
+        for (TypeSpan s : types) spans[count++] = s;
     }
     constexpr bool Contains(long type) const
     {
@@ -86,18 +85,24 @@ struct TypeSet {
     }
 };
 
-// Field indices into the layout's field table, in carrying order.
+// Field indices into the layout's field table, in carrying order, found by name.
+// A name that the table does not hold is kept for the layout's check to report.
 struct FieldList {
     static constexpr std::size_t kCapacity = 48;
+    static constexpr std::uint8_t kNotInTable = 0xFF;
     std::uint8_t count = 0;
     std::uint8_t index[kCapacity] = {};
+    const char* notInTable = nullptr;  // the first name that the table does not hold
     constexpr FieldList() = default;
-    constexpr FieldList(std::initializer_list<std::uint8_t> fields)
+    constexpr FieldList(std::span<const FieldDesc> fields, std::initializer_list<const char*> names)
     {
-        if (fields.size() > kCapacity) throw "too many fields in one row";
-        for (std::uint8_t f : fields) {
-            if (Contains(f)) throw "a row names a field twice";
-            index[count++] = f;
+        if (names.size() > kCapacity) throw "too many fields in one row";
+        for (const char* name : names) {
+            std::uint8_t found = kNotInTable;
+            for (std::size_t i = 0; i < fields.size() && found == kNotInTable; ++i)
+                if (std::string_view(fields[i].name) == name) found = static_cast<std::uint8_t>(i);
+            if (found == kNotInTable && !notInTable) notInTable = name;
+            index[count++] = found;
         }
     }
     constexpr bool Contains(std::uint8_t field) const
@@ -111,6 +116,7 @@ struct FieldList {
 struct TypeRow {
     TypeSet types;
     FieldList fields;
+    bool reported = false;  // a mistake the row's own macro has reported
 };
 
 enum class BagMode : std::uint8_t {
@@ -119,6 +125,29 @@ enum class BagMode : std::uint8_t {
 };
 inline constexpr BagMode BagByType = BagMode::ByType;
 inline constexpr BagMode BagAnyType = BagMode::AnyType;
+
+// The first mistake in a layout's tables, with the numbers and names that show it.
+enum class LayoutRule : std::uint8_t {
+    None,
+    TooManyFields,              // number: the count of fields
+    KeyBelowTen,                // number: the key; name: the field
+    FieldListedTwice,           // name: the field
+    KeyShared,                  // number: the key; name, other: the two fields
+    RowNamesUnknownField,       // name: the name the table does not hold
+    RowNamesCopyOnlyField,      // name: the field
+    RowNamesFieldTwice,         // name: the field
+    TypeRangeBackwards,         // number, other number: the range's first and last type
+    TypeInTwoRows,              // number: the type
+    AnyTypeBagWithSeveralRows,  // number: the count of rows
+    Reported                    // a row's own macro has reported the mistake
+};
+struct LayoutFault {
+    LayoutRule rule = LayoutRule::None;
+    long number = 0;
+    long otherNumber = 0;
+    const char* name = nullptr;
+    const char* otherName = nullptr;
+};
 
 struct MessageDescriptor {
     const char* constructor;  // script constructor: the tag, or the request's tag + "ResultByType"
@@ -130,7 +159,6 @@ struct MessageDescriptor {
                                 BagMode mode = BagMode::ByType)
         : constructor(ctor), fields(f), rows(r), bagMode(mode)
     {
-        Check();
     }
     // A class without fields.
     constexpr MessageDescriptor(const char* ctor, std::span<const TypeRow> r) : MessageDescriptor(ctor, {}, r) {}
@@ -142,53 +170,49 @@ struct MessageDescriptor {
         return nullptr;
     }
 
-private:
-    constexpr void Check() const
+    // The first mistake in the tables, or LayoutRule::None (see CheckLayout).
+    constexpr LayoutFault Fault() const
     {
-        if (fields.size() > FieldList::kCapacity) throw "too many fields in one class";
+        using enum LayoutRule;
+        if (fields.size() > FieldList::kCapacity) return {TooManyFields, static_cast<long>(fields.size())};
         for (std::size_t i = 0; i < fields.size(); ++i) {
             const FieldDesc& a = fields[i];
-            if (a.key != kNoKey && a.key < kFirstFieldKey) throw "bag keys below 10 belong to the framework";
+            if (a.key != kNoKey && a.key < kFirstFieldKey) return {KeyBelowTen, a.key, 0, a.name};
             for (std::size_t j = i + 1; j < fields.size(); ++j) {
                 const FieldDesc& b = fields[j];
-                if (std::string_view(a.name) == b.name) throw "a field is listed twice in the table";
-                if (a.key != kNoKey && a.key == b.key) throw "two fields share one bag key";
+                if (std::string_view(a.name) == b.name) return {FieldListedTwice, 0, 0, a.name};
+                if (a.key != kNoKey && a.key == b.key) return {KeyShared, a.key, 0, a.name, b.name};
             }
         }
+        for (const TypeRow& row : rows)
+            if (row.reported) return {Reported};
         for (std::size_t r = 0; r < rows.size(); ++r) {
-            const TypeRow& row = rows[r];
-            for (std::uint8_t i = 0; i < row.fields.count; ++i) {
-                if (row.fields.index[i] >= fields.size()) throw "a row names a field that is not in the table";
-                if (fields[row.fields.index[i]].copyOnly) throw "a row names a copy-only field";
+            const FieldList& list = rows[r].fields;
+            if (list.notInTable) return {RowNamesUnknownField, 0, 0, list.notInTable};
+            for (std::uint8_t i = 0; i < list.count; ++i) {
+                const FieldDesc& field = fields[list.index[i]];
+                if (field.copyOnly) return {RowNamesCopyOnlyField, 0, 0, field.name};
+                for (std::uint8_t j = i + 1; j < list.count; ++j)
+                    if (list.index[j] == list.index[i]) return {RowNamesFieldTwice, 0, 0, field.name};
             }
-            for (std::uint8_t s = 0; s < row.types.count; ++s)
+            for (std::uint8_t s = 0; s < rows[r].types.count; ++s) {
+                const TypeSpan x = rows[r].types.spans[s];
+                if (x.first > x.last) return {TypeRangeBackwards, x.first, x.last};
+            }
+        }
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (std::uint8_t s = 0; s < rows[r].types.count; ++s)
                 for (std::size_t r2 = r; r2 < rows.size(); ++r2)
                     for (std::uint8_t s2 = (r2 == r ? s + 1 : 0); s2 < rows[r2].types.count; ++s2) {
-                        const TypeSpan x = row.types.spans[s], y = rows[r2].types.spans[s2];
-                        if (x.first <= y.last && y.first <= x.last) throw "a message type is listed in two rows";
+                        const TypeSpan x = rows[r].types.spans[s], y = rows[r2].types.spans[s2];
+                        if (x.first <= y.last && y.first <= x.last)
+                            return {TypeInTwoRows, x.first > y.first ? x.first : y.first};
                     }
-        }
         if (bagMode == BagMode::AnyType && rows.size() != 1)
-            throw "a bag that ignores the type carries the class's only row: the class has one row";
+            return {AnyTypeBagWithSeveralRows, static_cast<long>(rows.size())};
+        return {};
     }
 };
-
-// Index of a field in a table, by name, at compile time.
-consteval std::uint8_t FieldIndex(std::span<const FieldDesc> fields, std::string_view name)
-{
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        if (std::string_view(fields[i].name) == name) return static_cast<std::uint8_t>(i);
-    throw "no such field in the class's layout";
-}
-
-// Index of the field that a tested accessor names: it is in the table and some row carries it.
-consteval std::uint8_t TestedField(const MessageDescriptor& d, std::string_view name)
-{
-    const std::uint8_t index = FieldIndex(d.fields, name);
-    for (const TypeRow& row : d.rows)
-        if (row.fields.Contains(index)) return index;
-    throw "a tested accessor names a field that no row carries";
-}
 
 // The layout of message class X: specialised in X's source file (TSL_LAYOUT),
 // befriended by X so that it reaches X's private members.
@@ -196,6 +220,120 @@ template <class X> struct Layout;
 template <class X> struct LayoutBase {
     using Self = X;
 };
+
+// A field's name as a template argument, so that a compiler's error names it.
+struct FieldName {
+    static constexpr std::size_t kCapacity = 64;
+    char text[kCapacity] = {};
+    constexpr FieldName(const char* name)
+    {
+        for (std::size_t i = 0; name && name[i] && i + 1 < kCapacity; ++i) text[i] = name[i];
+    }
+    constexpr std::size_t Length() const
+    {
+        std::size_t n = 0;
+        while (text[n]) ++n;
+        return n;
+    }
+};
+#if defined(__clang__)
+// Clang writes a character array as numbers, a pack of characters as characters.
+template <char... Characters> struct Field {
+};
+template <FieldName N, std::size_t... I> Field<N.text[I]...> FieldOf(std::index_sequence<I...>);
+template <FieldName N> using FieldNamed = decltype(FieldOf<N>(std::make_index_sequence<N.Length()>()));
+#else
+template <FieldName N> struct Field {
+};
+template <FieldName N> using FieldNamed = Field<N>;
+#endif
+
+// One report per rule: instantiating one stops the build with the rule's sentence,
+// and the compiler's note "in instantiation of ..." shows the class, the numbers
+// and the fields.
+template <class X> inline constexpr bool kLayoutMistake = false;
+template <class X, long Count> struct TooManyFieldsInOneClass {
+    static_assert(kLayoutMistake<X>, "too many fields in one class");
+};
+template <class X, long Key, class Field> struct BagKeyBelowTen {
+    static_assert(kLayoutMistake<X>, "bag keys below 10 belong to the framework");
+};
+template <class X, class Field> struct FieldListedTwice {
+    static_assert(kLayoutMistake<X>, "a field is listed twice in the table");
+};
+template <class X, long Key, class First, class Second> struct TwoFieldsShareOneBagKey {
+    static_assert(kLayoutMistake<X>, "two fields share one bag key");
+};
+template <class X, class Name> struct RowNamesFieldNotInTable {
+    static_assert(kLayoutMistake<X>, "a row names a field that is not in the table");
+};
+template <class X, class Field> struct RowNamesCopyOnlyField {
+    static_assert(kLayoutMistake<X>, "a row names a copy-only field");
+};
+template <class X, class Field> struct RowNamesFieldTwice {
+    static_assert(kLayoutMistake<X>, "a row names a field twice");
+};
+template <class X, long First, long Last> struct TypeRangeRunsBackwards {
+    static_assert(kLayoutMistake<X>, "a type range runs backwards");
+};
+template <class X, long Type> struct TypeListedInTwoRows {
+    static_assert(kLayoutMistake<X>, "a message type is listed in two rows");
+};
+template <class X, long Rows> struct AnyTypeBagInClassOfSeveralRows {
+    static_assert(kLayoutMistake<X>, "a bag that ignores the type carries the class's only row: the class has one row");
+};
+
+// Checks X's layout: reports its first mistake (one error, which names it) and
+// gives false, or gives true. Whatever else reads the layout at compile time (the
+// accessors, the class record, the bag code) does so only when it is valid, so a
+// mistake costs one error, not one per reader.
+template <class X> consteval bool CheckLayout()
+{
+    constexpr LayoutFault f = Layout<X>::descriptor.Fault();
+    using enum LayoutRule;
+    // decltype: the report is instantiated, and nothing evaluates it.
+    if constexpr (f.rule == TooManyFields) {
+        using Report [[maybe_unused]] = decltype(TooManyFieldsInOneClass<X, f.number>{});
+    } else if constexpr (f.rule == KeyBelowTen) {
+        using Report [[maybe_unused]] = decltype(BagKeyBelowTen<X, f.number, FieldNamed<f.name>>{});
+    } else if constexpr (f.rule == FieldListedTwice) {
+        using Report [[maybe_unused]] = decltype(Tarsel::FieldListedTwice<X, FieldNamed<f.name>>{});
+    } else if constexpr (f.rule == KeyShared) {
+        using Report [[maybe_unused]] =
+            decltype(TwoFieldsShareOneBagKey<X, f.number, FieldNamed<f.name>, FieldNamed<f.otherName>>{});
+    } else if constexpr (f.rule == RowNamesUnknownField) {
+        using Report [[maybe_unused]] = decltype(RowNamesFieldNotInTable<X, FieldNamed<f.name>>{});
+    } else if constexpr (f.rule == RowNamesCopyOnlyField) {
+        using Report [[maybe_unused]] = decltype(Tarsel::RowNamesCopyOnlyField<X, FieldNamed<f.name>>{});
+    } else if constexpr (f.rule == RowNamesFieldTwice) {
+        using Report [[maybe_unused]] = decltype(Tarsel::RowNamesFieldTwice<X, FieldNamed<f.name>>{});
+    } else if constexpr (f.rule == TypeRangeBackwards) {
+        using Report [[maybe_unused]] = decltype(TypeRangeRunsBackwards<X, f.number, f.otherNumber>{});
+    } else if constexpr (f.rule == TypeInTwoRows) {
+        using Report [[maybe_unused]] = decltype(TypeListedInTwoRows<X, f.number>{});
+    } else if constexpr (f.rule == AnyTypeBagWithSeveralRows) {
+        using Report [[maybe_unused]] = decltype(AnyTypeBagInClassOfSeveralRows<X, f.number>{});
+    }
+    return f.rule == None;
+}
+template <class X> inline constexpr bool kValidLayout = CheckLayout<X>();
+
+// Index of a field in a valid layout's table, by name; the count of fields when
+// the table does not hold it.
+consteval std::uint8_t FieldIndex(const MessageDescriptor& d, std::string_view name)
+{
+    std::size_t i = 0;
+    while (i < d.fields.size() && std::string_view(d.fields[i].name) != name) ++i;
+    return static_cast<std::uint8_t>(i);
+}
+
+// Whether some row carries field number `index`.
+consteval bool RowCarries(const MessageDescriptor& d, std::uint8_t index)
+{
+    for (const TypeRow& row : d.rows)
+        if (row.fields.Contains(index)) return true;
+    return false;
+}
 
 }  // namespace Tarsel
 
@@ -223,15 +361,30 @@ template <class X> struct LayoutBase {
                         [](void* self) -> void* { return &static_cast<Self*>(self)->m_##Name; }}
 
 // A range of message types inside a row's type list: TSL_ROW((1, TSL_TYPES(3, 5)), ...).
-#define TSL_TYPES(First, Last) ::Tarsel::TypeSpan{First, Last}
+#define TSL_TYPES(First, Last) ::Tarsel::TypeSpan(First, Last)
 
-// A row: the types in parentheses, then the fields they carry, in order.
-#define TSL_ROW(Types, ...)                                                                   \
+// A row: the types in parentheses, then the fields they carry, in order. Types
+// written without parentheses stop the build with a sentence that says so.
+#define TSL_ROW(Types, ...) TSL_CAT(TSL_ROW_, TSL_IS_PARENTHESISED(Types))(Types __VA_OPT__(, ) __VA_ARGS__)
+#define TSL_ROW_1(Types, ...)                                                                 \
     ::Tarsel::TypeRow{::Tarsel::TypeSet{TSL_UNPAREN Types},                                   \
-                      ::Tarsel::FieldList{TSL_FIELD_INDICES(__VA_ARGS__)}}
+                      ::Tarsel::FieldList{__VA_OPT__(fields, {TSL_FIELD_NAMES(__VA_ARGS__)})}}
+#define TSL_ROW_0(Types, ...)                                                                 \
+    [] {                                                                                      \
+        static_assert(false, "a row's types go in parentheses: TSL_ROW((1, 2), Field, ...)"); \
+        return ::Tarsel::TypeRow{{}, {}, true};                                               \
+    }()
 #define TSL_UNPAREN(...) __VA_ARGS__
-#define TSL_FIELD_INDEX(Name) ::Tarsel::FieldIndex(fields, #Name)
-#define TSL_FIELD_INDICES(...) __VA_OPT__(TSL_EXPAND(TSL_FOR_EACH_HELPER(TSL_FIELD_INDEX, __VA_ARGS__)))
+#define TSL_FIELD_NAME(Name) #Name
+#define TSL_FIELD_NAMES(...) TSL_EXPAND(TSL_FOR_EACH_HELPER(TSL_FIELD_NAME, __VA_ARGS__))
+
+// 1 when the argument is in parentheses, else 0.
+#define TSL_IS_PARENTHESISED(x) TSL_SECOND(TSL_PAREN_PROBE x, 0, ~)
+#define TSL_PAREN_PROBE(...) ~, 1
+#define TSL_SECOND(...) TSL_SECOND_OF(__VA_ARGS__)
+#define TSL_SECOND_OF(a, b, ...) b
+#define TSL_CAT(a, b) TSL_CAT_NOW(a, b)
+#define TSL_CAT_NOW(a, b) a##b
 
 // Applies a macro to each argument, comma-separated.
 #define TSL_PARENS ()

@@ -34,7 +34,7 @@ static_assert(std::is_same_v<decltype(&Result::GetName), std::wstring (Result::*
 static_assert(std::is_same_v<decltype(&Result::SetName), void (Result::*)(std::wstring)>);
 static_assert(std::is_same_v<decltype(&Result::SetAvailableSpace), void (Result::*)(long)>);
 
-TEST(CDDrivesCDExportInfo, Identity)
+TEST(CDExportInfo, Identity)
 {
     ExpectIdentities({
         {"CTarselMessageCDExportInfo", "{147578A5-A115-48FD-B016-56DB4245ABF1}", ReadId<Request>},
@@ -52,7 +52,7 @@ template <long Type> Request ForDrive()
     return Request(static_cast<Request::CTarselMessageCDExportInfoMisc2MessageType>(Type), 10 * Type);
 }
 
-TEST(CDDrivesCDExportInfo, Request)
+TEST(CDExportInfo, Request)
 {
     const Case<Request> cases[] = {
         {.name = "types 1 to 3: version, formats, number of drives",
@@ -111,7 +111,7 @@ const std::vector<Accessor<Result>> kResultAccessors{
     {"Unable to set Speeds.", [](Result& m) { m.PushSpeeds(1); }},
 };
 
-TEST(CDDrivesCDExportInfo, Result)
+TEST(CDExportInfo, Result)
 {
     const Case<Result> cases[] = {
         {.name = "type 1, version",
@@ -216,7 +216,7 @@ TEST(CDDrivesCDExportInfo, Result)
               .file = "Messages/CDExportAppLogicMessages/TarselMessageCDExportInfo.cpp"});
 }
 
-TEST(CDDrivesCDExportInfo, ResultOfTypeEightFromScriptReadsNoField)
+TEST(CDExportInfo, ResultOfTypeEightFromScriptReadsNoField)
 {
     Result r = ResultOfType<Result>(7);
     r.PushSpeeds(3);

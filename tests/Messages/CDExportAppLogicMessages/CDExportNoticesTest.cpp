@@ -40,7 +40,7 @@ static_assert(std::is_same_v<decltype(&Export::GetResult), long (Export::*)() co
 static_assert(std::is_same_v<decltype(&Format::GetProgress), long (Format::*)() const>);
 static_assert(std::is_same_v<decltype(&DriveNotice::GetDriveID), long (DriveNotice::*)() const>);
 
-TEST(CDDrivesCDExportNotices, Identity)
+TEST(CDExportNotices, Identity)
 {
     ExpectIdentities({
         {"CTarselMessageCDExportNotification", "{F3716E73-0BDA-4194-AB05-A1D0BDF82D53}", ReadId<Export>},
@@ -101,7 +101,7 @@ void RunOutcomeNotice(const std::string& tag, std::vector<long> outcomeTypes, M 
     EXPECT_EQ((Retyped(OutcomeOf<M>(1), 6).GetDriveID()), 2);  // whatever the type
 }
 
-TEST(CDDrivesCDExportNotices, ExportNotification)
+TEST(CDExportNotices, ExportNotification)
 {
     RunOutcomeNotice<Export>("CDExportNotification",
                              {1, 2, 3, 5},
@@ -110,7 +110,7 @@ TEST(CDDrivesCDExportNotices, ExportNotification)
                              {0, 6},
                              "Messages/CDExportAppLogicMessages/TarselMessageCDExportNotification.cpp");
 }
-TEST(CDDrivesCDExportNotices, ConversionNotification)
+TEST(CDExportNotices, ConversionNotification)
 {
     RunOutcomeNotice<Conversion>("CDExportConversionNotification",
                                  {1, 2, 3, 5},
@@ -119,7 +119,7 @@ TEST(CDDrivesCDExportNotices, ConversionNotification)
                                  {0, 6},
                                  "Messages/CDExportAppLogicMessages/TarselMessageCDExportConversionNotification.cpp");
 }
-TEST(CDDrivesCDExportNotices, CDBurnNotification)
+TEST(CDExportNotices, CDBurnNotification)
 {
     RunOutcomeNotice<Burn>("CDExportCDBurnNotification",
                            {1, 2, 3, 5},
@@ -128,7 +128,7 @@ TEST(CDDrivesCDExportNotices, CDBurnNotification)
                            {0, 6},
                            "Messages/CDExportAppLogicMessages/TarselMessageCDExportCDBurnNotification.cpp");
 }
-TEST(CDDrivesCDExportNotices, CDFormatNotification)
+TEST(CDExportNotices, CDFormatNotification)
 {
     RunOutcomeNotice<Format>("CDExportCDFormatNotification",
                              {1, 2, 4},
@@ -138,7 +138,7 @@ TEST(CDDrivesCDExportNotices, CDFormatNotification)
                              "Messages/CDExportAppLogicMessages/TarselMessageCDExportCDFormatNotification.cpp");
 }
 
-TEST(CDDrivesCDExportNotices, FromScriptReadsTheTypesFields)
+TEST(CDExportNotices, FromScriptReadsTheTypesFields)
 {
     Export progress = Outcome<Export, 1>();
     FromScript(progress, Plain({{"msgType", 4}, {"DriveID", 8}, {"Progress", 30}, {"Result", 99}}));
@@ -187,7 +187,7 @@ template <class M> void RunDriveNotice(const std::string& tag)
     EXPECT_EQ(fromScript.GetDriveID(), 41);
 }
 
-TEST(CDDrivesCDExportNotices, DriveNotification) { RunDriveNotice<DriveNotice>("CDExportDriveNotification"); }
-TEST(CDDrivesCDExportNotices, VolumeNotification) { RunDriveNotice<VolumeNotice>("CDExportVolumeNotification"); }
+TEST(CDExportNotices, DriveNotification) { RunDriveNotice<DriveNotice>("CDExportDriveNotification"); }
+TEST(CDExportNotices, VolumeNotification) { RunDriveNotice<VolumeNotice>("CDExportVolumeNotification"); }
 
 }  // namespace

@@ -46,7 +46,7 @@ static_assert(std::is_same_v<decltype(&Tree::GetTrack), std::wstring (Tree::*)()
 static_assert(std::is_constructible_v<Drive, Drive::CTarselMessageCDExportDriveOptionsMisc1MessageType, std::wstring>);
 static_assert(std::is_constructible_v<Tree, Tree::CTarselMessageCDExportTrackTreeMessageType, std::wstring>);
 
-TEST(CDDrivesCDExportOptions, Identity)
+TEST(CDExportOptions, Identity)
 {
     ExpectIdentities({
         {"CTarselMessageCDExportBurnOptions", "{4EBAB857-3158-11DA-94E4-00E08161165F}", ReadId<Burn>},
@@ -69,7 +69,7 @@ const std::vector<Accessor<Burn>> kBurnAccessors{
     {"Unable to get ID3v1.", [](Burn& m) { m.GetID3v1(); }},
 };
 
-TEST(CDDrivesCDExportOptions, BurnOptions)
+TEST(CDExportOptions, BurnOptions)
 {
     const std::string tag = "CDExportBurnOptions";
     const Case<Burn> cases[] = {
@@ -126,7 +126,7 @@ TEST(CDDrivesCDExportOptions, BurnOptions)
     EXPECT_TRUE(Burn(Burn::Type6, true).GetID3v1());
 }
 
-TEST(CDDrivesCDExportOptions, BurnOptionsResult)
+TEST(CDExportOptions, BurnOptionsResult)
 {
     const std::vector<Accessor<BurnResult>> limit{
         {"Unable to get TrackLimit.", [](BurnResult& m) { m.GetTrackLimit(); }},
@@ -182,7 +182,7 @@ template <class R, long Type> Case<R> AnswerCase(const std::string& tag, bool sc
             .script = scripted ? ResultObject(tag, Type, 2, "answer") : Host::Value(Host::Null{})};
 }
 
-TEST(CDDrivesCDExportOptions, Commands)
+TEST(CDExportOptions, Commands)
 {
     const Case<Commands> cases[] = {
         CommandCase<1>(true),
@@ -206,7 +206,7 @@ TEST(CDDrivesCDExportOptions, Commands)
     RunCases(results, {.constructors = kConstructors});
 }
 
-TEST(CDDrivesCDExportOptions, DriveOptions)
+TEST(CDExportOptions, DriveOptions)
 {
     const std::string tag = "CDExportDriveOptions";
     const std::vector<Accessor<Drive>> all{
@@ -246,7 +246,7 @@ TEST(CDDrivesCDExportOptions, DriveOptions)
     RunCases(results, {.constructors = kConstructors});
 }
 
-TEST(CDDrivesCDExportOptions, TrackTree)
+TEST(CDExportOptions, TrackTree)
 {
     const std::string tag = "CDExportTrackTree";
     const std::vector<Accessor<Tree>> track{{"Unable to get Track.", [](Tree& m) { m.GetTrack(); }}};
@@ -287,7 +287,7 @@ TEST(CDDrivesCDExportOptions, TrackTree)
     RunCases(results, {.constructors = kConstructors});
 }
 
-TEST(CDDrivesCDExportOptions, CopiesCarryEveryField)
+TEST(CDExportOptions, CopiesCarryEveryField)
 {
     // A type-2 burn option read from a bag keeps the format it was built with.
     Burn m(Burn::Type1, 3);

@@ -31,7 +31,7 @@ static_assert(std::is_same_v<decltype(&Result::GetNumDrives), long (Result::*)()
 static_assert(std::is_same_v<decltype(&Result::SetDriveID), void (Result::*)(long)>);
 static_assert(std::is_same_v<decltype(&Result::GetName), std::wstring& (Result::*)()>);
 
-TEST(CDDrivesCDImportInfo, Identity)
+TEST(CDImportInfo, Identity)
 {
     ExpectIdentities({
         {"CTarselMessageCDImportInfo", "{AAE071B9-FE63-455E-A66A-DE4B594729D7}", ReadId<Request>},
@@ -46,7 +46,7 @@ const std::vector<Accessor<Request>> kRequestAccessors{
     {"Unable to get DriveID.", [](Request& m) { m.GetDriveID(); }},
 };
 
-TEST(CDDrivesCDImportInfo, Request)
+TEST(CDImportInfo, Request)
 {
     const Case<Request> cases[] = {
         {.name = "types 1 and 4 to 7: formats, all three lists, output directory and pattern, number of drives",
@@ -94,7 +94,7 @@ TEST(CDDrivesCDImportInfo, Request)
               .file = "Messages/CDImportAppLogicMessages/TarselMessageCDImportInfo.cpp"});
 }
 
-TEST(CDDrivesCDImportInfo, RequestGetters)
+TEST(CDImportInfo, RequestGetters)
 {
     const Request m(Request::Type3, 3, 4);
     EXPECT_EQ(m.GetFormat(), 3);
@@ -103,7 +103,7 @@ TEST(CDDrivesCDImportInfo, RequestGetters)
     EXPECT_EQ(Request(Request::Type10, 6).GetDriveID(), 6);
 }
 
-TEST(CDDrivesCDImportInfo, VbrQualityLevelsTravelOnlyWithCopies)
+TEST(CDImportInfo, VbrQualityLevelsTravelOnlyWithCopies)
 {
     Request untyped;
     untyped.PushVbrQualityLevels(1);  // no type test, also for type -1
@@ -199,7 +199,7 @@ const std::vector<Accessor<Result>> kResultAccessors{
     {"Unable to set NumTracks.", [](Result& m) { m.SetNumTracks(1); }},
 };
 
-TEST(CDDrivesCDImportInfo, Result)
+TEST(CDImportInfo, Result)
 {
     const Case<Result> cases[] = {
         {.name = "type 1, formats",
@@ -337,7 +337,7 @@ TEST(CDDrivesCDImportInfo, Result)
               .file = "Messages/CDImportAppLogicMessages/TarselMessageCDImportInfo.cpp"});
 }
 
-TEST(CDDrivesCDImportInfo, ResultReferencesAndReplacedLists)
+TEST(CDImportInfo, ResultReferencesAndReplacedLists)
 {
     Result r = ResultOfType<Result>(4);
     r.GetCodecs().push_back(5);

@@ -41,7 +41,7 @@ static_assert(std::is_same_v<decltype(&Commands::GetDriveID), long (Commands::*)
 static_assert(std::is_same_v<decltype(&ImportNotice::GetResult), long (ImportNotice::*)() const>);
 static_assert(std::is_same_v<decltype(&TrackNotice::GetObjectID), long (TrackNotice::*)() const>);
 
-TEST(CDDrivesCDImportNotices, Identity)
+TEST(CDImportNotices, Identity)
 {
     ExpectIdentities({
         {"CTarselMessageCDImportCommands", "{C6F20253-488D-4AB1-AD59-5BBB17515B0C}", ReadId<Commands>},
@@ -75,7 +75,7 @@ template <class M> Case<M> DefaultDriveCase()
     return {.name = "default", .make = [] { return M(); }, .bag = {Long(0, -1), Long(10, 0)}};
 }
 
-TEST(CDDrivesCDImportNotices, DriveMessages)
+TEST(CDImportNotices, DriveMessages)
 {
     {
         SCOPED_TRACE("commands");
@@ -133,7 +133,7 @@ template <class M> void ExpectBagWithoutDriveFails()
     EXPECT_EQ(m.GetDriveID(), 31);
 }
 
-TEST(CDDrivesCDImportNotices, DriveMessagesNeedTheDriveInEveryBag)
+TEST(CDImportNotices, DriveMessagesNeedTheDriveInEveryBag)
 {
     ExpectBagWithoutDriveFails<Commands>();
     ExpectBagWithoutDriveFails<DriveNotice>();
@@ -141,7 +141,7 @@ TEST(CDDrivesCDImportNotices, DriveMessagesNeedTheDriveInEveryBag)
     ExpectBagWithoutDriveFails<VolumeNotice>();
 }
 
-TEST(CDDrivesCDImportNotices, DriveMessageFromScriptOfABagOnlyType)
+TEST(CDImportNotices, DriveMessageFromScriptOfABagOnlyType)
 {
     MediaNotice m = OfType<MediaNotice, 1>();
     FromScript(m, Plain({{"msgType", 2}, {"DriveID", 99}}));
@@ -154,7 +154,7 @@ template <long Type> ImportNotice Outcome()
     return ImportNotice(static_cast<decltype(ImportNotice::Type1)>(Type), 2, -Type);
 }
 
-TEST(CDDrivesCDImportNotices, ImportNotification)
+TEST(CDImportNotices, ImportNotification)
 {
     const std::string tag = "CDImportNotification";
     const std::vector<Accessor<ImportNotice>> all{
@@ -211,7 +211,7 @@ template <long Type> TrackNotice TrackOutcome()
     return TrackNotice(static_cast<decltype(TrackNotice::Type1)>(Type), 2, 7, -Type);
 }
 
-TEST(CDDrivesCDImportNotices, TrackNotification)
+TEST(CDImportNotices, TrackNotification)
 {
     const std::string tag = "CDImportTrackNotification";
     const std::vector<Accessor<TrackNotice>> all{

@@ -24,7 +24,7 @@ static_assert(std::is_same_v<decltype(&Request::GetOutputDirectory), const std::
 static_assert(std::is_same_v<decltype(&Request::GetOutputPattern), const std::wstring& (Request::*)() const>);
 static_assert(std::is_same_v<decltype(&Request::GetEject), bool (Request::*)() const>);
 
-TEST(CDDrivesCDImportOptions, Identity)
+TEST(CDImportOptions, Identity)
 {
     ExpectIdentities({
         {"CTarselMessageCDImportOptions", "{59B26C6A-F5D4-484B-9708-BB763B285285}", ReadId<Request>},
@@ -47,7 +47,7 @@ const std::vector<Accessor<Request>> kAccessors{
     {"Unable to get Eject.", [](Request& m) { m.GetEject(); }},
 };
 
-TEST(CDDrivesCDImportOptions, Request)
+TEST(CDImportOptions, Request)
 {
     const std::vector<std::string> listNames{"Formats", "Codecs", "Bitrates", "VbrQualityLevels"};
     const Case<Request> cases[] = {
@@ -129,7 +129,7 @@ TEST(CDDrivesCDImportOptions, Request)
               .file = "Messages/CDImportAppLogicMessages/TarselMessageCDImportOptions.cpp"});
 }
 
-TEST(CDDrivesCDImportOptions, RequestGetters)
+TEST(CDImportOptions, RequestGetters)
 {
     const Request lists(Request::Type2, {1}, {2}, {3}, {4});
     EXPECT_EQ(lists.GetFormats(), std::vector<long>{1});
@@ -142,7 +142,7 @@ TEST(CDDrivesCDImportOptions, RequestGetters)
     EXPECT_TRUE(Request(Request::Type5, true).GetEject());
 }
 
-TEST(CDDrivesCDImportOptions, Result)
+TEST(CDImportOptions, Result)
 {
     const Case<Result> cases[] = {
         {.name = "type 1",
@@ -189,7 +189,7 @@ namespace {
 
 // A script array whose "length" is negative is outside input: it reads as an empty
 // list instead of failing the whole conversion, and the other lists are still read.
-TEST(CDDrivesCDImportOptions, NegativeArrayLengthReadsAsEmpty)
+TEST(CDImportOptions, NegativeArrayLengthReadsAsEmpty)
 {
     Request m(Request::Type2, {1}, {2}, {3}, {4});
     FromScript(m,

@@ -28,7 +28,7 @@ static_assert(std::is_same_v<decltype(&Result::GetValues), std::vector<std::wstr
 static_assert(std::is_same_v<decltype(&Result::SetValues), void (Result::*)(std::vector<std::wstring>&)>);
 static_assert(std::is_same_v<decltype(&Result::PushValues), void (Result::*)(const std::wstring&)>);
 
-TEST(CDDrivesCDImportTrackInfo, Identity)
+TEST(CDImportTrackInfo, Identity)
 {
     ExpectIdentities({
         {"CTarselMessageCDImportTrackInfo", "{6DD799CE-413C-4457-868F-3960BE389000}", ReadId<Request>},
@@ -47,7 +47,7 @@ const std::vector<Accessor<Request>> kRequestAccessors{
     {"Unable to set Values.", [](Request& m) { m.PushValues(L"v"); }},
 };
 
-TEST(CDDrivesCDImportTrackInfo, Request)
+TEST(CDImportTrackInfo, Request)
 {
     const std::vector<std::string> type4Names{"DriveID", "TrackIDs", "PropertyIDs", "Values"};
     const Case<Request> cases[] = {
@@ -130,7 +130,7 @@ TEST(CDDrivesCDImportTrackInfo, Request)
               .file = "Messages/CDImportAppLogicMessages/TarselMessageCDImportTrackInfo.cpp"});
 }
 
-TEST(CDDrivesCDImportTrackInfo, RequestGetters)
+TEST(CDImportTrackInfo, RequestGetters)
 {
     const Request flag(Request::Type2, 2, 5, true);
     EXPECT_EQ(flag.GetDriveID(), 2);
@@ -156,7 +156,7 @@ const std::vector<Accessor<Result>> kResultAccessors{
     {"Unable to set Values.", [](Result& m) { m.PushValues(L"x"); }},
 };
 
-TEST(CDDrivesCDImportTrackInfo, Result)
+TEST(CDImportTrackInfo, Result)
 {
     const Case<Result> cases[] = {
         {.name = "type 1, the flag",
@@ -202,7 +202,7 @@ TEST(CDDrivesCDImportTrackInfo, Result)
               .file = "Messages/CDImportAppLogicMessages/TarselMessageCDImportTrackInfo.cpp"});
 }
 
-TEST(CDDrivesCDImportTrackInfo, ResultValuesByReference)
+TEST(CDImportTrackInfo, ResultValuesByReference)
 {
     Result r = ResultOfType<Result>(3);
     std::vector<std::wstring> given{L"a"};

@@ -55,7 +55,7 @@ static_assert(std::is_same_v<decltype(&Result::GetTrackIdsSource), std::vector<l
 static_assert(std::is_same_v<decltype(&Result::PushTrackIdsSource), void (Result::*)(const long&)>);
 static_assert(std::is_same_v<decltype(&Result::GetAlbumYearSource), long (Result::*)()>);
 
-TEST(CDDrivesDriveQueryInfo, Identity)
+TEST(FoundDrivesQueryInfo, Identity)
 {
     ExpectIdentities({
         {"CTarselMessageFoundDrivesQueryInfo", "{68181F7B-7BFD-453C-B61C-9AC63F581CF8}", ReadId<Request>},
@@ -78,7 +78,7 @@ const std::vector<Accessor<Request>> kRequestAccessors{
     {"Unable to set Values.", [](Request& m) { m.PushValues(L"v"); }},
 };
 
-TEST(CDDrivesDriveQueryInfo, Request)
+TEST(FoundDrivesQueryInfo, Request)
 {
     const std::vector<std::string> type9Names{"DriveID", "TrackIDs", "PropertyIDs", "Values"};
     const Case<Request> cases[] = {
@@ -161,7 +161,7 @@ TEST(CDDrivesDriveQueryInfo, Request)
               .file = "Messages/FoundationDrivesMessages/TarselMessageFoundDrivesQueryInfo.cpp"});
 }
 
-TEST(CDDrivesDriveQueryInfo, RequestGettersReturnTheFields)
+TEST(FoundDrivesQueryInfo, RequestGettersReturnTheFields)
 {
     const Request one(Request::Type8, 3, 17, 40, L"v");
     EXPECT_EQ(one.GetDriveID(), 3);
@@ -176,7 +176,7 @@ TEST(CDDrivesDriveQueryInfo, RequestGettersReturnTheFields)
     EXPECT_EQ(Request(Request::Type5, 6).GetMediaType(), 6);
 }
 
-TEST(CDDrivesDriveQueryInfo, RequestBagWithoutTrackStopsAfterTheDrive)
+TEST(FoundDrivesQueryInfo, RequestBagWithoutTrackStopsAfterTheDrive)
 {
     Request m(Request::Type8, 1, 2, 3, L"old");
     OwnedBag bag;
@@ -192,7 +192,7 @@ TEST(CDDrivesDriveQueryInfo, RequestBagWithoutTrackStopsAfterTheDrive)
     EXPECT_EQ(m.GetValue(), L"old");
 }
 
-TEST(CDDrivesDriveQueryInfo, RequestOfUnknownTypeFromScriptReadsOnlyTheType)
+TEST(FoundDrivesQueryInfo, RequestOfUnknownTypeFromScriptReadsOnlyTheType)
 {
     Request m(Request::Type2, 7);
     FromScript(m, Plain({{"msgType", 12}, {"DriveID", 5}}));
@@ -200,7 +200,7 @@ TEST(CDDrivesDriveQueryInfo, RequestOfUnknownTypeFromScriptReadsOnlyTheType)
     EXPECT_EQ(Retyped(m, 2).GetDriveID(), 7);
 }
 
-TEST(CDDrivesDriveQueryInfo, RequestCopiesCarryEveryField)
+TEST(FoundDrivesQueryInfo, RequestCopiesCarryEveryField)
 {
     // A type-8 request read from a type-9 bag holds fields of both; a copy keeps them all.
     Request m(Request::Type9, 4, {1}, {2}, {L"z"});
@@ -309,7 +309,7 @@ const std::vector<Accessor<Result>> kResultAccessors{
     {"Unable to set AlbumYearSource.", [](Result& m) { m.SetAlbumYearSource(1); }},
 };
 
-TEST(CDDrivesDriveQueryInfo, Result)
+TEST(FoundDrivesQueryInfo, Result)
 {
     const Case<Result> cases[] = {
         {.name = "type 1, drive lists",
@@ -538,7 +538,7 @@ Host::Value PropertyOf(const Host::Value& object, const std::string& name)
     return {};
 }
 
-TEST(CDDrivesDriveQueryInfo, TrackIdsCrossAsBytesAndTitlesAsUtf8)
+TEST(FoundDrivesQueryInfo, TrackIdsCrossAsBytesAndTitlesAsUtf8)
 {
     Result r = ResultOfType<Result>(6);
     r.PushTrackIds(std::string("\xff\x80id", 4));
@@ -553,7 +553,7 @@ TEST(CDDrivesDriveQueryInfo, TrackIdsCrossAsBytesAndTitlesAsUtf8)
     EXPECT_EQ(back.GetTrackTitles(), std::vector<std::wstring>{L"\u00e9"});
 }
 
-TEST(CDDrivesDriveQueryInfo, ResultFromScriptOfAFieldlessOrUnknownTypeReadsNoField)
+TEST(FoundDrivesQueryInfo, ResultFromScriptOfAFieldlessOrUnknownTypeReadsNoField)
 {
     for (long type : {9L, 12L}) {
         SCOPED_TRACE(type);
@@ -565,7 +565,7 @@ TEST(CDDrivesDriveQueryInfo, ResultFromScriptOfAFieldlessOrUnknownTypeReadsNoFie
     }
 }
 
-TEST(CDDrivesDriveQueryInfo, ResultDriveListsByReference)
+TEST(FoundDrivesQueryInfo, ResultDriveListsByReference)
 {
     Result r = ResultOfType<Result>(4);
     r.GetDriveIDs().push_back(3);
@@ -577,7 +577,7 @@ TEST(CDDrivesDriveQueryInfo, ResultDriveListsByReference)
     EXPECT_EQ(BagOf(r), ResultBag(4, 0, "", {Vector(10, VT_I4, {3})}));
 }
 
-TEST(CDDrivesDriveQueryInfo, ResultCopiesCarryEveryField)
+TEST(FoundDrivesQueryInfo, ResultCopiesCarryEveryField)
 {
     Result r = ResultOfType<Result>(3, 2, "copied");
     r.SetNumTracks(9);

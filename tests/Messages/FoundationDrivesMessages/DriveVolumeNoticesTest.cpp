@@ -39,7 +39,7 @@ static_assert(
 static_assert(std::is_same_v<decltype(&VolumeResult::SetVolumeIDs), void (VolumeResult::*)(const std::vector<long>&)>);
 static_assert(std::is_same_v<decltype(&VolumeResult::PushVolumeIDs), void (VolumeResult::*)(const long&)>);
 
-TEST(CDDrivesDriveVolumeNotices, Identity)
+TEST(FoundDrivesVolumeNotices, Identity)
 {
     ExpectIdentities({
         {"CTarselMessageFoundDrivesInvokeAsync", "{E1F8F630-BE5A-4922-9BC9-A7711A7A3BD0}", ReadId<Invoke>},
@@ -51,7 +51,7 @@ TEST(CDDrivesDriveVolumeNotices, Identity)
 }
 
 // The single-field messages carry their field in the bag whatever the type.
-TEST(CDDrivesDriveVolumeNotices, InvokeAsync)
+TEST(FoundDrivesVolumeNotices, InvokeAsync)
 {
     const Case<Invoke> cases[] = {
         {.name = "type 1",
@@ -70,7 +70,7 @@ TEST(CDDrivesDriveVolumeNotices, InvokeAsync)
     RunCases(cases, {.constructors = kConstructors});
 }
 
-TEST(CDDrivesDriveVolumeNotices, VolumesNotification)
+TEST(FoundDrivesVolumeNotices, VolumesNotification)
 {
     const Case<VolumeNotice> cases[] = {
         {.name = "type 1",
@@ -91,7 +91,7 @@ TEST(CDDrivesDriveVolumeNotices, VolumesNotification)
     RunCases(cases, {.constructors = kConstructors});
 }
 
-TEST(CDDrivesDriveVolumeNotices, VolumesQueryInfo)
+TEST(FoundDrivesVolumeNotices, VolumesQueryInfo)
 {
     const Case<VolumeQuery> cases[] = {
         {.name = "type 1",
@@ -148,7 +148,7 @@ TEST(CDDrivesDriveVolumeNotices, VolumesQueryInfo)
     RunCases(results, {.constructors = kConstructors});
 }
 
-TEST(CDDrivesDriveVolumeNotices, DrivesNotification)
+TEST(FoundDrivesVolumeNotices, DrivesNotification)
 {
     const std::string tag = "FoundDrivesNotification";
     const std::vector<Accessor<DriveNotice>> all{
@@ -195,7 +195,7 @@ TEST(CDDrivesDriveVolumeNotices, DrivesNotification)
               .file = "Messages/FoundationDrivesMessages/TarselMessageFoundDrivesNotification.cpp"});
 }
 
-TEST(CDDrivesDriveVolumeNotices, DriveIDOfADriveNoticeAnswersForEveryType)
+TEST(FoundDrivesVolumeNotices, DriveIDOfADriveNoticeAnswersForEveryType)
 {
     const DriveNotice unknown = Retyped(DriveNotice(DriveNotice::Type3, 9, 1), 6);
     EXPECT_EQ(unknown.GetDriveID(), 9);
@@ -204,7 +204,7 @@ TEST(CDDrivesDriveVolumeNotices, DriveIDOfADriveNoticeAnswersForEveryType)
 }
 
 // A bag with key 0 alone: the single-field messages fail on key 10 with the type set.
-TEST(CDDrivesDriveVolumeNotices, BagWithoutTheFieldKey)
+TEST(FoundDrivesVolumeNotices, BagWithoutTheFieldKey)
 {
     OwnedBag bag;
     bag.info.AddLongValue(0, 2);
@@ -232,7 +232,7 @@ TEST(CDDrivesDriveVolumeNotices, BagWithoutTheFieldKey)
     EXPECT_EQ(result.GetVolumeIDs(), std::vector<long>{3});
 }
 
-TEST(CDDrivesDriveVolumeNotices, VolumeResultFromScript)
+TEST(FoundDrivesVolumeNotices, VolumeResultFromScript)
 {
     VolumeResult r;
     r.PushVolumeIDs(1);

@@ -59,7 +59,7 @@ static_assert(std::is_same_v<decltype(&Request::GetStatus), Ref>);
 static_assert(std::is_same_v<decltype(&Request::PushMeteringFilepath), void (Request::*)(const std::wstring&)>);
 static_assert(std::is_constructible_v<Result, Request&>);
 
-TEST(OnlineServiceRequests, Identity)
+TEST(FoundKIVRequests, Identity)
 {
     ExpectIdentities({
         {"CTarselMessageFoundKIVRequestsSync", "{54AC9014-6623-4EFA-A194-DE3734025257}", ReadId<Request>},
@@ -67,7 +67,7 @@ TEST(OnlineServiceRequests, Identity)
     });
 }
 
-TEST(OnlineServiceRequests, Request)
+TEST(FoundKIVRequests, Request)
 {
     const std::string tag = "FoundKIVRequestsSync";
     const std::vector<std::string> lists{"TransID", "ContentIDList", "MoodLogicIDList", "GraceNoteIDList"};
@@ -201,7 +201,7 @@ TEST(OnlineServiceRequests, Request)
     EXPECT_EQ(report.GetAction(), L"act");
 }
 
-TEST(OnlineServiceRequests, TransactionAndResendAnswerUnderEveryType)
+TEST(FoundKIVRequests, TransactionAndResendAnswerUnderEveryType)
 {
     for (long type : {-1L, 0L, 1L, 5L, 11L, 12L}) {
         const Request m = Retyped(Request(Request::Type3, 31), type);
@@ -212,7 +212,7 @@ TEST(OnlineServiceRequests, TransactionAndResendAnswerUnderEveryType)
     }
 }
 
-TEST(OnlineServiceRequests, PushesAndScriptLists)
+TEST(FoundKIVRequests, PushesAndScriptLists)
 {
     Request many(Request::Type5, 5);
     many.PushContentIDList(L"c");
@@ -239,7 +239,7 @@ TEST(OnlineServiceRequests, PushesAndScriptLists)
     EXPECT_EQ(read.GetGraceNoteIDList(), (WList{L"g1", L"g2"}));
 }
 
-TEST(OnlineServiceRequests, Result)
+TEST(FoundKIVRequests, Result)
 {
     const std::string tag = "FoundKIVRequestsSyncResultByType";
     const Case<Result> cases[] = {

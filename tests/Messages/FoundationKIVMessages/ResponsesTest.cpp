@@ -47,14 +47,14 @@ static_assert(std::is_same_v<decltype(&M::PushErrorCodeList), void (M::*)(const 
 static_assert(std::is_same_v<decltype(&M::PushErrorMessageList), void (M::*)(const std::wstring&)>);
 static_assert(std::is_base_of_v<Tarsel::CTarselMessageAsync, M>);
 
-TEST(OnlineServiceResponses, Identity)
+TEST(FoundKIVResponses, Identity)
 {
     ExpectIdentities({
         {"CTarselMessageFoundKIVResponseAsync", "{2BE3A379-1FFE-4A5F-A020-5D190333F1B9}", ReadId<M>},
     });
 }
 
-TEST(OnlineServiceResponses, Types)
+TEST(FoundKIVResponses, Types)
 {
     const std::string tag = "FoundKIVResponseAsync";
     const std::vector<std::string> type1{
@@ -135,7 +135,7 @@ TEST(OnlineServiceResponses, Types)
     for (long type : {-1L, 0L, 2L, 5L}) EXPECT_EQ(Retyped(wait, type).GetTransID(), 1) << type;
 }
 
-TEST(OnlineServiceResponses, ListsFromScriptAndRefusedPush)
+TEST(FoundKIVResponses, ListsFromScriptAndRefusedPush)
 {
     M m(M::Type1, 1, 0, false, std::vector<long>{1, 2, 3}, WList{L"a"}, 0);
     FromScript(m,
@@ -154,7 +154,7 @@ TEST(OnlineServiceResponses, ListsFromScriptAndRefusedPush)
     EXPECT_TRUE(Retyped(renew, 1).GetErrorMessageList().empty());
 }
 
-TEST(OnlineServiceResponses, FieldsOfAnEarlierTypeTravelByCopy)
+TEST(FoundKIVResponses, FieldsOfAnEarlierTypeTravelByCopy)
 {
     M m(M::Type1, 1, 5, true, std::vector<long>{7}, WList{L"e"}, 8);
     FromScript(m,

@@ -50,7 +50,7 @@ static_assert(std::is_same_v<decltype(&Result::GetState), long (Result::*)() con
 static_assert(std::is_same_v<decltype(&Result::SetState), void (Result::*)(long)>);
 static_assert(std::is_constructible_v<Result, Request&>);
 
-TEST(OnlineServiceTransactions, Identity)
+TEST(FoundKIVTransactions, Identity)
 {
     ExpectIdentities({
         {"CTarselMessageFoundKIVTransactionNotifyAsync", "{5D250022-3F5A-46C9-833C-BF1CA71E40B6}", ReadId<Notice>},
@@ -59,7 +59,7 @@ TEST(OnlineServiceTransactions, Identity)
     });
 }
 
-TEST(OnlineServiceTransactions, Notice)
+TEST(FoundKIVTransactions, Notice)
 {
     const std::string tag = "FoundKIVTransactionNotifyAsync";
     const Case<Notice> cases[] = {
@@ -97,7 +97,7 @@ TEST(OnlineServiceTransactions, Notice)
     for (long type : {-1L, 0L, 1L, 4L, 5L}) EXPECT_EQ(Retyped(Notice(Notice::Type4, 9, 1), type).GetTransID(), 9);
 }
 
-TEST(OnlineServiceTransactions, Request)
+TEST(FoundKIVTransactions, Request)
 {
     const std::string tag = "FoundKIVTransactionSync";
     const Case<Request> cases[] = {
@@ -154,7 +154,7 @@ TEST(OnlineServiceTransactions, Request)
     EXPECT_EQ(Request(Request::Type5, 7).GetTransID(), 7);
 }
 
-TEST(OnlineServiceTransactions, ScriptReadOfType1KeepsTheTransaction)
+TEST(FoundKIVTransactions, ScriptReadOfType1KeepsTheTransaction)
 {
     Request m(Request::Type3, 33);
     FromScript(m,
@@ -169,7 +169,7 @@ TEST(OnlineServiceTransactions, ScriptReadOfType1KeepsTheTransaction)
     EXPECT_EQ(Retyped(m, 3).GetTransID(), 33);
 }
 
-TEST(OnlineServiceTransactions, Result)
+TEST(FoundKIVTransactions, Result)
 {
     const std::string tag = "FoundKIVTransactionSyncResultByType";
     const Case<Result> cases[] = {

@@ -72,7 +72,7 @@ static_assert(AQ::Type1 == 1 && AQ::Type2 == 2 && AQ::Type4 == 4 && AQ::Type6 ==
 static_assert(VQ::Type1 == 1 && VQ::Type2 == 2 && VQ::Type4 == 4 && VQ::Type6 == 6 && VQ::Type8 == 8 &&
               VQ::Type3 == 3 && VQ::Type5 == 5 && VQ::Type7 == 7);
 
-TEST(PlaybackBAudioVideoSettings, Identity)
+TEST(FoundPlaybackAudioVideoSettings, Identity)
 {
     ExpectIdentities({
         {"CTarselMessageFoundPlaybackAudioSettings", "{24AFB53E-070D-4EF4-AFA2-279ECD6B4C86}", ReadId<AQ>},
@@ -88,7 +88,7 @@ const std::vector<Accessor<AQ>> kAudioRequestAccessors{
     {"Unable to get ChannelFormat.", [](AQ& m) { m.GetChannelFormat(); }},
 };
 
-TEST(PlaybackBAudioVideoSettings, AudioRequest)
+TEST(FoundPlaybackAudioVideoSettings, AudioRequest)
 {
     const char tag[] = "FoundPlaybackAudioSettings";
     const Case<AQ> cases[] = {
@@ -138,7 +138,7 @@ const std::vector<Accessor<AR>> kAudioResultAccessors{
     {"Unable to set ChannelFormat.", [](AR& r) { r.SetChannelFormat(1); }},
 };
 
-TEST(PlaybackBAudioVideoSettings, AudioResult)
+TEST(FoundPlaybackAudioVideoSettings, AudioResult)
 {
     const char tag[] = "FoundPlaybackAudioSettingsResultByType";
     const Case<AR> cases[] = {
@@ -214,7 +214,7 @@ const std::vector<Accessor<VQ>> kVideoRequestAccessors{
     {"Unable to get Shown.", [](VQ& m) { m.GetShown(); }},
 };
 
-TEST(PlaybackBAudioVideoSettings, VideoRequest)
+TEST(FoundPlaybackAudioVideoSettings, VideoRequest)
 {
     const char tag[] = "FoundPlaybackVideoSettings";
     const Case<VQ> cases[] = {
@@ -273,7 +273,7 @@ TEST(PlaybackBAudioVideoSettings, VideoRequest)
     EXPECT_THROW(([&] { two.GetWidth(); })(), CTarselException);
 }
 
-TEST(PlaybackBAudioVideoSettings, VideoRectangleReadStopsAtTheFirstMissingKey)
+TEST(FoundPlaybackAudioVideoSettings, VideoRectangleReadStopsAtTheFirstMissingKey)
 {
     OwnedBag bag;
     bag.info.AddLongValue(0, 1);
@@ -318,7 +318,7 @@ const std::vector<Accessor<VR>> kVideoResultAccessors{
     {"Unable to set Shown.", [](VR& r) { r.SetShown(true); }},
 };
 
-TEST(PlaybackBAudioVideoSettings, VideoResult)
+TEST(FoundPlaybackAudioVideoSettings, VideoResult)
 {
     const char tag[] = "FoundPlaybackVideoSettingsResultByType";
     const Case<VR> cases[] = {

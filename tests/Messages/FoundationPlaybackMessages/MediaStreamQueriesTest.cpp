@@ -56,7 +56,7 @@ static_assert(std::is_same_v<decltype(MediaID::Type2), MediaID::CTarselMessageFo
 static_assert(
     std::is_constructible_v<Subtitle, Subtitle::CTarselMessageFoundPlaybackQuerySubtitleInfoMessageType, long, long>);
 
-TEST(PlaybackAMediaStreamQueries, Identity)
+TEST(FoundPlaybackMediaStreamQueries, Identity)
 {
     ExpectIdentities({
         {"CTarselMessageFoundPlaybackMediaID", "{65891348-4936-4B4F-8AE7-19B52A1C2F67}", ReadId<MediaID>},
@@ -85,7 +85,7 @@ const std::vector<Accessor<MediaID>> kMediaIDAccessors{
     {"Unable to get MediaID.", [](MediaID& m) { m.GetMediaID(); }},
 };
 
-TEST(PlaybackAMediaStreamQueries, MediaID)
+TEST(FoundPlaybackMediaStreamQueries, MediaID)
 {
     const std::string tag = "FoundPlaybackMediaID";
     const Case<MediaID> cases[] = {
@@ -128,7 +128,7 @@ const std::vector<Accessor<MediaIDResult>> kMediaIDResultAccessors{
     {"Unable to set MediaID.", [](MediaIDResult& r) { r.SetMediaID(1); }},
 };
 
-TEST(PlaybackAMediaStreamQueries, MediaIDResult)
+TEST(FoundPlaybackMediaStreamQueries, MediaIDResult)
 {
     const std::string tag = "FoundPlaybackMediaIDResultByType";
     const Case<MediaIDResult> cases[] = {
@@ -163,7 +163,7 @@ TEST(PlaybackAMediaStreamQueries, MediaIDResult)
     EXPECT_THROW(([&] { two.SetMediaID(3); })(), CTarselException);
 }
 
-TEST(PlaybackAMediaStreamQueries, MediaInfo)
+TEST(FoundPlaybackMediaStreamQueries, MediaInfo)
 {
     const std::string tag = "FoundPlaybackQueryMediaInfo";
     const Case<MediaInfo> requests[] = {
@@ -248,7 +248,7 @@ TEST(PlaybackAMediaStreamQueries, MediaInfo)
     RunCases(results, {.constructors = kConstructors});
 }
 
-TEST(PlaybackAMediaStreamQueries, StreamRequests)
+TEST(FoundPlaybackMediaStreamQueries, StreamRequests)
 {
     const Case<Audio> audio[] = {
         {.name = "1: stream index, then media",
@@ -291,7 +291,7 @@ TEST(PlaybackAMediaStreamQueries, StreamRequests)
     EXPECT_EQ(Retyped(a, 5).GetMediaID(), 7);
 }
 
-TEST(PlaybackAMediaStreamQueries, StreamRequestBagReadsTheMediaOnlyAfterTheStream)
+TEST(FoundPlaybackMediaStreamQueries, StreamRequestBagReadsTheMediaOnlyAfterTheStream)
 {
     OwnedBag bag;
     bag.info.AddLongValue(0, 1);
@@ -309,7 +309,7 @@ TEST(PlaybackAMediaStreamQueries, StreamRequestBagReadsTheMediaOnlyAfterTheStrea
     EXPECT_EQ(s.GetStreamIndex(), 3);
 }
 
-TEST(PlaybackAMediaStreamQueries, StreamResults)
+TEST(FoundPlaybackMediaStreamQueries, StreamResults)
 {
     const Case<AudioResult> audio[] = {
         {.name = "1",
@@ -401,7 +401,7 @@ TEST(PlaybackAMediaStreamQueries, StreamResults)
     RunCases(subtitle, {.constructors = kConstructors});
 }
 
-TEST(PlaybackAMediaStreamQueries, ResultBagStopsAtTheFirstMissingField)
+TEST(FoundPlaybackMediaStreamQueries, ResultBagStopsAtTheFirstMissingField)
 {
     OwnedBag bag;
     bag.info.AddLongValue(0, 1);

@@ -55,7 +55,7 @@ static_assert(std::is_base_of_v<Tarsel::CTarselMessageResult, R> &&
               std::is_base_of_v<Tarsel::CTarselMessageResultTypes, R>);
 static_assert(Q::Type1 == 1 && Q::Type2 == 2 && Q::Type3 == 3 && Q::Type4 == 4 && Q::Type5 == 5 && Q::Type6 == 6);
 
-TEST(PlaybackBMetadataQuery, Identity)
+TEST(FoundPlaybackMetadataQuery, Identity)
 {
     ExpectIdentities({
         {"CTarselMessageFoundPlaybackQueryMetadata", "{2D172EA7-A21B-4DDA-899E-0C4A6A279EE0}", ReadId<Q>},
@@ -68,7 +68,7 @@ template <long T> Q RequestOfType()
     return Q(static_cast<Q::CTarselMessageFoundPlaybackQueryMetadataMessageType>(T), L"Titel \u00e4", 42);
 }
 
-TEST(PlaybackBMetadataQuery, Request)
+TEST(FoundPlaybackMetadataQuery, Request)
 {
     const char tag[] = "FoundPlaybackQueryMetadata";
     const Case<Q> cases[] = {
@@ -114,14 +114,14 @@ TEST(PlaybackBMetadataQuery, Request)
     RunCases(cases, {.constructors = kConstructors});
 }
 
-TEST(PlaybackBMetadataQuery, RequestGettersReadWhateverTheType)
+TEST(FoundPlaybackMetadataQuery, RequestGettersReadWhateverTheType)
 {
     const Q q = Retyped(Q(Q::Type2, L"Genre", 5), 99);
     EXPECT_EQ(q.GetLabel(), L"Genre");
     EXPECT_EQ(q.GetMediaID(), 5);
 }
 
-TEST(PlaybackBMetadataQuery, RequestOfAnUnknownScriptTypeKeepsItsFields)
+TEST(FoundPlaybackMetadataQuery, RequestOfAnUnknownScriptTypeKeepsItsFields)
 {
     Q q(Q::Type1, L"L", 42);
     FromScript(q, Plain({{"msgType", 7}, {"Label", "other"}, {"MediaID", 1}}));
@@ -130,7 +130,7 @@ TEST(PlaybackBMetadataQuery, RequestOfAnUnknownScriptTypeKeepsItsFields)
     EXPECT_EQ(q.GetMediaID(), 42);
 }
 
-TEST(PlaybackBMetadataQuery, RequestBagStopsAtTheLabel)
+TEST(FoundPlaybackMetadataQuery, RequestBagStopsAtTheLabel)
 {
     // Key 11 of another kind: the read fails there and key 10 stays unread.
     OwnedBag bag;
@@ -186,7 +186,7 @@ const std::vector<Accessor<R>> kResultAccessors{
     {"Unable to set ImageDataVec.", [](R& r) { r.PushImageDataVec(L"x"); }},
 };
 
-TEST(PlaybackBMetadataQuery, Result)
+TEST(FoundPlaybackMetadataQuery, Result)
 {
     const char tag[] = "FoundPlaybackQueryMetadataResultByType";
     const Case<R> cases[] = {
@@ -303,7 +303,7 @@ TEST(PlaybackBMetadataQuery, Result)
     EXPECT_EQ(strings.GetStringDataVec(), (std::vector<std::wstring>{L"a"}));
 }
 
-TEST(PlaybackBMetadataQuery, ResultAnsweringARequestTakesItsTypeOnly)
+TEST(FoundPlaybackMetadataQuery, ResultAnsweringARequestTakesItsTypeOnly)
 {
     Q request(Q::Type5, L"L", 1);
     R r(request);
@@ -313,7 +313,7 @@ TEST(PlaybackBMetadataQuery, ResultAnsweringARequestTakesItsTypeOnly)
     EXPECT_THROW(([&] { r.GetNumericData(); })(), CTarselException);
 }
 
-TEST(PlaybackBMetadataQuery, FilenameTravelsOnlyByCopy)
+TEST(FoundPlaybackMetadataQuery, FilenameTravelsOnlyByCopy)
 {
     for (long type : {-1L, 3L, 9L}) {
         SCOPED_TRACE(type);
@@ -353,7 +353,7 @@ TEST(PlaybackBMetadataQuery, FilenameTravelsOnlyByCopy)
     EXPECT_EQ(back.GetStringData(), L"s");
 }
 
-TEST(PlaybackBMetadataQuery, ResultBagFailures)
+TEST(FoundPlaybackMetadataQuery, ResultBagFailures)
 {
     // A number stored as an 8-byte real: the read fails and the field keeps its value.
     {
@@ -396,7 +396,7 @@ TEST(PlaybackBMetadataQuery, ResultBagFailures)
     }
 }
 
-TEST(PlaybackBMetadataQuery, ScriptArraysReplaceTheVectors)
+TEST(FoundPlaybackMetadataQuery, ScriptArraysReplaceTheVectors)
 {
     R r = ResultOfType<R>(6);
     r.SetWidthVec({1, 2, 3});

@@ -37,7 +37,7 @@ static_assert(std::is_base_of_v<Tarsel::CTarselMessageAsync, N> && std::is_base_
 static_assert(Q::Type1 == 1 && Q::Type2 == 2 && Q::Type3 == 3 && Q::Type4 == 4);
 static_assert(N::Type1 == 1 && N::Type2 == 2 && N::Type4 == 4 && N::Type3 == 3);
 
-TEST(PlaybackBNetwork, Identity)
+TEST(FoundPlaybackNetwork, Identity)
 {
     ExpectIdentities({
         {"CTarselMessageFoundPlaybackNetworkSettings", "{8575EAA0-FA34-4F8D-961C-6E5E7BCF8D14}", ReadId<Q>},
@@ -51,7 +51,7 @@ const std::vector<Accessor<Q>> kRequestAccessors{
     {"Unable to get BufferSize.", [](Q& m) { m.GetBufferSize(); }},
 };
 
-TEST(PlaybackBNetwork, SettingsRequest)
+TEST(FoundPlaybackNetwork, SettingsRequest)
 {
     const char tag[] = "FoundPlaybackNetworkSettings";
     const Case<Q> cases[] = {
@@ -94,7 +94,7 @@ const std::vector<Accessor<R>> kResultAccessors{
     {"Unable to set BufferSize.", [](R& r) { r.SetBufferSize(1); }},
 };
 
-TEST(PlaybackBNetwork, SettingsResult)
+TEST(FoundPlaybackNetwork, SettingsResult)
 {
     const char tag[] = "FoundPlaybackNetworkSettingsResultByType";
     const Case<R> cases[] = {
@@ -147,7 +147,7 @@ const std::vector<Accessor<N>> kNotifyAccessors{
     {"Unable to get Progress.", [](N& m) { m.GetProgress(); }},
 };
 
-TEST(PlaybackBNetwork, Notify)
+TEST(FoundPlaybackNetwork, Notify)
 {
     const char tag[] = "FoundPlaybackNetworkNotify";
     const Case<N> cases[] = {

@@ -31,7 +31,7 @@ static_assert(std::is_base_of_v<Tarsel::CTarselMessageResult, R> &&
               std::is_base_of_v<Tarsel::CTarselMessageResultTypes, R>);
 static_assert(Q::Type1 == 1 && Q::Type2 == 2);
 
-TEST(PlaybackBPermissionsQuery, Identity)
+TEST(FoundPlaybackPermissionsQuery, Identity)
 {
     ExpectIdentities({
         {"CTarselMessageFoundPlaybackQueryPermissionsInfo", "{44161812-ED8C-4F2E-AC89-E7B64E7E1AE4}", ReadId<Q>},
@@ -39,7 +39,7 @@ TEST(PlaybackBPermissionsQuery, Identity)
     });
 }
 
-TEST(PlaybackBPermissionsQuery, Request)
+TEST(FoundPlaybackPermissionsQuery, Request)
 {
     const char tag[] = "FoundPlaybackQueryPermissionsInfo";
     const Case<Q> cases[] = {
@@ -69,7 +69,7 @@ TEST(PlaybackBPermissionsQuery, Request)
     EXPECT_EQ(q.GetMediaID(), 9);
 }
 
-TEST(PlaybackBPermissionsQuery, RequestBagStopsAtThePermissionType)
+TEST(FoundPlaybackPermissionsQuery, RequestBagStopsAtThePermissionType)
 {
     OwnedBag bag;
     bag.info.AddLongValue(0, 2);
@@ -90,7 +90,7 @@ TEST(PlaybackBPermissionsQuery, RequestBagStopsAtThePermissionType)
     EXPECT_EQ(q.GetMediaID(), 2);
 }
 
-TEST(PlaybackBPermissionsQuery, RequestFromScriptOfAnUnknownTypeReadsTheTypeOnly)
+TEST(FoundPlaybackPermissionsQuery, RequestFromScriptOfAnUnknownTypeReadsTheTypeOnly)
 {
     Q q(Q::Type1, 1, 2);
     FromScript(q, Plain({{"msgType", 3}, {"PermissionType", 7}, {"MediaID", 8}}));
@@ -110,7 +110,7 @@ const std::vector<Accessor<R>> kResultAccessors{
     {"Unable to set ComplexData.", [](R& r) { r.SetComplexData(L"x"); }},
 };
 
-TEST(PlaybackBPermissionsQuery, Result)
+TEST(FoundPlaybackPermissionsQuery, Result)
 {
     const char tag[] = "FoundPlaybackQueryPermissionsInfoResultByType";
     const Case<R> cases[] = {
@@ -159,7 +159,7 @@ TEST(PlaybackBPermissionsQuery, Result)
     EXPECT_EQ(two.GetComplexData(), L"<rights/>");
 }
 
-TEST(PlaybackBPermissionsQuery, ResultOfAnUnknownTypeWritesItsHeadWithSuccess)
+TEST(FoundPlaybackPermissionsQuery, ResultOfAnUnknownTypeWritesItsHeadWithSuccess)
 {
     R r = ResultOfType<R>(3);
     OwnedBag bag;
@@ -168,7 +168,7 @@ TEST(PlaybackBPermissionsQuery, ResultOfAnUnknownTypeWritesItsHeadWithSuccess)
     EXPECT_EQ(name, "CTarselMessageFoundPlaybackQueryPermissionsInfoResult");
 }
 
-TEST(PlaybackBPermissionsQuery, ResultAnsweringATypeOneRequest)
+TEST(FoundPlaybackPermissionsQuery, ResultAnsweringATypeOneRequest)
 {
     R r = AnswerTo<R, Q>(1);
     EXPECT_EQ(r.GetType(), 1);
@@ -178,7 +178,7 @@ TEST(PlaybackBPermissionsQuery, ResultAnsweringATypeOneRequest)
     EXPECT_THROW(([&] { r.SetComplexData(L"x"); })(), CTarselException);
 }
 
-TEST(PlaybackBPermissionsQuery, ResultStopsWhereAnAddFails)
+TEST(FoundPlaybackPermissionsQuery, ResultStopsWhereAnAddFails)
 {
     // Fail each allocation in turn until the bag holds keys 0, 1, 2 and 10 alone:
     // the failure at key 11 is returned and key 12 is not added.

@@ -62,7 +62,7 @@ static_assert(N::Type1 == 1 && N::Type2 == 2 && N::Type3 == 3 && N::Type5 == 5 &
 static_assert(Q::Type1 == 1 && Q::Type2 == 2 && Q::Type3 == 3 && Q::Type5 == 5 && Q::Type6 == 6 && Q::Type7 == 7 &&
               Q::Type8 == 8 && Q::Type4 == 4);
 
-TEST(PlaybackBRendering, Identity)
+TEST(FoundPlaybackRendering, Identity)
 {
     ExpectIdentities({
         {"CTarselMessageFoundPlaybackRenderingAsync", "{E00934FB-0DC3-4DDD-B851-4C70AFDDC806}", ReadId<A>},
@@ -77,7 +77,7 @@ const std::vector<Accessor<A>> kAsyncAccessors{
     {"Unable to get StationURL.", [](A& m) { m.GetStationURL(); }},
 };
 
-TEST(PlaybackBRendering, Async)
+TEST(FoundPlaybackRendering, Async)
 {
     const char tag[] = "FoundPlaybackRenderingAsync";
     const Case<A> cases[] = {
@@ -106,7 +106,7 @@ TEST(PlaybackBRendering, Async)
     EXPECT_EQ(A(A::Type2, L"url", 5).GetStationURL(), L"url");
 }
 
-TEST(PlaybackBRendering, AsyncCookieWhateverTheType)
+TEST(FoundPlaybackRendering, AsyncCookieWhateverTheType)
 {
     const A unknown = Retyped(A(A::Type1, L"x", 5), 3);
     EXPECT_EQ(unknown.GetCookie(), 5);
@@ -125,7 +125,7 @@ const std::vector<Accessor<N>> kNotifyAccessors{
     {"Unable to get Metering.", [](N& m) { m.GetMetering(); }},
 };
 
-TEST(PlaybackBRendering, Notify)
+TEST(FoundPlaybackRendering, Notify)
 {
     const char tag[] = "FoundPlaybackRenderingNotify";
     const Case<N> cases[] = {
@@ -189,7 +189,7 @@ template <long T> Q SyncOfType()
     return Q(static_cast<Q::CTarselMessageFoundPlaybackRenderingSyncMisc1MessageType>(T));
 }
 
-TEST(PlaybackBRendering, Sync)
+TEST(FoundPlaybackRendering, Sync)
 {
     const char tag[] = "FoundPlaybackRenderingSync";
     const Case<Q> cases[] = {
@@ -237,7 +237,7 @@ const std::vector<Accessor<R>> kResultAccessors{
     {"Unable to set SupportedFormats.", [](R& r) { r.PushSupportedFormats(L"x"); }},
 };
 
-TEST(PlaybackBRendering, Result)
+TEST(FoundPlaybackRendering, Result)
 {
     const char tag[] = "FoundPlaybackRenderingSyncResultByType";
     const Case<R> cases[] = {
@@ -306,7 +306,7 @@ TEST(PlaybackBRendering, Result)
     EXPECT_EQ(seven.GetState(), 2);
 }
 
-TEST(PlaybackBRendering, SupportedFormats)
+TEST(FoundPlaybackRendering, SupportedFormats)
 {
     R r = AnswerTo<R, Q>(8);
     EXPECT_EQ(r.GetType(), 8);

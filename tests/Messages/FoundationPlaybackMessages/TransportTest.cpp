@@ -58,7 +58,7 @@ static_assert(Q::Type1 == 1 && Q::Type2 == 2 && Q::Type3 == 3 && Q::Type6 == 6 &
 static_assert(T::Type1 == 1 && T::Type2 == 2 && T::Type3 == 3 && T::Type4 == 4);
 static_assert(P::Type1 == 1 && W::Type1 == 1);
 
-TEST(PlaybackBTransport, Identity)
+TEST(FoundPlaybackTransport, Identity)
 {
     ExpectIdentities({
         {"CTarselMessageFoundPlaybackTransport", "{6943349C-104B-434B-8AFF-DE5B15CA749D}", ReadId<Q>},
@@ -76,7 +76,7 @@ const std::vector<Accessor<Q>> kRequestAccessors{
 
 template <long N> Q CommandOfType() { return Q(static_cast<Q::CTarselMessageFoundPlaybackTransportMessageType>(N)); }
 
-TEST(PlaybackBTransport, Request)
+TEST(FoundPlaybackTransport, Request)
 {
     const char tag[] = "FoundPlaybackTransport";
     const Case<Q> cases[] = {
@@ -113,7 +113,7 @@ TEST(PlaybackBTransport, Request)
     EXPECT_THROW(([&] { seek.GetRate(); })(), CTarselException);
 }
 
-TEST(PlaybackBTransport, RequestRateFromScriptIsNarrowed)
+TEST(FoundPlaybackTransport, RequestRateFromScriptIsNarrowed)
 {
     Q q;
     FromScript(q, Plain({{"msgType", 5}, {"Rate", 0.1}}));
@@ -126,7 +126,7 @@ const std::vector<Accessor<R>> kResultAccessors{
     {"Unable to set Rate.", [](R& r) { r.SetRate(1.0f); }},
 };
 
-TEST(PlaybackBTransport, Result)
+TEST(FoundPlaybackTransport, Result)
 {
     const char tag[] = "FoundPlaybackTransportResultByType";
     const Case<R> cases[] = {
@@ -180,7 +180,7 @@ TEST(PlaybackBTransport, Result)
     EXPECT_EQ(six.GetRate(), -2.0f);
 }
 
-TEST(PlaybackBTransport, CapabilitiesTravelOnlyByCopy)
+TEST(FoundPlaybackTransport, CapabilitiesTravelOnlyByCopy)
 {
     R r = ResultOfType<R>(6);
     r.SetRate(1.0f);
@@ -220,7 +220,7 @@ TEST(PlaybackBTransport, CapabilitiesTravelOnlyByCopy)
     EXPECT_EQ(other.GetCapabilities(), -8);
 }
 
-TEST(PlaybackBTransport, TransportNotify)
+TEST(FoundPlaybackTransport, TransportNotify)
 {
     const char tag[] = "FoundPlaybackTransportNotify";
     const Case<T> cases[] = {
@@ -252,7 +252,7 @@ TEST(PlaybackBTransport, TransportNotify)
     RunCases(cases, {.constructors = kConstructors});
 }
 
-TEST(PlaybackBTransport, TransportNotifyCopyOnlyFieldsHaveDefinedValues)
+TEST(FoundPlaybackTransport, TransportNotifyCopyOnlyFieldsHaveDefinedValues)
 {
     // Nothing sets status, position or rate; they read zero, and copies carry them.
     for (const T& n : {T(), T(T::Type2, 9)}) {
@@ -270,7 +270,7 @@ TEST(PlaybackBTransport, TransportNotifyCopyOnlyFieldsHaveDefinedValues)
     }
 }
 
-TEST(PlaybackBTransport, NoticeBagReadStopsAtAMissingField)
+TEST(FoundPlaybackTransport, NoticeBagReadStopsAtAMissingField)
 {
     {
         OwnedBag bag;
@@ -310,7 +310,7 @@ TEST(PlaybackBTransport, NoticeBagReadStopsAtAMissingField)
     }
 }
 
-TEST(PlaybackBTransport, ProgressNotify)
+TEST(FoundPlaybackTransport, ProgressNotify)
 {
     const char tag[] = "FoundPlaybackTransportProgressNotify";
     const Case<P> cases[] = {
@@ -340,7 +340,7 @@ TEST(PlaybackBTransport, ProgressNotify)
     EXPECT_EQ(q.GetCookie(), 2);
 }
 
-TEST(PlaybackBTransport, WebNavigationNotify)
+TEST(FoundPlaybackTransport, WebNavigationNotify)
 {
     const char tag[] = "FoundPlaybackWebNavigationNotify";
     const Case<W> cases[] = {

@@ -49,7 +49,7 @@ static_assert(std::is_same_v<decltype(&Result::SetComponentVersion), void (Resul
 static_assert(std::is_constructible_v<Result, Request&>);
 static_assert(!std::is_constructible_v<Request, Request::CTarselMessageQueryApplicationInfoMisc1MessageType>);
 
-TEST(OnlineServiceApplicationInfo, Identity)
+TEST(KIVApplicationInfo, Identity)
 {
     ExpectIdentities({
         {"CTarselMessageQueryApplicationInfo", "{DB452657-FCBE-492F-A955-0AB8B58BF8AC}", ReadId<Request>},
@@ -57,7 +57,7 @@ TEST(OnlineServiceApplicationInfo, Identity)
     });
 }
 
-TEST(OnlineServiceApplicationInfo, Request)
+TEST(KIVApplicationInfo, Request)
 {
     const std::string tag = "QueryApplicationInfo";
     const Case<Request> cases[] = {
@@ -86,7 +86,7 @@ TEST(OnlineServiceApplicationInfo, Request)
     EXPECT_EQ(Request(Request::Type3, L"c").GetComponentName(), L"c");
 }
 
-TEST(OnlineServiceApplicationInfo, Result)
+TEST(KIVApplicationInfo, Result)
 {
     const std::string tag = "QueryApplicationInfoResultByType";
     const Case<Result> cases[] = {
@@ -152,7 +152,7 @@ TEST(OnlineServiceApplicationInfo, Result)
     EXPECT_EQ(component.GetComponentVersion(), L"c");
 }
 
-TEST(OnlineServiceApplicationInfo, ResultDefaultsAndCopies)
+TEST(KIVApplicationInfo, ResultDefaultsAndCopies)
 {
     // A default result and a copy of a filled one read the same values.
     Result fresh = ResultOfType<Result>(1);
@@ -170,7 +170,7 @@ TEST(OnlineServiceApplicationInfo, ResultDefaultsAndCopies)
     EXPECT_EQ(c.GetResultString(), "s");
 }
 
-TEST(OnlineServiceApplicationInfo, RequestReadsItsComponentOnlyUnderType3)
+TEST(KIVApplicationInfo, RequestReadsItsComponentOnlyUnderType3)
 {
     // Key 10 is read only when the type just read is 3.
     Request m(Request::Type3, L"kept");

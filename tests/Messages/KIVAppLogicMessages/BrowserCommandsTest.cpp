@@ -59,7 +59,7 @@ static_assert(std::is_base_of_v<Tarsel::CTarselMessageAsync, Command>);
 static_assert(std::is_base_of_v<Tarsel::CTarselMessageAsync, Browser>);
 static_assert(std::is_base_of_v<Tarsel::CTarselMessageAsync, Hook>);
 
-TEST(OnlineServiceBrowserCommands, Identity)
+TEST(KIVBrowserCommands, Identity)
 {
     ExpectIdentities({
         {"CTarselMessageKivAppLogicServiceContentCommand", "{DB668FBC-3CD6-4864-B26E-FEE50E9B057D}", ReadId<Command>},
@@ -68,7 +68,7 @@ TEST(OnlineServiceBrowserCommands, Identity)
     });
 }
 
-TEST(OnlineServiceBrowserCommands, ContentViewCommand)
+TEST(KIVBrowserCommands, ContentViewCommand)
 {
     const std::string tag = "KivAppLogicServiceContentCommand";
     const Case<Command> cases[] = {
@@ -99,7 +99,7 @@ TEST(OnlineServiceBrowserCommands, ContentViewCommand)
     EXPECT_EQ(Retyped(Command(Command::Type2, L"v9"), 9).GetviewID(), L"v9");
 }
 
-TEST(OnlineServiceBrowserCommands, BrowserCommands)
+TEST(KIVBrowserCommands, BrowserCommands)
 {
     const std::string tag = "KIVBrowserCommands";
     const Case<Browser> cases[] = {
@@ -136,7 +136,7 @@ TEST(OnlineServiceBrowserCommands, BrowserCommands)
     EXPECT_EQ(Browser(Browser::Type1, L"u").GetURL(), L"u");
 }
 
-TEST(OnlineServiceBrowserCommands, HookCommands)
+TEST(KIVBrowserCommands, HookCommands)
 {
     const std::string tag = "KIVBrowserHookCommands";
     const Case<Hook> cases[] = {
@@ -205,7 +205,7 @@ TEST(OnlineServiceBrowserCommands, HookCommands)
     EXPECT_EQ(Hook(Hook::Type3, L"u3").GetURL(), L"u3");
 }
 
-TEST(OnlineServiceBrowserCommands, HookBagReadStopsAtTheFirstMissingKey)
+TEST(KIVBrowserCommands, HookBagReadStopsAtTheFirstMissingKey)
 {
     Hook m(Hook::Type4, L"t", L"p", L"1", L"2", L"3");
     OwnedBag bag;
@@ -220,7 +220,7 @@ TEST(OnlineServiceBrowserCommands, HookBagReadStopsAtTheFirstMissingKey)
     EXPECT_EQ(m.GetParam2(), L"2");
 }
 
-TEST(OnlineServiceBrowserCommands, HookFieldsOutsideTheTypeTravelByCopy)
+TEST(KIVBrowserCommands, HookFieldsOutsideTheTypeTravelByCopy)
 {
     Hook m(Hook::Type6, L"act", L"cp", L"a", L"b", L"c");
     OwnedBag bag;

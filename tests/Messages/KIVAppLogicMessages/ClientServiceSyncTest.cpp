@@ -35,14 +35,14 @@ static_assert(std::is_constructible_v<M, M::CTarselMessageKIVClientServiceSyncMe
 static_assert(std::is_constructible_v<M, M::CTarselMessageKIVClientServiceSyncMessageMisc1MessageType, WList>);
 static_assert(std::is_base_of_v<Tarsel::CTarselMessageAsync, M>);
 
-TEST(OnlineServiceClientServiceSync, Identity)
+TEST(KIVClientServiceSync, Identity)
 {
     ExpectIdentities({
         {"CTarselMessageKIVClientServiceSyncMessage", "{0CE1B7B9-FCFC-4E83-BF04-FE75EF505B2A}", ReadId<M>},
     });
 }
 
-TEST(OnlineServiceClientServiceSync, Types)
+TEST(KIVClientServiceSync, Types)
 {
     const std::string tag = "KIVClientServiceSyncMessage";
     const Case<M> cases[] = {
@@ -100,7 +100,7 @@ TEST(OnlineServiceClientServiceSync, Types)
     EXPECT_EQ(M(M::Type5, L"n").GetNotificationData(), L"n");
 }
 
-TEST(OnlineServiceClientServiceSync, BagAppendsFilesWhileScriptReplacesThem)
+TEST(KIVClientServiceSync, BagAppendsFilesWhileScriptReplacesThem)
 {
     M m(M::Type3, WList{L"a", L"b"});
     {
@@ -121,7 +121,7 @@ TEST(OnlineServiceClientServiceSync, BagAppendsFilesWhileScriptReplacesThem)
     EXPECT_EQ(m.GetMeteringFile(), (WList{L"x", L"y", L"z"}));
 }
 
-TEST(OnlineServiceClientServiceSync, RefusedPushAndStoppedBagRead)
+TEST(KIVClientServiceSync, RefusedPushAndStoppedBagRead)
 {
     M notice(M::Type3, WList{L"kept"});
     notice = Retyped(notice, 5);

@@ -42,7 +42,7 @@ static_assert(std::is_same_v<decltype(&Result::SetCategoryName), void (Result::*
 static_assert(std::is_same_v<decltype(&Result::GetDeviceID), std::wstring (Result::*)() const>);
 static_assert(std::is_same_v<decltype(&Result::SetDeviceID), void (Result::*)(std::wstring)>);
 
-TEST(OnlineServiceConnectedDeviceInfo, Identity)
+TEST(KIVConnectedDeviceInfo, Identity)
 {
     ExpectIdentities({
         {"CTarselMessageQueryConnectedDeviceInfo", "{C4B93FEE-8AFA-4E19-B0E2-F3A8866B108D}", ReadId<Request>},
@@ -50,7 +50,7 @@ TEST(OnlineServiceConnectedDeviceInfo, Identity)
     });
 }
 
-TEST(OnlineServiceConnectedDeviceInfo, Request)
+TEST(KIVConnectedDeviceInfo, Request)
 {
     const std::string tag = "QueryConnectedDeviceInfo";
     const Case<Request> cases[] = {
@@ -75,7 +75,7 @@ TEST(OnlineServiceConnectedDeviceInfo, Request)
     EXPECT_EQ(Request(Request::Type2, L"d").GetDeviceName(), L"d");
 }
 
-TEST(OnlineServiceConnectedDeviceInfo, Result)
+TEST(KIVConnectedDeviceInfo, Result)
 {
     const std::string tag = "QueryConnectedDeviceInfoResultByType";
     const Case<Result> cases[] = {
@@ -132,7 +132,7 @@ TEST(OnlineServiceConnectedDeviceInfo, Result)
     EXPECT_EQ(device.GetDeviceID(), L"d");
 }
 
-TEST(OnlineServiceConnectedDeviceInfo, BagAppendsNamesWhileScriptReplacesThem)
+TEST(KIVConnectedDeviceInfo, BagAppendsNamesWhileScriptReplacesThem)
 {
     Result r = ResultOfType<Result>(1);
     r.PushDeviceNameVec(L"old");

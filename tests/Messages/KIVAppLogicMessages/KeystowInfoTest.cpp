@@ -63,7 +63,7 @@ static_assert(std::is_same_v<decltype(&Result::GetRecorderIDVec), const WList& (
 static_assert(std::is_same_v<decltype(&Result::SetEMDGroupIDVec), void (Result::*)(const WList&)>);
 static_assert(std::is_same_v<decltype(&Result::PushRippedGroupIDVec), void (Result::*)(const std::wstring&)>);
 
-TEST(OnlineServiceKeystowInfo, Identity)
+TEST(KIVKeystowInfo, Identity)
 {
     ExpectIdentities({
         {"CTarselMessageQueryKeystowInfo", "{6A65B972-F8F6-4A4A-98CA-81A854E5EC25}", ReadId<Request>},
@@ -71,7 +71,7 @@ TEST(OnlineServiceKeystowInfo, Identity)
     });
 }
 
-TEST(OnlineServiceKeystowInfo, Request)
+TEST(KIVKeystowInfo, Request)
 {
     const std::string tag = "QueryKeystowInfo";
     const Case<Request> cases[] = {
@@ -95,7 +95,7 @@ TEST(OnlineServiceKeystowInfo, Request)
     EXPECT_EQ(Request(Request::Type2, -5).GetSID(), -5);
 }
 
-TEST(OnlineServiceKeystowInfo, Result)
+TEST(KIVKeystowInfo, Result)
 {
     const std::string tag = "QueryKeystowInfoResultByType";
     const Case<Result> cases[] = {
@@ -173,7 +173,7 @@ TEST(OnlineServiceKeystowInfo, Result)
               .file = "Messages/KIVAppLogicMessages/TarselMessageQueryKeystowInfo.cpp"});
 }
 
-TEST(OnlineServiceKeystowInfo, BagAppendsSidsWhileScriptReplacesThem)
+TEST(KIVKeystowInfo, BagAppendsSidsWhileScriptReplacesThem)
 {
     Result r = ResultOfType<Result>(1);
     r.SetSidVec({1, 2});
@@ -205,7 +205,7 @@ TEST(OnlineServiceKeystowInfo, BagAppendsSidsWhileScriptReplacesThem)
     EXPECT_EQ(Retyped(both, 2).GetTerminalID(), L"T");
 }
 
-TEST(OnlineServiceKeystowInfo, SetReplacesAndPushAppends)
+TEST(KIVKeystowInfo, SetReplacesAndPushAppends)
 {
     Result r = ResultOfType<Result>(2);
     r.SetRecorderIDVec({L"1", L"2", L"3", L"4", L"5"});

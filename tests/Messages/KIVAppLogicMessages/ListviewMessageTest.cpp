@@ -27,14 +27,14 @@ static_assert(
     std::is_constructible_v<M, M::CTarselMessageKIVAppLogicListviewMessageMisc1MessageType, bool, std::wstring>);
 static_assert(std::is_base_of_v<Tarsel::CTarselMessageAsync, M>);
 
-TEST(OnlineServiceListviewMessage, Identity)
+TEST(KIVListviewMessage, Identity)
 {
     ExpectIdentities({
         {"CTarselMessageKIVAppLogicListviewMessage", "{EE2522D0-EE6C-4C87-B73D-B208F778A5DB}", ReadId<M>},
     });
 }
 
-TEST(OnlineServiceListviewMessage, Types)
+TEST(KIVListviewMessage, Types)
 {
     const std::string tag = "KIVAppLogicListviewMessage";
     const Case<M> cases[] = {
@@ -72,7 +72,7 @@ TEST(OnlineServiceListviewMessage, Types)
     EXPECT_EQ(M(M::Type1, L"t").GettrackList(), L"t");
 }
 
-TEST(OnlineServiceListviewMessage, MissingStateStopsTheBagRead)
+TEST(KIVListviewMessage, MissingStateStopsTheBagRead)
 {
     M m(M::Type2, true, L"kept");
     m = Retyped(m, 1);
@@ -85,7 +85,7 @@ TEST(OnlineServiceListviewMessage, MissingStateStopsTheBagRead)
     EXPECT_EQ(m.GetlistID(), L"kept");
 }
 
-TEST(OnlineServiceListviewMessage, ScriptReadOfType2KeepsTheTrackList)
+TEST(KIVListviewMessage, ScriptReadOfType2KeepsTheTrackList)
 {
     M m(M::Type1, L"tracks");
     FromScript(m, Plain({{"msgType", 2}, {"state", true}, {"listID", "L"}}));

@@ -75,7 +75,7 @@ static_assert(std::is_same_v<decltype(&Result::SetRatings), void (Result::*)(con
 static_assert(std::is_same_v<decltype(&Result::PushRatings), void (Result::*)(const long&)>);
 static_assert(std::is_same_v<decltype(&Result::PushBuyNow), void (Result::*)(const std::wstring&)>);
 
-TEST(OnlineServiceServiceContent, Identity)
+TEST(KIVServiceContent, Identity)
 {
     ExpectIdentities({
         {"CTarselMessageKivAppLogicServiceContent", "{2761ADF9-5FBE-4CF0-A7F6-075CC30A2BB8}", ReadId<Request>},
@@ -83,7 +83,7 @@ TEST(OnlineServiceServiceContent, Identity)
     });
 }
 
-TEST(OnlineServiceServiceContent, Request)
+TEST(KIVServiceContent, Request)
 {
     const std::string tag = "KivAppLogicServiceContent";
     const Case<Request> cases[] = {
@@ -147,7 +147,7 @@ Result AllColumns()
     return r;
 }
 
-TEST(OnlineServiceServiceContent, Result)
+TEST(KIVServiceContent, Result)
 {
     const std::string tag = "KivAppLogicServiceContentResultByType";
     const Case<Result> cases[] = {
@@ -262,7 +262,7 @@ TEST(OnlineServiceServiceContent, Result)
     EXPECT_EQ(seven.GetDuration(), (WList{L"1:00"}));
 }
 
-TEST(OnlineServiceServiceContent, BagAppendsColumnsWhileScriptReplacesThem)
+TEST(KIVServiceContent, BagAppendsColumnsWhileScriptReplacesThem)
 {
     Result r = AllColumns();
     OwnedBag bag;
@@ -292,7 +292,7 @@ TEST(OnlineServiceServiceContent, BagAppendsColumnsWhileScriptReplacesThem)
 
 // A negative "length" is outside input: it reads as an empty column, and the
 // columns around it are read as usual, instead of the conversion throwing halfway.
-TEST(OnlineServiceServiceContent, NegativeArrayLengthReadsAsAnEmptyColumn)
+TEST(KIVServiceContent, NegativeArrayLengthReadsAsAnEmptyColumn)
 {
     Result r = AllColumns();
     EXPECT_NO_THROW(FromScript(r,

@@ -59,7 +59,7 @@ static_assert(std::is_same_v<decltype(&Result::SetRegionISO), void (Result::*)(s
 static_assert(std::is_same_v<decltype(&Result::GetDrmState), const std::wstring& (Result::*)() const>);
 static_assert(std::is_same_v<decltype(&Result::SetDrmState), void (Result::*)(const std::wstring&)>);
 
-TEST(OnlineServiceSystemInfo, Identity)
+TEST(KIVSystemInfo, Identity)
 {
     ExpectIdentities({
         {"CTarselMessageQuerySystemInfo", "{15D5D069-ADD9-47A0-8A00-B20476C6A12C}", ReadId<Request>},
@@ -67,7 +67,7 @@ TEST(OnlineServiceSystemInfo, Identity)
     });
 }
 
-TEST(OnlineServiceSystemInfo, Request)
+TEST(KIVSystemInfo, Request)
 {
     const std::string tag = "QuerySystemInfo";
     const Case<Request> cases[] = {
@@ -107,7 +107,7 @@ Result OperatingSystem()
     return r;
 }
 
-TEST(OnlineServiceSystemInfo, Result)
+TEST(KIVSystemInfo, Result)
 {
     const std::string tag = "QuerySystemInfoResultByType";
     const Case<Result> cases[] = {
@@ -180,7 +180,7 @@ TEST(OnlineServiceSystemInfo, Result)
     EXPECT_EQ(os.GetRegionTel(), 33);
 }
 
-TEST(OnlineServiceSystemInfo, RightsStateLeavesTheOperatingSystemAsItWas)
+TEST(KIVSystemInfo, RightsStateLeavesTheOperatingSystemAsItWas)
 {
     Result r = OperatingSystem();
     FromScript(r, Plain({{"msgType", 2}, {"Result", 1}, {"ResultString", "r"}, {"DrmState", "d"}}));

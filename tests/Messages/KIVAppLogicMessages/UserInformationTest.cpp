@@ -48,7 +48,7 @@ static_assert(std::is_same_v<decltype(&Result::GetpreferenceValue), const std::w
 static_assert(std::is_same_v<decltype(&Result::SetpreferenceValue), void (Result::*)(const std::wstring&)>);
 static_assert(std::is_constructible_v<Result, Request&>);
 
-TEST(OnlineServiceUserInformation, Identity)
+TEST(KIVUserInformation, Identity)
 {
     ExpectIdentities({
         {"CTarselMessageKIVUserInformation", "{7383E579-C2CA-4E90-9014-184A8D51B2F0}", ReadId<Request>},
@@ -56,7 +56,7 @@ TEST(OnlineServiceUserInformation, Identity)
     });
 }
 
-TEST(OnlineServiceUserInformation, Request)
+TEST(KIVUserInformation, Request)
 {
     const std::string tag = "KIVUserInformation";
     const Case<Request> cases[] = {
@@ -108,7 +108,7 @@ TEST(OnlineServiceUserInformation, Request)
     EXPECT_EQ(Request(Request::Type5, L"n").GetpreferenceName(), L"n");
 }
 
-TEST(OnlineServiceUserInformation, Result)
+TEST(KIVUserInformation, Result)
 {
     const std::string tag = "KIVUserInformationResultByType";
     const Case<Result> cases[] = {
@@ -174,7 +174,7 @@ TEST(OnlineServiceUserInformation, Result)
               .file = "Messages/KIVAppLogicMessages/TarselMessageKIVUserInformation.cpp"});
 }
 
-TEST(OnlineServiceUserInformation, ResultFieldsAndDefaults)
+TEST(KIVUserInformation, ResultFieldsAndDefaults)
 {
     Result r = ResultOfType<Result>(4);
     FromScript(r, Plain({{"msgType", 4}, {"Result", 7}, {"ResultString", "seven"}, {"result", true}}));

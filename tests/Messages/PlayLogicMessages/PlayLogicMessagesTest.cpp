@@ -54,7 +54,7 @@ static_assert(
 static_assert(Session::Type1 == 1 && Session::Type2 == 2 && Session::Type3 == 3);
 static_assert(ActiveViews::Type1 == 1 && ActiveViews::Type2 == 2);
 
-TEST(PlaybackAPlayLogic, Identity)
+TEST(PlayLogic, Identity)
 {
     ExpectIdentities({
         {"CTarselMessagePlayLogicGetSelectedTracksSync", "{2CC55F82-8526-4E84-B717-BAB2894B8604}", ReadId<Selected>},
@@ -75,7 +75,7 @@ TEST(PlaybackAPlayLogic, Identity)
     });
 }
 
-TEST(PlaybackAPlayLogic, RequestsWithoutFields)
+TEST(PlayLogic, RequestsWithoutFields)
 {
     const Case<Selected> selected[] = {
         {.name = "type 1",
@@ -98,7 +98,7 @@ TEST(PlaybackAPlayLogic, RequestsWithoutFields)
     RunCases(navigate, {.constructors = kConstructors});
 }
 
-TEST(PlaybackAPlayLogic, RequestsWithoutFieldsReadAnyBagWithSuccess)
+TEST(PlayLogic, RequestsWithoutFieldsReadAnyBagWithSuccess)
 {
     OwnedBag bag;
     bag.info.AddLongValue(0, 1);
@@ -123,7 +123,7 @@ SelectedResult SelectedTracks(long type)
     return r;
 }
 
-TEST(PlaybackAPlayLogic, SelectedTracksResult)
+TEST(PlayLogic, SelectedTracksResult)
 {
     const std::string tag = "PlayLogicGetSelectedTracksSyncResultByType";
     const Case<SelectedResult> cases[] = {
@@ -157,7 +157,7 @@ TEST(PlaybackAPlayLogic, SelectedTracksResult)
     RunCases(cases, {.constructors = kConstructors});
 }
 
-TEST(PlaybackAPlayLogic, SelectedTracksResultBagStopsAtAMissingScalarOnly)
+TEST(PlayLogic, SelectedTracksResultBagStopsAtAMissingScalarOnly)
 {
     // No vector keys: they read nothing, and DriveID after them is still read.
     {
@@ -198,7 +198,7 @@ TEST(PlaybackAPlayLogic, SelectedTracksResultBagStopsAtAMissingScalarOnly)
     }
 }
 
-TEST(PlaybackAPlayLogic, NavigateResult)
+TEST(PlayLogic, NavigateResult)
 {
     const std::string tag = "PlayLogicNavigateCurrentViewSyncResultByType";
     const Case<NavigateResult> cases[] = {
@@ -230,7 +230,7 @@ const std::vector<Accessor<Session>> kSessionAccessors{
     {"Unable to get Options.", [](Session& m) { m.GetOptions(); }},
 };
 
-TEST(PlaybackAPlayLogic, SessionRequest)
+TEST(PlayLogic, SessionRequest)
 {
     const std::string tag = "PlayLogicOperateTandemixSessionSync";
     const Case<Session> cases[] = {
@@ -268,7 +268,7 @@ TEST(PlaybackAPlayLogic, SessionRequest)
     EXPECT_THROW(([&] { next.GetViewID(); })(), CTarselException);
 }
 
-TEST(PlaybackAPlayLogic, SessionRequestOfType1IgnoresTheSessionKey)
+TEST(PlayLogic, SessionRequestOfType1IgnoresTheSessionKey)
 {
     OwnedBag bag;
     bag.info.AddLongValue(0, 1);
@@ -290,7 +290,7 @@ const std::vector<Accessor<SessionResult>> kSessionResultAccessors{
     {"Unable to set SessionID.", [](SessionResult& m) { m.SetSessionID(1); }},
 };
 
-TEST(PlaybackAPlayLogic, SessionResult)
+TEST(PlayLogic, SessionResult)
 {
     const std::string tag = "PlayLogicOperateTandemixSessionSyncResultByType";
     const Case<SessionResult> cases[] = {
@@ -344,7 +344,7 @@ TEST(PlaybackAPlayLogic, SessionResult)
     EXPECT_EQ(started.GetSessionID(), 13);
 }
 
-TEST(PlaybackAPlayLogic, ActiveViews)
+TEST(PlayLogic, ActiveViews)
 {
     const std::string tag = "PlayLogicSetActiveViewsAsync";
     const Case<ActiveViews> cases[] = {

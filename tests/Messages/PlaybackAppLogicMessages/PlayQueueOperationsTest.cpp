@@ -45,7 +45,7 @@ static_assert(
 static_assert(
     std::is_same_v<decltype(M::Type3), M::CTarselMessagePlaybackAppLogicOperatePlayQueueSyncMisc2MessageType>);
 
-TEST(PlaybackAPlayQueueOperations, Identity)
+TEST(PlaybackAppLogicPlayQueueOperations, Identity)
 {
     ExpectIdentities({
         {"CTarselMessagePlaybackAppLogicOperatePlayQueueSync", "{7061E6F0-C93C-4373-B87C-A3BC00EF0399}", ReadId<M>},
@@ -74,7 +74,7 @@ const std::vector<Accessor<M>> kAccessors{
     {"Unable to get PlayNow.", [](M& m) { m.GetPlayNow(); }},
 };
 
-TEST(PlaybackAPlayQueueOperations, Request)
+TEST(PlaybackAppLogicPlayQueueOperations, Request)
 {
     const Case<M> cases[] = {
         {.name = "1: object",
@@ -258,7 +258,7 @@ TEST(PlaybackAPlayQueueOperations, Request)
               .file = "Messages/PlaybackAppLogicMessages/TarselMessagePlaybackAppLogicOperatePlayQueueSync.cpp"});
 }
 
-TEST(PlaybackAPlayQueueOperations, GettersAnswerForTheirTypes)
+TEST(PlaybackAppLogicPlayQueueOperations, GettersAnswerForTheirTypes)
 {
     const M files(M::Type6, {L"x", L"y"}, 4, 1);
     EXPECT_EQ(files.GetFilePaths(), std::vector<std::wstring>({L"x", L"y"}));
@@ -279,7 +279,7 @@ TEST(PlaybackAPlayQueueOperations, GettersAnswerForTheirTypes)
     EXPECT_EQ(entry.GetEntryID(), 42);
 }
 
-TEST(PlaybackAPlayQueueOperations, BeforeEntryTravelsOnlyByCopy)
+TEST(PlaybackAppLogicPlayQueueOperations, BeforeEntryTravelsOnlyByCopy)
 {
     M m(M::Type11, 40, 1);
     CopyOnly::BeforeEntryID(m) = 77;
@@ -298,7 +298,7 @@ TEST(PlaybackAPlayQueueOperations, BeforeEntryTravelsOnlyByCopy)
     EXPECT_EQ(M().GetBeforeEntryID(), 0);
 }
 
-TEST(PlaybackAPlayQueueOperations, RequestBagStopsAtTheFirstMissingScalar)
+TEST(PlaybackAppLogicPlayQueueOperations, RequestBagStopsAtTheFirstMissingScalar)
 {
     OwnedBag bag;
     bag.info.AddLongValue(0, 9);
@@ -323,7 +323,7 @@ R WithState(long type, long state)
     return r;
 }
 
-TEST(PlaybackAPlayQueueOperations, Result)
+TEST(PlaybackAppLogicPlayQueueOperations, Result)
 {
     const Case<R> cases[] = {
         {.name = "18 answers with a state",

@@ -53,7 +53,7 @@ static_assert(std::is_same_v<decltype(&ItemChanged::GetPlaylistEntryID), long (I
 static_assert(std::is_same_v<decltype(&ViewChanged::GetSize), long (ViewChanged::*)() const>);
 static_assert(ItemChanged::Type1 == 1 && ItemChanged::Type2 == 2);
 
-TEST(PlaybackAPlayQueueReads, Identity)
+TEST(PlaybackAppLogicPlayQueueReads, Identity)
 {
     ExpectIdentities({
         {"CTarselMessagePlaybackAppLogicGetNowPlayingItemMetadataSync",
@@ -81,7 +81,7 @@ TEST(PlaybackAPlayQueueReads, Identity)
     });
 }
 
-TEST(PlaybackAPlayQueueReads, NowPlaying)
+TEST(PlaybackAppLogicPlayQueueReads, NowPlaying)
 {
     const std::string tag = "PlaybackAppLogicGetNowPlayingItemMetadataSync";
     const Case<NowPlaying> requests[] = {
@@ -160,7 +160,7 @@ TEST(PlaybackAPlayQueueReads, NowPlaying)
     RunCases(results, {.constructors = kConstructors});
 }
 
-TEST(PlaybackAPlayQueueReads, Range)
+TEST(PlaybackAppLogicPlayQueueReads, Range)
 {
     const std::string tag = "PlaybackAppLogicGetPlayQueueMetadataRangeSync";
     const Case<Range> requests[] = {
@@ -243,7 +243,7 @@ TEST(PlaybackAPlayQueueReads, Range)
     RunCases(results, {.constructors = kConstructors});
 }
 
-TEST(PlaybackAPlayQueueReads, RangeRequestBagStopsAtAMissingIndex)
+TEST(PlaybackAppLogicPlayQueueReads, RangeRequestBagStopsAtAMissingIndex)
 {
     OwnedBag bag;
     bag.info.AddLongValue(0, 1);
@@ -255,7 +255,7 @@ TEST(PlaybackAPlayQueueReads, RangeRequestBagStopsAtAMissingIndex)
     EXPECT_TRUE(m.GetPropertyIDs().empty());
 }
 
-TEST(PlaybackAPlayQueueReads, Size)
+TEST(PlaybackAppLogicPlayQueueReads, Size)
 {
     const Case<Size> requests[] = {
         {.name = "type 1",
@@ -301,7 +301,7 @@ const std::vector<Accessor<ItemChanged>> kItemChangedAccessors{
     {"Unable to get PlaylistEntryID.", [](ItemChanged& m) { m.GetPlaylistEntryID(); }},
 };
 
-TEST(PlaybackAPlayQueueReads, ItemChanged)
+TEST(PlaybackAppLogicPlayQueueReads, ItemChanged)
 {
     const std::string tag = "PlaybackAppLogicCurrentlyPlayingItemChangedNotifyAsync";
     const Case<ItemChanged> cases[] = {
@@ -334,7 +334,7 @@ TEST(PlaybackAPlayQueueReads, ItemChanged)
     EXPECT_THROW(([&] { bare.GetObjectID(); })(), CTarselException);
 }
 
-TEST(PlaybackAPlayQueueReads, ItemChangedBagStopsAtAMissingField)
+TEST(PlaybackAppLogicPlayQueueReads, ItemChangedBagStopsAtAMissingField)
 {
     OwnedBag bag;
     bag.info.AddLongValue(0, 1);
@@ -346,7 +346,7 @@ TEST(PlaybackAPlayQueueReads, ItemChangedBagStopsAtAMissingField)
     EXPECT_EQ(m.GetPlaylistEntryID(), 0);
 }
 
-TEST(PlaybackAPlayQueueReads, ViewChanged)
+TEST(PlaybackAppLogicPlayQueueReads, ViewChanged)
 {
     const std::string tag = "PlaybackAppLogicPlayQueueViewChangedNotifyAsync";
     const Case<ViewChanged> cases[] = {

@@ -34,7 +34,7 @@ static_assert(std::is_same_v<decltype(M::Type4202), M::CTarselMessagePlaybackApp
 static_assert(std::is_same_v<decltype(M::Type4203), M::CTarselMessagePlaybackAppLogicTrackInfoMisc2MessageType>);
 static_assert(M::Type4200 == 4200 && M::Type4201 == 4201 && M::Type4202 == 4202 && M::Type4203 == 4203);
 
-TEST(PlaybackATrackInfo, Identity)
+TEST(PlaybackAppLogicTrackInfo, Identity)
 {
     ExpectIdentities({
         {"CTarselMessagePlaybackAppLogicTrackInfo", "{34D5EDF9-0CAD-4941-AA6F-E9E3124895AC}", ReadId<M>},
@@ -49,7 +49,7 @@ const std::vector<Accessor<M>> kAccessors{
     {"Unable to get Filename.", [](M& m) { m.GetFilename(); }},
 };
 
-TEST(PlaybackATrackInfo, Request)
+TEST(PlaybackAppLogicTrackInfo, Request)
 {
     const Case<M> cases[] = {
         {.name = "4200 asks for a duration",
@@ -115,7 +115,7 @@ TEST(PlaybackATrackInfo, Request)
 
 // A script list's "length" is outside input: one that is negative or beyond the
 // engine's largest array reads as an empty list, for the request and for the result.
-TEST(PlaybackATrackInfo, ListLengthFromTheScriptIsBounded)
+TEST(PlaybackAppLogicTrackInfo, ListLengthFromTheScriptIsBounded)
 {
     for (const long length : {-1L, 2147483648L}) {
         SCOPED_TRACE(length);
@@ -171,7 +171,7 @@ R FileInfo()
     return r;
 }
 
-TEST(PlaybackATrackInfo, Result)
+TEST(PlaybackAppLogicTrackInfo, Result)
 {
     const Case<R> cases[] = {
         {.name = "4200: duration",
@@ -289,7 +289,7 @@ TEST(PlaybackATrackInfo, Result)
     EXPECT_EQ(info.GetArtworkFormat(), L"image/jpeg");
 }
 
-TEST(PlaybackATrackInfo, ResultBagStopsAtTheFirstMissingText)
+TEST(PlaybackAppLogicTrackInfo, ResultBagStopsAtTheFirstMissingText)
 {
     OwnedBag bag;
     bag.info.AddLongValue(0, 4201);

@@ -42,7 +42,7 @@ static_assert(Command::Type4100 == 4100 && Command::Type4108 == 4108 && Command:
 static_assert(Notice::Type4300 == 4300 && Notice::Type4301 == 4301 && Notice::Type4302 == 4302);
 static_assert(Progress::Type4400 == 4400 && Query::Type3 == 3);
 
-TEST(PlaybackATransport, Identity)
+TEST(PlaybackAppLogicTransport, Identity)
 {
     ExpectIdentities({
         {"CTarselMessagePlaybackAppLogicTransportQuery", "{A14D44FC-D396-4165-B48C-335E11C75125}", ReadId<Query>},
@@ -57,7 +57,7 @@ TEST(PlaybackATransport, Identity)
     });
 }
 
-TEST(PlaybackATransport, Query)
+TEST(PlaybackAppLogicTransport, Query)
 {
     const std::string tag = "PlaybackAppLogicTransportQuery";
     const Case<Query> queries[] = {
@@ -115,7 +115,7 @@ const std::vector<Accessor<Command>> kCommandAccessors{
     {"Unable to get Volume.", [](Command& m) { m.GetVolume(); }},
 };
 
-TEST(PlaybackATransport, Command)
+TEST(PlaybackAppLogicTransport, Command)
 {
     const std::string tag = "PlaybackAppLogicTransport";
     const Case<Command> cases[] = {
@@ -177,7 +177,7 @@ const std::vector<Accessor<Notice>> kNoticeAccessors{
     {"Unable to get Result.", [](Notice& m) { m.GetResult(); }},
 };
 
-TEST(PlaybackATransport, Notice)
+TEST(PlaybackAppLogicTransport, Notice)
 {
     const std::string tag = "PlaybackAppLogicTransportNotify";
     const Case<Notice> cases[] = {
@@ -216,7 +216,7 @@ TEST(PlaybackATransport, Notice)
     EXPECT_EQ(Notice(Notice::Type4300, 2).GetState(), 2);
 }
 
-TEST(PlaybackATransport, NoticeBagStopsWhereTheObjectIsMissing)
+TEST(PlaybackAppLogicTransport, NoticeBagStopsWhereTheObjectIsMissing)
 {
     OwnedBag bag;
     bag.info.AddLongValue(0, 4302);
@@ -229,7 +229,7 @@ TEST(PlaybackATransport, NoticeBagStopsWhereTheObjectIsMissing)
     EXPECT_EQ(m.GetResult(), 0);
 }
 
-TEST(PlaybackATransport, Progress)
+TEST(PlaybackAppLogicTransport, Progress)
 {
     const std::string tag = "PlaybackAppLogicTransportProgressNotify";
     const Case<Progress> cases[] = {

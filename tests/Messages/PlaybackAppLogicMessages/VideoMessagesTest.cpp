@@ -32,7 +32,7 @@ static_assert(std::is_same_v<decltype(Video::Type4), Video::CTarselMessagePlayba
 static_assert(Video::Type1 == 1 && Video::Type2 == 2 && Video::Type3 == 3 && Video::Type4 == 4);
 static_assert(Notify::Type1 == 1 && Notify::Type2 == 2 && Engine::Type4000 == 4000 && Engine::Type4001 == 4001);
 
-TEST(PlaybackAVideo, Identity)
+TEST(PlaybackAppLogicVideo, Identity)
 {
     ExpectIdentities({
         {"CTarselMessagePlaybackAppLogicVideo", "{6253C3B1-B87B-4E1C-9870-BF0223F5C31A}", ReadId<Video>},
@@ -50,7 +50,7 @@ const std::vector<Accessor<Video>> kVideoAccessors{
     {"Unable to get Handle.", [](Video& m) { m.GetHandle(); }},
 };
 
-TEST(PlaybackAVideo, Request)
+TEST(PlaybackAppLogicVideo, Request)
 {
     const std::string tag = "PlaybackAppLogicVideo";
     const Case<Video> cases[] = {
@@ -91,7 +91,7 @@ TEST(PlaybackAVideo, Request)
     const Video bare(Video::Type3);
 }
 
-TEST(PlaybackAVideo, RequestBagReadsThePositionFirst)
+TEST(PlaybackAppLogicVideo, RequestBagReadsThePositionFirst)
 {
     OwnedBag bag;
     bag.info.AddLongValue(0, 1);
@@ -105,7 +105,7 @@ TEST(PlaybackAVideo, RequestBagReadsThePositionFirst)
     EXPECT_EQ(m.GetHeight(), 0);
 }
 
-TEST(PlaybackAVideo, Result)
+TEST(PlaybackAppLogicVideo, Result)
 {
     const std::string tag = "PlaybackAppLogicVideoResultByType";
     const Case<VideoResult> cases[] = {
@@ -141,7 +141,7 @@ const std::vector<Accessor<Notify>> kNotifyAccessors{
     {"Unable to get Height.", [](Notify& m) { m.GetHeight(); }},
 };
 
-TEST(PlaybackAVideo, Notify)
+TEST(PlaybackAppLogicVideo, Notify)
 {
     const std::string tag = "PlaybackAppLogicVideoNotify";
     const Case<Notify> cases[] = {
@@ -179,7 +179,7 @@ TEST(PlaybackAVideo, Notify)
     EXPECT_EQ(size.GetHeight(), 240);
 }
 
-TEST(PlaybackAVideo, NotifyPositionTravelsOnlyByCopy)
+TEST(PlaybackAppLogicVideo, NotifyPositionTravelsOnlyByCopy)
 {
     Notify m(Notify::Type1, 320, 240);
     CopyOnly::X(m) = 5;
@@ -205,7 +205,7 @@ TEST(PlaybackAVideo, NotifyPositionTravelsOnlyByCopy)
     EXPECT_EQ(fromScript.GetY(), 0);
 }
 
-TEST(PlaybackAVideo, RenderingEngine)
+TEST(PlaybackAppLogicVideo, RenderingEngine)
 {
     const std::string tag = "PlaybackAppLogicRenderingEngine";
     const Case<Engine> cases[] = {

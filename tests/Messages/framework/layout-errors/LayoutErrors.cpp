@@ -1,6 +1,9 @@
 // A message class whose layout is built with one mistake at a time: each mistake,
 // chosen by a macro, must stop the compilation with a text that names it. Built
 // without any of them, the class compiles, so each failure has its own cause.
+#if defined(VALUE_KINDS_WITHOUT_MACRO)
+#include "Messages/framework/ValueKinds.def"
+#endif
 #include "Messages/framework/MessageDefinition.h"
 
 #include <string>
@@ -19,7 +22,9 @@ public:
 public:
     long GetCount() const;
     long GetTotal() const;
+    void SetTotal(long Total);
     bool GetKept() const;
+    long GetHidden() const;
 
 private:
     long m_Count = 0;
@@ -63,6 +68,8 @@ TSL_LAYOUT(CTarselMessageLayoutAsync)
         TSL_ROW((1), Count, Kept),
 #elif defined(UNKNOWN_FIELD_IN_ROW)
         TSL_ROW((1), Count, Name),
+#elif defined(ROW_TYPES_WITHOUT_PARENTHESES)
+        TSL_ROW(1, Count, Title, IDs, Total),
 #elif defined(ANY_TYPE_BAG_WITH_TWO_ROWS)
         TSL_ROW((1), Count, Title, IDs, Total),
         TSL_ROW((2), Count),
@@ -74,13 +81,23 @@ TSL_LAYOUT(CTarselMessageLayoutAsync)
 };
 
 #if defined(TESTED_ACCESSOR_UNKNOWN_FIELD)
-TSL_GETTER(long CTarselMessageLayoutAsync::GetCount() const, Counter)
+TSL_GETTER(long CTarselMessageLayoutAsync::GetHidden() const, Hidden)
 #elif defined(TESTED_ACCESSOR_UNCARRIED_FIELD)
 TSL_GETTER(bool CTarselMessageLayoutAsync::GetKept() const, Kept)
 #elif defined(ACCESSOR_NAMED_AFTER_ANOTHER_FIELD)
 TSL_GETTER(long CTarselMessageLayoutAsync::GetCount() const, Total)
 #else
 TSL_GETTER(long CTarselMessageLayoutAsync::GetCount() const, Count)
+#endif
+#if defined(PLAIN_GETTER_NAMED_AFTER_ANOTHER_FIELD)
+TSL_PLAIN_GETTER(long CTarselMessageLayoutAsync::GetTotal() const, Count)
+#else
+TSL_PLAIN_GETTER(long CTarselMessageLayoutAsync::GetTotal() const, Total)
+#endif
+#if defined(PLAIN_SETTER_WIRED_TO_ANOTHER_FIELD)
+TSL_PLAIN_SETTER(void CTarselMessageLayoutAsync::SetTotal(long Count), Count)
+#else
+TSL_PLAIN_SETTER(void CTarselMessageLayoutAsync::SetTotal(long Total), Total)
 #endif
 
 TSL_DEFINE_MESSAGE(CTarselMessageLayoutAsync, "{00000000-0000-0000-0000-00000000000E}")

@@ -1,0 +1,28 @@
+// A library of two message classes, one declared with TSL_API and one without:
+// the check that the message library's build makes after its link must name the
+// second, and only it.
+#include "Messages/framework/MessageDefinition.h"
+
+class TSL_API CTarselMessageExportedAsync : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+public:
+    TSL_MESSAGE(CTarselMessageExportedAsync)
+};
+
+class CTarselMessageUnexportedAsync : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
+public:
+    TSL_MESSAGE(CTarselMessageUnexportedAsync)
+};
+
+TSL_LAYOUT(CTarselMessageExportedAsync)
+{
+    static constexpr TypeRow rows[] = {TSL_ROW((1))};
+    static constexpr MessageDescriptor descriptor{"ExportedAsync", rows};
+};
+TSL_LAYOUT(CTarselMessageUnexportedAsync)
+{
+    static constexpr TypeRow rows[] = {TSL_ROW((1))};
+    static constexpr MessageDescriptor descriptor{"UnexportedAsync", rows};
+};
+
+TSL_DEFINE_MESSAGE(CTarselMessageExportedAsync, "{00000000-0000-0000-0000-000000000021}")
+TSL_DEFINE_MESSAGE(CTarselMessageUnexportedAsync, "{00000000-0000-0000-0000-000000000022}")
