@@ -220,6 +220,12 @@ TEST_P(GtkNarrowed, TextsTakeThePagesWidthAndPicturesKeepTheirAspect)
             if (width <= area.width * 4 / 5) {
                 EXPECT_EQ(pango_layout_get_line_count(gtk_label_get_layout(heading)), 1) << width << " wide";
             }
+            // The line above the wizard's buttons spans their row.
+            GdkRectangle line = OnScreen(view.SheetControl(kSheetEtchedLine)),
+                         back = OnScreen(view.SheetControl(ID_WIZBACK)), cancel = OnScreen(view.SheetControl(IDCANCEL));
+            EXPECT_LE(line.x, back.x) << "the line " << Text(line) << ", Back " << Text(back);
+            EXPECT_GE(line.x + line.width, cancel.x + cancel.width)
+                << "the line " << Text(line) << ", Cancel " << Text(cancel);
             if (index == 0) {
                 EXPECT_EQ(pango_layout_get_line_count(gtk_label_get_layout(GTK_LABEL(view.PageControl(0, 1016)))), 1);
                 GdkRectangle field = OnScreen(view.PageControl(0, 1007)), browse = OnScreen(view.PageControl(0, 1008));
