@@ -1,5 +1,9 @@
 #include "GtkViews.h"
 
+#include <algorithm>
+#include <functional>
+#include <limits>
+
 namespace TravaneTool::GtkViews {
 namespace {
 
@@ -43,7 +47,93 @@ std::string GtkText(const char* label)
     return g_dgettext("gtk30", label);
 }
 
+bool MonitorWorkArea(GtkWidget* window, GdkRectangle& area)
+{
+    GdkDisplay* display = gtk_widget_get_display(window);
+    GdkWindow* shown = gtk_widget_get_window(window);
+    GdkMonitor* monitor = shown ? gdk_display_get_monitor_at_window(display, shown) : nullptr;
+    if (!monitor) monitor = gdk_display_get_primary_monitor(display);
+    if (!monitor) monitor = gdk_display_get_monitor(display, 0);
+    if (!monitor) return false;
+    gdk_monitor_get_workarea(monitor, &area);
+    return true;
+}
+
 namespace {
+
+// A dialog over owner is never larger than the work area of owner's monitor,
+// less the frame that the window manager gave owner (a dialog gets the same):
+// GTK keeps every size it asks for within the limit, and with it a dialog
+// that it centres on its owner, where no window manager places it, stays on
+// the monitor. The widest that the dialog may be.
+int FitWorkArea(GtkWindow* dialog, GtkWindow* owner)
+{
+    GtkWidget* measured = GTK_WIDGET(owner ? owner : dialog);
+    GdkRectangle area{};
+    if (!MonitorWorkArea(measured, area)) return std::numeric_limits<int>::max();
+    GdkRectangle frame{0, 0, 0, 0};
+    GdkWindow* shown = owner ? gtk_widget_get_window(measured) : nullptr;
+    if (shown) {
+        gdk_window_get_frame_extents(shown, &frame);
+        frame.width -= gdk_window_get_width(shown);
+        frame.height -= gdk_window_get_height(shown);
+    }
+    GdkGeometry limit{};
+    limit.max_width = std::max(1, area.width - std::max(0, frame.width));
+    limit.max_height = std::max(1, area.height - std::max(0, frame.height));
+    gtk_window_set_geometry_hints(dialog, nullptr, &limit, GDK_HINT_MAX_SIZE);
+    return limit.max_width;
+}
+
+// Calls visit for widget and everything inside it.
+void ForEachWidget(GtkWidget* widget, const std::function<void(GtkWidget*)>& visit)
+{
+    visit(widget);
+    if (GTK_IS_CONTAINER(widget))
+        gtk_container_forall(
+            GTK_CONTAINER(widget),
+            +[](GtkWidget* child, gpointer data) {
+                ForEachWidget(child, *static_cast<const std::function<void(GtkWidget*)>*>(data));
+            },
+            const_cast<std::function<void(GtkWidget*)>*>(&visit));
+}
+
+// The file chooser's narrowest layout is set by its search field, which asks
+// for 45 characters though it stretches over its row anyway, and by the
+// places beside the folders. Where that is wider than widest (a large font on
+// a small screen), the search field asks for no width of its own, and where
+// that is not enough, the places give way to the folders once the chooser
+// has shown them.
+void NarrowChooser(GtkWidget* browser, int widest)
+{
+    struct Narrowing {
+        static bool Fits(GtkWidget* browser, int widest)
+        {
+            int minimum = 0;
+            gtk_widget_get_preferred_width(browser, &minimum, nullptr);
+            return minimum <= widest;
+        }
+        static void HidePlaces(GtkWidget* browser, gpointer widest)
+        {
+            if (Fits(browser, GPOINTER_TO_INT(widest))) return;
+            ForEachWidget(browser, [](GtkWidget* widget) {
+                if (GTK_IS_PLACES_SIDEBAR(widget)) gtk_widget_hide(widget);
+            });
+            // Placed while it was wider: its left and top edges come back
+            // onto the monitor.
+            GdkRectangle area{};
+            int x = 0, y = 0;
+            gtk_window_get_position(GTK_WINDOW(browser), &x, &y);
+            if (MonitorWorkArea(browser, area) && (x < area.x || y < area.y))
+                gtk_window_move(GTK_WINDOW(browser), std::max(x, area.x), std::max(y, area.y));
+        }
+    };
+    if (Narrowing::Fits(browser, widest)) return;
+    ForEachWidget(browser, [](GtkWidget* widget) {
+        if (GTK_IS_SEARCH_ENTRY(widget)) gtk_entry_set_width_chars(GTK_ENTRY(widget), 1);
+    });
+    g_signal_connect_after(browser, "map", G_CALLBACK(Narrowing::HidePlaces), GINT_TO_POINTER(widest));
+}
 
 // The file chooser inside a file chooser dialog.
 GtkWidget* FindChooserWidget(GtkWidget* widget)
@@ -120,14 +210,18 @@ bool GtkUserInterface::RegisterWindowClass(const ui::WindowClass&)
 bool GtkUserInterface::BrowseForFolder(const std::string& title, const std::string& initial,
                                        const std::function<bool(const std::string&)>& acceptable, std::string& chosen)
 {
+    GtkWindow* owner = ActiveWindow();
     GtkWidget* browser = gtk_file_chooser_dialog_new(title.c_str(),
-                                                     ActiveWindow(),
+                                                     owner,
                                                      GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER,
                                                      GtkText("_Cancel").c_str(),
                                                      GTK_RESPONSE_CANCEL,
                                                      GtkText("_OK").c_str(),
                                                      GTK_RESPONSE_ACCEPT,
                                                      nullptr);
+    // Its size comes from the font, or from where a user left it: on a small
+    // screen it may not fit.
+    NarrowChooser(browser, FitWorkArea(GTK_WINDOW(browser), owner));
     GtkFileChooser* chooser = GTK_FILE_CHOOSER(browser);
     gtk_file_chooser_set_local_only(chooser, TRUE);
     gtk_file_chooser_set_create_folders(chooser, TRUE);

@@ -38,6 +38,10 @@ GtkBuilder* LoadDialog(int dialogId, LANGID threadLanguage);
 // (GTK's translations); label itself where GTK has none.
 std::string GtkText(const char* label);
 
+// The work area of the monitor that window is on (or will open on: the
+// primary one); false when the display has no monitor.
+bool MonitorWorkArea(GtkWidget* window, GdkRectangle& area);
+
 // Opens folder in the desktop's file manager (its default application for
 // folders), started without a shell.
 bool OpenFolderWithDesktop(const std::string& folder);

@@ -571,18 +571,7 @@ Size GtkWizardView::Natural(GtkWidget* control, int width)
     return known->second;
 }
 
-bool GtkWizardView::WorkArea(GdkRectangle& area) const
-{
-    // The monitor that the window is on, or will open on.
-    GdkDisplay* display = gtk_widget_get_display(window_);
-    GdkWindow* shown = gtk_widget_get_window(window_);
-    GdkMonitor* monitor = shown ? gdk_display_get_monitor_at_window(display, shown) : nullptr;
-    if (!monitor) monitor = gdk_display_get_primary_monitor(display);
-    if (!monitor) monitor = gdk_display_get_monitor(display, 0);
-    if (!monitor) return false;
-    gdk_monitor_get_workarea(monitor, &area);
-    return true;
-}
+bool GtkWizardView::WorkArea(GdkRectangle& area) const { return MonitorWorkArea(window_, area); }
 
 Size GtkWizardView::AvailableSize() const
 {

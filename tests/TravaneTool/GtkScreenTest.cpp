@@ -86,10 +86,27 @@ TEST_P(GtkScreen, EveryButtonIsOnTheScreenAndClickable)
     GtkWizardView& view = wizard.view;
     GtkWidget* window = GTK_WIDGET(view.Window());
 
+    // On step 1 the folder browser is opened first: it fits the screen too.
+    bool browsed = false;
     auto check = [&](int index, int next) {
         return [&, index, next] {
             if (!wizard.Shown(index, next)) return false;
             SCOPED_TRACE("step " + std::to_string(index + 1));
+            if (index == 0 && !browsed) {
+                GtkWidget* browser = FindWindow(GTK_TYPE_FILE_CHOOSER_DIALOG);
+                if (!browser) {
+                    if (!FindWindow(GTK_TYPE_MESSAGE_DIALOG)) Click(view.PageControl(0, 1008));
+                    return false;
+                }
+                if (!gtk_widget_get_mapped(browser)) return false;
+                Settle();
+                GdkRectangle place = OnScreen(browser);
+                EXPECT_TRUE(Inside(screen, place)) << "the folder browser at " << Text(place);
+                std::cout << "folder browser " << Text(place) << std::endl;
+                gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
+                browsed = true;
+                return false;
+            }
             GdkRectangle sheet = OnScreen(window);
             EXPECT_TRUE(Inside(screen, sheet)) << "the sheet at " << Text(sheet);
             for (int id : {ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH, IDCANCEL}) {
