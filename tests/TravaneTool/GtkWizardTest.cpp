@@ -2,12 +2,15 @@
 // stand-in host: the sheet's size, the page rectangle across Next and Back,
 // the progress dialog that cannot be closed, the folder browser's OK, the
 // message boxes, and the jukebox's start.
+#include <fcntl.h>
 #include <gtk/gtk.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -533,6 +536,28 @@ TEST(DesktopLaunch, OpenFolderStartsTheDefaultApplicationForFolders)
         g_usleep(10000);
     EXPECT_EQ(ReadFile(dir / "bin/jukebox.log"), expected);
     EXPECT_FALSE(OpenFolderWithDesktop(""));
+
+    // When the application cannot start, stderr names the folder in its
+    // display form, as the message box does, not by its raw bytes.
+    fs::remove(dir / "bin/opener");
+    const std::string bytes = dir / "Music/Mix \xff";
+    fs::create_directories(bytes);
+    std::fflush(stderr);
+    const int saved = dup(2);
+    const int log = open((dir / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(log, 2);
+    const bool opened = OpenFolderWithDesktop(bytes);
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    close(log);
+    EXPECT_FALSE(opened);
+    const std::string said = ReadFile(dir / "stderr.txt");
+    // U+FFFD in place of the byte, or "?" where stderr's character set has no U+FFFD.
+    const std::string line = "plext: cannot open " + (dir / "Music/Mix ");
+    EXPECT_TRUE(said.find(line + "\uFFFD: ") != std::string::npos || said.find(line + "?: ") != std::string::npos)
+        << said;
+    EXPECT_EQ(said.find('\xff'), std::string::npos) << said;
 }
 
 }  // namespace
