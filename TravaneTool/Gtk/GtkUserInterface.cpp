@@ -99,11 +99,14 @@ void ForEachWidget(GtkWidget* widget, const std::function<void(GtkWidget*)>& vis
 }
 
 // The file chooser's narrowest layout is set by its search field, which asks
-// for 45 characters though it stretches over its row anyway, and by the
-// places beside the folders. Where that is wider than widest (a large font on
-// a small screen), the search field asks for no width of its own, and where
-// that is not enough, the places give way to the folders once the chooser
-// has shown them.
+// for 45 characters though it stretches over its row anyway, by the places
+// beside the folders, and by the folders' columns once they are filled. Where
+// that is wider than widest (a large font on a small screen, a language whose
+// words run long), the search field asks for no width of its own, and where
+// that is not enough, the places give way to the folders. This is done before
+// the chooser shows, and again whenever it has grown past the limit or off
+// the monitor, after which its size and place are brought back within the
+// monitor's work area.
 void NarrowChooser(GtkWidget* browser, int widest)
 {
     struct Narrowing {
@@ -113,26 +116,54 @@ void NarrowChooser(GtkWidget* browser, int widest)
             gtk_widget_get_preferred_width(browser, &minimum, nullptr);
             return minimum <= widest;
         }
-        static void HidePlaces(GtkWidget* browser, gpointer widest)
+        static void Narrow(GtkWidget* browser, int widest, bool placesToo)
         {
-            if (Fits(browser, GPOINTER_TO_INT(widest))) return;
+            if (Fits(browser, widest)) return;
+            ForEachWidget(browser, [](GtkWidget* widget) {
+                if (GTK_IS_SEARCH_ENTRY(widget)) gtk_entry_set_width_chars(GTK_ENTRY(widget), 1);
+            });
+            if (!placesToo || Fits(browser, widest)) return;
             ForEachWidget(browser, [](GtkWidget* widget) {
                 if (GTK_IS_PLACES_SIDEBAR(widget)) gtk_widget_hide(widget);
             });
-            // Placed while it was wider: its left and top edges come back
-            // onto the monitor.
+        }
+        // Once the configuration that GTK is handing out is done with.
+        static gboolean Moved(GtkWidget* browser, GdkEventConfigure* event, gpointer limit)
+        {
             GdkRectangle area{};
-            int x = 0, y = 0;
-            gtk_window_get_position(GTK_WINDOW(browser), &x, &y);
-            if (MonitorWorkArea(browser, area) && (x < area.x || y < area.y))
-                gtk_window_move(GTK_WINDOW(browser), std::max(x, area.x), std::max(y, area.y));
+            const int widest = GPOINTER_TO_INT(limit);
+            if (!MonitorWorkArea(browser, area) ||
+                (event->width <= widest && event->x >= area.x && event->y >= area.y &&
+                 event->x + event->width <= area.x + area.width && event->y + event->height <= area.y + area.height) ||
+                g_object_get_data(G_OBJECT(browser), "plext-fitting"))
+                return FALSE;
+            g_object_set_data(G_OBJECT(browser), "plext-fitting", limit);
+            g_idle_add(Fit, g_object_ref(browser));
+            return FALSE;
+        }
+        static gboolean Fit(gpointer data)
+        {
+            auto* browser = static_cast<GtkWidget*>(data);
+            const int widest = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(browser), "plext-fitting"));
+            g_object_set_data(G_OBJECT(browser), "plext-fitting", nullptr);
+            GdkRectangle area{};
+            if (gtk_widget_get_mapped(browser) && MonitorWorkArea(browser, area)) {
+                Narrow(browser, widest, true);
+                int x = 0, y = 0, width = 0, height = 0;
+                gtk_window_get_position(GTK_WINDOW(browser), &x, &y);
+                gtk_window_get_size(GTK_WINDOW(browser), &width, &height);
+                width = std::min(width, widest);
+                gtk_window_resize(GTK_WINDOW(browser), width, height);
+                gtk_window_move(GTK_WINDOW(browser),
+                                std::max(area.x, std::min(x, area.x + area.width - width)),
+                                std::max(area.y, std::min(y, area.y + area.height - height)));
+            }
+            g_object_unref(browser);
+            return G_SOURCE_REMOVE;
         }
     };
-    if (Narrowing::Fits(browser, widest)) return;
-    ForEachWidget(browser, [](GtkWidget* widget) {
-        if (GTK_IS_SEARCH_ENTRY(widget)) gtk_entry_set_width_chars(GTK_ENTRY(widget), 1);
-    });
-    g_signal_connect_after(browser, "map", G_CALLBACK(Narrowing::HidePlaces), GINT_TO_POINTER(widest));
+    Narrowing::Narrow(browser, widest, false);
+    g_signal_connect(browser, "configure-event", G_CALLBACK(Narrowing::Moved), GINT_TO_POINTER(widest));
 }
 
 // The file chooser inside a file chooser dialog.

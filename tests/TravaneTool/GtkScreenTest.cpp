@@ -6,6 +6,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -88,6 +89,7 @@ TEST_P(GtkScreen, EveryButtonIsOnTheScreenAndClickable)
 
     // On step 1 the folder browser is opened first: it fits the screen too.
     bool browsed = false;
+    std::chrono::steady_clock::time_point browserShown;
     auto check = [&](int index, int next) {
         return [&, index, next] {
             if (!wizard.Shown(index, next)) return false;
@@ -96,11 +98,16 @@ TEST_P(GtkScreen, EveryButtonIsOnTheScreenAndClickable)
                 GtkWidget* browser = FindWindow(GTK_TYPE_FILE_CHOOSER_DIALOG);
                 if (!browser) {
                     if (!FindWindow(GTK_TYPE_MESSAGE_DIALOG)) Click(view.PageControl(0, 1008));
+                    browserShown = std::chrono::steady_clock::now();
                     return false;
                 }
                 if (!gtk_widget_get_mapped(browser)) return false;
                 Settle();
+                // It fits itself again as its folder's list fills: it is given
+                // a second for that.
                 GdkRectangle place = OnScreen(browser);
+                if (!Inside(screen, place) && std::chrono::steady_clock::now() - browserShown < std::chrono::seconds(1))
+                    return false;
                 EXPECT_TRUE(Inside(screen, place)) << "the folder browser at " << Text(place);
                 std::cout << "folder browser " << Text(place) << std::endl;
                 gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
