@@ -47,6 +47,18 @@ std::string GtkText(const char* label)
     return g_dgettext("gtk30", label);
 }
 
+GtkWidget* FindWidgetOfType(GtkWidget* root, GType type)
+{
+    if (G_TYPE_CHECK_INSTANCE_TYPE(root, type)) return root;
+    if (!GTK_IS_CONTAINER(root)) return nullptr;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(root));
+    GtkWidget* found = nullptr;
+    for (GList* item = children; item && !found; item = item->next)
+        found = FindWidgetOfType(GTK_WIDGET(item->data), type);
+    g_list_free(children);
+    return found;
+}
+
 bool MonitorWorkArea(GtkWidget* window, GdkRectangle& area)
 {
     GdkDisplay* display = gtk_widget_get_display(window);
@@ -164,18 +176,6 @@ void NarrowChooser(GtkWidget* browser, int widest)
     };
     Narrowing::Narrow(browser, widest, false);
     g_signal_connect(browser, "configure-event", G_CALLBACK(Narrowing::Moved), GINT_TO_POINTER(widest));
-}
-
-// The file chooser inside a file chooser dialog.
-GtkWidget* FindChooserWidget(GtkWidget* widget)
-{
-    if (GTK_IS_FILE_CHOOSER_WIDGET(widget)) return widget;
-    if (!GTK_IS_CONTAINER(widget)) return nullptr;
-    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
-    GtkWidget* found = nullptr;
-    for (GList* item = children; item && !found; item = item->next) found = FindChooserWidget(GTK_WIDGET(item->data));
-    g_list_free(children);
-    return found;
 }
 
 // The icon theme's name for the icon that the type asks for; nullptr for none.
@@ -337,7 +337,7 @@ bool GtkUserInterface::BrowseForFolder(const std::string& title, const std::stri
         }
     };
     Hook::Entries(browser, &check);
-    if (GtkWidget* widget = FindChooserWidget(browser)) {
+    if (GtkWidget* widget = FindWidgetOfType(browser, GTK_TYPE_FILE_CHOOSER_WIDGET)) {
         g_signal_connect_after(widget,
                                "location-popup",
                                G_CALLBACK(+[](GtkWidget* w, gchar*, gpointer data) { Hook::After(w, data); }),

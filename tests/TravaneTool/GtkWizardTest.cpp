@@ -68,18 +68,6 @@ std::pair<double, double> FontScale(GtkWidget* widget)
     return {std::max(1.0, width / 52.0 / PANGO_SCALE / 6.0), std::max(1.0, charHeight / 13.0)};
 }
 
-// The file chooser inside a file chooser dialog.
-GtkWidget* ChooserWidget(GtkWidget* widget)
-{
-    if (GTK_IS_FILE_CHOOSER_WIDGET(widget)) return widget;
-    if (!GTK_IS_CONTAINER(widget)) return nullptr;
-    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
-    GtkWidget* found = nullptr;
-    for (GList* item = children; item && !found; item = item->next) found = ChooserWidget(GTK_WIDGET(item->data));
-    g_list_free(children);
-    return found;
-}
-
 TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
 {
     if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
@@ -189,11 +177,12 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
     // The user types a location (again, should the browser's own late
     // selection have replaced the text).
     driver.Add("OK disabled for a long typed location", [&] {
-        g_signal_emit_by_name(ChooserWidget(browser), "location-popup", deep.c_str());
+        g_signal_emit_by_name(FindWidgetOfType(browser, GTK_TYPE_FILE_CHOOSER_WIDGET), "location-popup", deep.c_str());
         return !okSensitive(browser);
     });
     driver.Add("OK enabled for a short typed location", [&] {
-        g_signal_emit_by_name(ChooserWidget(browser), "location-popup", (output + "/").c_str());
+        g_signal_emit_by_name(
+            FindWidgetOfType(browser, GTK_TYPE_FILE_CHOOSER_WIDGET), "location-popup", (output + "/").c_str());
         if (!okSensitive(browser)) return false;
         gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
         gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(view.PageControl(0, 1001)), FALSE);

@@ -59,17 +59,6 @@ GtkWidget* FindButton(GtkWidget* widget, int id)
     return found;
 }
 
-GtkWidget* FindProgressBar(GtkWidget* widget)
-{
-    if (GTK_IS_PROGRESS_BAR(widget)) return widget;
-    if (!GTK_IS_CONTAINER(widget)) return nullptr;
-    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
-    GtkWidget* found = nullptr;
-    for (GList* item = children; item && !found; item = item->next) found = FindProgressBar(GTK_WIDGET(item->data));
-    g_list_free(children);
-    return found;
-}
-
 class Tour {
 public:
     explicit Tour(std::string folder) : folder_(std::move(folder))
@@ -85,7 +74,7 @@ public:
             // reported progress beyond the job's start, and it is drawn.
             const char* caption = LoadDialogText(9, kDialogCaption, Platform::Locale::GetThreadLanguage());
             GtkWidget* dialog = FindWindow(GTK_TYPE_WINDOW, caption);
-            GtkWidget* bar = dialog ? FindProgressBar(dialog) : nullptr;
+            GtkWidget* bar = dialog ? GtkViews::FindWidgetOfType(dialog, GTK_TYPE_PROGRESS_BAR) : nullptr;
             if (!bar || gtk_progress_bar_get_fraction(GTK_PROGRESS_BAR(bar)) <= 0.03) return false;
             return ShootDrawn(bar, "progress");
         });
