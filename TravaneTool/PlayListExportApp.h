@@ -50,6 +50,9 @@ public:
     bool CreatePlayerMutex();
 
     const ToolServices& Services() const { return services_; }
+    // The descriptor that holds the tool's mutex, for the export's host to
+    // hold too; -1 before the mutex is held.
+    int ToolMutexDescriptor() const { return toolMutex_ ? toolMutex_->Descriptor() : -1; }
 
     // Shows string id as a message box of type (buttons, icon, default button)
     // with the tool title as caption; its one %s or number filled with argument.

@@ -1,5 +1,6 @@
 #include "PlayListExportDlg.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
 #include <unistd.h>
@@ -72,6 +73,36 @@ HRESULT CreateCancelMarker(const std::string& folder, std::int32_t job, std::str
     close(fd);
     if (created) *created = path;
     return S_OK;
+}
+
+namespace {
+
+// "trv", the job in signed decimal, ".lck", as GetCancelMarkerPath names it.
+bool IsCancelMarkerName(const std::string& name)
+{
+    static const std::string prefix = "trv", suffix = ".lck";
+    if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return false;
+    std::string job = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    std::string path;
+    try {
+        GetCancelMarkerPath(".", static_cast<std::int32_t>(std::stol(job)), path);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return path == "./" + name;
+}
+
+}  // namespace
+
+void RemoveCancelMarkers(const std::string& folder)
+{
+    DIR* entries = opendir(folder.c_str());
+    if (!entries) return;
+    while (const dirent* entry = readdir(entries))
+        if (IsCancelMarkerName(entry->d_name)) unlinkat(dirfd(entries), entry->d_name, 0);
+    closedir(entries);
 }
 
 std::string CancelMarkerFailureText(LANGID language, const std::string& folder, const std::string& marker, int error)
@@ -155,6 +186,11 @@ bool CPlayListExportDlg::OnInitDialog()
     toolFolder_ = services_.moduleFolder ? services_.moduleFolder() : std::string();
     hostProgram_ =
         toolFolder_.empty() ? std::string() : toolFolder_ + "/" + HostProgramFileName(services_.threadLanguage());
+    // Every host held the tool's mutex for as long as it ran, and this run
+    // holds it now: no earlier host watches for a marker any more. A marker
+    // that an earlier run left (one ended by a signal does) would only cancel
+    // this run's job if the host gives it the same number.
+    if (services_.toolMutex >= 0 && !toolFolder_.empty()) RemoveCancelMarkers(toolFolder_);
 
     if (services_.watchSessionSignals) {
         wm::Window* window = window_.get();
@@ -193,6 +229,7 @@ unsigned ExportThreadProc(CPlayListExportDlg* dialog)
         info.program = dialog->hostProgram_;
         info.arguments.assign(std::begin(kHostPackageArguments), std::end(kHostPackageArguments));
         info.workingDirectory = dialog->toolFolder_;
+        info.heldDescriptor = dialog->services_.toolMutex;
         Platform::Process::Process host;
         int error = Platform::Process::Start(info, host);
         if (error == 0) host.Wait();

@@ -74,6 +74,12 @@ struct ExportRunServices {
     // A path as the user is shown it. Unset: the bytes are the text.
     std::function<std::string(const std::string& path)> displayFileName;
     std::string runtimeDirectory;  // where the dialog's window is made; "" for the user's runtime directory
+    // The descriptor of the tool's mutex (-1: none). The host holds it too, so
+    // that the tool stays locked for as long as the export runs, whichever of
+    // the two ends first; and a run that holds it knows that no earlier run's
+    // host still runs, so that the cancel markers left in the tool's folder
+    // are stale and are removed before the host starts.
+    int toolMutex = -1;
     // Starts the worker thread; false when it cannot be started. Unset: std::thread.
     std::function<bool(std::function<void()>, std::thread&)> startThread;
     // Take over the suspend and end-of-session signals while the dialog runs.
@@ -176,6 +182,9 @@ HRESULT GetCancelMarkerPath(const std::string& folder, std::int32_t job, std::st
 // errno in error.
 HRESULT CreateCancelMarker(const std::string& folder, std::int32_t job, std::string* created = nullptr,
                            int* error = nullptr);
+
+// Removes every cancel marker (trv<job>.lck) from the folder; other files stay.
+void RemoveCancelMarkers(const std::string& folder);
 
 // What Stop tells the user when the marker cannot be made: the folder and
 // the reason, in the language chosen for language.

@@ -8,14 +8,18 @@
 // in its way. Names that begin with "Global\" take one address for every user of
 // the machine (of its network namespace); other names (with or without
 // "Local\") take an address that holds the user's id, so that each user has
-// them to himself. The socket is close-on-exec: a started program never
-// inherits the mutex.
+// them to himself. The socket is close-on-exec: a started program inherits the
+// mutex only when it is handed the holder's descriptor on purpose, and then
+// the mutex is held until the last of the two ends.
 //
-// A second creator finds the address taken and connects to it (without
-// waiting), and the connection's peer credentials tell the holder's user: the
-// same user is AlreadyExists, another AccessDenied. That holds for a private
-// name too: another user can take its address only on purpose, and whoever
-// holds it keeps it, as with a global name.
+// A second creator finds the address taken and asks the kernel's socket
+// diagnostics (as `ss -xle` does) whose socket listens there: the same user is
+// AlreadyExists, another AccessDenied. The holder is never connected to: it
+// refuses every connection, so it needs to answer nobody, and nothing that
+// others do, however often, stays behind in it or stops the next creator from
+// being told. That holds for a private name too: another user can take its
+// address only on purpose, and whoever holds it keeps it, as with a global
+// name.
 #include <memory>
 #include <string>
 
@@ -32,6 +36,10 @@ enum class CreateStatus {
 class Handle {
 public:
     virtual ~Handle() = default;
+    // The descriptor that holds the mutex, for a started program that is to
+    // hold it too (it stays held until the last holder ends); -1 when there is
+    // none.
+    virtual int Descriptor() const { return -1; }
 };
 
 struct CreateResult {
@@ -62,12 +70,11 @@ public:
     // '_' and '-' are written %XX.
     std::string Address(const std::string& name) const;
 
-    // Never waits for another process: a holder that is between making its
-    // socket and listening on it is asked again a few times within milliseconds.
-    // A socket that holds the address without listening is no mutex:
-    // Failed with EADDRINUSE. A holder with a full queue of connections (other
-    // creators' that it never accepts; thousands) cannot be asked: Failed with
-    // EAGAIN.
+    // Never waits for another process: a holder that is between taking the
+    // address and listening on it is looked for again a few times within
+    // milliseconds. A socket that holds the address without listening is no
+    // mutex: Failed with EADDRINUSE. When the kernel's socket diagnostics
+    // cannot be asked: Failed with their errno.
     CreateResult Create(const std::string& name) override;
 
 private:

@@ -23,10 +23,13 @@ struct SpawnSetup {
     bool attributesReady = false;
     bool actionsReady = false;
 
+    int held = -1;  // our copy of the held descriptor, for the child's dup2
+
     ~SpawnSetup()
     {
         if (actionsReady) posix_spawn_file_actions_destroy(&actions);
         if (attributesReady) posix_spawnattr_destroy(&attributes);
+        if (held >= 0) close(held);
     }
 
     int Prepare(const StartInfo& info)
@@ -45,7 +48,16 @@ struct SpawnSetup {
             return error;
 
         if (int error = posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0)) return error;
-        if (int error = posix_spawn_file_actions_addclosefrom_np(&actions, 3)) return error;
+        int keep = 3;
+        if (info.heldDescriptor >= 0) {
+            // A copy above 3 (close-on-exec) that dup2 gives the child as 3
+            // without close-on-exec, whatever number the original has.
+            held = fcntl(info.heldDescriptor, F_DUPFD_CLOEXEC, 4);
+            if (held < 0) return errno;
+            if (int error = posix_spawn_file_actions_adddup2(&actions, held, 3)) return error;
+            keep = 4;
+        }
+        if (int error = posix_spawn_file_actions_addclosefrom_np(&actions, keep)) return error;
         if (!info.workingDirectory.empty())
             if (int error = posix_spawn_file_actions_addchdir_np(&actions, info.workingDirectory.c_str())) return error;
         return 0;

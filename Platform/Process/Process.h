@@ -3,9 +3,10 @@
 //
 // The program is started with posix_spawn, never through a shell: the
 // arguments reach it exactly as given. The child inherits nothing that it
-// should not: every descriptor above stderr is closed, stdin reads /dev/null,
-// the signal mask is empty and every signal has its default action. It gets
-// the caller's environment and the working directory that is asked for.
+// should not: every descriptor above stderr is closed but the one it is meant
+// to hold, stdin reads /dev/null, the signal mask is empty and every signal
+// has its default action. It gets the caller's environment and the working
+// directory that is asked for.
 #include <sys/types.h>
 
 #include <string>
@@ -17,6 +18,10 @@ struct StartInfo {
     std::string program;                 // full path of the program file
     std::vector<std::string> arguments;  // without the program itself
     std::string workingDirectory;        // empty: the caller's
+    // A descriptor of the caller's that the program is to hold as well (a
+    // mutex it keeps for as long as it runs); the program has it as its
+    // descriptor 3. -1: none.
+    int heldDescriptor = -1;
 };
 
 class Process {

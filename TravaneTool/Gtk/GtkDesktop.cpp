@@ -150,7 +150,8 @@ bool OpenFolderWithDesktop(const std::string& folder)
     // The default application for folders, started by the desktop's launcher
     // with the folder as its argument; no shell takes part.
     gboolean opened = g_app_info_launch_default_for_uri(uri, nullptr, &error);
-    if (!opened) g_printerr("plext: cannot open %s: %s\n", folder.c_str(), error ? error->message : "");
+    if (!opened)
+        g_printerr("plext: cannot open %s: %s\n", DisplayFileName(folder).c_str(), error ? error->message : "");
     g_clear_error(&error);
     g_free(uri);
     g_object_unref(file);
@@ -197,6 +198,7 @@ WizardServices DesktopWizardServices(CPlayListExportApp& app, GtkWizardView& vie
         run.threadLanguage = app.Services().threadLanguage;
         run.ui = app.Services().ui;
         run.displayFileName = DisplayFileName;
+        run.toolMutex = app.ToolMutexDescriptor();
         run.modalLoop = [&progress](Platform::WindowMessages::Window& window,
                                     const Platform::WindowMessages::Handler& handler,
                                     const std::function<bool()>& ended) { progress.RunModal(window, handler, ended); };

@@ -1,5 +1,9 @@
 #include "GtkViews.h"
 
+#include <algorithm>
+#include <functional>
+#include <limits>
+
 namespace TravaneTool::GtkViews {
 namespace {
 
@@ -43,18 +47,135 @@ std::string GtkText(const char* label)
     return g_dgettext("gtk30", label);
 }
 
-namespace {
-
-// The file chooser inside a file chooser dialog.
-GtkWidget* FindChooserWidget(GtkWidget* widget)
+GtkWidget* FindWidgetOfType(GtkWidget* root, GType type)
 {
-    if (GTK_IS_FILE_CHOOSER_WIDGET(widget)) return widget;
-    if (!GTK_IS_CONTAINER(widget)) return nullptr;
-    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    if (G_TYPE_CHECK_INSTANCE_TYPE(root, type)) return root;
+    if (!GTK_IS_CONTAINER(root)) return nullptr;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(root));
     GtkWidget* found = nullptr;
-    for (GList* item = children; item && !found; item = item->next) found = FindChooserWidget(GTK_WIDGET(item->data));
+    for (GList* item = children; item && !found; item = item->next)
+        found = FindWidgetOfType(GTK_WIDGET(item->data), type);
     g_list_free(children);
     return found;
+}
+
+bool MonitorWorkArea(GtkWidget* window, GdkRectangle& area)
+{
+    GdkDisplay* display = gtk_widget_get_display(window);
+    GdkWindow* shown = gtk_widget_get_window(window);
+    GdkMonitor* monitor = shown ? gdk_display_get_monitor_at_window(display, shown) : nullptr;
+    if (!monitor) monitor = gdk_display_get_primary_monitor(display);
+    if (!monitor) monitor = gdk_display_get_monitor(display, 0);
+    if (!monitor) return false;
+    gdk_monitor_get_workarea(monitor, &area);
+    return true;
+}
+
+namespace {
+
+// A dialog over owner is never larger than the work area of owner's monitor,
+// less the frame that the window manager gave owner (a dialog gets the same):
+// GTK keeps every size it asks for within the limit, and with it a dialog
+// that it centres on its owner, where no window manager places it, stays on
+// the monitor. The widest that the dialog may be.
+int FitWorkArea(GtkWindow* dialog, GtkWindow* owner)
+{
+    GtkWidget* measured = GTK_WIDGET(owner ? owner : dialog);
+    GdkRectangle area{};
+    if (!MonitorWorkArea(measured, area)) return std::numeric_limits<int>::max();
+    GdkRectangle frame{0, 0, 0, 0};
+    GdkWindow* shown = owner ? gtk_widget_get_window(measured) : nullptr;
+    if (shown) {
+        gdk_window_get_frame_extents(shown, &frame);
+        frame.width -= gdk_window_get_width(shown);
+        frame.height -= gdk_window_get_height(shown);
+    }
+    GdkGeometry limit{};
+    limit.max_width = std::max(1, area.width - std::max(0, frame.width));
+    limit.max_height = std::max(1, area.height - std::max(0, frame.height));
+    gtk_window_set_geometry_hints(dialog, nullptr, &limit, GDK_HINT_MAX_SIZE);
+    return limit.max_width;
+}
+
+// Calls visit for widget and everything inside it.
+void ForEachWidget(GtkWidget* widget, const std::function<void(GtkWidget*)>& visit)
+{
+    visit(widget);
+    if (GTK_IS_CONTAINER(widget))
+        gtk_container_forall(
+            GTK_CONTAINER(widget),
+            +[](GtkWidget* child, gpointer data) {
+                ForEachWidget(child, *static_cast<const std::function<void(GtkWidget*)>*>(data));
+            },
+            const_cast<std::function<void(GtkWidget*)>*>(&visit));
+}
+
+// The file chooser's narrowest layout is set by its search field, which asks
+// for 45 characters though it stretches over its row anyway, by the places
+// beside the folders, and by the folders' columns once they are filled. Where
+// that is wider than widest (a large font on a small screen, a language whose
+// words run long), the search field asks for no width of its own, and where
+// that is not enough, the places give way to the folders. This is done before
+// the chooser shows, and again whenever it has grown past the limit or off
+// the monitor, after which its size and place are brought back within the
+// monitor's work area.
+void NarrowChooser(GtkWidget* browser, int widest)
+{
+    struct Narrowing {
+        static bool Fits(GtkWidget* browser, int widest)
+        {
+            int minimum = 0;
+            gtk_widget_get_preferred_width(browser, &minimum, nullptr);
+            return minimum <= widest;
+        }
+        static void Narrow(GtkWidget* browser, int widest, bool placesToo)
+        {
+            if (Fits(browser, widest)) return;
+            ForEachWidget(browser, [](GtkWidget* widget) {
+                if (GTK_IS_SEARCH_ENTRY(widget)) gtk_entry_set_width_chars(GTK_ENTRY(widget), 1);
+            });
+            if (!placesToo || Fits(browser, widest)) return;
+            ForEachWidget(browser, [](GtkWidget* widget) {
+                if (GTK_IS_PLACES_SIDEBAR(widget)) gtk_widget_hide(widget);
+            });
+        }
+        // Once the configuration that GTK is handing out is done with.
+        static gboolean Moved(GtkWidget* browser, GdkEventConfigure* event, gpointer limit)
+        {
+            GdkRectangle area{};
+            const int widest = GPOINTER_TO_INT(limit);
+            if (!MonitorWorkArea(browser, area) ||
+                (event->width <= widest && event->x >= area.x && event->y >= area.y &&
+                 event->x + event->width <= area.x + area.width && event->y + event->height <= area.y + area.height) ||
+                g_object_get_data(G_OBJECT(browser), "plext-fitting"))
+                return FALSE;
+            g_object_set_data(G_OBJECT(browser), "plext-fitting", limit);
+            g_idle_add(Fit, g_object_ref(browser));
+            return FALSE;
+        }
+        static gboolean Fit(gpointer data)
+        {
+            auto* browser = static_cast<GtkWidget*>(data);
+            const int widest = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(browser), "plext-fitting"));
+            g_object_set_data(G_OBJECT(browser), "plext-fitting", nullptr);
+            GdkRectangle area{};
+            if (gtk_widget_get_mapped(browser) && MonitorWorkArea(browser, area)) {
+                Narrow(browser, widest, true);
+                int x = 0, y = 0, width = 0, height = 0;
+                gtk_window_get_position(GTK_WINDOW(browser), &x, &y);
+                gtk_window_get_size(GTK_WINDOW(browser), &width, &height);
+                width = std::min(width, widest);
+                gtk_window_resize(GTK_WINDOW(browser), width, height);
+                gtk_window_move(GTK_WINDOW(browser),
+                                std::max(area.x, std::min(x, area.x + area.width - width)),
+                                std::max(area.y, std::min(y, area.y + area.height - height)));
+            }
+            g_object_unref(browser);
+            return G_SOURCE_REMOVE;
+        }
+    };
+    Narrowing::Narrow(browser, widest, false);
+    g_signal_connect(browser, "configure-event", G_CALLBACK(Narrowing::Moved), GINT_TO_POINTER(widest));
 }
 
 // The icon theme's name for the icon that the type asks for; nullptr for none.
@@ -120,14 +241,18 @@ bool GtkUserInterface::RegisterWindowClass(const ui::WindowClass&)
 bool GtkUserInterface::BrowseForFolder(const std::string& title, const std::string& initial,
                                        const std::function<bool(const std::string&)>& acceptable, std::string& chosen)
 {
+    GtkWindow* owner = ActiveWindow();
     GtkWidget* browser = gtk_file_chooser_dialog_new(title.c_str(),
-                                                     ActiveWindow(),
+                                                     owner,
                                                      GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER,
                                                      GtkText("_Cancel").c_str(),
                                                      GTK_RESPONSE_CANCEL,
                                                      GtkText("_OK").c_str(),
                                                      GTK_RESPONSE_ACCEPT,
                                                      nullptr);
+    // Its size comes from the font, or from where a user left it: on a small
+    // screen it may not fit.
+    NarrowChooser(browser, FitWorkArea(GTK_WINDOW(browser), owner));
     GtkFileChooser* chooser = GTK_FILE_CHOOSER(browser);
     gtk_file_chooser_set_local_only(chooser, TRUE);
     gtk_file_chooser_set_create_folders(chooser, TRUE);
@@ -212,7 +337,7 @@ bool GtkUserInterface::BrowseForFolder(const std::string& title, const std::stri
         }
     };
     Hook::Entries(browser, &check);
-    if (GtkWidget* widget = FindChooserWidget(browser)) {
+    if (GtkWidget* widget = FindWidgetOfType(browser, GTK_TYPE_FILE_CHOOSER_WIDGET)) {
         g_signal_connect_after(widget,
                                "location-popup",
                                G_CALLBACK(+[](GtkWidget* w, gchar*, gpointer data) { Hook::After(w, data); }),

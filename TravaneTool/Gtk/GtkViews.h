@@ -38,6 +38,13 @@ GtkBuilder* LoadDialog(int dialogId, LANGID threadLanguage);
 // (GTK's translations); label itself where GTK has none.
 std::string GtkText(const char* label);
 
+// The first widget of the type in root or inside it; nullptr when none is.
+GtkWidget* FindWidgetOfType(GtkWidget* root, GType type);
+
+// The work area of the monitor that window is on (or will open on: the
+// primary one); false when the display has no monitor.
+bool MonitorWorkArea(GtkWidget* window, GdkRectangle& area);
+
 // Opens folder in the desktop's file manager (its default application for
 // folders), started without a shell.
 bool OpenFolderWithDesktop(const std::string& folder);

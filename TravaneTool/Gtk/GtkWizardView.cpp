@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 namespace TravaneTool::GtkViews {
 namespace {
@@ -518,8 +519,18 @@ void GtkWizardView::Relayout()
     SheetLayout layout = LayOut(scale_, pageScaleX_);
     const bool hasPages = !pages_.empty();
     Reflowed flow = hasPages ? FitReflowed(layout.flow, 0, available) : layout.flow;
+    // The line above the wizard's buttons spans their row, however far the
+    // buttons' texts pushed them apart.
+    std::map<int, Rect> placed;
     for (std::size_t i = 0; i < flow.rects.size(); ++i)
-        for (int id : layout.itemControls[i]) Place(client_, controls_[id], flow.rects[i]);
+        for (int id : layout.itemControls[i]) placed[id] = flow.rects[i];
+    if (auto line = placed.find(kSheetEtchedLine); line != placed.end())
+        for (int id : {ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH, IDCANCEL})
+            if (auto button = placed.find(id); button != placed.end()) {
+                line->second.left = std::min(line->second.left, button->second.left);
+                line->second.right = std::max(line->second.right, button->second.right);
+            }
+    for (const auto& [id, rect] : placed) Place(client_, controls_[id], rect);
     if (hasPages) {
         // Every page in its rectangle, big enough for what the theme made of
         // it, inside the scrolled area that shows the pages.
@@ -560,18 +571,7 @@ Size GtkWizardView::Natural(GtkWidget* control, int width)
     return known->second;
 }
 
-bool GtkWizardView::WorkArea(GdkRectangle& area) const
-{
-    // The monitor that the window is on, or will open on.
-    GdkDisplay* display = gtk_widget_get_display(window_);
-    GdkWindow* shown = gtk_widget_get_window(window_);
-    GdkMonitor* monitor = shown ? gdk_display_get_monitor_at_window(display, shown) : nullptr;
-    if (!monitor) monitor = gdk_display_get_primary_monitor(display);
-    if (!monitor) monitor = gdk_display_get_monitor(display, 0);
-    if (!monitor) return false;
-    gdk_monitor_get_workarea(monitor, &area);
-    return true;
-}
+bool GtkWizardView::WorkArea(GdkRectangle& area) const { return MonitorWorkArea(window_, area); }
 
 Size GtkWizardView::AvailableSize() const
 {

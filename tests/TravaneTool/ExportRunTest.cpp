@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "NamedMutex.h"
+#include "PlayListExportApp.h"
 #include "PlayListExportDlg.h"
 #include "RegistrySettings.h"
 #include "ScriptedUserInterface.h"
@@ -206,6 +208,36 @@ TEST_F(ExportRun, StopCancelsThroughTheMarkerWhichIsRemovedAfterwards)
     CPlayListExportDlg again(Services());
     EXPECT_EQ(again.Run(output, 1, 0), 0);
     EXPECT_EQ(again.GetTrackCount(), 3);
+}
+
+// A run that holds the tool's mutex hands it to the host, which keeps the tool
+// locked for as long as it runs; and it removes the markers that earlier runs
+// left, so that the same job is not cancelled again, before the host starts.
+TEST_F(ExportRun, TheHostHoldsTheToolsMutexAndEarlierMarkersGoFirst)
+{
+    for (const char* name : {"trv1.lck", "trv-5.lck", "trv1.lck.keep", "trvx.lck", "trv01.lck"})
+        WriteFile(tool + "/" + name, "");
+    Scenario("job 1\nprogress 10\nwait-cancel 200\nwrite\ntracks 1\nresult 0\n");
+    Platform::Mutex::SocketMutexProvider mutexes("export-run-" + std::to_string(getpid()));
+    Platform::Mutex::CreateResult held = mutexes.Create(kToolMutexName);
+    ASSERT_EQ(held.status, Platform::Mutex::CreateStatus::Created);
+    ExportRunServices services = Services();
+    services.toolMutex = held.handle->Descriptor();
+    RecordingView view;
+    CPlayListExportDlg dialog(services, &view);
+    view.onStopFocused = [&] {
+        held.handle.reset();  // the tool lets go: the host still holds it
+        EXPECT_EQ(mutexes.Create(kToolMutexName).status, Platform::Mutex::CreateStatus::AlreadyExists);
+    };
+    EXPECT_EQ(dialog.Run(output, 1, 0), 0);
+    EXPECT_NE(HostLog().find("holds the tool's mutex"), std::string::npos) << HostLog();
+    EXPECT_NE(HostLog().find("no cancel marker"), std::string::npos) << HostLog();
+    EXPECT_TRUE(Exists(output + "/Playlist 1.m3u8"));
+    EXPECT_FALSE(Exists(tool + "/trv1.lck"));
+    EXPECT_FALSE(Exists(tool + "/trv-5.lck"));
+    for (const char* name : {"trv1.lck.keep", "trvx.lck", "trv01.lck"}) EXPECT_TRUE(Exists(tool + "/" + name)) << name;
+    // The host has ended, and the mutex with it.
+    EXPECT_EQ(mutexes.Create(kToolMutexName).status, Platform::Mutex::CreateStatus::Created);
 }
 
 // The sandbox's export stops when the user presses Stop.

@@ -6,6 +6,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -86,10 +87,33 @@ TEST_P(GtkScreen, EveryButtonIsOnTheScreenAndClickable)
     GtkWizardView& view = wizard.view;
     GtkWidget* window = GTK_WIDGET(view.Window());
 
+    // On step 1 the folder browser is opened first: it fits the screen too.
+    bool browsed = false;
+    std::chrono::steady_clock::time_point browserShown;
     auto check = [&](int index, int next) {
         return [&, index, next] {
             if (!wizard.Shown(index, next)) return false;
             SCOPED_TRACE("step " + std::to_string(index + 1));
+            if (index == 0 && !browsed) {
+                GtkWidget* browser = FindWindow(GTK_TYPE_FILE_CHOOSER_DIALOG);
+                if (!browser) {
+                    if (!FindWindow(GTK_TYPE_MESSAGE_DIALOG)) Click(view.PageControl(0, 1008));
+                    browserShown = std::chrono::steady_clock::now();
+                    return false;
+                }
+                if (!gtk_widget_get_mapped(browser)) return false;
+                Settle();
+                // It fits itself again as its folder's list fills: it is given
+                // a second for that.
+                GdkRectangle place = OnScreen(browser);
+                if (!Inside(screen, place) && std::chrono::steady_clock::now() - browserShown < std::chrono::seconds(1))
+                    return false;
+                EXPECT_TRUE(Inside(screen, place)) << "the folder browser at " << Text(place);
+                std::cout << "folder browser " << Text(place) << std::endl;
+                gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
+                browsed = true;
+                return false;
+            }
             GdkRectangle sheet = OnScreen(window);
             EXPECT_TRUE(Inside(screen, sheet)) << "the sheet at " << Text(sheet);
             for (int id : {ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH, IDCANCEL}) {
@@ -220,6 +244,12 @@ TEST_P(GtkNarrowed, TextsTakeThePagesWidthAndPicturesKeepTheirAspect)
             if (width <= area.width * 4 / 5) {
                 EXPECT_EQ(pango_layout_get_line_count(gtk_label_get_layout(heading)), 1) << width << " wide";
             }
+            // The line above the wizard's buttons spans their row.
+            GdkRectangle line = OnScreen(view.SheetControl(kSheetEtchedLine)),
+                         back = OnScreen(view.SheetControl(ID_WIZBACK)), cancel = OnScreen(view.SheetControl(IDCANCEL));
+            EXPECT_LE(line.x, back.x) << "the line " << Text(line) << ", Back " << Text(back);
+            EXPECT_GE(line.x + line.width, cancel.x + cancel.width)
+                << "the line " << Text(line) << ", Cancel " << Text(cancel);
             if (index == 0) {
                 EXPECT_EQ(pango_layout_get_line_count(gtk_label_get_layout(GTK_LABEL(view.PageControl(0, 1016)))), 1);
                 GdkRectangle field = OnScreen(view.PageControl(0, 1007)), browse = OnScreen(view.PageControl(0, 1008));

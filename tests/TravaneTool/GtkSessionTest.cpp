@@ -1,6 +1,8 @@
-// plext's whole program on a virtual display, ended by the system: a SIGTERM
-// while the stand-in host exports ends the program at once, by that signal,
-// with the cancel marker made; the host stops on the marker by itself.
+// plext's whole program on a virtual display, ended by the system while its
+// export runs: a SIGTERM ends the program at once, by that signal, with the
+// cancel marker made, and the host stops on the marker by itself; a SIGKILL
+// leaves the host running, and the tool locked until it ends. Either way the
+// next export runs whole.
 #include <grp.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -15,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include "NamedMutex.h"
+#include "PlayListExportApp.h"
 #include "TestSupport.h"
 #include "WindowMessages.h"
 
@@ -34,61 +38,140 @@ bool WaitFor(const std::function<bool()>& ready, int seconds)
     return true;
 }
 
-TEST(GtkSession, TerminationDuringTheExportEndsTheProgramAndTheHostStopsOnTheMarker)
+std::size_t Count(const std::string& text, const std::string& part)
 {
-    if (!getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// A tool folder with plext (the tour, which presses Next as a user would) and
+// the stand-in host, the player installed, and mutexes of the test's own
+// scope, beside the real tool mutex held by whoever holds it.
+class GtkSession : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!getenv("DISPLAY")) GTEST_SKIP() << "no display";
+        for (const std::string& folder : {tool, runtime, config, shots, documents}) fs::create_directory(folder);
+        chmod(runtime.c_str(), 0700);
+        fs::copy_file(PLEXT_TOUR, tool + "/plext");
+        fs::copy_file(HOST_STANDIN, tool + "/quillon");
+        WriteFile(tool + "/package.bin", "package");
+        WriteFile(dir / "player.txt", "1.0.4\n");
+        Seed(dir.Path(),
+             Platform::Registry::Hive::LocalMachine,
+             "Software\\Calvero Corporation\\Meridan Player",
+             "VersionPath",
+             Platform::Registry::REG_SZ,
+             Bytes(dir / "player.txt"));
+        WriteFile(config + "/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"" + documents + "\"\n");
+        const group* own = getgrgid(getgid());
+        setenv("PLEXT_ADMIN_GROUPS", own ? own->gr_name : "root", 1);
+        setenv("PLEXT_REGISTRY_ROOT", dir.Path().c_str(), 1);
+        setenv("PLEXT_MUTEX_SCOPE", ("gtk-session-" + std::to_string(getpid())).c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    }
+    void TearDown() override
+    {
+        for (pid_t pid : {first, second}) End(pid, SIGKILL);
+    }
+
+    // Starts plext with its stderr in the file `log`.
+    pid_t Start(const std::string& log)
+    {
+        pid_t pid = fork();
+        if (pid == 0) {
+            if (!freopen(log.c_str(), "w", stderr)) _exit(126);
+            std::string program = tool + "/plext";
+            execl(program.c_str(), program.c_str(), shots.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        return pid;
+    }
+    // Sends the signal and waits at most 5 s for the end; the wait status, or
+    // -1 when it did not end (it is then killed).
+    static int End(pid_t& pid, int signal)
+    {
+        if (pid <= 0) return -1;
+        if (signal) kill(pid, signal);
+        int status = 0;
+        bool ended = WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 5);
+        if (!ended) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        pid = -1;
+        return ended ? status : -1;
+    }
+    std::string HostLog() { return ReadFile(tool + "/quillon.log"); }
+    bool HostLogHas(const std::string& line, std::size_t times = 1) { return Count(HostLog(), line) >= times; }
+    bool Exported()
+    {
+        for (const auto& entry : fs::recursive_directory_iterator(documents))
+            if (entry.path().filename() == "Playlist 1.m3u8") return true;
+        return false;
+    }
+
     TempDir dir;
-    const std::string tool = dir / "tool", runtime = dir / "run", config = dir / "config", shots = dir / "shots";
-    for (const std::string& folder : {tool, runtime, config, shots, dir / "Documents", dir / "mutexes"})
-        fs::create_directory(folder);
-    chmod(runtime.c_str(), 0700);
-    // The program is the tour, which presses Next as a user would.
-    fs::copy_file(PLEXT_TOUR, tool + "/plext");
-    fs::copy_file(HOST_STANDIN, tool + "/quillon");
-    WriteFile(tool + "/package.bin", "package");
+    const std::string tool = dir / "tool", runtime = dir / "run", config = dir / "config", shots = dir / "shots",
+                      documents = dir / "Documents";
+    // The real tool mutex, as a running plext holds it: the test keeps to its scope.
+    Platform::Mutex::CreateResult real = Platform::Mutex::SocketMutexProvider("").Create(TravaneTool::kToolMutexName);
+    pid_t first = -1, second = -1;
+};
+
+TEST_F(GtkSession, TerminationDuringTheExportEndsTheProgramAndSpoilsNoLaterExport)
+{
     WriteFile(tool + "/quillon-scenario.txt", "job 5\nprogress 10\nwait-cancel 20000\nwrite\ntracks 3\nresult 0\n");
-    WriteFile(dir / "player.txt", "1.0.4\n");
-    Seed(dir.Path(),
-         Platform::Registry::Hive::LocalMachine,
-         "Software\\Calvero Corporation\\Meridan Player",
-         "VersionPath",
-         Platform::Registry::REG_SZ,
-         Bytes(dir / "player.txt"));
-    WriteFile(config + "/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"" + (dir / "Documents") + "\"\n");
-    const group* own = getgrgid(getgid());
-    setenv("PLEXT_ADMIN_GROUPS", own ? own->gr_name : "root", 1);
-    setenv("PLEXT_REGISTRY_ROOT", dir.Path().c_str(), 1);
-    setenv("PLEXT_MUTEX_DIR", (dir / "mutexes").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    first = Start(dir / "first.txt");
+    ASSERT_TRUE(WaitFor([&] { return HostLogHas("waiting for trv5.lck"); }, 30))
+        << HostLog() << ReadFile(dir / "first.txt");
 
-    pid_t plext = fork();
-    if (plext == 0) {
-        std::string program = tool + "/plext";
-        execl(program.c_str(), program.c_str(), shots.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    ASSERT_GT(plext, 0);
-    auto hostLog = [&] { return ReadFile(tool + "/quillon.log"); };
-    bool exporting = WaitFor([&] { return hostLog().find("waiting for trv5.lck") != std::string::npos; }, 30);
-    if (!exporting) kill(plext, SIGKILL);
-    ASSERT_TRUE(exporting) << hostLog();
-
-    kill(plext, SIGTERM);
-    int status = 0;
-    bool ended = WaitFor([&] { return waitpid(plext, &status, WNOHANG) == plext; }, 5);
-    if (!ended) {
-        kill(plext, SIGKILL);
-        waitpid(plext, &status, 0);
-    }
-    ASSERT_TRUE(ended) << "plext still runs after SIGTERM";
+    int status = End(first, SIGTERM);
+    ASSERT_NE(status, -1) << "plext still runs after SIGTERM";
     ASSERT_TRUE(WIFSIGNALED(status)) << status;
     EXPECT_EQ(WTERMSIG(status), SIGTERM);
     EXPECT_TRUE(fs::exists(tool + "/trv5.lck"));
     EXPECT_FALSE(fs::exists(Platform::WindowMessages::WindowSocketPath(runtime, "MeridanPlayerTravaneToolDialog")));
     // The host, left to itself, finds the marker and ends without writing.
-    EXPECT_TRUE(WaitFor([&] { return hostLog().find("\nend\n") != std::string::npos; }, 10)) << hostLog();
-    EXPECT_NE(hostLog().find("cancelled by trv5.lck"), std::string::npos) << hostLog();
+    EXPECT_TRUE(WaitFor([&] { return HostLogHas("\nend\n"); }, 10)) << HostLog();
+    EXPECT_TRUE(HostLogHas("cancelled by trv5.lck")) << HostLog();
+
+    // The next export of the same job is not cancelled by the marker left behind.
+    WriteFile(tool + "/quillon-scenario.txt", "job 5\nprogress 10\nwait-cancel 300\nwrite\ntracks 3\nresult 0\n");
+    second = Start(dir / "second.txt");
+    EXPECT_TRUE(WaitFor([&] { return HostLogHas("\nend\n", 2); }, 30)) << HostLog() << ReadFile(dir / "second.txt");
+    EXPECT_TRUE(HostLogHas("no cancel marker")) << HostLog();
+    EXPECT_TRUE(Exported());
+}
+
+TEST_F(GtkSession, AKilledProgramsHostKeepsTheToolLockedUntilItEnds)
+{
+    WriteFile(tool + "/quillon-scenario.txt", "job 6\nprogress 10\nwait-cancel 2500\nwrite\nresult 0\n");
+    first = Start(dir / "first.txt");
+    ASSERT_TRUE(WaitFor([&] { return HostLogHas("waiting for trv6.lck"); }, 30))
+        << HostLog() << ReadFile(dir / "first.txt");
+    EXPECT_TRUE(HostLogHas("holds the tool's mutex")) << HostLog();
+    End(first, SIGKILL);
+
+    // While the host runs on, a new plext is told that the tool runs.
+    second = Start(dir / "second.txt");
+    const int status = End(second, 0);
+    EXPECT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_NE(
+        ReadFile(dir / "second.txt").find("plext says: The Meridan Player Playlist Export Tool is already running."),
+        std::string::npos)
+        << ReadFile(dir / "second.txt");
+    EXPECT_FALSE(HostLogHas("\nend\n")) << "the host ended before the second start";
+
+    // Once it has ended, plext runs its export.
+    ASSERT_TRUE(WaitFor([&] { return HostLogHas("\nend\n"); }, 10)) << HostLog();
+    WriteFile(tool + "/quillon-scenario.txt", "job 6\nprogress 10\nwrite\nresult 0\n");
+    second = Start(dir / "third.txt");
+    EXPECT_TRUE(WaitFor([&] { return HostLogHas("\nend\n", 2); }, 30)) << HostLog() << ReadFile(dir / "third.txt");
+    EXPECT_TRUE(HostLogHas("holds the tool's mutex", 2)) << HostLog();
 }
 
 }  // namespace

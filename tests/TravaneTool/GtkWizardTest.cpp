@@ -2,12 +2,15 @@
 // stand-in host: the sheet's size, the page rectangle across Next and Back,
 // the progress dialog that cannot be closed, the folder browser's OK, the
 // message boxes, and the jukebox's start.
+#include <fcntl.h>
 #include <gtk/gtk.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -63,18 +66,6 @@ std::pair<double, double> FontScale(GtkWidget* widget)
         PANGO_SCALE;
     pango_font_metrics_unref(metrics);
     return {std::max(1.0, width / 52.0 / PANGO_SCALE / 6.0), std::max(1.0, charHeight / 13.0)};
-}
-
-// The file chooser inside a file chooser dialog.
-GtkWidget* ChooserWidget(GtkWidget* widget)
-{
-    if (GTK_IS_FILE_CHOOSER_WIDGET(widget)) return widget;
-    if (!GTK_IS_CONTAINER(widget)) return nullptr;
-    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
-    GtkWidget* found = nullptr;
-    for (GList* item = children; item && !found; item = item->next) found = ChooserWidget(GTK_WIDGET(item->data));
-    g_list_free(children);
-    return found;
 }
 
 TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
@@ -186,11 +177,12 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
     // The user types a location (again, should the browser's own late
     // selection have replaced the text).
     driver.Add("OK disabled for a long typed location", [&] {
-        g_signal_emit_by_name(ChooserWidget(browser), "location-popup", deep.c_str());
+        g_signal_emit_by_name(FindWidgetOfType(browser, GTK_TYPE_FILE_CHOOSER_WIDGET), "location-popup", deep.c_str());
         return !okSensitive(browser);
     });
     driver.Add("OK enabled for a short typed location", [&] {
-        g_signal_emit_by_name(ChooserWidget(browser), "location-popup", (output + "/").c_str());
+        g_signal_emit_by_name(
+            FindWidgetOfType(browser, GTK_TYPE_FILE_CHOOSER_WIDGET), "location-popup", (output + "/").c_str());
         if (!okSensitive(browser)) return false;
         gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
         gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(view.PageControl(0, 1001)), FALSE);
@@ -533,6 +525,28 @@ TEST(DesktopLaunch, OpenFolderStartsTheDefaultApplicationForFolders)
         g_usleep(10000);
     EXPECT_EQ(ReadFile(dir / "bin/jukebox.log"), expected);
     EXPECT_FALSE(OpenFolderWithDesktop(""));
+
+    // When the application cannot start, stderr names the folder in its
+    // display form, as the message box does, not by its raw bytes.
+    fs::remove(dir / "bin/opener");
+    const std::string bytes = dir / "Music/Mix \xff";
+    fs::create_directories(bytes);
+    std::fflush(stderr);
+    const int saved = dup(2);
+    const int log = open((dir / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(log, 2);
+    const bool opened = OpenFolderWithDesktop(bytes);
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    close(log);
+    EXPECT_FALSE(opened);
+    const std::string said = ReadFile(dir / "stderr.txt");
+    // U+FFFD in place of the byte, or "?" where stderr's character set has no U+FFFD.
+    const std::string line = "plext: cannot open " + (dir / "Music/Mix ");
+    EXPECT_TRUE(said.find(line + "\uFFFD: ") != std::string::npos || said.find(line + "?: ") != std::string::npos)
+        << said;
+    EXPECT_EQ(said.find('\xff'), std::string::npos) << said;
 }
 
 }  // namespace

@@ -22,12 +22,17 @@
 //   exit N                                      end with exit code N
 //
 // What it found goes to "quillon.log" beside it, for the tests to read. Every
-// wait is bounded; it ends by itself in every case.
+// wait is bounded; it ends by itself in every case. Of the tool's descriptors
+// it holds the tool's mutex alone, as its descriptor 3, when the tool hands it
+// over ("holds the tool's mutex" in the log).
 #include <dirent.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -74,6 +79,23 @@ std::string InheritedDescriptors()
     }
     closedir(dir);
     return found;
+}
+
+// A listening socket at the address of the tool's mutex (of any scope).
+bool IsToolMutex(int fd)
+{
+    sockaddr_un address{};
+    socklen_t length = sizeof address;
+    int listening = 0;
+    socklen_t size = sizeof listening;
+    if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+        getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) != 0 || !listening ||
+        length <= offsetof(sockaddr_un, sun_path) + 1 || address.sun_path[0] != '\0')
+        return false;
+    const std::string name(address.sun_path + 1, length - offsetof(sockaddr_un, sun_path) - 1);
+    const std::string suffix = "/global/MERIPLAY_TRAVANETOOL_GLOBAL_MUTEX";
+    return name.compare(0, 11, "plext-mutex") == 0 && name.size() > suffix.size() &&
+           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 bool SignalsAsUsual()
@@ -213,12 +235,14 @@ int main(int argc, char** argv)
     char cwd[4096];
     check(getcwd(cwd, sizeof cwd) && folder == cwd, "working directory");
     check(access("package.bin", R_OK) == 0, "no package.bin in the working directory");
-    check(inherited.empty(), "inherited descriptors" + inherited);
+    const bool holdsToolMutex = inherited == " 3" && IsToolMutex(3);
+    check(inherited.empty() || holdsToolMutex, "inherited descriptors" + inherited);
     check(SignalsAsUsual(), "blocked or ignored signals");
 
     Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Default());
     Host host(folder);
     check(host.ReadSettings(registry), "export settings missing");
+    if (holdsToolMutex) Log("holds the tool's mutex");
     Log(ok ? "started as expected" : "started wrongly");
     if (!ok) return 3;
 

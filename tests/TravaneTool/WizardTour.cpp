@@ -5,7 +5,10 @@
 //
 //   plext-tour SCREENSHOT-FOLDER
 //
-// Exits 0 when the tour went through, 1 when it could not.
+// It takes its mutexes in the scope that PLEXT_MUTEX_SCOPE names, never the
+// real ones, and does not run without it. A message box that plext shows
+// before its wizard (a start-up check that refuses) is answered and its text
+// printed to stderr. Exits 0 when the tour went through, 1 when it could not.
 #include <gtk/gtk.h>
 
 #include <chrono>
@@ -67,9 +70,13 @@ public:
             return ShootDrawn(next, "step1") && Click(next);
         });
         Add("the progress dialog", [this] {
-            // Its caption in the user's language.
+            // Its caption in the user's language; shot once the export has
+            // reported progress beyond the job's start, and it is drawn.
             const char* caption = LoadDialogText(9, kDialogCaption, Platform::Locale::GetThreadLanguage());
-            return FindWindow(GTK_TYPE_WINDOW, caption) && Shoot("progress");
+            GtkWidget* dialog = FindWindow(GTK_TYPE_WINDOW, caption);
+            GtkWidget* bar = dialog ? GtkViews::FindWidgetOfType(dialog, GTK_TYPE_PROGRESS_BAR) : nullptr;
+            if (!bar || gtk_progress_bar_get_fraction(GTK_PROGRESS_BAR(bar)) <= 0.03) return false;
+            return ShootDrawn(bar, "progress");
         });
         Add("the export's message", [this] {
             GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG);
@@ -115,8 +122,22 @@ private:
             std::cerr << "plext-tour: gave up waiting for " << steps_[next_].first << std::endl;
             std::exit(1);
         }
+        if (next_ == 0) AnswerStartUpMessage();
         if (steps_[next_].second()) ++next_;
         return G_SOURCE_CONTINUE;
+    }
+
+    // A start-up check refused: its message is printed and answered, and the
+    // program ends.
+    static void AnswerStartUpMessage()
+    {
+        GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG);
+        if (!box) return;
+        gchar* text = nullptr;
+        g_object_get(box, "text", &text, nullptr);
+        std::cerr << "plext-tour: plext says: " << (text ? text : "") << std::endl;
+        g_free(text);
+        gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
     }
 
     GtkWidget* Wizard(int id)
@@ -194,6 +215,10 @@ int main(int argc, char** argv)
     }
     if (argc != 2) {
         std::cerr << "usage: plext-tour SCREENSHOT-FOLDER" << std::endl;
+        return 1;
+    }
+    if (Platform::Mutex::SocketMutexProvider::DefaultScope().empty()) {
+        std::cerr << "plext-tour: PLEXT_MUTEX_SCOPE is not set; the tour takes no real mutex" << std::endl;
         return 1;
     }
     Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Default());

@@ -1,5 +1,5 @@
-// The stand-ins that the export run calls on: windows found by class and the
-// reports they take, starting programs, and the session signals.
+// Windows found by class and the reports they take, and the runtime directory
+// in which their sockets live.
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -12,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include "Process.h"
-#include "SessionSignals.h"
 #include "TestSupport.h"
 #include "WindowMessages.h"
 
@@ -245,85 +243,6 @@ TEST(RuntimeDirectory, OnlyAPrivateDirectoryOfTheUser)
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     if (saved) setenv("XDG_RUNTIME_DIR", keep.c_str(), 1);
     else unsetenv("XDG_RUNTIME_DIR");
-}
-
-TEST(Process, StartsWithExactArgumentsInTheWorkingDirectory)
-{
-    TempDir dir;
-    Platform::Process::StartInfo info;
-    info.program = "/bin/sh";
-    // The arguments reach the program as they are: no shell reads them.
-    info.arguments = {"-c", "printf '%s|' \"$0\" \"$PWD\" > out.txt", "a b;$(x)"};
-    info.workingDirectory = dir.Path();
-    Platform::Process::Process process;
-    ASSERT_EQ(Platform::Process::Start(info, process), 0);
-    int status = process.Wait();
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(ReadFile(dir / "out.txt"), "a b;$(x)|" + dir.Path() + "|");
-}
-
-TEST(Process, MissingProgramFailsToStart)
-{
-    Platform::Process::Process process;
-    EXPECT_EQ(Platform::Process::Start({"/nonexistent/quillon", {}, ""}, process), ENOENT);
-    EXPECT_FALSE(process.Running());
-    EXPECT_EQ(Platform::Process::Start({"/bin/true", {}, "/nonexistent"}, process), ENOENT);
-}
-
-TEST(SessionSignals, OneWatcherAtATime)
-{
-    std::vector<Platform::Power::SessionEvent> events;
-    auto first = Platform::Power::SessionSignals::Watch([&](Platform::Power::SessionEvent e) { events.push_back(e); });
-    ASSERT_TRUE(first);
-    EXPECT_FALSE(Platform::Power::SessionSignals::Watch([](Platform::Power::SessionEvent) {}));
-    raise(SIGHUP);
-    first.reset();  // joins the reader, which has handled the signal
-    using Platform::Power::SessionEvent;
-    EXPECT_EQ(events, (std::vector<SessionEvent>{SessionEvent::QueryEndSession, SessionEvent::EndSession}));
-}
-
-// Under nohup SIGHUP stays ignored while the signals are watched.
-TEST(SessionSignals, ASignalIgnoredFromTheStartStaysIgnored)
-{
-    using Platform::Power::SessionEvent;
-    signal(SIGHUP, SIG_IGN);
-    std::vector<SessionEvent> events;
-    auto watch = Platform::Power::SessionSignals::Watch([&](SessionEvent e) { events.push_back(e); });
-    ASSERT_TRUE(watch);
-    raise(SIGHUP);
-    raise(SIGTSTP);
-    watch.reset();
-    EXPECT_EQ(events, std::vector<SessionEvent>{SessionEvent::QuerySuspend});
-    struct sigaction action {};
-    sigaction(SIGHUP, nullptr, &action);
-    EXPECT_EQ(action.sa_handler, SIG_IGN);
-    signal(SIGHUP, SIG_DFL);
-}
-
-// The program that the session's end reaches ends as that signal ends it.
-TEST(SessionSignals, EndProcessEndsByTheSignalThatEndedTheSession)
-{
-    for (int sent : {SIGTERM, SIGHUP}) {
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        pid_t child = fork();
-        if (child == 0) {
-            auto watch = Platform::Power::SessionSignals::Watch([&](Platform::Power::SessionEvent e) {
-                if (e == Platform::Power::SessionEvent::EndSession) (void)!write(ready[1], "e", 1);
-            });
-            if (!watch) _exit(2);
-            raise(sent);
-            char c;
-            if (read(ready[0], &c, 1) != 1) _exit(3);
-            watch->EndProcess();
-        }
-        close(ready[0]);
-        close(ready[1]);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << status;
-        EXPECT_EQ(WTERMSIG(status), sent);
-    }
 }
 
 }  // namespace

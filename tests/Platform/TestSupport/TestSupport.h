@@ -1,5 +1,6 @@
 #pragma once
-// Real temporary directories and small file helpers for the tool's tests.
+// Real temporary directories and small file helpers for the tests of the
+// platform stand-ins and of the tool.
 #include <sys/stat.h>
 
 #include <cstdlib>

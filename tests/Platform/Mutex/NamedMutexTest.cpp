@@ -252,6 +252,24 @@ TEST(NamedMutex, PrivateNamesArePerUser)
     EXPECT_EQ(mutexes.Create(name).status, CreateStatus::Created);
 }
 
+// A holder refuses every connection, so what others do stays nowhere: after
+// thousands of asks and kept connections by user B, A's own second process is
+// still told AlreadyExists and a third user AccessDenied, at once.
+TEST(NamedMutex, AHolderAnswersEveryAskerHoweverManyAskedBefore)
+{
+    NEEDS_OTHER_USERS();
+    const std::string scope = OwnScope();
+    Child holder({"hold", scope, kName}, kUserA);
+    ASSERT_EQ(holder.ReadLine(), "Created");
+    Child flood({"ask", scope, kName, "5000"}, kUserB);
+    EXPECT_EQ(flood.ReadLine(), "AccessDenied 5000 connected 0");
+    const auto start = std::chrono::steady_clock::now();
+    Child again({"probe", scope, kName}, kUserA);
+    EXPECT_EQ(again.ReadLine(), "AlreadyExists");
+    EXPECT_EQ(SocketMutexProvider(scope).Create(kName).status, CreateStatus::AccessDenied);  // root, a third user
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
 // Whatever another user places where a file of the mutex could be (at its
 // address read as a path, in the folder we run in), no step of making the
 // mutex opens it or waits for it.
@@ -285,9 +303,9 @@ TEST(NamedMutex, NothingAnotherUserPlacesJamsItOrMakesItWait)
     EXPECT_EQ(mutexes.Create(kName).status, CreateStatus::Created);
 }
 
-// What holds the address but is no mutex of ours, or cannot be asked, ends the
+// What holds the address but is no mutex, or cannot be looked up, ends the
 // attempt at once with its reason.
-TEST(NamedMutex, AnAddressThatCannotBeAskedIsAFailureWithItsReason)
+TEST(NamedMutex, AnAddressThatIsNoMutexIsAFailureWithItsReason)
 {
     const std::string scope = OwnScope();
     SocketMutexProvider mutexes(scope);
@@ -304,16 +322,14 @@ TEST(NamedMutex, AnAddressThatCannotBeAskedIsAFailureWithItsReason)
         close(squatter);
     }
     {
-        // Listening with a full queue (as a holder is after thousands of others' tries).
+        // A listener whose queue is full, never accepting: it is still found.
         const int holder = Take(where, 0);
         const int first = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         std::memcpy(address.sun_path + 1, where.data() + 1, where.size() - 1);
         connect(first, reinterpret_cast<sockaddr*>(&address), offsetof(sockaddr_un, sun_path) + where.size());
-        CreateResult result = mutexes.Create(kName);
-        EXPECT_EQ(result.status, CreateStatus::Failed);
-        EXPECT_EQ(result.error, EAGAIN);
+        EXPECT_EQ(mutexes.Create(kName).status, CreateStatus::AlreadyExists);
         close(first);
         close(holder);
     }

@@ -1,0 +1,71 @@
+// The session signals: one watcher, an ignored signal stays ignored, and the
+// program ends as the session's signal ends it.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "SessionSignals.h"
+
+namespace {
+
+TEST(SessionSignals, OneWatcherAtATime)
+{
+    std::vector<Platform::Power::SessionEvent> events;
+    auto first = Platform::Power::SessionSignals::Watch([&](Platform::Power::SessionEvent e) { events.push_back(e); });
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(Platform::Power::SessionSignals::Watch([](Platform::Power::SessionEvent) {}));
+    raise(SIGHUP);
+    first.reset();  // joins the reader, which has handled the signal
+    using Platform::Power::SessionEvent;
+    EXPECT_EQ(events, (std::vector<SessionEvent>{SessionEvent::QueryEndSession, SessionEvent::EndSession}));
+}
+
+// Under nohup SIGHUP stays ignored while the signals are watched.
+TEST(SessionSignals, ASignalIgnoredFromTheStartStaysIgnored)
+{
+    using Platform::Power::SessionEvent;
+    signal(SIGHUP, SIG_IGN);
+    std::vector<SessionEvent> events;
+    auto watch = Platform::Power::SessionSignals::Watch([&](SessionEvent e) { events.push_back(e); });
+    ASSERT_TRUE(watch);
+    raise(SIGHUP);
+    raise(SIGTSTP);
+    watch.reset();
+    EXPECT_EQ(events, std::vector<SessionEvent>{SessionEvent::QuerySuspend});
+    struct sigaction action {};
+    sigaction(SIGHUP, nullptr, &action);
+    EXPECT_EQ(action.sa_handler, SIG_IGN);
+    signal(SIGHUP, SIG_DFL);
+}
+
+// The program that the session's end reaches ends as that signal ends it.
+TEST(SessionSignals, EndProcessEndsByTheSignalThatEndedTheSession)
+{
+    for (int sent : {SIGTERM, SIGHUP}) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        pid_t child = fork();
+        if (child == 0) {
+            auto watch = Platform::Power::SessionSignals::Watch([&](Platform::Power::SessionEvent e) {
+                if (e == Platform::Power::SessionEvent::EndSession) (void)!write(ready[1], "e", 1);
+            });
+            if (!watch) _exit(2);
+            raise(sent);
+            char c;
+            if (read(ready[0], &c, 1) != 1) _exit(3);
+            watch->EndProcess();
+        }
+        close(ready[0]);
+        close(ready[1]);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << status;
+        EXPECT_EQ(WTERMSIG(status), sent);
+    }
+}
+
+}  // namespace
