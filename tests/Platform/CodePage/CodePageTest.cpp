@@ -15,6 +15,7 @@
 #include <random>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace CodePage = Platform::CodePage;
@@ -327,6 +328,17 @@ void RunAnsiCases(const std::string& locale, const std::string& input, const std
     }
 }
 
+// Runs a helper program to its end: its exit status and what it printed.
+std::pair<int, std::string> RunHelper(const std::string& command)
+{
+    std::string output;
+    std::FILE* child = popen(command.c_str(), "r");
+    if (!child) return {-1, "cannot start " + command};
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, child)) output += buffer;
+    return {pclose(child), output};
+}
+
 std::string EveryByte()
 {
     std::string bytes;
@@ -485,14 +497,8 @@ TEST(CodePage, AConverterThatCouldNotBeOpenedIsOpenedAtTheNextConversion)
     };
     for (const auto& l : locales) {
         SCOPED_TRACE(l.locale);
-        const std::string command = std::string(FIRST_CONVERSION) + " " + l.locale + " " + l.input + " " + l.charmap +
-                                    " " + l.character + " " + l.bytes;
-        std::FILE* child = popen(command.c_str(), "r");
-        ASSERT_NE(child, nullptr);
-        std::string output;
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, child)) output += buffer;
-        const int status = pclose(child);
+        const auto [status, output] = RunHelper(std::string(FIRST_CONVERSION) + " " + l.locale + " " + l.input + " " +
+                                                l.charmap + " " + l.character + " " + l.bytes);
         if (output == "no locale\n") GTEST_SKIP() << "the locale " << l.locale << " cannot be built";
         EXPECT_EQ(status, 0);
         EXPECT_TRUE(std::regex_match(output,
@@ -500,5 +506,21 @@ TEST(CodePage, AConverterThatCouldNotBeOpenedIsOpenedAtTheNextConversion)
                                                 "memory: (skipped|[0-9]+ steps, [0-9]+ bad_alloc, [0-9]+ failure "
                                                 "codes, then ok)\n")))
             << output;
+    }
+}
+
+// A host that loads the library at run time and converts narrow text on
+// threads of its own (narrow_text_host, where each case is told): threads that
+// end while the library is unloaded, the library unloaded while threads that
+// converted live, and the process ended while threads convert. Each must end
+// well, lose no memory, and leave the library unloaded.
+TEST(CodePage, ThreadsThatConvertMeetUnloadingAndExitUnharmed)
+{
+    for (const char* run : {"unload 20 8", "cycles 10 4", "exit 20 4"}) {
+        SCOPED_TRACE(run);
+        const auto [status, output] = RunHelper(std::string(NARROW_TEXT_HOST) + " " + run);
+        if (output == "no locale\n") GTEST_SKIP() << "the locale ja_JP.EUC-JP cannot be built";
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(output, std::string(run).substr(0, std::string(run).find(' ')) + ": ok\n");
     }
 }
