@@ -185,17 +185,21 @@ struct Sequence {
 //
 // Bytes from 0x01 to 0x7F go sixteen at a time, each block written whole (the
 // room for one character a byte covers it) and then taken up to its first other
-// byte. From there sequences are decoded one after the other until a byte from
-// 0x00 to 0x7F comes, where the blocks take over again; the last fifteen bytes
-// and a NUL go one at a time.
+// byte. From there sequences are decoded one after the other, and so are one or
+// two bytes from 0x01 to 0x7F between two of them (a space between words, an
+// ASCII letter between accented ones), which a block would end at once; other
+// bytes from 0x00 to 0x7F go back to the blocks. The last fifteen bytes and a
+// NUL go one at a time.
 template <bool StopAtNul>
 std::size_t DecodeUtf8(const char* text, const char* textEnd, wchar_t* out, std::size_t& replaced)
 {
     auto* p = reinterpret_cast<const unsigned char*>(text);
     auto* const end = reinterpret_cast<const unsigned char*>(textEnd);
     wchar_t* o = out;
+    // Before this, sixteen bytes or more are left.
+    const unsigned char* const blocksEnd = end - std::min<std::ptrdiff_t>(end - p, 15);
     while (p != end) {
-        while (end - p >= 16) {
+        while (p < blocksEnd) {
             const unsigned plain = WidenPlainBytes(p, o);
             p += plain;
             o += plain;
@@ -207,8 +211,26 @@ std::size_t DecodeUtf8(const char* text, const char* textEnd, wchar_t* out, std:
             *o++ = static_cast<wchar_t>(*p++);
             continue;
         }
-        do DecodeSequence(p, end, o, replaced);
-        while (p != end && *p >= 0x80);
+        for (;;) {
+            DecodeSequence(p, end, o, replaced);
+            if (p == end) break;
+            const unsigned b0 = p[0];
+            if (b0 >= 0x80) continue;
+            // A plain byte: where the byte two further on is from 0x80, as
+            // when one or two plain bytes come before a sequence, one or two
+            // are taken here (the room allows writing before knowing which);
+            // three or more, or a NUL, go to the blocks.
+            if ((p >= blocksEnd && end - p < 3) || p[2] < 0x80 || b0 == 0) break;
+            const unsigned b1 = p[1];
+            o[0] = static_cast<wchar_t>(b0);
+            if (b1 >= 0x80) {
+                ++o, ++p;
+                continue;
+            }
+            if (b1 == 0) break;
+            o[1] = static_cast<wchar_t>(b1);
+            o += 2, p += 2;
+        }
     }
     return static_cast<std::size_t>(o - out);
 }

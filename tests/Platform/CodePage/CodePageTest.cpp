@@ -169,12 +169,15 @@ TEST(CodePage, Utf8ToWideDecodesEveryShortSequenceAsThePlainDecoder)
     };
     // Up to three bytes read a byte at a time near the end or after a block, at
     // the start or after a sequence, before nothing, a plain byte, a two-byte
-    // character or a block of plain bytes.
+    // character or a block of plain bytes; and after or before a plain byte and
+    // a two-byte character in turn, where plain bytes between sequences are taken
+    // one or two at a time.
     const std::string run(16, 'y');
     for (std::size_t length = 1; length <= 3; ++length) {
         each(std::vector<const std::string*>(length, &bytes), [&](const std::string& s) {
-            for (const std::string& before : {""s, "xxxxxxx"s, run, "\xC3\xA9"s})
-                for (const std::string& after : {""s, "z"s, "\xC3\xA9"s, run}) ExpectAsPlainDecoder(before + s + after);
+            for (const std::string& before : {""s, "xxxxxxx"s, run, "\xC3\xA9"s, "\xC3\xA9\x61"s})
+                for (const std::string& after : {""s, "z"s, "\xC3\xA9"s, run, "\x61\xC3\xA9" + run})
+                    ExpectAsPlainDecoder(before + s + after);
         });
     }
     // Four bytes alone and inside a block.
@@ -193,9 +196,12 @@ TEST(CodePage, Utf8ToWideDecodesMixedTextsAsThePlainDecoder)
     for (int n = 0; n < 20000; ++n) {
         std::string text;
         for (unsigned pieces = below(12); pieces > 0; --pieces) {
-            switch (below(6)) {
+            switch (below(7)) {
             case 0:
                 text.append(1 + below(40), static_cast<char>('a' + below(26)));
+                break;
+            case 6:  // one or two plain bytes, as between accented letters
+                text.append(1 + below(2), static_cast<char>('a' + below(26)));
                 break;
             case 1:
                 text += ToUtf8(std::wstring(1, static_cast<wchar_t>(0x80 + below(0x780))));
