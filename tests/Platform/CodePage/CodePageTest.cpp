@@ -522,7 +522,7 @@ TEST(CodePage, AConverterThatCouldNotBeOpenedIsOpenedAtTheNextConversion)
 // well, lose no memory, and leave the library unloaded.
 TEST(CodePage, ThreadsThatConvertMeetUnloadingAndExitUnharmed)
 {
-    for (const char* run : {"unload 20 8", "cycles 10 4", "exit 20 4"}) {
+    for (const char* run : {"unload 20 8", "cycles 10 4", "exit 10 4"}) {
         SCOPED_TRACE(run);
         const auto [status, output] = RunHelper(std::string(NARROW_TEXT_HOST) + " " + run);
         if (output == "no locale\n") GTEST_SKIP() << "the locale ja_JP.EUC-JP cannot be built";

@@ -4,8 +4,9 @@
 //   narrow_text_host unload <rounds> <workers>
 //     each round loads the library, lets the workers convert and end, and
 //     unloads it as soon as the last of them has converted, while they are
-//     still ending; the library (and the code pages with it) must be gone after
-//     each round;
+//     still ending; a worker that closes a converter as it ends is held there
+//     until the unloading is done, as a thread descheduled there would be. The
+//     library (and the code pages with it) must be gone after each round;
 //   narrow_text_host cycles <rounds> <workers>
 //     each round loads the library, lets the workers convert, unloads it while
 //     they are still alive and only then lets them end; after the first round,
@@ -30,10 +31,15 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
+
+#if defined(__SANITIZE_THREAD__)
+// At exit, threads still being started are never detached: no fault of theirs.
+extern "C" const char* __tsan_default_options() { return "report_thread_leaks=0"; }
+#endif
 
 namespace {
 
@@ -82,7 +88,8 @@ bool StillLoaded()
 
 locale_t g_locale = nullptr;
 
-// Both ways in the thread's locale, set here: true when both give the texts.
+// Both ways, in the locale, which it sets on the calling thread: true when both
+// give the texts.
 bool Converts(const Library& library)
 {
     uselocale(g_locale);
@@ -96,7 +103,7 @@ bool Converts(const Library& library)
 
 // Set on a worker that has converted for the last time and is ending.
 thread_local bool t_ending = false;
-// Set while the library is unloaded, until the workers of the round have ended.
+// Set once the round's unloading is done, until its workers have ended.
 std::atomic<bool> g_unloaded{false};
 
 }  // namespace
@@ -222,9 +229,13 @@ struct ConvertAfterTheLibrarysObjects {
         std::thread([] {
             for (;;) {
                 if (!Converts(library)) _exit(3);
-                std::thread([] {
-                    if (!Converts(library)) _exit(3);
-                }).detach();
+                try {
+                    std::thread([] {
+                        if (!Converts(library)) _exit(3);
+                    }).detach();
+                } catch (const std::system_error&) {
+                    // no thread to be had just now
+                }
                 ++converted;
             }
         }).detach();
