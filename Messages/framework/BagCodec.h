@@ -143,8 +143,10 @@ template <> struct Codec<std::wstring> {
     }
 };
 // Narrow text in the thread's code page. A converter that cannot be opened is
-// kTextNotConverted, never an empty or null text; running out of memory while
-// converting or opening one throws std::bad_alloc.
+// kTextNotConverted, never an empty or null text, also where memory ran out
+// while the system loaded it and it says so otherwise than ENOMEM; running out
+// of memory while converting, or while opening one where the system says ENOMEM,
+// throws std::bad_alloc.
 template <> struct Codec<std::string> {
     static constexpr VARTYPE vt = VT_BSTR;
     static long Put(VARIANT& v, const std::string& x)

@@ -1,6 +1,7 @@
 #include "CodePage.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <climits>
@@ -8,7 +9,6 @@
 #include <cstring>
 #include <iconv.h>
 #include <langinfo.h>
-#include <pthread.h>
 
 #include <memory>
 #include <new>
@@ -185,17 +185,21 @@ struct Sequence {
 //
 // Bytes from 0x01 to 0x7F go sixteen at a time, each block written whole (the
 // room for one character a byte covers it) and then taken up to its first other
-// byte. From there sequences are decoded one after the other until a byte from
-// 0x00 to 0x7F comes, where the blocks take over again; the last fifteen bytes
-// and a NUL go one at a time.
+// byte. From there sequences are decoded one after the other, and so are one or
+// two bytes from 0x01 to 0x7F between two of them (a space between words, an
+// ASCII letter between accented ones), which a block would end at once; other
+// bytes from 0x00 to 0x7F go back to the blocks. The last fifteen bytes and a
+// NUL go one at a time.
 template <bool StopAtNul>
 std::size_t DecodeUtf8(const char* text, const char* textEnd, wchar_t* out, std::size_t& replaced)
 {
     auto* p = reinterpret_cast<const unsigned char*>(text);
     auto* const end = reinterpret_cast<const unsigned char*>(textEnd);
     wchar_t* o = out;
+    // Before this, sixteen bytes or more are left.
+    const unsigned char* const blocksEnd = end - std::min<std::ptrdiff_t>(end - p, 15);
     while (p != end) {
-        while (end - p >= 16) {
+        while (p < blocksEnd) {
             const unsigned plain = WidenPlainBytes(p, o);
             p += plain;
             o += plain;
@@ -207,8 +211,26 @@ std::size_t DecodeUtf8(const char* text, const char* textEnd, wchar_t* out, std:
             *o++ = static_cast<wchar_t>(*p++);
             continue;
         }
-        do DecodeSequence(p, end, o, replaced);
-        while (p != end && *p >= 0x80);
+        for (;;) {
+            DecodeSequence(p, end, o, replaced);
+            if (p == end) break;
+            const unsigned b0 = p[0];
+            if (b0 >= 0x80) continue;
+            // A plain byte: where the byte two further on is from 0x80, as
+            // when one or two plain bytes come before a sequence, one or two
+            // are taken here (the room allows writing before knowing which);
+            // three or more, or a NUL, go to the blocks.
+            if ((p >= blocksEnd && end - p < 3) || p[2] < 0x80 || b0 == 0) break;
+            const unsigned b1 = p[1];
+            o[0] = static_cast<wchar_t>(b0);
+            if (b1 >= 0x80) {
+                ++o, ++p;
+                continue;
+            }
+            if (b1 == 0) break;
+            o[1] = static_cast<wchar_t>(b1);
+            o += 2, p += 2;
+        }
     }
     return static_cast<std::size_t>(o - out);
 }
@@ -269,95 +291,118 @@ Charset Classify(const char* codeset)
 
 const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
 
-// Converters for the thread's character set, opened once per thread and
-// character set. Only a pair that opened is kept: a character set whose
-// converters could not be opened (no memory, no descriptor left) is tried again
-// at the next conversion.
-struct AnsiConverters {
+// Converters for one character set, both ways, opened together.
+struct Converters {
     std::string codeset;
     iconv_t toUtf16 = kNoConverter;
     iconv_t fromUtf16 = kNoConverter;
-    AnsiConverters() = default;
-    AnsiConverters(const AnsiConverters&) = delete;
-    AnsiConverters& operator=(const AnsiConverters&) = delete;
-    ~AnsiConverters() { Close(); }
-    void Close()
+    Converters() = default;
+    Converters(const Converters&) = delete;
+    Converters& operator=(const Converters&) = delete;
+    ~Converters()
     {
         if (toUtf16 != kNoConverter) iconv_close(toUtf16);
         if (fromUtf16 != kNoConverter) iconv_close(fromUtf16);
-        toUtf16 = fromUtf16 = kNoConverter;
-        codeset.clear();
     }
     // 0, or why the character set's converters cannot be had, as an errno
-    // value; out of memory throws std::bad_alloc.
-    int Select(const char* name)
+    // value. Out of memory throws std::bad_alloc where the system says so; it
+    // may also say EINVAL when memory ran out while it loaded the converter.
+    int Open(const char* name)
     {
-        if (toUtf16 != kNoConverter && codeset == name) return 0;
-        Close();
-        std::string selected = name;
+        codeset = name;
         toUtf16 = iconv_open("UTF-16LE", name);
-        int error = toUtf16 == kNoConverter ? errno : 0;
-        if (error == 0) {
-            fromUtf16 = iconv_open(name, "UTF-16LE");
-            if (fromUtf16 == kNoConverter) error = errno;
-        }
-        if (error != 0) {
-            Close();
-            if (error == ENOMEM) throw std::bad_alloc();
-            return error;
-        }
-        codeset = std::move(selected);
+        if (toUtf16 == kNoConverter) return Failed(errno);
+        fromUtf16 = iconv_open(name, "UTF-16LE");
+        if (fromUtf16 == kNoConverter) return Failed(errno);
         return 0;
-    }
-};
-
-// Each thread's converters, made at its first conversion in a character set
-// that needs them and closed when it ends. Not a thread_local object: the system
-// cannot register such an object's destructor without memory, and ends the
-// process when it has none; a key's value needs none of its own.
-class ThreadConverterKey {
-public:
-    ThreadConverterKey()
-    {
-        made_ =
-            pthread_key_create(&key_, [](void* converters) { delete static_cast<AnsiConverters*>(converters); }) == 0;
-    }
-    ~ThreadConverterKey()
-    {
-        // Unloaded: this thread's converters go with the key; no thread's end
-        // calls into this code any more.
-        if (!made_) return;
-        delete static_cast<AnsiConverters*>(pthread_getspecific(key_));
-        pthread_key_delete(key_);
-    }
-    ThreadConverterKey(const ThreadConverterKey&) = delete;
-    ThreadConverterKey& operator=(const ThreadConverterKey&) = delete;
-
-    // The calling thread's converters, made on first use (std::bad_alloc
-    // without memory); null when the process has no key left for them.
-    AnsiConverters* Get() const
-    {
-        if (!made_) return nullptr;
-        if (auto* converters = static_cast<AnsiConverters*>(pthread_getspecific(key_))) return converters;
-        auto converters = std::make_unique<AnsiConverters>();
-        if (pthread_setspecific(key_, converters.get()) != 0) throw std::bad_alloc();
-        return converters.release();
     }
 
 private:
-    pthread_key_t key_{};
-    bool made_ = false;
+    static int Failed(int error)
+    {
+        if (error == ENOMEM) throw std::bad_alloc();
+        return error;
+    }
 };
 
-const ThreadConverterKey kThreadConverters;
+// The converters that no conversion is using, shared by every thread: a
+// conversion takes a pair for its character set from here, or opens one, and
+// gives it back when it is done; a pair that finds no free slot is closed.
+//
+// Nothing is kept per thread, so no code of this library runs when a thread
+// ends, and a thread's end cannot meet the library's unloading; nothing that a
+// thread needs goes away with the library's static objects at exit. When the
+// library goes (dlclose, or exit), its pairs are closed and the slots with
+// them: a thread that converts after that, as at exit, opens a pair and closes
+// it again. No thread holds a pair between conversions, so none is lost when
+// the library goes while threads live.
+//
+// Slots of atomic pointers, taken and filled by exchange: no lock, and never a
+// pointer read that another thread may free. Constant-initialised and without
+// a destructor, so that the slots are there for as long as the code is.
+class ConverterPool {
+public:
+    // A pair for `codeset` that no other thread uses; null when there is none.
+    Converters* Take(const char* codeset)
+    {
+        for (std::atomic<Converters*>& slot : slots_) {
+            Converters* pair = slot.load();
+            if (!pair || pair == Closed() || !slot.compare_exchange_strong(pair, nullptr)) continue;
+            if (pair->codeset == codeset) return pair;
+            GiveBack(pair);  // another character set's
+        }
+        return nullptr;
+    }
+    // Keeps `pair` in a free slot, or closes it when there is none.
+    void GiveBack(Converters* pair) noexcept
+    {
+        for (std::atomic<Converters*>& slot : slots_) {
+            Converters* free = nullptr;
+            if (slot.compare_exchange_strong(free, pair)) return;
+        }
+        delete pair;
+    }
+    // Closes every pair kept, and every slot for good.
+    void Close() noexcept
+    {
+        for (std::atomic<Converters*>& slot : slots_) {
+            Converters* pair = slot.exchange(Closed());
+            if (pair != Closed()) delete pair;
+        }
+    }
 
-// The thread's converters for its character set, or null with the reason they
-// cannot be had in `error`.
-AnsiConverters* ThreadConverters(const char* codeset, int& error)
+private:
+    static Converters* Closed()
+    {
+        static char mark;
+        return reinterpret_cast<Converters*>(&mark);
+    }
+    // As many as threads that usually convert at the same time.
+    std::atomic<Converters*> slots_[8]{};
+};
+
+constinit ConverterPool g_converters;
+
+// The pool's pairs are closed when the library is unloaded or the process ends.
+struct CloseConvertersAtUnload {
+    ~CloseConvertersAtUnload() { g_converters.Close(); }
+} const kCloseConverters;
+
+struct GiveBackConverters {
+    void operator()(Converters* pair) const noexcept { g_converters.GiveBack(pair); }
+};
+using ConverterLease = std::unique_ptr<Converters, GiveBackConverters>;
+
+// Converters for `codeset` that this conversion alone uses until it gives them
+// back, or null with the reason they cannot be had in `error`.
+ConverterLease TakeConverters(const char* codeset, int& error)
 {
-    AnsiConverters* converters = kThreadConverters.Get();
-    error = converters ? converters->Select(codeset) : EAGAIN;
-    return error == 0 ? converters : nullptr;
+    error = 0;
+    if (Converters* pair = g_converters.Take(codeset)) return ConverterLease(pair);
+    auto opened = std::make_unique<Converters>();
+    error = opened->Open(codeset);
+    if (error != 0) return nullptr;
+    return ConverterLease(opened.release());
 }
 
 // Converts `text` with `cd` and appends it to `out`, which gets `room` bytes
@@ -404,7 +449,7 @@ void Recode(iconv_t cd, std::string_view text, std::string& out, std::size_t roo
 int IconvToUtf16(std::string_view text, std::u16string& out)
 {
     int error = 0;
-    const AnsiConverters* conv = ThreadConverters(nl_langinfo(CODESET), error);
+    const ConverterLease conv = TakeConverters(nl_langinfo(CODESET), error);
     if (!conv) return error;
     std::string bytes;
     // A byte of a single- or multi-byte character set rarely gives more than two
@@ -432,7 +477,7 @@ bool IsTagPair(std::u16string_view text, std::size_t i)
 int IconvFromUtf16(std::u16string_view text, std::string& out)
 {
     int error = 0;
-    const AnsiConverters* conv = ThreadConverters(nl_langinfo(CODESET), error);
+    const ConverterLease conv = TakeConverters(nl_langinfo(CODESET), error);
     if (!conv) return error;
     std::string source(text.size() * sizeof(char16_t), '\0');
     for (std::size_t k = 0; k < text.size(); ++k) {

@@ -15,7 +15,8 @@
 // Cases: a small message (no titles); 1, 10, ... 100,000 titles; one title of
 // 1 KiB and one of 1 MiB. Apart from these, the library's UTF-8 decoder runs
 // against a plain validating loop of the benchmark's own ("library/reference")
-// on ASCII, Latin, Cyrillic, CJK and emoji texts of 16 B, 1 KiB and 1 MiB.
+// on ASCII, Latin, Cyrillic, CJK, emoji and alternating ASCII and Latin texts of
+// 16 B, 1 KiB and 1 MiB.
 //
 // The program calls no test hook of the task allocator, so it runs on the
 // allocator that programs get (see Platform/Com); the run's context says which.
@@ -682,7 +683,8 @@ void Copy(benchmark::State& state)
 // The texts the decoder is measured on, each a phrase repeated: ASCII; Latin with
 // accents (one two-byte sequence in every 16 characters, as European titles
 // have); Cyrillic, with ASCII spaces between words; CJK, three bytes a character;
-// emoji, four bytes a character, with a space after every four.
+// emoji, four bytes a character, with a space after every four; and one ASCII
+// byte and one two-byte sequence in turn, as in "été" and "élève".
 struct Utf8Text {
     const char* name;
     const char* phrase;
@@ -693,6 +695,7 @@ constexpr Utf8Text kUtf8Texts[] = {
     {"cyrillic", "\u041d\u0430\u0437\u0432\u0430\u043d\u0438\u0435 \u0442\u0440\u0435\u043a\u0430 "},
     {"cjk", "\u66f2\u306e\u984c\u540d\u300c\u6771\u4eac\u300d\u3002"},
     {"emoji", "\U0001f3b5\U0001f3b6\U0001f3b8\U0001f3b9 "},
+    {"alternating", "a\u00e9"},
 };
 constexpr long kUtf8Lengths[] = {16, 1 << 10, 1 << 20};
 

@@ -15,6 +15,7 @@
 #include <random>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace CodePage = Platform::CodePage;
@@ -168,12 +169,15 @@ TEST(CodePage, Utf8ToWideDecodesEveryShortSequenceAsThePlainDecoder)
     };
     // Up to three bytes read a byte at a time near the end or after a block, at
     // the start or after a sequence, before nothing, a plain byte, a two-byte
-    // character or a block of plain bytes.
+    // character or a block of plain bytes; and after or before a plain byte and
+    // a two-byte character in turn, where plain bytes between sequences are taken
+    // one or two at a time.
     const std::string run(16, 'y');
     for (std::size_t length = 1; length <= 3; ++length) {
         each(std::vector<const std::string*>(length, &bytes), [&](const std::string& s) {
-            for (const std::string& before : {""s, "xxxxxxx"s, run, "\xC3\xA9"s})
-                for (const std::string& after : {""s, "z"s, "\xC3\xA9"s, run}) ExpectAsPlainDecoder(before + s + after);
+            for (const std::string& before : {""s, "xxxxxxx"s, run, "\xC3\xA9"s, "\xC3\xA9\x61"s})
+                for (const std::string& after : {""s, "z"s, "\xC3\xA9"s, run, "\x61\xC3\xA9" + run})
+                    ExpectAsPlainDecoder(before + s + after);
         });
     }
     // Four bytes alone and inside a block.
@@ -192,9 +196,12 @@ TEST(CodePage, Utf8ToWideDecodesMixedTextsAsThePlainDecoder)
     for (int n = 0; n < 20000; ++n) {
         std::string text;
         for (unsigned pieces = below(12); pieces > 0; --pieces) {
-            switch (below(6)) {
+            switch (below(7)) {
             case 0:
                 text.append(1 + below(40), static_cast<char>('a' + below(26)));
+                break;
+            case 6:  // one or two plain bytes, as between accented letters
+                text.append(1 + below(2), static_cast<char>('a' + below(26)));
                 break;
             case 1:
                 text += ToUtf8(std::wstring(1, static_cast<wchar_t>(0x80 + below(0x780))));
@@ -325,6 +332,17 @@ void RunAnsiCases(const std::string& locale, const std::string& input, const std
             EXPECT_EQ(narrow, c.narrow);
         }
     }
+}
+
+// Runs a helper program to its end: its exit status and what it printed.
+std::pair<int, std::string> RunHelper(const std::string& command)
+{
+    std::string output;
+    std::FILE* child = popen(command.c_str(), "r");
+    if (!child) return {-1, "cannot start " + command};
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, child)) output += buffer;
+    return {pclose(child), output};
 }
 
 std::string EveryByte()
@@ -485,14 +503,8 @@ TEST(CodePage, AConverterThatCouldNotBeOpenedIsOpenedAtTheNextConversion)
     };
     for (const auto& l : locales) {
         SCOPED_TRACE(l.locale);
-        const std::string command = std::string(FIRST_CONVERSION) + " " + l.locale + " " + l.input + " " + l.charmap +
-                                    " " + l.character + " " + l.bytes;
-        std::FILE* child = popen(command.c_str(), "r");
-        ASSERT_NE(child, nullptr);
-        std::string output;
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, child)) output += buffer;
-        const int status = pclose(child);
+        const auto [status, output] = RunHelper(std::string(FIRST_CONVERSION) + " " + l.locale + " " + l.input + " " +
+                                                l.charmap + " " + l.character + " " + l.bytes);
         if (output == "no locale\n") GTEST_SKIP() << "the locale " << l.locale << " cannot be built";
         EXPECT_EQ(status, 0);
         EXPECT_TRUE(std::regex_match(output,
@@ -500,5 +512,21 @@ TEST(CodePage, AConverterThatCouldNotBeOpenedIsOpenedAtTheNextConversion)
                                                 "memory: (skipped|[0-9]+ steps, [0-9]+ bad_alloc, [0-9]+ failure "
                                                 "codes, then ok)\n")))
             << output;
+    }
+}
+
+// A host that loads the library at run time and converts narrow text on
+// threads of its own (narrow_text_host, where each case is told): threads that
+// end while the library is unloaded, the library unloaded while threads that
+// converted live, and the process ended while threads convert. Each must end
+// well, lose no memory, and leave the library unloaded.
+TEST(CodePage, ThreadsThatConvertMeetUnloadingAndExitUnharmed)
+{
+    for (const char* run : {"unload 20 8", "cycles 10 4", "exit 10 4"}) {
+        SCOPED_TRACE(run);
+        const auto [status, output] = RunHelper(std::string(NARROW_TEXT_HOST) + " " + run);
+        if (output == "no locale\n") GTEST_SKIP() << "the locale ja_JP.EUC-JP cannot be built";
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(output, std::string(run).substr(0, std::string(run).find(' ')) + ": ok\n");
     }
 }

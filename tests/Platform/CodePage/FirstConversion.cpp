@@ -1,11 +1,14 @@
-// Helper for the code-page tests, run as a process of its own so that its
-// conversions are the first of the process and of their threads:
+// Helper for the code-page tests, whose conversions must be the first of their
+// process:
 //   first_conversion <locale> <source> <charmap> <character> <bytes>
 // converts "a", the character (hex code point) and a tag character to narrow
 // text and back, expecting "a", the bytes (hex) and '?':
 // - with no descriptor free, then with descriptors again;
-// - in new threads, each with its Nth allocation failing, N = 1, 2, ... until
-//   the conversion no longer fails, then once more with memory to spare.
+// - with its Nth allocation failing, N = 1, 2, ... until the conversion no
+//   longer fails, each time followed by one more with memory to spare.
+// Each in a process of its own, forked from this one, which converts nothing
+// itself: converters, once open, are kept for the next conversion of any
+// thread, so only a process's first conversion opens them.
 // Prints one line for each: "descriptors: failed <errno> <errno>, then ok" and
 // "memory: <steps> steps, <thrown> bad_alloc, <codes> failure codes, then ok"
 // (or "memory: skipped" under AddressSanitizer, whose allocator this program
@@ -14,6 +17,7 @@
 #include "TestLocales.h"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,7 +29,6 @@
 #include <cstring>
 #include <new>
 #include <string>
-#include <thread>
 
 namespace CodePage = Platform::CodePage;
 
@@ -119,6 +122,23 @@ bool BothWays(const Texts& t)
            utf16 == t.utf16.substr(0, t.utf16.size() - 2);
 }
 
+// Runs `check` in a process of its own, forked from this one, which converts
+// nothing itself, so that the check's conversions are the first of their
+// process. The check's result, or -1 when its process did not end by itself.
+template <class Check> int InProcessOfItsOwn(Check check)
+{
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        const int result = check();
+        std::fflush(stdout);
+        _exit(result);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
 void NoDescriptorFree(const Texts& t)
 {
     rlimit before{};
@@ -141,39 +161,51 @@ void NoDescriptorFree(const Texts& t)
 }
 
 #ifndef TSL_TEST_LEAK_CHECK
-void NoMemory(locale_t locale, const Texts& t)
+// How a conversion whose Nth allocation failed went.
+enum Outcome { kConverted, kThrown, kFailureCode, kTextLost, kRemembered };
+
+void NoMemory(const Texts& t)
 {
-    long steps = 0, thrown = 0, codes = 0;
-    bool lost = false, stuck = false;
-    for (long n = 1;; ++n) {
-        bool failed = false;
-        std::thread([&] {
-            uselocale(locale);
+    long thrown = 0, codes = 0;
+    for (long n = 1; n <= 10000; ++n) {
+        const int outcome = InProcessOfItsOwn([&] {
             std::string narrow;
+            int outcome = kConverted;
             g_failIn = n;
             try {
                 const int error = CodePage::Utf16ToAnsi(t.utf16, narrow);
-                g_failIn = 0;
-                if (error != 0) {
-                    ++codes;
-                    failed = true;
-                    lost = lost || !narrow.empty();
-                } else {
-                    lost = lost || narrow != t.narrow;
-                }
+                if (error != 0 ? !narrow.empty() : narrow != t.narrow) outcome = kTextLost;
+                else if (error != 0) outcome = kFailureCode;
             } catch (const std::bad_alloc&) {
-                g_failIn = 0;
-                ++thrown;
-                failed = true;
+                outcome = kThrown;
             }
-            // With memory to spare, the same thread converts.
-            stuck = stuck || !BothWays(t);
-        }).join();
-        steps = n;
-        if (!failed || n > 10000) break;
+            g_failIn = 0;
+            // With memory to spare, the next conversion converts.
+            if (outcome != kTextLost && !BothWays(t)) outcome = kRemembered;
+            return outcome;
+        });
+        switch (outcome) {
+        case kThrown:
+            ++thrown;
+            continue;
+        case kFailureCode:
+            ++codes;
+            continue;
+        case kConverted:
+            std::printf("memory: %ld steps, %ld bad_alloc, %ld failure codes, then ok\n", n, thrown, codes);
+            return;
+        case kTextLost:
+            std::printf("memory: text lost behind success, or left behind a failure\n");
+            return;
+        case kRemembered:
+            std::printf("memory: a failure was remembered\n");
+            return;
+        default:
+            std::printf("memory: a conversion did not end by itself\n");
+            return;
+        }
     }
-    if (lost || stuck) std::printf("memory: %s\n", lost ? "text lost behind success" : "a failure was remembered");
-    else std::printf("memory: %ld steps, %ld bad_alloc, %ld failure codes, then ok\n", steps, thrown, codes);
+    std::printf("memory: still failing after 10000 steps\n");
 }
 #endif
 
@@ -197,11 +229,14 @@ int main(int argc, char** argv)
         t.utf16 += static_cast<char16_t>(c);
     }
     t.utf16 += u"\U000E0032";
-    NoDescriptorFree(t);
+    InProcessOfItsOwn([&] {
+        NoDescriptorFree(t);
+        return 0;
+    });
 #ifdef TSL_TEST_LEAK_CHECK
     std::printf("memory: skipped\n");
 #else
-    NoMemory(locale, t);
+    NoMemory(t);
 #endif
     std::fflush(stdout);
     return 0;

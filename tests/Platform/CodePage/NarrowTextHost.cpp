@@ -1,0 +1,292 @@
+// Helper for the code-page tests: a host program that loads the message library
+// at run time, as the host does, and converts narrow text on threads of its own
+// in ja_JP.EUC-JP, whose character set the system's converters serve:
+//   narrow_text_host unload <rounds> <workers>
+//     each round loads the library, lets the workers convert and end, and
+//     unloads it as soon as the last of them has converted, while they are
+//     still ending; a worker that closes a converter as it ends is held there
+//     until the unloading is done, as a thread descheduled there would be. The
+//     library (and the code pages with it) must be gone after each round;
+//   narrow_text_host cycles <rounds> <workers>
+//     each round loads the library, lets the workers convert, unloads it while
+//     they are still alive and only then lets them end; after the first round,
+//     what the process holds must not grow;
+//   narrow_text_host exit <runs> <workers>
+//     runs of their own (forked processes) in which the workers convert without
+//     end, each also starting a fresh thread that converts once, while the
+//     main thread calls exit; after the library's static objects are
+//     destroyed, one more thread converts. Each run must end by exit(0).
+// Prints "<mode>: ok", or a line that says what went wrong; "no locale" when
+// the locale cannot be had.
+#include "CodePage.h"
+#include "TestLocales.h"
+
+#include <dlfcn.h>
+#include <iconv.h>
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#if defined(__SANITIZE_THREAD__)
+// At exit, threads still being started are never detached: no fault of theirs.
+extern "C" const char* __tsan_default_options() { return "report_thread_leaks=0"; }
+#endif
+
+namespace {
+
+// The code-page functions that the library converts narrow text with, reached
+// through the library's handle (they live in one of the libraries it loads).
+struct Library {
+    void* handle = nullptr;
+    decltype(&Platform::CodePage::AnsiToUtf16) toUtf16 = nullptr;
+    decltype(&Platform::CodePage::Utf16ToAnsi) fromUtf16 = nullptr;
+};
+
+Library Load()
+{
+    Library library;
+    library.handle = dlopen(TSL_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+    if (!library.handle) {
+        std::printf("cannot load the library: %s\n", dlerror());
+        std::exit(1);
+    }
+    library.toUtf16 = reinterpret_cast<decltype(library.toUtf16)>(
+        dlsym(library.handle,
+              "_ZN8Platform8CodePage11AnsiToUtf16ESt17basic_string_viewIcSt11char_traitsIcEERNSt7__cxx1112basic_"
+              "stringIDsS2_IDsESaIDsEEE"));
+    library.fromUtf16 = reinterpret_cast<decltype(library.fromUtf16)>(
+        dlsym(library.handle,
+              "_ZN8Platform8CodePage11Utf16ToAnsiESt17basic_string_viewIDsSt11char_traitsIDsEERNSt7__cxx1112basic_"
+              "stringIcS2_IcESaIcEEE"));
+    if (!library.toUtf16 || !library.fromUtf16) {
+        std::printf("the library has no narrow-text converters: %s\n", dlerror());
+        std::exit(1);
+    }
+    return library;
+}
+
+// Whether the library, or the code pages it loaded, are still in the process.
+bool StillLoaded()
+{
+    for (const char* path : {TSL_LIBRARY_PATH, TSL_CODE_PAGE_PATH}) {
+        if (void* handle = dlopen(path, RTLD_NOW | RTLD_NOLOAD)) {
+            dlclose(handle);
+            return true;
+        }
+    }
+    return false;
+}
+
+locale_t g_locale = nullptr;
+
+// Both ways, in the locale, which it sets on the calling thread: true when both
+// give the texts.
+bool Converts(const Library& library)
+{
+    uselocale(g_locale);
+    const std::string narrow = "a\xC6\xFC\xCB\xDC";  // EUC-JP
+    const std::u16string utf16 = u"a\u65E5\u672C";
+    std::u16string toUtf16;
+    std::string fromUtf16;
+    return library.toUtf16(narrow, toUtf16) == 0 && toUtf16 == utf16 && library.fromUtf16(utf16, fromUtf16) == 0 &&
+           fromUtf16 == narrow;
+}
+
+// Set on a worker that has converted for the last time and is ending.
+thread_local bool t_ending = false;
+// Set once the round's unloading is done, until its workers have ended.
+std::atomic<bool> g_unloaded{false};
+
+}  // namespace
+
+// The system's iconv_close for the whole process, the libraries' calls
+// included: on a worker that is ending it takes as long as the unloading does,
+// as when the thread is descheduled there. A thread that ends runs no code of
+// the library, so it must not come here.
+extern "C" int iconv_close(iconv_t converter)
+{
+    static const auto system = reinterpret_cast<int (*)(iconv_t)>(dlsym(RTLD_NEXT, "iconv_close"));
+    if (t_ending) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while (!g_unloaded && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+    }
+    return system(converter);
+}
+
+namespace {
+
+bool Unload(int rounds, int workers)
+{
+    for (int round = 0; round < rounds; ++round) {
+        const Library library = Load();
+        std::atomic<int> converted{0};
+        std::atomic<bool> wrong{false};
+        std::vector<std::thread> threads;
+        for (int w = 0; w < workers; ++w) {
+            threads.emplace_back([&] {
+                for (int k = 0; k < 3; ++k)
+                    if (!Converts(library)) wrong = true;
+                t_ending = true;
+                ++converted;
+            });
+        }
+        while (converted < workers) std::this_thread::yield();
+        dlclose(library.handle);  // while the workers end
+        g_unloaded = true;
+        for (std::thread& t : threads) t.join();
+        g_unloaded = false;
+        if (wrong) {
+            std::printf("unload: a conversion failed\n");
+            return false;
+        }
+        if (StillLoaded()) {
+            std::printf("unload: the library stays loaded after dlclose\n");
+            return false;
+        }
+    }
+    return true;
+}
+
+// What the process has taken from the heap and not given back.
+std::size_t HeapInUse()
+{
+#ifdef TSL_TEST_LEAK_CHECK
+    return 0;  // the sanitizer's allocator: its leak check tells instead
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+bool Cycles(int rounds, int workers)
+{
+    std::size_t afterFirst = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const Library library = Load();
+        std::atomic<int> converted{0};
+        std::atomic<bool> wrong{false}, end{false};
+        std::vector<std::thread> threads;
+        for (int w = 0; w < workers; ++w) {
+            threads.emplace_back([&] {
+                if (!Converts(library)) wrong = true;
+                ++converted;
+                while (!end) std::this_thread::yield();
+            });
+        }
+        while (converted < workers) std::this_thread::yield();
+        dlclose(library.handle);  // while the workers live
+        end = true;
+        for (std::thread& t : threads) t.join();
+        if (wrong) {
+            std::printf("cycles: a conversion failed\n");
+            return false;
+        }
+        if (round == 0) afterFirst = HeapInUse();
+    }
+    // The loader keeps a few kilobytes of its own for the next load; a pair of
+    // converters takes tens of kilobytes.
+    const std::size_t now = HeapInUse();
+    if (now > afterFirst + 16384) {
+        std::printf("cycles: %zu bytes more in use after %d rounds than after the first\n", now - afterFirst, rounds);
+        return false;
+    }
+#ifdef TSL_TEST_LEAK_CHECK
+    if (__lsan_do_recoverable_leak_check() != 0) {
+        std::printf("cycles: memory lost\n");
+        return false;
+    }
+#endif
+    return true;
+}
+
+// Constructed before the library is loaded, so destroyed after the library's
+// static objects at exit: one more thread converts then.
+struct ConvertAfterTheLibrarysObjects {
+    const Library* library = nullptr;
+    ~ConvertAfterTheLibrarysObjects()
+    {
+        if (!library) return;
+        bool ok = false;
+        std::thread([&] { ok = Converts(*library); }).join();
+        if (!ok) _exit(3);
+    }
+} g_atExit;
+
+[[noreturn]] void ExitWhileConverting(int workers)
+{
+    static const Library library = Load();
+    g_atExit.library = &library;
+    static std::atomic<int> converted{0};
+    for (int w = 0; w < workers; ++w) {
+        std::thread([] {
+            for (;;) {
+                if (!Converts(library)) _exit(3);
+                try {
+                    std::thread([] {
+                        if (!Converts(library)) _exit(3);
+                    }).detach();
+                } catch (const std::system_error&) {
+                    // no thread to be had just now
+                }
+                ++converted;
+            }
+        }).detach();
+    }
+    while (converted < 2 * workers) std::this_thread::yield();
+    std::exit(0);
+}
+
+bool Exit(int runs, int workers)
+{
+    for (int run = 0; run < runs; ++run) {
+        std::fflush(stdout);
+        const pid_t child = fork();
+        if (child == 0) ExitWhileConverting(workers);
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) != child) {
+            std::printf("exit: cannot run\n");
+            return false;
+        }
+        if (WIFSIGNALED(status)) {
+            std::printf("exit: run %d ended by signal %d\n", run, WTERMSIG(status));
+            return false;
+        }
+        if (WEXITSTATUS(status) != 0) {
+            std::printf("exit: run %d ended with status %d\n", run, WEXITSTATUS(status));
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 4) return 2;
+    const std::string mode = argv[1];
+    const int count = std::atoi(argv[2]), workers = std::atoi(argv[3]);
+    // A copy of its own, which the workers may still use when the one found is
+    // freed at exit.
+    const locale_t found = TestLocales::Find("ja_JP.EUC-JP", "ja_JP", "EUC-JP");
+    if (!found || !(g_locale = duplocale(found))) {
+        std::printf("no locale\n");
+        return 1;
+    }
+    bool ok = false;
+    if (mode == "unload") ok = Unload(count, workers);
+    else if (mode == "cycles") ok = Cycles(count, workers);
+    else if (mode == "exit") ok = Exit(count, workers);
+    else return 2;
+    if (ok) std::printf("%s: ok\n", mode.c_str());
+    std::fflush(stdout);
+    return ok ? 0 : 1;
+}
