@@ -36,13 +36,21 @@ inline long ReadColumn(const Tarsel::CMessageInfo& info, long key, std::vector<s
 // with its HRESULT: a bag without key 0 makes SetMessageInfo return E_FAIL at
 // once, the type unchanged, where a class described by its layout keeps its type
 // and reads that type's fields. On success the call goes on to the fields.
-template <class M> long AddFrameworkKeys(const M& m, Tarsel::CMessageInfo& info, std::string& name)
+inline long AddFrameworkKeys(const Tarsel::CTarselMessageTypes& m, Tarsel::CMessageInfo& info, std::string& name)
 {
-    return m.Tarsel::TypesBase<M>::GetMessageInfo(info, name);
+    return m.Tarsel::CTarselMessageTypes::GetMessageInfo(info, name);
 }
-template <class M> long ReadFrameworkKeys(M& m, const Tarsel::CMessageInfo& info)
+inline long AddFrameworkKeys(const Tarsel::CTarselMessageResultTypes& m, Tarsel::CMessageInfo& info, std::string& name)
 {
-    return m.Tarsel::TypesBase<M>::SetMessageInfo(info);
+    return m.Tarsel::CTarselMessageResultTypes::GetMessageInfo(info, name);
+}
+inline long ReadFrameworkKeys(Tarsel::CTarselMessageTypes& m, const Tarsel::CMessageInfo& info)
+{
+    return m.Tarsel::CTarselMessageTypes::SetMessageInfo(info);
+}
+inline long ReadFrameworkKeys(Tarsel::CTarselMessageResultTypes& m, const Tarsel::CMessageInfo& info)
+{
+    return m.Tarsel::CTarselMessageResultTypes::SetMessageInfo(info);
 }
 
 // Adds the columns under keys first, first + 1, ...; the first failure ends it.

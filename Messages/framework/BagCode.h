@@ -143,6 +143,12 @@ template <class X> struct BagCode {
     }
 };
 
+// The second base of X, whose own GetMessageInfo and SetMessageInfo carry the
+// framework's keys.
+template <class X>
+using TypesBase =
+    std::conditional_t<std::is_base_of_v<CTarselMessageResultTypes, X>, CTarselMessageResultTypes, CTarselMessageTypes>;
+
 // The outcome of a call whose framework keys gave `keys` and whose fields gave
 // `fields`: the fields', except that a result string that could not be converted
 // is not dropped behind success.

@@ -114,12 +114,6 @@ private:
     std::string m_strResult;
 };
 
-// The second base of message X, whose own GetMessageInfo and SetMessageInfo carry
-// the framework's keys.
-template <class X>
-using TypesBase =
-    std::conditional_t<std::is_base_of_v<CTarselMessageResultTypes, X>, CTarselMessageResultTypes, CTarselMessageTypes>;
-
 // The result class of request X (X derives from CTarselMessageSync<Result>).
 template <class R> R* ResultOfRequest(const CTarselMessageSync<R>*);
 template <class X> using RequestResult = std::remove_pointer_t<decltype(ResultOfRequest(static_cast<X*>(nullptr)))>;
