@@ -8,14 +8,19 @@ cd "$(dirname "$0")/.."
 scripts/install-packages.sh
 jobs=$(nproc)
 
-# Every tracked C++ source is formatted as .clang-format says, by the one
-# formatter version that the tree is formatted with: versions differ on macros.
+# Every C++ source, tracked or not yet added to git, is formatted as
+# .clang-format says, by the one formatter version that the tree is formatted
+# with: versions differ on macros.
 clang_format=clang-format-14
 if ! command -v "$clang_format" >/dev/null; then
   echo "scripts/test.sh: $clang_format is not installed; the tree is formatted with it (Debian package clang-format-14, scripts/packages.txt)" >&2
   exit 1
 fi
-git ls-files -z '*.cpp' '*.h' | xargs -0 "$clang_format" --dry-run --Werror
+sources=()
+while IFS= read -r -d '' source; do
+  if [ -f "$source" ]; then sources+=("$source"); fi  # not a tracked file deleted since
+done < <(git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h')
+"$clang_format" --dry-run --Werror "${sources[@]}"
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
@@ -26,9 +31,10 @@ cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
-# The fuzz targets and only what they link, with clang and libFuzzer.
+# The fuzz targets and only what they link, with clang and libFuzzer: the message
+# library among them, so that it builds with clang's warnings too.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" \
   -DTSL_FUZZ=ON -DTSL_BENCHMARKS=OFF
-cmake --build build-fuzz -j "$jobs" --target fuzz
+cmake --build build-fuzz -j "$jobs" --target TSLMessageClasses fuzz
 tests/fuzz/run.sh build-fuzz "${FUZZ_SECONDS:-20}"

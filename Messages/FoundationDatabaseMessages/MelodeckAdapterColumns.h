@@ -31,6 +31,28 @@ inline long ReadColumn(const Tarsel::CMessageInfo& info, long key, std::vector<s
     return info.ReadWStringVector(key, c);
 }
 
+// The framework's keys of a jukebox-adapter message (key 0; keys 0, 1 and 2 of a
+// result, each only after the one before succeeded) end the call when one fails,
+// with its HRESULT: a bag without key 0 makes SetMessageInfo return E_FAIL at
+// once, the type unchanged, where a class described by its layout keeps its type
+// and reads that type's fields. On success the call goes on to the fields.
+inline long AddFrameworkKeys(const Tarsel::CTarselMessageTypes& m, Tarsel::CMessageInfo& info, std::string& name)
+{
+    return m.Tarsel::CTarselMessageTypes::GetMessageInfo(info, name);
+}
+inline long AddFrameworkKeys(const Tarsel::CTarselMessageResultTypes& m, Tarsel::CMessageInfo& info, std::string& name)
+{
+    return m.Tarsel::CTarselMessageResultTypes::GetMessageInfo(info, name);
+}
+inline long ReadFrameworkKeys(Tarsel::CTarselMessageTypes& m, const Tarsel::CMessageInfo& info)
+{
+    return m.Tarsel::CTarselMessageTypes::SetMessageInfo(info);
+}
+inline long ReadFrameworkKeys(Tarsel::CTarselMessageResultTypes& m, const Tarsel::CMessageInfo& info)
+{
+    return m.Tarsel::CTarselMessageResultTypes::SetMessageInfo(info);
+}
+
 // Adds the columns under keys first, first + 1, ...; the first failure ends it.
 template <class... Columns> long AddColumns(Tarsel::CMessageInfo& info, long first, const Columns&... columns)
 {

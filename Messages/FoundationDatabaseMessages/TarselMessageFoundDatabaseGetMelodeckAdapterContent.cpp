@@ -25,14 +25,14 @@ TSL_MELODECK_ADAPTER_REQUEST_IDENTITY(Request, "{CE9E4138-05D5-46BD-A0AE-5A51DDB
 
 long Request::GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const
 {
-    long hr = CTarselMessageTypes::GetMessageInfo(info, name);
+    long hr = MelodeckAdapter::AddFrameworkKeys(*this, info, name);
     if (FAILED(hr) || GetType() != Type1) return hr;
     return MelodeckAdapter::AddColumns(info, 100, m_ContentList, m_PropertyCodes);
 }
 
 long Request::SetMessageInfo(const Tarsel::CMessageInfo& info)
 {
-    long hr = CTarselMessageTypes::SetMessageInfo(info);
+    long hr = MelodeckAdapter::ReadFrameworkKeys(*this, info);
     if (FAILED(hr) || GetType() != Type1) return hr;
     hr = info.ReadLongVector(100, m_ContentList);
     if (FAILED(hr)) return hr;
@@ -66,7 +66,7 @@ TSL_MELODECK_ADAPTER_IDENTITY(Result, "{E476ADF3-151B-47DF-AB01-4E9E53BAED34}",
 
 long Result::GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const
 {
-    long hr = CTarselMessageResultTypes::GetMessageInfo(info, name);
+    long hr = MelodeckAdapter::AddFrameworkKeys(*this, info, name);
     if (FAILED(hr) || GetType() != Request::Type1) return hr;
     return MelodeckAdapter::AddColumns(info,
                                        100,
@@ -87,7 +87,7 @@ long Result::GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const
 
 long Result::SetMessageInfo(const Tarsel::CMessageInfo& info)
 {
-    long hr = CTarselMessageResultTypes::SetMessageInfo(info);
+    long hr = MelodeckAdapter::ReadFrameworkKeys(*this, info);
     if (FAILED(hr) || GetType() != Request::Type1) return hr;
     const std::size_t rows = m_Column1.size();
     hr = MelodeckAdapter::ReadColumns(info,

@@ -58,7 +58,7 @@ public:
     long GetMessageVersion(long& version) const override;
     long SetMessageInfo(const Tarsel::CMessageInfo& info) override;
     long GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const override;
-    void CopyTo(Tarsel::CTarselMessage** out) const override;  // does nothing
+    TSL_HIDES_BASE_OVERLOADS(void CopyTo(Tarsel::CTarselMessage** out) const override;)  // does nothing
 
     const std::vector<long>& GetContentList() const;
     const std::vector<Tarsel::_EDbContentProperty>& GetPropertyList() const;
@@ -86,7 +86,7 @@ public:
     long GetMessageVersion(long& version) const override;
     long SetMessageInfo(const Tarsel::CMessageInfo& info) override;
     long GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const override;
-    void CopyTo(Tarsel::CTarselMessage** out) const override;  // does nothing
+    TSL_HIDES_BASE_OVERLOADS(void CopyTo(Tarsel::CTarselMessage** out) const override;)  // does nothing
 
     const std::vector<_SContentInfo>& GetContentInfo() const;
     // Replaces the records and their column lists.

@@ -42,7 +42,7 @@ TSL_MELODECK_ADAPTER_REQUEST_IDENTITY(Request, "{962EBDBD-1A95-4DBE-8EE4-8CF952C
 
 long Request::GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const
 {
-    long hr = CTarselMessageTypes::GetMessageInfo(info, name);
+    long hr = MelodeckAdapter::AddFrameworkKeys(*this, info, name);
     if (FAILED(hr)) return hr;
     switch (GetType()) {
     case Type1:
@@ -61,7 +61,7 @@ long Request::GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) cons
 
 long Request::SetMessageInfo(const Tarsel::CMessageInfo& info)
 {
-    long hr = CTarselMessageTypes::SetMessageInfo(info);
+    long hr = MelodeckAdapter::ReadFrameworkKeys(*this, info);
     if (FAILED(hr)) return hr;
     switch (GetType()) {
     case Type1:
@@ -113,7 +113,7 @@ TSL_MELODECK_ADAPTER_IDENTITY(Result, "{8256020B-C1F7-42E0-8313-352F391E97DF}",
 
 long Result::GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const
 {
-    long hr = CTarselMessageResultTypes::GetMessageInfo(info, name);
+    long hr = MelodeckAdapter::AddFrameworkKeys(*this, info, name);
     if (FAILED(hr)) return hr;
     switch (GetType()) {
     case Request::Type1:
@@ -128,7 +128,7 @@ long Result::GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const
 
 long Result::SetMessageInfo(const Tarsel::CMessageInfo& info)
 {
-    long hr = CTarselMessageResultTypes::SetMessageInfo(info);
+    long hr = MelodeckAdapter::ReadFrameworkKeys(*this, info);
     if (FAILED(hr)) return hr;
     switch (GetType()) {
     case Request::Type1:

@@ -50,7 +50,7 @@ public:
     long GetMessageVersion(long& version) const override;
     long SetMessageInfo(const Tarsel::CMessageInfo& info) override;
     long GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const override;
-    void CopyTo(Tarsel::CTarselMessage** out) const override;  // does nothing
+    TSL_HIDES_BASE_OVERLOADS(void CopyTo(Tarsel::CTarselMessage** out) const override;)  // does nothing
 
     long GetViewId() const;
     long GetCollectionId() const;
@@ -90,7 +90,7 @@ public:
     long GetMessageVersion(long& version) const override;
     long SetMessageInfo(const Tarsel::CMessageInfo& info) override;
     long GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const override;
-    void CopyTo(Tarsel::CTarselMessage** out) const override;  // does nothing
+    TSL_HIDES_BASE_OVERLOADS(void CopyTo(Tarsel::CTarselMessage** out) const override;)  // does nothing
 
     long GetTotalCount() const;
     void SetTotalCount(long TotalCount);

@@ -29,7 +29,8 @@
 // a table (a key used twice, a type in two rows, a row naming a field twice or a
 // copy-only field, a bag that ignores the type in a class of several rows) stops
 // the build with one error, whose sentence says what is wrong and whose note names
-// the class, the key or type and the fields.
+// the class, the key or type, the fields and the line of the layout at fault
+// (Tarsel::Line<N>: the TSL_FIELD or TSL_ROW, or TSL_LAYOUT for the whole table).
 #pragma once
 
 #include <cstddef>
@@ -57,6 +58,7 @@ struct FieldDesc {
     ValueKind kind;
     bool copyOnly;           // travels only by copy: no bag, no script object
     void* (*member)(void*);  // the member in a message object
+    long line = 0;           // the line of its TSL_FIELD, for the layout's check to name
 };
 
 // Message types: single numbers or closed ranges.
@@ -117,6 +119,7 @@ struct TypeRow {
     TypeSet types;
     FieldList fields;
     bool reported = false;  // a mistake the row's own macro has reported
+    long line = 0;          // the line of its TSL_ROW, for the layout's check to name
 };
 
 enum class BagMode : std::uint8_t {
@@ -126,27 +129,56 @@ enum class BagMode : std::uint8_t {
 inline constexpr BagMode BagByType = BagMode::ByType;
 inline constexpr BagMode BagAnyType = BagMode::AnyType;
 
-// The first mistake in a layout's tables, with the numbers and names that show it.
+// The rules of a layout, each written once: the name of its report, the report's
+// parameters after the class, the arguments that the fault gives them, and the
+// sentence of the error. MessageDescriptor::Fault checks them in order; a
+// report, instantiated, stops the build with the sentence, and the compiler's
+// note "in instantiation of <Name><Class, arguments, Tarsel::Line<N>>" names the
+// class, the numbers, the fields and the line of the layout at fault. The list makes the rules, their reports and the
+// branch that reports each, so that a rule cannot be without its report.
+// clang-format off
+#define TSL_LAYOUT_RULES(RULE)                                                                                         \
+    RULE(TooManyFieldsInOneClass, (long Count), (f.number),                                                            \
+         "too many fields in one class")                                                                               \
+    RULE(BagKeyBelowTen, (long Key, class Field), (f.number, FieldNamed<f.name>),                                      \
+         "bag keys below 10 belong to the framework")                                                                  \
+    RULE(FieldListedTwice, (class Field), (FieldNamed<f.name>),                                                        \
+         "a field is listed twice in the table")                                                                       \
+    RULE(TwoFieldsShareOneBagKey, (long Key, class First, class Second),                                               \
+         (f.number, FieldNamed<f.name>, FieldNamed<f.otherName>),                                                      \
+         "two fields share one bag key")                                                                               \
+    RULE(RowNamesFieldNotInTable, (class Name), (FieldNamed<f.name>),                                                  \
+         "a row names a field that is not in the table")                                                               \
+    RULE(RowNamesCopyOnlyField, (class Field), (FieldNamed<f.name>),                                                   \
+         "a row names a copy-only field")                                                                              \
+    RULE(RowNamesFieldTwice, (class Field), (FieldNamed<f.name>),                                                      \
+         "a row names a field twice")                                                                                  \
+    RULE(TypeRangeRunsBackwards, (long First, long Last), (f.number, f.otherNumber),                                   \
+         "a type range runs backwards")                                                                                \
+    RULE(TypeListedInTwoRows, (long Type), (f.number),                                                                 \
+         "a message type is listed in two rows")                                                                       \
+    RULE(AnyTypeBagInClassOfSeveralRows, (long Rows), (f.number),                                                      \
+         "a bag that ignores the type carries the class's only row: the class has one row")
+#define TSL_LAYOUT_RULE_NAME(Name, Parameters, Arguments, Sentence) Name,
+// clang-format on
+
+// The first mistake in a layout's tables (a rule of TSL_LAYOUT_RULES), with the
+// numbers and names that show it.
+// clang-format off
 enum class LayoutRule : std::uint8_t {
     None,
-    TooManyFields,              // number: the count of fields
-    KeyBelowTen,                // number: the key; name: the field
-    FieldListedTwice,           // name: the field
-    KeyShared,                  // number: the key; name, other: the two fields
-    RowNamesUnknownField,       // name: the name the table does not hold
-    RowNamesCopyOnlyField,      // name: the field
-    RowNamesFieldTwice,         // name: the field
-    TypeRangeBackwards,         // number, other number: the range's first and last type
-    TypeInTwoRows,              // number: the type
-    AnyTypeBagWithSeveralRows,  // number: the count of rows
-    Reported                    // a row's own macro has reported the mistake
+    TSL_LAYOUT_RULES(TSL_LAYOUT_RULE_NAME)
+    Reported  // a row's own macro has reported the mistake
 };
+// clang-format on
+#undef TSL_LAYOUT_RULE_NAME
 struct LayoutFault {
     LayoutRule rule = LayoutRule::None;
     long number = 0;
     long otherNumber = 0;
     const char* name = nullptr;
     const char* otherName = nullptr;
+    long line = 0;  // the line of the field or row at fault; 0: the layout's
 };
 
 struct MessageDescriptor {
@@ -174,30 +206,32 @@ struct MessageDescriptor {
     constexpr LayoutFault Fault() const
     {
         using enum LayoutRule;
-        if (fields.size() > FieldList::kCapacity) return {TooManyFields, static_cast<long>(fields.size())};
+        if (fields.size() > FieldList::kCapacity) return {TooManyFieldsInOneClass, static_cast<long>(fields.size())};
         for (std::size_t i = 0; i < fields.size(); ++i) {
             const FieldDesc& a = fields[i];
-            if (a.key != kNoKey && a.key < kFirstFieldKey) return {KeyBelowTen, a.key, 0, a.name};
+            if (a.key != kNoKey && a.key < kFirstFieldKey) return {BagKeyBelowTen, a.key, 0, a.name, nullptr, a.line};
             for (std::size_t j = i + 1; j < fields.size(); ++j) {
                 const FieldDesc& b = fields[j];
-                if (std::string_view(a.name) == b.name) return {FieldListedTwice, 0, 0, a.name};
-                if (a.key != kNoKey && a.key == b.key) return {KeyShared, a.key, 0, a.name, b.name};
+                if (std::string_view(a.name) == b.name) return {FieldListedTwice, 0, 0, a.name, nullptr, b.line};
+                if (a.key != kNoKey && a.key == b.key)
+                    return {TwoFieldsShareOneBagKey, a.key, 0, a.name, b.name, b.line};
             }
         }
         for (const TypeRow& row : rows)
             if (row.reported) return {Reported};
         for (std::size_t r = 0; r < rows.size(); ++r) {
             const FieldList& list = rows[r].fields;
-            if (list.notInTable) return {RowNamesUnknownField, 0, 0, list.notInTable};
+            const long line = rows[r].line;
+            if (list.notInTable) return {RowNamesFieldNotInTable, 0, 0, list.notInTable, nullptr, line};
             for (std::uint8_t i = 0; i < list.count; ++i) {
                 const FieldDesc& field = fields[list.index[i]];
-                if (field.copyOnly) return {RowNamesCopyOnlyField, 0, 0, field.name};
+                if (field.copyOnly) return {RowNamesCopyOnlyField, 0, 0, field.name, nullptr, line};
                 for (std::uint8_t j = i + 1; j < list.count; ++j)
-                    if (list.index[j] == list.index[i]) return {RowNamesFieldTwice, 0, 0, field.name};
+                    if (list.index[j] == list.index[i]) return {RowNamesFieldTwice, 0, 0, field.name, nullptr, line};
             }
             for (std::uint8_t s = 0; s < rows[r].types.count; ++s) {
                 const TypeSpan x = rows[r].types.spans[s];
-                if (x.first > x.last) return {TypeRangeBackwards, x.first, x.last};
+                if (x.first > x.last) return {TypeRangeRunsBackwards, x.first, x.last, nullptr, nullptr, line};
             }
         }
         for (std::size_t r = 0; r < rows.size(); ++r)
@@ -206,10 +240,15 @@ struct MessageDescriptor {
                     for (std::uint8_t s2 = (r2 == r ? s + 1 : 0); s2 < rows[r2].types.count; ++s2) {
                         const TypeSpan x = rows[r].types.spans[s], y = rows[r2].types.spans[s2];
                         if (x.first <= y.last && y.first <= x.last)
-                            return {TypeInTwoRows, x.first > y.first ? x.first : y.first};
+                            return {TypeListedInTwoRows,
+                                    x.first > y.first ? x.first : y.first,
+                                    0,
+                                    nullptr,
+                                    nullptr,
+                                    rows[r2].line};
                     }
         if (bagMode == BagMode::AnyType && rows.size() != 1)
-            return {AnyTypeBagWithSeveralRows, static_cast<long>(rows.size())};
+            return {AnyTypeBagInClassOfSeveralRows, static_cast<long>(rows.size())};
         return {};
     }
 };
@@ -217,8 +256,14 @@ struct MessageDescriptor {
 // The layout of message class X: specialised in X's source file (TSL_LAYOUT),
 // befriended by X so that it reaches X's private members.
 template <class X> struct Layout;
-template <class X> struct LayoutBase {
+template <class X, long Line> struct LayoutBase {
     using Self = X;
+    static constexpr long kLine = Line;  // the line of TSL_LAYOUT(X)
+};
+
+// A line of the class's source file, as a template argument, so that a compiler's
+// error names it: the layout's line that a mistake is on.
+template <long Number> struct Line {
 };
 
 // A field's name as a template argument, so that a compiler's error names it.
@@ -248,40 +293,17 @@ template <FieldName N> struct Field {
 template <FieldName N> using FieldNamed = Field<N>;
 #endif
 
-// One report per rule: instantiating one stops the build with the rule's sentence,
-// and the compiler's note "in instantiation of ..." shows the class, the numbers
-// and the fields.
+// One report per rule of TSL_LAYOUT_RULES: instantiating one stops the build.
 template <class X> inline constexpr bool kLayoutMistake = false;
-template <class X, long Count> struct TooManyFieldsInOneClass {
-    static_assert(kLayoutMistake<X>, "too many fields in one class");
-};
-template <class X, long Key, class Field> struct BagKeyBelowTen {
-    static_assert(kLayoutMistake<X>, "bag keys below 10 belong to the framework");
-};
-template <class X, class Field> struct FieldListedTwice {
-    static_assert(kLayoutMistake<X>, "a field is listed twice in the table");
-};
-template <class X, long Key, class First, class Second> struct TwoFieldsShareOneBagKey {
-    static_assert(kLayoutMistake<X>, "two fields share one bag key");
-};
-template <class X, class Name> struct RowNamesFieldNotInTable {
-    static_assert(kLayoutMistake<X>, "a row names a field that is not in the table");
-};
-template <class X, class Field> struct RowNamesCopyOnlyField {
-    static_assert(kLayoutMistake<X>, "a row names a copy-only field");
-};
-template <class X, class Field> struct RowNamesFieldTwice {
-    static_assert(kLayoutMistake<X>, "a row names a field twice");
-};
-template <class X, long First, long Last> struct TypeRangeRunsBackwards {
-    static_assert(kLayoutMistake<X>, "a type range runs backwards");
-};
-template <class X, long Type> struct TypeListedInTwoRows {
-    static_assert(kLayoutMistake<X>, "a message type is listed in two rows");
-};
-template <class X, long Rows> struct AnyTypeBagInClassOfSeveralRows {
-    static_assert(kLayoutMistake<X>, "a bag that ignores the type carries the class's only row: the class has one row");
-};
+// clang-format off
+#define TSL_LAYOUT_RULE_REPORT(Name, Parameters, Arguments, Sentence)                                                  \
+    template <class X, TSL_LAYOUT_UNPAREN Parameters, class Where> struct Name {                                      \
+        static_assert(kLayoutMistake<X>, Sentence ": see the note, which names the class and the line of its layout"); \
+    };
+#define TSL_LAYOUT_UNPAREN(...) __VA_ARGS__
+TSL_LAYOUT_RULES(TSL_LAYOUT_RULE_REPORT)
+#undef TSL_LAYOUT_RULE_REPORT
+// clang-format on
 
 // Checks X's layout: reports its first mistake (one error, which names it) and
 // gives false, or gives true. Whatever else reads the layout at compile time (the
@@ -290,31 +312,23 @@ template <class X, long Rows> struct AnyTypeBagInClassOfSeveralRows {
 template <class X> consteval bool CheckLayout()
 {
     constexpr LayoutFault f = Layout<X>::descriptor.Fault();
-    using enum LayoutRule;
+    using Where = Line<f.line ? f.line : Layout<X>::kLine>;
     // decltype: the report is instantiated, and nothing evaluates it.
-    if constexpr (f.rule == TooManyFields) {
-        using Report [[maybe_unused]] = decltype(TooManyFieldsInOneClass<X, f.number>{});
-    } else if constexpr (f.rule == KeyBelowTen) {
-        using Report [[maybe_unused]] = decltype(BagKeyBelowTen<X, f.number, FieldNamed<f.name>>{});
-    } else if constexpr (f.rule == FieldListedTwice) {
-        using Report [[maybe_unused]] = decltype(Tarsel::FieldListedTwice<X, FieldNamed<f.name>>{});
-    } else if constexpr (f.rule == KeyShared) {
-        using Report [[maybe_unused]] =
-            decltype(TwoFieldsShareOneBagKey<X, f.number, FieldNamed<f.name>, FieldNamed<f.otherName>>{});
-    } else if constexpr (f.rule == RowNamesUnknownField) {
-        using Report [[maybe_unused]] = decltype(RowNamesFieldNotInTable<X, FieldNamed<f.name>>{});
-    } else if constexpr (f.rule == RowNamesCopyOnlyField) {
-        using Report [[maybe_unused]] = decltype(Tarsel::RowNamesCopyOnlyField<X, FieldNamed<f.name>>{});
-    } else if constexpr (f.rule == RowNamesFieldTwice) {
-        using Report [[maybe_unused]] = decltype(Tarsel::RowNamesFieldTwice<X, FieldNamed<f.name>>{});
-    } else if constexpr (f.rule == TypeRangeBackwards) {
-        using Report [[maybe_unused]] = decltype(TypeRangeRunsBackwards<X, f.number, f.otherNumber>{});
-    } else if constexpr (f.rule == TypeInTwoRows) {
-        using Report [[maybe_unused]] = decltype(TypeListedInTwoRows<X, f.number>{});
-    } else if constexpr (f.rule == AnyTypeBagWithSeveralRows) {
-        using Report [[maybe_unused]] = decltype(AnyTypeBagInClassOfSeveralRows<X, f.number>{});
+    if constexpr (f.rule == LayoutRule::None || f.rule == LayoutRule::Reported) {
     }
-    return f.rule == None;
+    // clang-format off
+#define TSL_LAYOUT_RULE_BRANCH(Name, Parameters, Arguments, Sentence)                                                  \
+    else if constexpr (f.rule == LayoutRule::Name) {                                                                   \
+        using Report [[maybe_unused]] = decltype(Tarsel::Name<X, TSL_LAYOUT_UNPAREN Arguments, Where>{});              \
+    }
+    TSL_LAYOUT_RULES(TSL_LAYOUT_RULE_BRANCH)
+#undef TSL_LAYOUT_RULE_BRANCH
+    // clang-format on
+    else
+    {
+        static_assert(kLayoutMistake<X>, "a layout rule has no report: add it to TSL_LAYOUT_RULES");
+    }
+    return f.rule == LayoutRule::None;
 }
 template <class X> inline constexpr bool kValidLayout = CheckLayout<X>();
 
@@ -339,7 +353,7 @@ consteval bool RowCarries(const MessageDescriptor& d, std::uint8_t index)
 
 // clang-format off
 // Opens the layout of class X: TSL_LAYOUT(X) { fields, rows, descriptor };
-#define TSL_LAYOUT(X) template <> struct Tarsel::Layout<X> : ::Tarsel::LayoutBase<X>
+#define TSL_LAYOUT(X) template <> struct Tarsel::Layout<X> : ::Tarsel::LayoutBase<X, __LINE__>
 
 // No bag key: TSL_FIELD(Name, TSL_NO_KEY) travels in script objects only.
 #define TSL_NO_KEY ::Tarsel::kNoKey
@@ -358,7 +372,7 @@ consteval bool RowCarries(const MessageDescriptor& d, std::uint8_t index)
 
 #define TSL_FIELD_DESC(Name, Key, Kind, CopyOnly)                                             \
     ::Tarsel::FieldDesc{#Name, Key, Kind, CopyOnly,                                            \
-                        [](void* self) -> void* { return &static_cast<Self*>(self)->m_##Name; }}
+                        [](void* self) -> void* { return &static_cast<Self*>(self)->m_##Name; }, __LINE__}
 
 // A range of message types inside a row's type list: TSL_ROW((1, TSL_TYPES(3, 5)), ...).
 #define TSL_TYPES(First, Last) ::Tarsel::TypeSpan(First, Last)
@@ -368,7 +382,7 @@ consteval bool RowCarries(const MessageDescriptor& d, std::uint8_t index)
 #define TSL_ROW(Types, ...) TSL_CAT(TSL_ROW_, TSL_IS_PARENTHESISED(Types))(Types __VA_OPT__(, ) __VA_ARGS__)
 #define TSL_ROW_1(Types, ...)                                                                 \
     ::Tarsel::TypeRow{::Tarsel::TypeSet{TSL_UNPAREN Types},                                   \
-                      ::Tarsel::FieldList{__VA_OPT__(fields, {TSL_FIELD_NAMES(__VA_ARGS__)})}}
+                      ::Tarsel::FieldList{__VA_OPT__(fields, {TSL_FIELD_NAMES(__VA_ARGS__)})}, false, __LINE__}
 #define TSL_ROW_0(Types, ...)                                                                 \
     [] {                                                                                      \
         static_assert(false, "a row's types go in parentheses: TSL_ROW((1, 2), Field, ...)"); \

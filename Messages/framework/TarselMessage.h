@@ -149,9 +149,17 @@ template <class X> inline constexpr bool kIsRequest = requires { ResultOfRequest
     long GetMessageVersion(long& version) const override;                                                              \
     long SetMessageInfo(const Tarsel::CMessageInfo& info) override;                                                    \
     long GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const override;                                 \
-    void CopyTo(Tarsel::CTarselMessage** out) const override;                                                          \
+    TSL_HIDES_BASE_OVERLOADS(void CopyTo(Tarsel::CTarselMessage** out) const override;)                                \
     zkSlotRecord ConvertToNox(zkMachineRecord* the);                                                                   \
     void ConvertFromNox(zkMachineRecord* the, zkSlotRecord object);
+
+// A message's CopyTo(CTarselMessage**) hides the CopyTo of its second base, which
+// copies into an existing object, on purpose: a call on a message always means
+// the message's own. The declaration says so, so compilers that warn about hidden
+// overloads (clang's -Woverloaded-virtual) say nothing.
+#define TSL_HIDES_BASE_OVERLOADS(...)                                                                                  \
+    _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Woverloaded-virtual\"") __VA_ARGS__              \
+        _Pragma("GCC diagnostic pop")
 
 // A request or one-way message: default construction gives type -1.
 #define TSL_MESSAGE(X)                                                                                                 \

@@ -6,6 +6,7 @@
 
 #include "GtkViews.h"
 #include "Resources/DialogTexts.h"
+#include "Resources/ToolLanguages.h"
 
 extern "C" void plext_resources_register_resource(void);
 
@@ -27,29 +28,18 @@ GBytes* LookUp(const std::string& name)
     return g_resources_lookup_data((kResourceRoot + name).c_str(), G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr);
 }
 
-// The name by which gettext knows each language of the tool's texts.
+// The name by which gettext knows each language of the tool's texts; English
+// for an identifier that is none of them.
 const char* TranslationLanguage(LANGID tableLanguage)
 {
     switch (tableLanguage) {
-    case 1028:
-        return "zh_TW";
-    case 1031:
-        return "de_DE";
-    case 1036:
-        return "fr_FR";
-    case 1040:
-        return "it_IT";
-    case 1041:
-        return "ja_JP";
-    case 1042:
-        return "ko_KR";
-    case 2052:
-        return "zh_CN";
-    case 3082:
-        return "es_ES";
-    default:
-        return "en_US";
+#define PLEXT_LANGUAGE_CASE(Name, Id, Gettext)                                                                         \
+    case Id:                                                                                                           \
+        return Gettext;
+        PLEXT_TOOL_LANGUAGES(PLEXT_LANGUAGE_CASE)
+#undef PLEXT_LANGUAGE_CASE
     }
+    return TranslationLanguage(kEnglish);
 }
 
 bool IsCLocale(const char* name) { return !name || !std::strcmp(name, "C") || !std::strcmp(name, "POSIX"); }

@@ -1,4 +1,5 @@
 #include "Resources/DialogTexts.h"
+#include "Resources/ToolLanguages.h"
 
 #include <algorithm>
 #include <cctype>
@@ -256,15 +257,9 @@ constexpr Text kTraditionalChineseTexts[] = {
 };
 
 constexpr Language kLanguages[] = {
-    {1033, kEnglishTexts},
-    {1028, kTraditionalChineseTexts},
-    {1031, kGermanTexts},
-    {1036, kFrenchTexts},
-    {1040, kItalianTexts},
-    {1041, kJapaneseTexts},
-    {1042, kKoreanTexts},
-    {2052, kSimplifiedChineseTexts},
-    {3082, kSpanishTexts},
+#define PLEXT_LANGUAGE_TEXTS(Name, Id, Gettext) {Id, k##Name##Texts},
+    PLEXT_TOOL_LANGUAGES(PLEXT_LANGUAGE_TEXTS)
+#undef PLEXT_LANGUAGE_TEXTS
 };
 
 // The length of the UTF-8 sequence that begins with byte.

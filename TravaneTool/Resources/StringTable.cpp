@@ -1,4 +1,5 @@
 #include "StringTable.h"
+#include "ToolLanguages.h"
 
 namespace TravaneTool {
 namespace {
@@ -358,15 +359,9 @@ constexpr Text kTraditionalChineseTexts[] = {
 };
 
 constexpr Language kLanguages[] = {
-    {1033, kEnglishTexts},
-    {1028, kTraditionalChineseTexts},
-    {1031, kGermanTexts},
-    {1036, kFrenchTexts},
-    {1040, kItalianTexts},
-    {1041, kJapaneseTexts},
-    {1042, kKoreanTexts},
-    {2052, kSimplifiedChineseTexts},
-    {3082, kSpanishTexts},
+#define PLEXT_LANGUAGE_TEXTS(Name, Id, Gettext) {Id, k##Name##Texts},
+    PLEXT_TOOL_LANGUAGES(PLEXT_LANGUAGE_TEXTS)
+#undef PLEXT_LANGUAGE_TEXTS
 };
 
 constexpr LANGID PrimaryLanguage(LANGID id) { return id & 0x3FF; }

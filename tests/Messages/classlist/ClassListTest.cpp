@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -85,16 +86,23 @@ TEST(IdentityTables, FindRowsAsTheTestsWriteThem)
 }
 
 // Every class of the library has its name and GUID checked in an identity table.
+// With TSL_CLASS_FOLDER set (Messages/<Family>/), the classes of that folder
+// only: the check that a family's own test run makes.
 TEST(IdentityTables, NameEveryClassOfTheLibrary)
 {
+    const char* folder = std::getenv("TSL_CLASS_FOLDER");
     const std::set<std::string> tested = IdentityNamesOfTheTests();
+    std::size_t checked = 0;
     for (const ClassList::Class& c : ClassList::Classes()) {
+        if (folder && !std::string_view(c.file).starts_with(folder)) continue;
+        ++checked;
         const std::unique_ptr<Tarsel::CTarselMessage> m(c.ops.fresh());
         GUID guid{};
         std::string name;
         m->GetMessageId(guid, name);
         EXPECT_TRUE(tested.contains(name)) << c.name << ": no identity table of the tests names " << name;
     }
+    EXPECT_NE(checked, 0u) << "no class of the library comes from " << (folder ? folder : "the library");
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ struct Class {
     const long* types;  // -1, a number no class knows, and every type the class knows
     std::size_t typeCount;
     Kind kind;
+    const char* file;  // the source that defines it, as Messages/<Family>/<File>.cpp
 };
 
 // Every message class, in the order of the library's records.
