@@ -65,6 +65,9 @@ template <bool StopAtNul> std::size_t EncodeUtf8(const wchar_t* in, const wchar_
     return static_cast<std::size_t>(o - out);
 }
 
+// The 16-byte step below stores four-byte characters: wchar_t is UTF-32 here.
+static_assert(sizeof(wchar_t) == 4, "the widening writes 16 four-byte characters");
+
 // Widens the 16 bytes at `p` into `out` (all of them, whatever they are) and
 // returns how many come before the first byte that is not from 0x01 to 0x7F, the
 // common case: 16 when there is none.

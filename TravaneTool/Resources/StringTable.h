@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "ToolLanguages.h"
+
 namespace TravaneTool {
 
 using LANGID = unsigned short;
@@ -35,8 +37,10 @@ enum StringId : unsigned {
     IDS_TOOL_TITLE = 57344,           // caption of the wizard and of every message box
 };
 
-inline constexpr LANGID kEnglish = 1033;
-inline constexpr LANGID kJapanese = 1041;
+// Each language's identifier by name (kEnglish, kJapanese, ...), from the one list.
+#define PLEXT_LANGUAGE_CONSTANT(Name, Id, Gettext) inline constexpr LANGID k##Name = Id;
+PLEXT_TOOL_LANGUAGES(PLEXT_LANGUAGE_CONSTANT)
+#undef PLEXT_LANGUAGE_CONSTANT
 
 // The table's language for a thread language: the same identifier, else the
 // same language in another region, else English.

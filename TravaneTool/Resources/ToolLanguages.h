@@ -1,7 +1,8 @@
 // The nine languages of the tool's texts, listed once: the string table, the
 // dialog texts and the GTK desktop's translations each expand the list.
 //     X(Name, identifier, name for gettext)
-// Name gives each table's array of texts, k<Name>Texts; the identifier is the
+// Name gives the identifier's constant, k<Name> (StringTable.h), and each
+// table's array of texts, k<Name>Texts; the identifier is the
 // language's LANGID; English comes first and is what every table falls back on.
 #pragma once
 
