@@ -340,7 +340,7 @@ TEST_P(Cancellation, NotAskedForIsTold)
     EXPECT_NE(HostLog().find("cancelled by trv7.lck"), std::string::npos) << HostLog();
     EXPECT_EQ(Shown(),
               c.told ? "The export was stopped by the file trv7.lck in the folder\n" + tool + "\n" + c.told : "");
-    if (c.told) EXPECT_EQ(screen.shown[0].type, Platform::UserInterface::MB_ICONWARNING);
+    if (c.told && !screen.shown.empty()) EXPECT_EQ(screen.shown[0].type, Platform::UserInterface::MB_ICONWARNING);
     EXPECT_EQ(Exists(tool + "/trv7.lck"), !c.byStop);
 }
 
