@@ -544,11 +544,9 @@ void CPlayListExportDlg::OnOK()
     // On failure the dialog stays and keeps waiting for the host; the user is
     // told why, and Stop stays enabled so that it can be tried again.
     int error = 0;
-    if (CreateMarker(&error) == S_OK || !services_.ui) return;
-    services_.ui->MessageBox(
-        CancelMarkerFailureText(services_.threadLanguage(), ShownFolder(), CancelMarkerName(jobId_), error),
-        LoadToolString(IDS_TOOL_TITLE, services_.threadLanguage()),
-        Platform::UserInterface::MB_OK | Platform::UserInterface::MB_ICONERROR);
+    if (CreateMarker(&error) != S_OK)
+        Tell(CancelMarkerFailureText(services_.threadLanguage(), ShownFolder(), CancelMarkerName(jobId_), error),
+             Platform::UserInterface::MB_ICONERROR);
 }
 
 LRESULT CPlayListExportDlg::OnPowerBroadcast(WPARAM event)
