@@ -639,6 +639,24 @@ TEST_F(SessionEnd, BeforeTheHostHasReportedItsJob)
     EXPECT_FALSE(Exists(tool + "/trv0.lck"));
 }
 
+// A link at the marker's name is not followed: the host is ended instead.
+TEST_F(SessionEnd, WithALinkAtTheMarkersName)
+{
+    fs::create_directory(dir / "private");
+    Scenario("job 9\nwait-cancel 30000\nwrite\ntracks 1\nresult 0\n");
+    RecordingView view;
+    CPlayListExportDlg dialog(Services(), &view);
+    view.onStopFocused = [&] {
+        fs::create_symlink(dir / "private/made", tool + "/trv9.lck");
+        dialog.WindowProc({wm::WM_ENDSESSION, 1, 0});
+    };
+    EXPECT_EQ(dialog.Run(output, 1, 0), kNoReport);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(fs::exists(dir / "private/made"));
+    EXPECT_EQ(HostLog().find("\nend\n"), std::string::npos) << HostLog();
+    EXPECT_FALSE(Exists(output + "/Playlist 1.m3u8"));
+}
+
 // ... and before the worker has started it: it is not started.
 TEST_F(SessionEnd, BeforeTheHostHasStarted)
 {
