@@ -4,6 +4,7 @@
 #include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -833,6 +834,38 @@ TEST(CancelMarker, ANameIsOnlyTheOneThatAJobGives)
         if (c.parsed) EXPECT_EQ(job, c.job) << c.name;
     }
     EXPECT_EQ(CancelMarkerName(-5), "trv-5.lck");
+}
+
+// The user's own marker in a tool folder that the user may not write stays,
+// and is named with the reason.
+TEST(CancelMarker, OneThatCannotBeRemovedIsInTheWay)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "needs root, to run as another user";
+    TempDir dir;
+    chmod(dir.Path().c_str(), 0755);
+    fs::create_directory(dir / "tool");
+    chmod((dir / "tool").c_str(), 0755);
+    WriteFile(dir / "tool/trv5.lck", "");
+    ASSERT_EQ(chown((dir / "tool/trv5.lck").c_str(), OtherUser(), OtherUser()), 0);
+    int found[2];
+    ASSERT_EQ(pipe(found), 0);
+    pid_t child = fork();
+    if (child == 0) {
+        MarkerInTheWay inTheWay;
+        int answer[2] = {-1, -1};
+        if (setresgid(OtherUser(), OtherUser(), OtherUser()) == 0 &&
+            setresuid(OtherUser(), OtherUser(), OtherUser()) == 0 && !RemoveCancelMarkers(dir / "tool", &inTheWay))
+            answer[0] = inTheWay.foreign, answer[1] = inTheWay.error;
+        _exit(write(found[1], answer, sizeof answer) == sizeof answer ? 0 : 1);
+    }
+    close(found[1]);
+    int answer[2] = {};
+    ASSERT_EQ(read(found[0], answer, sizeof answer), static_cast<ssize_t>(sizeof answer));
+    close(found[0]);
+    waitpid(child, nullptr, 0);
+    EXPECT_EQ(answer[0], 0);
+    EXPECT_EQ(answer[1], EACCES) << std::strerror(answer[1]);
+    EXPECT_TRUE(fs::exists(dir / "tool/trv5.lck"));
 }
 
 TEST(HostProgram, IsStartedWithoutTheWindowsExtension)
