@@ -2,13 +2,19 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
+#include <signal.h>
 #include <strings.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <iostream>
 #include <system_error>
+#include <vector>
 
 #include "PlayListExportApp.h"
 #include "Process.h"
@@ -51,10 +57,37 @@ std::string HostProgramFileName(LANGID language)
     return name;
 }
 
+namespace {
+
+constexpr std::string_view kMarkerPrefix = "trv", kMarkerSuffix = ".lck";
+
+}  // namespace
+
+std::string CancelMarkerName(std::int32_t job)
+{
+    return std::string(kMarkerPrefix) + std::to_string(job) + std::string(kMarkerSuffix);
+}
+
+bool ParseCancelMarkerName(std::string_view name, std::int32_t& job)
+{
+    if (name.size() <= kMarkerPrefix.size() + kMarkerSuffix.size() ||
+        name.substr(0, kMarkerPrefix.size()) != kMarkerPrefix ||
+        name.substr(name.size() - kMarkerSuffix.size()) != kMarkerSuffix)
+        return false;
+    std::string_view number =
+        name.substr(kMarkerPrefix.size(), name.size() - kMarkerPrefix.size() - kMarkerSuffix.size());
+    std::int32_t parsed = 0;
+    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), parsed);
+    // Only the name that the job gives: no leading zeros, no "-0".
+    if (error != std::errc() || end != number.data() + number.size() || CancelMarkerName(parsed) != name) return false;
+    job = parsed;
+    return true;
+}
+
 HRESULT GetCancelMarkerPath(const std::string& folder, std::int32_t job, std::string& path)
 {
     if (folder.empty()) return E_FAIL;
-    path = folder + "/trv" + std::to_string(job) + ".lck";
+    path = folder + "/" + CancelMarkerName(job);
     return S_OK;
 }
 
@@ -65,44 +98,88 @@ HRESULT CreateCancelMarker(const std::string& folder, std::int32_t job, std::str
         if (error) *error = ENOENT;
         return E_FAIL;
     }
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        if (error) *error = errno;
-        return E_FAIL;
+    // Other users may write the tool's folder. O_EXCL makes the open fail on
+    // whatever is already at the name, a link included (even one that leads
+    // nowhere yet), so that the marker is always a new file of our own and no
+    // file that a link or a hard link leads to is ever opened or truncated.
+    // The folder itself is the program's own, which they cannot replace.
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        close(fd);
+    } else {
+        int reason = errno;
+        struct stat found {};
+        if (reason == EEXIST && lstat(path.c_str(), &found) == 0) {
+            // Our own regular file there asks the host to stop as well.
+            if (!S_ISREG(found.st_mode) || found.st_uid != geteuid()) reason = S_ISDIR(found.st_mode) ? EISDIR : EEXIST;
+            else reason = 0;
+        }
+        if (reason != 0) {
+            if (error) *error = reason;
+            return E_FAIL;
+        }
     }
-    close(fd);
     if (created) *created = path;
     return S_OK;
 }
 
 namespace {
 
-// "trv", the job in signed decimal, ".lck", as GetCancelMarkerPath names it.
-bool IsCancelMarkerName(const std::string& name)
+enum class Removal { Removed, Absent, Foreign, Failed };
+
+// Removes the marker name in the folder dirFd (or the path name) when it is
+// this user's own and no directory; another user's stays.
+Removal RemoveOwnMarker(int dirFd, const char* name, MarkerInTheWay& found)
 {
-    static const std::string prefix = "trv", suffix = ".lck";
-    if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
-        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
-        return false;
-    std::string job = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-    std::string path;
-    try {
-        GetCancelMarkerPath(".", static_cast<std::int32_t>(std::stol(job)), path);
-    } catch (const std::exception&) {
-        return false;
+    struct stat entry {};
+    if (fstatat(dirFd, name, &entry, AT_SYMLINK_NOFOLLOW) != 0) {
+        found.error = errno;
+        return errno == ENOENT ? Removal::Absent : Removal::Failed;
     }
-    return path == "./" + name;
+    found.owner = entry.st_uid;
+    if (entry.st_uid != geteuid()) {
+        found.foreign = true;
+        return Removal::Foreign;
+    }
+    if (S_ISDIR(entry.st_mode)) {
+        found.error = EISDIR;
+        return Removal::Failed;
+    }
+    if (unlinkat(dirFd, name, 0) != 0) {
+        found.error = errno;
+        return errno == ENOENT ? Removal::Absent : Removal::Failed;
+    }
+    return Removal::Removed;
+}
+
+std::string UserName(uid_t user)
+{
+    std::vector<char> buffer(16384);
+    passwd entry{}, *found = nullptr;
+    if (getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_name)
+        return found->pw_name;
+    return std::to_string(user);
 }
 
 }  // namespace
 
-void RemoveCancelMarkers(const std::string& folder)
+bool RemoveCancelMarkers(const std::string& folder, MarkerInTheWay* inTheWay)
 {
     DIR* entries = opendir(folder.c_str());
-    if (!entries) return;
-    while (const dirent* entry = readdir(entries))
-        if (IsCancelMarkerName(entry->d_name)) unlinkat(dirfd(entries), entry->d_name, 0);
+    if (!entries) return true;
+    bool clear = true;
+    while (const dirent* entry = readdir(entries)) {
+        std::int32_t job = 0;
+        if (!ParseCancelMarkerName(entry->d_name, job)) continue;
+        MarkerInTheWay found;
+        found.name = entry->d_name;
+        Removal removal = RemoveOwnMarker(dirfd(entries), entry->d_name, found);
+        if (removal == Removal::Removed || removal == Removal::Absent) continue;
+        if (clear && inTheWay) *inTheWay = found;
+        clear = false;
+    }
     closedir(entries);
+    return clear;
 }
 
 std::string CancelMarkerFailureText(LANGID language, const std::string& folder, const std::string& marker, int error)
@@ -110,6 +187,18 @@ std::string CancelMarkerFailureText(LANGID language, const std::string& folder, 
     return FormatToolString(IDS_CANNOT_STOP_EXPORT,
                             language,
                             {marker, folder.empty() ? std::string_view("(unknown)") : folder, std::strerror(error)});
+}
+
+std::string MarkerInTheWayText(LANGID language, const std::string& folder, const MarkerInTheWay& inTheWay)
+{
+    if (inTheWay.foreign)
+        return FormatToolString(IDS_MARKER_OF_OTHER_USER, language, {inTheWay.name, folder, UserName(inTheWay.owner)});
+    return FormatToolString(IDS_MARKER_NOT_REMOVED, language, {inTheWay.name, folder, std::strerror(inTheWay.error)});
+}
+
+std::string UnaskedCancellationText(LANGID language, const std::string& folder, const std::string& marker)
+{
+    return FormatToolString(IDS_UNASKED_CANCELLATION, language, {marker, folder});
 }
 
 CPlayListExportDlg::CPlayListExportDlg(ExportRunServices services, IExportProgressView* view)
@@ -124,6 +213,20 @@ HRESULT CPlayListExportDlg::Run(const std::string& exportPath, int exportAllTrac
 {
     exportPath_ = exportPath;
     trackCount_ = 0;
+    unaskedMarker_.clear();
+    // Every host held the tool's mutex for as long as it ran, and this run
+    // holds it now: no earlier host watches for a marker any more. A marker
+    // that an earlier run left (one ended by a signal does) would cancel this
+    // run's job if the host gives it the same number. The user's own go; one
+    // that the run may not remove keeps it from beginning.
+    toolFolder_ = services_.moduleFolder ? services_.moduleFolder() : std::string();
+    MarkerInTheWay inTheWay;
+    if (services_.toolMutex >= 0 && !toolFolder_.empty() && !RemoveCancelMarkers(toolFolder_, &inTheWay)) {
+        Tell(MarkerInTheWayText(services_.threadLanguage(), ShownFolder(), inTheWay),
+             Platform::UserInterface::MB_ICONERROR);
+        resultCode_ = kResultStayOnStep;
+        return resultCode_;
+    }
     std::string title = LoadToolString(IDS_ALL_TRACKS_TITLE, services_.threadLanguage());
     HRESULT written = WriteExportSettings(*services_.registry,
                                           static_cast<std::uint32_t>(exportAllTracks),
@@ -139,7 +242,25 @@ HRESULT CPlayListExportDlg::Run(const std::string& exportPath, int exportAllTrac
         return resultCode_;
     }
     DoModal();
+    // A marker that nobody here asked for stopped the export: step 1 would
+    // stay silent, or report a failure, as if the user had pressed Stop.
+    if (!unaskedMarker_.empty() && (resultCode_ < 0 || resultCode_ == kResultStayOnStep))
+        Tell(UnaskedCancellationText(services_.threadLanguage(), ShownFolder(), unaskedMarker_),
+             Platform::UserInterface::MB_ICONWARNING);
     return resultCode_;
+}
+
+void CPlayListExportDlg::Tell(const std::string& text, unsigned icon)
+{
+    std::cerr << "plext: " << text << std::endl;
+    if (services_.ui)
+        services_.ui->MessageBox(
+            text, LoadToolString(IDS_TOOL_TITLE, services_.threadLanguage()), Platform::UserInterface::MB_OK | icon);
+}
+
+std::string CPlayListExportDlg::ShownFolder() const
+{
+    return services_.displayFileName ? services_.displayFileName(toolFolder_) : toolFolder_;
 }
 
 int CPlayListExportDlg::DoModal()
@@ -169,7 +290,14 @@ void CPlayListExportDlg::FinishRun()
     // The dialog ends on the worker's own end message, which it posts as its
     // last step once the host has ended, so this join returns at once.
     if (worker_.joinable()) worker_.join();
-    sessionSignals_.reset();
+    if (sessionSignals_) {
+        // A signal that came as the dialog ended has been posted to the
+        // window by now, and ends the program still; later ones take their
+        // usual actions.
+        sessionSignals_->Stop();
+        if (window_) window_->DispatchPending([this](const wm::Message& message) { return WindowProc(message); });
+        sessionSignals_.reset();
+    }
     window_.reset();
 }
 
@@ -178,19 +306,22 @@ bool CPlayListExportDlg::OnInitDialog()
     SetProgress(kProgressMin);
     trackCount_ = 0;
     jobId_ = 0;
+    jobKnown_ = false;
+    hostEnded_ = false;
+    sessionEnding_ = false;
     stopEnabled_ = false;
     if (view_) view_->EnableStop(false);
     resultCode_ = kResultNoReport;
     markers_.clear();
+    {
+        std::lock_guard<std::mutex> lock(hostMutex_);
+        hostPid_ = -1;
+        hostBarred_ = false;
+    }
 
     toolFolder_ = services_.moduleFolder ? services_.moduleFolder() : std::string();
     hostProgram_ =
         toolFolder_.empty() ? std::string() : toolFolder_ + "/" + HostProgramFileName(services_.threadLanguage());
-    // Every host held the tool's mutex for as long as it ran, and this run
-    // holds it now: no earlier host watches for a marker any more. A marker
-    // that an earlier run left (one ended by a signal does) would only cancel
-    // this run's job if the host gives it the same number.
-    if (services_.toolMutex >= 0 && !toolFolder_.empty()) RemoveCancelMarkers(toolFolder_);
 
     if (services_.watchSessionSignals) {
         wm::Window* window = window_.get();
@@ -231,12 +362,38 @@ unsigned ExportThreadProc(CPlayListExportDlg* dialog)
         info.workingDirectory = dialog->toolFolder_;
         info.heldDescriptor = dialog->services_.toolMutex;
         Platform::Process::Process host;
-        int error = Platform::Process::Start(info, host);
-        if (error == 0) host.Wait();
-        else std::cerr << "plext: cannot start " << info.program << ": " << std::strerror(error) << std::endl;
+        int error = ECANCELED;
+        {
+            // TerminateHost either finds the host started or keeps it from
+            // starting.
+            std::lock_guard<std::mutex> lock(dialog->hostMutex_);
+            if (!dialog->hostBarred_) error = Platform::Process::Start(info, host);
+            if (error == 0) dialog->hostPid_ = host.Id();
+        }
+        if (error == 0) {
+            // The end is awaited without reaping the host, so that its id
+            // names no other process while TerminateHost may still use it.
+            siginfo_t ended{};
+            while (waitid(P_PID, static_cast<id_t>(host.Id()), &ended, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
+            }
+            {
+                std::lock_guard<std::mutex> lock(dialog->hostMutex_);
+                dialog->hostPid_ = -1;
+            }
+            host.Wait();
+        } else if (error != ECANCELED) {
+            std::cerr << "plext: cannot start " << info.program << ": " << std::strerror(error) << std::endl;
+        }
     }
     window->Post(WM_TRAVANE_PROCESSEND, 0, 0);
     return 0;
+}
+
+void CPlayListExportDlg::TerminateHost()
+{
+    std::lock_guard<std::mutex> lock(hostMutex_);
+    hostBarred_ = true;
+    if (hostPid_ > 0) kill(hostPid_, SIGTERM);
 }
 
 void CPlayListExportDlg::EndDialog(int code)
@@ -253,7 +410,12 @@ void CPlayListExportDlg::SetProgress(int position)
 
 LRESULT CPlayListExportDlg::WindowProc(const wm::Message& message)
 {
-    if (ended_) return 0;  // the dialog is gone; what still comes is lost
+    if (ended_) {
+        // The dialog is gone and what still comes is lost, but for the end of
+        // the session: a message box may still be open, and the program ends.
+        if (message.message == wm::WM_ENDSESSION && message.wParam) OnEndSession();
+        return 0;
+    }
     if (message.message == WM_TRAVANE_NOTIFY) {
         OnNotify(message.wParam, message.lParam);
         return 0;
@@ -289,6 +451,7 @@ void CPlayListExportDlg::OnNotify(WPARAM kind, LPARAM value)
     switch (kind) {
     case kReportJobId:
         jobId_ = number;
+        jobKnown_ = true;
         SetProgress(kProgressAtJobStart);
         stopEnabled_ = true;
         if (view_) {
@@ -302,6 +465,9 @@ void CPlayListExportDlg::OnNotify(WPARAM kind, LPARAM value)
     case kReportResult:
         if (view_) view_->ShowProgress(progress_);
         resultCode_ = number;
+        // A host that has seen a marker reports its result: the marker is
+        // there now, where its own owner may remove it before the host ends.
+        NoteUnaskedMarker();
         break;
     case kReportTrackCount:
         trackCount_ = number;
@@ -311,13 +477,29 @@ void CPlayListExportDlg::OnNotify(WPARAM kind, LPARAM value)
     }
 }
 
+void CPlayListExportDlg::NoteUnaskedMarker()
+{
+    std::string path;
+    if (!jobKnown_ || !unaskedMarker_.empty() || GetCancelMarkerPath(toolFolder_, jobId_, path) != S_OK ||
+        markers_.count(path))
+        return;
+    struct stat found {};
+    if (lstat(path.c_str(), &found) == 0) unaskedMarker_ = CancelMarkerName(jobId_);
+}
+
 void CPlayListExportDlg::OnProcessEnd()
 {
+    hostEnded_ = true;
     // Reports that the host sent just before it ended may still be waiting;
     // the last result and the track count must not be lost.
     window_->DispatchPending([this](const wm::Message& message) { return WindowProc(message); });
-    // The host has ended: its markers would cancel a later run of the same job.
-    for (const std::string& marker : markers_) unlink(marker.c_str());
+    NoteUnaskedMarker();
+    // The host has ended: its markers would cancel a later run of the same
+    // job. Only the ones that are still this user's own go.
+    for (const std::string& marker : markers_) {
+        MarkerInTheWay found;
+        RemoveOwnMarker(AT_FDCWD, marker.c_str(), found);
+    }
     markers_.clear();
     // The worker is not joined here: FinishRun does that once the dialog has
     // ended, and since posting this message is the worker's last step, the
@@ -336,13 +518,18 @@ HRESULT CPlayListExportDlg::CreateMarker(int* error)
 
 void CPlayListExportDlg::OnEndSession()
 {
-    CreateMarker();
+    if (sessionEnding_) return;
+    sessionEnding_ = true;
+    // The export stops whatever its stage: the host that has reported its
+    // job stops on the marker; one that has not (no marker can name its job)
+    // or whose marker cannot be made is ended by SIGTERM, as the session
+    // ends a program, or is not started at all.
+    if (!hostEnded_ && (!jobKnown_ || CreateMarker() != S_OK)) TerminateHost();
     // The session ends the program once this message is answered, as it ends
-    // every program: the host finds the marker and stops by itself, and
-    // nothing waits for it, neither the user nor the host. Nothing that the
-    // tool writes is open now: the settings were written before the host
-    // started, and the marker is complete. The window goes, so that nothing
-    // reports to it.
+    // every program: nothing waits for the host, neither the user nor the
+    // program. Nothing that the tool writes is open now: the settings were
+    // written before the host started, and the marker is complete. The
+    // window goes, so that nothing reports to it.
     if (services_.endSession) {
         services_.endSession();
     } else if (sessionSignals_) {
@@ -357,14 +544,9 @@ void CPlayListExportDlg::OnOK()
     // On failure the dialog stays and keeps waiting for the host; the user is
     // told why, and Stop stays enabled so that it can be tried again.
     int error = 0;
-    if (CreateMarker(&error) == S_OK || !services_.ui) return;
-    services_.ui->MessageBox(
-        CancelMarkerFailureText(services_.threadLanguage(),
-                                services_.displayFileName ? services_.displayFileName(toolFolder_) : toolFolder_,
-                                "trv" + std::to_string(jobId_) + ".lck",
-                                error),
-        LoadToolString(IDS_TOOL_TITLE, services_.threadLanguage()),
-        Platform::UserInterface::MB_OK | Platform::UserInterface::MB_ICONERROR);
+    if (CreateMarker(&error) != S_OK)
+        Tell(CancelMarkerFailureText(services_.threadLanguage(), ShownFolder(), CancelMarkerName(jobId_), error),
+             Platform::UserInterface::MB_ICONERROR);
 }
 
 LRESULT CPlayListExportDlg::OnPowerBroadcast(WPARAM event)

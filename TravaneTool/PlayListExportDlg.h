@@ -8,9 +8,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
+
+#include <sys/types.h>
 
 #include "Registry.h"
 #include "Resources/StringTable.h"
@@ -78,14 +82,14 @@ struct ExportRunServices {
     // that the tool stays locked for as long as the export runs, whichever of
     // the two ends first; and a run that holds it knows that no earlier run's
     // host still runs, so that the cancel markers left in the tool's folder
-    // are stale and are removed before the host starts.
+    // are stale: the user's own are removed before the host starts.
     int toolMutex = -1;
     // Starts the worker thread; false when it cannot be started. Unset: std::thread.
     std::function<bool(std::function<void()>, std::thread&)> startThread;
     // Take over the suspend and end-of-session signals while the dialog runs.
     bool watchSessionSignals = true;
     // Ends the program when the user's session ends during the run, once the
-    // cancel marker is made. Unset: where the dialog watches the signals, the
+    // export is asked to stop. Unset: where the dialog watches the signals, the
     // program ends as the session's signal ends a program; otherwise the run
     // goes on until the host has ended.
     std::function<void()> endSession;
@@ -106,7 +110,10 @@ public:
 
     // Writes the export settings and runs the dialog; the run's result code.
     // When the settings cannot be written, the host program is not started and
-    // the result is the failure of the write.
+    // the result is the failure of the write. When a cancel marker is in the
+    // tool's folder that the run may not remove, the user is told, nothing is
+    // written or started, and the result is kResultStayOnStep. When a marker
+    // that the run did not make stopped the export, the user is told so.
     HRESULT Run(const std::string& exportPath, int exportAllTracks, int exportCompilationAlbums);
     int GetTrackCount() const { return trackCount_; }
 
@@ -144,21 +151,37 @@ private:
     void OnEndSession();
     // The cancel marker of the current job; errno of a failure in error.
     HRESULT CreateMarker(int* error = nullptr);
+    // Notes a marker of the job that this run did not make.
+    void NoteUnaskedMarker();
+    // Ends the host with SIGTERM, or keeps it from starting.
+    void TerminateHost();
     void FinishRun();
+    // A message box with the tool's title; the text goes to stderr too.
+    void Tell(const std::string& text, unsigned icon);
+    std::string ShownFolder() const;
 
     ExportRunServices services_;
     IExportProgressView* view_;
     std::string exportPath_;
     HRESULT resultCode_ = kResultNoReport;
     std::int32_t jobId_ = 0;
+    bool jobKnown_ = false;  // report 0 has come
     int trackCount_ = 0;
     int progress_ = 0;
     bool stopEnabled_ = false;
     bool ended_ = false;
+    bool hostEnded_ = false;      // the worker's end message has come
+    bool sessionEnding_ = false;  // the end of the session is being handled
     int endCode_ = 0;
     std::string toolFolder_;         // taken once per run, read by the worker
     std::string hostProgram_;        // the host program's full path
     std::set<std::string> markers_;  // cancel markers made during this run
+    std::string unaskedMarker_;      // a marker of the job that this run did not make
+    // The host while it runs, for TerminateHost: its id stays valid (the
+    // process unreaped) until the worker clears it.
+    std::mutex hostMutex_;
+    pid_t hostPid_ = -1;
+    bool hostBarred_ = false;  // TerminateHost came before the host started
     std::unique_ptr<Platform::WindowMessages::Window> window_;
     std::unique_ptr<Platform::Power::SessionSignals> sessionSignals_;
     std::thread worker_;
@@ -174,20 +197,42 @@ unsigned ExportThreadProc(CPlayListExportDlg* dialog);
 // here do not carry.
 std::string HostProgramFileName(LANGID language);
 
-// <folder>/trv<job>.lck, the job in signed decimal; E_FAIL when the folder is
-// not known.
+// "trv<job>.lck", the job in signed decimal: the cancel marker's name.
+std::string CancelMarkerName(std::int32_t job);
+// The job whose cancel marker name is; false for a name that is none.
+bool ParseCancelMarkerName(std::string_view name, std::int32_t& job);
+
+// <folder>/trv<job>.lck; E_FAIL when the folder is not known.
 HRESULT GetCancelMarkerPath(const std::string& folder, std::int32_t job, std::string& path);
-// Creates the cancel marker empty (an existing one is truncated); E_FAIL when
-// the folder is not known or the file cannot be created, with the reason's
-// errno in error.
+// Creates the cancel marker as a new empty file of this user's. No link is
+// followed, and nothing that is already at its name is opened, written or
+// truncated; a regular file of this user's there counts as the marker.
+// E_FAIL when the folder is not known or the file cannot be created, with
+// the reason's errno in error (EISDIR for a directory at the name, EEXIST
+// for anything else that is another user's or no regular file).
 HRESULT CreateCancelMarker(const std::string& folder, std::int32_t job, std::string* created = nullptr,
                            int* error = nullptr);
 
-// Removes every cancel marker (trv<job>.lck) from the folder; other files stay.
-void RemoveCancelMarkers(const std::string& folder);
+// A cancel marker that a run may not remove.
+struct MarkerInTheWay {
+    std::string name;  // its name in the tool's folder
+    uid_t owner = 0;
+    bool foreign = false;  // another user's
+    int error = 0;         // otherwise the errno of its removal
+};
+
+// Removes this user's cancel markers (trv<job>.lck) from the folder; other
+// files stay. Another user's marker stays too, as does anything at a
+// marker's name that cannot be removed (a directory, a folder that the user
+// may not write): false, with the first of them in inTheWay.
+bool RemoveCancelMarkers(const std::string& folder, MarkerInTheWay* inTheWay = nullptr);
 
 // What Stop tells the user when the marker cannot be made: the folder and
 // the reason, in the language chosen for language.
 std::string CancelMarkerFailureText(LANGID language, const std::string& folder, const std::string& marker, int error);
+// Why a run cannot begin: the marker in its way, in its folder.
+std::string MarkerInTheWayText(LANGID language, const std::string& folder, const MarkerInTheWay& inTheWay);
+// That the export was stopped by a marker that the run did not make.
+std::string UnaskedCancellationText(LANGID language, const std::string& folder, const std::string& marker);
 
 }  // namespace TravaneTool

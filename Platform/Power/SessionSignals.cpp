@@ -106,14 +106,22 @@ void SessionSignals::EndProcess()
     _exit(128 + signal);  // not reached: the default action of both signals ends the process
 }
 
-SessionSignals::~SessionSignals()
+void SessionSignals::Stop()
 {
+    if (!state_->reader.joinable()) return;
     for (std::size_t i = 0; i < sizeof kSignals / sizeof kSignals[0]; ++i)
         sigaction(kSignals[i], &state_->previous[i], nullptr);
     g_reportFd.store(-1);
+    // The reader takes the signals' reports in order, so it has handed every
+    // one of them to the callback when it comes to this.
     unsigned char stop = kStop;
     (void)!write(state_->pipe[1], &stop, 1);
     state_->reader.join();
+}
+
+SessionSignals::~SessionSignals()
+{
+    Stop();
     close(state_->pipe[0]);
     close(state_->pipe[1]);
 }

@@ -34,6 +34,10 @@ public:
     // signal's default action, so that whoever sent it sees it in the exit
     // status.
     [[noreturn]] void EndProcess();
+    // Gives the signals their earlier actions back once every signal that
+    // came before has reached the callback; the object then watches no more.
+    // The destructor does this too.
+    void Stop();
     SessionSignals(const SessionSignals&) = delete;
     SessionSignals& operator=(const SessionSignals&) = delete;
 

@@ -46,6 +46,11 @@ constexpr Text kEnglishTexts[] = {
      "Tool.\n\nThe program will now quit."},
     {306, "The specified folder does not exist. Would you like to create it?"},
     {307, "The export cannot be stopped: the file %s cannot be created in the folder\n%s\n\n%s"},
+    {308, "The export cannot begin: the file %s in the folder\n%s\ncannot be removed.\n\n%s"},
+    {309,
+     "The export cannot begin: the file %s in the folder\n%s\nbelongs to another user (%s). Only files of your own are "
+     "removed."},
+    {310, "The export was stopped by the file %s in the folder\n%s\nwhich this program did not create."},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -88,6 +93,12 @@ constexpr Text kGermanTexts[] = {
     {306, "Der angegebene Ordner ist nicht vorhanden. Möchten Sie ihn erstellen?"},
     {307,
      "Der Export kann nicht angehalten werden: Die Datei %s kann nicht im folgenden Ordner erstellt werden:\n%s\n\n%s"},
+    {308, "Der Export kann nicht beginnen: Die Datei %s im Ordner\n%s\nkann nicht entfernt werden.\n\n%s"},
+    {309,
+     "Der Export kann nicht beginnen: Die Datei %s im Ordner\n%s\ngehört einem anderen Benutzer (%s). Nur eigene "
+     "Dateien werden entfernt."},
+    {310,
+     "Der Export wurde durch die Datei %s im Ordner\n%s\nangehalten, die nicht von diesem Programm erstellt wurde."},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -131,6 +142,11 @@ constexpr Text kFrenchTexts[] = {
      "Export Tool.\n\nLe programme va maintenant se fermer."},
     {306, "Le dossier spécifié n'existe pas. Voulez-vous le créer ?"},
     {307, "Impossible d'arrêter l'exportation : le fichier %s ne peut pas être créé dans le dossier\n%s\n\n%s"},
+    {308, "Impossible de commencer l'exportation : le fichier %s du dossier\n%s\nne peut pas être supprimé.\n\n%s"},
+    {309,
+     "Impossible de commencer l'exportation : le fichier %s du dossier\n%s\nappartient à un autre utilisateur (%s). "
+     "Seuls vos propres fichiers sont supprimés."},
+    {310, "L'exportation a été arrêtée par le fichier %s du dossier\n%s\nque ce programme n'a pas créé."},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -173,6 +189,12 @@ constexpr Text kItalianTexts[] = {
      "programma verrà chiuso."},
     {306, "La cartella specificata non esiste. Crearla?"},
     {307, "Impossibile interrompere l'esportazione: non è possibile creare il file %s nella cartella\n%s\n\n%s"},
+    {308, "Impossibile avviare l'esportazione: non è possibile rimuovere il file %s nella cartella\n%s\n\n%s"},
+    {309,
+     "Impossibile avviare l'esportazione: il file %s nella cartella\n%s\nappartiene a un altro utente (%s). Vengono "
+     "rimossi solo i propri file."},
+    {310,
+     "L'esportazione è stata interrotta dal file %s nella cartella\n%s\nche non è stato creato da questo programma."},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -213,6 +235,11 @@ constexpr Text kSpanishTexts[] = {
      "Tool.\n\nEl programa se cerrará ahora."},
     {306, "La carpeta especificada no existe. ¿Desea crearla?"},
     {307, "No se puede detener la exportación: no se puede crear el archivo %s en la carpeta\n%s\n\n%s"},
+    {308, "No se puede iniciar la exportación: no se puede quitar el archivo %s de la carpeta\n%s\n\n%s"},
+    {309,
+     "No se puede iniciar la exportación: el archivo %s de la carpeta\n%s\npertenece a otro usuario (%s). Solo se "
+     "quitan los archivos propios."},
+    {310, "La exportación se detuvo por el archivo %s de la carpeta\n%s\nque este programa no creó."},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -254,6 +281,13 @@ constexpr Text kJapaneseTexts[] = {
      "を実行する必要はありません。\n\nプログラムを終了します。"},
     {306, "指定したフォルダは存在しません。作成しますか?"},
     {307, "エクスポートを中止できません。ファイル %s を次のフォルダに作成できません。\n%s\n\n%s"},
+    {308, "エクスポートを開始できません。次のフォルダにあるファイル %s を削除できません。\n%s\n\n%s"},
+    {309,
+     "エクスポートを開始できません。次のフォルダにあるファイル %s は別のユーザーのものです。\n%s\n\n所有者: "
+     "%s\n削除されるのは自分のファイルだけです。"},
+    {310,
+     "エクスポートはファイル %s "
+     "によって中止されました。このファイルはこのプログラムが作成したものではありません。場所:\n%s"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -291,6 +325,11 @@ constexpr Text kKoreanTexts[] = {
      "없습니다.\n\n프로그램을 종료합니다."},
     {306, "지정한 폴더가 없습니다. 폴더를 만드시겠습니까?"},
     {307, "내보내기를 중지할 수 없습니다. 파일 %s을(를) 다음 폴더에 만들 수 없습니다.\n%s\n\n%s"},
+    {308, "내보내기를 시작할 수 없습니다. 다음 폴더의 파일 %s을(를) 제거할 수 없습니다.\n%s\n\n%s"},
+    {309,
+     "내보내기를 시작할 수 없습니다. 다음 폴더의 파일 %s은(는) 다른 사용자의 파일입니다.\n%s\n\n소유자: %s\n자신의 "
+     "파일만 제거됩니다."},
+    {310, "이 프로그램이 만들지 않은 파일 %s 때문에 내보내기가 중지되었습니다. 위치:\n%s"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -323,6 +362,9 @@ constexpr Text kSimplifiedChineseTexts[] = {
      "Meridan Player 中没有注册任何曲目。\n您不需要运行 Meridan Player Playlist Export Tool。\n\n程序现在将退出。"},
     {306, "指定的文件夹不存在。是否要创建该文件夹?"},
     {307, "无法停止导出：无法在以下文件夹中创建文件 %s\n%s\n\n%s"},
+    {308, "无法开始导出：无法删除以下文件夹中的文件 %s\n%s\n\n%s"},
+    {309, "无法开始导出：以下文件夹中的文件 %s 属于其他用户。\n%s\n\n所有者：%s\n只会删除您自己的文件。"},
+    {310, "导出已被文件 %s 停止，该文件不是由本程序创建的。位置：\n%s"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -354,6 +396,9 @@ constexpr Text kTraditionalChineseTexts[] = {
     {305, "Meridan Player 中沒有登錄任何曲目。\n您不需要執行 Meridan Player Playlist Export Tool。\n\n程式即將結束。"},
     {306, "指定的資料夾不存在。是否要建立?"},
     {307, "無法停止匯出：無法在下列資料夾中建立檔案 %s\n%s\n\n%s"},
+    {308, "無法開始匯出：無法移除下列資料夾中的檔案 %s\n%s\n\n%s"},
+    {309, "無法開始匯出：下列資料夾中的檔案 %s 屬於其他使用者。\n%s\n\n擁有者：%s\n只會移除您自己的檔案。"},
+    {310, "匯出已被檔案 %s 停止，該檔案並非由本程式建立。位置：\n%s"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };

@@ -34,6 +34,9 @@ enum StringId : unsigned {
     IDS_NO_TRACKS = 305,              // nothing to export; the tool ends
     IDS_CONFIRM_CREATE_FOLDER = 306,  // create the missing folder?
     IDS_CANNOT_STOP_EXPORT = 307,     // %s: the cancel marker, %s: its folder, %s: the reason
+    IDS_MARKER_NOT_REMOVED = 308,     // %s: a cancel marker, %s: its folder, %s: why it cannot be removed
+    IDS_MARKER_OF_OTHER_USER = 309,   // %s: a cancel marker, %s: its folder, %s: the user it belongs to
+    IDS_UNASKED_CANCELLATION = 310,   // %s: the cancel marker that stopped the export, %s: its folder
     IDS_TOOL_TITLE = 57344,           // caption of the wizard and of every message box
 };
 

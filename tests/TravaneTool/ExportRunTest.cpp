@@ -1,15 +1,20 @@
 // The export run, end to end against the stand-in host program, and the
 // dialog's handling of reports, Stop, suspend and the end of the session.
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <thread>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +35,13 @@ namespace {
 constexpr HRESULT kNoReport = static_cast<HRESULT>(0x80042003u);
 constexpr HRESULT kStaySilent = 0x00042001;
 constexpr HRESULT kFailure = static_cast<HRESULT>(0x80004005u);
+
+// A user other than the test's, for files that root makes theirs.
+uid_t OtherUser()
+{
+    const passwd* nobody = getpwnam("nobody");
+    return nobody ? nobody->pw_uid : 65534;
+}
 
 // Records what the dialog shows and lets a test act at the moments a user
 // would: when Stop gets the focus, when the bar moves.
@@ -240,6 +252,106 @@ TEST_F(ExportRun, TheHostHoldsTheToolsMutexAndEarlierMarkersGoFirst)
     EXPECT_EQ(mutexes.Create(kToolMutexName).status, Platform::Mutex::CreateStatus::Created);
 }
 
+// A run that holds the tool's mutex, as plext's runs do, and tells the user
+// through a screen that records what it shows.
+class LockedRun : public ExportRun {
+protected:
+    void SetUp() override
+    {
+        ExportRun::SetUp();
+        held = mutexes.Create(kToolMutexName);
+        ASSERT_EQ(held.status, Platform::Mutex::CreateStatus::Created);
+    }
+    ExportRunServices Services()
+    {
+        ExportRunServices services = ExportRun::Services();
+        services.toolMutex = held.handle->Descriptor();
+        services.ui = &screen;
+        return services;
+    }
+    std::string Shown() const { return screen.shown.empty() ? "" : screen.shown[0].text; }
+
+    Platform::Mutex::SocketMutexProvider mutexes{"locked-run-" + std::to_string(getpid())};
+    Platform::Mutex::CreateResult held;
+    Platform::UserInterface::ScriptedUserInterface screen;
+};
+
+// A marker that the run may not remove keeps it from beginning: the user is
+// told which and why, nothing is started, and the user's own markers go.
+TEST_F(LockedRun, AMarkerItMayNotRemoveKeepsTheRunFromBeginning)
+{
+    WriteFile(tool + "/trv2.lck", "");
+    fs::create_directory(tool + "/trv3.lck");
+    Scenario("job 3\nwait-cancel 300\nwrite\ntracks 1\nresult 0\n");
+    CPlayListExportDlg dialog(Services());
+    EXPECT_EQ(dialog.Run(output, 1, 0), kStaySilent);
+    EXPECT_EQ(Shown(),
+              "The export cannot begin: the file trv3.lck in the folder\n" + tool +
+                  "\ncannot be removed.\n\nIs a directory");
+    ASSERT_EQ(screen.shown.size(), 1u);
+    EXPECT_EQ(screen.shown[0].type, Platform::UserInterface::MB_ICONERROR);
+    EXPECT_FALSE(Exists(tool + "/quillon.log"));
+    EXPECT_FALSE(Exists(tool + "/trv2.lck"));
+    EXPECT_TRUE(fs::is_directory(tool + "/trv3.lck"));
+}
+
+TEST_F(LockedRun, AnotherUsersMarkerStaysAndKeepsTheRunFromBeginning)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "another user's file can only be made by root";
+    WriteFile(tool + "/trv4.lck", "");
+    ASSERT_EQ(chown((tool + "/trv4.lck").c_str(), OtherUser(), OtherUser()), 0);
+    Scenario("job 4\nwait-cancel 300\nwrite\ntracks 1\nresult 0\n");
+    CPlayListExportDlg dialog(Services());
+    EXPECT_EQ(dialog.Run(output, 1, 0), kStaySilent);
+    const passwd* owner = getpwuid(OtherUser());
+    EXPECT_EQ(Shown(),
+              "The export cannot begin: the file trv4.lck in the folder\n" + tool + "\nbelongs to another user (" +
+                  (owner ? owner->pw_name : std::to_string(OtherUser())) + "). Only files of your own are removed.");
+    EXPECT_FALSE(Exists(tool + "/quillon.log"));
+    EXPECT_TRUE(Exists(tool + "/trv4.lck"));
+}
+
+// A marker of the job that this run did not make stops the export: the user
+// is told, naming it, and it stays where its maker put it. The run's own Stop
+// is not told.
+struct UnaskedCase {
+    const char* name;
+    bool byStop;  // the user pressed Stop
+    bool anotherUser;
+    const char* told;
+};
+
+void PrintTo(const UnaskedCase& c, std::ostream* out) { *out << c.name; }
+
+class Cancellation : public LockedRun, public ::testing::WithParamInterface<UnaskedCase> {};
+
+TEST_P(Cancellation, NotAskedForIsTold)
+{
+    const UnaskedCase& c = GetParam();
+    if (c.anotherUser && geteuid() != 0) GTEST_SKIP() << "another user's file can only be made by root";
+    Scenario("job 7\nwait-cancel 5000\nwrite\ntracks 1\nresult 0\n");
+    RecordingView view;
+    CPlayListExportDlg dialog(Services(), &view);
+    view.onStopFocused = [&] {
+        if (c.byStop) return dialog.OnOK();
+        WriteFile(tool + "/trv7.lck", "");
+        if (c.anotherUser) ASSERT_EQ(chown((tool + "/trv7.lck").c_str(), OtherUser(), OtherUser()), 0);
+    };
+    EXPECT_EQ(dialog.Run(output, 1, 0), kStaySilent);
+    EXPECT_NE(HostLog().find("cancelled by trv7.lck"), std::string::npos) << HostLog();
+    EXPECT_EQ(Shown(),
+              c.told ? "The export was stopped by the file trv7.lck in the folder\n" + tool + "\n" + c.told : "");
+    if (c.told && !screen.shown.empty()) EXPECT_EQ(screen.shown[0].type, Platform::UserInterface::MB_ICONWARNING);
+    EXPECT_EQ(Exists(tool + "/trv7.lck"), !c.byStop);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Cancellation,
+    ::testing::Values(UnaskedCase{"ByStop", true, false, nullptr},
+                      UnaskedCase{"ByTheSameUserElsewhere", false, false, "which this program did not create."},
+                      UnaskedCase{"ByAnotherUser", false, true, "which this program did not create."}),
+    [](const ::testing::TestParamInfo<UnaskedCase>& info) { return info.param.name; });
+
 // The sandbox's export stops when the user presses Stop.
 TEST_F(ExportRun, TheSandboxsExportHonoursStop)
 {
@@ -436,6 +548,134 @@ INSTANTIATE_TEST_SUITE_P(Signals, SessionSignal,
                                            SignalCase{"TerminalStop", SIGTSTP, false, false}),
                          [](const ::testing::TestParamInfo<SignalCase>& info) { return info.param.name; });
 
+// The end of the session ends the program in every state of the run.
+class SessionEnd : public ExportRun {
+protected:
+    ExportRunServices Services()
+    {
+        ExportRunServices services = ExportRun::Services();
+        services.watchSessionSignals = true;
+        services.endSession = [this] { ++ends; };
+        services.ui = &screen;
+        return services;
+    }
+    // Takes the dialog's messages, as a modal loop does, until done holds;
+    // false when it did not within 20 s.
+    static bool PumpUntil(CPlayListExportDlg& dialog, const std::function<bool()>& done)
+    {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < deadline)
+            dialog.GetWindow()->Pump([&](const wm::Message& message) { return dialog.WindowProc(message); }, 100);
+        return done();
+    }
+    std::atomic<int> ends{0};
+    class Screen : public Platform::UserInterface::ScriptedUserInterface {
+    public:
+        int MessageBox(const std::string& text, const std::string& caption, unsigned type) override
+        {
+            int answer = ScriptedUserInterface::MessageBox(text, caption, type);
+            if (whileOpen) whileOpen();
+            return answer;
+        }
+        std::function<void()> whileOpen;
+    } screen;
+};
+
+// Stop fails and its message box stays open past the host's end; the
+// session ends then.
+TEST_F(SessionEnd, WithAMessageBoxOpenAfterTheHostEnded)
+{
+    Scenario("job 9\nwait-cancel 5000\nwrite\ntracks 1\nresult 0\n");
+    ExportRunServices services = Services();
+    CPlayListExportDlg* running = nullptr;
+    bool pressStop = false;
+    // The user presses Stop from the loop, as a click comes, not from within
+    // the dialog's handling of a report.
+    services.modalLoop = [&](wm::Window& window, const wm::Handler& handler, const std::function<bool()>& ended) {
+        while (!ended()) {
+            window.Pump(handler, 100);
+            if (std::exchange(pressStop, false)) {
+                fs::create_directory(tool + "/trv9.lck");  // Stop cannot make its marker
+                running->OnOK();
+            }
+        }
+    };
+    RecordingView view;
+    CPlayListExportDlg dialog(services, &view);
+    running = &dialog;
+    view.onStopFocused = [&] { pressStop = true; };
+    bool hostEndedFirst = false, endedBySignal = false;
+    screen.whileOpen = [&] {
+        if (screen.shown.size() != 1) return;
+        hostEndedFirst = PumpUntil(dialog, [&] { return dialog.IsEnded(); });
+        raise(SIGTERM);
+        endedBySignal = PumpUntil(dialog, [&] { return ends > 0; });
+    };
+    dialog.Run(output, 1, 0);
+    EXPECT_TRUE(hostEndedFirst);
+    EXPECT_TRUE(endedBySignal);
+    EXPECT_EQ(ends, 1);
+    ASSERT_FALSE(screen.shown.empty());
+    EXPECT_NE(screen.shown[0].text.find("The export cannot be stopped"), std::string::npos);
+}
+
+// No marker can name a job that the host has not reported: the host is
+// ended, and exports nothing.
+TEST_F(SessionEnd, BeforeTheHostHasReportedItsJob)
+{
+    Scenario("sleep 30000\njob 9\nwrite\ntracks 1\nresult 0\n");
+    CPlayListExportDlg dialog(Services());
+    std::thread session([&] {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (HostLog().find("dialog found") == std::string::npos && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (HostLog().find("dialog found") != std::string::npos) kill(getpid(), SIGTERM);
+    });
+    EXPECT_EQ(dialog.Run(output, 1, 0), kNoReport);
+    session.join();
+    EXPECT_EQ(ends, 1);
+    EXPECT_NE(HostLog().find("dialog found"), std::string::npos) << HostLog();
+    EXPECT_EQ(HostLog().find("\nend\n"), std::string::npos) << HostLog();
+    EXPECT_FALSE(Exists(output + "/Playlist 1.m3u8"));
+    EXPECT_FALSE(Exists(tool + "/trv0.lck"));
+}
+
+// A link at the marker's name is not followed: the host is ended instead.
+TEST_F(SessionEnd, WithALinkAtTheMarkersName)
+{
+    fs::create_directory(dir / "private");
+    Scenario("job 9\nwait-cancel 30000\nwrite\ntracks 1\nresult 0\n");
+    RecordingView view;
+    CPlayListExportDlg dialog(Services(), &view);
+    view.onStopFocused = [&] {
+        fs::create_symlink(dir / "private/made", tool + "/trv9.lck");
+        dialog.WindowProc({wm::WM_ENDSESSION, 1, 0});
+    };
+    EXPECT_EQ(dialog.Run(output, 1, 0), kNoReport);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(fs::exists(dir / "private/made"));
+    EXPECT_EQ(HostLog().find("\nend\n"), std::string::npos) << HostLog();
+    EXPECT_FALSE(Exists(output + "/Playlist 1.m3u8"));
+}
+
+// ... and before the worker has started it: it is not started.
+TEST_F(SessionEnd, BeforeTheHostHasStarted)
+{
+    Scenario("job 9\nwrite\ntracks 1\nresult 0\n");
+    ExportRunServices services = Services();
+    CPlayListExportDlg* running = nullptr;
+    services.startThread = [&](std::function<void()> body, std::thread& thread) {
+        running->WindowProc({wm::WM_ENDSESSION, 1, 0});
+        thread = std::thread(std::move(body));
+        return true;
+    };
+    CPlayListExportDlg dialog(services);
+    running = &dialog;
+    EXPECT_EQ(dialog.Run(output, 1, 0), kNoReport);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(Exists(tool + "/quillon.log"));
+}
+
 // The dialog's handling of reports, without a host program.
 class Reports : public ::testing::Test {
 protected:
@@ -493,13 +733,139 @@ TEST(CancelMarker, PathHasNoLengthLimitAndNeedsAKnownFolder)
     EXPECT_EQ(CreateCancelMarker("", 1), E_FAIL);
 }
 
-TEST(CancelMarker, CreatedEmptyOverAnEarlierFile)
+// The tool's folder may be written by other users: the marker is only ever a
+// new file of our own, and nothing already at its name is followed, opened,
+// written or truncated.
+struct MarkerCase {
+    const char* name;
+    void (*place)(const TempDir& dir);  // what is at trv3.lck before Stop
+    bool needsRoot;
+    int error;  // 0: the marker counts as made
+};
+
+void PrintTo(const MarkerCase& c, std::ostream* out) { *out << c.name; }
+
+// A file of the user's own elsewhere: 31 bytes, mode 600, in a mode-700 folder.
+void PlaceVictim(const TempDir& dir)
 {
+    fs::create_directory(dir / "private");
+    chmod((dir / "private").c_str(), 0700);
+    WriteFile(dir / "private/notes", "31 bytes of the user's own text");
+    chmod((dir / "private/notes").c_str(), 0600);
+}
+
+class CancelMarkerAt : public ::testing::TestWithParam<MarkerCase> {};
+
+TEST_P(CancelMarkerAt, NeverFollowsALinkNorTouchesWhatIsThere)
+{
+    const MarkerCase& c = GetParam();
+    if (c.needsRoot && geteuid() != 0) GTEST_SKIP() << "another user's file can only be made by root";
     TempDir dir;
-    WriteFile(dir / "trv3.lck", "old");
-    ASSERT_EQ(CreateCancelMarker(dir.Path(), 3), S_OK);
-    EXPECT_EQ(ReadFile(dir / "trv3.lck"), "");
-    EXPECT_EQ(CreateCancelMarker(dir / "missing", 3), E_FAIL);
+    fs::create_directory(dir / "tool");
+    PlaceVictim(dir);
+    c.place(dir);
+    const auto before = Snapshot(dir.Path());
+    std::string created;
+    int error = 0;
+    HRESULT result = CreateCancelMarker(dir / "tool", 3, &created, &error);
+    if (c.error == 0) {
+        EXPECT_EQ(result, S_OK);
+        EXPECT_EQ(created, dir / "tool/trv3.lck");
+    } else {
+        EXPECT_EQ(result, E_FAIL);
+        EXPECT_EQ(error, c.error) << std::strerror(error);
+        EXPECT_EQ(Snapshot(dir.Path()), before);  // nothing made, nothing written
+    }
+    EXPECT_EQ(ReadFile(dir / "private/notes"), "31 bytes of the user's own text");
+    EXPECT_FALSE(fs::exists(dir / "private/made"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CancelMarkerAt,
+    ::testing::Values(
+        MarkerCase{"Nothing", [](const TempDir&) {}, false, 0},
+        MarkerCase{"OwnEarlierMarker", [](const TempDir& dir) { WriteFile(dir / "tool/trv3.lck", "old"); }, false, 0},
+        MarkerCase{"LinkToAFileOfTheUsers",
+                   [](const TempDir& dir) { fs::create_symlink(dir / "private/notes", dir / "tool/trv3.lck"); },
+                   false,
+                   EEXIST},
+        MarkerCase{"LinkToWhereNothingIsYet",
+                   [](const TempDir& dir) { fs::create_symlink(dir / "private/made", dir / "tool/trv3.lck"); },
+                   false,
+                   EEXIST},
+        MarkerCase{"HardLinkToAFileOfTheUsers",
+                   [](const TempDir& dir) { fs::create_hard_link(dir / "private/notes", dir / "tool/trv3.lck"); },
+                   false,
+                   0},
+        MarkerCase{"Directory", [](const TempDir& dir) { fs::create_directory(dir / "tool/trv3.lck"); }, false, EISDIR},
+        MarkerCase{"AnotherUsersFile",
+                   [](const TempDir& dir) {
+                       WriteFile(dir / "tool/trv3.lck", "theirs");
+                       ASSERT_EQ(chown((dir / "tool/trv3.lck").c_str(), OtherUser(), OtherUser()), 0);
+                   },
+                   true,
+                   EEXIST}),
+    [](const ::testing::TestParamInfo<MarkerCase>& info) { return info.param.name; });
+
+TEST(CancelMarker, ANameIsOnlyTheOneThatAJobGives)
+{
+    const struct {
+        const char* name;
+        bool parsed;
+        std::int32_t job;
+    } cases[] = {
+        {"trv7.lck", true, 7},
+        {"trv-5.lck", true, -5},
+        {"trv0.lck", true, 0},
+        {"trv2147483647.lck", true, 2147483647},
+        {"trv-2147483648.lck", true, -2147483647 - 1},
+        {"trv2147483648.lck", false, 0},  // beyond the job's 32 bits
+        {"trv01.lck", false, 0},
+        {"trv-0.lck", false, 0},
+        {"trv+1.lck", false, 0},
+        {"trv.lck", false, 0},
+        {"trvx.lck", false, 0},
+        {"trv1.lck.keep", false, 0},
+        {"trv 1.lck", false, 0},
+    };
+    for (const auto& c : cases) {
+        std::int32_t job = 99;
+        EXPECT_EQ(ParseCancelMarkerName(c.name, job), c.parsed) << c.name;
+        if (c.parsed) EXPECT_EQ(job, c.job) << c.name;
+    }
+    EXPECT_EQ(CancelMarkerName(-5), "trv-5.lck");
+}
+
+// The user's own marker in a tool folder that the user may not write stays,
+// and is named with the reason.
+TEST(CancelMarker, OneThatCannotBeRemovedIsInTheWay)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "needs root, to run as another user";
+    TempDir dir;
+    chmod(dir.Path().c_str(), 0755);
+    fs::create_directory(dir / "tool");
+    chmod((dir / "tool").c_str(), 0755);
+    WriteFile(dir / "tool/trv5.lck", "");
+    ASSERT_EQ(chown((dir / "tool/trv5.lck").c_str(), OtherUser(), OtherUser()), 0);
+    int found[2];
+    ASSERT_EQ(pipe(found), 0);
+    pid_t child = fork();
+    if (child == 0) {
+        MarkerInTheWay inTheWay;
+        int answer[2] = {-1, -1};
+        if (setresgid(OtherUser(), OtherUser(), OtherUser()) == 0 &&
+            setresuid(OtherUser(), OtherUser(), OtherUser()) == 0 && !RemoveCancelMarkers(dir / "tool", &inTheWay))
+            answer[0] = inTheWay.foreign, answer[1] = inTheWay.error;
+        _exit(write(found[1], answer, sizeof answer) == sizeof answer ? 0 : 1);
+    }
+    close(found[1]);
+    int answer[2] = {};
+    ASSERT_EQ(read(found[0], answer, sizeof answer), static_cast<ssize_t>(sizeof answer));
+    close(found[0]);
+    waitpid(child, nullptr, 0);
+    EXPECT_EQ(answer[0], 0);
+    EXPECT_EQ(answer[1], EACCES) << std::strerror(answer[1]);
+    EXPECT_TRUE(fs::exists(dir / "tool/trv5.lck"));
 }
 
 TEST(HostProgram, IsStartedWithoutTheWindowsExtension)

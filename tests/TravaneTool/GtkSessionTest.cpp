@@ -174,4 +174,27 @@ TEST_F(GtkSession, AKilledProgramsHostKeepsTheToolLockedUntilItEnds)
     EXPECT_TRUE(HostLogHas("holds the tool's mutex", 2)) << HostLog();
 }
 
+// No marker can name a job that the host has not reported yet: the end of the
+// session ends the host too, before it exports anything.
+TEST_F(GtkSession, TerminationBeforeTheHostReportsItsJobEndsTheHost)
+{
+    WriteFile(tool + "/quillon-scenario.txt", "sleep 30000\njob 5\nprogress 10\nwrite\ntracks 3\nresult 0\n");
+    first = Start(dir / "first.txt");
+    ASSERT_TRUE(WaitFor([&] { return HostLogHas("dialog found"); }, 30)) << HostLog() << ReadFile(dir / "first.txt");
+
+    int status = End(first, SIGTERM);
+    ASSERT_NE(status, -1) << "plext still runs after SIGTERM";
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), SIGTERM);
+    // The host held the tool's mutex: it is free once the host has ended.
+    Platform::Mutex::SocketMutexProvider scoped(getenv("PLEXT_MUTEX_SCOPE"));
+    EXPECT_TRUE(WaitFor(
+        [&] { return scoped.Create(TravaneTool::kToolMutexName).status == Platform::Mutex::CreateStatus::Created; },
+        10))
+        << HostLog();
+    EXPECT_FALSE(HostLogHas("\nend\n")) << HostLog();
+    EXPECT_FALSE(Exported());
+    EXPECT_FALSE(fs::exists(tool + "/trv0.lck"));
+}
+
 }  // namespace

@@ -14,8 +14,8 @@ using namespace TravaneTool;
 
 namespace {
 
-const unsigned kIds[] = {101, 102, 103, 104, 105, 201, 202, 204, 205, 207, 208,  209,
-                         210, 211, 212, 301, 302, 303, 304, 305, 306, 307, 57344};
+const unsigned kIds[] = {101, 102, 103, 104, 105, 201, 202, 204, 205, 207, 208, 209, 210,
+                         211, 212, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 57344};
 const LANGID kLanguages[] = {1028, 1031, 1033, 1036, 1040, 1041, 1042, 2052, 3082};
 
 TEST(StringTable, EnglishTexts)
@@ -60,6 +60,11 @@ TEST(StringTable, EnglishTexts)
          "Export Tool.\n\nThe program will now quit."},
         {306, "The specified folder does not exist. Would you like to create it?"},
         {307, "The export cannot be stopped: the file %s cannot be created in the folder\n%s\n\n%s"},
+        {308, "The export cannot begin: the file %s in the folder\n%s\ncannot be removed.\n\n%s"},
+        {309,
+         "The export cannot begin: the file %s in the folder\n%s\nbelongs to another user (%s). Only files of your own "
+         "are removed."},
+        {310, "The export was stopped by the file %s in the folder\n%s\nwhich this program did not create."},
         {57344, "Meridan Player Playlist Export Tool"},
     };
     for (const auto& e : english) EXPECT_STREQ(LoadToolString(e.id, 1033), e.text) << e.id;

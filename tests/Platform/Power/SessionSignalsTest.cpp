@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -40,6 +41,28 @@ TEST(SessionSignals, ASignalIgnoredFromTheStartStaysIgnored)
     sigaction(SIGHUP, nullptr, &action);
     EXPECT_EQ(action.sa_handler, SIG_IGN);
     signal(SIGHUP, SIG_DFL);
+}
+
+// Stop hands over every signal that came before it, and gives the signals
+// their earlier actions back.
+std::atomic<int> g_earlierHandlerRan{0};
+
+TEST(SessionSignals, StopDeliversWhatCameAndRestoresTheEarlierActions)
+{
+    using Platform::Power::SessionEvent;
+    signal(SIGPWR, [](int) { ++g_earlierHandlerRan; });
+    std::vector<SessionEvent> events;
+    auto watch = Platform::Power::SessionSignals::Watch([&](SessionEvent e) { events.push_back(e); });
+    ASSERT_TRUE(watch);
+    raise(SIGPWR);
+    watch->Stop();
+    EXPECT_EQ(events, std::vector<SessionEvent>{SessionEvent::Suspend});
+    EXPECT_EQ(g_earlierHandlerRan, 0);
+    raise(SIGPWR);
+    EXPECT_EQ(g_earlierHandlerRan, 1);
+    EXPECT_EQ(events.size(), 1u);
+    watch.reset();
+    signal(SIGPWR, SIG_DFL);
 }
 
 // The program that the session's end reaches ends as that signal ends it.
