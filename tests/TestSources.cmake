@@ -18,18 +18,23 @@
 # tsl_check_test_sources(<root>) makes the check once every folder of the
 # project has added its targets.
 
-function(tsl_test_sources_compiled_by_tests)
+# Once only: a second add_test wrapper would call itself.
+include_guard(GLOBAL)
+
+# Appends the sources, as absolute paths, to the global property.
+function(tsl_note_test_sources property)
   foreach(src IN LISTS ARGN)
     get_filename_component(abs ${src} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
-    set_property(GLOBAL APPEND PROPERTY TSL_TEST_SOURCES_COMPILED_BY_TESTS ${abs})
+    set_property(GLOBAL APPEND PROPERTY ${property} ${abs})
   endforeach()
 endfunction()
 
+function(tsl_test_sources_compiled_by_tests)
+  tsl_note_test_sources(TSL_TEST_SOURCES_COMPILED_BY_TESTS ${ARGN})
+endfunction()
+
 function(tsl_test_sources_not_built_here)
-  foreach(src IN LISTS ARGN)
-    get_filename_component(abs ${src} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
-    set_property(GLOBAL APPEND PROPERTY TSL_TEST_SOURCES_NOT_BUILT_HERE ${abs})
-  endforeach()
+  tsl_note_test_sources(TSL_TEST_SOURCES_NOT_BUILT_HERE ${ARGN})
 endfunction()
 
 function(tsl_test_targets_run_by script)
@@ -94,7 +99,8 @@ function(tsl_running_targets out)
   set(pending "")
   tsl_targets_named("${words}" pending)
   foreach(target IN LISTS all)
-    # gtest_discover_tests marks the targets whose tests it lists.
+    # gtest_discover_tests marks the targets whose tests it lists with this
+    # property of its own; were it renamed, each of them would be named here.
     get_target_property(discovered ${target} CTEST_DISCOVERED_TEST_COUNTER)
     if(discovered)
       list(APPEND pending ${target})
