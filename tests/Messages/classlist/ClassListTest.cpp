@@ -186,6 +186,12 @@ TEST(IdentityTables, FindTheRowsThatATestChecks)
                  ReadId<B>},
             });)",
          {{"CTarselMessageA", kA}, {"CTarselMessageB", kB}}},
+        {"a row whose reader is a lambda, and the version after the table",
+         R"(ExpectIdentities({
+                {"CTarselMessageA", "{3A5EA313-A9D5-4F09-92E9-377138210EDE}", [] { A a(Make(1)); return IdOf(a); }},
+                {"CTarselMessageB", "{46027de9-c71c-4ec0-b768-a628d21dfa02}", ReadId<B>},
+            }, 1);)",
+         {{"CTarselMessageA", kA}, {"CTarselMessageB", kB}}},
         {"a row in a line comment",
          R"(ExpectIdentities({
                 {"CTarselMessageA", "{3A5EA313-A9D5-4F09-92E9-377138210EDE}", ReadId<A>},
@@ -295,7 +301,7 @@ std::string Joined(const std::set<std::string>& names)
 // A class whose GUID repeats another's (a class copied and its GUID kept) passes
 // every identity table, since each checks the one class: here the classes of
 // the whole library are grouped by GUID.
-TEST(Identities, OnlyTheClassesThatTheDefinitionsPairShareAGuid)
+TEST(Identities, NoTwoClassesShareAGuidUnlessTheDefinitionsSaySo)
 {
     std::map<std::string, std::set<std::string>> byGuid;
     for (const ClassList::Class& c : ClassList::Classes()) {
