@@ -7,8 +7,8 @@
 # that the configuration failed; generating writes every list anew.
 # Call before any folder adds tests.
 function(tsl_guard_test_lists)
-  set(statement "message(FATAL_ERROR \"The last configuration of ${CMAKE_BINARY_DIR} stopped with an error, "
-                "so it lists no tests: configure it again once the error is mended.\")\n")
+  string(CONCAT statement "message(FATAL_ERROR \"The last configuration of ${CMAKE_BINARY_DIR} stopped with an error, "
+                          "so it lists no tests: configure it again once the error is mended.\")\n")
   set(lists ${CMAKE_BINARY_DIR}/CTestTestfile.cmake)
   while(lists)
     list(POP_FRONT lists list)
@@ -23,6 +23,6 @@ function(tsl_guard_test_lists)
       get_filename_component(subdir ${subdir} ABSOLUTE BASE_DIR ${dir})
       list(APPEND lists ${subdir}/CTestTestfile.cmake)
     endforeach()
-    file(WRITE ${list} ${statement})
+    file(WRITE ${list} "${statement}")
   endwhile()
 endfunction()
