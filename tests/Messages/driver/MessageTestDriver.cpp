@@ -137,7 +137,6 @@ GUID ParseGuid(std::string_view text)
     return g;
 }
 
-namespace {
 std::string GuidText(const GUID& g)
 {
     char text[39];
@@ -157,9 +156,16 @@ std::string GuidText(const GUID& g)
                   g.Data4[7]);
     return text;
 }
-}  // namespace
 
-void ExpectIdentities(std::initializer_list<Identity> table)
+MessageId IdOf(Tarsel::CTarselMessage& m)
+{
+    MessageId id{};
+    id.hr = m.GetMessageId(id.guid, id.name);
+    id.versionHr = m.GetMessageVersion(id.version);
+    return id;
+}
+
+void ExpectIdentities(std::initializer_list<Identity> table, long version)
 {
     for (const Identity& e : table) {
         SCOPED_TRACE(e.name);
@@ -168,7 +174,7 @@ void ExpectIdentities(std::initializer_list<Identity> table)
         EXPECT_TRUE(id.guid == ParseGuid(e.guid)) << "GUID " << GuidText(id.guid) << " differs from " << e.guid;
         EXPECT_EQ(id.name, e.name);
         EXPECT_EQ(id.versionHr, S_OK);
-        EXPECT_EQ(id.version, 100);
+        EXPECT_EQ(id.version, version);
     }
 }
 

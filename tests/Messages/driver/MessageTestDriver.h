@@ -64,6 +64,8 @@ Host::Value Plain(std::vector<std::pair<std::string, Host::Value>> properties);
 // A GUID written as the message definitions write it, "{8-4-4-4-12}", parsed here
 // on the test side. A malformed text fails the test that uses it.
 GUID ParseGuid(std::string_view text);
+// A GUID as "{8-4-4-4-12}" in capitals.
+std::string GuidText(const GUID& g);
 
 // A message's identity as GetMessageId and GetMessageVersion report it for a
 // default-constructed message; one table row per class:
@@ -75,21 +77,21 @@ struct MessageId {
     long versionHr;
     long version;
 };
+MessageId IdOf(Tarsel::CTarselMessage& m);
 template <class M> MessageId ReadId()
 {
     M m;
-    MessageId id{};
-    id.hr = m.GetMessageId(id.guid, id.name);
-    id.versionHr = m.GetMessageVersion(id.version);
-    return id;
+    return IdOf(m);
 }
 struct Identity {
     const char* name;  // the message name, the class name
     const char* guid;  // as text, "{8-4-4-4-12}"
     MessageId (*read)();
 };
-// Each row: S_OK, the GUID and the name; version 100 with S_OK.
-void ExpectIdentities(std::initializer_list<Identity> table);
+// Each row: S_OK, the GUID and the name; the version (100 but for the
+// jukebox-adapter classes) with S_OK. The class list's identity check finds
+// the rows of these calls in the test sources.
+void ExpectIdentities(std::initializer_list<Identity> table, long version = 100);
 
 // A tested accessor of a class: the text it throws when the message's type does
 // not carry its field ("Unable to get X." or "Unable to set X."), and the call.

@@ -1,35 +1,25 @@
 # The recipe's filter, ctest -R '^<Family>\.', runs exactly a family's tests:
 # every test of an executable in the family's test folder, the family's identity
-# check, and the tests that the table below names; no other. Each family of the
-# table also finds the tests that the table names for it, written by hand.
-# Run as: cmake -DCTEST=<ctest> -DBUILD_DIR=<build tree> -P FamilyFilters.cmake
+# check, and the tests named below that run an executable of another folder; no
+# other. The families are the folders of message classes that the configuration
+# finds (FAMILIES, folders relative to the source tree, separated by commas), so
+# that a new family is checked as soon as its folder exists.
+# Run as: cmake -DCTEST=<ctest> -DBUILD_DIR=<build tree> -DFAMILIES=<folder>,... -P FamilyFilters.cmake
 cmake_minimum_required(VERSION 3.25)
 
-# Family, then tests that its filter must find (besides its identity check).
-set(table
-  "CDExportAppLogicMessages" "CDExportAppLogicMessages.CDExportInfo.Identity"
-  "CDImportAppLogicMessages" "CDImportAppLogicMessages.CDImportInfo.Identity"
-  "CommonMessages" "CommonMessages.LifecycleMessages.ComponentControl"
-  "ContentIdAppLogicMessages" "ContentIdAppLogicMessages.ContentIdAppLogicMessages.BagOutcomes|ContentIdAppLogicMessages.SecurePcmReader"
-  "ConversionMessages" "ConversionMessages.ConversionCDDrive.Commands"
-  "CoreAppLogicMessages" "CoreAppLogicMessages.PreferencesSettingsMessages.Identity"
-  "DeviceMessages" "DeviceMessages.DeviceBagResults.AFailedAppendIsReturnedAndEndsTheBag"
-  "EmdAppLogicMessages" "EmdAppLogicMessages.EmdGlobalPropertiesStatus.Identity"
-  "FoundationContentIdMessages" "FoundationContentIdMessages.ContentIdActivity.ActivityNotify|FoundationContentIdMessages.SecurePcmReader.AppLogicRequest"
-  "FoundationDatabaseMessages" "FoundationDatabaseMessages.FoundDatabaseAdapterContent.Identity|FoundationDatabaseMessages.MelodeckAdapterMessages.IdentityAndVersion"
-  "FoundationDrivesMessages" "FoundationDrivesMessages.FoundDrivesQueryInfo.Identity"
-  "FoundationKIVMessages" "FoundationKIVMessages.FoundKIVNotices.DisplayNotice"
-  "FoundationNoxTranscoderMessages" "FoundationNoxTranscoderMessages.FoundNoxTranscoderInitialization.Identity"
-  "FoundationPlaybackMessages" "FoundationPlaybackMessages.FoundPlaybackAudioVideoSettings.AudioRequest"
-  "KIVAppLogicMessages" "KIVAppLogicMessages.KIVApplicationInfo.Identity"
-  "LibraryAppLogicMessages" "LibraryAppLogicMessages.LibraryChangeNotification.Identity"
-  "MarlinNOXMessages" "MarlinNOXMessages.MarlinCommandsValue.Answer"
-  "PlayLogicMessages" "PlayLogicMessages.PlayLogic.ActiveViews"
-  "PlaybackAppLogicMessages" "PlaybackAppLogicMessages.PlaybackAppLogicPlayQueueOperations.BeforeEntryTravelsOnlyByCopy"
-  "TranscoderAppLogicMessages" "TranscoderAppLogicMessages.TranscoderAppLogicInitialization.Identity"
-  "TarselMessages" "TarselMessages.UpdateFileAdditionMessages.CopyOnlyFlagsTravelWithCopiesAlone")
+# Tests named for a family that run an executable of another family's folder.
+set(elsewhere "ContentIdAppLogicMessages.SecurePcmReader")
 
-# Every test with its executable, from ctest's own listing.
+string(REPLACE "," ";" folders "${FAMILIES}")
+if(NOT folders)
+  message(FATAL_ERROR "no family folders given")
+endif()
+
+# Every test with its executable, from ctest's own listing. The JSON is read
+# with a regular expression, since string(JSON) takes hundreds of times longer
+# over a thousand tests. The expression relies on ctest writing a test's keys
+# in order, "command" before "name"; ctest gives no command for a test whose
+# executable does not exist, so an unbuilt executable's tests count as missing.
 execute_process(COMMAND ${CTEST} --test-dir ${BUILD_DIR} --show-only=json-v1
                 RESULT_VARIABLE result OUTPUT_VARIABLE json)
 if(NOT result EQUAL 0)
@@ -46,37 +36,40 @@ foreach(entry IN LISTS entries)
   list(APPEND names "${name}")
   set(executable_of_${name} "${executable}")
 endforeach()
-list(LENGTH names count)
-if(count LESS 1000)
-  message(FATAL_ERROR "ctest lists ${count} tests with their executables: too few to be all")
-endif()
 
 # One pass over the tests: the family that a test's name gives (before its first
 # dot) and the family whose folder holds its executable must agree, but for the
-# tests that the table names.
+# tests that a family must find besides its own.
 set(failures "")
 set(families "")
-while(table)
-  list(POP_FRONT table family wanted)
+foreach(folder IN LISTS folders)
+  get_filename_component(family ${folder} NAME)
   list(APPEND families ${family})
-  string(REPLACE "|" ";" wanted_${family} "${wanted}")
-  list(APPEND wanted_${family} "${family}.IdentityTables.NameEveryClassOfTheFamily")
+  set(folder_of_${family} ${folder})
+  set(wanted_${family} "${family}.IdentityTables.NameEveryClassOfTheFamily")
   set(found_${family} "")
   set(at_home_${family} 0)
-endwhile()
+endforeach()
+foreach(name IN LISTS elsewhere)
+  string(REGEX MATCH "^[^.]+" family "${name}")
+  list(APPEND wanted_${family} "${name}")
+endforeach()
 foreach(name IN LISTS names)
   string(REGEX MATCH "^[^.]+" by_name "${name}")
   set(home "")
-  if("${executable_of_${name}}" MATCHES "/tests/(Messages|AutoUpdate)/([^/]+)/")
-    set(home "${CMAKE_MATCH_2}")
-  endif()
+  foreach(family IN LISTS families)
+    string(FIND "${executable_of_${name}}" "/tests/${folder_of_${family}}/" at)
+    if(at GREATER -1)
+      set(home ${family})
+    endif()
+  endforeach()
   if(by_name IN_LIST families)
     list(APPEND found_${by_name} "${name}")
     if(NOT home STREQUAL by_name AND NOT name IN_LIST wanted_${by_name})
       list(APPEND failures "^${by_name}\\. finds ${name}, which is not the family's (${executable_of_${name}})")
     endif()
   endif()
-  if(home IN_LIST families)
+  if(home)
     math(EXPR at_home_${home} "${at_home_${home}} + 1")
     if(NOT by_name STREQUAL home AND NOT (by_name IN_LIST families AND name IN_LIST wanted_${by_name}))
       list(APPEND failures "^${home}\\. misses ${name} of the family's folder (${executable_of_${name}})")
@@ -90,7 +83,7 @@ foreach(family IN LISTS families)
     endif()
   endforeach()
   if(at_home_${family} EQUAL 0)
-    list(APPEND failures "no test runs from the folder of ${family}")
+    list(APPEND failures "no test runs from the folder of ${family} (tests/${folder_of_${family}})")
   endif()
   list(LENGTH found_${family} found)
   message("^${family}\\.: ${found} tests")

@@ -83,37 +83,42 @@ Session SessionOfType(long type)
 
 TEST(MelodeckAdapterMessages, IdentityAndVersion)
 {
+    // Their version starts at 1.
+    ExpectIdentities(
+        {
+            {"CTarselMessageFoundDatabaseGetMelodeckAdapterContent",
+             "{CE9E4138-05D5-46BD-A0AE-5A51DDB35142}",
+             ReadId<Content>},
+            {"CTarselMessageFoundDatabaseGetMelodeckAdapterContentResult",
+             "{E476ADF3-151B-47DF-AB01-4E9E53BAED34}",
+             [] {
+                 Content request;
+                 ContentResult result(request);
+                 return IdOf(result);
+             }},
+            {"CTarselMessageFoundOperateMelodeckContentListSession",
+             "{962EBDBD-1A95-4DBE-8EE4-8CF952CCE332}",
+             ReadId<Session>},
+            {"CTarselMessageFoundDatabaseOperateMelodeckContentListSessionResult",
+             "{8256020B-C1F7-42E0-8313-352F391E97DF}",
+             [] {
+                 Session request;
+                 SessionResult result(request);
+                 return IdOf(result);
+             }},
+        },
+        1);
     Content content;
     ContentResult contentResult(content);
     Session session;
     SessionResult sessionResult(session);
-    struct Row {
-        const char* name;
-        const char* guid;
-        Tarsel::CTarselMessage* message;
-    } table[] = {
-        {"CTarselMessageFoundDatabaseGetMelodeckAdapterContent", "{CE9E4138-05D5-46BD-A0AE-5A51DDB35142}", &content},
-        {"CTarselMessageFoundDatabaseGetMelodeckAdapterContentResult",
-         "{E476ADF3-151B-47DF-AB01-4E9E53BAED34}",
-         &contentResult},
-        {"CTarselMessageFoundOperateMelodeckContentListSession", "{962EBDBD-1A95-4DBE-8EE4-8CF952CCE332}", &session},
-        {"CTarselMessageFoundDatabaseOperateMelodeckContentListSessionResult",
-         "{8256020B-C1F7-42E0-8313-352F391E97DF}",
-         &sessionResult},
-    };
-    for (const auto& row : table) {
-        SCOPED_TRACE(row.name);
-        GUID guid{};
-        std::string name;
-        EXPECT_EQ(row.message->GetMessageId(guid, name), S_OK);
-        EXPECT_TRUE(guid == ParseGuid(row.guid));
-        EXPECT_EQ(name, row.name);
-
+    for (Tarsel::CTarselMessage* message : {static_cast<Tarsel::CTarselMessage*>(&content),
+                                            static_cast<Tarsel::CTarselMessage*>(&contentResult),
+                                            static_cast<Tarsel::CTarselMessage*>(&session),
+                                            static_cast<Tarsel::CTarselMessage*>(&sessionResult)}) {
         long version = 0;
-        EXPECT_EQ(row.message->GetMessageVersion(version), S_OK);
-        EXPECT_EQ(version, 1);
-        EXPECT_EQ(row.message->SetMessageVersion(7), S_OK);
-        EXPECT_EQ(row.message->GetMessageVersion(version), S_OK);
+        EXPECT_EQ(message->SetMessageVersion(7), S_OK);
+        EXPECT_EQ(message->GetMessageVersion(version), S_OK);
         EXPECT_EQ(version, 7);
     }
     // Every constructor starts at 1; copies carry the version.
