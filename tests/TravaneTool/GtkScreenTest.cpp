@@ -69,8 +69,9 @@ bool Inside(const GdkRectangle& outer, const GdkRectangle& inner)
 
 std::string Text(const GdkRectangle& r)
 {
-    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) + " by " +
-           std::to_string(r.height) + ")";
+    std::string text = "(";
+    text.append(std::to_string(r.x)).append(", ").append(std::to_string(r.y)).append(", ");
+    return text.append(std::to_string(r.width)).append(" by ").append(std::to_string(r.height)).append(")");
 }
 
 class GtkScreen : public ::testing::TestWithParam<Setting> {};

@@ -75,7 +75,7 @@ std::string InheritedDescriptors()
     while (dirent* entry = readdir(dir)) {
         if (entry->d_name[0] == '.') continue;
         int fd = std::atoi(entry->d_name);
-        if (fd > 2 && fd != own && fd != -1) found += " " + std::to_string(fd);
+        if (fd > 2 && fd != own && fd != -1) found.append(" ").append(std::to_string(fd));
     }
     closedir(dir);
     return found;
