@@ -33,9 +33,9 @@ GBytes* LookUp(const std::string& name)
 const char* TranslationLanguage(LANGID tableLanguage)
 {
     switch (tableLanguage) {
-#define PLEXT_LANGUAGE_CASE(Name, Id, Gettext)                                                                         \
+#define PLEXT_LANGUAGE_CASE(Name, Id, LocaleName)                                                                      \
     case Id:                                                                                                           \
-        return Gettext;
+        return LocaleName;
         PLEXT_TOOL_LANGUAGES(PLEXT_LANGUAGE_CASE)
 #undef PLEXT_LANGUAGE_CASE
     }

@@ -257,7 +257,7 @@ constexpr Text kTraditionalChineseTexts[] = {
 };
 
 constexpr Language kLanguages[] = {
-#define PLEXT_LANGUAGE_TEXTS(Name, Id, Gettext) {Id, k##Name##Texts},
+#define PLEXT_LANGUAGE_TEXTS(Name, Id, LocaleName) {Id, k##Name##Texts},
     PLEXT_TOOL_LANGUAGES(PLEXT_LANGUAGE_TEXTS)
 #undef PLEXT_LANGUAGE_TEXTS
 };
