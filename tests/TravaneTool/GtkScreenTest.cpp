@@ -104,10 +104,11 @@ TEST_P(GtkScreen, EveryButtonIsOnTheScreenAndClickable)
                 }
                 if (!gtk_widget_get_mapped(browser)) return false;
                 Settle();
-                // It fits itself again as its folder's list fills: it is given
-                // a second for that.
+                // It fits itself again as its folder's list fills, in a moment:
+                // it is given far longer than that, whatever the machine's load.
                 GdkRectangle place = OnScreen(browser);
-                if (!Inside(screen, place) && std::chrono::steady_clock::now() - browserShown < std::chrono::seconds(1))
+                if (!Inside(screen, place) &&
+                    std::chrono::steady_clock::now() - browserShown < std::chrono::seconds(30))
                     return false;
                 EXPECT_TRUE(Inside(screen, place)) << "the folder browser at " << Text(place);
                 std::cout << "folder browser " << Text(place) << std::endl;

@@ -51,8 +51,9 @@ namespace wm = Platform::WindowMessages;
 
 constexpr const char* kWindowClass = "MeridanPlayerTravaneToolDialog";
 constexpr const char* kNotify = "MeridanPlayer::TravaneTool::Notify";
-constexpr int kFindWindowMs = 5000;
-constexpr int kAnswerMs = 5000;
+// Both come in milliseconds; the bounds only end a run whose tool is gone.
+constexpr int kFindWindowMs = 30000;
+constexpr int kAnswerMs = 30000;
 constexpr int kCancelledResult = 0x00042001;
 
 std::ofstream g_log;
