@@ -32,8 +32,8 @@ else
   scripts/setup.sh
   build=$PWD/build
 fi
-if ((headless)) && ! command -v xvfb-run >/dev/null; then
-  echo "sandbox: xvfb-run is missing (Debian package xvfb); it is needed without a display." >&2
+if ((headless)) && ! command -v Xvfb >/dev/null; then
+  echo "sandbox: Xvfb is missing (Debian package xvfb); it is needed without a display." >&2
   exit 1
 fi
 sandbox=$(mktemp -d /tmp/plext-sandbox-XXXXXX)
@@ -98,7 +98,7 @@ if ((headless)); then
   cp "$build/tests/TravaneTool/plext_tour" "$sandbox/tool/plext-tour"
   # No settings daemon and no accessibility bus on the virtual display.
   env "${environment[@]}" GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 \
-    xvfb-run -a -s "-screen 0 ${SANDBOX_SCREEN:-1024x768}x24" "$sandbox/tool/plext-tour" "$shots" >"$sandbox/shots.txt" || status=$?
+    scripts/on-virtual-display.sh "${SANDBOX_SCREEN:-1024x768}x24" "$sandbox/tool/plext-tour" "$shots" >"$sandbox/shots.txt" || status=$?
   echo "sandbox: screenshots, in $shots:"
   sed 's|^|  |' "$sandbox/shots.txt"
 else

@@ -182,7 +182,7 @@ std::string SocketMutexProvider::Address(const std::string& name) const
     static const std::string global = "Global\\";
     static const std::string local = "Local\\";
     std::string address = "@plext-mutex";
-    if (!scope_.empty()) address += "." + FileNames::EscapeForFileName(scope_);
+    if (!scope_.empty()) address.append(".").append(FileNames::EscapeForFileName(scope_));
     std::string rest = name;
     if (rest.compare(0, global.size(), global) == 0) {
         rest.erase(0, global.size());
@@ -226,7 +226,7 @@ CreateResult SocketMutexProvider::Create(const std::string& name)
         // Taken: the kernel tells who listens there, without a word to the
         // holder, which need not answer anyone (the export's host holds the
         // tool's mutex without knowing it).
-        const Listener listener = FindListener(std::string(1, '\0') + where.substr(1));
+        const Listener listener = FindListener(std::string(1, '\0').append(where, 1));
         if (listener.error != 0) return Failure(listener.error, where);
         if (listener.found) {
             CreateResult result;

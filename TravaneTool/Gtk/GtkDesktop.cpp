@@ -33,9 +33,9 @@ GBytes* LookUp(const std::string& name)
 const char* TranslationLanguage(LANGID tableLanguage)
 {
     switch (tableLanguage) {
-#define PLEXT_LANGUAGE_CASE(Name, Id, Gettext)                                                                         \
+#define PLEXT_LANGUAGE_CASE(Name, Id, LocaleName)                                                                      \
     case Id:                                                                                                           \
-        return Gettext;
+        return LocaleName;
         PLEXT_TOOL_LANGUAGES(PLEXT_LANGUAGE_CASE)
 #undef PLEXT_LANGUAGE_CASE
     }
@@ -100,6 +100,12 @@ GList* LoadIcons()
     return icons;
 }
 
+std::string ControlName(int controlId)
+{
+    std::string name = "c";
+    return name.append(std::to_string(controlId));
+}
+
 GtkBuilder* LoadDialog(int dialogId, LANGID threadLanguage)
 {
     RegisterResources();
@@ -116,8 +122,8 @@ GtkBuilder* LoadDialog(int dialogId, LANGID threadLanguage)
     // is its control's label, with the letter that Alt reaches it by.
     for (int control : DialogTextControls(dialogId)) {
         const char* text = LoadDialogText(dialogId, control, threadLanguage);
-        GObject* object = gtk_builder_get_object(
-            builder, control == kDialogCaption ? "dialog" : ("c" + std::to_string(control)).c_str());
+        GObject* object =
+            gtk_builder_get_object(builder, control == kDialogCaption ? "dialog" : ControlName(control).c_str());
         std::string label = MnemonicLabel(text);
         if (GTK_IS_WINDOW(object)) {
             gtk_window_set_title(GTK_WINDOW(object), text);

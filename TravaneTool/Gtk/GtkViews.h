@@ -33,6 +33,8 @@ GList* LoadIcons();
 // A dialog of the program's resources with its texts in the language that
 // the tool's texts take for threadLanguage; nullptr when it is missing.
 GtkBuilder* LoadDialog(int dialogId, LANGID threadLanguage);
+// The name of a dialog control in the dialog's builder: "c" and its number.
+std::string ControlName(int controlId);
 
 // A button's label in the user's language, as GTK's own dialogs word it
 // (GTK's translations); label itself where GTK has none.

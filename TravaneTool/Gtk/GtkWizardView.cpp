@@ -26,8 +26,6 @@ void Place(GtkWidget* parent, GtkWidget* child, const Rect& rect)
     gtk_widget_set_size_request(child, rect.Width(), rect.Height());
 }
 
-std::string ControlName(int id) { return "c" + std::to_string(id); }
-
 // What the dialogs' base units are measured on: the letters of the alphabet.
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 

@@ -257,7 +257,7 @@ constexpr Text kTraditionalChineseTexts[] = {
 };
 
 constexpr Language kLanguages[] = {
-#define PLEXT_LANGUAGE_TEXTS(Name, Id, Gettext) {Id, k##Name##Texts},
+#define PLEXT_LANGUAGE_TEXTS(Name, Id, LocaleName) {Id, k##Name##Texts},
     PLEXT_TOOL_LANGUAGES(PLEXT_LANGUAGE_TEXTS)
 #undef PLEXT_LANGUAGE_TEXTS
 };
@@ -298,7 +298,11 @@ std::string MnemonicLabel(const std::string& text)
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '_') label += "__";
         else if (text[i] != '&') label += text[i];
-        else if (i + 1 < text.size()) label += text[++i] == '&' ? "&" : "_" + std::string(1, text[i]);
+        else if (i + 1 < text.size()) {
+            // "&&" is an ampersand; "&" before any other letter marks it.
+            if (text[++i] != '&') label += '_';
+            label += text[i];
+        }
     }
     return label;
 }

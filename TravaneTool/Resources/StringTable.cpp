@@ -1,4 +1,6 @@
 #include "StringTable.h"
+
+#include "Locale.h"
 #include "ToolLanguages.h"
 
 namespace TravaneTool {
@@ -404,10 +406,19 @@ constexpr Text kTraditionalChineseTexts[] = {
 };
 
 constexpr Language kLanguages[] = {
-#define PLEXT_LANGUAGE_TEXTS(Name, Id, Gettext) {Id, k##Name##Texts},
+#define PLEXT_LANGUAGE_TEXTS(Name, Id, LocaleName) {Id, k##Name##Texts},
     PLEXT_TOOL_LANGUAGES(PLEXT_LANGUAGE_TEXTS)
 #undef PLEXT_LANGUAGE_TEXTS
 };
+
+// A language reaches its users only through their locale: the thread's
+// language comes from it.
+#define PLEXT_LANGUAGE_CHOSEN_BY_LOCALE(Name, Id, LocaleName)                                                          \
+    static_assert(Platform::Locale::LanguageFromLocaleName(LocaleName) == Id,                                          \
+                  "the locale " LocaleName " does not give " #Name "'s identifier " #Id                                \
+                  ": give it a locale that Platform/Locale/LocaleLanguages.h knows");
+PLEXT_TOOL_LANGUAGES(PLEXT_LANGUAGE_CHOSEN_BY_LOCALE)
+#undef PLEXT_LANGUAGE_CHOSEN_BY_LOCALE
 
 constexpr LANGID PrimaryLanguage(LANGID id) { return id & 0x3FF; }
 
@@ -425,7 +436,8 @@ LANGID ToolStringLanguage(LANGID threadLanguage)
     if (FindLanguage(threadLanguage)) return threadLanguage;
     // Chinese: Singapore reads the simplified script, the other regions the
     // traditional one.
-    if (PrimaryLanguage(threadLanguage) == 0x04) return threadLanguage == 4100 ? 2052 : 1028;
+    if (PrimaryLanguage(threadLanguage) == 0x04)
+        return threadLanguage == 4100 ? kSimplifiedChinese : kTraditionalChinese;
     for (const Language& language : kLanguages)
         if (PrimaryLanguage(language.id) == PrimaryLanguage(threadLanguage)) return language.id;
     return kEnglish;

@@ -41,7 +41,7 @@ enum StringId : unsigned {
 };
 
 // Each language's identifier by name (kEnglish, kJapanese, ...), from the one list.
-#define PLEXT_LANGUAGE_CONSTANT(Name, Id, Gettext) inline constexpr LANGID k##Name = Id;
+#define PLEXT_LANGUAGE_CONSTANT(Name, Id, LocaleName) inline constexpr LANGID k##Name = Id;
 PLEXT_TOOL_LANGUAGES(PLEXT_LANGUAGE_CONSTANT)
 #undef PLEXT_LANGUAGE_CONSTANT
 

@@ -1,9 +1,13 @@
 // The nine languages of the tool's texts, listed once: the string table, the
 // dialog texts and the GTK desktop's translations each expand the list.
-//     X(Name, identifier, name for gettext)
+//     X(Name, identifier, locale)
 // Name gives the identifier's constant, k<Name> (StringTable.h), and each
 // table's array of texts, k<Name>Texts; the identifier is the
-// language's LANGID; English comes first and is what every table falls back on.
+// language's LANGID; the locale is one that chooses the language (the build
+// checks that Platform/Locale gives it the identifier), and the name by which
+// gettext knows it. English comes first and is what every table falls back on.
+// The tests that walk the dialogs in each language want a row of their own
+// (tests/TravaneTool/GtkLanguageTest.cpp); the build says so too.
 #pragma once
 
 // clang-format off

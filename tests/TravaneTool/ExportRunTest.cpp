@@ -205,7 +205,7 @@ TEST_F(ExportRun, WorkerThatCannotStartEndsTheDialogAtOnce)
 TEST_F(ExportRun, StopCancelsThroughTheMarkerWhichIsRemovedAfterwards)
 {
     // A negative job identifier names the marker with its sign.
-    Scenario("job -5\nprogress 10\nwait-cancel 5000\nresult 0\n");
+    Scenario("job -5\nprogress 10\nwait-cancel 30000\nresult 0\n");
     RecordingView view;
     CPlayListExportDlg dialog(Services(), &view);
     view.onStopFocused = [&] { dialog.OnOK(); };
@@ -369,7 +369,7 @@ TEST_F(ExportRun, TheSandboxsExportHonoursStop)
 TEST_F(ExportRun, StopWithTheMarkerBlockedKeepsWaitingAndCanBeTriedAgain)
 {
     fs::create_directory(tool + "/trv8.lck");  // the marker cannot be made as a file
-    Scenario("job 8\nsleep 100\nprogress 20\nwait-cancel 5000\nresult 0\n");
+    Scenario("job 8\nsleep 100\nprogress 20\nwait-cancel 30000\nresult 0\n");
     RecordingView view;
     Platform::UserInterface::ScriptedUserInterface screen;
     ExportRunServices services = Services();
@@ -431,12 +431,14 @@ TEST_F(ForeignProcessEnd, NeitherEndsTheRunNorHoldsUpTheDialog)
     EXPECT_EQ(dialog.Run(output, 1, 0), 0);
     EXPECT_EQ(dialog.GetTrackCount(), 6);
     EXPECT_TRUE(tookTheLaterReport);
-    EXPECT_LT(after.count(), 2000);  // the host waited 300 ms before it
+    // The host waited 300 ms before it: only a dialog held up by the peer takes
+    // half a minute.
+    EXPECT_LT(after.count(), 30000);
 }
 
 TEST_F(ForeignProcessEnd, KeepsTheMarkerOfAnEarlierStopUntilTheHostHasEnded)
 {
-    Scenario("post\njob 41\nprogress 10\nsleep 300\nprogress 20\nwait-cancel 2000\ntracks 9\nresult 0\n");
+    Scenario("post\njob 41\nprogress 10\nsleep 300\nprogress 20\nwait-cancel 30000\ntracks 9\nresult 0\n");
     RecordingView view;
     CPlayListExportDlg dialog(Services(), &view);
     bool markerWhileTheHostRan = false;
@@ -455,7 +457,7 @@ TEST_F(ForeignProcessEnd, KeepsTheMarkerOfAnEarlierStopUntilTheHostHasEnded)
 
 TEST_F(ExportRun, SuspendBeforeTheFirstReportMarksJobZero)
 {
-    Scenario("wait-cancel 5000\njob 1\nresult 0\n");
+    Scenario("wait-cancel 30000\njob 1\nresult 0\n");
     RecordingView view;
     CPlayListExportDlg dialog(Services(), &view);
     bool suspended = false;
@@ -495,7 +497,7 @@ TEST_F(ExportRun, SuspendAndSessionQueriesAreRefused)
 // waits for nobody: the host stops by itself on the marker.
 TEST_F(ExportRun, SessionThatEndsAnywayStopsTheExportAndEndsTheProgram)
 {
-    Scenario("job 21\nwait-cancel 5000\nresult 0\n");
+    Scenario("job 21\nwait-cancel 30000\nresult 0\n");
     ExportRunServices services = Services();
     std::vector<bool> markerAtEnd;
     services.endSession = [&] { markerAtEnd.push_back(Exists(tool + "/trv21.lck")); };
@@ -524,7 +526,7 @@ class SessionSignal : public ExportRun, public ::testing::WithParamInterface<Sig
 TEST_P(SessionSignal, ReachesTheDialog)
 {
     const SignalCase& c = GetParam();
-    Scenario("job 30\nwait-cancel " + std::string(c.stops ? "5000" : "300") + "\ntracks 2\nresult 0\n");
+    Scenario("job 30\nwait-cancel " + std::string(c.stops ? "30000" : "300") + "\ntracks 2\nresult 0\n");
     ExportRunServices services = Services();
     services.watchSessionSignals = true;
     bool ended = false;

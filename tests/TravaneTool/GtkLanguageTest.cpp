@@ -16,6 +16,7 @@
 #include "GtkViews.h"
 #include "Locale.h"
 #include "Resources/DialogTexts.h"
+#include "Resources/ToolLanguages.h"
 #include "TestSupport.h"
 
 using namespace TravaneTool;
@@ -24,12 +25,48 @@ using namespace TravaneToolTest;
 
 namespace {
 
+// GTK's own word for the wizard's Cancel in each language of the tool.
+struct Cancel {
+    LANGID id;
+    const char* label;
+};
+constexpr Cancel kCancels[] = {
+    {1033, "_Cancel"},
+    {1028, "\u53D6\u6D88(_C)"},  // 取消
+    {1031, "_Abbrechen"},
+    {1036, "A_nnuler"},
+    {1040, "A_nnulla"},
+    {1041, "\u30AD\u30E3\u30F3\u30BB\u30EB(_C)"},
+    {1042, "\uCDE8\uC18C(_C)"},  // 취소
+    {2052, "\u53D6\u6D88(_C)"},
+    {3082, "_Cancelar"},
+};
+
+// Each language of the one list, with the locale that names it (which the
+// machine need not have); its test is named after the locale.
 struct Language {
     LANGID id;
-    const char* name;    // the test's
-    const char* locale;  // the language's own locale, which the machine need not have
-    const char* cancel;  // GTK's own word for the wizard's Cancel, in the language
+    const char* locale;
 };
+constexpr Language kLanguages[] = {
+#define PLEXT_LANGUAGE(Name, Id, LocaleName) {Id, LocaleName},
+    PLEXT_TOOL_LANGUAGES(PLEXT_LANGUAGE)
+#undef PLEXT_LANGUAGE
+};
+static_assert(std::all_of(std::begin(kLanguages), std::end(kLanguages),
+                          [](const Language& l) {
+                              return std::any_of(std::begin(kCancels), std::end(kCancels), [&](const Cancel& c) {
+                                  return c.id == l.id;
+                              });
+                          }),
+              "a language of the tool has no row in kCancels: add GTK's word for Cancel in it");
+
+const char* CancelIn(LANGID language)
+{
+    for (const Cancel& c : kCancels)
+        if (c.id == language) return c.label;
+    return nullptr;
+}
 
 // The label that shows a control's text: the control itself or a button's.
 GtkLabel* LabelOf(GtkWidget* control)
@@ -58,7 +95,7 @@ TEST_P(GtkLanguages, DialogsSpeakItAndEveryControlHasALetterOfItsOwn)
     // for gettext, does not change GTK's words.
     unsetenv("LC_ALL");
     unsetenv("LC_MESSAGES");
-    setenv("LANG", GetParam().locale, 1);
+    setenv("LANG", (std::string(GetParam().locale) + ".UTF-8").c_str(), 1);
     setenv("LANGUAGE", language == 1031 ? "fr" : "de", 1);
     if (!InitGtk(nullptr, nullptr, Platform::Locale::GetThreadLanguage())) GTEST_SKIP() << "no display";
     ASSERT_EQ(Platform::Locale::GetThreadLanguage(), language);
@@ -96,7 +133,7 @@ TEST_P(GtkLanguages, DialogsSpeakItAndEveryControlHasALetterOfItsOwn)
             EXPECT_EQ(gtk_label_get_label(label), MnemonicLabel(LoadDialogText(dialog, id, language))) << id;
         }
         // GTK's own word, shown without the mark of its letter.
-        std::string cancel = GetParam().cancel;
+        std::string cancel = CancelIn(language);
         cancel.erase(std::remove(cancel.begin(), cancel.end(), '_'), cancel.end());
         EXPECT_STREQ(gtk_label_get_text(LabelOf(view.SheetControl(IDCANCEL))), cancel.c_str());
         std::vector<guint> keys;
@@ -196,16 +233,7 @@ TEST_P(GtkLanguages, DialogsSpeakItAndEveryControlHasALetterOfItsOwn)
     EXPECT_EQ(texts, std::vector<std::string>{LoadDialogText(9, -1, language)});
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, GtkLanguages,
-                         ::testing::Values(Language{1033, "en", "en_US.UTF-8", "_Cancel"},
-                                           Language{1028, "zh_TW", "zh_TW.UTF-8", "\u53D6\u6D88(_C)"},  // 取消
-                                           Language{1031, "de", "de_DE.UTF-8", "_Abbrechen"},
-                                           Language{1036, "fr", "fr_FR.UTF-8", "A_nnuler"},
-                                           Language{1040, "it", "it_IT.UTF-8", "A_nnulla"},
-                                           Language{1041, "ja", "ja_JP.UTF-8", "\u30AD\u30E3\u30F3\u30BB\u30EB(_C)"},
-                                           Language{1042, "ko", "ko_KR.UTF-8", "\uCDE8\uC18C(_C)"},  // 취소
-                                           Language{2052, "zh_CN", "zh_CN.UTF-8", "\u53D6\u6D88(_C)"},
-                                           Language{3082, "es", "es_ES.UTF-8", "_Cancelar"}),
-                         [](const ::testing::TestParamInfo<Language>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Languages, GtkLanguages, ::testing::ValuesIn(kLanguages),
+                         [](const ::testing::TestParamInfo<Language>& info) { return info.param.locale; });
 
 }  // namespace

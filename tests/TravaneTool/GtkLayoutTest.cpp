@@ -115,7 +115,7 @@ void ExpectApartAndInside(GtkWidget* window, const std::vector<Placed>& controls
 std::vector<Placed> Settled(const std::function<std::vector<Placed>()>& collect)
 {
     std::vector<Placed> last = collect();
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     for (int same = 0; same < 3 && std::chrono::steady_clock::now() < deadline;) {
         Settle();
         g_usleep(20000);

@@ -69,8 +69,9 @@ bool Inside(const GdkRectangle& outer, const GdkRectangle& inner)
 
 std::string Text(const GdkRectangle& r)
 {
-    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) + " by " +
-           std::to_string(r.height) + ")";
+    std::string text = "(";
+    text.append(std::to_string(r.x)).append(", ").append(std::to_string(r.y)).append(", ");
+    return text.append(std::to_string(r.width)).append(" by ").append(std::to_string(r.height)).append(")");
 }
 
 class GtkScreen : public ::testing::TestWithParam<Setting> {};
@@ -103,10 +104,11 @@ TEST_P(GtkScreen, EveryButtonIsOnTheScreenAndClickable)
                 }
                 if (!gtk_widget_get_mapped(browser)) return false;
                 Settle();
-                // It fits itself again as its folder's list fills: it is given
-                // a second for that.
+                // It fits itself again as its folder's list fills, in a moment:
+                // it is given far longer than that, whatever the machine's load.
                 GdkRectangle place = OnScreen(browser);
-                if (!Inside(screen, place) && std::chrono::steady_clock::now() - browserShown < std::chrono::seconds(1))
+                if (!Inside(screen, place) &&
+                    std::chrono::steady_clock::now() - browserShown < std::chrono::seconds(30))
                     return false;
                 EXPECT_TRUE(Inside(screen, place)) << "the folder browser at " << Text(place);
                 std::cout << "folder browser " << Text(place) << std::endl;

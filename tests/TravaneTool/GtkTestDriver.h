@@ -41,7 +41,10 @@ public:
     std::string Waiting() const { return Finished() ? "" : steps_[next_].first; }
 
 private:
-    static constexpr auto kDeadline = std::chrono::seconds(20);
+    // A walk takes seconds; only a step that never comes reaches this, never a
+    // busy machine. It stays below the tests' time-out, so that the step
+    // waited for is named.
+    static constexpr auto kDeadline = std::chrono::minutes(4);
 
     gboolean Tick()
     {

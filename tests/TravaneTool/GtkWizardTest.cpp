@@ -520,7 +520,7 @@ TEST(DesktopLaunch, OpenFolderStartsTheDefaultApplicationForFolders)
     ASSERT_TRUE(OpenFolderWithDesktop(folder));
     // The opener runs on its own: its log may exist before it is written whole.
     const std::string expected = "started\n[" + folder + "]\n";
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (ReadFile(dir / "bin/jukebox.log") != expected && std::chrono::steady_clock::now() < deadline)
         g_usleep(10000);
     EXPECT_EQ(ReadFile(dir / "bin/jukebox.log"), expected);

@@ -51,8 +51,9 @@ namespace wm = Platform::WindowMessages;
 
 constexpr const char* kWindowClass = "MeridanPlayerTravaneToolDialog";
 constexpr const char* kNotify = "MeridanPlayer::TravaneTool::Notify";
-constexpr int kFindWindowMs = 5000;
-constexpr int kAnswerMs = 5000;
+// Both come in milliseconds; the bounds only end a run whose tool is gone.
+constexpr int kFindWindowMs = 30000;
+constexpr int kAnswerMs = 30000;
 constexpr int kCancelledResult = 0x00042001;
 
 std::ofstream g_log;
@@ -75,7 +76,7 @@ std::string InheritedDescriptors()
     while (dirent* entry = readdir(dir)) {
         if (entry->d_name[0] == '.') continue;
         int fd = std::atoi(entry->d_name);
-        if (fd > 2 && fd != own && fd != -1) found += " " + std::to_string(fd);
+        if (fd > 2 && fd != own && fd != -1) found.append(" ").append(std::to_string(fd));
     }
     closedir(dir);
     return found;

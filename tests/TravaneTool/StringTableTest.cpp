@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <regex>
+#include <string>
 #include <vector>
 
+#include "Locale.h"
 #include "Resources/DialogTexts.h"
 #include "Resources/StringTable.h"
+#include "Resources/ToolLanguages.h"
 
 using namespace TravaneTool;
 
@@ -16,7 +20,52 @@ namespace {
 
 const unsigned kIds[] = {101, 102, 103, 104, 105, 201, 202, 204, 205, 207, 208, 209, 210,
                          211, 212, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 57344};
+// The tool's nine languages.
 const LANGID kLanguages[] = {1028, 1031, 1033, 1036, 1040, 1041, 1042, 2052, 3082};
+
+// Every language of the one list, the nine and any added since: each must be
+// complete.
+struct Listed {
+    const char* name;
+    LANGID id;
+    const char* locale;
+};
+constexpr Listed kListed[] = {
+#define PLEXT_LISTED(Name, Id, LocaleName) {#Name, Id, LocaleName},
+    PLEXT_TOOL_LANGUAGES(PLEXT_LISTED)
+#undef PLEXT_LISTED
+};
+
+// A language that the tool has no texts in.
+constexpr LANGID kFinnish = 1035;
+static_assert(std::none_of(std::begin(kListed), std::end(kListed), [](const Listed& l) { return l.id == kFinnish; }),
+              "Finnish is a language of the tool now: take another language that it lacks here");
+
+TEST(StringTable, TheNineLanguagesAreListed)
+{
+    for (LANGID language : kLanguages)
+        EXPECT_TRUE(std::any_of(std::begin(kListed), std::end(kListed), [&](const Listed& l) {
+            return l.id == language;
+        })) << language;
+}
+
+// A user gets each language of the tool through the locale that names it: the
+// thread's language is the language's identifier, and the texts are its own.
+TEST(StringTable, EveryListedLanguageIsChosenByItsLocale)
+{
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    for (const Listed& l : kListed) {
+        SCOPED_TRACE(l.name);
+        setenv("LANG", (std::string(l.locale) + ".UTF-8").c_str(), 1);
+        const LANGID thread = Platform::Locale::GetThreadLanguage();
+        EXPECT_EQ(thread, l.id);
+        EXPECT_EQ(ToolStringLanguage(thread), l.id);
+        EXPECT_STREQ(LoadToolString(IDS_CONFIRM_QUIT, thread), FindToolString(IDS_CONFIRM_QUIT, l.id));
+        EXPECT_STREQ(LoadDialogText(129, 1013, thread), FindDialogText(129, 1013, l.id));
+    }
+    unsetenv("LANG");
+}
 
 TEST(StringTable, EnglishTexts)
 {
@@ -81,8 +130,9 @@ std::vector<std::string> Specifiers(const char* text)
 
 TEST(StringTable, EveryLanguageHasEveryTextWithEnglishsSpecifiers)
 {
-    for (LANGID language : kLanguages)
+    for (const Listed& listed : kListed)
         for (unsigned id : kIds) {
+            const LANGID language = listed.id;
             const char* text = FindToolString(id, language);
             ASSERT_NE(text, nullptr) << "language " << language << ", id " << id;
             EXPECT_GT(std::strlen(text), 0u);
@@ -93,7 +143,8 @@ TEST(StringTable, EveryLanguageHasEveryTextWithEnglishsSpecifiers)
 
 TEST(StringTable, NamesThatTravelStayUsable)
 {
-    for (LANGID language : kLanguages) {
+    for (const Listed& listed : kListed) {
+        const LANGID language = listed.id;
         EXPECT_STREQ(FindToolString(101, language), "quillon.exe");
         EXPECT_STREQ(FindToolString(102, language), "Meridan Player");
         // The export folder's name is one path component.
@@ -111,19 +162,19 @@ TEST(StringTable, LanguageIsChosenFromTheThreadsWithEnglishAsFallBack)
     } cases[] = {
         {1041, 1041},
         {1031, 1031},
-        {3079, 1031},  // German (Austria)
-        {2058, 3082},  // Spanish (Mexico)
-        {3076, 1028},  // Chinese (Hong Kong): traditional
-        {4100, 2052},  // Chinese (Singapore): simplified
-        {2057, 1033},  // English (United Kingdom)
-        {1043, 1033},  // Dutch: not in the table
+        {3079, 1031},      // German (Austria)
+        {2058, 3082},      // Spanish (Mexico)
+        {3076, 1028},      // Chinese (Hong Kong): traditional
+        {4100, 2052},      // Chinese (Singapore): simplified
+        {2057, 1033},      // English (United Kingdom)
+        {kFinnish, 1033},  // not in the table
         {0, 1033},
     };
     for (const auto& c : cases) EXPECT_EQ(ToolStringLanguage(c.thread), c.chosen) << c.thread;
-    EXPECT_STREQ(LoadToolString(201, 1043), "The Meridan Player Playlist Export Tool is already running.");
+    EXPECT_STREQ(LoadToolString(201, kFinnish), "The Meridan Player Playlist Export Tool is already running.");
     EXPECT_STREQ(LoadToolString(202, 1041), "%s は他のユーザーが使用中のため起動できません。");
     EXPECT_STREQ(LoadToolString(9999, 1041), "");
-    EXPECT_EQ(FindToolString(101, 1043), nullptr);
+    EXPECT_EQ(FindToolString(101, kFinnish), nullptr);
 }
 
 // The texts built in code take their arguments as they stand, in order: a "%"
@@ -177,13 +228,14 @@ TEST(DialogTexts, EnglishTexts)
     // Another language's text, and English for a language the table lacks.
     EXPECT_STREQ(LoadDialogText(129, 1016, 1041), "保存先(&S):");
     EXPECT_STREQ(LoadDialogText(129, 1016, 3079), "&Speichern in:");
-    EXPECT_STREQ(LoadDialogText(129, 1016, 1043), "&Save in:");
+    EXPECT_STREQ(LoadDialogText(129, 1016, kFinnish), "&Save in:");
     EXPECT_STREQ(LoadDialogText(129, 9999, 1033), "");
 }
 
 TEST(DialogTexts, EveryLanguageTranslatesEveryText)
 {
-    for (LANGID language : kLanguages) {
+    for (const Listed& listed : kListed) {
+        const LANGID language = listed.id;
         if (language == 1033) continue;
         for (int dialog : {9, 129, 130, 131})
             for (int control : DialogTextControls(dialog)) {
@@ -208,8 +260,9 @@ TEST(DialogTexts, EveryInputOfAPageHasALetterOfItsOwn)
         int dialog;
         std::vector<int> controls;
     } pages[] = {{129, {1001, 1016, 1008}}, {130, {1001, 1003}}};
-    for (LANGID language : kLanguages)
+    for (const Listed& listed : kListed)
         for (const auto& page : pages) {
+            const LANGID language = listed.id;
             std::vector<std::string> letters;
             for (int control : page.controls) {
                 std::string letter = MnemonicOf(FindDialogText(page.dialog, control, language));

@@ -30,7 +30,9 @@ namespace {
 
 using namespace TravaneTool;
 
-constexpr auto kDeadline = std::chrono::seconds(60);
+// The tour takes seconds; only a step that never comes reaches this, never a
+// busy machine. It stays below the sandbox test's time-out.
+constexpr auto kDeadline = std::chrono::minutes(4);
 
 // The visible top-level window of this type, or with this title.
 GtkWidget* FindWindow(GType type, const char* title = nullptr)

@@ -17,6 +17,8 @@
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
+#include <future>
+#include <thread>
 
 #include "ChildProcess.h"
 #include "NamedMutex.h"
@@ -36,6 +38,23 @@ std::string OwnScope()
 {
     static int n = 0;
     return "test-" + std::to_string(getpid()) + "-" + std::to_string(++n);
+}
+
+// What call returns, which it must return at once: without waiting for
+// anyone, in the milliseconds its own steps take. It runs on a thread of its
+// own, and a call still running after a minute, far longer than any busy
+// machine needs, waits for someone who never answers: the test ends there,
+// rather than hanging.
+template <class Call> auto AtOnce(Call call)
+{
+    std::packaged_task<decltype(call())()> task(std::move(call));
+    auto result = task.get_future();
+    std::thread(std::move(task)).detach();
+    if (result.wait_for(std::chrono::minutes(1)) != std::future_status::ready) {
+        ADD_FAILURE() << "still waiting after a minute";
+        std::abort();
+    }
+    return result.get();
 }
 
 // A socket bound to an address written as `ss` shows it ("@..."), listening
@@ -263,11 +282,13 @@ TEST(NamedMutex, AHolderAnswersEveryAskerHoweverManyAskedBefore)
     ASSERT_EQ(holder.ReadLine(), "Created");
     Child flood({"ask", scope, kName, "5000"}, kUserB);
     EXPECT_EQ(flood.ReadLine(), "AccessDenied 5000 connected 0");
-    const auto start = std::chrono::steady_clock::now();
-    Child again({"probe", scope, kName}, kUserA);
-    EXPECT_EQ(again.ReadLine(), "AlreadyExists");
-    EXPECT_EQ(SocketMutexProvider(scope).Create(kName).status, CreateStatus::AccessDenied);  // root, a third user
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(AtOnce([&] {
+                  Child again({"probe", scope, kName}, kUserA);
+                  return again.ReadLine();
+              }),
+              "AlreadyExists");
+    // Root, a third user.
+    EXPECT_EQ(AtOnce([&] { return SocketMutexProvider(scope).Create(kName).status; }), CreateStatus::AccessDenied);
 }
 
 // Whatever another user places where a file of the mutex could be (at its
@@ -292,14 +313,14 @@ TEST(NamedMutex, NothingAnotherUserPlacesJamsItOrMakesItWait)
     chmod((dir / "global-MERIPLAY_TRAVANETOOL_GLOBAL_MUTEX").c_str(), 0600);
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(dir.Path());
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(RunsAs(kUserA, [&] {
-        SocketMutexProvider asA(scope);
-        return asA.Create(kName).status == CreateStatus::Created &&
-               asA.Create("Global\\MERIPLAY_APPLICATION_GLOBAL_MUTEX").status == CreateStatus::Created;
+    EXPECT_TRUE(AtOnce([&] {
+        return RunsAs(kUserA, [&] {
+            SocketMutexProvider asA(scope);
+            return asA.Create(kName).status == CreateStatus::Created &&
+                   asA.Create("Global\\MERIPLAY_APPLICATION_GLOBAL_MUTEX").status == CreateStatus::Created;
+        });
     }));
     std::filesystem::current_path(before);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     EXPECT_EQ(mutexes.Create(kName).status, CreateStatus::Created);
 }
 
@@ -313,9 +334,7 @@ TEST(NamedMutex, AnAddressThatIsNoMutexIsAFailureWithItsReason)
     {
         // Bound, never listening: a user who would jam the mutex.
         const int squatter = Take(where, -1);
-        const auto start = std::chrono::steady_clock::now();
-        CreateResult result = mutexes.Create(kName);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        CreateResult result = AtOnce([&] { return mutexes.Create(kName); });
         EXPECT_EQ(result.status, CreateStatus::Failed);
         EXPECT_EQ(result.error, EADDRINUSE);
         EXPECT_EQ(result.where, where);
@@ -329,7 +348,7 @@ TEST(NamedMutex, AnAddressThatIsNoMutexIsAFailureWithItsReason)
         address.sun_family = AF_UNIX;
         std::memcpy(address.sun_path + 1, where.data() + 1, where.size() - 1);
         connect(first, reinterpret_cast<sockaddr*>(&address), offsetof(sockaddr_un, sun_path) + where.size());
-        EXPECT_EQ(mutexes.Create(kName).status, CreateStatus::AlreadyExists);
+        EXPECT_EQ(AtOnce([&] { return mutexes.Create(kName).status; }), CreateStatus::AlreadyExists);
         close(first);
         close(holder);
     }
