@@ -335,13 +335,17 @@ TEST_P(Cancellation, NotAskedForIsTold)
     view.onStopFocused = [&] {
         if (c.byStop) return dialog.OnOK();
         WriteFile(tool + "/trv7.lck", "");
-        if (c.anotherUser) ASSERT_EQ(chown((tool + "/trv7.lck").c_str(), OtherUser(), OtherUser()), 0);
+        if (c.anotherUser) {
+            ASSERT_EQ(chown((tool + "/trv7.lck").c_str(), OtherUser(), OtherUser()), 0);
+        }
     };
     EXPECT_EQ(dialog.Run(output, 1, 0), kStaySilent);
     EXPECT_NE(HostLog().find("cancelled by trv7.lck"), std::string::npos) << HostLog();
     EXPECT_EQ(Shown(),
               c.told ? "The export was stopped by the file trv7.lck in the folder\n" + tool + "\n" + c.told : "");
-    if (c.told && !screen.shown.empty()) EXPECT_EQ(screen.shown[0].type, Platform::UserInterface::MB_ICONWARNING);
+    if (c.told && !screen.shown.empty()) {
+        EXPECT_EQ(screen.shown[0].type, Platform::UserInterface::MB_ICONWARNING);
+    }
     EXPECT_EQ(Exists(tool + "/trv7.lck"), !c.byStop);
 }
 
@@ -833,7 +837,9 @@ TEST(CancelMarker, ANameIsOnlyTheOneThatAJobGives)
     for (const auto& c : cases) {
         std::int32_t job = 99;
         EXPECT_EQ(ParseCancelMarkerName(c.name, job), c.parsed) << c.name;
-        if (c.parsed) EXPECT_EQ(job, c.job) << c.name;
+        if (c.parsed) {
+            EXPECT_EQ(job, c.job) << c.name;
+        }
     }
     EXPECT_EQ(CancelMarkerName(-5), "trv-5.lck");
 }
