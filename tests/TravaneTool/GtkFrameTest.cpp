@@ -25,7 +25,7 @@ using namespace TravaneToolTest;
 namespace {
 
 // A window manager on the display that the test runs on, for as long as the
-// object lives: openbox, with its own settings.
+// object lives: openbox, as installed.
 class WindowManager {
 public:
     // Starts it; Ready() tells whether it manages the display.
