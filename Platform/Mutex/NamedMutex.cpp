@@ -7,12 +7,13 @@
 #include <linux/sock_diag.h>
 #include <linux/unix_diag.h>
 #include <netinet/tcp.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -34,23 +35,33 @@ private:
     int fd_;
 };
 
-// How often a creator tries again when the address is taken but nobody listens
-// there (its holder has not listened yet, or has just gone), and how long it
-// lets the holder have before each next time: 1, 2, 4, 8 ms, 15 ms in all.
-constexpr int kAttempts = 5;
+// A creator that finds the address taken looks again at once when nothing is
+// there any more (its holder ended in between), at most this many times: more
+// would take holders that come and go faster than we can bind.
+constexpr int kRebinds = 100;
 
-void Pause(int attempt)
+// How long a creator waits for another creator that has taken the address but
+// does not listen yet. That one listens a few instructions after its bind, so
+// only a socket that merely looks like a creator's, or a stopped process,
+// lasts this long: far longer than any scheduler keeps a runnable process off
+// the processor, even on a machine busy to the hilt.
+constexpr std::chrono::seconds kLongestWaitForListen{10};
+
+// The pause between two looks at a creator that has not listened yet: 1, 2, 4,
+// 8, then 16 ms.
+void Pause(int look)
 {
-    timespec pause{0, (1L << attempt) * 1000000L};
+    timespec pause{0, (1L << std::min(look, 4)) * 1000000L};
     while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {
     }
 }
 
-// A socket of our own that closes itself; -1 when it cannot be made.
+// A socket of our own that closes itself; -1 when it cannot be made. Blocking:
+// the kernel answers a diagnostics request at once, and a holder never reads.
 struct Socket {
     int fd;
     explicit Socket(int domain = AF_UNIX, int type = SOCK_STREAM, int protocol = 0)
-        : fd(socket(domain, type | SOCK_CLOEXEC | SOCK_NONBLOCK, protocol))
+        : fd(socket(domain, type | SOCK_CLOEXEC, protocol))
     {
     }
     Socket(const Socket&) = delete;
@@ -67,6 +78,28 @@ struct Socket {
     }
 };
 
+// An address of the abstract namespace, from its written form "@...": the '@'
+// stands for the leading zero byte, and the address is as long as its bytes,
+// with no terminating zero. `bytes` is what the kernel's diagnostics report as
+// the socket's name.
+struct AbstractAddress {
+    sockaddr_un raw{};
+    socklen_t length = 0;
+    std::string bytes;
+    bool fits = false;
+
+    explicit AbstractAddress(const std::string& written) : bytes(written)
+    {
+        bytes[0] = '\0';
+        raw.sun_family = AF_UNIX;
+        fits = bytes.size() <= sizeof raw.sun_path;
+        if (!fits) return;
+        std::memcpy(raw.sun_path, bytes.data(), bytes.size());
+        length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + bytes.size());
+    }
+    const sockaddr* Raw() const { return reinterpret_cast<const sockaddr*>(&raw); }
+};
+
 CreateResult Failure(int error, std::string where)
 {
     CreateResult result;
@@ -75,43 +108,60 @@ CreateResult Failure(int error, std::string where)
     return result;
 }
 
-// Who listens at an abstract address, as the kernel's socket diagnostics tell
-// it (what `ss -xle` reads): the holder is neither connected to nor disturbed,
+// Unix sockets report their states in TCP's numbers: a listening socket is
+// TCP_LISTEN, one that is neither listening nor connected (bound or not) is
+// TCP_CLOSE.
+constexpr unsigned kListening = 1u << TCP_LISTEN;
+constexpr unsigned kUnconnected = 1u << TCP_CLOSE;
+// The bit of a socket's shutdown state for its receiving side (the kernel's
+// RCV_SHUTDOWN, which no user-space header names).
+constexpr unsigned char kReceivingShut = 1;
+
+// The socket at an abstract address, as the kernel's socket diagnostics tell
+// it (what `ss -xle` reads): the socket is neither connected to nor disturbed,
 // so asking leaves nothing behind in it, however often and by whomever.
-struct Listener {
+struct Occupant {
     bool found = false;
+    bool listening = false;
+    bool readShut = false;  // its receiving side is shut: a creator's socket
     uid_t uid = 0;
     int error = 0;  // errno when the kernel could not be asked
 };
 
-// True when the attributes of one socket's record name `name` (the address's
-// bytes, its leading zero byte included) and give its user.
-bool NamesAndOwner(const unix_diag_msg* record, int length, const std::string& name, uid_t& uid)
+// Reads one socket's record into `occupant` when its name is `name`.
+void ReadRecord(const unix_diag_msg* record, int length, const std::string& name, Occupant& occupant)
 {
     bool named = false, owned = false;
+    Occupant read;
     int rest = length - static_cast<int>(NLMSG_LENGTH(sizeof *record));
     for (auto* attribute = reinterpret_cast<const rtattr*>(record + 1); RTA_OK(attribute, rest);
          attribute = RTA_NEXT(attribute, rest)) {
         const auto size = static_cast<std::size_t>(RTA_PAYLOAD(attribute));
-        if (attribute->rta_type == UNIX_DIAG_NAME)
+        if (attribute->rta_type == UNIX_DIAG_NAME) {
             named = size == name.size() && std::memcmp(RTA_DATA(attribute), name.data(), size) == 0;
-        else if (attribute->rta_type == UNIX_DIAG_UID && size == sizeof(std::uint32_t)) {
+        } else if (attribute->rta_type == UNIX_DIAG_UID && size == sizeof(std::uint32_t)) {
             std::uint32_t value;
             std::memcpy(&value, RTA_DATA(attribute), sizeof value);
-            uid = value;
+            read.uid = value;
             owned = true;
+        } else if (attribute->rta_type == UNIX_DIAG_SHUTDOWN && size == 1) {
+            read.readShut = (*static_cast<const unsigned char*>(RTA_DATA(attribute)) & kReceivingShut) != 0;
         }
     }
-    return named && owned;
+    if (!named || !owned) return;
+    read.found = true;
+    read.listening = record->udiag_state == TCP_LISTEN;
+    occupant = read;
 }
 
-Listener FindListener(const std::string& name)
+// The stream socket bound to `name` among the sockets in `states`.
+Occupant FindOccupant(const std::string& name, unsigned states)
 {
-    Listener listener;
+    Occupant occupant;
     Socket diagnostics(AF_NETLINK, SOCK_DGRAM, NETLINK_SOCK_DIAG);
     if (diagnostics.fd < 0) {
-        listener.error = errno;
-        return listener;
+        occupant.error = errno;
+        return occupant;
     }
     struct {
         nlmsghdr header;
@@ -121,50 +171,50 @@ Listener FindListener(const std::string& name)
     ask.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
     ask.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
     ask.request.sdiag_family = AF_UNIX;
-    ask.request.udiag_states = 1u << TCP_LISTEN;
+    ask.request.udiag_states = states;
     ask.request.udiag_show = UDIAG_SHOW_NAME | UDIAG_SHOW_UID;
     sockaddr_nl kernel{};
     kernel.nl_family = AF_NETLINK;
     if (sendto(diagnostics.fd, &ask, sizeof ask, 0, reinterpret_cast<sockaddr*>(&kernel), sizeof kernel) < 0) {
-        listener.error = errno;
-        return listener;
+        occupant.error = errno;
+        return occupant;
     }
-    // The kernel answers a dump at once, in parts, the last one NLMSG_DONE.
+    // The kernel answers a dump in parts, the last one NLMSG_DONE.
     alignas(nlmsghdr) char buffer[32768];
     for (;;) {
         ssize_t got;
         do {
             got = recv(diagnostics.fd, buffer, sizeof buffer, 0);
         } while (got < 0 && errno == EINTR);
-        if (got < 0 && errno == EAGAIN) {
-            pollfd ready{diagnostics.fd, POLLIN, 0};
-            if (poll(&ready, 1, 1000) == 1) continue;
-            listener.error = ETIMEDOUT;
-            return listener;
-        }
         if (got <= 0) {
-            listener.error = got < 0 ? errno : EPROTO;
-            return listener;
+            occupant.error = got < 0 ? errno : EPROTO;
+            return occupant;
         }
         int rest = static_cast<int>(got);
         for (auto* message = reinterpret_cast<const nlmsghdr*>(buffer); NLMSG_OK(message, rest);
              message = NLMSG_NEXT(message, rest)) {
-            if (message->nlmsg_type == NLMSG_DONE) return listener;
+            if (message->nlmsg_type == NLMSG_DONE) return occupant;
             if (message->nlmsg_type == NLMSG_ERROR) {
                 const auto* failure = static_cast<const nlmsgerr*>(NLMSG_DATA(message));
-                listener.error = failure->error != 0 ? -failure->error : EPROTO;
-                return listener;
+                occupant.error = failure->error != 0 ? -failure->error : EPROTO;
+                return occupant;
             }
             if (message->nlmsg_type != SOCK_DIAG_BY_FAMILY) continue;
             const auto* record = static_cast<const unix_diag_msg*>(NLMSG_DATA(message));
-            uid_t uid = 0;
-            if (!listener.found && record->udiag_type == SOCK_STREAM &&
-                NamesAndOwner(record, static_cast<int>(message->nlmsg_len), name, uid)) {
-                listener.found = true;
-                listener.uid = uid;
-            }
+            if (!occupant.found && record->udiag_type == SOCK_STREAM)
+                ReadRecord(record, static_cast<int>(message->nlmsg_len), name, occupant);
         }
     }
+}
+
+// Who is at the address: a listener is looked for first, since that is the
+// common answer and listeners are few; only when none is there are the
+// unconnected sockets, of which there may be many, looked through as well.
+Occupant FindOccupant(const std::string& name)
+{
+    Occupant occupant = FindOccupant(name, kListening);
+    if (occupant.found || occupant.error != 0) return occupant;
+    return FindOccupant(name, kListening | kUnconnected);
 }
 
 }  // namespace
@@ -197,24 +247,20 @@ std::string SocketMutexProvider::Address(const std::string& name) const
 CreateResult SocketMutexProvider::Create(const std::string& name)
 {
     const std::string where = Address(name);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    // The leading zero byte makes the address abstract; its length is the
-    // address's own, with no terminating zero.
-    if (where.size() > sizeof address.sun_path) return Failure(ENAMETOOLONG, where);
-    std::memcpy(address.sun_path + 1, where.data() + 1, where.size() - 1);
-    const auto* socketAddress = reinterpret_cast<const sockaddr*>(&address);
-    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + where.size());
+    const AbstractAddress address(where);
+    if (!address.fits) return Failure(ENAMETOOLONG, where);
 
-    for (int attempt = 0;; ++attempt) {
+    for (int rebind = 0; rebind < kRebinds; ++rebind) {
         Socket holder;
         if (holder.fd < 0) return Failure(errno, where);
-        if (bind(holder.fd, socketAddress, length) == 0) {
-            // The holder listens, which marks the address as a mutex's, but it
-            // has shut its receiving side first: the kernel refuses every
-            // connection, so no connection ever waits in its queue, and it
-            // never needs to answer anyone.
-            if (shutdown(holder.fd, SHUT_RD) != 0 || listen(holder.fd, 0) != 0) return Failure(errno, where);
+        // The receiving side is shut before the bind, which marks the socket
+        // as a creator's from the moment it holds the address: whoever finds
+        // it there before it listens waits for it. It also makes the kernel
+        // refuse every connection once it listens, so no connection ever waits
+        // in its queue, and it never needs to answer anyone.
+        if (shutdown(holder.fd, SHUT_RD) != 0) return Failure(errno, where);
+        if (bind(holder.fd, address.Raw(), address.length) == 0) {
+            if (listen(holder.fd, 0) != 0) return Failure(errno, where);
             CreateResult result;
             result.status = CreateStatus::Created;
             result.handle = std::make_unique<SocketHandle>(holder.Release());
@@ -223,23 +269,30 @@ CreateResult SocketMutexProvider::Create(const std::string& name)
         }
         if (errno != EADDRINUSE) return Failure(errno, where);
 
-        // Taken: the kernel tells who listens there, without a word to the
+        // Taken: the kernel tells whose socket is there, without a word to its
         // holder, which need not answer anyone (the export's host holds the
         // tool's mutex without knowing it).
-        const Listener listener = FindListener(std::string(1, '\0').append(where, 1));
-        if (listener.error != 0) return Failure(listener.error, where);
-        if (listener.found) {
+        Occupant occupant = FindOccupant(address.bytes);
+        const auto giveUp = std::chrono::steady_clock::now() + kLongestWaitForListen;
+        for (int look = 0; occupant.error == 0 && occupant.found && !occupant.listening && occupant.readShut; ++look) {
+            // Another creator between its bind and its listen.
+            if (std::chrono::steady_clock::now() >= giveUp) return Failure(EADDRINUSE, where);
+            Pause(look);
+            occupant = FindOccupant(address.bytes);
+        }
+        if (occupant.error != 0) return Failure(occupant.error, where);
+        if (occupant.listening) {
             CreateResult result;
-            result.status = listener.uid == geteuid() ? CreateStatus::AlreadyExists : CreateStatus::AccessDenied;
+            result.status = occupant.uid == geteuid() ? CreateStatus::AlreadyExists : CreateStatus::AccessDenied;
             result.where = where;
             return result;
         }
-        // Nobody listens there: the holder has not listened yet, or it ended
-        // after our bind. Once the time is up, whatever holds the address
-        // without listening is no mutex.
-        if (attempt + 1 == kAttempts) return Failure(EADDRINUSE, where);
-        Pause(attempt);
+        // A socket that holds the address without being a creator's is no
+        // mutex. When nothing is there any more, the holder has ended: try
+        // again.
+        if (occupant.found) return Failure(EADDRINUSE, where);
     }
+    return Failure(EADDRINUSE, where);
 }
 
 }  // namespace Platform::Mutex

@@ -13,8 +13,8 @@
 // the mutex is held until the last of the two ends.
 //
 // A second creator finds the address taken and asks the kernel's socket
-// diagnostics (as `ss -xle` does) whose socket listens there: the same user is
-// AlreadyExists, another AccessDenied. The holder is never connected to: it
+// diagnostics (what `ss -xle` lists, with each socket's owner) whose socket
+// listens there: the same user is AlreadyExists, another AccessDenied. The holder is never connected to: it
 // refuses every connection, so it needs to answer nobody, and nothing that
 // others do, however often, stays behind in it or stops the next creator from
 // being told. That holds for a private name too: another user can take its
@@ -63,18 +63,20 @@ public:
     // PLEXT_MUTEX_SCOPE, else "".
     static std::string DefaultScope();
 
-    // The mutex's address as `ss -xlp` shows it, with '@' for the leading zero
+    // The mutex's address as `ss` shows it, with '@' for the leading zero
     // byte of an abstract address: "@plext-mutex/global/NAME" or
     // "@plext-mutex/user.UID/NAME", with ".SCOPE" after "plext-mutex" when a
     // scope is set. Bytes of the name and scope other than letters, digits, '.',
     // '_' and '-' are written %XX.
     std::string Address(const std::string& name) const;
 
-    // Never waits for another process: a holder that is between taking the
-    // address and listening on it is looked for again a few times within
-    // milliseconds. A socket that holds the address without listening is no
-    // mutex: Failed with EADDRINUSE. When the kernel's socket diagnostics
-    // cannot be asked: Failed with their errno.
+    // Waits only for another creator that has taken the address and not yet
+    // listened on it (a creator shuts its socket's receiving side before it
+    // binds, which the diagnostics show), until it listens or ends; one that
+    // has not listened after 10 s is no creator. Any other socket that holds
+    // the address without listening is no mutex: Failed with EADDRINUSE at
+    // once. When the kernel's socket diagnostics cannot be asked: Failed with
+    // their errno.
     CreateResult Create(const std::string& name) override;
 
 private:

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
 
 namespace Platform::Security {
 namespace {
@@ -42,6 +43,20 @@ std::string GroupName(gid_t gid)
 
 }  // namespace
 
+bool InInitialUserNamespace()
+{
+    std::ifstream map("/proc/self/uid_map");
+    if (!map) {
+        // A kernel without user namespaces has no map: every process is in the
+        // machine's own. Without /proc nothing can be told.
+        return std::ifstream("/proc/self/status").good();
+    }
+    unsigned long inside = 1, outside = 1, count = 0;
+    std::string more;
+    return static_cast<bool>(map >> inside >> outside >> count) && inside == 0 && outside == 0 &&
+           count == 4294967295UL && !(map >> more);
+}
+
 std::string BuiltinAliasSid(unsigned long rid) { return "S-1-5-32-" + std::to_string(rid); }
 
 GroupMapping GroupMapping::FromEnvironment()
@@ -65,7 +80,8 @@ bool ProcessToken::GetTokenGroups(std::vector<TokenGroup>& groups)
     if (std::find(gids.begin(), gids.end(), getegid()) == gids.end()) gids.insert(gids.begin(), getegid());
 
     groups.clear();
-    bool admin = geteuid() == 0;
+    // Root of a user namespace of one's own is no root of the machine.
+    bool admin = geteuid() == 0 && InInitialUserNamespace();
     bool power = false;
     for (gid_t gid : gids) {
         groups.push_back({"S-1-22-2-" + std::to_string(gid), SE_GROUP_ENABLED});

@@ -4,7 +4,8 @@
 // Each group that the process carries (its effective group and its
 // supplementary groups) appears as "S-1-22-2-<gid>", enabled. The BUILTIN
 // aliases that the tool asks about are mapped from Linux:
-//   Administrators ("S-1-5-32-544"): the root user, and the groups named in
+//   Administrators ("S-1-5-32-544"): the root user of the machine (not root
+//     of a user namespace other than the initial one), and the groups named in
 //     PLEXT_ADMIN_GROUPS (comma-separated; default sudo,wheel,admin);
 //   Power Users ("S-1-5-32-547"): the groups named in PLEXT_POWER_USER_GROUPS
 //     (default staff).
@@ -20,6 +21,10 @@ inline constexpr std::uint32_t SE_GROUP_ENABLED = 0x4;
 inline constexpr std::uint32_t SE_GROUP_USE_FOR_DENY_ONLY = 0x10;
 inline constexpr unsigned long DOMAIN_ALIAS_RID_ADMINS = 0x220;
 inline constexpr unsigned long DOMAIN_ALIAS_RID_POWER_USERS = 0x223;
+
+// Whether the calling process is in the machine's own user namespace, the
+// initial one, whose map takes every user id to itself.
+bool InInitialUserNamespace();
 
 // The SID of a BUILTIN alias, "S-1-5-32-<rid>".
 std::string BuiltinAliasSid(unsigned long rid);

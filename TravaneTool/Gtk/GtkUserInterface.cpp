@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <vector>
 
 namespace TravaneTool::GtkViews {
 namespace {
@@ -110,15 +111,98 @@ void ForEachWidget(GtkWidget* widget, const std::function<void(GtkWidget*)>& vis
             const_cast<std::function<void(GtkWidget*)>*>(&visit));
 }
 
+// Keeps window, with the frame that a window manager gives it, inside the
+// work area of its monitor: once it is framed, and whenever it has grown or
+// moved out of the work area, it is held to the work area less its own frame
+// (narrow, where given, first makes it narrow enough), and moved inside. A
+// window that cannot be made to fit is tried a bounded number of times.
+constexpr int kMostFits = 20;
+void KeepInWorkArea(GtkWidget* window, void (*narrow)(GtkWidget* window, int widest) = nullptr)
+{
+    struct Keeping {
+        // The window's frame and the room the frame itself takes; false
+        // while the window is not shown.
+        static bool Framed(GtkWidget* window, GdkRectangle& frame, Size& decorations)
+        {
+            GdkWindow* shown = gtk_widget_get_mapped(window) ? gtk_widget_get_window(window) : nullptr;
+            if (!shown) return false;
+            gdk_window_get_frame_extents(shown, &frame);
+            decorations = Size{std::max(0, frame.width - gdk_window_get_width(shown)),
+                               std::max(0, frame.height - gdk_window_get_height(shown))};
+            return true;
+        }
+        // The frame is known once the window manager has set its extents,
+        // which may come after the window's last configuration.
+        static gboolean PropertyChanged(GtkWidget* window, GdkEventProperty* event, gpointer)
+        {
+            return event->atom == gdk_atom_intern_static_string("_NET_FRAME_EXTENTS") ? Check(window) : FALSE;
+        }
+        static gboolean Check(GtkWidget* window)
+        {
+
+            GdkRectangle area{}, frame{};
+            Size decorations;
+            const int fits = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(window), "plext-fits"));
+            if (fits < 0 || fits >= kMostFits || !MonitorWorkArea(window, area) ||
+                !Framed(window, frame, decorations) ||
+                (frame.x >= area.x && frame.y >= area.y && frame.x + frame.width <= area.x + area.width &&
+                 frame.y + frame.height <= area.y + area.height))
+                return FALSE;
+            // Once the configuration that GTK is handing out is done with.
+            g_object_set_data(G_OBJECT(window), "plext-fits", GINT_TO_POINTER(-(fits + 1)));
+            g_idle_add(Fit, g_object_ref(window));
+            return FALSE;
+        }
+        static gboolean Fit(gpointer data)
+        {
+            auto* window = static_cast<GtkWidget*>(data);
+            const int fits = -GPOINTER_TO_INT(g_object_get_data(G_OBJECT(window), "plext-fits"));
+            g_object_set_data(G_OBJECT(window), "plext-fits", GINT_TO_POINTER(fits));
+            GdkRectangle area{}, frame{};
+            Size decorations;
+            if (MonitorWorkArea(window, area) && Framed(window, frame, decorations)) {
+                GdkGeometry limit{};
+                limit.max_width = std::max(1, area.width - decorations.width);
+                limit.max_height = std::max(1, area.height - decorations.height);
+                gtk_window_set_geometry_hints(GTK_WINDOW(window), nullptr, &limit, GDK_HINT_MAX_SIZE);
+                if (auto narrow = reinterpret_cast<void (*)(GtkWidget*, int)>(
+                        g_object_get_data(G_OBJECT(window), "plext-narrow")))
+                    narrow(window, limit.max_width);
+                const int width = std::min(frame.width - decorations.width, limit.max_width);
+                const int height = std::min(frame.height - decorations.height, limit.max_height);
+                gtk_window_resize(GTK_WINDOW(window), width, height);
+                // The frame's top left corner goes where the window is moved
+                // to (the window's gravity is north-west).
+                gtk_window_move(
+                    GTK_WINDOW(window),
+                    std::max(area.x, std::min(frame.x, area.x + area.width - width - decorations.width)),
+                    std::max(area.y, std::min(frame.y, area.y + area.height - height - decorations.height)));
+            }
+            g_object_unref(window);
+            return G_SOURCE_REMOVE;
+        }
+    };
+    g_object_set_data(G_OBJECT(window), "plext-narrow", reinterpret_cast<gpointer>(narrow));
+    gtk_widget_add_events(window, GDK_PROPERTY_CHANGE_MASK | GDK_STRUCTURE_MASK);
+    g_signal_connect(window,
+                     "configure-event",
+                     G_CALLBACK(+[](GtkWidget* shown, GdkEventConfigure*, gpointer) { return Keeping::Check(shown); }),
+                     nullptr);
+    g_signal_connect(window,
+                     "map-event",
+                     G_CALLBACK(+[](GtkWidget* shown, GdkEvent*, gpointer) { return Keeping::Check(shown); }),
+                     nullptr);
+    g_signal_connect(window, "property-notify-event", G_CALLBACK(Keeping::PropertyChanged), nullptr);
+}
+
 // The file chooser's narrowest layout is set by its search field, which asks
 // for 45 characters though it stretches over its row anyway, by the places
 // beside the folders, and by the folders' columns once they are filled. Where
 // that is wider than widest (a large font on a small screen, a language whose
 // words run long), the search field asks for no width of its own, and where
 // that is not enough, the places give way to the folders. This is done before
-// the chooser shows, and again whenever it has grown past the limit or off
-// the monitor, after which its size and place are brought back within the
-// monitor's work area.
+// the chooser shows, and again whenever it does not fit the work area with
+// its frame.
 void NarrowChooser(GtkWidget* browser, int widest)
 {
     struct Narrowing {
@@ -139,43 +223,34 @@ void NarrowChooser(GtkWidget* browser, int widest)
                 if (GTK_IS_PLACES_SIDEBAR(widget)) gtk_widget_hide(widget);
             });
         }
-        // Once the configuration that GTK is handing out is done with.
-        static gboolean Moved(GtkWidget* browser, GdkEventConfigure* event, gpointer limit)
-        {
-            GdkRectangle area{};
-            const int widest = GPOINTER_TO_INT(limit);
-            if (!MonitorWorkArea(browser, area) ||
-                (event->width <= widest && event->x >= area.x && event->y >= area.y &&
-                 event->x + event->width <= area.x + area.width && event->y + event->height <= area.y + area.height) ||
-                g_object_get_data(G_OBJECT(browser), "plext-fitting"))
-                return FALSE;
-            g_object_set_data(G_OBJECT(browser), "plext-fitting", limit);
-            g_idle_add(Fit, g_object_ref(browser));
-            return FALSE;
-        }
-        static gboolean Fit(gpointer data)
-        {
-            auto* browser = static_cast<GtkWidget*>(data);
-            const int widest = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(browser), "plext-fitting"));
-            g_object_set_data(G_OBJECT(browser), "plext-fitting", nullptr);
-            GdkRectangle area{};
-            if (gtk_widget_get_mapped(browser) && MonitorWorkArea(browser, area)) {
-                Narrow(browser, widest, true);
-                int x = 0, y = 0, width = 0, height = 0;
-                gtk_window_get_position(GTK_WINDOW(browser), &x, &y);
-                gtk_window_get_size(GTK_WINDOW(browser), &width, &height);
-                width = std::min(width, widest);
-                gtk_window_resize(GTK_WINDOW(browser), width, height);
-                gtk_window_move(GTK_WINDOW(browser),
-                                std::max(area.x, std::min(x, area.x + area.width - width)),
-                                std::max(area.y, std::min(y, area.y + area.height - height)));
-            }
-            g_object_unref(browser);
-            return G_SOURCE_REMOVE;
-        }
     };
     Narrowing::Narrow(browser, widest, false);
-    g_signal_connect(browser, "configure-event", G_CALLBACK(Narrowing::Moved), GINT_TO_POINTER(widest));
+    KeepInWorkArea(browser, [](GtkWidget* shown, int widestNow) { Narrowing::Narrow(shown, widestNow, true); });
+}
+
+// A message box's texts wrap at fewer characters, as far as that takes, until
+// the box is no wider than widest: a box keeps the size its texts ask for
+// (whatever size it is given), so its texts must ask for less.
+void NarrowBox(GtkWidget* box, int widest)
+{
+    std::vector<GtkLabel*> labels;
+    ForEachWidget(gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(box)), [&labels](GtkWidget* widget) {
+        if (GTK_IS_LABEL(widget) && gtk_widget_get_visible(widget)) labels.push_back(GTK_LABEL(widget));
+    });
+    for (;;) {
+        int natural = 0;
+        gtk_widget_get_preferred_width(box, nullptr, &natural);
+        if (natural <= widest) return;
+        bool narrowed = false;
+        for (GtkLabel* label : labels) {
+            int characters = gtk_label_get_max_width_chars(label);
+            if (characters < 0) characters = static_cast<int>(g_utf8_strlen(gtk_label_get_text(label), -1));
+            if (characters <= 1) continue;
+            gtk_label_set_max_width_chars(label, std::min(characters - 1, characters * 9 / 10));
+            narrowed = true;
+        }
+        if (!narrowed) return;
+    }
 }
 
 // The icon theme's name for the icon that the type asks for; nullptr for none.
@@ -224,6 +299,9 @@ int GtkUserInterface::MessageBox(const std::string& text, const std::string& cap
     if (question)
         gtk_dialog_set_default_response(GTK_DIALOG(box),
                                         (type & ui::MB_DEFBUTTON2) ? GTK_RESPONSE_NO : GTK_RESPONSE_YES);
+    // A box has the size its text asks for, narrowed to the work area.
+    NarrowBox(box, FitWorkArea(GTK_WINDOW(box), owner));
+    KeepInWorkArea(box, NarrowBox);
     int response = gtk_dialog_run(GTK_DIALOG(box));
     gtk_widget_destroy(box);
     if (!question) return ui::IDOK;

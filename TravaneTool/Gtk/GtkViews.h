@@ -129,6 +129,13 @@ private:
     void AddButton(int id, const std::string& label, const Rect& rect);
     Page* MakePage(int index, CPropertyPage& page);
     SheetLayout LayOut(DialogScale scale, double pageScaleX);
+    // Where the line above the wizard's buttons lies with each page shown: with
+    // the margins of the line under the page's title, as far as the pages'
+    // area shows that one; line is where the sheet's table puts it.
+    std::map<int, Rect> ButtonsLines(const Reflowed& flow, const SheetLayout& layout, const Rect& line) const;
+    // The line for the page shown, from buttonsLines_; spanning the buttons'
+    // row where no page gives it.
+    Rect ButtonsLine(const std::map<int, Rect>& placed) const;
     // Places the sheet's controls and its pages for the font in use, within
     // the screen's work area, and sizes the window to hold them.
     void Relayout();
@@ -148,6 +155,8 @@ private:
     std::map<int, GtkWidget*> controls_;
     std::map<std::pair<GtkWidget*, int>, Size> naturalSizes_;  // of the current layout
     std::map<int, Rect> controlRects_;
+    std::map<int, Rect> buttonsLines_;  // per page, device pixels (ButtonsLines)
+    int shownPage_ = -1;
     Rect windowRect_;        // its size logical, its place on the screen
     Size windowSize_;        // device pixels
     DialogScale fontScale_;  // for the font in use

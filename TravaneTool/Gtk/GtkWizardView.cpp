@@ -150,6 +150,18 @@ public:
         return found == placed_.end() ? Rect{} : found->second;
     }
 
+    // Where the line under the step's title lies, in the page's coordinates;
+    // false when the page has none.
+    bool TitleLinePlace(Rect& place) const
+    {
+        for (const auto& [id, rect] : placed_)
+            if (GTK_IS_SEPARATOR(Control(id))) {
+                place = rect;
+                return true;
+            }
+        return false;
+    }
+
     GtkWidget* Control(int id) const
     {
         if (!builder_) return nullptr;
@@ -517,17 +529,13 @@ void GtkWizardView::Relayout()
     SheetLayout layout = LayOut(scale_, pageScaleX_);
     const bool hasPages = !pages_.empty();
     Reflowed flow = hasPages ? FitReflowed(layout.flow, 0, available) : layout.flow;
-    // The line above the wizard's buttons spans their row, however far the
-    // buttons' texts pushed them apart.
     std::map<int, Rect> placed;
     for (std::size_t i = 0; i < flow.rects.size(); ++i)
         for (int id : layout.itemControls[i]) placed[id] = flow.rects[i];
-    if (auto line = placed.find(kSheetEtchedLine); line != placed.end())
-        for (int id : {ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH, IDCANCEL})
-            if (auto button = placed.find(id); button != placed.end()) {
-                line->second.left = std::min(line->second.left, button->second.left);
-                line->second.right = std::max(line->second.right, button->second.right);
-            }
+    if (auto line = placed.find(kSheetEtchedLine); line != placed.end()) {
+        buttonsLines_ = ButtonsLines(flow, layout, line->second);
+        line->second = ButtonsLine(placed);
+    }
     for (const auto& [id, rect] : placed) Place(client_, controls_[id], rect);
     if (hasPages) {
         // Every page in its rectangle, big enough for what the theme made of
@@ -553,6 +561,42 @@ void GtkWizardView::Relayout()
     gtk_layout_set_size(
         GTK_LAYOUT(client_), static_cast<guint>(windowSize_.width), static_cast<guint>(windowSize_.height));
     gtk_window_resize(GTK_WINDOW(window_), windowSize_.width, windowSize_.height);
+}
+
+std::map<int, Rect> GtkWizardView::ButtonsLines(const Reflowed& flow, const SheetLayout& layout, const Rect& line) const
+{
+    std::map<int, Rect> lines;
+    if (pages_.empty()) return lines;
+    // A page lies in the pages' area, which shows it from its top left
+    // corner; the area may show less than the page holds.
+    const Rect& shown = flow.rects[0];
+    const Rect& area = layout.flow.rects[0];
+    for (const auto& [index, page] : pages_) {
+        Rect title;
+        if (!page->TitleLinePlace(title)) continue;
+        const int pageLeft = shown.left + ScaleRect(page->rect, scale_).left - area.left;
+        const Rect under{std::max(shown.left, pageLeft + title.left),
+                         line.top,
+                         std::min(shown.right, pageLeft + title.right),
+                         line.bottom};
+        if (under.right > under.left) lines[index] = under;
+    }
+    return lines;
+}
+
+Rect GtkWizardView::ButtonsLine(const std::map<int, Rect>& placed) const
+{
+    auto found = buttonsLines_.find(shownPage_);
+    if (found == buttonsLines_.end()) found = buttonsLines_.begin();
+    if (found != buttonsLines_.end()) return found->second;
+    // No page to take the margins from: the line spans the buttons' row.
+    Rect line = placed.at(kSheetEtchedLine);
+    for (int id : {ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH, IDCANCEL})
+        if (auto button = placed.find(id); button != placed.end()) {
+            line.left = std::min(line.left, button->second.left);
+            line.right = std::max(line.right, button->second.right);
+        }
+    return line;
 }
 
 Size GtkWizardView::Natural(GtkWidget* control, int width)
@@ -691,6 +735,9 @@ void GtkWizardView::MovePage(int index, const Rect& rect)
 void GtkWizardView::ShowPage(int index)
 {
     for (auto& [i, page] : pages_) gtk_widget_set_visible(page->Widget(), i == index);
+    shownPage_ = index;
+    if (auto line = buttonsLines_.find(index); line != buttonsLines_.end())
+        Place(client_, controls_[kSheetEtchedLine], line->second);
 }
 
 void GtkWizardView::MessagePosted()

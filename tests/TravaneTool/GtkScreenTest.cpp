@@ -74,6 +74,17 @@ std::string Text(const GdkRectangle& r)
     return text.append(std::to_string(r.width)).append(" by ").append(std::to_string(r.height)).append(")");
 }
 
+// The line above the wizard's buttons has the margins of the line under the
+// step's title, as far as the pages' area shows that one.
+void ExpectButtonsLineUnderTheTitlesLine(GtkWizardView& view, int index)
+{
+    GdkRectangle area = OnScreen(gtk_widget_get_parent(gtk_widget_get_parent(view.PageWidget(index))));
+    GdkRectangle title = OnScreen(view.PageControl(index, 1014)), line = OnScreen(view.SheetControl(kSheetEtchedLine));
+    EXPECT_EQ(line.x, std::max(title.x, area.x)) << "the line " << Text(line) << ", under the title " << Text(title);
+    EXPECT_EQ(line.x + line.width, std::min(title.x + title.width, area.x + area.width))
+        << "the line " << Text(line) << ", under the title " << Text(title);
+}
+
 class GtkScreen : public ::testing::TestWithParam<Setting> {};
 
 TEST_P(GtkScreen, EveryButtonIsOnTheScreenAndClickable)
@@ -126,8 +137,9 @@ TEST_P(GtkScreen, EveryButtonIsOnTheScreenAndClickable)
                 EXPECT_EQ(WidgetAt(window, place.x + place.width / 2, place.y + place.height / 2), button)
                     << "button " << id << " at " << Text(place) << " is not under the pointer at its centre";
             }
-            // The page's controls: apart, and inside what its area scrolls.
+            ExpectButtonsLineUnderTheTitlesLine(view, index);
             GtkWidget* page = view.PageWidget(index);
+            // The page's controls: apart, and inside what its area scrolls.
             GtkAllocation pageBox{};
             gtk_widget_get_allocation(page, &pageBox);
             std::vector<std::pair<std::string, GtkAllocation>> controls;
@@ -176,7 +188,7 @@ TEST_P(GtkScreen, EveryButtonIsOnTheScreenAndClickable)
 INSTANTIATE_TEST_SUITE_P(Screens, GtkScreen,
                          ::testing::Values(Setting{800, 600, 10}, Setting{800, 600, 14}, Setting{800, 600, 16},
                                            Setting{640, 480, 20}, Setting{1024, 768, 10}, Setting{1024, 768, 14},
-                                           Setting{1024, 768, 16}),
+                                           Setting{1024, 768, 16}, Setting{1920, 1080, 10}, Setting{1920, 1080, 16}),
                          [](const ::testing::TestParamInfo<Setting>& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) + "_" +
                                     std::to_string(info.param.points) + "pt";
@@ -246,12 +258,7 @@ TEST_P(GtkNarrowed, TextsTakeThePagesWidthAndPicturesKeepTheirAspect)
             if (width <= area.width * 4 / 5) {
                 EXPECT_EQ(pango_layout_get_line_count(gtk_label_get_layout(heading)), 1) << width << " wide";
             }
-            // The line above the wizard's buttons spans their row.
-            GdkRectangle line = OnScreen(view.SheetControl(kSheetEtchedLine)),
-                         back = OnScreen(view.SheetControl(ID_WIZBACK)), cancel = OnScreen(view.SheetControl(IDCANCEL));
-            EXPECT_LE(line.x, back.x) << "the line " << Text(line) << ", Back " << Text(back);
-            EXPECT_GE(line.x + line.width, cancel.x + cancel.width)
-                << "the line " << Text(line) << ", Cancel " << Text(cancel);
+            ExpectButtonsLineUnderTheTitlesLine(view, index);
             if (index == 0) {
                 EXPECT_EQ(pango_layout_get_line_count(gtk_label_get_layout(GTK_LABEL(view.PageControl(0, 1016)))), 1);
                 GdkRectangle field = OnScreen(view.PageControl(0, 1007)), browse = OnScreen(view.PageControl(0, 1008));

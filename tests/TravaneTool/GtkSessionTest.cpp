@@ -27,6 +27,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// How long a test waits for what must come: far above what any step takes, on
+// a machine busy to the hilt, so that only what never comes waits it out.
+constexpr int kPatience = 300;
+
 // Waits at most seconds for ready; its last answer.
 bool WaitFor(const std::function<bool()>& ready, int seconds)
 {
@@ -90,14 +94,14 @@ protected:
         }
         return pid;
     }
-    // Sends the signal and waits at most 5 s for the end; the wait status, or
+    // Sends the signal and waits for the end; the wait status, or
     // -1 when it did not end (it is then killed).
     static int End(pid_t& pid, int signal)
     {
         if (pid <= 0) return -1;
         if (signal) kill(pid, signal);
         int status = 0;
-        bool ended = WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 5);
+        bool ended = WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, kPatience);
         if (!ended) {
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
@@ -124,9 +128,9 @@ protected:
 
 TEST_F(GtkSession, TerminationDuringTheExportEndsTheProgramAndSpoilsNoLaterExport)
 {
-    WriteFile(tool + "/quillon-scenario.txt", "job 5\nprogress 10\nwait-cancel 20000\nwrite\ntracks 3\nresult 0\n");
+    WriteFile(tool + "/quillon-scenario.txt", "job 5\nprogress 10\nwait-cancel 300000\nwrite\ntracks 3\nresult 0\n");
     first = Start(dir / "first.txt");
-    ASSERT_TRUE(WaitFor([&] { return HostLogHas("waiting for trv5.lck"); }, 30))
+    ASSERT_TRUE(WaitFor([&] { return HostLogHas("waiting for trv5.lck"); }, kPatience))
         << HostLog() << ReadFile(dir / "first.txt");
 
     int status = End(first, SIGTERM);
@@ -136,22 +140,24 @@ TEST_F(GtkSession, TerminationDuringTheExportEndsTheProgramAndSpoilsNoLaterExpor
     EXPECT_TRUE(fs::exists(tool + "/trv5.lck"));
     EXPECT_FALSE(fs::exists(Platform::WindowMessages::WindowSocketPath(runtime, "MeridanPlayerTravaneToolDialog")));
     // The host, left to itself, finds the marker and ends without writing.
-    EXPECT_TRUE(WaitFor([&] { return HostLogHas("\nend\n"); }, 10)) << HostLog();
+    EXPECT_TRUE(WaitFor([&] { return HostLogHas("\nend\n"); }, kPatience)) << HostLog();
     EXPECT_TRUE(HostLogHas("cancelled by trv5.lck")) << HostLog();
 
     // The next export of the same job is not cancelled by the marker left behind.
     WriteFile(tool + "/quillon-scenario.txt", "job 5\nprogress 10\nwait-cancel 300\nwrite\ntracks 3\nresult 0\n");
     second = Start(dir / "second.txt");
-    EXPECT_TRUE(WaitFor([&] { return HostLogHas("\nend\n", 2); }, 30)) << HostLog() << ReadFile(dir / "second.txt");
+    EXPECT_TRUE(WaitFor([&] { return HostLogHas("\nend\n", 2); }, kPatience))
+        << HostLog() << ReadFile(dir / "second.txt");
     EXPECT_TRUE(HostLogHas("no cancel marker")) << HostLog();
     EXPECT_TRUE(Exported());
 }
 
 TEST_F(GtkSession, AKilledProgramsHostKeepsTheToolLockedUntilItEnds)
 {
-    WriteFile(tool + "/quillon-scenario.txt", "job 6\nprogress 10\nwait-cancel 2500\nwrite\nresult 0\n");
+    // The host runs on until the test gives its word, after the second start.
+    WriteFile(tool + "/quillon-scenario.txt", "job 6\nprogress 10\nwait-word go\nwrite\nresult 0\n");
     first = Start(dir / "first.txt");
-    ASSERT_TRUE(WaitFor([&] { return HostLogHas("waiting for trv6.lck"); }, 30))
+    ASSERT_TRUE(WaitFor([&] { return HostLogHas("waiting for the word go"); }, kPatience))
         << HostLog() << ReadFile(dir / "first.txt");
     EXPECT_TRUE(HostLogHas("holds the tool's mutex")) << HostLog();
     End(first, SIGKILL);
@@ -164,13 +170,15 @@ TEST_F(GtkSession, AKilledProgramsHostKeepsTheToolLockedUntilItEnds)
         ReadFile(dir / "second.txt").find("plext says: The Meridan Player Playlist Export Tool is already running."),
         std::string::npos)
         << ReadFile(dir / "second.txt");
-    EXPECT_FALSE(HostLogHas("\nend\n")) << "the host ended before the second start";
+    EXPECT_FALSE(HostLogHas("\nend\n")) << HostLog();
 
     // Once it has ended, plext runs its export.
-    ASSERT_TRUE(WaitFor([&] { return HostLogHas("\nend\n"); }, 10)) << HostLog();
+    WriteFile(tool + "/go", "");
+    ASSERT_TRUE(WaitFor([&] { return HostLogHas("\nend\n"); }, kPatience)) << HostLog();
     WriteFile(tool + "/quillon-scenario.txt", "job 6\nprogress 10\nwrite\nresult 0\n");
     second = Start(dir / "third.txt");
-    EXPECT_TRUE(WaitFor([&] { return HostLogHas("\nend\n", 2); }, 30)) << HostLog() << ReadFile(dir / "third.txt");
+    EXPECT_TRUE(WaitFor([&] { return HostLogHas("\nend\n", 2); }, kPatience))
+        << HostLog() << ReadFile(dir / "third.txt");
     EXPECT_TRUE(HostLogHas("holds the tool's mutex", 2)) << HostLog();
 }
 

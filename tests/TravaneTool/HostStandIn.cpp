@@ -17,6 +17,9 @@
 //                                               marker of the last job reported
 //                                               (0 before any); when it comes:
 //                                               report 0x00042001 and end
+//   wait-word NAME                              wait for the test's word, a
+//                                               file NAME beside it, or for the
+//                                               test's end, when its folder goes
 //   write                                       write the playlist files
 //   crash                                       end by SIGKILL at once
 //   exit N                                      end with exit code N
@@ -55,6 +58,9 @@ constexpr const char* kNotify = "MeridanPlayer::TravaneTool::Notify";
 constexpr int kFindWindowMs = 30000;
 constexpr int kAnswerMs = 30000;
 constexpr int kCancelledResult = 0x00042001;
+// Far longer than any test takes to give its word; only a test that failed
+// before giving it leaves the host to end by itself.
+constexpr int kWordMs = 300000;
 
 std::ofstream g_log;
 
@@ -166,6 +172,20 @@ public:
         return false;
     }
 
+    void WaitForWord(const std::string& name)
+    {
+        Log("waiting for the word " + name);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWordMs);
+        while (access((folder_ + "/" + name).c_str(), F_OK) != 0) {
+            if (access(folder_.c_str(), F_OK) != 0 || std::chrono::steady_clock::now() >= deadline) {
+                Log("no word " + name);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        Log("word " + name);
+    }
+
     void WritePlaylists()
     {
         auto write = [this](const std::string& name) {
@@ -195,6 +215,7 @@ public:
             else if (step == "post") send_ = false;
             else if (step == "garbage" && dialog_) dialog_->SendRaw("not a report");
             else if (step == "sleep") std::this_thread::sleep_for(std::chrono::milliseconds(Number(a)));
+            else if (step == "wait-word") WaitForWord(a);
             else if (step == "write") WritePlaylists();
             else if (step == "crash") raise(SIGKILL);
             else if (step == "exit") return static_cast<int>(Number(a));

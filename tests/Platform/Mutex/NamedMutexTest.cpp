@@ -18,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <future>
+#include <map>
 #include <thread>
 
 #include "ChildProcess.h"
@@ -357,6 +358,116 @@ TEST(NamedMutex, AnAddressThatIsNoMutexIsAFailureWithItsReason)
     CreateResult tooLong = mutexes.Create("Global\\" + std::string(120, 'x'));
     EXPECT_EQ(tooLong.status, CreateStatus::Failed);
     EXPECT_EQ(tooLong.error, ENAMETOOLONG);
+}
+
+// A socket bound to the address as a creator binds it, its receiving side shut
+// first, but not listening yet: a creator caught between its bind and its
+// listen.
+int TakeAsACreator(const std::string& where)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path + 1, where.data() + 1, where.size() - 1);
+    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    EXPECT_EQ(shutdown(fd, SHUT_RD), 0);
+    EXPECT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), offsetof(sockaddr_un, sun_path) + where.size()), 0)
+        << std::strerror(errno);
+    return fd;
+}
+
+// A creator that finds another creator between its bind and its listen waits
+// for it, however long it is kept from listening, and then answers by what it
+// finds: the holder, or the free address when the other one ended instead.
+TEST(NamedMutex, ACreatorThatHasNotListenedYetIsWaitedFor)
+{
+    const struct {
+        const char* then;
+        bool listens;
+        CreateStatus expected;
+    } cases[] = {
+        {"it listens", true, CreateStatus::AlreadyExists},
+        {"it ends", false, CreateStatus::Created},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.then);
+        SocketMutexProvider mutexes(OwnScope());
+        const int other = TakeAsACreator(mutexes.Address(kName));
+        auto pending = std::async(std::launch::async, [&] { return mutexes.Create(kName); });
+        // The other creator is kept from listening for far longer than a
+        // creator that gave up on it would take to say so; the waiting one
+        // cannot answer before the other listens or ends.
+        EXPECT_EQ(pending.wait_for(std::chrono::seconds(1)), std::future_status::timeout);
+        if (c.listens) {
+            EXPECT_EQ(listen(other, 0), 0);
+        } else {
+            close(other);
+        }
+        const CreateResult result = pending.get();
+        EXPECT_EQ(result.status, c.expected) << "error " << result.error;
+        if (c.listens) close(other);
+    }
+}
+
+// A socket that only looks like a creator's and never listens does not keep a
+// creator waiting for ever: it is no mutex, told as such.
+TEST(NamedMutex, ASocketThatNeverListensEndsTheWaitWithinABound)
+{
+    SocketMutexProvider mutexes(OwnScope());
+    const int squatter = TakeAsACreator(mutexes.Address(kName));
+    const CreateResult result = mutexes.Create(kName);
+    EXPECT_EQ(result.status, CreateStatus::Failed);
+    EXPECT_EQ(result.error, EADDRINUSE);
+    close(squatter);
+}
+
+// Rounds of creators in processes of their own, let go at once: in each round
+// one holds the mutex and every other one is told that it exists; none fails,
+// however the scheduler interleaves their binds and listens.
+TEST(NamedMutex, CreatorsStartedTogetherGetOneHolderAndNoFailure)
+{
+    const int rounds = 30, creators = 8;
+    std::map<char, int> outcomes;
+    for (int round = 0; round < rounds; ++round) {
+        const std::string scope = OwnScope();
+        int go[2], told[2], release[2];
+        ASSERT_EQ(pipe(go), 0);
+        ASSERT_EQ(pipe(told), 0);
+        ASSERT_EQ(pipe(release), 0);
+        std::vector<pid_t> children;
+        for (int i = 0; i < creators; ++i) {
+            const pid_t pid = fork();
+            if (pid == 0) {
+                close(go[1]);
+                close(release[1]);
+                char c;
+                if (read(go[0], &c, 1) != 0) _exit(1);  // closed: go
+                const CreateResult result = SocketMutexProvider(scope).Create(kName);
+                const char outcome = result.status == CreateStatus::Created         ? 'C'
+                                     : result.status == CreateStatus::AlreadyExists ? 'E'
+                                                                                    : 'F';
+                if (write(told[1], &outcome, 1) != 1) _exit(1);
+                while (read(release[0], &c, 1) > 0) {  // held until the round ends
+                }
+                _exit(0);
+            }
+            ASSERT_GT(pid, 0);
+            children.push_back(pid);
+        }
+        close(go[0]);
+        close(told[1]);
+        close(release[0]);
+        close(go[1]);
+        std::map<char, int> round_outcomes;
+        char outcome;
+        for (int i = 0; i < creators && read(told[0], &outcome, 1) == 1; ++i) ++round_outcomes[outcome];
+        close(release[1]);
+        close(told[0]);
+        for (pid_t pid : children) waitpid(pid, nullptr, 0);
+        EXPECT_EQ(round_outcomes['C'], 1) << "round " << round;
+        EXPECT_EQ(round_outcomes['E'], creators - 1) << "round " << round;
+        for (const auto& [what, times] : round_outcomes) outcomes[what] += times;
+    }
+    EXPECT_EQ(outcomes['F'], 0);
 }
 
 TEST(NamedMutex, NoDescriptorLeftIsAFailureWithItsReason)

@@ -1,0 +1,192 @@
+// The tool's windows under a window manager, which puts a frame around each:
+// on a small screen with a large font, in languages whose texts run long,
+// every window lies inside the work area with its frame, the wizard, the
+// folder browser and the message boxes alike.
+#include <gtk/gtk.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <iostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "GtkTestDriver.h"
+#include "GtkViews.h"
+#include "GtkWizardOnScreen.h"
+#include "TestSupport.h"
+
+using namespace TravaneTool;
+using namespace TravaneTool::GtkViews;
+using namespace TravaneToolTest;
+
+namespace {
+
+// A window manager on the display that the test runs on, for as long as the
+// object lives: openbox, as installed.
+class WindowManager {
+public:
+    // Starts it; Ready() tells whether it manages the display.
+    explicit WindowManager(const TempDir& dir) : started_(dir / "window-manager-started")
+    {
+        gchar* program = g_find_program_in_path("openbox");
+        const bool installed = program != nullptr;
+        g_free(program);
+        if (!installed) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            // It runs the command once it manages the screen.
+            execlp("openbox",
+                   "openbox",
+                   "--sm-disable",
+                   "--startup",
+                   ("touch '" + started_ + "'").c_str(),
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+    }
+    ~WindowManager()
+    {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    bool Installed() const { return pid_ > 0; }
+    // Waits until it manages the display, or has ended: whether it manages it.
+    bool Ready()
+    {
+        while (pid_ > 0 && access(started_.c_str(), F_OK) != 0) {
+            if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+                pid_ = -1;
+                return false;
+            }
+            g_usleep(10000);
+        }
+        return pid_ > 0;
+    }
+
+private:
+    std::string started_;
+    pid_t pid_ = -1;
+};
+
+// A window's frame on the screen, as the window manager made it; false while
+// it has made none (the window is not yet framed).
+bool Frame(GtkWidget* window, GdkRectangle& frame)
+{
+    GdkWindow* shown = gtk_widget_get_mapped(window) ? gtk_widget_get_window(window) : nullptr;
+    if (!shown) return false;
+    gdk_window_get_frame_extents(shown, &frame);
+    return frame.height > gdk_window_get_height(shown);
+}
+
+std::string Text(const GdkRectangle& r)
+{
+    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) + " by " +
+           std::to_string(r.height) + ")";
+}
+
+bool Inside(const GdkRectangle& outer, const GdkRectangle& inner)
+{
+    return outer.x <= inner.x && outer.y <= inner.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+struct Framed {
+    LANGID language;
+    const char* name;
+    const char* locale;
+};
+
+class GtkFramed : public ::testing::TestWithParam<Framed> {};
+
+// A step that waits until window (found by find) is framed and its frame lies
+// inside the work area; until then it tells what it saw when that changes.
+Driver::Step FramedInside(const char* what, std::function<GtkWidget*()> find, std::function<void(GtkWidget*)> then)
+{
+    auto seen = std::make_shared<std::string>();
+    return [=] {
+        GtkWidget* window = find();
+        GdkRectangle frame{}, area{};
+        if (!window || !Frame(window, frame) || !MonitorWorkArea(window, area)) return false;
+        Settle();
+        if (!Frame(window, frame)) return false;
+        if (!Inside(area, frame)) {
+            if (*seen != Text(frame))
+                std::cout << what << ": frame " << Text(frame) << " outside the work area " << Text(area) << std::endl;
+            *seen = Text(frame);
+            return false;
+        }
+        std::cout << what << ": frame " << Text(frame) << " in the work area " << Text(area) << std::endl;
+        then(window);
+        return true;
+    };
+}
+
+TEST_P(GtkFramed, EveryWindowLiesInsideTheWorkAreaWithItsFrame)
+{
+    TempDir dir;
+    WindowManager manager(dir);
+    if (!manager.Installed()) GTEST_SKIP() << "no window manager (openbox) installed";
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    setenv("LANG", GetParam().locale, 1);
+    if (!InitGtk(nullptr, nullptr, GetParam().language)) GTEST_SKIP() << "no display";
+    ASSERT_TRUE(manager.Ready()) << "openbox did not take the display";
+    g_object_set(gtk_settings_get_default(), "gtk-font-name", "Sans 16", nullptr);
+    ThreeTrackWizard wizard(GetParam().language);
+    GtkWizardView& view = wizard.view;
+    GtkWidget* sheet = GTK_WIDGET(view.Window());
+    auto box = [] { return FindWindow(GTK_TYPE_MESSAGE_DIALOG); };
+    auto answer = [](int response) {
+        return [response](GtkWidget* window) { gtk_dialog_response(GTK_DIALOG(window), response); };
+    };
+    auto next = [&](int index, int button) {
+        return [&, index, button](GtkWidget*) {
+            EXPECT_TRUE(wizard.Shown(index, button));
+            Click(view.SheetControl(button));
+        };
+    };
+
+    Driver driver;
+    driver.Add("the wizard, step 1",
+               FramedInside(
+                   "the wizard", [&] { return sheet; }, [&](GtkWidget*) { Click(view.PageControl(0, 1008)); }));
+    driver.Add("the folder browser",
+               FramedInside(
+                   "the folder browser",
+                   [] { return FindWindow(GTK_TYPE_FILE_CHOOSER_DIALOG); },
+                   answer(GTK_RESPONSE_CANCEL)));
+    driver.Add("the wizard, again",
+               FramedInside(
+                   "the wizard",
+                   [&] { return FindWindow(GTK_TYPE_FILE_CHOOSER_DIALOG) ? nullptr : sheet; },
+                   next(0, ID_WIZNEXT)));
+    driver.Add("the result box", FramedInside("the result box", box, answer(GTK_RESPONSE_OK)));
+    driver.Add("the wizard, step 2",
+               FramedInside(
+                   "the wizard",
+                   [&] { return box() || !wizard.Shown(1, ID_WIZNEXT) ? nullptr : sheet; },
+                   next(1, ID_WIZNEXT)));
+    driver.Add("the question box", FramedInside("the question box", box, answer(GTK_RESPONSE_YES)));
+    driver.Add("the wizard, step 3",
+               FramedInside(
+                   "the wizard",
+                   [&] { return box() || !wizard.Shown(2, ID_WIZFINISH) ? nullptr : sheet; },
+                   next(2, ID_WIZFINISH)));
+    driver.Start();
+    wizard.Run();
+    EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+}
+
+INSTANTIATE_TEST_SUITE_P(Framed, GtkFramed,
+                         ::testing::Values(Framed{1040, "it", "it_IT.UTF-8"}, Framed{1036, "fr", "fr_FR.UTF-8"},
+                                           Framed{1031, "de", "de_DE.UTF-8"}, Framed{3082, "es", "es_ES.UTF-8"}),
+                         [](const ::testing::TestParamInfo<Framed>& info) { return info.param.name; });
+
+}  // namespace
