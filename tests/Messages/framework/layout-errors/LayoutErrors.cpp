@@ -9,6 +9,28 @@
 #include <string>
 #include <vector>
 
+// The types of the accessors of long fields: the fields' own, or another.
+#if defined(GETTER_RETURNS_INT)
+using Got = int;
+#else
+using Got = long;
+#endif
+#if defined(PLAIN_GETTER_RETURNS_BOOL)
+using Gives = bool;
+#else
+using Gives = long;
+#endif
+#if defined(SETTER_TAKES_SHORT)
+using Takes = short;
+#else
+using Takes = long;
+#endif
+#if defined(PUSHER_TAKES_INT)
+using Element = int;
+#else
+using Element = long;
+#endif
+
 class CTarselMessageLayoutAsync : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
 // What follows the standard members keeps the access level that precedes them.
 #ifdef ACCESS_AFTER_STANDARD_MEMBERS
@@ -20,9 +42,10 @@ public:
     long m_Hidden = 0;
 
 public:
-    long GetCount() const;
-    long GetTotal() const;
-    void SetTotal(long Total);
+    Got GetCount() const;
+    Gives GetTotal() const;
+    void SetTotal(Takes Total);
+    void PushIDs(const Element& ID);
     bool GetKept() const;
     long GetHidden() const;
 
@@ -42,6 +65,8 @@ TSL_LAYOUT(CTarselMessageLayoutAsync)
         TSL_FIELD(Title, 10),
 #elif defined(KEY_BELOW_TEN)
         TSL_FIELD(Title, 2),
+#elif defined(KEY_ABOVE_NINETY_NINE)
+        TSL_FIELD(Title, 500),
 #else
         TSL_FIELD(Title, 11),
 #endif
@@ -50,6 +75,9 @@ TSL_LAYOUT(CTarselMessageLayoutAsync)
 #endif
         TSL_FIELD(IDs, 12),
         TSL_FIELD(Total, 14),
+#if defined(ROW_IN_FIELD_TABLE)
+        TSL_ROW((2), Count, Title),
+#endif
 #if defined(RESERVED_KEY_TAKEN)
         TSL_COPY_ONLY(Kept, 12),
 #else
@@ -73,6 +101,9 @@ TSL_LAYOUT(CTarselMessageLayoutAsync)
 #elif defined(ANY_TYPE_BAG_WITH_TWO_ROWS)
         TSL_ROW((1), Count, Title, IDs, Total),
         TSL_ROW((2), Count),
+#elif defined(FIELD_IN_ROW_TABLE)
+        TSL_ROW((1), Count, Title, IDs, Total),
+        TSL_FIELD(Hidden, 15),
 #else
         TSL_ROW((1), Count, Title, IDs, Total),
 #endif
@@ -85,20 +116,21 @@ TSL_GETTER(long CTarselMessageLayoutAsync::GetHidden() const, Hidden)
 #elif defined(TESTED_ACCESSOR_UNCARRIED_FIELD)
 TSL_GETTER(bool CTarselMessageLayoutAsync::GetKept() const, Kept)
 #elif defined(ACCESSOR_NAMED_AFTER_ANOTHER_FIELD)
-TSL_GETTER(long CTarselMessageLayoutAsync::GetCount() const, Total)
+TSL_GETTER(Got CTarselMessageLayoutAsync::GetCount() const, Total)
 #else
-TSL_GETTER(long CTarselMessageLayoutAsync::GetCount() const, Count)
+TSL_GETTER(Got CTarselMessageLayoutAsync::GetCount() const, Count)
 #endif
 #if defined(PLAIN_GETTER_NAMED_AFTER_ANOTHER_FIELD)
-TSL_PLAIN_GETTER(long CTarselMessageLayoutAsync::GetTotal() const, Count)
+TSL_PLAIN_GETTER(Gives CTarselMessageLayoutAsync::GetTotal() const, Count)
 #else
-TSL_PLAIN_GETTER(long CTarselMessageLayoutAsync::GetTotal() const, Total)
+TSL_PLAIN_GETTER(Gives CTarselMessageLayoutAsync::GetTotal() const, Total)
 #endif
 #if defined(PLAIN_SETTER_WIRED_TO_ANOTHER_FIELD)
-TSL_PLAIN_SETTER(void CTarselMessageLayoutAsync::SetTotal(long Count), Count)
+TSL_PLAIN_SETTER(void CTarselMessageLayoutAsync::SetTotal(Takes Count), Count)
 #else
-TSL_PLAIN_SETTER(void CTarselMessageLayoutAsync::SetTotal(long Total), Total)
+TSL_PLAIN_SETTER(void CTarselMessageLayoutAsync::SetTotal(Takes Total), Total)
 #endif
+TSL_PUSHER(void CTarselMessageLayoutAsync::PushIDs(const Element& ID), IDs, ID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLayoutAsync, "{00000000-0000-0000-0000-00000000000E}")
 
