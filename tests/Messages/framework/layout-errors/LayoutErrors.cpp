@@ -9,26 +9,32 @@
 #include <string>
 #include <vector>
 
-// The types of the accessors of long fields: the fields' own, or another.
+// The types of the accessors of long fields: the fields' own, but for the one
+// that a mistake changes.
+struct LongFields {
+    using Got = long;
+    using Gives = long;
+    using Takes = long;
+    using Element = long;
+};
 #if defined(GETTER_RETURNS_INT)
-using Got = int;
+struct Types : LongFields {
+    using Got = int;
+};
+#elif defined(PLAIN_GETTER_RETURNS_BOOL)
+struct Types : LongFields {
+    using Gives = bool;
+};
+#elif defined(SETTER_TAKES_SHORT)
+struct Types : LongFields {
+    using Takes = short;
+};
+#elif defined(PUSHER_TAKES_INT)
+struct Types : LongFields {
+    using Element = int;
+};
 #else
-using Got = long;
-#endif
-#if defined(PLAIN_GETTER_RETURNS_BOOL)
-using Gives = bool;
-#else
-using Gives = long;
-#endif
-#if defined(SETTER_TAKES_SHORT)
-using Takes = short;
-#else
-using Takes = long;
-#endif
-#if defined(PUSHER_TAKES_INT)
-using Element = int;
-#else
-using Element = long;
+struct Types : LongFields {};
 #endif
 
 class CTarselMessageLayoutAsync : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
@@ -42,10 +48,10 @@ public:
     long m_Hidden = 0;
 
 public:
-    Got GetCount() const;
-    Gives GetTotal() const;
-    void SetTotal(Takes Total);
-    void PushIDs(const Element& ID);
+    Types::Got GetCount() const;
+    Types::Gives GetTotal() const;
+    void SetTotal(Types::Takes Total);
+    void PushIDs(const Types::Element& ID);
     bool GetKept() const;
     long GetHidden() const;
 
@@ -116,21 +122,21 @@ TSL_GETTER(long CTarselMessageLayoutAsync::GetHidden() const, Hidden)
 #elif defined(TESTED_ACCESSOR_UNCARRIED_FIELD)
 TSL_GETTER(bool CTarselMessageLayoutAsync::GetKept() const, Kept)
 #elif defined(ACCESSOR_NAMED_AFTER_ANOTHER_FIELD)
-TSL_GETTER(Got CTarselMessageLayoutAsync::GetCount() const, Total)
+TSL_GETTER(Types::Got CTarselMessageLayoutAsync::GetCount() const, Total)
 #else
-TSL_GETTER(Got CTarselMessageLayoutAsync::GetCount() const, Count)
+TSL_GETTER(Types::Got CTarselMessageLayoutAsync::GetCount() const, Count)
 #endif
 #if defined(PLAIN_GETTER_NAMED_AFTER_ANOTHER_FIELD)
-TSL_PLAIN_GETTER(Gives CTarselMessageLayoutAsync::GetTotal() const, Count)
+TSL_PLAIN_GETTER(Types::Gives CTarselMessageLayoutAsync::GetTotal() const, Count)
 #else
-TSL_PLAIN_GETTER(Gives CTarselMessageLayoutAsync::GetTotal() const, Total)
+TSL_PLAIN_GETTER(Types::Gives CTarselMessageLayoutAsync::GetTotal() const, Total)
 #endif
 #if defined(PLAIN_SETTER_WIRED_TO_ANOTHER_FIELD)
-TSL_PLAIN_SETTER(void CTarselMessageLayoutAsync::SetTotal(Takes Count), Count)
+TSL_PLAIN_SETTER(void CTarselMessageLayoutAsync::SetTotal(Types::Takes Count), Count)
 #else
-TSL_PLAIN_SETTER(void CTarselMessageLayoutAsync::SetTotal(Takes Total), Total)
+TSL_PLAIN_SETTER(void CTarselMessageLayoutAsync::SetTotal(Types::Takes Total), Total)
 #endif
-TSL_PUSHER(void CTarselMessageLayoutAsync::PushIDs(const Element& ID), IDs, ID)
+TSL_PUSHER(void CTarselMessageLayoutAsync::PushIDs(const Types::Element& ID), IDs, ID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLayoutAsync, "{00000000-0000-0000-0000-00000000000E}")
 
