@@ -12,6 +12,10 @@
 // returns, stores or appends to its field is written TSL_PLAIN_GETTER,
 // TSL_PLAIN_SETTER or TSL_PLAIN_PUSHER, under the same name rule. A setter's
 // parameter bears the field's name; a Push accessor names its element.
+// An accessor's types are its field's: a getter returns the field's type (by
+// value or by reference), a setter takes it, a Push accessor takes the type of
+// the field's elements; another type stops the build with one error, whose note
+// names the class, the field, the accessor's type and the field's.
 // A setter moves from a parameter taken by value and copies from one taken by
 // reference, so the caller's object is left as it was.
 #pragma once
@@ -33,13 +37,38 @@ TSL_API void RequireField(const MessageDescriptor& d, long type, std::uint8_t fi
 
 consteval bool NamedAs(std::string_view function, std::string_view name) { return function == name; }
 
+// Instantiated, stops the build: an accessor of class X takes or gives another
+// type than its field's (a long field's getter returning int or bool, its setter
+// taking short: values cut without a word).
+template <class X, class Field, class AccessorType, class FieldType> struct AccessorTypeIsNotItsField {
+    static_assert(kLayoutMistake<X>, "an accessor's type is its field's: see the note, which names the class, the "
+                                     "field, the accessor's type and the field's");
+};
+
+// Stops the build unless the accessor's type is the field's, const and
+// reference aside.
+template <class X, FieldName Name, class AccessorType, class FieldType> consteval void RequireFieldType()
+{
+    if constexpr (!std::is_same_v<std::remove_cvref_t<AccessorType>, std::remove_cv_t<FieldType>>) {
+        using Report [[maybe_unused]] =
+            decltype(AccessorTypeIsNotItsField<X, FieldNamed<Name>, AccessorType, std::remove_cv_t<FieldType>>{});
+    }
+}
+
+// Calls check(self) when `Named`: the accessor bears the name that the check
+// reads, which otherwise may not exist (the name's own check reports that).
+template <bool Named, class Check, class Self> constexpr void CheckWhenNamed(Check check, Self* self)
+{
+    if constexpr (Named) check(self);
+}
+
 }  // namespace Tarsel
 
 // clang-format off
 #define TSL_GETTER(Signature, Field)                                                          \
-    TSL_ACCESSOR_GET(Signature, Field, TSL_REQUIRE_FIELD(Field, "Get" #Field, "get"))
+    TSL_ACCESSOR_GET(Signature, Field, Get##Field, TSL_REQUIRE_FIELD(Field, "Get" #Field, "get"))
 #define TSL_GETTER_W(Signature, Field)                                                        \
-    TSL_ACCESSOR_GET(Signature, Field, TSL_REQUIRE_FIELD(Field, "Get" #Field "W", "get"))
+    TSL_ACCESSOR_GET(Signature, Field, Get##Field##W, TSL_REQUIRE_FIELD(Field, "Get" #Field "W", "get"))
 #define TSL_SETTER(Signature, Field)                                                          \
     TSL_ACCESSOR_SET(Signature, Field, TSL_REQUIRE_FIELD(Field, "Set" #Field, "set"))
 #define TSL_PUSHER(Signature, Field, Element)                                                 \
@@ -52,28 +81,41 @@ consteval bool NamedAs(std::string_view function, std::string_view name) { retur
 //     TSL_PLAIN_SETTER(void CTarselMessageX::SetViewID(long ViewID), ViewID)
 //     TSL_PLAIN_PUSHER(void CTarselMessageX::PushIDs(const long& ID), IDs, ID)
 #define TSL_PLAIN_GETTER(Signature, Field)                                                    \
-    TSL_ACCESSOR_GET(Signature, Field, TSL_NAMED_AFTER_FIELD("Get" #Field, false))
+    TSL_ACCESSOR_GET(Signature, Field, Get##Field, TSL_NAMED_AFTER_FIELD("Get" #Field, false))
 #define TSL_PLAIN_SETTER(Signature, Field)                                                    \
     TSL_ACCESSOR_SET(Signature, Field, TSL_NAMED_AFTER_FIELD("Set" #Field, false))
 #define TSL_PLAIN_PUSHER(Signature, Field, Element)                                           \
     TSL_ACCESSOR_PUSH(Signature, Field, Element, TSL_NAMED_AFTER_FIELD("Push" #Field, false))
 
-// The accessor's body: `Check`, then the read, store or append.
-#define TSL_ACCESSOR_GET(Signature, Field, Check)                                             \
+// The accessor's body: the check of its type, `Check`, then the read, store or
+// append. A getter's type is that of a call of the getter `Function`.
+#define TSL_ACCESSOR_GET(Signature, Field, Function, Check)                                   \
     Signature                                                                                 \
     {                                                                                         \
+        ::Tarsel::CheckWhenNamed<::Tarsel::NamedAs(__func__, #Function)>(                     \
+            [](auto* self) {                                                                  \
+                ::Tarsel::RequireFieldType<std::remove_cvref_t<decltype(*self)>, #Field,      \
+                                           decltype(self->Function()),                        \
+                                           decltype(self->m_##Field)>();                      \
+            },                                                                                \
+            this);                                                                            \
         Check;                                                                                \
         return m_##Field;                                                                     \
     }
 #define TSL_ACCESSOR_SET(Signature, Field, Check)                                             \
     Signature                                                                                 \
     {                                                                                         \
+        ::Tarsel::RequireFieldType<std::remove_cvref_t<decltype(*this)>, #Field,              \
+                                   decltype(Field), decltype(m_##Field)>();                   \
         Check;                                                                                \
         m_##Field = std::forward<decltype(Field)>(Field);                                     \
     }
 #define TSL_ACCESSOR_PUSH(Signature, Field, Element, Check)                                   \
     Signature                                                                                 \
     {                                                                                         \
+        ::Tarsel::RequireFieldType<std::remove_cvref_t<decltype(*this)>, #Field,              \
+                                   decltype(Element),                                         \
+                                   typename decltype(m_##Field)::value_type>();               \
         Check;                                                                                \
         m_##Field.push_back(Element);                                                         \
     }

@@ -27,10 +27,13 @@
 //
 // Every layout is checked while its class is compiled (CheckLayout): a mistake in
 // a table (a key used twice, a type in two rows, a row naming a field twice or a
-// copy-only field, a bag that ignores the type in a class of several rows) stops
-// the build with one error, whose sentence says what is wrong and whose note names
-// the class, the key or type, the fields and the line of the layout at fault
-// (Tarsel::Line<N>: the TSL_FIELD or TSL_ROW, or TSL_LAYOUT for the whole table).
+// copy-only field, a bag that ignores the type in a class of several rows: each
+// a rule of TSL_LAYOUT_RULES, written there whole) stops the build with one
+// error, whose sentence says what is wrong and whose note names the class, the
+// key or type, the fields and the line of the layout at fault (Tarsel::Line<N>:
+// the TSL_FIELD or TSL_ROW, or TSL_LAYOUT for the whole table). A row written in
+// the table of fields, or a field in the table of rows, stops it with one error
+// that says so.
 #pragma once
 
 #include <cstddef>
@@ -45,6 +48,9 @@
 
 #include "ValueKind.h"
 
+// Lifts a parenthesised list: TSL_UNPAREN (a, b) gives a, b.
+#define TSL_UNPAREN(...) __VA_ARGS__
+
 namespace Tarsel {
 
 // The key of a field that never enters a property bag.
@@ -52,13 +58,26 @@ inline constexpr long kNoKey = -1;
 // Keys below this belong to the framework: 0 type, 1 result code, 2 result string.
 inline constexpr long kFirstFieldKey = 10;
 
+// False for every type: a static_assert on it fires only when its template is
+// instantiated, which is how a mistake in a class's layout or its accessors
+// stops the build.
+template <class X> inline constexpr bool kLayoutMistake = false;
+
+struct TypeRow;
+
 struct FieldDesc {
-    const char* name;  // script property name, the field's name
-    long key;          // property-bag key, or kNoKey
-    ValueKind kind;
-    bool copyOnly;           // travels only by copy: no bag, no script object
-    void* (*member)(void*);  // the member in a message object
-    long line = 0;           // the line of its TSL_FIELD, for the layout's check to name
+    const char* name = "";  // script property name, the field's name
+    long key = kNoKey;      // property-bag key, or kNoKey
+    ValueKind kind{};
+    bool copyOnly = false;             // travels only by copy: no bag, no script object
+    void* (*member)(void*) = nullptr;  // the member in a message object
+    long line = 0;                     // the line of its TSL_FIELD, for the layout's check to name
+    bool reported = false;             // a mistake that the table's own code has reported
+
+    // A field written in the table of rows stops the build here, once.
+    template <class Row>
+    requires std::is_same_v<Row, TypeRow>
+    constexpr operator Row() const;
 };
 
 // Message types: single numbers or closed ranges.
@@ -107,6 +126,12 @@ struct FieldList {
             index[count++] = found;
         }
     }
+    // A row written inside the field table's own initialiser, where the table's
+    // size is not yet known: the row's conversion to a field reports the mistake,
+    // and nothing is looked up.
+    template <class Table>
+    requires std::is_unbounded_array_v<Table>
+    constexpr FieldList(const Table&, std::initializer_list<const char*>) {}
     constexpr bool Contains(std::uint8_t field) const
     {
         for (std::uint8_t i = 0; i < count; ++i)
@@ -118,9 +143,26 @@ struct FieldList {
 struct TypeRow {
     TypeSet types;
     FieldList fields;
-    bool reported = false;  // a mistake the row's own macro has reported
+    bool reported = false;  // a mistake that the row's own macro has reported
     long line = 0;          // the line of its TSL_ROW, for the layout's check to name
+
+    // A row written in the table of fields stops the build here, once.
+    template <class Field>
+    requires std::is_same_v<Field, FieldDesc>
+    constexpr operator Field() const
+    {
+        static_assert(kLayoutMistake<Field>, "a row (TSL_ROW) is written in the table of fields: rows go in rows[]");
+        return Field{.line = line, .reported = true};
+    }
 };
+
+template <class Row>
+requires std::is_same_v<Row, TypeRow>
+constexpr FieldDesc::operator Row() const
+{
+    static_assert(kLayoutMistake<Row>, "a field (TSL_FIELD) is written in the table of rows: fields go in fields[]");
+    return Row{{}, {}, true, line};
+}
 
 enum class BagMode : std::uint8_t {
     ByType,   // the bag carries the fields of the current type's row
@@ -129,37 +171,100 @@ enum class BagMode : std::uint8_t {
 inline constexpr BagMode BagByType = BagMode::ByType;
 inline constexpr BagMode BagAnyType = BagMode::AnyType;
 
-// The rules of a layout, each written once: the name of its report, the report's
-// parameters after the class, the arguments that the fault gives them, and the
-// sentence of the error. MessageDescriptor::Fault checks them in order; a
-// report, instantiated, stops the build with the sentence, and the compiler's
-// note "in instantiation of <Name><Class, arguments, Tarsel::Line<N>>" names the
-// class, the numbers, the fields and the line of the layout at fault. The list makes the rules, their reports and the
-// branch that reports each, so that a rule cannot be without its report.
+// The places of a layout where a rule looks for its mistake, each with what a
+// rule's condition reads there (as at.<member>). MessageDescriptor::Fault visits
+// them in this order, the places of one field or one row together.
+struct InField {  // each field
+    const FieldDesc& field;
+};
+struct InFieldPair {  // each field with each field after it
+    const FieldDesc& field;
+    const FieldDesc& later;
+};
+struct InRow {  // each row
+    const TypeRow& row;
+};
+struct InRowField {  // each field that a row names
+    const TypeRow& row;
+    const FieldDesc& field;
+};
+struct InRowFieldPair {  // each field that a row names, with each that it names after it
+    const TypeRow& row;
+    const FieldDesc& field;
+    const FieldDesc& later;
+};
+struct InRowSpan {  // each type span of a row
+    const TypeRow& row;
+    TypeSpan span;
+};
+struct InSpanPair {  // each type span with each span after it, in its row or a later one
+    TypeSpan span;
+    const TypeRow& laterRow;
+    TypeSpan later;
+};
+struct InLayout {  // the whole layout, last
+    std::span<const FieldDesc> fields;
+    std::span<const TypeRow> rows;
+    BagMode bagMode;
+};
+
+// The rules of a layout, each written once with all that it takes:
+//   Name       the rule, and the name of its report;
+//   Place      where the rule looks (an In... place above);
+//   Condition  true where the layout breaks the rule, reading the place as `at`;
+//   Fault      what the fault records there: numbers, names, the line at fault;
+//   Parameters the report's parameters after the class;
+//   Arguments  what the report takes from the fault, `f` (CheckLayout's local);
+//   Sentence   the error's sentence.
+// The list makes each rule's test (FaultAt), its report, and the branch of
+// CheckLayout that instantiates the report, so an entry is a whole rule. At one
+// place the rules are tested in the list's order. A report, instantiated, stops
+// the build with the sentence, and the compiler's note "in instantiation of
+// <Name><Class, arguments, Tarsel::Line<N>>" names the class, the numbers, the
+// fields and the line of the layout at fault.
 // clang-format off
 #define TSL_LAYOUT_RULES(RULE)                                                                                         \
-    RULE(TooManyFieldsInOneClass, (long Count), (f.number),                                                            \
-         "too many fields in one class")                                                                               \
-    RULE(BagKeyBelowTen, (long Key, class Field), (f.number, FieldNamed<f.name>),                                      \
+    RULE(BagKeyBelowTen, InField, at.field.key != kNoKey && at.field.key < kFirstFieldKey,                             \
+         (.number = at.field.key, .name = at.field.name, .line = at.field.line),                                       \
+         (long Key, class Field), (f.number, FieldNamed<f.name>),                                                      \
          "bag keys below 10 belong to the framework")                                                                  \
-    RULE(FieldListedTwice, (class Field), (FieldNamed<f.name>),                                                        \
+    RULE(FieldListedTwice, InFieldPair, std::string_view(at.field.name) == at.later.name,                              \
+         (.name = at.field.name, .line = at.later.line),                                                               \
+         (class Field), (FieldNamed<f.name>),                                                                          \
          "a field is listed twice in the table")                                                                       \
-    RULE(TwoFieldsShareOneBagKey, (long Key, class First, class Second),                                               \
-         (f.number, FieldNamed<f.name>, FieldNamed<f.otherName>),                                                      \
+    RULE(TwoFieldsShareOneBagKey, InFieldPair, at.field.key != kNoKey && at.field.key == at.later.key,                 \
+         (.number = at.field.key, .name = at.field.name, .otherName = at.later.name, .line = at.later.line),           \
+         (long Key, class First, class Second), (f.number, FieldNamed<f.name>, FieldNamed<f.otherName>),               \
          "two fields share one bag key")                                                                               \
-    RULE(RowNamesFieldNotInTable, (class Name), (FieldNamed<f.name>),                                                  \
+    RULE(RowNamesFieldNotInTable, InRow, at.row.fields.notInTable != nullptr,                                          \
+         (.name = at.row.fields.notInTable, .line = at.row.line),                                                      \
+         (class Name), (FieldNamed<f.name>),                                                                           \
          "a row names a field that is not in the table")                                                               \
-    RULE(RowNamesCopyOnlyField, (class Field), (FieldNamed<f.name>),                                                   \
+    RULE(RowNamesCopyOnlyField, InRowField, at.field.copyOnly,                                                         \
+         (.name = at.field.name, .line = at.row.line),                                                                 \
+         (class Field), (FieldNamed<f.name>),                                                                          \
          "a row names a copy-only field")                                                                              \
-    RULE(RowNamesFieldTwice, (class Field), (FieldNamed<f.name>),                                                      \
+    RULE(RowNamesFieldTwice, InRowFieldPair, &at.field == &at.later,                                                   \
+         (.name = at.field.name, .line = at.row.line),                                                                 \
+         (class Field), (FieldNamed<f.name>),                                                                          \
          "a row names a field twice")                                                                                  \
-    RULE(TypeRangeRunsBackwards, (long First, long Last), (f.number, f.otherNumber),                                   \
+    RULE(TypeRangeRunsBackwards, InRowSpan, at.span.first > at.span.last,                                              \
+         (.number = at.span.first, .otherNumber = at.span.last, .line = at.row.line),                                  \
+         (long First, long Last), (f.number, f.otherNumber),                                                           \
          "a type range runs backwards")                                                                                \
-    RULE(TypeListedInTwoRows, (long Type), (f.number),                                                                 \
+    RULE(TypeListedInTwoRows, InSpanPair, at.span.first <= at.later.last && at.later.first <= at.span.last,            \
+         (.number = at.span.first > at.later.first ? at.span.first : at.later.first, .line = at.laterRow.line),        \
+         (long Type), (f.number),                                                                                      \
          "a message type is listed in two rows")                                                                       \
-    RULE(AnyTypeBagInClassOfSeveralRows, (long Rows), (f.number),                                                      \
+    RULE(TooManyFieldsInOneClass, InLayout, at.fields.size() > FieldList::kCapacity,                                   \
+         (.number = static_cast<long>(at.fields.size())),                                                              \
+         (long Count), (f.number),                                                                                     \
+         "too many fields in one class")                                                                               \
+    RULE(AnyTypeBagInClassOfSeveralRows, InLayout, at.bagMode == BagMode::AnyType && at.rows.size() != 1,              \
+         (.number = static_cast<long>(at.rows.size())),                                                                \
+         (long Rows), (f.number),                                                                                      \
          "a bag that ignores the type carries the class's only row: the class has one row")
-#define TSL_LAYOUT_RULE_NAME(Name, Parameters, Arguments, Sentence) Name,
+#define TSL_LAYOUT_RULE_NAME(Name, Place, Condition, Fault, Parameters, Arguments, Sentence) Name,
 // clang-format on
 
 // The first mistake in a layout's tables (a rule of TSL_LAYOUT_RULES), with the
@@ -168,7 +273,7 @@ inline constexpr BagMode BagAnyType = BagMode::AnyType;
 enum class LayoutRule : std::uint8_t {
     None,
     TSL_LAYOUT_RULES(TSL_LAYOUT_RULE_NAME)
-    Reported  // a row's own macro has reported the mistake
+    Reported  // the table's own code has reported the mistake (a row's types without parentheses, a misplaced entry)
 };
 // clang-format on
 #undef TSL_LAYOUT_RULE_NAME
@@ -179,7 +284,23 @@ struct LayoutFault {
     const char* name = nullptr;
     const char* otherName = nullptr;
     long line = 0;  // the line of the field or row at fault; 0: the layout's
+    constexpr explicit operator bool() const { return rule != LayoutRule::None; }
 };
+
+// The fault that the rules of place `at` find there, the first in the list's
+// order, or none.
+template <class Place> constexpr LayoutFault FaultAt(const Place& at)
+{
+    // clang-format off
+#define TSL_LAYOUT_RULE_TEST(Name, Place_, Condition, Fault, Parameters, Arguments, Sentence)                          \
+    if constexpr (std::is_same_v<Place, Place_>) {                                                                     \
+        if (Condition) return {.rule = LayoutRule::Name, TSL_UNPAREN Fault};                                           \
+    }
+    TSL_LAYOUT_RULES(TSL_LAYOUT_RULE_TEST)
+#undef TSL_LAYOUT_RULE_TEST
+    // clang-format on
+    return {};
+}
 
 struct MessageDescriptor {
     const char* constructor;  // script constructor: the tag, or the request's tag + "ResultByType"
@@ -202,54 +323,41 @@ struct MessageDescriptor {
         return nullptr;
     }
 
-    // The first mistake in the tables, or LayoutRule::None (see CheckLayout).
+    // The first mistake in the tables, or LayoutRule::None (see CheckLayout):
+    // each place of the layout in turn, tested by the rules of that place.
     constexpr LayoutFault Fault() const
     {
-        using enum LayoutRule;
-        if (fields.size() > FieldList::kCapacity) return {TooManyFieldsInOneClass, static_cast<long>(fields.size())};
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            const FieldDesc& a = fields[i];
-            if (a.key != kNoKey && a.key < kFirstFieldKey) return {BagKeyBelowTen, a.key, 0, a.name, nullptr, a.line};
-            for (std::size_t j = i + 1; j < fields.size(); ++j) {
-                const FieldDesc& b = fields[j];
-                if (std::string_view(a.name) == b.name) return {FieldListedTwice, 0, 0, a.name, nullptr, b.line};
-                if (a.key != kNoKey && a.key == b.key)
-                    return {TwoFieldsShareOneBagKey, a.key, 0, a.name, b.name, b.line};
-            }
-        }
+        for (const FieldDesc& field : fields)
+            if (field.reported) return {.rule = LayoutRule::Reported};
         for (const TypeRow& row : rows)
-            if (row.reported) return {Reported};
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            const FieldList& list = rows[r].fields;
-            const long line = rows[r].line;
-            if (list.notInTable) return {RowNamesFieldNotInTable, 0, 0, list.notInTable, nullptr, line};
+            if (row.reported) return {.rule = LayoutRule::Reported};
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (LayoutFault f = FaultAt(InField{fields[i]})) return f;
+            for (std::size_t j = i + 1; j < fields.size(); ++j)
+                if (LayoutFault f = FaultAt(InFieldPair{fields[i], fields[j]})) return f;
+        }
+        for (const TypeRow& row : rows) {
+            if (LayoutFault f = FaultAt(InRow{row})) return f;
+            const FieldList& list = row.fields;
             for (std::uint8_t i = 0; i < list.count; ++i) {
+                if (list.index[i] == FieldList::kNotInTable) continue;
                 const FieldDesc& field = fields[list.index[i]];
-                if (field.copyOnly) return {RowNamesCopyOnlyField, 0, 0, field.name, nullptr, line};
+                if (LayoutFault f = FaultAt(InRowField{row, field})) return f;
                 for (std::uint8_t j = i + 1; j < list.count; ++j)
-                    if (list.index[j] == list.index[i]) return {RowNamesFieldTwice, 0, 0, field.name, nullptr, line};
+                    if (list.index[j] != FieldList::kNotInTable)
+                        if (LayoutFault f = FaultAt(InRowFieldPair{row, field, fields[list.index[j]]})) return f;
             }
-            for (std::uint8_t s = 0; s < rows[r].types.count; ++s) {
-                const TypeSpan x = rows[r].types.spans[s];
-                if (x.first > x.last) return {TypeRangeRunsBackwards, x.first, x.last, nullptr, nullptr, line};
-            }
+            for (std::uint8_t s = 0; s < row.types.count; ++s)
+                if (LayoutFault f = FaultAt(InRowSpan{row, row.types.spans[s]})) return f;
         }
         for (std::size_t r = 0; r < rows.size(); ++r)
             for (std::uint8_t s = 0; s < rows[r].types.count; ++s)
                 for (std::size_t r2 = r; r2 < rows.size(); ++r2)
-                    for (std::uint8_t s2 = (r2 == r ? s + 1 : 0); s2 < rows[r2].types.count; ++s2) {
-                        const TypeSpan x = rows[r].types.spans[s], y = rows[r2].types.spans[s2];
-                        if (x.first <= y.last && y.first <= x.last)
-                            return {TypeListedInTwoRows,
-                                    x.first > y.first ? x.first : y.first,
-                                    0,
-                                    nullptr,
-                                    nullptr,
-                                    rows[r2].line};
-                    }
-        if (bagMode == BagMode::AnyType && rows.size() != 1)
-            return {AnyTypeBagInClassOfSeveralRows, static_cast<long>(rows.size())};
-        return {};
+                    for (std::uint8_t s2 = (r2 == r ? s + 1 : 0); s2 < rows[r2].types.count; ++s2)
+                        if (LayoutFault f =
+                                FaultAt(InSpanPair{rows[r].types.spans[s], rows[r2], rows[r2].types.spans[s2]}))
+                            return f;
+        return FaultAt(InLayout{fields, rows, bagMode});
     }
 };
 
@@ -259,6 +367,10 @@ template <class X> struct Layout;
 template <class X, long Line> struct LayoutBase {
     using Self = X;
     static constexpr long kLine = Line;  // the line of TSL_LAYOUT(X)
+    // No fields, until the layout's own table hides this one. A row looks its
+    // names up here when it is written inside that table (a mistake that the row
+    // reports) or when the class has no field.
+    static constexpr std::span<const FieldDesc> fields{};
 };
 
 // A line of the class's source file, as a template argument, so that a compiler's
@@ -294,13 +406,11 @@ template <FieldName N> using FieldNamed = Field<N>;
 #endif
 
 // One report per rule of TSL_LAYOUT_RULES: instantiating one stops the build.
-template <class X> inline constexpr bool kLayoutMistake = false;
 // clang-format off
-#define TSL_LAYOUT_RULE_REPORT(Name, Parameters, Arguments, Sentence)                                                  \
-    template <class X, TSL_LAYOUT_UNPAREN Parameters, class Where> struct Name {                                      \
+#define TSL_LAYOUT_RULE_REPORT(Name, Place, Condition, Fault, Parameters, Arguments, Sentence)                         \
+    template <class X, TSL_UNPAREN Parameters, class Where> struct Name {                                             \
         static_assert(kLayoutMistake<X>, Sentence ": see the note, which names the class and the line of its layout"); \
     };
-#define TSL_LAYOUT_UNPAREN(...) __VA_ARGS__
 TSL_LAYOUT_RULES(TSL_LAYOUT_RULE_REPORT)
 #undef TSL_LAYOUT_RULE_REPORT
 // clang-format on
@@ -317,19 +427,16 @@ template <class X> consteval bool CheckLayout()
     if constexpr (f.rule == LayoutRule::None || f.rule == LayoutRule::Reported) {
     }
     // clang-format off
-#define TSL_LAYOUT_RULE_BRANCH(Name, Parameters, Arguments, Sentence)                                                  \
+#define TSL_LAYOUT_RULE_BRANCH(Name, Place, Condition, Fault, Parameters, Arguments, Sentence)                         \
     else if constexpr (f.rule == LayoutRule::Name) {                                                                   \
-        using Report [[maybe_unused]] = decltype(Tarsel::Name<X, TSL_LAYOUT_UNPAREN Arguments, Where>{});              \
+        using Report [[maybe_unused]] = decltype(Tarsel::Name<X, TSL_UNPAREN Arguments, Where>{});                     \
     }
     TSL_LAYOUT_RULES(TSL_LAYOUT_RULE_BRANCH)
 #undef TSL_LAYOUT_RULE_BRANCH
     // clang-format on
-    else
-    {
-        static_assert(kLayoutMistake<X>, "a layout rule has no report: add it to TSL_LAYOUT_RULES");
-    }
     return f.rule == LayoutRule::None;
 }
+#undef TSL_LAYOUT_RULES
 template <class X> inline constexpr bool kValidLayout = CheckLayout<X>();
 
 // Index of a field in a valid layout's table, by name; the count of fields when
@@ -388,7 +495,6 @@ consteval bool RowCarries(const MessageDescriptor& d, std::uint8_t index)
         static_assert(false, "a row's types go in parentheses: TSL_ROW((1, 2), Field, ...)"); \
         return ::Tarsel::TypeRow{{}, {}, true};                                               \
     }()
-#define TSL_UNPAREN(...) __VA_ARGS__
 #define TSL_FIELD_NAME(Name) #Name
 #define TSL_FIELD_NAMES(...) TSL_EXPAND(TSL_FOR_EACH_HELPER(TSL_FIELD_NAME, __VA_ARGS__))
 

@@ -9,6 +9,34 @@
 #include <string>
 #include <vector>
 
+// The types of the accessors of long fields: the fields' own, but for the one
+// that a mistake changes.
+struct LongFields {
+    using Got = long;
+    using Gives = long;
+    using Takes = long;
+    using Element = long;
+};
+#if defined(GETTER_RETURNS_INT)
+struct Types : LongFields {
+    using Got = int;
+};
+#elif defined(PLAIN_GETTER_RETURNS_BOOL)
+struct Types : LongFields {
+    using Gives = bool;
+};
+#elif defined(SETTER_TAKES_SHORT)
+struct Types : LongFields {
+    using Takes = short;
+};
+#elif defined(PUSHER_TAKES_INT)
+struct Types : LongFields {
+    using Element = int;
+};
+#else
+struct Types : LongFields {};
+#endif
+
 class CTarselMessageLayoutAsync : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
 // What follows the standard members keeps the access level that precedes them.
 #ifdef ACCESS_AFTER_STANDARD_MEMBERS
@@ -20,9 +48,10 @@ public:
     long m_Hidden = 0;
 
 public:
-    long GetCount() const;
-    long GetTotal() const;
-    void SetTotal(long Total);
+    Types::Got GetCount() const;
+    Types::Gives GetTotal() const;
+    void SetTotal(Types::Takes Total);
+    void PushIDs(const Types::Element& ID);
     bool GetKept() const;
     long GetHidden() const;
 
@@ -42,6 +71,8 @@ TSL_LAYOUT(CTarselMessageLayoutAsync)
         TSL_FIELD(Title, 10),
 #elif defined(KEY_BELOW_TEN)
         TSL_FIELD(Title, 2),
+#elif defined(KEY_ABOVE_NINETY_NINE)
+        TSL_FIELD(Title, 500),
 #else
         TSL_FIELD(Title, 11),
 #endif
@@ -50,6 +81,9 @@ TSL_LAYOUT(CTarselMessageLayoutAsync)
 #endif
         TSL_FIELD(IDs, 12),
         TSL_FIELD(Total, 14),
+#if defined(ROW_IN_FIELD_TABLE)
+        TSL_ROW((2), Count, Title),
+#endif
 #if defined(RESERVED_KEY_TAKEN)
         TSL_COPY_ONLY(Kept, 12),
 #else
@@ -73,6 +107,9 @@ TSL_LAYOUT(CTarselMessageLayoutAsync)
 #elif defined(ANY_TYPE_BAG_WITH_TWO_ROWS)
         TSL_ROW((1), Count, Title, IDs, Total),
         TSL_ROW((2), Count),
+#elif defined(FIELD_IN_ROW_TABLE)
+        TSL_ROW((1), Count, Title, IDs, Total),
+        TSL_FIELD(Hidden, 15),
 #else
         TSL_ROW((1), Count, Title, IDs, Total),
 #endif
@@ -85,20 +122,21 @@ TSL_GETTER(long CTarselMessageLayoutAsync::GetHidden() const, Hidden)
 #elif defined(TESTED_ACCESSOR_UNCARRIED_FIELD)
 TSL_GETTER(bool CTarselMessageLayoutAsync::GetKept() const, Kept)
 #elif defined(ACCESSOR_NAMED_AFTER_ANOTHER_FIELD)
-TSL_GETTER(long CTarselMessageLayoutAsync::GetCount() const, Total)
+TSL_GETTER(Types::Got CTarselMessageLayoutAsync::GetCount() const, Total)
 #else
-TSL_GETTER(long CTarselMessageLayoutAsync::GetCount() const, Count)
+TSL_GETTER(Types::Got CTarselMessageLayoutAsync::GetCount() const, Count)
 #endif
 #if defined(PLAIN_GETTER_NAMED_AFTER_ANOTHER_FIELD)
-TSL_PLAIN_GETTER(long CTarselMessageLayoutAsync::GetTotal() const, Count)
+TSL_PLAIN_GETTER(Types::Gives CTarselMessageLayoutAsync::GetTotal() const, Count)
 #else
-TSL_PLAIN_GETTER(long CTarselMessageLayoutAsync::GetTotal() const, Total)
+TSL_PLAIN_GETTER(Types::Gives CTarselMessageLayoutAsync::GetTotal() const, Total)
 #endif
 #if defined(PLAIN_SETTER_WIRED_TO_ANOTHER_FIELD)
-TSL_PLAIN_SETTER(void CTarselMessageLayoutAsync::SetTotal(long Count), Count)
+TSL_PLAIN_SETTER(void CTarselMessageLayoutAsync::SetTotal(Types::Takes Count), Count)
 #else
-TSL_PLAIN_SETTER(void CTarselMessageLayoutAsync::SetTotal(long Total), Total)
+TSL_PLAIN_SETTER(void CTarselMessageLayoutAsync::SetTotal(Types::Takes Total), Total)
 #endif
+TSL_PUSHER(void CTarselMessageLayoutAsync::PushIDs(const Types::Element& ID), IDs, ID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLayoutAsync, "{00000000-0000-0000-0000-00000000000E}")
 
