@@ -17,13 +17,14 @@
 //     main thread calls exit; after the library's static objects are
 //     destroyed, one more thread converts. Each run must end by exit(0);
 //   narrow_text_host fork <children> <workers>
-//     the workers convert without end, in EUC-JP and in KOI8-R by turns, while
-//     the main thread forks children one after the other; every other child
-//     converts in both before it calls exit, the others call it at once. Each
-//     must end by exit(0); one that has not ended after a minute hangs, and is
-//     killed and reported. Then the workers end, the library is unloaded, and
-//     one more child is forked, which must end too (the library's fork
-//     handlers went with it).
+//     the workers convert without end, in EUC-JP and in KOI8-R by turns, and
+//     two threads more try without end in a character set that no converter
+//     serves (each try opens and fails), while the main thread forks children
+//     one after the other; every other child converts in both before it calls
+//     exit, the others call it at once. Each must end by exit(0); one that has
+//     not ended after a minute hangs, and is killed and reported. Then the
+//     threads end, the library is unloaded, and one more child is forked,
+//     which must end too (the library's fork handlers went with it).
 // Prints "<mode>: ok", or a line that says what went wrong; "no locale" when
 // a locale cannot be had.
 #include "CodePage.h"
@@ -103,6 +104,7 @@ struct TextLocale {
 };
 TextLocale g_eucJp{nullptr, "a\xC6\xFC\xCB\xDC", u"a\u65E5\u672C"};
 TextLocale g_koi8r{nullptr, "a\xF6\xD6", u"a\u0416\u0436"};
+locale_t g_noConverter = nullptr;  // of a character set that no converter serves
 
 // Both ways, in the locale, which it sets on the calling thread: true when both
 // give the texts.
@@ -339,6 +341,14 @@ bool Fork(int children, int workers)
             }
         });
     }
+    for (int t = 0; t < 2; ++t) {
+        threads.emplace_back([&] {
+            uselocale(g_noConverter);
+            std::u16string out;
+            while (!end)
+                if (library.toUtf16("a", out) == 0) wrong = true;
+        });
+    }
     bool ok = true;
     for (int child = 0; ok && child < children; ++child) {
         // Each child forked while every worker has converted again, as far as
@@ -379,7 +389,9 @@ int main(int argc, char** argv)
     // are freed at exit.
     const locale_t eucJp = TestLocales::Find("ja_JP.EUC-JP", "ja_JP", "EUC-JP");
     const locale_t koi8r = mode == "fork" ? TestLocales::Find("ru_RU.KOI8-R", "ru_RU", "KOI8-R") : eucJp;
-    if (!eucJp || !koi8r || !(g_eucJp.locale = duplocale(eucJp)) || !(g_koi8r.locale = duplocale(koi8r))) {
+    g_noConverter = mode == "fork" ? TestLocales::NoConverterLocale() : eucJp;
+    if (!eucJp || !koi8r || !g_noConverter || !(g_eucJp.locale = duplocale(eucJp)) ||
+        !(g_koi8r.locale = duplocale(koi8r))) {
         std::printf("no locale\n");
         return 1;
     }
