@@ -525,7 +525,11 @@ TEST(CodePage, ThreadsThatConvertMeetUnloadingExitAndForkUnharmed)
 {
     for (const char* run : {"unload 20 8", "cycles 10 4", "exit 10 4", "fork 40 16"}) {
         SCOPED_TRACE(run);
-        const auto [status, output] = RunHelper(std::string(NARROW_TEXT_HOST) + " " + run);
+        // A forked child's leak check under AddressSanitizer would wait on the
+        // allocator's locks that the parent's threads held at the fork.
+        const std::string noLeakCheck =
+            std::string(run).starts_with("fork") ? "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" " : "";
+        const auto [status, output] = RunHelper(noLeakCheck + NARROW_TEXT_HOST + " " + run);
         if (output == "no locale\n") GTEST_SKIP() << "a locale of the host cannot be built";
         EXPECT_EQ(status, 0);
         EXPECT_EQ(output, std::string(run).substr(0, std::string(run).find(' ')) + ": ok\n");

@@ -21,7 +21,8 @@
 //     two threads more try without end in a character set that no converter
 //     serves (each try opens and fails), while the main thread forks children
 //     one after the other; every other child converts in both before it calls
-//     exit, the others call it at once. Each must end by exit(0); one that has
+//     exit (not under AddressSanitizer, see kChildrenAllocate), the others
+//     call it at once. Each must end by exit(0); one that has
 //     not ended after a minute hangs, and is killed and reported. Then the
 //     threads end, the library is unloaded, and one more child is forked,
 //     which must end too (the library's fork handlers went with it).
@@ -327,6 +328,15 @@ template <class Body> bool ChildEnds(const char* what, int child, Body body)
     return true;
 }
 
+#ifdef TSL_TEST_LEAK_CHECK
+// Under AddressSanitizer no child converts: its allocator keeps the locks that
+// the parent's threads held at the fork, so a child may wait on them for good
+// when it allocates (and at its leak check, which the test turns off).
+constexpr bool kChildrenAllocate = false;
+#else
+constexpr bool kChildrenAllocate = true;
+#endif
+
 bool Fork(int children, int workers)
 {
     const Library library = Load();
@@ -355,7 +365,7 @@ bool Fork(int children, int workers)
         // counting tells.
         const long before = converted;
         while (converted < before + 2 * workers) std::this_thread::yield();
-        if (child % 2 == 0) {
+        if (child % 2 == 0 || kChildrenAllocate == false) {
             ok = ChildEnds("exit", child, [] {});
         } else {
             ok = ChildEnds("convert, exit", child, [&] {
