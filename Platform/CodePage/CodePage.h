@@ -72,8 +72,10 @@ std::size_t Utf16ToLatin1(std::u16string_view text, char* out);    // room: size
 // whose value is then returned.
 //
 // Callable from any thread at any time: a thread's end runs no code of this
-// library, which may be unloaded whenever no thread is inside these calls; the
-// process may end or fork while threads convert, and its children convert and end.
+// library, which may be unloaded whenever no thread is inside these calls. The
+// process may end or fork while threads convert: a child's exit waits on
+// nothing its parent's threads held, and the child converts unless code other
+// than this library's was opening or closing a system converter at the fork.
 int AnsiToUtf16(std::string_view text, std::u16string& out);
 int Utf16ToAnsi(std::u16string_view text, std::string& out);
 

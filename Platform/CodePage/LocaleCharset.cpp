@@ -121,8 +121,9 @@ private:
 // Eight are as many pairs as one CPU needs when the threads it runs in turn
 // were each stopped in the middle of a conversion, in one character set or two.
 // Only when its line has no pair of its character set does a thread look in the
-// other lines, and then open one; only when its line has no free slot does a
-// pair go to another line, and then it is closed.
+// other lines, and only when they have none either does it open one. Likewise a
+// pair goes to another line only when its own has no free slot, and is closed
+// only when no line has one.
 //
 // A slot holds a pair's address with its character set's number in the low six
 // bits (1 to 63, a hash of its name): a thread tells the pairs it can use without
