@@ -66,20 +66,16 @@ std::size_t Utf16ToLatin1(std::u16string_view text, char* out);    // room: size
 // cannot represent is '?', a Unicode tag character (U+E0000 to U+E007F)
 // included. Each returns 0, or, with `out` empty, why the character set's
 // converter cannot be had as an errno value (such as EINVAL: the system has
-// none, or could not load it, as when no descriptor is free); a converter that
-// could not be had is tried again at the next call. Running out of memory while
-// converting throws std::bad_alloc. Running out while opening a converter
-// throws it too where the system reports ENOMEM; the system may instead report
-// it as another failure (EINVAL, when memory ran out while it loaded the
-// converter), which is then the value returned, with no text.
+// none, or could not load it, as when no descriptor is free); such a converter
+// is tried again at the next call. Running out of memory throws std::bad_alloc,
+// unless the system reports it as another failure while it loads a converter,
+// whose value is then returned.
 //
-// The converters are shared: a conversion takes a pair that no other uses and
-// gives it back, and those kept are closed when this library is unloaded or
-// the process ends. No thread keeps any between conversions: a thread's end
-// runs no code of this library, and the library may be unloaded whenever no
-// thread is inside one of these calls. The process may end while threads
-// convert: one that converts after the kept converters were closed opens its
-// own and closes them again.
+// Callable from any thread at any time: a thread's end runs no code of this
+// library, which may be unloaded whenever no thread is inside these calls. The
+// process may end or fork while threads convert: a child's exit waits on
+// nothing its parent's threads held, and the child converts unless code other
+// than this library's was opening or closing a system converter at the fork.
 int AnsiToUtf16(std::string_view text, std::u16string& out);
 int Utf16ToAnsi(std::u16string_view text, std::string& out);
 

@@ -518,14 +518,19 @@ TEST(CodePage, AConverterThatCouldNotBeOpenedIsOpenedAtTheNextConversion)
 // A host that loads the library at run time and converts narrow text on
 // threads of its own (narrow_text_host, where each case is told): threads that
 // end while the library is unloaded, the library unloaded while threads that
-// converted live, and the process ended while threads convert. Each must end
-// well, lose no memory, and leave the library unloaded.
-TEST(CodePage, ThreadsThatConvertMeetUnloadingAndExitUnharmed)
+// converted live, the process ended while threads convert, and children forked
+// while threads convert in two character sets (and others open converters),
+// which convert or not and call exit. Each must end well, lose no memory, and leave the library unloaded.
+TEST(CodePage, ThreadsThatConvertMeetUnloadingExitAndForkUnharmed)
 {
-    for (const char* run : {"unload 20 8", "cycles 10 4", "exit 10 4"}) {
+    for (const char* run : {"unload 20 8", "cycles 10 4", "exit 10 4", "fork 40 16"}) {
         SCOPED_TRACE(run);
-        const auto [status, output] = RunHelper(std::string(NARROW_TEXT_HOST) + " " + run);
-        if (output == "no locale\n") GTEST_SKIP() << "the locale ja_JP.EUC-JP cannot be built";
+        // A forked child's leak check under AddressSanitizer would wait on the
+        // allocator's locks that the parent's threads held at the fork.
+        const std::string noLeakCheck =
+            std::string(run).starts_with("fork") ? "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" " : "";
+        const auto [status, output] = RunHelper(noLeakCheck + NARROW_TEXT_HOST + " " + run);
+        if (output == "no locale\n") GTEST_SKIP() << "a locale of the host cannot be built";
         EXPECT_EQ(status, 0);
         EXPECT_EQ(output, std::string(run).substr(0, std::string(run).find(' ')) + ": ok\n");
     }

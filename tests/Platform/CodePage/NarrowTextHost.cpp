@@ -15,15 +15,26 @@
 //     runs of their own (forked processes) in which the workers convert without
 //     end, each also starting a fresh thread that converts once, while the
 //     main thread calls exit; after the library's static objects are
-//     destroyed, one more thread converts. Each run must end by exit(0).
+//     destroyed, one more thread converts. Each run must end by exit(0);
+//   narrow_text_host fork <children> <workers>
+//     the workers convert without end, in EUC-JP and in KOI8-R by turns, and
+//     two threads more try without end in a character set that no converter
+//     serves (each try opens and fails), while the main thread forks children
+//     one after the other; every other child converts in both before it calls
+//     exit (not under AddressSanitizer, see kChildrenAllocate), the others
+//     call it at once. Each must end by exit(0); one that has
+//     not ended after a minute hangs, and is killed and reported. Then the
+//     threads end, the library is unloaded, and one more child is forked,
+//     which must end too (the library's fork handlers went with it).
 // Prints "<mode>: ok", or a line that says what went wrong; "no locale" when
-// the locale cannot be had.
+// a locale cannot be had.
 #include "CodePage.h"
 #include "TestLocales.h"
 
 #include <dlfcn.h>
 #include <iconv.h>
 #include <malloc.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -86,15 +97,23 @@ bool StillLoaded()
     return false;
 }
 
-locale_t g_locale = nullptr;
+// The locales the workers convert in, each with a text in its character set.
+struct TextLocale {
+    locale_t locale = nullptr;
+    const char* narrow;
+    const char16_t* utf16;
+};
+TextLocale g_eucJp{nullptr, "a\xC6\xFC\xCB\xDC", u"a\u65E5\u672C"};
+TextLocale g_koi8r{nullptr, "a\xF6\xD6", u"a\u0416\u0436"};
+locale_t g_noConverter = nullptr;  // of a character set that no converter serves
 
 // Both ways, in the locale, which it sets on the calling thread: true when both
 // give the texts.
-bool Converts(const Library& library)
+bool Converts(const Library& library, const TextLocale& in = g_eucJp)
 {
-    uselocale(g_locale);
-    const std::string narrow = "a\xC6\xFC\xCB\xDC";  // EUC-JP
-    const std::u16string utf16 = u"a\u65E5\u672C";
+    uselocale(in.locale);
+    const std::string narrow = in.narrow;
+    const std::u16string utf16 = in.utf16;
     std::u16string toUtf16;
     std::string fromUtf16;
     return library.toUtf16(narrow, toUtf16) == 0 && toUtf16 == utf16 && library.fromUtf16(utf16, fromUtf16) == 0 &&
@@ -267,6 +286,108 @@ bool Exit(int runs, int workers)
     return true;
 }
 
+// Waits for `child` to end; false, with the child killed, when it has not
+// ended within a minute (it hangs: nothing it does takes that long).
+bool Ended(pid_t child, int& status)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    for (;;) {
+        const pid_t ended = waitpid(child, &status, WNOHANG);
+        if (ended == child) return true;
+        if (ended < 0 || std::chrono::steady_clock::now() > until) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return false;
+}
+
+// Forks a child that runs `body` and ends by exit(0), and waits for its end:
+// false, with what went wrong, when it hangs or ends otherwise.
+template <class Body> bool ChildEnds(const char* what, int child, Body body)
+{
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        body();
+        std::exit(0);
+    }
+    int status = 0;
+    if (pid < 0) {
+        std::printf("fork: cannot fork\n");
+        return false;
+    }
+    if (!Ended(pid, status)) {
+        std::printf("fork: child %d (%s) hangs\n", child, what);
+        return false;
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::printf("fork: child %d (%s) ended with status %#x\n", child, what, status);
+        return false;
+    }
+    return true;
+}
+
+#ifdef TSL_TEST_LEAK_CHECK
+// Under AddressSanitizer no child converts: its allocator keeps the locks that
+// the parent's threads held at the fork, so a child may wait on them for good
+// when it allocates (and at its leak check, which the test turns off).
+constexpr bool kChildrenAllocate = false;
+#else
+constexpr bool kChildrenAllocate = true;
+#endif
+
+bool Fork(int children, int workers)
+{
+    const Library library = Load();
+    std::atomic<long> converted{0};
+    std::atomic<bool> wrong{false}, end{false};
+    std::vector<std::thread> threads;
+    for (int w = 0; w < workers; ++w) {
+        threads.emplace_back([&, w] {
+            for (long k = w; !end; ++k) {
+                if (!Converts(library, k % 2 ? g_koi8r : g_eucJp)) wrong = true;
+                ++converted;
+            }
+        });
+    }
+    for (int t = 0; t < 2; ++t) {
+        threads.emplace_back([&] {
+            uselocale(g_noConverter);
+            std::u16string out;
+            while (!end)
+                if (library.toUtf16("a", out) == 0) wrong = true;
+        });
+    }
+    bool ok = true;
+    for (int child = 0; ok && child < children; ++child) {
+        // Each child forked while every worker has converted again, as far as
+        // counting tells.
+        const long before = converted;
+        while (converted < before + 2 * workers) std::this_thread::yield();
+        if (child % 2 == 0 || kChildrenAllocate == false) {
+            ok = ChildEnds("exit", child, [] {});
+        } else {
+            ok = ChildEnds("convert, exit", child, [&] {
+                if (!Converts(library, g_eucJp) || !Converts(library, g_koi8r)) _exit(3);
+            });
+        }
+    }
+    end = true;
+    for (std::thread& t : threads) t.join();
+    if (wrong) {
+        std::printf("fork: a conversion failed\n");
+        return false;
+    }
+    if (!ok) return false;
+    dlclose(library.handle);
+    if (StillLoaded()) {
+        std::printf("fork: the library stays loaded after dlclose\n");
+        return false;
+    }
+    return ChildEnds("after unloading", children, [] {});
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -274,10 +395,13 @@ int main(int argc, char** argv)
     if (argc != 4) return 2;
     const std::string mode = argv[1];
     const int count = std::atoi(argv[2]), workers = std::atoi(argv[3]);
-    // A copy of its own, which the workers may still use when the one found is
-    // freed at exit.
-    const locale_t found = TestLocales::Find("ja_JP.EUC-JP", "ja_JP", "EUC-JP");
-    if (!found || !(g_locale = duplocale(found))) {
+    // Copies of their own, which the workers may still use when the ones found
+    // are freed at exit.
+    const locale_t eucJp = TestLocales::Find("ja_JP.EUC-JP", "ja_JP", "EUC-JP");
+    const locale_t koi8r = mode == "fork" ? TestLocales::Find("ru_RU.KOI8-R", "ru_RU", "KOI8-R") : eucJp;
+    g_noConverter = mode == "fork" ? TestLocales::NoConverterLocale() : eucJp;
+    if (!eucJp || !koi8r || !g_noConverter || !(g_eucJp.locale = duplocale(eucJp)) ||
+        !(g_koi8r.locale = duplocale(koi8r))) {
         std::printf("no locale\n");
         return 1;
     }
@@ -285,6 +409,7 @@ int main(int argc, char** argv)
     if (mode == "unload") ok = Unload(count, workers);
     else if (mode == "cycles") ok = Cycles(count, workers);
     else if (mode == "exit") ok = Exit(count, workers);
+    else if (mode == "fork") ok = Fork(count, workers);
     else return 2;
     if (ok) std::printf("%s: ok\n", mode.c_str());
     std::fflush(stdout);

@@ -1,17 +1,11 @@
+// The Unicode transforms: UTF-8, UTF-16 and UTF-32 into one another, and bytes
+// as ISO-8859-1. Pure functions, with no state of their own.
+#include "Unicode.h"
 #include "CodePage.h"
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
-#include <cerrno>
-#include <climits>
 #include <cstdint>
-#include <cstring>
-#include <iconv.h>
-#include <langinfo.h>
-
-#include <memory>
-#include <new>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -223,7 +217,7 @@ std::size_t DecodeUtf8(const char* text, const char* textEnd, wchar_t* out, std:
             // when one or two plain bytes come before a sequence, one or two
             // are taken here (the room allows writing before knowing which);
             // three or more, or a NUL, go to the blocks.
-            if ((p >= blocksEnd && end - p < 3) || p[2] < 0x80 || b0 == 0) break;
+            if (end - p < 3 || p[2] < 0x80 || b0 == 0) break;
             const unsigned b1 = p[1];
             o[0] = static_cast<wchar_t>(b0);
             if (b1 >= 0x80) {
@@ -276,248 +270,6 @@ char32_t NextUtf16(std::u16string_view text, std::size_t& i)
     if (c >= 0xD800 && c <= 0xDBFF && i < text.size() && text[i] >= 0xDC00 && text[i] <= 0xDFFF)
         c = 0x10000 + ((c - 0xD800) << 10) + (text[i++] - 0xDC00);
     return c;
-}
-
-template <class S> S UpToNul(S text) { return text.substr(0, text.find(typename S::value_type{})); }
-
-// How the thread's character set is converted.
-enum class Charset { Utf8, Latin1, Other };
-
-Charset Classify(const char* codeset)
-{
-    if (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0) return Charset::Utf8;
-    // ASCII is the character set of the "C" and POSIX locales, for which the
-    // platform has no ANSI code page of its own: ISO-8859-1 maps every byte.
-    if (std::strcmp(codeset, "ANSI_X3.4-1968") == 0 || std::strcmp(codeset, "ISO-8859-1") == 0) return Charset::Latin1;
-    return Charset::Other;
-}
-
-const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
-
-// Converters for one character set, both ways, opened together.
-struct Converters {
-    std::string codeset;
-    iconv_t toUtf16 = kNoConverter;
-    iconv_t fromUtf16 = kNoConverter;
-    Converters() = default;
-    Converters(const Converters&) = delete;
-    Converters& operator=(const Converters&) = delete;
-    ~Converters()
-    {
-        if (toUtf16 != kNoConverter) iconv_close(toUtf16);
-        if (fromUtf16 != kNoConverter) iconv_close(fromUtf16);
-    }
-    // 0, or why the character set's converters cannot be had, as an errno
-    // value. Out of memory throws std::bad_alloc where the system says so; it
-    // may also say EINVAL when memory ran out while it loaded the converter.
-    int Open(const char* name)
-    {
-        codeset = name;
-        toUtf16 = iconv_open("UTF-16LE", name);
-        if (toUtf16 == kNoConverter) return Failed(errno);
-        fromUtf16 = iconv_open(name, "UTF-16LE");
-        if (fromUtf16 == kNoConverter) return Failed(errno);
-        return 0;
-    }
-
-private:
-    static int Failed(int error)
-    {
-        if (error == ENOMEM) throw std::bad_alloc();
-        return error;
-    }
-};
-
-// The converters that no conversion is using, shared by every thread: a
-// conversion takes a pair for its character set from here, or opens one, and
-// gives it back when it is done; a pair that finds no free slot is closed.
-//
-// Nothing is kept per thread, so no code of this library runs when a thread
-// ends, and a thread's end cannot meet the library's unloading; nothing that a
-// thread needs goes away with the library's static objects at exit. When the
-// library goes (dlclose, or exit), its pairs are closed and the slots with
-// them: a thread that converts after that, as at exit, opens a pair and closes
-// it again. No thread holds a pair between conversions, so none is lost when
-// the library goes while threads live.
-//
-// Slots of atomic pointers, taken and filled by exchange: no lock, and never a
-// pointer read that another thread may free. Constant-initialised and without
-// a destructor, so that the slots are there for as long as the code is.
-class ConverterPool {
-public:
-    // A pair for `codeset` that no other thread uses; null when there is none.
-    Converters* Take(const char* codeset)
-    {
-        for (std::atomic<Converters*>& slot : slots_) {
-            Converters* pair = slot.load();
-            if (!pair || pair == Closed() || !slot.compare_exchange_strong(pair, nullptr)) continue;
-            if (pair->codeset == codeset) return pair;
-            GiveBack(pair);  // another character set's
-        }
-        return nullptr;
-    }
-    // Keeps `pair` in a free slot, or closes it when there is none.
-    void GiveBack(Converters* pair) noexcept
-    {
-        for (std::atomic<Converters*>& slot : slots_) {
-            Converters* free = nullptr;
-            if (slot.compare_exchange_strong(free, pair)) return;
-        }
-        delete pair;
-    }
-    // Closes every pair kept, and every slot for good.
-    void Close() noexcept
-    {
-        for (std::atomic<Converters*>& slot : slots_) {
-            Converters* pair = slot.exchange(Closed());
-            if (pair != Closed()) delete pair;
-        }
-    }
-
-private:
-    static Converters* Closed()
-    {
-        static char mark;
-        return reinterpret_cast<Converters*>(&mark);
-    }
-    // As many as threads that usually convert at the same time.
-    std::atomic<Converters*> slots_[8]{};
-};
-
-constinit ConverterPool g_converters;
-
-// The pool's pairs are closed when the library is unloaded or the process ends.
-struct CloseConvertersAtUnload {
-    ~CloseConvertersAtUnload() { g_converters.Close(); }
-} const kCloseConverters;
-
-struct GiveBackConverters {
-    void operator()(Converters* pair) const noexcept { g_converters.GiveBack(pair); }
-};
-using ConverterLease = std::unique_ptr<Converters, GiveBackConverters>;
-
-// Converters for `codeset` that this conversion alone uses until it gives them
-// back, or null with the reason they cannot be had in `error`.
-ConverterLease TakeConverters(const char* codeset, int& error)
-{
-    error = 0;
-    if (Converters* pair = g_converters.Take(codeset)) return ConverterLease(pair);
-    auto opened = std::make_unique<Converters>();
-    error = opened->Open(codeset);
-    if (error != 0) return nullptr;
-    return ConverterLease(opened.release());
-}
-
-// Converts `text` with `cd` and appends it to `out`, which gets `room` bytes
-// more to start with and grows when that is not enough. Where the converter
-// meets a sequence it cannot take (invalid, unrepresentable, or cut short at
-// the end), `replacement` is written and conversion goes on `skip` bytes
-// further. A converter may hold a character back to see whether the next one
-// combines with it: it is asked for that character before each replacement and
-// at the end, so nothing is lost and everything stays in order.
-void Recode(iconv_t cd, std::string_view text, std::string& out, std::size_t room, std::string_view replacement,
-            std::size_t (*skip)(const char* in, std::size_t left))
-{
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    std::size_t used = out.size();
-    out.resize(used + room);
-    // One call of the converter on the input (null: flush), growing the output
-    // as it asks; false when it stopped at a sequence it cannot take.
-    auto convert = [&](char** in, std::size_t* left) {
-        for (;;) {
-            char* dst = out.data() + used;
-            std::size_t dstLeft = out.size() - used;
-            const std::size_t done = iconv(cd, in, left, &dst, &dstLeft);
-            used = out.size() - dstLeft;
-            if (done != static_cast<std::size_t>(-1)) return true;
-            if (errno != E2BIG) return false;
-            out.resize(out.size() * 2 + 16);
-        }
-    };
-    char* in = const_cast<char*>(text.data());
-    std::size_t left = text.size();
-    while (!convert(&in, &left) && left > 0) {
-        convert(nullptr, nullptr);
-        if (out.size() - used < replacement.size()) out.resize(used + replacement.size() + left * 2);
-        std::memcpy(out.data() + used, replacement.data(), replacement.size());
-        used += replacement.size();
-        const std::size_t n = std::min(skip(in, left), left);
-        in += n;
-        left -= n;
-    }
-    convert(nullptr, nullptr);
-    out.resize(used);
-}
-
-int IconvToUtf16(std::string_view text, std::u16string& out)
-{
-    int error = 0;
-    const ConverterLease conv = TakeConverters(nl_langinfo(CODESET), error);
-    if (!conv) return error;
-    std::string bytes;
-    // A byte of a single- or multi-byte character set rarely gives more than two
-    // UTF-16 units; the buffer grows where it does.
-    Recode(conv->toUtf16,
-           text,
-           bytes,
-           text.size() * 2 * sizeof(char16_t),
-           "\xFD\xFF",  // U+FFFD
-           [](const char*, std::size_t) -> std::size_t { return 1; });
-    out.resize(bytes.size() / sizeof(char16_t));
-    for (std::size_t k = 0; k < out.size(); ++k)
-        out[k] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * k]) |
-                                       (static_cast<unsigned char>(bytes[2 * k + 1]) << 8));
-    return 0;
-}
-
-// A Unicode tag character (U+E0000 to U+E007F), which the system's converters
-// drop without a word where the character set lacks it, as a pair.
-bool IsTagPair(std::u16string_view text, std::size_t i)
-{
-    return text[i] == 0xDB40 && i + 1 < text.size() && text[i + 1] - 0xDC00u < 0x80;
-}
-
-int IconvFromUtf16(std::u16string_view text, std::string& out)
-{
-    int error = 0;
-    const ConverterLease conv = TakeConverters(nl_langinfo(CODESET), error);
-    if (!conv) return error;
-    std::string source(text.size() * sizeof(char16_t), '\0');
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        source[2 * k] = static_cast<char>(text[k] & 0xFF);
-        source[2 * k + 1] = static_cast<char>(text[k] >> 8);
-    }
-    // Sized for the character set's longest sequence per UTF-16 unit. What cannot
-    // be represented is one character: a pair, or any other unit alone.
-    auto recode = [&](std::size_t from, std::size_t to) {
-        Recode(conv->fromUtf16,
-               std::string_view(source).substr(2 * from, 2 * (to - from)),
-               out,
-               (to - from) * MB_LEN_MAX,
-               "?",
-               [](const char* in, std::size_t left) {
-                   auto unit = [&](std::size_t k) {
-                       return static_cast<unsigned>(static_cast<unsigned char>(in[k]) |
-                                                    (static_cast<unsigned char>(in[k + 1]) << 8));
-                   };
-                   const bool pair = left >= 4 && unit(0) - 0xD800 < 0x400 && unit(2) - 0xDC00 < 0x400;
-                   return std::size_t{pair ? 4u : 2u};
-               });
-    };
-    out.clear();
-    // The text between tag characters goes in one piece; a tag character alone,
-    // and where it comes out as nothing, the character set lacks it: '?'.
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!IsTagPair(text, i)) continue;
-        recode(start, i);
-        const std::size_t before = out.size();
-        recode(i, i + 2);
-        if (out.size() == before) out += '?';
-        start = ++i + 1;
-    }
-    recode(start, text.size());
-    return 0;
 }
 
 }  // namespace
@@ -611,61 +363,19 @@ std::size_t Utf16ToLatin1(std::u16string_view text, char* out)
     return static_cast<std::size_t>(o - out);
 }
 
-int AnsiToUtf16(std::string_view text, std::u16string& out)
+std::size_t Utf16ToUtf8(std::u16string_view text, char* out)
 {
-    text = UpToNul(text);
-    switch (Classify(nl_langinfo(CODESET))) {
-    case Charset::Utf8: {
-        std::wstring wide(text.size(), L'\0');
-        wide.resize(Utf8ToWide(text, wide.data()));
-        out.resize(wide.size() * kUtf16PerWide);
-        out.resize(WideToUtf16(wide, out.data(), out.size()).written);
-        return 0;
-    }
-    case Charset::Latin1:
-        out.resize(text.size());
-        out.resize(Latin1ToUtf16(text, out.data()));
-        return 0;
-    case Charset::Other:
-        break;
-    }
-    const int error = IconvToUtf16(text, out);
-    if (error != 0) out.clear();
-    return error;
-}
-
-int Utf16ToAnsi(std::u16string_view text, std::string& out)
-{
-    text = UpToNul(text);
-    switch (Classify(nl_langinfo(CODESET))) {
-    case Charset::Utf8:
-        // A lone surrogate is no character: the default character, as for any
-        // character a code page cannot represent.
-        out.resize(text.size() * 3);  // a pair takes four bytes, any other unit at most three
-        {
-            char* o = out.data();
-            for (std::size_t i = 0; i < text.size();) {
-                const char32_t c = NextUtf16(text, i);
-                if (IsSurrogate(c)) {
-                    *o++ = '?';
-                } else {
-                    const wchar_t w = static_cast<wchar_t>(c);
-                    o += EncodeUtf8<false>(&w, &w + 1, o);
-                }
-            }
-            out.resize(static_cast<std::size_t>(o - out.data()));
+    char* o = out;
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t c = NextUtf16(text, i);
+        if (IsSurrogate(c)) {
+            *o++ = '?';
+        } else {
+            const wchar_t w = static_cast<wchar_t>(c);
+            o += EncodeUtf8<false>(&w, &w + 1, o);
         }
-        return 0;
-    case Charset::Latin1:
-        out.resize(text.size());
-        out.resize(Utf16ToLatin1(text, out.data()));
-        return 0;
-    case Charset::Other:
-        break;
     }
-    const int error = IconvFromUtf16(text, out);
-    if (error != 0) out.clear();
-    return error;
+    return static_cast<std::size_t>(o - out);
 }
 
 }  // namespace Platform::CodePage

@@ -1,0 +1,209 @@
+// Narrow text in a code page that the system's converters serve, converted by
+// the library on 1, 8 and 32 threads at once, against one pair of the system's
+// converters per thread and character set, opened before the loop and kept,
+// written here by hand: the least a thread can do. One conversion is a text to
+// UTF-16 and back. Cases: a short text ("a" and two characters) and a text of
+// 1 KiB; in one character set (EUC-JP), or in two (EUC-JP and KOI8-R), each
+// thread taking them in turn.
+//
+// In each iteration every thread converts a batch with the library and a batch
+// by hand, alternating which goes first, and all threads start each batch
+// together (a barrier, outside the timed batches): the library's conversions
+// meet each other, not the hand-written ones. Counters, averaged over the
+// threads: a thread's conversions a second on each side ("library",
+// "own_pair"); the library's share of the hand-written rate ("library/own_pair");
+// and that share by the time each thread spent on a CPU ("cpu:library/own_pair"),
+// which other processes of a busy machine do not sway. The share on 8 or 32
+// threads against the one on 1 thread tells whether the library's conversions
+// scale with threads as the hand-written ones do.
+#include "CodePage.h"
+#include "TestLocales.h"
+
+#include <benchmark/benchmark.h>
+#include <iconv.h>
+
+#include <barrier>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Charset {
+    const char* locale;
+    const char* source;  // for localedef
+    const char* name;
+    const char* phrase;  // "a" and two characters of the character set, then a space
+};
+constexpr Charset kEucJp{"ja_JP.EUC-JP", "ja_JP", "EUC-JP", "a\xC6\xFC\xCB\xDC "};
+constexpr Charset kKoi8r{"ru_RU.KOI8-R", "ru_RU", "KOI8-R", "a\xF6\xD6 "};
+
+// The phrase without its space, or repeated to 1 KiB (whole phrases, then ASCII).
+std::string Text(const Charset& charset, bool long_)
+{
+    const std::string phrase = charset.phrase;
+    if (!long_) return phrase.substr(0, phrase.size() - 1);
+    std::string text;
+    while (text.size() + phrase.size() <= 1024) text += phrase;
+    text.resize(1024, 'z');
+    return text;
+}
+
+// The locales, found (or built) once for every thread; null where one is missing.
+locale_t Locale(const Charset& charset)
+{
+    static const locale_t eucJp = TestLocales::Find(kEucJp.locale, kEucJp.source, kEucJp.name);
+    static const locale_t koi8r = TestLocales::Find(kKoi8r.locale, kKoi8r.source, kKoi8r.name);
+    return &charset == &kEucJp ? eucJp : koi8r;
+}
+
+// One character set's text, its locale and this thread's own converters.
+struct ThreadText {
+    std::string narrow;
+    std::u16string utf16;
+    locale_t locale;
+    iconv_t toUtf16, fromUtf16;
+    ThreadText(const Charset& charset, bool long_)
+        : narrow(Text(charset, long_)), locale(Locale(charset)), toUtf16(iconv_open("UTF-16LE", charset.name)),
+          fromUtf16(iconv_open(charset.name, "UTF-16LE"))
+    {
+    }
+    ThreadText(const ThreadText&) = delete;
+    ~ThreadText()
+    {
+        if (toUtf16 != reinterpret_cast<iconv_t>(-1)) iconv_close(toUtf16);
+        if (fromUtf16 != reinterpret_cast<iconv_t>(-1)) iconv_close(fromUtf16);
+    }
+    bool Ok() const
+    {
+        return locale && toUtf16 != reinterpret_cast<iconv_t>(-1) && fromUtf16 != reinterpret_cast<iconv_t>(-1);
+    }
+};
+
+// Converts `count` bytes at `in` with `cd` into `room`: the bytes written, or
+// -1 when the converter stops.
+std::ptrdiff_t Iconv(iconv_t cd, const char* in, std::size_t count, char* room, std::size_t roomSize)
+{
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char* src = const_cast<char*>(in);
+    char* dst = room;
+    std::size_t left = roomSize;
+    if (iconv(cd, &src, &count, &dst, &left) == static_cast<std::size_t>(-1)) return -1;
+    if (iconv(cd, nullptr, nullptr, &dst, &left) == static_cast<std::size_t>(-1)) return -1;
+    return dst - room;
+}
+
+// A text to UTF-16 and back with the thread's own converters, into strings that
+// keep their storage from one conversion to the next.
+struct OwnPair {
+    std::vector<char> room;
+    std::u16string utf16;
+    std::string narrow;
+    bool Convert(const ThreadText& t)
+    {
+        const std::size_t need = 4 * t.narrow.size() + 16;
+        if (room.size() < need) room.resize(need);
+        std::ptrdiff_t n = Iconv(t.toUtf16, t.narrow.data(), t.narrow.size(), room.data(), room.size());
+        if (n < 0) return false;
+        utf16.resize(static_cast<std::size_t>(n) / 2);
+        std::memcpy(utf16.data(), room.data(), static_cast<std::size_t>(n));
+        n = Iconv(t.fromUtf16, reinterpret_cast<const char*>(utf16.data()), utf16.size() * 2, room.data(), room.size());
+        if (n < 0) return false;
+        narrow.assign(room.data(), static_cast<std::size_t>(n));
+        return true;
+    }
+};
+
+// The same with the library, in the text's locale.
+struct Library {
+    std::u16string utf16;
+    std::string narrow;
+    bool Convert(const ThreadText& t)
+    {
+        uselocale(t.locale);
+        return Platform::CodePage::AnsiToUtf16(t.narrow, utf16) == 0 &&
+               Platform::CodePage::Utf16ToAnsi(utf16, narrow) == 0;
+    }
+};
+
+// Seconds on the clock and on this thread's CPU.
+struct Times {
+    double wall = 0, cpu = 0;
+    static Times Now()
+    {
+        timespec w, c;
+        clock_gettime(CLOCK_MONOTONIC, &w);
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c);
+        return {w.tv_sec + w.tv_nsec * 1e-9, c.tv_sec + c.tv_nsec * 1e-9};
+    }
+    Times operator-(const Times& o) const { return {wall - o.wall, cpu - o.cpu}; }
+    Times& operator+=(const Times& o) { return wall += o.wall, cpu += o.cpu, *this; }
+};
+constexpr auto kAverage = benchmark::Counter::kAvgThreads;
+std::unique_ptr<std::barrier<>> g_batchStart;
+
+void NarrowText(benchmark::State& state, bool mixed, bool long_)
+{
+    if (state.thread_index() == 0) g_batchStart = std::make_unique<std::barrier<>>(state.threads());
+    std::vector<std::unique_ptr<ThreadText>> texts;
+    texts.push_back(std::make_unique<ThreadText>(kEucJp, long_));
+    if (mixed) texts.push_back(std::make_unique<ThreadText>(kKoi8r, long_));
+    const locale_t before = uselocale(LC_GLOBAL_LOCALE);
+    OwnPair own;
+    Library library;
+    for (auto& t : texts) {
+        if (!t->Ok()) return state.SkipWithError("a locale or a converter is missing");
+        if (!own.Convert(*t) || own.narrow != t->narrow || !library.Convert(*t) || library.utf16 != own.utf16 ||
+            library.narrow != t->narrow)
+            return state.SkipWithError("the library's conversion differs from the converters' own");
+        t->utf16 = own.utf16;
+    }
+    const int batch = long_ ? 50 : 2000;
+    Times libraryTime, ownTime;
+    bool libraryFirst = true;
+    auto run = [&](auto& side, Times& total) {
+        g_batchStart->arrive_and_wait();
+        const Times start = Times::Now();
+        for (int k = 0; k < batch; ++k) benchmark::DoNotOptimize(side.Convert(*texts[k % texts.size()]));
+        total += Times::Now() - start;
+    };
+    for (auto _ : state) {
+        if (libraryFirst) {
+            run(library, libraryTime);
+            run(own, ownTime);
+        } else {
+            run(own, ownTime);
+            run(library, libraryTime);
+        }
+        libraryFirst = !libraryFirst;
+    }
+    uselocale(before);
+    const double conversions = static_cast<double>(state.iterations()) * batch;
+    state.counters["library"] = benchmark::Counter(conversions / libraryTime.wall, kAverage);
+    state.counters["own_pair"] = benchmark::Counter(conversions / ownTime.wall, kAverage);
+    state.counters["library/own_pair"] = benchmark::Counter(ownTime.wall / libraryTime.wall, kAverage);
+    state.counters["cpu:library/own_pair"] = benchmark::Counter(ownTime.cpu / libraryTime.cpu, kAverage);
+}
+
+const bool kRegistered = [] {
+    const struct {
+        const char* name;
+        bool mixed, long_;
+    } cases[] = {
+        {"NarrowText/EUC-JP/short", false, false},
+        {"NarrowText/EUC-JP/1KiB", false, true},
+        {"NarrowText/EUC-JP+KOI8-R/short", true, false},
+        {"NarrowText/EUC-JP+KOI8-R/1KiB", true, true},
+    };
+    for (const auto& c : cases)
+        benchmark::RegisterBenchmark(c.name, NarrowText, c.mixed, c.long_)
+            ->Threads(1)
+            ->Threads(8)
+            ->Threads(32)
+            ->UseRealTime();
+    return true;
+}();
+
+}  // namespace
