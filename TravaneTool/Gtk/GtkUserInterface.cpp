@@ -117,6 +117,7 @@ void ForEachWidget(GtkWidget* widget, const std::function<void(GtkWidget*)>& vis
 // (narrow, where given, first makes it narrow enough), and moved inside. A
 // window that cannot be made to fit is tried a bounded number of times.
 constexpr int kMostFits = 20;
+constexpr guint kLookAgainMs = 250;
 void KeepInWorkArea(GtkWidget* window, void (*narrow)(GtkWidget* window, int widest) = nullptr)
 {
     struct Keeping {
@@ -139,7 +140,6 @@ void KeepInWorkArea(GtkWidget* window, void (*narrow)(GtkWidget* window, int wid
         }
         static gboolean Check(GtkWidget* window)
         {
-
             GdkRectangle area{}, frame{};
             Size decorations;
             const int fits = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(window), "plext-fits"));
@@ -177,7 +177,18 @@ void KeepInWorkArea(GtkWidget* window, void (*narrow)(GtkWidget* window, int wid
                     GTK_WINDOW(window),
                     std::max(area.x, std::min(frame.x, area.x + area.width - width - decorations.width)),
                     std::max(area.y, std::min(frame.y, area.y + area.height - height - decorations.height)));
+                // A window manager may frame the window, or tell its frame,
+                // without a configuration that reaches the window when its
+                // size stays: look once more a little later.
+                g_timeout_add(kLookAgainMs, LookAgain, g_object_ref(window));
             }
+            g_object_unref(window);
+            return G_SOURCE_REMOVE;
+        }
+        static gboolean LookAgain(gpointer data)
+        {
+            auto* window = static_cast<GtkWidget*>(data);
+            Check(window);
             g_object_unref(window);
             return G_SOURCE_REMOVE;
         }

@@ -133,11 +133,15 @@ TEST_P(GtkFramed, EveryWindowLiesInsideTheWorkAreaWithItsFrame)
     TempDir dir;
     WindowManager manager(dir);
     if (!manager.Installed()) GTEST_SKIP() << "no window manager (openbox) installed";
+    if (!getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    // GTK asks once in a while whether a window manager runs, and takes the
+    // frames and the work area from it only when one does: it must find one
+    // at its first question.
+    ASSERT_TRUE(manager.Ready()) << "openbox did not take the display";
     unsetenv("LC_ALL");
     unsetenv("LC_MESSAGES");
     setenv("LANG", GetParam().locale, 1);
     if (!InitGtk(nullptr, nullptr, GetParam().language)) GTEST_SKIP() << "no display";
-    ASSERT_TRUE(manager.Ready()) << "openbox did not take the display";
     g_object_set(gtk_settings_get_default(), "gtk-font-name", "Sans 16", nullptr);
     ThreeTrackWizard wizard(GetParam().language);
     GtkWizardView& view = wizard.view;
