@@ -11,7 +11,6 @@
 #include <gtk/gtk.h>
 
 #include <chrono>
-#include <clocale>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -29,6 +28,9 @@
 using namespace TravaneTool;
 using namespace TravaneTool::GtkViews;
 using namespace TravaneToolTest;
+
+// gettext's count of changes to the languages it translates into.
+extern "C" int _nl_msg_cat_cntr;
 
 namespace {
 
@@ -172,8 +174,9 @@ void ExpectStepFits(GtkWizardView& view, int index, bool framed)
     EXPECT_TRUE(Inside(GdkRectangle{0, 0, static_cast<int>(contentWidth), static_cast<int>(contentHeight)}, placed))
         << "the page at " << Text(placed) << " in " << contentWidth << " by " << contentHeight;
     ExpectWhole(window);
-    std::cout << "step " << index + 1 << ": sheet " << Text(In(window, window)) << ", pages' area "
-              << Text(In(area, window)) << ", page " << contentWidth << " by " << contentHeight << std::endl;
+    std::cout << "step " << index + 1 << " (" << gtk_button_get_label(GTK_BUTTON(view.SheetControl(IDCANCEL)))
+              << "): sheet " << Text(In(window, window)) << ", pages' area " << Text(In(area, window)) << ", page "
+              << contentWidth << " by " << contentHeight << std::endl;
 }
 
 struct SmallScreen {
@@ -203,10 +206,10 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFitsInEveryLanguage)
         std::cout << language.locale << std::endl;
         setenv("LANG", (std::string(language.locale) + ".UTF-8").c_str(), 1);
         if (!InitGtk(nullptr, nullptr, language.id)) GTEST_SKIP() << "no display";
-        // gettext keeps the words it has found until the locale is set again:
-        // GTK's words (the wizard's buttons) in this language, not the last.
-        const std::string messages = std::setlocale(LC_MESSAGES, nullptr);
-        std::setlocale(LC_MESSAGES, messages.c_str());
+        // gettext keeps the words it has found until it is told that the
+        // language changed: GTK's words (the wizard's buttons) in this
+        // language, not the last one's.
+        ++_nl_msg_cat_cntr;
         GdkRectangle screen{};
         gdk_monitor_get_geometry(gdk_display_get_monitor(gdk_display_get_default(), 0), &screen);
         ASSERT_EQ(screen.width, 640);
