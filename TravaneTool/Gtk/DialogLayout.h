@@ -192,20 +192,30 @@ inline DialogScale FitScale(DialogScale preferred, const std::function<Size(Dial
 
 // A reflowed dialog made to fit available where it is larger: the item
 // scrolled (an area that scrolls its contents) gives up the width and the
-// height that the window has too much; what lies below it moves up by as
-// much, what lies below it and reaches across it as wide as it narrows, and
-// the rest of what lies below moves left by as much as keeps it right of the
-// area's left edge. A window that fits stays as it is.
+// height by which it, with the window's margin right of and below what the
+// window holds, exceeds available; what lies below it moves up by as much,
+// what lies below it and reaches across it narrows as the area does, and the
+// rest of what lies below moves left by as much as the area narrows or as
+// its own row exceeds available, whichever is more, as far as keeps it right
+// of the area's left edge: a row of buttons too wide for the screen moves
+// left rather than take the area's width. A window that fits stays as it is.
 inline Reflowed FitReflowed(const Reflowed& flow, std::size_t scrolled, Size available)
 {
     Reflowed fitted = flow;
     if (scrolled >= flow.rects.size()) return fitted;
     const Rect area = flow.rects[scrolled];
-    int excessX = std::clamp(flow.window.width - available.width, 0, area.Width());
-    int excessY = std::clamp(flow.window.height - available.height, 0, area.Height());
     auto below = [&](const Rect& r) { return r.top >= area.bottom; };
     auto across = [&](const Rect& r) { return r.left <= area.left && r.right >= area.right; };
-    int shiftX = excessX;
+    Size reach;
+    for (const Rect& r : flow.rects) reach = Size{std::max(reach.width, r.right), std::max(reach.height, r.bottom)};
+    const Size margin{std::max(0, flow.window.width - reach.width), std::max(0, flow.window.height - reach.height)};
+    if (flow.window.width <= available.width && flow.window.height <= available.height) return fitted;
+    int excessX = std::clamp(area.right + margin.width - available.width, 0, area.Width());
+    int excessY = std::clamp(flow.window.height - available.height, 0, area.Height());
+    int rowExcess = excessX;
+    for (const Rect& r : flow.rects)
+        if (below(r) && !across(r)) rowExcess = std::max(rowExcess, r.right + margin.width - available.width);
+    int shiftX = rowExcess;
     for (std::size_t i = 0; i < flow.rects.size(); ++i)
         if (i != scrolled && below(flow.rects[i]) && !across(flow.rects[i]))
             shiftX = std::min(shiftX, std::max(0, flow.rects[i].left - area.left));

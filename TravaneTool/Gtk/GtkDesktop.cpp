@@ -102,6 +102,10 @@ GList* LoadIcons()
 
 std::string ControlName(int controlId)
 {
+    // Appended to a string that starts with the literal, rather than the
+    // literal joined to a temporary ("c" + std::to_string(id)): g++ 12 at -O3
+    // inlines that as an insert at the front and warns of an overlapping copy
+    // (-Wrestrict) that is not there.
     std::string name = "c";
     return name.append(std::to_string(controlId));
 }

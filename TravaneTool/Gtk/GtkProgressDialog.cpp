@@ -1,5 +1,7 @@
 #include <glib-unix.h>
 
+#include <limits>
+
 #include "GtkViews.h"
 #include "Resources/DialogTexts.h"
 
@@ -12,7 +14,7 @@ GtkProgressDialog::GtkProgressDialog(GtkWindow* parent, LANGID threadLanguage)
         window_ = GTK_WIDGET(gtk_builder_get_object(builder_, "dialog"));
         bar_ = GTK_WIDGET(gtk_builder_get_object(builder_, "c1001"));
         stop_ = GTK_WIDGET(gtk_builder_get_object(builder_, "c1"));
-        if (GObject* client = gtk_builder_get_object(builder_, "client")) LayOut(GTK_WIDGET(client), threadLanguage);
+        if (GObject* client = gtk_builder_get_object(builder_, "client")) Prepare(GTK_WIDGET(client), threadLanguage);
     }
     if (!window_) {  // the resource is part of the program; this is only a fallback
         window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
@@ -28,6 +30,11 @@ GtkProgressDialog::GtkProgressDialog(GtkWindow* parent, LANGID threadLanguage)
     if (parent) gtk_window_set_transient_for(GTK_WINDOW(window_), parent);
     gtk_window_set_position(GTK_WINDOW(window_), parent ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
     gtk_window_set_modal(GTK_WINDOW(window_), TRUE);
+    // As wide as the work area lets it be, and held inside it with the frame
+    // that a window manager gives it: its text wraps where the line is too
+    // long for the screen.
+    LayOut(FitWorkArea(GTK_WINDOW(window_), parent));
+    KeepInWorkArea(window_, [this](GtkWidget*, int widest) { LayOut(widest); });
     GList* icons = LoadIcons();
     gtk_window_set_icon_list(GTK_WINDOW(window_), icons);
     g_list_free_full(icons, g_object_unref);
@@ -49,26 +56,40 @@ GtkProgressDialog::GtkProgressDialog(GtkWindow* parent, LANGID threadLanguage)
                      this);
 }
 
-void GtkProgressDialog::LayOut(GtkWidget* client, LANGID threadLanguage)
+void GtkProgressDialog::Prepare(GtkWidget* client, LANGID threadLanguage)
 {
     // The dialog's resource places its controls in logical pixels; they are
-    // placed again for the font in use.
-    std::vector<std::pair<GtkWidget*, Rect>> controls;
+    // placed again for the font in use and the dialog's texts.
+    client_ = client;
     GList* children = gtk_container_get_children(GTK_CONTAINER(client));
     for (GList* item = children; item; item = item->next) {
         GtkWidget* control = GTK_WIDGET(item->data);
         int x = 0, y = 0, width = 0, height = 0;
         gtk_container_child_get(GTK_CONTAINER(client), control, "x", &x, "y", &y, nullptr);
         gtk_widget_get_size_request(control, &width, &height);
-        controls.push_back({control, Rect{x, y, x + width, y + height}});
+        controls_.push_back({control, Rect{x, y, x + width, y + height}});
     }
     g_list_free(children);
     int width = 0, height = 0;
     gtk_widget_get_size_request(client, &width, &height);
+    clientSize_ = Size{width, height};
     std::vector<std::string> texts;
     for (int id : DialogTextControls(9))
         if (id != kDialogCaption) texts.push_back(LoadDialogText(9, id, threadLanguage));
-    LayOutFixedDialog(client, controls, Size{width, height}, MeasureDialogScale(window_, texts));
+    fontScale_ = MeasureDialogScale(window_, texts);
+}
+
+void GtkProgressDialog::LayOut(int widest)
+{
+    if (!client_) return;
+    // The font's scale where the dialog is no wider than widest, else the
+    // largest across that is; its controls keep the size the theme draws
+    // them at, and its text wraps.
+    const DialogScale scale = FitScale(
+        fontScale_,
+        [this](DialogScale trial) { return ReflowFixedDialog(controls_, clientSize_, trial).window; },
+        Size{widest, std::numeric_limits<int>::max()});
+    LayOutFixedDialog(client_, controls_, clientSize_, scale);
 }
 
 GtkProgressDialog::~GtkProgressDialog()

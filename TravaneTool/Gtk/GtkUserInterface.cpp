@@ -24,20 +24,26 @@ GtkWindow* ActiveWindow()
     return active;
 }
 
-GtkMessageType MessageType(unsigned type)
+// What a message box's type asks for: GTK's kind of message and the icon
+// theme's name for its icon.
+struct BoxIcon {
+    unsigned type;  // one of the MB_ICON values
+    GtkMessageType message;
+    const char* iconName;
+};
+constexpr BoxIcon kBoxIcons[] = {
+    {ui::MB_ICONERROR, GTK_MESSAGE_ERROR, "dialog-error"},
+    {ui::MB_ICONWARNING, GTK_MESSAGE_WARNING, "dialog-warning"},
+    {ui::MB_ICONQUESTION, GTK_MESSAGE_QUESTION, "dialog-question"},
+    {ui::MB_ICONINFORMATION, GTK_MESSAGE_INFO, "dialog-information"},
+};
+
+// The row for the icon that type asks for; nullptr for none.
+const BoxIcon* IconFor(unsigned type)
 {
-    switch (type & ui::MB_ICONMASK) {
-    case ui::MB_ICONERROR:
-        return GTK_MESSAGE_ERROR;
-    case ui::MB_ICONWARNING:
-        return GTK_MESSAGE_WARNING;
-    case ui::MB_ICONQUESTION:
-        return GTK_MESSAGE_QUESTION;
-    case ui::MB_ICONINFORMATION:
-        return GTK_MESSAGE_INFO;
-    default:
-        return GTK_MESSAGE_OTHER;
-    }
+    for (const BoxIcon& icon : kBoxIcons)
+        if ((type & ui::MB_ICONMASK) == icon.type) return &icon;
+    return nullptr;
 }
 
 }  // namespace
@@ -74,28 +80,37 @@ bool MonitorWorkArea(GtkWidget* window, GdkRectangle& area)
 
 namespace {
 
-// A dialog over owner is never larger than the work area of owner's monitor,
-// less the frame that the window manager gave owner (a dialog gets the same):
-// GTK keeps every size it asks for within the limit, and with it a dialog
-// that it centres on its owner, where no window manager places it, stays on
-// the monitor. The widest that the dialog may be.
-int FitWorkArea(GtkWindow* dialog, GtkWindow* owner)
+// A window's frame on the screen, as a window manager made it (the window
+// itself where none did), and the room that the frame takes beyond it.
+struct WindowFrame {
+    GdkRectangle outer{};
+    Size decorations;
+};
+
+WindowFrame FrameOf(GdkWindow* shown)
 {
-    GtkWidget* measured = GTK_WIDGET(owner ? owner : dialog);
-    GdkRectangle area{};
-    if (!MonitorWorkArea(measured, area)) return std::numeric_limits<int>::max();
-    GdkRectangle frame{0, 0, 0, 0};
-    GdkWindow* shown = owner ? gtk_widget_get_window(measured) : nullptr;
-    if (shown) {
-        gdk_window_get_frame_extents(shown, &frame);
-        frame.width -= gdk_window_get_width(shown);
-        frame.height -= gdk_window_get_height(shown);
-    }
+    WindowFrame frame;
+    gdk_window_get_frame_extents(shown, &frame.outer);
+    frame.decorations = Size{std::max(0, frame.outer.width - gdk_window_get_width(shown)),
+                             std::max(0, frame.outer.height - gdk_window_get_height(shown))};
+    return frame;
+}
+
+// Limits window to the work area less the room of its frame: GTK keeps every
+// size it asks for within the limit. The widest that the window may be.
+int LimitToWorkArea(GtkWindow* window, const GdkRectangle& area, Size decorations)
+{
     GdkGeometry limit{};
-    limit.max_width = std::max(1, area.width - std::max(0, frame.width));
-    limit.max_height = std::max(1, area.height - std::max(0, frame.height));
-    gtk_window_set_geometry_hints(dialog, nullptr, &limit, GDK_HINT_MAX_SIZE);
+    limit.max_width = std::max(1, area.width - decorations.width);
+    limit.max_height = std::max(1, area.height - decorations.height);
+    gtk_window_set_geometry_hints(window, nullptr, &limit, GDK_HINT_MAX_SIZE);
     return limit.max_width;
+}
+
+bool Inside(const GdkRectangle& outer, const GdkRectangle& inner)
+{
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
 }
 
 // Calls visit for widget and everything inside it.
@@ -111,100 +126,113 @@ void ForEachWidget(GtkWidget* widget, const std::function<void(GtkWidget*)>& vis
             const_cast<std::function<void(GtkWidget*)>*>(&visit));
 }
 
-// Keeps window, with the frame that a window manager gives it, inside the
-// work area of its monitor: once it is framed, and whenever it has grown or
-// moved out of the work area, it is held to the work area less its own frame
-// (narrow, where given, first makes it narrow enough), and moved inside. A
-// window that cannot be made to fit is tried a bounded number of times.
-constexpr int kMostFits = 20;
-constexpr guint kLookAgainMs = 250;
-void KeepInWorkArea(GtkWidget* window, void (*narrow)(GtkWidget* window, int widest) = nullptr)
-{
-    struct Keeping {
-        // The window's frame and the room the frame itself takes; false
-        // while the window is not shown.
-        static bool Framed(GtkWidget* window, GdkRectangle& frame, Size& decorations)
-        {
-            GdkWindow* shown = gtk_widget_get_mapped(window) ? gtk_widget_get_window(window) : nullptr;
-            if (!shown) return false;
-            gdk_window_get_frame_extents(shown, &frame);
-            decorations = Size{std::max(0, frame.width - gdk_window_get_width(shown)),
-                               std::max(0, frame.height - gdk_window_get_height(shown))};
-            return true;
-        }
-        // The frame is known once the window manager has set its extents,
-        // which may come after the window's last configuration.
-        static gboolean PropertyChanged(GtkWidget* window, GdkEventProperty* event, gpointer)
-        {
-            return event->atom == gdk_atom_intern_static_string("_NET_FRAME_EXTENTS") ? Check(window) : FALSE;
-        }
-        static gboolean Check(GtkWidget* window)
-        {
-            GdkRectangle area{}, frame{};
-            Size decorations;
-            const int fits = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(window), "plext-fits"));
-            if (fits < 0 || fits >= kMostFits || !MonitorWorkArea(window, area) ||
-                !Framed(window, frame, decorations) ||
-                (frame.x >= area.x && frame.y >= area.y && frame.x + frame.width <= area.x + area.width &&
-                 frame.y + frame.height <= area.y + area.height))
-                return FALSE;
-            // Once the configuration that GTK is handing out is done with.
-            g_object_set_data(G_OBJECT(window), "plext-fits", GINT_TO_POINTER(-(fits + 1)));
-            g_idle_add(Fit, g_object_ref(window));
+// How a window is held to its work area (KeepInWorkArea): what narrows it,
+// how often it has been fitted, and whether a fit is queued. It lives as
+// long as the window does.
+struct Fitting {
+    // A window that cannot be made to fit is tried this often.
+    static constexpr int kMostFits = 20;
+    // A window manager may frame the window, or tell its frame, without a
+    // configuration that reaches the window when its size stays: a fitted
+    // window is looked at once more this much later.
+    static constexpr guint kLookAgainMs = 250;
+    static constexpr const char* kKey = "plext-fitting";
+
+    std::function<void(GtkWidget* window, int widest)> narrow;
+    int fits = 0;
+    bool queued = false;
+
+    static Fitting* Of(GtkWidget* window) { return static_cast<Fitting*>(g_object_get_data(G_OBJECT(window), kKey)); }
+
+    // Queues a fit when the shown window, with its frame, is not inside the
+    // work area; once the configuration that GTK is handing out is done with.
+    static gboolean Check(GtkWidget* window)
+    {
+        Fitting* fitting = Of(window);
+        GdkRectangle area{};
+        GdkWindow* shown = gtk_widget_get_mapped(window) ? gtk_widget_get_window(window) : nullptr;
+        if (!fitting || fitting->queued || fitting->fits >= kMostFits || !shown || !MonitorWorkArea(window, area) ||
+            Inside(area, FrameOf(shown).outer))
             return FALSE;
+        fitting->queued = true;
+        g_idle_add(Fit, g_object_ref(window));
+        return FALSE;
+    }
+
+    // Limits the window to the work area less its frame, narrows it, and
+    // moves its frame inside: the frame's top left corner goes where the
+    // window is moved to (the window's gravity is north-west).
+    static gboolean Fit(gpointer data)
+    {
+        auto* window = static_cast<GtkWidget*>(data);
+        Fitting* fitting = Of(window);
+        fitting->queued = false;
+        ++fitting->fits;
+        GdkRectangle area{};
+        GdkWindow* shown = gtk_widget_get_mapped(window) ? gtk_widget_get_window(window) : nullptr;
+        if (shown && MonitorWorkArea(window, area)) {
+            const WindowFrame frame = FrameOf(shown);
+            const Size& around = frame.decorations;
+            const int widest = LimitToWorkArea(GTK_WINDOW(window), area, around);
+            if (fitting->narrow) fitting->narrow(window, widest);
+            const int width = std::min(frame.outer.width - around.width, widest);
+            const int height = std::min(frame.outer.height - around.height, std::max(1, area.height - around.height));
+            gtk_window_resize(GTK_WINDOW(window), width, height);
+            gtk_window_move(GTK_WINDOW(window),
+                            std::max(area.x, std::min(frame.outer.x, area.x + area.width - width - around.width)),
+                            std::max(area.y, std::min(frame.outer.y, area.y + area.height - height - around.height)));
+            g_timeout_add(kLookAgainMs, LookAgain, g_object_ref(window));
         }
-        static gboolean Fit(gpointer data)
-        {
-            auto* window = static_cast<GtkWidget*>(data);
-            const int fits = -GPOINTER_TO_INT(g_object_get_data(G_OBJECT(window), "plext-fits"));
-            g_object_set_data(G_OBJECT(window), "plext-fits", GINT_TO_POINTER(fits));
-            GdkRectangle area{}, frame{};
-            Size decorations;
-            if (MonitorWorkArea(window, area) && Framed(window, frame, decorations)) {
-                GdkGeometry limit{};
-                limit.max_width = std::max(1, area.width - decorations.width);
-                limit.max_height = std::max(1, area.height - decorations.height);
-                gtk_window_set_geometry_hints(GTK_WINDOW(window), nullptr, &limit, GDK_HINT_MAX_SIZE);
-                if (auto narrow = reinterpret_cast<void (*)(GtkWidget*, int)>(
-                        g_object_get_data(G_OBJECT(window), "plext-narrow")))
-                    narrow(window, limit.max_width);
-                const int width = std::min(frame.width - decorations.width, limit.max_width);
-                const int height = std::min(frame.height - decorations.height, limit.max_height);
-                gtk_window_resize(GTK_WINDOW(window), width, height);
-                // The frame's top left corner goes where the window is moved
-                // to (the window's gravity is north-west).
-                gtk_window_move(
-                    GTK_WINDOW(window),
-                    std::max(area.x, std::min(frame.x, area.x + area.width - width - decorations.width)),
-                    std::max(area.y, std::min(frame.y, area.y + area.height - height - decorations.height)));
-                // A window manager may frame the window, or tell its frame,
-                // without a configuration that reaches the window when its
-                // size stays: look once more a little later.
-                g_timeout_add(kLookAgainMs, LookAgain, g_object_ref(window));
-            }
-            g_object_unref(window);
-            return G_SOURCE_REMOVE;
-        }
-        static gboolean LookAgain(gpointer data)
-        {
-            auto* window = static_cast<GtkWidget*>(data);
-            Check(window);
-            g_object_unref(window);
-            return G_SOURCE_REMOVE;
-        }
-    };
-    g_object_set_data(G_OBJECT(window), "plext-narrow", reinterpret_cast<gpointer>(narrow));
+        g_object_unref(window);
+        return G_SOURCE_REMOVE;
+    }
+
+    static gboolean LookAgain(gpointer data)
+    {
+        auto* window = static_cast<GtkWidget*>(data);
+        Check(window);
+        g_object_unref(window);
+        return G_SOURCE_REMOVE;
+    }
+
+    // The frame is known once the window manager has set its extents, which
+    // may come after the window's last configuration.
+    static gboolean PropertyChanged(GtkWidget* window, GdkEventProperty* event, gpointer)
+    {
+        return event->atom == gdk_atom_intern_static_string("_NET_FRAME_EXTENTS") ? Check(window) : FALSE;
+    }
+};
+
+}  // namespace
+
+int FitWorkArea(GtkWindow* dialog, GtkWindow* owner)
+{
+    // A dialog gets the frame that the window manager gave its owner.
+    GtkWidget* measured = GTK_WIDGET(owner ? owner : dialog);
+    GdkRectangle area{};
+    if (!MonitorWorkArea(measured, area)) return std::numeric_limits<int>::max();
+    GdkWindow* shown = owner ? gtk_widget_get_window(measured) : nullptr;
+    return LimitToWorkArea(dialog, area, shown ? FrameOf(shown).decorations : Size{});
+}
+
+void KeepInWorkArea(GtkWidget* window, std::function<void(GtkWidget* window, int widest)> narrow)
+{
+    g_object_set_data_full(G_OBJECT(window), Fitting::kKey, new Fitting{std::move(narrow)}, [](gpointer fitting) {
+        delete static_cast<Fitting*>(fitting);
+    });
     gtk_widget_add_events(window, GDK_PROPERTY_CHANGE_MASK | GDK_STRUCTURE_MASK);
     g_signal_connect(window,
                      "configure-event",
-                     G_CALLBACK(+[](GtkWidget* shown, GdkEventConfigure*, gpointer) { return Keeping::Check(shown); }),
+                     G_CALLBACK(+[](GtkWidget* shown, GdkEventConfigure*, gpointer) { return Fitting::Check(shown); }),
                      nullptr);
     g_signal_connect(window,
                      "map-event",
-                     G_CALLBACK(+[](GtkWidget* shown, GdkEvent*, gpointer) { return Keeping::Check(shown); }),
+                     G_CALLBACK(+[](GtkWidget* shown, GdkEvent*, gpointer) { return Fitting::Check(shown); }),
                      nullptr);
-    g_signal_connect(window, "property-notify-event", G_CALLBACK(Keeping::PropertyChanged), nullptr);
+    g_signal_connect(window, "property-notify-event", G_CALLBACK(Fitting::PropertyChanged), nullptr);
 }
+
+namespace {
 
 // The file chooser's narrowest layout is set by its search field, which asks
 // for 45 characters though it stretches over its row anyway, by the places
@@ -264,31 +292,19 @@ void NarrowBox(GtkWidget* box, int widest)
     }
 }
 
-// The icon theme's name for the icon that the type asks for; nullptr for none.
-const char* IconName(unsigned type)
-{
-    switch (type & ui::MB_ICONMASK) {
-    case ui::MB_ICONERROR:
-        return "dialog-error";
-    case ui::MB_ICONWARNING:
-        return "dialog-warning";
-    case ui::MB_ICONQUESTION:
-        return "dialog-question";
-    case ui::MB_ICONINFORMATION:
-        return "dialog-information";
-    default:
-        return nullptr;
-    }
-}
-
 }  // namespace
 
 int GtkUserInterface::MessageBox(const std::string& text, const std::string& caption, unsigned type)
 {
     bool question = (type & ui::MB_BUTTONMASK) == ui::MB_YESNO;
+    const BoxIcon* icon = IconFor(type);
     GtkWindow* owner = ActiveWindow();
-    GtkWidget* box = gtk_message_dialog_new(
-        owner, GTK_DIALOG_MODAL, MessageType(type), question ? GTK_BUTTONS_YES_NO : GTK_BUTTONS_OK, "%s", text.c_str());
+    GtkWidget* box = gtk_message_dialog_new(owner,
+                                            GTK_DIALOG_MODAL,
+                                            icon ? icon->message : GTK_MESSAGE_OTHER,
+                                            question ? GTK_BUTTONS_YES_NO : GTK_BUTTONS_OK,
+                                            "%s",
+                                            text.c_str());
     gtk_window_set_title(GTK_WINDOW(box), caption.c_str());
     // Centred on its window, or on the monitor when the tool has none open
     // yet, by GTK itself where no window manager places it.
@@ -300,8 +316,8 @@ int GtkUserInterface::MessageBox(const std::string& text, const std::string& cap
     g_list_free_full(icons, g_object_unref);
     // GTK's message dialogs draw no icon of their own any more; the box shows
     // the theme's icon for its type beside the text.
-    if (const char* icon = IconName(type)) {
-        GtkWidget* image = gtk_image_new_from_icon_name(icon, GTK_ICON_SIZE_DIALOG);
+    if (icon) {
+        GtkWidget* image = gtk_image_new_from_icon_name(icon->iconName, GTK_ICON_SIZE_DIALOG);
         G_GNUC_BEGIN_IGNORE_DEPRECATIONS
         gtk_message_dialog_set_image(GTK_MESSAGE_DIALOG(box), image);
         G_GNUC_END_IGNORE_DEPRECATIONS

@@ -4,6 +4,7 @@
 // (documents folder, opening a folder) that the wizard calls on.
 #include <gtk/gtk.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,6 +48,20 @@ GtkWidget* FindWidgetOfType(GtkWidget* root, GType type);
 // primary one); false when the display has no monitor.
 bool MonitorWorkArea(GtkWidget* window, GdkRectangle& area);
 
+// A dialog over owner (its owner's monitor; the dialog's own before it has
+// one) is never larger than the work area less the frame that the window
+// manager gave owner: GTK keeps every size it asks for within that, and with
+// it a dialog that GTK centres on its owner, where no window manager places
+// it, stays on the monitor. The widest that the dialog may be.
+int FitWorkArea(GtkWindow* dialog, GtkWindow* owner);
+// Keeps window, with the frame that a window manager gives it, inside the
+// work area of its monitor: once it is framed, and whenever it has grown or
+// moved out of the work area, it is held to the work area less its own frame
+// (narrow, where given, first makes it narrow enough for widest), and moved
+// inside. A window that cannot be made to fit is tried a bounded number of
+// times.
+void KeepInWorkArea(GtkWidget* window, std::function<void(GtkWidget* window, int widest)> narrow = {});
+
 // Opens folder in the desktop's file manager (its default application for
 // folders), started without a shell.
 bool OpenFolderWithDesktop(const std::string& folder);
@@ -61,12 +76,18 @@ bool FileNameFromDisplay(const std::string& text, std::string& path);
 // the font that widget draws its text in, texts being the dialog's own: a
 // line of them may need more height than the font's.
 DialogScale MeasureDialogScale(GtkWidget* widget, const std::vector<std::string>& texts);
-// The size that the theme needs to draw control at; a label that wraps keeps
-// width and needs the height of its text at that width.
+// The label that shows control's text where that text wraps (the control
+// itself, or a button's text); nullptr where it does not.
+GtkLabel* WrappingText(GtkWidget* control);
+// The size that the theme needs to draw control at; a text that wraps is as
+// wide as its longest word and needs the height of its text at width (at
+// least that wide); a button whose text wraps keeps it in one line where
+// width holds that line.
 Size NaturalSize(GtkWidget* control, int width);
-// Places the controls of a dialog made of one fixed container, from their
-// logical rectangles, for the font in use; the size of the dialog's client
-// area, window being its size in logical pixels.
+// Where the controls of a dialog made of one fixed container go, from their
+// logical rectangles, at scale; window is its size in logical pixels.
+Reflowed ReflowFixedDialog(const std::vector<std::pair<GtkWidget*, Rect>>& controls, Size window, DialogScale scale);
+// Places them so; the size of the dialog's client area.
 Size LayOutFixedDialog(GtkWidget* fixed, const std::vector<std::pair<GtkWidget*, Rect>>& controls, Size window,
                        DialogScale scale);
 
@@ -204,10 +225,18 @@ public:
     GtkWidget* StopButton() const { return stop_; }
 
 private:
-    // Places the controls for the font in use and the dialog's texts.
-    void LayOut(GtkWidget* client, LANGID threadLanguage);
+    // Takes the controls' logical places from the dialog's resource and the
+    // scale of the font in use for the dialog's texts.
+    void Prepare(GtkWidget* client, LANGID threadLanguage);
+    // Places the controls for that font, the dialog no wider than widest
+    // where it can be made so.
+    void LayOut(int widest);
 
     GtkBuilder* builder_ = nullptr;
+    GtkWidget* client_ = nullptr;
+    std::vector<std::pair<GtkWidget*, Rect>> controls_;  // logical
+    Size clientSize_;                                    // logical
+    DialogScale fontScale_;
     GtkWidget* window_ = nullptr;
     GtkWidget* bar_ = nullptr;
     GtkWidget* stop_ = nullptr;

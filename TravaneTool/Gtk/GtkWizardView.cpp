@@ -60,6 +60,12 @@ DialogScale MeasureDialogScale(GtkWidget* widget, const std::vector<std::string>
     return ScaleForFont(static_cast<double>(width) / PANGO_SCALE / 52.0, static_cast<double>(charHeight) / PANGO_SCALE);
 }
 
+GtkLabel* WrappingText(GtkWidget* control)
+{
+    GtkWidget* text = GTK_IS_BUTTON(control) ? gtk_bin_get_child(GTK_BIN(control)) : control;
+    return GTK_IS_LABEL(text) && gtk_label_get_line_wrap(GTK_LABEL(text)) ? GTK_LABEL(text) : nullptr;
+}
+
 Size NaturalSize(GtkWidget* control, int width)
 {
     // Measured without the size it was last given, and as it is when shown:
@@ -68,10 +74,16 @@ Size NaturalSize(GtkWidget* control, int width)
     bool hidden = !gtk_widget_get_visible(control);
     if (hidden) gtk_widget_show(control);
     Size size;
-    if (GTK_IS_LABEL(control) && gtk_label_get_line_wrap(GTK_LABEL(control))) {
+    int minimumWidth = 0, naturalWidth = 0;
+    if (GtkLabel* text = WrappingText(control)) {
+        gtk_widget_get_preferred_width(control, &minimumWidth, &naturalWidth);
+        // A text is never narrower than its longest word, which would be cut;
+        // a button keeps its text in one line where that fits.
+        const bool label = GTK_WIDGET(text) == control;
+        const int wrapAt = label || naturalWidth > width ? std::max(width, minimumWidth) : naturalWidth;
         int minimum = 0, natural = 0;
-        gtk_widget_get_preferred_height_for_width(control, width, &minimum, &natural);
-        size = Size{0, std::max(minimum, natural)};
+        gtk_widget_get_preferred_height_for_width(control, wrapAt, &minimum, &natural);
+        size = Size{label ? minimumWidth : wrapAt, std::max(minimum, natural)};
     } else {
         GtkRequisition minimum{}, natural{};
         gtk_widget_get_preferred_size(control, &minimum, &natural);
@@ -81,16 +93,20 @@ Size NaturalSize(GtkWidget* control, int width)
     return size;
 }
 
-Size LayOutFixedDialog(GtkWidget* fixed, const std::vector<std::pair<GtkWidget*, Rect>>& controls, Size window,
-                       DialogScale scale)
+Reflowed ReflowFixedDialog(const std::vector<std::pair<GtkWidget*, Rect>>& controls, Size window, DialogScale scale)
 {
     std::vector<FlowItem> items;
     for (const auto& [control, logical] : controls) {
         Rect scaled = ScaleRect(logical, scale);
         items.push_back({scaled, NaturalSize(control, scaled.Width())});
     }
-    Reflowed flow =
-        ReflowDialog(items, Size{ScaleCoordinate(window.width, scale.x), ScaleCoordinate(window.height, scale.y)});
+    return ReflowDialog(items, Size{ScaleCoordinate(window.width, scale.x), ScaleCoordinate(window.height, scale.y)});
+}
+
+Size LayOutFixedDialog(GtkWidget* fixed, const std::vector<std::pair<GtkWidget*, Rect>>& controls, Size window,
+                       DialogScale scale)
+{
+    Reflowed flow = ReflowFixedDialog(controls, window, scale);
     for (std::size_t i = 0; i < controls.size(); ++i) Place(fixed, controls[i].first, flow.rects[i]);
     gtk_widget_set_size_request(fixed, flow.window.width, flow.window.height);
     return flow.window;
@@ -118,10 +134,14 @@ public:
                              return FALSE;  // the controls are drawn over it
                          }),
                          this);
-        // Every button of the page reports its clicks to the page.
+        // Every button of the page reports its clicks to the page. A check
+        // box's text wraps where the page is too narrow for its lines.
         for (const LayoutRow& row : page.Layout()) {
             GtkWidget* control = Control(row.id);
             if (!control || !GTK_IS_BUTTON(control)) continue;
+            if (GtkWidget* text = gtk_bin_get_child(GTK_BIN(control));
+                GTK_IS_CHECK_BUTTON(control) && GTK_IS_LABEL(text))
+                gtk_label_set_line_wrap(GTK_LABEL(text), TRUE);
             g_object_set_data(G_OBJECT(control), "plext-id", GINT_TO_POINTER(row.id));
             g_signal_connect(control,
                              "clicked",
@@ -213,7 +233,7 @@ public:
                 }
                 int width = TextWidth(id, scaled, reach);
                 Size natural = owner_.Natural(Control(id), width);
-                if (width > scaled.Width()) natural.width = width;
+                if (width > scaled.Width()) natural.width = std::max(natural.width, width);
                 items.push_back({scaled, natural});
             }
             flow = ReflowDialog(items, Size{}, ScaleCoordinate(static_cast<int>(kReferenceCharHeight), scale.y));
@@ -515,17 +535,24 @@ void GtkWizardView::Relayout()
     scale_ = FitScale(
         fontScale_, [this](DialogScale scale) { return LayOut(scale, scale.x).flow.window; }, available);
     // Where the sheet had to be narrowed, what narrowed it may be its own
-    // buttons, whose text keeps the font's size: the pages then spread over
-    // the width that the window has, up to the font's scale, rather than
-    // wrap their texts in a part of it.
+    // buttons, whose text keeps the font's size and which move left where
+    // their row is too wide (FitReflowed): the pages then spread over the
+    // width that the window has, up to the font's scale, rather than wrap
+    // their texts in a part of it; and where the sheet could not be narrowed
+    // enough, they narrow until their texts wrap within that width.
     pageScaleX_ = scale_.x;
-    if (scale_.x < fontScale_.x)
-        pageScaleX_ = FitScale(
-                          DialogScale{fontScale_.x, scale_.y},
-                          [this](DialogScale scale) { return LayOut(scale_, scale.x).flow.window; },
-                          Size{available.width, std::numeric_limits<int>::max()},
-                          scale_.x)
-                          .x;
+    if (scale_.x < fontScale_.x) {
+        // The pages' area with the margin that the window keeps right of
+        // what it holds, as FitReflowed takes it.
+        auto pagesReach = [this](DialogScale scale) {
+            SheetLayout trial = LayOut(scale_, scale.x);
+            if (trial.flow.rects.empty()) return Size{};
+            int reach = 0;
+            for (const Rect& r : trial.flow.rects) reach = std::max(reach, r.right);
+            return Size{trial.flow.rects[0].right + std::max(0, trial.flow.window.width - reach), 0};
+        };
+        pageScaleX_ = FitScale(DialogScale{fontScale_.x, scale_.y}, pagesReach, Size{available.width, 1}).x;
+    }
     SheetLayout layout = LayOut(scale_, pageScaleX_);
     const bool hasPages = !pages_.empty();
     Reflowed flow = hasPages ? FitReflowed(layout.flow, 0, available) : layout.flow;

@@ -195,6 +195,29 @@ TEST(DialogFit, ThePagesAreaScrollsAndTheButtonsStayOnTheScreen)
     EXPECT_EQ(fitted.window, flow.window);
 }
 
+// The buttons' row, with the font's wide words, is 90 pixels too wide for
+// the screen while the pages' area fits: the row moves left, the area keeps
+// its width.
+TEST(DialogFit, AButtonRowTooWideMovesLeftAndLeavesTheAreaItsWidth)
+{
+    Reflowed flow;
+    flow.rects = {
+        Rect{10, 10, 600, 400},    // pages' area
+        Rect{10, 410, 600, 412},   // etched line
+        Rect{400, 420, 520, 450},  // Back
+        Rect{520, 420, 640, 450},  // Next
+        Rect{650, 420, 770, 450},  // Cancel
+    };
+    flow.window = Size{790, 460};
+    Reflowed fitted = FitReflowed(flow, 0, Size{700, 460});
+    EXPECT_EQ(fitted.rects[0], (Rect{10, 10, 600, 400}));
+    EXPECT_EQ(fitted.rects[1], (Rect{10, 410, 600, 412}));
+    EXPECT_EQ(fitted.rects[2], (Rect{310, 420, 430, 450}));
+    EXPECT_EQ(fitted.rects[3], (Rect{430, 420, 550, 450}));
+    EXPECT_EQ(fitted.rects[4], (Rect{560, 420, 680, 450}));
+    EXPECT_EQ(fitted.window, (Size{700, 460}));
+}
+
 // Step 3's description holds the instructions below its first line: when
 // it wraps to a second line of 17 pixels, they move down by that much, and
 // the description grows to keep them inside.

@@ -1,0 +1,258 @@
+// The smallest screen the tool opens on, 640 by 480, with large fonts, in
+// each of the tool's languages, with and without a window manager: every
+// window (the wizard on each step, the progress dialog) lies inside the work
+// area, its frame included; no control reaches past the edge of what shows
+// it; and no text is cut: no label is given less room than its text needs,
+// none is ellipsized, and no field is narrower than its minimum. A page too
+// tall for the screen scrolls down; none scrolls across.
+//
+// One process walks every language for one font with or without a window
+// manager (the display is the test's own, of the screen's size).
+#include <gtk/gtk.h>
+
+#include <chrono>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "GtkTestDriver.h"
+#include "GtkViews.h"
+#include "GtkWindowManager.h"
+#include "GtkWizardOnScreen.h"
+#include "Resources/ToolLanguages.h"
+#include "TestSupport.h"
+
+using namespace TravaneTool;
+using namespace TravaneTool::GtkViews;
+using namespace TravaneToolTest;
+
+// gettext's count of changes to the languages it translates into.
+extern "C" int _nl_msg_cat_cntr;
+
+namespace {
+
+struct Language {
+    LANGID id;
+    const char* locale;
+};
+constexpr Language kLanguages[] = {
+#define PLEXT_LANGUAGE(Name, Id, LocaleName) {Id, LocaleName},
+    PLEXT_TOOL_LANGUAGES(PLEXT_LANGUAGE)
+#undef PLEXT_LANGUAGE
+};
+
+std::string Text(const GdkRectangle& r)
+{
+    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) + " by " +
+           std::to_string(r.height) + ")";
+}
+
+bool Inside(const GdkRectangle& outer, const GdkRectangle& inner)
+{
+    return outer.x <= inner.x && outer.y <= inner.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+// A widget's rectangle in ancestor's coordinates.
+GdkRectangle In(GtkWidget* widget, GtkWidget* ancestor)
+{
+    int x = 0, y = 0;
+    gtk_widget_translate_coordinates(widget, ancestor, 0, 0, &x, &y);
+    return GdkRectangle{x, y, gtk_widget_get_allocated_width(widget), gtk_widget_get_allocated_height(widget)};
+}
+
+std::string NameOf(GtkWidget* widget)
+{
+    const char* name = GTK_IS_BUILDABLE(widget) ? gtk_buildable_get_name(GTK_BUILDABLE(widget)) : nullptr;
+    if (name) return name;
+    if (GTK_IS_BUTTON(widget) && gtk_button_get_label(GTK_BUTTON(widget)))
+        return gtk_button_get_label(GTK_BUTTON(widget));
+    return G_OBJECT_TYPE_NAME(widget);
+}
+
+// Where a text or a field does not show whole: what is cut, or "".
+std::string Cut(GtkWidget* widget)
+{
+    if (!gtk_widget_is_visible(widget)) return "";
+    GtkAllocation box{};
+    gtk_widget_get_allocation(widget, &box);
+    int minimumWidth = 0, minimumHeight = 0;
+    gtk_widget_get_preferred_width(widget, &minimumWidth, nullptr);
+    if (GTK_IS_ENTRY(widget) && box.width < minimumWidth)
+        return "a field " + std::to_string(box.width) + " wide, its minimum " + std::to_string(minimumWidth);
+    if (!GTK_IS_LABEL(widget) || !*gtk_label_get_text(GTK_LABEL(widget))) return "";
+    const std::string text = "\"" + std::string(gtk_label_get_text(GTK_LABEL(widget))) + "\" ";
+    PangoLayout* layout = gtk_label_get_layout(GTK_LABEL(widget));
+    if (pango_layout_is_ellipsized(layout)) return text + "ellipsized";
+    if (box.width < minimumWidth)
+        return text + std::to_string(box.width) + " wide, its text needs " + std::to_string(minimumWidth);
+    gtk_widget_get_preferred_height_for_width(widget, box.width, &minimumHeight, nullptr);
+    int width = 0, height = 0;
+    pango_layout_get_pixel_size(layout, &width, &height);
+    if (box.height < minimumHeight || height > box.height || width > box.width)
+        return text + "given " + std::to_string(box.width) + " by " + std::to_string(box.height) + ", drawn " +
+               std::to_string(width) + " by " + std::to_string(height) + ", needs " + std::to_string(minimumHeight) +
+               " high";
+    return "";
+}
+
+// Every text and field in widget shows whole, and every visible child of a
+// container lies inside it: a control cut by what holds it is cut too.
+void ExpectWhole(GtkWidget* widget)
+{
+    if (!gtk_widget_is_visible(widget)) return;
+    std::string cut = Cut(widget);
+    EXPECT_EQ(cut, "") << NameOf(widget);
+    // What a scrolled area holds may reach past what it shows: the page's
+    // place in it is looked at on its own (ExpectStepFits).
+    const bool scrolls = GTK_IS_SCROLLED_WINDOW(widget) || GTK_IS_SCROLLED_WINDOW(gtk_widget_get_parent(widget));
+    if (!GTK_IS_CONTAINER(widget) || scrolls) {
+        if (GTK_IS_CONTAINER(widget)) {
+            GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+            for (GList* item = children; item; item = item->next) ExpectWhole(GTK_WIDGET(item->data));
+            g_list_free(children);
+        }
+        return;
+    }
+    const GdkRectangle bounds{0, 0, gtk_widget_get_allocated_width(widget), gtk_widget_get_allocated_height(widget)};
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    for (GList* item = children; item; item = item->next) {
+        GtkWidget* child = GTK_WIDGET(item->data);
+        if (!gtk_widget_is_visible(child)) continue;
+        GdkRectangle place = In(child, widget);
+        EXPECT_TRUE(Inside(bounds, place))
+            << NameOf(child) << " at " << Text(place) << " reaches past " << NameOf(widget) << ", " << Text(bounds);
+        ExpectWhole(child);
+    }
+    g_list_free(children);
+}
+
+// Waits (running GTK's loop) until window is shown, framed where a window
+// manager runs, and inside the work area with its frame; the window fits
+// itself in a moment, and is given far longer than that, whatever the
+// machine's load, before the test says where it stayed.
+void ExpectInsideTheWorkArea(GtkWidget* window, bool framed, const std::string& what)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::seconds(60);
+    GdkRectangle frame{}, area{};
+    auto shown = [&] {
+        if (!gtk_widget_get_mapped(window) || !MonitorWorkArea(window, area)) return false;
+        if (framed) return Frame(window, frame);
+        gdk_window_get_frame_extents(gtk_widget_get_window(window), &frame);
+        return true;
+    };
+    // A tick, so that the loop wakes to look again while nothing else happens.
+    guint tick = g_timeout_add(
+        20, +[](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
+    while (Clock::now() < deadline && !(shown() && Inside(area, frame))) gtk_main_iteration();
+    g_source_remove(tick);
+    Settle();
+    ASSERT_TRUE(shown()) << what << " never showed";
+    EXPECT_TRUE(Inside(area, frame)) << what << ": frame " << Text(frame) << " outside the work area " << Text(area);
+}
+
+// The wizard's step index: its window in the work area, the sheet's controls
+// and the pages' area inside it, the page as wide as the area that shows it
+// (it may scroll down, never across), and every text whole.
+void ExpectStepFits(GtkWizardView& view, int index, bool framed)
+{
+    SCOPED_TRACE("step " + std::to_string(index + 1));
+    GtkWidget* window = GTK_WIDGET(view.Window());
+    ExpectInsideTheWorkArea(window, framed, "the wizard");
+    GtkWidget* page = view.PageWidget(index);
+    GtkWidget* holder = gtk_widget_get_parent(page);
+    GtkWidget* area = gtk_widget_get_parent(holder);
+    guint contentWidth = 0, contentHeight = 0;
+    gtk_layout_get_size(GTK_LAYOUT(holder), &contentWidth, &contentHeight);
+    EXPECT_LE(static_cast<int>(contentWidth), gtk_widget_get_allocated_width(area))
+        << "the page scrolls across: " << contentWidth << " wide in " << Text(In(area, window));
+    GdkRectangle placed = In(page, holder);
+    EXPECT_TRUE(Inside(GdkRectangle{0, 0, static_cast<int>(contentWidth), static_cast<int>(contentHeight)}, placed))
+        << "the page at " << Text(placed) << " in " << contentWidth << " by " << contentHeight;
+    ExpectWhole(window);
+    std::cout << "step " << index + 1 << " (" << gtk_button_get_label(GTK_BUTTON(view.SheetControl(IDCANCEL)))
+              << "): sheet " << Text(In(window, window)) << ", pages' area " << Text(In(area, window)) << ", page "
+              << contentWidth << " by " << contentHeight << std::endl;
+}
+
+struct SmallScreen {
+    int points;
+    bool windowManager;
+};
+
+class GtkSmallScreen : public ::testing::TestWithParam<SmallScreen> {};
+
+TEST_P(GtkSmallScreen, EveryWindowAndTextFitsInEveryLanguage)
+{
+    TempDir dir;
+    std::optional<WindowManager> manager;
+    if (GetParam().windowManager) {
+        manager.emplace(dir);
+        if (!manager->Installed()) GTEST_SKIP() << "no window manager (openbox) installed";
+        if (!getenv("DISPLAY")) GTEST_SKIP() << "no display";
+        // GTK takes the frames from a window manager only when one runs at
+        // its first question.
+        ASSERT_TRUE(manager->Ready()) << "openbox did not take the display";
+    }
+    const bool framed = GetParam().windowManager;
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    for (const Language& language : kLanguages) {
+        SCOPED_TRACE(language.locale);
+        std::cout << language.locale << std::endl;
+        setenv("LANG", (std::string(language.locale) + ".UTF-8").c_str(), 1);
+        if (!InitGtk(nullptr, nullptr, language.id)) GTEST_SKIP() << "no display";
+        // gettext keeps the words it has found until it is told that the
+        // language changed: GTK's words (the wizard's buttons) in this
+        // language, not the last one's.
+        ++_nl_msg_cat_cntr;
+        GdkRectangle screen{};
+        gdk_monitor_get_geometry(gdk_display_get_monitor(gdk_display_get_default(), 0), &screen);
+        ASSERT_EQ(screen.width, 640);
+        ASSERT_EQ(screen.height, 480);
+        g_object_set(gtk_settings_get_default(),
+                     "gtk-font-name",
+                     ("Sans " + std::to_string(GetParam().points)).c_str(),
+                     nullptr);
+
+        ThreeTrackWizard wizard(language.id);
+        GtkWizardView& view = wizard.view;
+        // The export shows the progress dialog over step 1, as the real one
+        // does, until it has been looked at.
+        wizard.services.runExport = [&](const std::string&, int, int, int& tracks) {
+            SCOPED_TRACE("the progress dialog");
+            GtkProgressDialog progress(view.Window(), language.id);
+            gtk_widget_show(progress.Window());
+            ExpectInsideTheWorkArea(progress.Window(), framed, "the progress dialog");
+            ExpectWhole(progress.Window());
+            std::cout << "progress dialog " << Text(In(progress.Window(), progress.Window())) << std::endl;
+            tracks = 3;
+            return HRESULT{0};
+        };
+        wizard.Walk([&](int index, int next) {
+            return [&, index, next] {
+                if (!wizard.Shown(index, next)) return false;
+                ExpectStepFits(view, index, framed);
+                Click(view.SheetControl(next));
+                return true;
+            };
+        });
+        // The first language that does not fit is told; the rest would
+        // wait as long for windows that stay out of the work area.
+        if (HasFailure()) return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallScreen, GtkSmallScreen,
+                         ::testing::Values(SmallScreen{14, false}, SmallScreen{16, false}, SmallScreen{14, true},
+                                           SmallScreen{16, true}),
+                         [](const ::testing::TestParamInfo<SmallScreen>& info) {
+                             return std::to_string(info.param.points) + "pt" +
+                                    (info.param.windowManager ? "_framed" : "");
+                         });
+
+}  // namespace
