@@ -24,6 +24,7 @@
 #include "NamedMutex.h"
 #include "Registry.h"
 #include "Resources/DialogTexts.h"
+#include "SessionSignals.h"
 #include "TokenGroups.h"
 
 namespace {
@@ -211,6 +212,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    Platform::Power::DropSuspendSignals();  // as plext does
     if (!GtkViews::InitGtk(&argc, &argv, Platform::Locale::GetThreadLanguage())) {
         std::cerr << "plext-tour: cannot open the display" << std::endl;
         return 1;
