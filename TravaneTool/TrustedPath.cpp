@@ -1,10 +1,13 @@
 #include "TrustedPath.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <deque>
 #include <utility>
 #include <vector>
@@ -60,7 +63,38 @@ std::string Join(const std::vector<std::string>& folders)
     return path.empty() ? "/" : path;
 }
 
-bool WritableByOthers(const struct stat& st) { return (st.st_mode & (S_IWGRP | S_IWOTH)) != 0; }
+// True when the group has no user but user: no member of it, and nobody
+// else's own group. A group that the system does not know is nobody's.
+bool GroupOfUserAlone(gid_t group, uid_t user)
+{
+    std::vector<char> buffer(16384);
+    struct group entry {};
+    struct group* found = nullptr;
+    passwd own{}, *self = nullptr;
+    std::vector<char> ownBuffer(16384);
+    if (getgrgid_r(group, &entry, buffer.data(), buffer.size(), &found) != 0 || !found) return false;
+    if (getpwuid_r(user, &own, ownBuffer.data(), ownBuffer.size(), &self) != 0 || !self || !self->pw_name) return false;
+    for (char** member = found->gr_mem; member && *member; ++member)
+        if (std::strcmp(*member, self->pw_name) != 0) return false;
+    // The users whose own group it is, from the whole user database.
+    bool alone = true;
+    setpwent();
+    while (const passwd* other = getpwent())
+        if (other->pw_gid == group && other->pw_uid != user) {
+            alone = false;
+            break;
+        }
+    endpwent();
+    return alone;
+}
+
+// Others may write it: anyone through its mode's other bits, or a user of
+// its group other than user.
+bool WritableByOthers(const struct stat& st, uid_t user)
+{
+    if (st.st_mode & S_IWOTH) return true;
+    return (st.st_mode & S_IWGRP) && !GroupOfUserAlone(st.st_gid, user);
+}
 
 PathCheck Untrusted(PathTrust trust, std::string at, int error = 0, uid_t owner = 0)
 {
@@ -91,7 +125,7 @@ PathCheck CheckTrustedPath(const std::string& path, uid_t user)
             struct stat st {};
             if (root.get() < 0 || fstat(root.get(), &st) != 0) return Untrusted(PathTrust::Unexaminable, "/", errno);
             if (st.st_uid != 0 && st.st_uid != user) return Untrusted(PathTrust::OtherOwner, "/", 0, st.st_uid);
-            if (WritableByOthers(st) && !(st.st_mode & S_ISVTX)) return Untrusted(PathTrust::OpenFolder, "/");
+            if (WritableByOthers(st, user) && !(st.st_mode & S_ISVTX)) return Untrusted(PathTrust::OpenFolder, "/");
             dir = std::move(root);
             continue;
         }
@@ -131,13 +165,13 @@ PathCheck CheckTrustedPath(const std::string& path, uid_t user)
             continue;
         }
         if (S_ISDIR(st.st_mode)) {
-            if (WritableByOthers(st) && !(st.st_mode & S_ISVTX)) return Untrusted(PathTrust::OpenFolder, here);
+            if (WritableByOthers(st, user) && !(st.st_mode & S_ISVTX)) return Untrusted(PathTrust::OpenFolder, here);
             walked.push_back(name);
             dir = std::move(next);
             continue;
         }
         if (!pending.empty()) return Untrusted(PathTrust::Unexaminable, here, ENOTDIR);
-        if (WritableByOthers(st)) return Untrusted(PathTrust::WritableFile, here);
+        if (WritableByOthers(st, user)) return Untrusted(PathTrust::WritableFile, here);
         PathCheck check;
         check.resolved = here;
         return check;

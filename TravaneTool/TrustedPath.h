@@ -4,8 +4,9 @@
 // folder on the way to it, links included, belong to root or to this user;
 // nobody else may write the file; and a folder that others may write has the
 // sticky bit, which keeps them from renaming or removing what belongs to
-// someone else. Then nobody but root and this user can make the path name
-// anything else, and a check now holds for a later start by that path.
+// someone else. A group may write where it has no user but this one (a
+// user's own group, as a umask of 002 leaves files): nobody else may then. Then nobody but root and this user can make
+// the path name anything else, and a check now holds for a later start by that path.
 #include <sys/types.h>
 
 #include <string>

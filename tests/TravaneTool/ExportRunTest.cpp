@@ -498,9 +498,10 @@ INSTANTIATE_TEST_SUITE_P(
                                    },
                                    kReplaceable,
                                    kOthersOwn},
-                      ExposureCase{"HostThatTheGroupMayWrite",
-                                   false,
+                      ExposureCase{"HostThatAGroupMayWrite",
+                                   true,
                                    [](const TempDir&, const std::string& tool) {
+                                       EXPECT_EQ(chown((tool + "/quillon").c_str(), 0, kSharedGroup), 0);
                                        chmod((tool + "/quillon").c_str(), 0775);
                                        return tool + "/quillon";
                                    },
@@ -515,8 +516,9 @@ INSTANTIATE_TEST_SUITE_P(
                                    kReplaceable,
                                    kOthersWrite},
                       ExposureCase{"GroupFolderWithoutStickyBit",
-                                   false,
+                                   true,
                                    [](const TempDir&, const std::string& tool) {
+                                       EXPECT_EQ(chown(tool.c_str(), 0, kSharedGroup), 0);
                                        chmod(tool.c_str(), 02775);
                                        return tool;
                                    },
@@ -550,6 +552,27 @@ INSTANTIATE_TEST_SUITE_P(
                                    "The export cannot begin: cannot examine\n",
                                    "No such file or directory"}),
     [](const ::testing::TestParamInfo<ExposureCase>& info) { return info.param.name; });
+
+// A group that has no user but the test's may write what the export runs
+// (a umask of 002 leaves files so): nobody else may, and the export runs.
+TEST_F(LockedRun, WhatOnlyTheUsersOwnGroupMayWriteStillExports)
+{
+    const gid_t own = getegid();
+    const group* entry = getgrgid(own);
+    bool alone = entry && (!entry->gr_mem[0] || (entry->gr_mem[0] == NameOf(geteuid()) && !entry->gr_mem[1]));
+    setpwent();
+    while (const passwd* user = getpwent()) alone = alone && (user->pw_gid != own || user->pw_uid == geteuid());
+    endpwent();
+    if (!alone) GTEST_SKIP() << "the user's group has other users here";
+    ASSERT_EQ(chmod(tool.c_str(), 02775), 0);
+    ASSERT_EQ(chmod((tool + "/quillon").c_str(), 0775), 0);
+    ASSERT_EQ(chmod((tool + "/package.bin").c_str(), 0664), 0);
+    Scenario("job 1\nwrite\ntracks 1\nresult 0\n");
+    CPlayListExportDlg dialog(Services());
+    EXPECT_EQ(dialog.Run(output, 1, 0), 0);
+    EXPECT_EQ(Shown(), "");
+    EXPECT_NE(HostLog().find("started as expected"), std::string::npos) << HostLog();
+}
 
 // A tool folder that several users share, laid out as the README says:
 // root's, with the sticky bit, and root's programs that nobody else may
