@@ -553,6 +553,41 @@ INSTANTIATE_TEST_SUITE_P(
                                    "No such file or directory"}),
     [](const ::testing::TestParamInfo<ExposureCase>& info) { return info.param.name; });
 
+// Links are followed as the system follows them, each checked where it
+// lies, and the path to start is the one without links.
+TEST(TrustedPath, LinksAreFollowedAsTheSystemFollowsThem)
+{
+    TempDir dir;
+    fs::create_directories(dir / "tool/bin");
+    WriteFile(dir / "tool/bin/quillon", "");
+    chmod((dir / "tool/bin/quillon").c_str(), 0755);
+    fs::create_symlink("../tool/./bin/quillon", dir / "tool/up");     // relative, through ".." and "."
+    fs::create_symlink(dir / "tool/up", dir / "tool/twice");          // a link to a link
+    fs::create_symlink(dir / "tool/loop", dir / "tool/loop");         // a link to itself
+    fs::create_symlink(dir / "tool/nothing", dir / "tool/dangling");  // a link to nothing yet
+    const uid_t user = geteuid();
+    PathCheck check = CheckTrustedPath(dir / "tool/twice", user);
+    EXPECT_EQ(check.trust, PathTrust::Trusted);
+    EXPECT_EQ(check.resolved, dir / "tool/bin/quillon");
+    check = CheckTrustedPath(dir / "tool/loop", user);
+    EXPECT_EQ(check.trust, PathTrust::Unexaminable);
+    EXPECT_EQ(check.error, ELOOP);
+    check = CheckTrustedPath(dir / "tool/dangling", user);
+    EXPECT_EQ(check.trust, PathTrust::Missing);
+    EXPECT_EQ(check.resolved, dir / "tool/nothing");
+    check = CheckTrustedPath(dir / "tool/bin/quillon/x", user);
+    EXPECT_EQ(check.trust, PathTrust::Unexaminable);
+    EXPECT_EQ(check.error, ENOTDIR);
+    if (geteuid() == 0) {
+        // In a folder with the sticky bit, another user's link could be theirs to change.
+        chmod((dir / "tool").c_str(), 01777);
+        ASSERT_EQ(lchown((dir / "tool/up").c_str(), OtherUser(), OtherUser()), 0);
+        check = CheckTrustedPath(dir / "tool/twice", user);
+        EXPECT_EQ(check.trust, PathTrust::OtherOwner);
+        EXPECT_EQ(check.at, dir / "tool/up");
+    }
+}
+
 // A group that has no user but the test's may write what the export runs
 // (a umask of 002 leaves files so): nobody else may, and the export runs.
 TEST_F(LockedRun, WhatOnlyTheUsersOwnGroupMayWriteStillExports)
