@@ -5,11 +5,13 @@
 // next export runs whole. A suspend outside the export changes nothing.
 #include <grp.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -203,6 +205,33 @@ TEST_F(GtkSession, TerminationBeforeTheHostReportsItsJobEndsTheHost)
     EXPECT_FALSE(HostLogHas("\nend\n")) << HostLog();
     EXPECT_FALSE(Exported());
     EXPECT_FALSE(fs::exists(tool + "/trv0.lck"));
+}
+
+// An interrupt or a quit ends the session as SIGTERM does: plext ends by it,
+// with the marker made, and the host stops on the marker.
+TEST_F(GtkSession, InterruptAndQuitDuringTheExportStopTheHost)
+{
+    // SIGQUIT's default action dumps core where the system lets it: not here.
+    rlimit core{};
+    getrlimit(RLIMIT_CORE, &core);
+    core.rlim_cur = 0;
+    setrlimit(RLIMIT_CORE, &core);
+    for (int sent : {SIGINT, SIGQUIT}) {
+        SCOPED_TRACE(strsignal(sent));
+        fs::remove(tool + "/quillon.log");
+        WriteFile(tool + "/quillon-scenario.txt",
+                  "job 5\nprogress 10\nwait-cancel 300000\nwrite\ntracks 3\nresult 0\n");
+        first = Start(dir / "first.txt");
+        ASSERT_TRUE(WaitFor([&] { return HostLogHas("waiting for trv5.lck"); }, kPatience))
+            << HostLog() << ReadFile(dir / "first.txt");
+        int status = End(first, sent);
+        ASSERT_NE(status, -1) << "plext still runs";
+        ASSERT_TRUE(WIFSIGNALED(status)) << status;
+        EXPECT_EQ(WTERMSIG(status), sent);
+        EXPECT_TRUE(WaitFor([&] { return HostLogHas("\nend\n"); }, kPatience)) << HostLog();
+        EXPECT_TRUE(HostLogHas("cancelled by trv5.lck")) << HostLog();
+        EXPECT_FALSE(Exported());
+    }
 }
 
 // The signals of a suspend at each step outside the export, in the folder
