@@ -317,8 +317,6 @@ std::string CPlayListExportDlg::Shown(const std::string& path) const
 
 int CPlayListExportDlg::DoModal()
 {
-    run_.ended = false;
-    run_.endCode = 0;
     int error = 0;
     std::string directory = services_.runtimeDirectory.empty() ? wm::RuntimeDirectory() : services_.runtimeDirectory;
     window_ = wm::Window::Create(kProgressWindowClass, directory, &error);

@@ -171,7 +171,7 @@ private:
     void Tell(const std::string& text, unsigned icon);
     std::string Shown(const std::string& path) const;
 
-    // One run's state, as the dialog starts it. The user-interface thread
+    // One run's state, reset as a whole when Run begins. The user-interface thread
     // alone reads and writes it.
     struct RunState {
         HRESULT resultCode = kResultNoReport;
