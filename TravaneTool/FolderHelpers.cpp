@@ -32,16 +32,19 @@ bool IsDirectory(const std::string& path)
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-HRESULT CreateFolderTree(const std::string& path)
+HRESULT CreateFolderTree(const std::string& path, int* error)
 {
     if (IsDirectory(path)) return S_OK;
     std::size_t slash = path.rfind('/');
     if (slash != std::string::npos && slash != 0) {
-        HRESULT parent = CreateFolderTree(path.substr(0, slash));
+        HRESULT parent = CreateFolderTree(path.substr(0, slash), error);
         if (parent != S_OK) return parent;
     }
     if (mkdir(path.c_str(), 0777) == 0) return S_OK;
-    return IsDirectory(path) ? S_OK : E_FAIL;  // another creator may have been quicker
+    int reason = errno;
+    if (IsDirectory(path)) return S_OK;                       // another creator may have been quicker
+    if (error) *error = reason == EEXIST ? ENOTDIR : reason;  // something that is no folder is there
+    return E_FAIL;
 }
 
 std::string MakeUniqueFolderName(const std::string& path, int bound)
@@ -56,10 +59,14 @@ std::string MakeUniqueFolderName(const std::string& path, int bound)
     return "";  // every name is taken: never hand back the existing folder
 }
 
-HRESULT PrepareExportFolder(std::string& path, int bound)
+HRESULT PrepareExportFolder(std::string& path, int bound, int* error)
 {
     std::string unique = MakeUniqueFolderName(path, bound);
-    if (unique.empty() || CreateFolderTree(unique) != S_OK) return E_FAIL;
+    if (unique.empty()) {
+        if (error) *error = EEXIST;
+        return E_FAIL;
+    }
+    if (CreateFolderTree(unique, error) != S_OK) return E_FAIL;
     path = unique;
     return S_OK;
 }

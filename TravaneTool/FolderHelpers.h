@@ -14,8 +14,9 @@ std::string HomeFolder();
 bool PathExists(const std::string& path);
 
 // Makes path and every missing folder above it; S_OK when path is a folder
-// afterwards, else E_FAIL. Folders made on the way stay.
-HRESULT CreateFolderTree(const std::string& path);
+// afterwards, else E_FAIL with the system's reason in error (ENOTDIR where a
+// file stands in the way). Folders made on the way stay.
+HRESULT CreateFolderTree(const std::string& path, int* error = nullptr);
 
 // path itself when nothing exists there; else the first free name among
 // path(1), path(2) ... path(bound - 1), where path has lost one trailing '/';
@@ -23,7 +24,8 @@ HRESULT CreateFolderTree(const std::string& path);
 std::string MakeUniqueFolderName(const std::string& path, int bound);
 
 // Replaces path with the first free name of MakeUniqueFolderName, created with
-// its missing parents; on failure path stays and the result is E_FAIL.
-HRESULT PrepareExportFolder(std::string& path, int bound);
+// its missing parents; on failure path stays and the result is E_FAIL, with
+// the system's reason in error (EEXIST when every name is taken).
+HRESULT PrepareExportFolder(std::string& path, int bound, int* error = nullptr);
 
 }  // namespace TravaneTool

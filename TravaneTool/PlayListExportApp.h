@@ -60,13 +60,14 @@ public:
     int ShowMessage(unsigned id, unsigned type);
     int ShowMessage(unsigned id, unsigned type, const std::string& argument);
     int ShowMessage(unsigned id, unsigned type, std::uint32_t number);
+    // Shows text, made by the caller, as ShowMessage shows a string.
+    int ShowText(const std::string& text, unsigned type);
 
 protected:
     // Runs once every check has passed.
     virtual void RunWizard() {}
 
 private:
-    int ShowText(const std::string& text, unsigned type);
     bool CreateNamedMutex(const char* name, unsigned existsMessage, unsigned existsIcon, unsigned otherUserNameId,
                           std::unique_ptr<Platform::Mutex::Handle>& held);
 

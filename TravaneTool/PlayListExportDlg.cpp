@@ -196,13 +196,36 @@ std::string MarkerInTheWayText(LANGID language, const std::string& folder, const
     return FormatToolString(IDS_MARKER_NOT_REMOVED, language, {inTheWay.name, folder, std::strerror(inTheWay.error)});
 }
 
-std::string UnaskedCancellationText(LANGID language, const std::string& folder, const std::string& marker)
+std::string UnaskedCancellationText(LANGID language, const std::string& folder, const std::string& marker,
+                                    const std::string* owner)
 {
-    return FormatToolString(IDS_UNASKED_CANCELLATION, language, {marker, folder});
+    return FormatToolString(IDS_UNASKED_CANCELLATION, language, {marker, folder}) + "\n\n" +
+           (owner ? FormatToolString(IDS_MARKER_BELONGS_TO, language, {*owner})
+                  : std::string(LoadToolString(IDS_MARKER_GONE, language)));
+}
+
+std::string UntrustedHostFileText(LANGID language, const std::string& shownPath, const PathCheck& check)
+{
+    switch (check.trust) {
+    case PathTrust::OtherOwner:
+        return FormatToolString(
+            IDS_REPLACEABLE_FILE,
+            language,
+            {shownPath, FormatToolString(IDS_OWNED_BY_OTHER_USER, language, {UserName(check.owner)})});
+    case PathTrust::WritableFile:
+        return FormatToolString(
+            IDS_REPLACEABLE_FILE, language, {shownPath, LoadToolString(IDS_WRITABLE_BY_OTHERS, language)});
+    case PathTrust::OpenFolder:
+        return FormatToolString(
+            IDS_REPLACEABLE_FILE, language, {shownPath, LoadToolString(IDS_FOLDER_WITHOUT_STICKY_BIT, language)});
+    default:
+        return FormatToolString(IDS_CANNOT_EXAMINE, language, {shownPath, std::strerror(check.error)});
+    }
 }
 
 CPlayListExportDlg::CPlayListExportDlg(ExportRunServices services, IExportProgressView* view)
-    : services_(std::move(services)), view_(view)
+    : services_(std::move(services)), view_(view),
+      handler_([this](const wm::Message& message) { return WindowProc(message); })
 {
     if (!services_.startThread) services_.startThread = StartStdThread;
 }
@@ -212,20 +235,23 @@ CPlayListExportDlg::~CPlayListExportDlg() { FinishRun(); }
 HRESULT CPlayListExportDlg::Run(const std::string& exportPath, int exportAllTracks, int exportCompilationAlbums)
 {
     exportPath_ = exportPath;
-    trackCount_ = 0;
-    unaskedMarker_.clear();
+    run_ = {};
+    toolFolder_ = services_.moduleFolder ? services_.moduleFolder() : std::string();
+    if (!CheckHostFiles()) {
+        run_.resultCode = kResultStayOnStep;
+        return run_.resultCode;
+    }
     // Every host held the tool's mutex for as long as it ran, and this run
     // holds it now: no earlier host watches for a marker any more. A marker
     // that an earlier run left (one ended by a signal does) would cancel this
     // run's job if the host gives it the same number. The user's own go; one
     // that the run may not remove keeps it from beginning.
-    toolFolder_ = services_.moduleFolder ? services_.moduleFolder() : std::string();
     MarkerInTheWay inTheWay;
     if (services_.toolMutex >= 0 && !toolFolder_.empty() && !RemoveCancelMarkers(toolFolder_, &inTheWay)) {
-        Tell(MarkerInTheWayText(services_.threadLanguage(), ShownFolder(), inTheWay),
+        Tell(MarkerInTheWayText(services_.threadLanguage(), Shown(toolFolder_), inTheWay),
              Platform::UserInterface::MB_ICONERROR);
-        resultCode_ = kResultStayOnStep;
-        return resultCode_;
+        run_.resultCode = kResultStayOnStep;
+        return run_.resultCode;
     }
     std::string title = LoadToolString(IDS_ALL_TRACKS_TITLE, services_.threadLanguage());
     HRESULT written = WriteExportSettings(*services_.registry,
@@ -238,16 +264,42 @@ HRESULT CPlayListExportDlg::Run(const std::string& exportPath, int exportAllTrac
         // The host program would read whatever an earlier run left there and
         // export into that folder; it is not started.
         std::cerr << "plext: cannot write the export settings" << std::endl;
-        resultCode_ = written;
-        return resultCode_;
+        run_.resultCode = written;
+        return run_.resultCode;
     }
     DoModal();
-    // A marker that nobody here asked for stopped the export: step 1 would
-    // stay silent, or report a failure, as if the user had pressed Stop.
-    if (!unaskedMarker_.empty() && (resultCode_ < 0 || resultCode_ == kResultStayOnStep))
-        Tell(UnaskedCancellationText(services_.threadLanguage(), ShownFolder(), unaskedMarker_),
-             Platform::UserInterface::MB_ICONWARNING);
-    return resultCode_;
+    TellUnaskedCancellation();
+    return run_.resultCode;
+}
+
+bool CPlayListExportDlg::CheckHostFiles()
+{
+    hostProgram_.clear();
+    if (toolFolder_.empty()) return true;  // nothing can be started
+    // The host program runs as this user, with the package that it loads:
+    // were either another user's to replace (or a folder on the way to them),
+    // the export would run that user's code as this one. Both are checked by
+    // descriptor, link by link, down from "/"; and once nobody else could
+    // replace anything on the way, nobody else can make the path name another
+    // file before the worker starts the program by it. A missing program is
+    // not started at all: in a folder that others may write, with the sticky
+    // bit, they could still put one there.
+    const uid_t user = geteuid();
+    const std::string program = toolFolder_ + "/" + HostProgramFileName(services_.threadLanguage());
+    const std::string package = toolFolder_ + "/" + kHostPackageArguments[1];
+    for (const std::string& path : {program, package}) {
+        PathCheck check = CheckTrustedPath(path, user);
+        if (check.trust == PathTrust::Trusted || (check.trust == PathTrust::Missing && path == program)) {
+            if (path == program && check.trust == PathTrust::Trusted) hostProgram_ = check.resolved;
+            continue;
+        }
+        if (check.trust == PathTrust::Missing) check = {PathTrust::Unexaminable, path, 0, ENOENT, {}};
+        Tell(UntrustedHostFileText(services_.threadLanguage(), Shown(check.at), check),
+             Platform::UserInterface::MB_ICONERROR);
+        hostProgram_.clear();
+        return false;
+    }
+    return true;
 }
 
 void CPlayListExportDlg::Tell(const std::string& text, unsigned icon)
@@ -258,31 +310,28 @@ void CPlayListExportDlg::Tell(const std::string& text, unsigned icon)
             text, LoadToolString(IDS_TOOL_TITLE, services_.threadLanguage()), Platform::UserInterface::MB_OK | icon);
 }
 
-std::string CPlayListExportDlg::ShownFolder() const
+std::string CPlayListExportDlg::Shown(const std::string& path) const
 {
-    return services_.displayFileName ? services_.displayFileName(toolFolder_) : toolFolder_;
+    return services_.displayFileName ? services_.displayFileName(path) : path;
 }
 
 int CPlayListExportDlg::DoModal()
 {
-    ended_ = false;
-    endCode_ = 0;
     int error = 0;
     std::string directory = services_.runtimeDirectory.empty() ? wm::RuntimeDirectory() : services_.runtimeDirectory;
     window_ = wm::Window::Create(kProgressWindowClass, directory, &error);
     if (!window_) {
         std::cerr << "plext: cannot make the progress window: " << std::strerror(error) << std::endl;
-        resultCode_ = kResultNoReport;
+        run_.resultCode = kResultNoReport;
         return -1;
     }
     if (OnInitDialog()) {
-        wm::Handler handler = [this](const wm::Message& message) { return WindowProc(message); };
-        if (services_.modalLoop) services_.modalLoop(*window_, handler, [this] { return ended_; });
+        if (services_.modalLoop) services_.modalLoop(*window_, handler_, [this] { return run_.ended; });
         else
-            while (!ended_) window_->Pump(handler, -1);
+            while (!run_.ended) window_->Pump(handler_, -1);
     }
     FinishRun();
-    return endCode_;
+    return run_.endCode;
 }
 
 void CPlayListExportDlg::FinishRun()
@@ -295,7 +344,7 @@ void CPlayListExportDlg::FinishRun()
         // window by now, and ends the program still; later ones take their
         // usual actions.
         sessionSignals_->Stop();
-        if (window_) window_->DispatchPending([this](const wm::Message& message) { return WindowProc(message); });
+        if (window_) window_->DispatchPending(handler_);
         sessionSignals_.reset();
     }
     window_.reset();
@@ -304,24 +353,11 @@ void CPlayListExportDlg::FinishRun()
 bool CPlayListExportDlg::OnInitDialog()
 {
     SetProgress(kProgressMin);
-    trackCount_ = 0;
-    jobId_ = 0;
-    jobKnown_ = false;
-    hostEnded_ = false;
-    sessionEnding_ = false;
-    stopEnabled_ = false;
     if (view_) view_->EnableStop(false);
-    resultCode_ = kResultNoReport;
-    markers_.clear();
     {
         std::lock_guard<std::mutex> lock(hostMutex_);
-        hostPid_ = -1;
-        hostBarred_ = false;
+        host_ = {};
     }
-
-    toolFolder_ = services_.moduleFolder ? services_.moduleFolder() : std::string();
-    hostProgram_ =
-        toolFolder_.empty() ? std::string() : toolFolder_ + "/" + HostProgramFileName(services_.threadLanguage());
 
     if (services_.watchSessionSignals) {
         wm::Window* window = window_.get();
@@ -367,8 +403,8 @@ unsigned ExportThreadProc(CPlayListExportDlg* dialog)
             // TerminateHost either finds the host started or keeps it from
             // starting.
             std::lock_guard<std::mutex> lock(dialog->hostMutex_);
-            if (!dialog->hostBarred_) error = Platform::Process::Start(info, host);
-            if (error == 0) dialog->hostPid_ = host.Id();
+            if (!dialog->host_.barred) error = Platform::Process::Start(info, host);
+            if (error == 0) dialog->host_.pid = host.Id();
         }
         if (error == 0) {
             // The end is awaited without reaping the host, so that its id
@@ -378,12 +414,14 @@ unsigned ExportThreadProc(CPlayListExportDlg* dialog)
             }
             {
                 std::lock_guard<std::mutex> lock(dialog->hostMutex_);
-                dialog->hostPid_ = -1;
+                dialog->host_.pid = -1;
             }
             host.Wait();
         } else if (error != ECANCELED) {
             std::cerr << "plext: cannot start " << info.program << ": " << std::strerror(error) << std::endl;
         }
+    } else if (!dialog->toolFolder_.empty()) {
+        std::cerr << "plext: the host program is missing from " << dialog->toolFolder_ << std::endl;
     }
     window->Post(WM_TRAVANE_PROCESSEND, 0, 0);
     return 0;
@@ -392,25 +430,25 @@ unsigned ExportThreadProc(CPlayListExportDlg* dialog)
 void CPlayListExportDlg::TerminateHost()
 {
     std::lock_guard<std::mutex> lock(hostMutex_);
-    hostBarred_ = true;
-    if (hostPid_ > 0) kill(hostPid_, SIGTERM);
+    host_.barred = true;
+    if (host_.pid > 0) kill(host_.pid, SIGTERM);
 }
 
 void CPlayListExportDlg::EndDialog(int code)
 {
-    ended_ = true;
-    endCode_ = code;
+    run_.ended = true;
+    run_.endCode = code;
 }
 
 void CPlayListExportDlg::SetProgress(int position)
 {
-    progress_ = position < kProgressMin ? kProgressMin : position > kProgressMax ? kProgressMax : position;
-    if (view_) view_->ShowProgress(progress_);
+    run_.progress = position < kProgressMin ? kProgressMin : position > kProgressMax ? kProgressMax : position;
+    if (view_) view_->ShowProgress(run_.progress);
 }
 
 LRESULT CPlayListExportDlg::WindowProc(const wm::Message& message)
 {
-    if (ended_) {
+    if (run_.ended) {
         // The dialog is gone and what still comes is lost, but for the end of
         // the session: a message box may still be open, and the program ends.
         if (message.message == wm::WM_ENDSESSION && message.wParam) OnEndSession();
@@ -450,27 +488,27 @@ void CPlayListExportDlg::OnNotify(WPARAM kind, LPARAM value)
     std::int32_t number = static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
     switch (kind) {
     case kReportJobId:
-        jobId_ = number;
-        jobKnown_ = true;
+        run_.jobId = number;
+        run_.jobKnown = true;
         SetProgress(kProgressAtJobStart);
-        stopEnabled_ = true;
+        run_.stopEnabled = true;
         if (view_) {
             view_->EnableStop(true);
             view_->FocusStop();
         }
         break;
     case kReportProgress:
-        if (number > progress_) SetProgress(number);
+        if (number > run_.progress) SetProgress(number);
         break;
     case kReportResult:
-        if (view_) view_->ShowProgress(progress_);
-        resultCode_ = number;
-        // A host that has seen a marker reports its result: the marker is
-        // there now, where its own owner may remove it before the host ends.
+        if (view_) view_->ShowProgress(run_.progress);
+        run_.resultCode = number;
+        // A host that has seen a marker reports its result: the marker may
+        // still be there, and what it is is noted before its maker removes it.
         NoteUnaskedMarker();
         break;
     case kReportTrackCount:
-        trackCount_ = number;
+        run_.trackCount = number;
         break;
     default:  // 4, 5 and any other kind: no effect
         break;
@@ -480,27 +518,48 @@ void CPlayListExportDlg::OnNotify(WPARAM kind, LPARAM value)
 void CPlayListExportDlg::NoteUnaskedMarker()
 {
     std::string path;
-    if (!jobKnown_ || !unaskedMarker_.empty() || GetCancelMarkerPath(toolFolder_, jobId_, path) != S_OK ||
-        markers_.count(path))
+    if (run_.stopAsked || !run_.unaskedMarkerName.empty() || GetCancelMarkerPath(toolFolder_, run_.jobId, path) != S_OK)
         return;
     struct stat found {};
-    if (lstat(path.c_str(), &found) == 0) unaskedMarker_ = CancelMarkerName(jobId_);
+    if (lstat(path.c_str(), &found) != 0) return;
+    run_.unaskedMarkerName = CancelMarkerName(run_.jobId);
+    run_.unaskedMarkerOwner = found.st_uid;
+}
+
+void CPlayListExportDlg::TellUnaskedCancellation()
+{
+    // The host reports the cancelled result when it has seen the job's
+    // marker. When this run did not ask for that, someone else made it, if
+    // only for a moment, or the marker of an earlier run was left: either way
+    // the user is told, whether or not it is still there, rather than have
+    // step 1 stay silent as after Stop. A failure with the marker there is
+    // told as well.
+    if (run_.stopAsked) return;
+    const bool cancelled = run_.resultCode == kResultStayOnStep;
+    if (!cancelled && !(run_.resultCode < 0 && !run_.unaskedMarkerName.empty())) return;
+    NoteUnaskedMarker();
+    std::string owner = run_.unaskedMarkerName.empty() ? std::string() : UserName(run_.unaskedMarkerOwner);
+    Tell(UnaskedCancellationText(services_.threadLanguage(),
+                                 Shown(toolFolder_),
+                                 CancelMarkerName(run_.jobId),
+                                 run_.unaskedMarkerName.empty() ? nullptr : &owner),
+         Platform::UserInterface::MB_ICONWARNING);
 }
 
 void CPlayListExportDlg::OnProcessEnd()
 {
-    hostEnded_ = true;
+    run_.hostEnded = true;
     // Reports that the host sent just before it ended may still be waiting;
     // the last result and the track count must not be lost.
-    window_->DispatchPending([this](const wm::Message& message) { return WindowProc(message); });
+    window_->DispatchPending(handler_);
     NoteUnaskedMarker();
     // The host has ended: its markers would cancel a later run of the same
     // job. Only the ones that are still this user's own go.
-    for (const std::string& marker : markers_) {
+    for (const std::string& marker : run_.markerPaths) {
         MarkerInTheWay found;
         RemoveOwnMarker(AT_FDCWD, marker.c_str(), found);
     }
-    markers_.clear();
+    run_.markerPaths.clear();
     // The worker is not joined here: FinishRun does that once the dialog has
     // ended, and since posting this message is the worker's last step, the
     // join then never waits for the host.
@@ -509,22 +568,24 @@ void CPlayListExportDlg::OnProcessEnd()
 
 HRESULT CPlayListExportDlg::CreateMarker(int* error)
 {
+    run_.stopAsked = true;
     std::string created;
-    HRESULT result = CreateCancelMarker(toolFolder_, jobId_, &created, error);
-    if (result == S_OK) markers_.insert(created);
-    else std::cerr << "plext: cannot create the cancel marker for job " << jobId_ << std::endl;
+    HRESULT result = CreateCancelMarker(toolFolder_, run_.jobId, &created, error);
+    if (result == S_OK) run_.markerPaths.insert(created);
+    else std::cerr << "plext: cannot create the cancel marker for job " << run_.jobId << std::endl;
     return result;
 }
 
 void CPlayListExportDlg::OnEndSession()
 {
-    if (sessionEnding_) return;
-    sessionEnding_ = true;
+    if (run_.sessionEnding) return;
+    run_.sessionEnding = true;
+    run_.stopAsked = true;
     // The export stops whatever its stage: the host that has reported its
     // job stops on the marker; one that has not (no marker can name its job)
     // or whose marker cannot be made is ended by SIGTERM, as the session
     // ends a program, or is not started at all.
-    if (!hostEnded_ && (!jobKnown_ || CreateMarker() != S_OK)) TerminateHost();
+    if (!run_.hostEnded && (!run_.jobKnown || CreateMarker() != S_OK)) TerminateHost();
     // The session ends the program once this message is answered, as it ends
     // every program: nothing waits for the host, neither the user nor the
     // program. Nothing that the tool writes is open now: the settings were
@@ -540,12 +601,13 @@ void CPlayListExportDlg::OnEndSession()
 
 void CPlayListExportDlg::OnOK()
 {
-    if (ended_ || !stopEnabled_) return;
+    if (run_.ended || !run_.stopEnabled) return;
     // On failure the dialog stays and keeps waiting for the host; the user is
     // told why, and Stop stays enabled so that it can be tried again.
     int error = 0;
     if (CreateMarker(&error) != S_OK)
-        Tell(CancelMarkerFailureText(services_.threadLanguage(), ShownFolder(), CancelMarkerName(jobId_), error),
+        Tell(CancelMarkerFailureText(
+                 services_.threadLanguage(), Shown(toolFolder_), CancelMarkerName(run_.jobId), error),
              Platform::UserInterface::MB_ICONERROR);
 }
 

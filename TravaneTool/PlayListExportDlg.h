@@ -20,6 +20,7 @@
 #include "Resources/StringTable.h"
 #include "SessionSignals.h"
 #include "ToolTypes.h"
+#include "TrustedPath.h"
 #include "UserInterface.h"
 #include "WindowMessages.h"
 
@@ -110,16 +111,19 @@ public:
 
     // Writes the export settings and runs the dialog; the run's result code.
     // When the settings cannot be written, the host program is not started and
-    // the result is the failure of the write. When a cancel marker is in the
-    // tool's folder that the run may not remove, the user is told, nothing is
-    // written or started, and the result is kResultStayOnStep. When a marker
-    // that the run did not make stopped the export, the user is told so.
+    // the result is the failure of the write. When another user could have
+    // replaced the host program, its package or a folder on the way to them,
+    // or when a cancel marker is in the tool's folder that the run may not
+    // remove, the user is told, nothing is written or started, and the result
+    // is kResultStayOnStep. When the export was cancelled and this program did
+    // not ask for it, the user is told so.
     HRESULT Run(const std::string& exportPath, int exportAllTracks, int exportCompilationAlbums);
-    int GetTrackCount() const { return trackCount_; }
+    int GetTrackCount() const { return run_.trackCount; }
 
     // The dialog: OnInitDialog, then its messages until it ends; the value
     // given to EndDialog (0 when the host process ended), -1 when the dialog's
-    // window could not be made.
+    // window could not be made. Run runs it, once it has taken the tool's
+    // folder and checked the host program.
     int DoModal();
     // Stop: asks the host program to stop through the cancel marker.
     void OnOK();
@@ -128,11 +132,11 @@ public:
     // Every message of the dialog's window.
     LRESULT WindowProc(const Platform::WindowMessages::Message& message);
 
-    HRESULT GetResultCode() const { return resultCode_; }
-    std::int32_t GetJobId() const { return jobId_; }
-    int GetProgress() const { return progress_; }
-    bool IsStopEnabled() const { return stopEnabled_; }
-    bool IsEnded() const { return ended_; }
+    HRESULT GetResultCode() const { return run_.resultCode; }
+    std::int32_t GetJobId() const { return run_.jobId; }
+    int GetProgress() const { return run_.progress; }
+    bool IsStopEnabled() const { return run_.stopEnabled; }
+    bool IsEnded() const { return run_.ended; }
     // The dialog's window while it runs (for the view and for tests).
     Platform::WindowMessages::Window* GetWindow() const { return window_.get(); }
 
@@ -151,38 +155,61 @@ private:
     void OnEndSession();
     // The cancel marker of the current job; errno of a failure in error.
     HRESULT CreateMarker(int* error = nullptr);
-    // Notes a marker of the job that this run did not make.
+    // Notes the marker of the job when this run has not asked the host to stop.
     void NoteUnaskedMarker();
+    // Tells the user of a cancellation that this run did not ask for.
+    void TellUnaskedCancellation();
+    // Checks that nobody but root and the user could have replaced the host
+    // program, its package or a folder on the way to them; hostProgram_ is
+    // the program to start ("" when it is missing: nothing is started).
+    // False, with the user told, when one could have been.
+    bool CheckHostFiles();
     // Ends the host with SIGTERM, or keeps it from starting.
     void TerminateHost();
     void FinishRun();
     // A message box with the tool's title; the text goes to stderr too.
     void Tell(const std::string& text, unsigned icon);
-    std::string ShownFolder() const;
+    std::string Shown(const std::string& path) const;
+
+    // One run's state, reset as a whole when Run begins. The user-interface thread
+    // alone reads and writes it.
+    struct RunState {
+        HRESULT resultCode = kResultNoReport;
+        std::int32_t jobId = 0;
+        bool jobKnown = false;  // report 0 has come
+        int trackCount = 0;
+        int progress = 0;
+        bool stopEnabled = false;
+        bool ended = false;  // EndDialog has been called
+        int endCode = 0;
+        bool hostEnded = false;      // the worker's end message has come
+        bool sessionEnding = false;  // the end of the session is being handled
+        // Stop, a suspend or the end of the session asked the host to stop.
+        bool stopAsked = false;
+        std::set<std::string> markerPaths;  // cancel markers made during this run
+        // The job's marker, seen while the host ran though this run had not
+        // asked the host to stop, and its owner then.
+        std::string unaskedMarkerName;
+        uid_t unaskedMarkerOwner = 0;
+    };
+    // The host process, for TerminateHost: its id stays valid (the process
+    // unreaped) until the worker clears it. Guarded by hostMutex_.
+    struct HostProcess {
+        pid_t pid = -1;
+        bool barred = false;  // TerminateHost came before the host started
+    };
 
     ExportRunServices services_;
     IExportProgressView* view_;
+    const Platform::WindowMessages::Handler handler_;  // every message of the window to WindowProc
     std::string exportPath_;
-    HRESULT resultCode_ = kResultNoReport;
-    std::int32_t jobId_ = 0;
-    bool jobKnown_ = false;  // report 0 has come
-    int trackCount_ = 0;
-    int progress_ = 0;
-    bool stopEnabled_ = false;
-    bool ended_ = false;
-    bool hostEnded_ = false;      // the worker's end message has come
-    bool sessionEnding_ = false;  // the end of the session is being handled
-    int endCode_ = 0;
-    std::string toolFolder_;         // taken once per run, read by the worker
-    std::string hostProgram_;        // the host program's full path
-    std::set<std::string> markers_;  // cancel markers made during this run
-    std::string unaskedMarker_;      // a marker of the job that this run did not make
-    // The host while it runs, for TerminateHost: its id stays valid (the
-    // process unreaped) until the worker clears it.
+    RunState run_;
+    // Taken once per run, before the worker starts, and read by the worker.
+    std::string toolFolder_;
+    std::string hostProgram_;  // the host program's full path, "" for none
     std::mutex hostMutex_;
-    pid_t hostPid_ = -1;
-    bool hostBarred_ = false;  // TerminateHost came before the host started
-    std::unique_ptr<Platform::WindowMessages::Window> window_;
+    HostProcess host_;                                          // guarded by hostMutex_
+    std::unique_ptr<Platform::WindowMessages::Window> window_;  // the worker posts its end to it
     std::unique_ptr<Platform::Power::SessionSignals> sessionSignals_;
     std::thread worker_;
 };
@@ -232,7 +259,12 @@ bool RemoveCancelMarkers(const std::string& folder, MarkerInTheWay* inTheWay = n
 std::string CancelMarkerFailureText(LANGID language, const std::string& folder, const std::string& marker, int error);
 // Why a run cannot begin: the marker in its way, in its folder.
 std::string MarkerInTheWayText(LANGID language, const std::string& folder, const MarkerInTheWay& inTheWay);
-// That the export was stopped by a marker that the run did not make.
-std::string UnaskedCancellationText(LANGID language, const std::string& folder, const std::string& marker);
+// That the export was cancelled through the job's marker, which the run did
+// not make; owner is who it belongs to, or none when it is no longer there.
+std::string UnaskedCancellationText(LANGID language, const std::string& folder, const std::string& marker,
+                                    const std::string* owner);
+// Why the export cannot begin: what another user could have replaced (as the
+// user is shown it), and how.
+std::string UntrustedHostFileText(LANGID language, const std::string& shownPath, const PathCheck& check);
 
 }  // namespace TravaneTool

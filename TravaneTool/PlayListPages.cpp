@@ -1,6 +1,7 @@
 #include "PlayListPages.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -242,8 +243,15 @@ long CPlayListCreatePage::OnWizardNext()
         m_strFolder + "/" + LoadToolString(IDS_EXPORT_FOLDER_NAME, app_.Services().threadLanguage());
     if (!PathExists(m_strFolder) && !AskYes(app_, IDS_CONFIRM_CREATE_FOLDER, ui::MB_YESNO | ui::MB_ICONWARNING))
         return kStay;
-    if (PrepareExportFolder(exportPath, kExportFolderBound) != S_OK) {
-        app_.ShowMessage(IDS_CANNOT_ACCESS_FOLDER, warning, shownFolder_);
+    int error = 0;
+    if (PrepareExportFolder(exportPath, kExportFolderBound, &error) != S_OK) {
+        // The system's word for why (a read-only file system, no permission),
+        // in the language of the tool's texts, which the locale's messages
+        // follow.
+        app_.ShowText(FormatToolString(IDS_CANNOT_CREATE_IN_FOLDER,
+                                       app_.Services().threadLanguage(),
+                                       {shownFolder_, std::strerror(error)}),
+                      warning);
         return kStay;
     }
     app_.SetExportFolder(exportPath);

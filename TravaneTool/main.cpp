@@ -9,10 +9,15 @@
 #include "Module.h"
 #include "NamedMutex.h"
 #include "Registry.h"
+#include "SessionSignals.h"
 #include "TokenGroups.h"
 
 int main(int argc, char** argv)
 {
+    // A suspend asks nothing of the tool but while an export runs, when the
+    // export's dialog takes it over: at any other time it must neither stop
+    // nor end the program.
+    Platform::Power::DropSuspendSignals();
     if (!TravaneTool::GtkViews::InitGtk(&argc, &argv, Platform::Locale::GetThreadLanguage())) {
         std::cerr << "plext: cannot open the display; the wizard needs a graphical desktop (DISPLAY)" << std::endl;
         return 1;

@@ -7,12 +7,14 @@
 
 #include <atomic>
 #include <cerrno>
+#include <iterator>
 #include <thread>
 
 namespace Platform::Power {
 namespace {
 
-constexpr int kSignals[] = {SIGTSTP, SIGPWR, SIGTERM, SIGHUP};
+constexpr int kSignals[] = {SIGTSTP, SIGPWR, SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+constexpr std::size_t kSignalCount = std::size(kSignals);
 constexpr int kStop = 0;  // written by the destructor to end the reader
 
 // The write end of the pipe that the handler reports into; -1 when no object
@@ -33,7 +35,7 @@ void OnSignal(int signal)
 struct SessionSignals::State {
     Callback callback;
     int pipe[2] = {-1, -1};
-    struct sigaction previous[sizeof kSignals / sizeof kSignals[0]]{};
+    struct sigaction previous[kSignalCount] {};
     std::atomic<int> endSignal{0};  // the signal that ended the session
     std::thread reader;
 
@@ -53,6 +55,8 @@ struct SessionSignals::State {
                 break;
             case SIGTERM:
             case SIGHUP:
+            case SIGINT:
+            case SIGQUIT:
                 endSignal.store(number);
                 callback(SessionEvent::QueryEndSession);
                 callback(SessionEvent::EndSession);
@@ -81,7 +85,7 @@ std::unique_ptr<SessionSignals> SessionSignals::Watch(Callback callback)
     action.sa_handler = OnSignal;
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
-    for (std::size_t i = 0; i < sizeof kSignals / sizeof kSignals[0]; ++i) {
+    for (std::size_t i = 0; i < kSignalCount; ++i) {
         sigaction(kSignals[i], nullptr, &state->previous[i]);
         if (state->previous[i].sa_handler != SIG_IGN) sigaction(kSignals[i], &action, nullptr);
     }
@@ -103,20 +107,32 @@ void SessionSignals::EndProcess()
     sigaddset(&only, signal);
     pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
     raise(signal);
-    _exit(128 + signal);  // not reached: the default action of both signals ends the process
+    _exit(128 + signal);  // not reached: the default action of each of them ends the process
 }
 
 void SessionSignals::Stop()
 {
     if (!state_->reader.joinable()) return;
-    for (std::size_t i = 0; i < sizeof kSignals / sizeof kSignals[0]; ++i)
-        sigaction(kSignals[i], &state_->previous[i], nullptr);
+    for (std::size_t i = 0; i < kSignalCount; ++i) sigaction(kSignals[i], &state_->previous[i], nullptr);
     g_reportFd.store(-1);
     // The reader takes the signals' reports in order, so it has handed every
     // one of them to the callback when it comes to this.
     unsigned char stop = kStop;
     (void)!write(state_->pipe[1], &stop, 1);
     state_->reader.join();
+}
+
+void DropSuspendSignals()
+{
+    struct sigaction drop {};
+    drop.sa_handler = [](int) {};
+    drop.sa_flags = SA_RESTART;
+    sigemptyset(&drop.sa_mask);
+    for (int signal : {SIGTSTP, SIGPWR}) {
+        struct sigaction previous {};
+        if (sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN)
+            sigaction(signal, &drop, nullptr);
+    }
 }
 
 SessionSignals::~SessionSignals()

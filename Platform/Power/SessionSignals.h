@@ -5,15 +5,15 @@
 //   SIGTSTP          a request to suspend, which may be refused: the program
 //                    keeps running (QuerySuspend)
 //   SIGPWR           the computer is going down for power reasons now (Suspend)
-//   SIGTERM, SIGHUP  the session ends: first the question whether it may
-//                    (QueryEndSession), then, since a signal cannot be turned
+//   SIGTERM, SIGHUP, the session ends: first the question whether it may
+//   SIGINT, SIGQUIT  (QueryEndSession), then, since a signal cannot be turned
 //                    down, its end (EndSession)
 //
 // While a SessionSignals object lives, these signals no longer stop or end the
 // program; they reach its callback, on a thread of the object's own. A signal
-// that the program was started to ignore (SIGHUP under nohup) stays ignored.
-// When the object is destroyed, their earlier actions come back. One object at
-// a time.
+// that the program was started to ignore (SIGHUP under nohup, SIGINT and
+// SIGQUIT in a background job) stays ignored. When the object is destroyed,
+// their earlier actions come back. One object at a time.
 #include <functional>
 #include <memory>
 
@@ -41,11 +41,18 @@ public:
     SessionSignals(const SessionSignals&) = delete;
     SessionSignals& operator=(const SessionSignals&) = delete;
 
-    struct State;
-
 private:
+    struct State;
     explicit SessionSignals(std::unique_ptr<State> state);
     std::unique_ptr<State> state_;
 };
+
+// For a program that has nothing to do on a suspend but while a
+// SessionSignals object watches: from now on SIGTSTP and SIGPWR neither stop
+// nor end it, outside such an object's life, so that a suspend changes
+// nothing that its user sees. They are caught and dropped rather than
+// ignored, so that the programs it starts have their default actions; one
+// that the program was started to ignore stays ignored.
+void DropSuspendSignals();
 
 }  // namespace Platform::Power

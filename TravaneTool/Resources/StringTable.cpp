@@ -39,6 +39,7 @@ constexpr Text kEnglishTexts[] = {
     {212,
      "The name of the \"Save in\" folder cannot be typed: it holds characters that cannot be shown.\nChoose the folder "
      "with Browse.\n\n%s"},
+    {213, "Cannot access the selected \"Save in\" folder.\n\n%s\n\n%s"},
     {301, "The playlist files were successfully created."},
     {302, "Creation of the playlist files failed.\n\nerror code (0x%08X)"},
     {303, "Would you like to stop the process and quit the Playlist Export Tool?"},
@@ -53,6 +54,15 @@ constexpr Text kEnglishTexts[] = {
      "The export cannot begin: the file %s in the folder\n%s\nbelongs to another user (%s). Only files of your own are "
      "removed."},
     {310, "The export was stopped by the file %s in the folder\n%s\nwhich this program did not create."},
+    {311, "The export cannot begin: another user could replace or change\n%s\n\n%s"},
+    {312, "It belongs to another user (%s). What the export runs must belong to you or to root."},
+    {313, "Users other than its owner may write to it."},
+    {314,
+     "Other users may write to this folder, and it has no sticky bit to keep them from renaming or removing what it "
+     "holds."},
+    {315, "The export cannot begin: cannot examine\n%s\n\n%s"},
+    {316, "The file belongs to %s."},
+    {317, "The file is no longer there."},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -85,6 +95,7 @@ constexpr Text kGermanTexts[] = {
     {212,
      "Der Name des Ordners \"Speichern in\" kann nicht eingegeben werden, da er Zeichen enthält, die nicht angezeigt "
      "werden können.\nWählen Sie den Ordner mit \"Durchsuchen\" aus.\n\n%s"},
+    {213, "Auf den ausgewählten Ordner \"Speichern in\" kann nicht zugegriffen werden.\n\n%s\n\n%s"},
     {301, "Die Wiedergabelistendateien wurden erfolgreich erstellt."},
     {302, "Die Erstellung der Wiedergabelistendateien ist fehlgeschlagen.\n\nFehlercode (0x%08X)"},
     {303, "Möchten Sie den Vorgang abbrechen und das Playlist Export Tool beenden?"},
@@ -101,6 +112,15 @@ constexpr Text kGermanTexts[] = {
      "Dateien werden entfernt."},
     {310,
      "Der Export wurde durch die Datei %s im Ordner\n%s\nangehalten, die nicht von diesem Programm erstellt wurde."},
+    {311, "Der Export kann nicht beginnen: Ein anderer Benutzer könnte Folgendes ersetzen oder ändern:\n%s\n\n%s"},
+    {312, "Es gehört einem anderen Benutzer (%s). Was der Export ausführt, muss Ihnen oder root gehören."},
+    {313, "Außer seinem Besitzer dürfen auch andere Benutzer darin schreiben."},
+    {314,
+     "Andere Benutzer dürfen in diesem Ordner schreiben, und er hat kein Sticky-Bit, das sie daran hindert, seinen "
+     "Inhalt umzubenennen oder zu entfernen."},
+    {315, "Der Export kann nicht beginnen: Folgendes kann nicht geprüft werden:\n%s\n\n%s"},
+    {316, "Die Datei gehört %s."},
+    {317, "Die Datei ist nicht mehr vorhanden."},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -135,6 +155,7 @@ constexpr Text kFrenchTexts[] = {
     {212,
      "Le nom du dossier \"Enregistrer dans\" ne peut pas être saisi, car il contient des caractères qui ne peuvent pas "
      "être affichés.\nChoisissez le dossier avec Parcourir.\n\n%s"},
+    {213, "Impossible d'accéder au dossier \"Enregistrer dans\" sélectionné.\n\n%s\n\n%s"},
     {301, "Les fichiers de liste de lecture ont été créés avec succès."},
     {302, "La création des fichiers de liste de lecture a échoué.\n\ncode d'erreur (0x%08X)"},
     {303, "Voulez-vous arrêter le processus et quitter Playlist Export Tool ?"},
@@ -149,6 +170,17 @@ constexpr Text kFrenchTexts[] = {
      "Impossible de commencer l'exportation : le fichier %s du dossier\n%s\nappartient à un autre utilisateur (%s). "
      "Seuls vos propres fichiers sont supprimés."},
     {310, "L'exportation a été arrêtée par le fichier %s du dossier\n%s\nque ce programme n'a pas créé."},
+    {311, "Impossible de commencer l'exportation : un autre utilisateur pourrait remplacer ou modifier\n%s\n\n%s"},
+    {312,
+     "Il appartient à un autre utilisateur (%s). Ce que l'exportation exécute doit vous appartenir ou appartenir à "
+     "root."},
+    {313, "D'autres utilisateurs que son propriétaire peuvent y écrire."},
+    {314,
+     "D'autres utilisateurs peuvent écrire dans ce dossier, et il n'a pas de sticky bit pour les empêcher de renommer "
+     "ou de supprimer ce qu'il contient."},
+    {315, "Impossible de commencer l'exportation : impossible d'examiner\n%s\n\n%s"},
+    {316, "Le fichier appartient à %s."},
+    {317, "Le fichier n'existe plus."},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -182,6 +214,7 @@ constexpr Text kItalianTexts[] = {
     {212,
      "Impossibile digitare il nome della cartella \"Salva in\" perché contiene caratteri che non possono essere "
      "visualizzati.\nScegliere la cartella con Sfoglia.\n\n%s"},
+    {213, "Impossibile accedere alla cartella \"Salva in\" selezionata.\n\n%s\n\n%s"},
     {301, "I file di playlist sono stati creati correttamente."},
     {302, "Creazione dei file di playlist non riuscita.\n\ncodice di errore (0x%08X)"},
     {303, "Interrompere il processo e chiudere Playlist Export Tool?"},
@@ -197,6 +230,16 @@ constexpr Text kItalianTexts[] = {
      "rimossi solo i propri file."},
     {310,
      "L'esportazione è stata interrotta dal file %s nella cartella\n%s\nche non è stato creato da questo programma."},
+    {311, "Impossibile avviare l'esportazione: un altro utente potrebbe sostituire o modificare\n%s\n\n%s"},
+    {312,
+     "Appartiene a un altro utente (%s). Ciò che l'esportazione esegue deve appartenere all'utente corrente o a root."},
+    {313, "Anche utenti diversi dal proprietario possono scriverci."},
+    {314,
+     "Altri utenti possono scrivere in questa cartella, che non ha lo sticky bit per impedire loro di rinominare o "
+     "rimuovere ciò che contiene."},
+    {315, "Impossibile avviare l'esportazione: impossibile esaminare\n%s\n\n%s"},
+    {316, "Il file appartiene a %s."},
+    {317, "Il file non esiste più."},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -228,6 +271,7 @@ constexpr Text kSpanishTexts[] = {
     {212,
      "No se puede escribir el nombre de la carpeta \"Guardar en\" porque contiene caracteres que no se pueden "
      "mostrar.\nElija la carpeta con Examinar.\n\n%s"},
+    {213, "No se puede obtener acceso a la carpeta \"Guardar en\" seleccionada.\n\n%s\n\n%s"},
     {301, "Los archivos de lista de reproducción se crearon correctamente."},
     {302, "Error al crear los archivos de lista de reproducción.\n\ncódigo de error (0x%08X)"},
     {303, "¿Desea detener el proceso y salir de Playlist Export Tool?"},
@@ -242,6 +286,15 @@ constexpr Text kSpanishTexts[] = {
      "No se puede iniciar la exportación: el archivo %s de la carpeta\n%s\npertenece a otro usuario (%s). Solo se "
      "quitan los archivos propios."},
     {310, "La exportación se detuvo por el archivo %s de la carpeta\n%s\nque este programa no creó."},
+    {311, "No se puede iniciar la exportación: otro usuario podría reemplazar o modificar\n%s\n\n%s"},
+    {312, "Pertenece a otro usuario (%s). Lo que ejecuta la exportación debe pertenecerle a usted o a root."},
+    {313, "Otros usuarios además de su propietario pueden escribir en él."},
+    {314,
+     "Otros usuarios pueden escribir en esta carpeta, y no tiene el sticky bit que les impide cambiar el nombre o "
+     "quitar lo que contiene."},
+    {315, "No se puede iniciar la exportación: no se puede examinar\n%s\n\n%s"},
+    {316, "El archivo pertenece a %s."},
+    {317, "El archivo ya no existe."},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -274,6 +327,7 @@ constexpr Text kJapaneseTexts[] = {
     {212,
      "「保存先」フォルダの名前には表示できない文字が含まれているため、入力できません。\n[参照] "
      "でフォルダを選択してください。\n\n%s"},
+    {213, "選択した「保存先」フォルダにアクセスできません。\n\n%s\n\n%s"},
     {301, "プレイリストファイルを作成しました。"},
     {302, "プレイリストファイルの作成に失敗しました。\n\nエラーコード (0x%08X)"},
     {303, "処理を中止して Playlist Export Tool を終了しますか?"},
@@ -290,6 +344,17 @@ constexpr Text kJapaneseTexts[] = {
     {310,
      "エクスポートはファイル %s "
      "によって中止されました。このファイルはこのプログラムが作成したものではありません。場所:\n%s"},
+    {311, "エクスポートを開始できません。次のものを他のユーザーが置き換えたり変更したりできます。\n%s\n\n%s"},
+    {312,
+     "他のユーザー (%s) が所有しています。エクスポートで実行するものは、あなたまたは root "
+     "が所有している必要があります。"},
+    {313, "所有者以外のユーザーも書き込むことができます。"},
+    {314,
+     "このフォルダには他のユーザーも書き込むことができ、スティッキー "
+     "ビットが設定されていないため、中のものの名前の変更や削除を防げません。"},
+    {315, "エクスポートを開始できません。次のものを調べられません。\n%s\n\n%s"},
+    {316, "このファイルは %s が所有しています。"},
+    {317, "このファイルはもう存在しません。"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -318,6 +383,7 @@ constexpr Text kKoreanTexts[] = {
     {212,
      "\"저장 위치\" 폴더 이름에 표시할 수 없는 문자가 있으므로 입력할 수 없습니다.\n[찾아보기]로 폴더를 "
      "선택하십시오.\n\n%s"},
+    {213, "선택한 \"저장 위치\" 폴더에 액세스할 수 없습니다.\n\n%s\n\n%s"},
     {301, "재생 목록 파일을 만들었습니다."},
     {302, "재생 목록 파일을 만들지 못했습니다.\n\n오류 코드(0x%08X)"},
     {303, "프로세스를 중지하고 Playlist Export Tool을 종료하시겠습니까?"},
@@ -332,6 +398,15 @@ constexpr Text kKoreanTexts[] = {
      "내보내기를 시작할 수 없습니다. 다음 폴더의 파일 %s은(는) 다른 사용자의 파일입니다.\n%s\n\n소유자: %s\n자신의 "
      "파일만 제거됩니다."},
     {310, "이 프로그램이 만들지 않은 파일 %s 때문에 내보내기가 중지되었습니다. 위치:\n%s"},
+    {311, "내보내기를 시작할 수 없습니다. 다른 사용자가 다음을 바꾸거나 변경할 수 있습니다.\n%s\n\n%s"},
+    {312, "다른 사용자(%s)의 소유입니다. 내보내기가 실행하는 항목은 사용자 본인 또는 root의 소유여야 합니다."},
+    {313, "소유자 이외의 사용자도 쓸 수 있습니다."},
+    {314,
+     "다른 사용자가 이 폴더에 쓸 수 있으며, 폴더에 포함된 항목의 이름 변경이나 제거를 막는 스티키 비트가 설정되어 있지 "
+     "않습니다."},
+    {315, "내보내기를 시작할 수 없습니다. 다음을 검사할 수 없습니다.\n%s\n\n%s"},
+    {316, "이 파일의 소유자는 %s입니다."},
+    {317, "이 파일은 더 이상 없습니다."},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -356,6 +431,7 @@ constexpr Text kSimplifiedChineseTexts[] = {
     {210, "无法访问所选的“保存位置”文件夹。\n\n%s"},
     {211, "无法启动 %s，因为无法创建其锁（本地套接字 %s，请参阅“ss -xlp”）。\n\n%s"},
     {212, "“保存位置”文件夹的名称包含无法显示的字符，因此无法键入。\n请使用“浏览”选择该文件夹。\n\n%s"},
+    {213, "无法访问所选的“保存位置”文件夹。\n\n%s\n\n%s"},
     {301, "已成功创建播放列表文件。"},
     {302, "创建播放列表文件失败。\n\n错误代码 (0x%08X)"},
     {303, "是否要停止处理并退出 Playlist Export Tool?"},
@@ -367,6 +443,13 @@ constexpr Text kSimplifiedChineseTexts[] = {
     {308, "无法开始导出：无法删除以下文件夹中的文件 %s\n%s\n\n%s"},
     {309, "无法开始导出：以下文件夹中的文件 %s 属于其他用户。\n%s\n\n所有者：%s\n只会删除您自己的文件。"},
     {310, "导出已被文件 %s 停止，该文件不是由本程序创建的。位置：\n%s"},
+    {311, "无法开始导出：其他用户可以替换或更改以下内容\n%s\n\n%s"},
+    {312, "它属于其他用户（%s）。导出所运行的内容必须属于您或 root。"},
+    {313, "除所有者之外的用户也可以写入它。"},
+    {314, "其他用户可以写入此文件夹，并且它没有设置粘滞位，无法阻止他们重命名或删除其中的内容。"},
+    {315, "无法开始导出：无法检查以下内容\n%s\n\n%s"},
+    {316, "该文件属于 %s。"},
+    {317, "该文件已不存在。"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -391,6 +474,7 @@ constexpr Text kTraditionalChineseTexts[] = {
     {210, "無法存取選取的「儲存於」資料夾。\n\n%s"},
     {211, "無法啟動 %s，因為無法建立其鎖定 (本機通訊端 %s，請參閱「ss -xlp」)。\n\n%s"},
     {212, "「儲存於」資料夾的名稱包含無法顯示的字元，因此無法輸入。\n請使用 [瀏覽] 選取該資料夾。\n\n%s"},
+    {213, "無法存取選取的「儲存於」資料夾。\n\n%s\n\n%s"},
     {301, "已成功建立播放清單檔案。"},
     {302, "建立播放清單檔案失敗。\n\n錯誤碼 (0x%08X)"},
     {303, "是否要停止處理並結束 Playlist Export Tool?"},
@@ -401,6 +485,13 @@ constexpr Text kTraditionalChineseTexts[] = {
     {308, "無法開始匯出：無法移除下列資料夾中的檔案 %s\n%s\n\n%s"},
     {309, "無法開始匯出：下列資料夾中的檔案 %s 屬於其他使用者。\n%s\n\n擁有者：%s\n只會移除您自己的檔案。"},
     {310, "匯出已被檔案 %s 停止，該檔案並非由本程式建立。位置：\n%s"},
+    {311, "無法開始匯出：其他使用者可以取代或變更下列項目\n%s\n\n%s"},
+    {312, "它屬於其他使用者 (%s)。匯出所執行的項目必須屬於您或 root。"},
+    {313, "除了擁有者以外的使用者也可以寫入它。"},
+    {314, "其他使用者可以寫入此資料夾，而且它沒有設定黏性位元，無法防止他們重新命名或移除其中的項目。"},
+    {315, "無法開始匯出：無法檢查下列項目\n%s\n\n%s"},
+    {316, "此檔案屬於 %s。"},
+    {317, "此檔案已不存在。"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };

@@ -12,32 +12,40 @@ namespace TravaneTool {
 using LANGID = unsigned short;
 
 enum StringId : unsigned {
-    IDS_HOST_PROGRAM = 101,           // file name of the host program
-    IDS_PLAYER_NAME = 102,            // the player's name
-    IDS_EXPORT_FOLDER_NAME = 103,     // folder made under the chosen folder
-    IDS_ALL_TRACKS_TITLE = 104,       // title of the all-tracks playlist
-    IDS_SELECT_FOLDER = 105,          // title of the folder browser
-    IDS_ALREADY_RUNNING = 201,        // the tool is already running
-    IDS_USED_BY_OTHER_USER = 202,     // %s: the tool's or the player's name
-    IDS_PLAYER_TOO_OLD = 204,         // player missing or too old
-    IDS_NO_RIGHTS = 205,              // neither administrator nor power user
-    IDS_NOT_NEEDED = 207,             // the tool is switched off here
-    IDS_PLAYER_RUNNING = 208,         // the player is running
-    IDS_JUKEBOX_CANNOT_START = 209,   // the jukebox cannot be started
-    IDS_CANNOT_ACCESS_FOLDER = 210,   // %s: the folder
-    IDS_LOCK_NOT_CREATED = 211,       // %s: the tool's name, %s: where the lock lives, %s: the reason
-    IDS_FOLDER_NOT_TYPEABLE = 212,    // %s: the folder as typed; choose it with Browse
-    IDS_EXPORT_DONE = 301,            // the playlist files were made
-    IDS_EXPORT_FAILED = 302,          // 0x%08X: the result code
-    IDS_CONFIRM_QUIT = 303,           // stop and quit?
-    IDS_CONFIRM_REGISTERED = 304,     // were the files registered with the jukebox?
-    IDS_NO_TRACKS = 305,              // nothing to export; the tool ends
-    IDS_CONFIRM_CREATE_FOLDER = 306,  // create the missing folder?
-    IDS_CANNOT_STOP_EXPORT = 307,     // %s: the cancel marker, %s: its folder, %s: the reason
-    IDS_MARKER_NOT_REMOVED = 308,     // %s: a cancel marker, %s: its folder, %s: why it cannot be removed
-    IDS_MARKER_OF_OTHER_USER = 309,   // %s: a cancel marker, %s: its folder, %s: the user it belongs to
-    IDS_UNASKED_CANCELLATION = 310,   // %s: the cancel marker that stopped the export, %s: its folder
-    IDS_TOOL_TITLE = 57344,           // caption of the wizard and of every message box
+    IDS_HOST_PROGRAM = 101,               // file name of the host program
+    IDS_PLAYER_NAME = 102,                // the player's name
+    IDS_EXPORT_FOLDER_NAME = 103,         // folder made under the chosen folder
+    IDS_ALL_TRACKS_TITLE = 104,           // title of the all-tracks playlist
+    IDS_SELECT_FOLDER = 105,              // title of the folder browser
+    IDS_ALREADY_RUNNING = 201,            // the tool is already running
+    IDS_USED_BY_OTHER_USER = 202,         // %s: the tool's or the player's name
+    IDS_PLAYER_TOO_OLD = 204,             // player missing or too old
+    IDS_NO_RIGHTS = 205,                  // neither administrator nor power user
+    IDS_NOT_NEEDED = 207,                 // the tool is switched off here
+    IDS_PLAYER_RUNNING = 208,             // the player is running
+    IDS_JUKEBOX_CANNOT_START = 209,       // the jukebox cannot be started
+    IDS_CANNOT_ACCESS_FOLDER = 210,       // %s: the folder
+    IDS_LOCK_NOT_CREATED = 211,           // %s: the tool's name, %s: where the lock lives, %s: the reason
+    IDS_FOLDER_NOT_TYPEABLE = 212,        // %s: the folder as typed; choose it with Browse
+    IDS_CANNOT_CREATE_IN_FOLDER = 213,    // %s: the folder, %s: the system's reason
+    IDS_EXPORT_DONE = 301,                // the playlist files were made
+    IDS_EXPORT_FAILED = 302,              // 0x%08X: the result code
+    IDS_CONFIRM_QUIT = 303,               // stop and quit?
+    IDS_CONFIRM_REGISTERED = 304,         // were the files registered with the jukebox?
+    IDS_NO_TRACKS = 305,                  // nothing to export; the tool ends
+    IDS_CONFIRM_CREATE_FOLDER = 306,      // create the missing folder?
+    IDS_CANNOT_STOP_EXPORT = 307,         // %s: the cancel marker, %s: its folder, %s: the reason
+    IDS_MARKER_NOT_REMOVED = 308,         // %s: a cancel marker, %s: its folder, %s: why it cannot be removed
+    IDS_MARKER_OF_OTHER_USER = 309,       // %s: a cancel marker, %s: its folder, %s: the user it belongs to
+    IDS_UNASKED_CANCELLATION = 310,       // %s: the cancel marker that stopped the export, %s: its folder
+    IDS_REPLACEABLE_FILE = 311,           // %s: what another user could replace, %s: how (312 to 314)
+    IDS_OWNED_BY_OTHER_USER = 312,        // %s: the user it belongs to
+    IDS_WRITABLE_BY_OTHERS = 313,         // a file that others may write
+    IDS_FOLDER_WITHOUT_STICKY_BIT = 314,  // a folder that others may write, without the sticky bit
+    IDS_CANNOT_EXAMINE = 315,             // %s: what cannot be examined, %s: the reason
+    IDS_MARKER_BELONGS_TO = 316,          // %s: the user that a cancel marker belongs to
+    IDS_MARKER_GONE = 317,                // the cancel marker is no longer there
+    IDS_TOOL_TITLE = 57344,               // caption of the wizard and of every message box
 };
 
 // Each language's identifier by name (kEnglish, kJapanese, ...), from the one list.

@@ -1,6 +1,7 @@
 // The export run, end to end against the stand-in host program, and the
 // dialog's handling of reports, Stop, suspend and the end of the session.
 #include <fcntl.h>
+#include <grp.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -43,6 +44,32 @@ uid_t OtherUser()
     return nobody ? nobody->pw_uid : 65534;
 }
 
+// A group that the other user shares with the test's user when a tool
+// folder is shared.
+constexpr gid_t kSharedGroup = 4242;
+
+std::string NameOf(uid_t user)
+{
+    const passwd* entry = getpwuid(user);
+    return entry ? entry->pw_name : std::to_string(user);
+}
+
+// Waits at most 30 s, far above what it takes, for text in the file at path,
+// with system calls alone, as a forked child of a threaded program may.
+bool WaitForText(const char* path, const char* text)
+{
+    for (int tries = 0; tries < 6000; ++tries) {
+        static char content[65536];
+        int fd = open(path, O_RDONLY | O_CLOEXEC);
+        ssize_t length = fd >= 0 ? read(fd, content, sizeof content - 1) : -1;
+        if (fd >= 0) close(fd);
+        content[length > 0 ? length : 0] = '\0';
+        if (strstr(content, text)) return true;
+        usleep(5000);
+    }
+    return false;
+}
+
 // Records what the dialog shows and lets a test act at the moments a user
 // would: when Stop gets the focus, when the bar moves.
 class RecordingView : public IExportProgressView {
@@ -75,6 +102,10 @@ protected:
         chmod(runtime.c_str(), 0700);
         fs::copy_file(HOST_STANDIN, tool + "/quillon");
         WriteFile(tool + "/package.bin", "package");
+        // Nobody else may replace what the export runs, whatever the umask.
+        chmod(tool.c_str(), 0755);
+        chmod((tool + "/quillon").c_str(), 0755);
+        chmod((tool + "/package.bin").c_str(), 0644);
         setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
         setenv("PLEXT_REGISTRY_ROOT", registryRoot.c_str(), 1);
         // A descriptor that a started program must not inherit.
@@ -311,50 +342,293 @@ TEST_F(LockedRun, AnotherUsersMarkerStaysAndKeepsTheRunFromBeginning)
     EXPECT_TRUE(Exists(tool + "/trv4.lck"));
 }
 
-// A marker of the job that this run did not make stops the export: the user
-// is told, naming it, and it stays where its maker put it. The run's own Stop
-// is not told.
+// A cancellation that this run did not ask for is told, naming the job's
+// marker and what is known of it, even when the marker lived only for the
+// moment that the host took to see it. The run's own Stop is not told.
 struct UnaskedCase {
     const char* name;
-    bool byStop;  // the user pressed Stop
-    bool anotherUser;
-    const char* told;
+    bool byStop;       // the user pressed Stop
+    bool anotherUser;  // a member of the shared tool folder's group makes the marker
+    bool forAMoment;   // and removes it once the host has seen it, before the host reports
 };
 
 void PrintTo(const UnaskedCase& c, std::ostream* out) { *out << c.name; }
 
-class Cancellation : public LockedRun, public ::testing::WithParamInterface<UnaskedCase> {};
+class Cancellation : public LockedRun, public ::testing::WithParamInterface<UnaskedCase> {
+protected:
+    // Makes the job's marker as the maker would, in a process of its own:
+    // the other user is a member of the tool folder's group.
+    pid_t MakeMarker(bool anotherUser, bool forAMoment)
+    {
+        const std::string marker = tool + "/trv7.lck", log = tool + "/quillon.log";
+        pid_t maker = fork();
+        if (maker != 0) return maker;
+        const uid_t other = OtherUser();
+        if (anotherUser && (setgroups(1, &kSharedGroup) != 0 || setresgid(other, other, other) != 0 ||
+                            setresuid(other, other, other) != 0))
+            _exit(2);
+        int fd = open(marker.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0) _exit(3);
+        close(fd);
+        if (forAMoment) {
+            if (!WaitForText(log.c_str(), "cancelled by trv7.lck")) _exit(4);
+            if (unlink(marker.c_str()) != 0) _exit(5);
+        }
+        _exit(0);
+    }
+};
 
 TEST_P(Cancellation, NotAskedForIsTold)
 {
     const UnaskedCase& c = GetParam();
-    if (c.anotherUser && geteuid() != 0) GTEST_SKIP() << "another user's file can only be made by root";
-    Scenario("job 7\nwait-cancel 5000\nwrite\ntracks 1\nresult 0\n");
+    if (c.anotherUser && geteuid() != 0) GTEST_SKIP() << "needs root, to run as another user";
+    if (c.anotherUser) {
+        // A tool folder that the group shares, as it may be shared.
+        ASSERT_EQ(chmod(dir.Path().c_str(), 0755), 0);
+        ASSERT_EQ(chown(tool.c_str(), 0, kSharedGroup), 0);
+        ASSERT_EQ(chmod(tool.c_str(), 01775), 0);
+    }
+    Scenario(c.forAMoment ? "job 7\nwait-cancel 30000 gone\nwrite\ntracks 1\nresult 0\n"
+                          : "job 7\nwait-cancel 30000\nwrite\ntracks 1\nresult 0\n");
     RecordingView view;
     CPlayListExportDlg dialog(Services(), &view);
+    pid_t maker = -1;
     view.onStopFocused = [&] {
         if (c.byStop) return dialog.OnOK();
-        WriteFile(tool + "/trv7.lck", "");
-        if (c.anotherUser) {
-            ASSERT_EQ(chown((tool + "/trv7.lck").c_str(), OtherUser(), OtherUser()), 0);
-        }
+        maker = MakeMarker(c.anotherUser, c.forAMoment);
     };
     EXPECT_EQ(dialog.Run(output, 1, 0), kStaySilent);
+    int made = -1;
+    if (maker > 0) waitpid(maker, &made, 0);
+    if (!c.byStop) {
+        EXPECT_TRUE(WIFEXITED(made) && WEXITSTATUS(made) == 0) << made;
+    }
     EXPECT_NE(HostLog().find("cancelled by trv7.lck"), std::string::npos) << HostLog();
+    if (c.forAMoment) {
+        EXPECT_NE(HostLog().find("marker gone"), std::string::npos) << HostLog();
+    }
+    const std::string known = c.forAMoment    ? "The file is no longer there."
+                              : c.anotherUser ? "The file belongs to " + NameOf(OtherUser()) + "."
+                                              : "The file belongs to " + NameOf(geteuid()) + ".";
     EXPECT_EQ(Shown(),
-              c.told ? "The export was stopped by the file trv7.lck in the folder\n" + tool + "\n" + c.told : "");
-    if (c.told && !screen.shown.empty()) {
+              c.byStop ? ""
+                       : "The export was stopped by the file trv7.lck in the folder\n" + tool +
+                             "\nwhich this program did not create.\n\n" + known);
+    if (!c.byStop && !screen.shown.empty()) {
         EXPECT_EQ(screen.shown[0].type, Platform::UserInterface::MB_ICONWARNING);
     }
-    EXPECT_EQ(Exists(tool + "/trv7.lck"), !c.byStop);
+    EXPECT_EQ(Exists(tool + "/trv7.lck"), !c.byStop && !c.forAMoment);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Cancellation,
+                         ::testing::Values(UnaskedCase{"ByStop", true, false, false},
+                                           UnaskedCase{"ByTheSameUserElsewhere", false, false, false},
+                                           UnaskedCase{"ByTheSameUserForAMoment", false, false, true},
+                                           UnaskedCase{"ByAGroupMember", false, true, false},
+                                           UnaskedCase{"ByAGroupMemberForAMoment", false, true, true}),
+                         [](const ::testing::TestParamInfo<UnaskedCase>& info) { return info.param.name; });
+
+// Before it starts anything, the run checks that no other user could have
+// replaced the host program or its package, or a folder on the way to them:
+// where one could, nothing is written or started, and the user is told which
+// and why.
+struct ExposureCase {
+    const char* name;
+    bool needsRoot;
+    // Lays out the exposure in the test's tree; what the box names.
+    std::string (*expose)(const TempDir& dir, const std::string& tool);
+    const char* lead;
+    const char* reason;
+};
+
+void PrintTo(const ExposureCase& c, std::ostream* out) { *out << c.name; }
+
+const char* const kReplaceable = "The export cannot begin: another user could replace or change\n";
+const char* const kOthersOwn =
+    "It belongs to another user (nobody). What the export runs must belong to you or to root.";
+const char* const kOthersWrite = "Users other than its owner may write to it.";
+const char* const kNoStickyBit =
+    "Other users may write to this folder, and it has no sticky bit to keep them from renaming or removing what it "
+    "holds.";
+
+class HostFiles : public LockedRun, public ::testing::WithParamInterface<ExposureCase> {};
+
+TEST_P(HostFiles, ThatAnotherUserCouldReplaceStartNothing)
+{
+    const ExposureCase& c = GetParam();
+    if (c.needsRoot && geteuid() != 0) GTEST_SKIP() << "another user's file can only be made by root";
+    const std::string named = c.expose(dir, tool);
+    Scenario("job 1\nwrite\ntracks 1\nresult 0\n");
+    CPlayListExportDlg dialog(Services());
+    EXPECT_EQ(dialog.Run(output, 1, 0), kStaySilent);
+    EXPECT_EQ(Shown(), c.lead + named + "\n\n" + c.reason);
+    ASSERT_EQ(screen.shown.size(), 1u);
+    EXPECT_EQ(screen.shown[0].type, Platform::UserInterface::MB_ICONERROR);
+    EXPECT_FALSE(Exists(tool + "/quillon.log"));
+    EXPECT_FALSE(Exists(output + "/Playlist 1.m3u8"));
+    std::string written;
+    CRegistrySettings settings(registry);
+    settings.SetKey("Calvero Corporation", "Meridan Player", "PLEXT");
+    EXPECT_FALSE(settings.ReadString("OutputDirectory", written)) << written;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, Cancellation,
-    ::testing::Values(UnaskedCase{"ByStop", true, false, nullptr},
-                      UnaskedCase{"ByTheSameUserElsewhere", false, false, "which this program did not create."},
-                      UnaskedCase{"ByAnotherUser", false, true, "which this program did not create."}),
-    [](const ::testing::TestParamInfo<UnaskedCase>& info) { return info.param.name; });
+    Table, HostFiles,
+    ::testing::Values(ExposureCase{"HostOfAnotherUser",
+                                   true,
+                                   [](const TempDir&, const std::string& tool) {
+                                       EXPECT_EQ(chown((tool + "/quillon").c_str(), OtherUser(), 0), 0);
+                                       return tool + "/quillon";
+                                   },
+                                   kReplaceable,
+                                   kOthersOwn},
+                      ExposureCase{"PackageOfAnotherUser",
+                                   true,
+                                   [](const TempDir&, const std::string& tool) {
+                                       EXPECT_EQ(chown((tool + "/package.bin").c_str(), OtherUser(), 0), 0);
+                                       return tool + "/package.bin";
+                                   },
+                                   kReplaceable,
+                                   kOthersOwn},
+                      ExposureCase{"ToolFolderOfAnotherUser",
+                                   true,
+                                   [](const TempDir&, const std::string& tool) {
+                                       EXPECT_EQ(chown(tool.c_str(), OtherUser(), 0), 0);
+                                       return tool;
+                                   },
+                                   kReplaceable,
+                                   kOthersOwn},
+                      ExposureCase{"HostThatAGroupMayWrite",
+                                   true,
+                                   [](const TempDir&, const std::string& tool) {
+                                       EXPECT_EQ(chown((tool + "/quillon").c_str(), 0, kSharedGroup), 0);
+                                       chmod((tool + "/quillon").c_str(), 0775);
+                                       return tool + "/quillon";
+                                   },
+                                   kReplaceable,
+                                   kOthersWrite},
+                      ExposureCase{"PackageThatAllMayWrite",
+                                   false,
+                                   [](const TempDir&, const std::string& tool) {
+                                       chmod((tool + "/package.bin").c_str(), 0666);
+                                       return tool + "/package.bin";
+                                   },
+                                   kReplaceable,
+                                   kOthersWrite},
+                      ExposureCase{"GroupFolderWithoutStickyBit",
+                                   true,
+                                   [](const TempDir&, const std::string& tool) {
+                                       EXPECT_EQ(chown(tool.c_str(), 0, kSharedGroup), 0);
+                                       chmod(tool.c_str(), 02775);
+                                       return tool;
+                                   },
+                                   kReplaceable,
+                                   kNoStickyBit},
+                      ExposureCase{"OpenFolderAboveTheToolFolder",
+                                   false,
+                                   [](const TempDir& dir, const std::string&) {
+                                       chmod(dir.Path().c_str(), 0777);
+                                       return dir.Path();
+                                   },
+                                   kReplaceable,
+                                   kNoStickyBit},
+                      ExposureCase{"HostLinkedIntoAnOpenFolder",
+                                   false,
+                                   [](const TempDir& dir, const std::string& tool) {
+                                       fs::create_directory(dir / "open");
+                                       chmod((dir / "open").c_str(), 0777);
+                                       fs::rename(tool + "/quillon", dir / "open/quillon");
+                                       fs::create_symlink(dir / "open/quillon", tool + "/quillon");
+                                       return dir / "open";
+                                   },
+                                   kReplaceable,
+                                   kNoStickyBit},
+                      ExposureCase{"PackageMissing",
+                                   false,
+                                   [](const TempDir&, const std::string& tool) {
+                                       fs::remove(tool + "/package.bin");
+                                       return tool + "/package.bin";
+                                   },
+                                   "The export cannot begin: cannot examine\n",
+                                   "No such file or directory"}),
+    [](const ::testing::TestParamInfo<ExposureCase>& info) { return info.param.name; });
+
+// Links are followed as the system follows them, each checked where it
+// lies, and the path to start is the one without links.
+TEST(TrustedPath, LinksAreFollowedAsTheSystemFollowsThem)
+{
+    TempDir dir;
+    fs::create_directories(dir / "tool/bin");
+    WriteFile(dir / "tool/bin/quillon", "");
+    chmod((dir / "tool/bin/quillon").c_str(), 0755);
+    fs::create_symlink("../tool/./bin/quillon", dir / "tool/up");     // relative, through ".." and "."
+    fs::create_symlink(dir / "tool/up", dir / "tool/twice");          // a link to a link
+    fs::create_symlink(dir / "tool/loop", dir / "tool/loop");         // a link to itself
+    fs::create_symlink(dir / "tool/nothing", dir / "tool/dangling");  // a link to nothing yet
+    const uid_t user = geteuid();
+    PathCheck check = CheckTrustedPath(dir / "tool/twice", user);
+    EXPECT_EQ(check.trust, PathTrust::Trusted);
+    EXPECT_EQ(check.resolved, dir / "tool/bin/quillon");
+    check = CheckTrustedPath(dir / "tool/loop", user);
+    EXPECT_EQ(check.trust, PathTrust::Unexaminable);
+    EXPECT_EQ(check.error, ELOOP);
+    check = CheckTrustedPath(dir / "tool/dangling", user);
+    EXPECT_EQ(check.trust, PathTrust::Missing);
+    EXPECT_EQ(check.resolved, dir / "tool/nothing");
+    check = CheckTrustedPath(dir / "tool/bin/quillon/x", user);
+    EXPECT_EQ(check.trust, PathTrust::Unexaminable);
+    EXPECT_EQ(check.error, ENOTDIR);
+    if (geteuid() == 0) {
+        // In a folder with the sticky bit, another user's link could be theirs to change.
+        chmod((dir / "tool").c_str(), 01777);
+        ASSERT_EQ(lchown((dir / "tool/up").c_str(), OtherUser(), OtherUser()), 0);
+        check = CheckTrustedPath(dir / "tool/twice", user);
+        EXPECT_EQ(check.trust, PathTrust::OtherOwner);
+        EXPECT_EQ(check.at, dir / "tool/up");
+    }
+}
+
+// A group that has no user but the test's may write what the export runs
+// (a umask of 002 leaves files so): nobody else may, and the export runs.
+TEST_F(LockedRun, WhatOnlyTheUsersOwnGroupMayWriteStillExports)
+{
+    const gid_t own = getegid();
+    const group* entry = getgrgid(own);
+    bool alone = entry && (!entry->gr_mem[0] || (entry->gr_mem[0] == NameOf(geteuid()) && !entry->gr_mem[1]));
+    setpwent();
+    while (const passwd* user = getpwent()) alone = alone && (user->pw_gid != own || user->pw_uid == geteuid());
+    endpwent();
+    if (!alone) GTEST_SKIP() << "the user's group has other users here";
+    ASSERT_EQ(chmod(tool.c_str(), 02775), 0);
+    ASSERT_EQ(chmod((tool + "/quillon").c_str(), 0775), 0);
+    ASSERT_EQ(chmod((tool + "/package.bin").c_str(), 0664), 0);
+    Scenario("job 1\nwrite\ntracks 1\nresult 0\n");
+    CPlayListExportDlg dialog(Services());
+    EXPECT_EQ(dialog.Run(output, 1, 0), 0);
+    EXPECT_EQ(Shown(), "");
+    EXPECT_NE(HostLog().find("started as expected"), std::string::npos) << HostLog();
+}
+
+// A tool folder that several users share, laid out as the README says:
+// root's, with the sticky bit, and root's programs that nobody else may
+// write. The export runs.
+TEST_F(LockedRun, ASoundSharedToolFolderStillExports)
+{
+    for (mode_t mode : {01777, 01775}) {
+        SCOPED_TRACE(mode);
+        if (geteuid() == 0) {
+            ASSERT_EQ(chown(tool.c_str(), 0, kSharedGroup), 0);
+        }
+        ASSERT_EQ(chmod(tool.c_str(), mode), 0);
+        fs::remove(tool + "/quillon.log");
+        Scenario("job 1\nwrite\ntracks 1\nresult 0\n");
+        CPlayListExportDlg dialog(Services());
+        EXPECT_EQ(dialog.Run(output, 1, 0), 0);
+        EXPECT_EQ(dialog.GetTrackCount(), 1);
+        EXPECT_EQ(Shown(), "");
+        EXPECT_NE(HostLog().find("started as expected"), std::string::npos) << HostLog();
+    }
+}
 
 // The sandbox's export stops when the user presses Stop.
 TEST_F(ExportRun, TheSandboxsExportHonoursStop)
@@ -550,6 +824,8 @@ TEST_P(SessionSignal, ReachesTheDialog)
 INSTANTIATE_TEST_SUITE_P(Signals, SessionSignal,
                          ::testing::Values(SignalCase{"Terminate", SIGTERM, true, true},
                                            SignalCase{"HangUp", SIGHUP, true, true},
+                                           SignalCase{"Interrupt", SIGINT, true, true},
+                                           SignalCase{"Quit", SIGQUIT, true, true},
                                            SignalCase{"PowerFailure", SIGPWR, true, false},
                                            SignalCase{"TerminalStop", SIGTSTP, false, false}),
                          [](const ::testing::TestParamInfo<SignalCase>& info) { return info.param.name; });

@@ -2,14 +2,16 @@
 // export runs: a SIGTERM ends the program at once, by that signal, with the
 // cancel marker made, and the host stops on the marker by itself; a SIGKILL
 // leaves the host running, and the tool locked until it ends. Either way the
-// next export runs whole.
+// next export runs whole. A suspend outside the export changes nothing.
 #include <grp.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -203,6 +205,66 @@ TEST_F(GtkSession, TerminationBeforeTheHostReportsItsJobEndsTheHost)
     EXPECT_FALSE(HostLogHas("\nend\n")) << HostLog();
     EXPECT_FALSE(Exported());
     EXPECT_FALSE(fs::exists(tool + "/trv0.lck"));
+}
+
+// An interrupt or a quit ends the session as SIGTERM does: plext ends by it,
+// with the marker made, and the host stops on the marker.
+TEST_F(GtkSession, InterruptAndQuitDuringTheExportStopTheHost)
+{
+    // SIGQUIT's default action dumps core where the system lets it: not here.
+    rlimit core{};
+    getrlimit(RLIMIT_CORE, &core);
+    core.rlim_cur = 0;
+    setrlimit(RLIMIT_CORE, &core);
+    for (int sent : {SIGINT, SIGQUIT}) {
+        SCOPED_TRACE(strsignal(sent));
+        fs::remove(tool + "/quillon.log");
+        WriteFile(tool + "/quillon-scenario.txt",
+                  "job 5\nprogress 10\nwait-cancel 300000\nwrite\ntracks 3\nresult 0\n");
+        first = Start(dir / "first.txt");
+        ASSERT_TRUE(WaitFor([&] { return HostLogHas("waiting for trv5.lck"); }, kPatience))
+            << HostLog() << ReadFile(dir / "first.txt");
+        int status = End(first, sent);
+        ASSERT_NE(status, -1) << "plext still runs";
+        ASSERT_TRUE(WIFSIGNALED(status)) << status;
+        EXPECT_EQ(WTERMSIG(status), sent);
+        EXPECT_TRUE(WaitFor([&] { return HostLogHas("\nend\n"); }, kPatience)) << HostLog();
+        EXPECT_TRUE(HostLogHas("cancelled by trv5.lck")) << HostLog();
+        EXPECT_FALSE(Exported());
+    }
+}
+
+// The signals of a suspend at each step outside the export, in the folder
+// browser and with each message box open: plext neither stops nor ends, and
+// goes through its steps; the export is not stopped.
+TEST_F(GtkSession, SuspendOutsideTheExportChangesNothing)
+{
+    WriteFile(tool + "/quillon-scenario.txt", "job 5\nprogress 10\nwait-cancel 300\nwrite\ntracks 3\nresult 0\n");
+    setenv("PLEXT_TOUR_SUSPEND", "1", 1);
+    first = Start(dir / "first.txt");
+    unsetenv("PLEXT_TOUR_SUSPEND");
+    int status = 0;
+    ASSERT_TRUE(WaitFor([&] { return waitpid(first, &status, WNOHANG | WUNTRACED) == first; }, kPatience))
+        << ReadFile(dir / "first.txt");
+    if (WIFSTOPPED(status)) {
+        kill(first, SIGKILL);
+        waitpid(first, nullptr, 0);
+    }
+    first = -1;
+    ASSERT_TRUE(WIFEXITED(status)) << (WIFSTOPPED(status) ? "stopped" : "ended by a signal") << "\n"
+                                   << ReadFile(dir / "first.txt");
+    EXPECT_EQ(WEXITSTATUS(status), 0) << ReadFile(dir / "first.txt");
+    const std::string said = ReadFile(dir / "first.txt");
+    for (const char* step : {"the Browse button",
+                             "the folder browser",
+                             "step 1",
+                             "the export's message",
+                             "step 2",
+                             "the question",
+                             "step 3"})
+        EXPECT_NE(said.find(std::string("suspended at ") + step + "\n"), std::string::npos) << step << "\n" << said;
+    EXPECT_TRUE(HostLogHas("no cancel marker")) << HostLog();
+    EXPECT_TRUE(Exported());
 }
 
 }  // namespace

@@ -13,10 +13,13 @@
 //                                               wait for the dialog's answer)
 //   garbage                                     a packet that is not a report
 //   sleep MS                                    wait
-//   wait-cancel MS                              wait at most MS for the cancel
+//   wait-cancel MS [gone]                       wait at most MS for the cancel
 //                                               marker of the last job reported
 //                                               (0 before any); when it comes:
-//                                               report 0x00042001 and end
+//                                               report 0x00042001 and end (with
+//                                               "gone": once it has gone again,
+//                                               as after a marker that lived
+//                                               for a moment)
 //   wait-word NAME                              wait for the test's word, a
 //                                               file NAME beside it, or for the
 //                                               test's end, when its folder goes
@@ -155,8 +158,8 @@ public:
         if (!delivered) Log("report not delivered " + std::to_string(kind));
     }
 
-    // True when the marker came.
-    bool WaitForCancel(int ms)
+    // True when the marker came; with untilGone, once it has gone again.
+    bool WaitForCancel(int ms, bool untilGone)
     {
         std::string marker = folder_ + "/trv" + std::to_string(job_) + ".lck";
         Log("waiting for trv" + std::to_string(job_) + ".lck");
@@ -164,6 +167,9 @@ public:
         while (std::chrono::steady_clock::now() < deadline) {
             if (access(marker.c_str(), F_OK) == 0) {
                 Log("cancelled by trv" + std::to_string(job_) + ".lck");
+                while (untilGone && access(marker.c_str(), F_OK) == 0 && std::chrono::steady_clock::now() < deadline)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                if (untilGone) Log(access(marker.c_str(), F_OK) == 0 ? "marker stayed" : "marker gone");
                 return true;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -219,7 +225,7 @@ public:
             else if (step == "write") WritePlaylists();
             else if (step == "crash") raise(SIGKILL);
             else if (step == "exit") return static_cast<int>(Number(a));
-            else if (step == "wait-cancel" && WaitForCancel(static_cast<int>(Number(a)))) {
+            else if (step == "wait-cancel" && WaitForCancel(static_cast<int>(Number(a)), b == "gone")) {
                 Report(2, kCancelledResult);
                 return 0;
             }

@@ -18,8 +18,8 @@ using namespace TravaneTool;
 
 namespace {
 
-const unsigned kIds[] = {101, 102, 103, 104, 105, 201, 202, 204, 205, 207, 208, 209, 210,
-                         211, 212, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 57344};
+const unsigned kIds[] = {101, 102, 103, 104, 105, 201, 202, 204, 205, 207, 208, 209, 210, 211, 212, 213, 301,
+                         302, 303, 304, 305, 306, 307, 308, 309, 310, 311, 312, 313, 314, 315, 316, 317, 57344};
 // The tool's nine languages.
 const LANGID kLanguages[] = {1028, 1031, 1033, 1036, 1040, 1041, 1042, 2052, 3082};
 
@@ -100,6 +100,7 @@ TEST(StringTable, EnglishTexts)
         {212,
          "The name of the \"Save in\" folder cannot be typed: it holds characters that cannot be shown.\nChoose the "
          "folder with Browse.\n\n%s"},
+        {213, "Cannot access the selected \"Save in\" folder.\n\n%s\n\n%s"},
         {301, "The playlist files were successfully created."},
         {302, "Creation of the playlist files failed.\n\nerror code (0x%08X)"},
         {303, "Would you like to stop the process and quit the Playlist Export Tool?"},
@@ -114,6 +115,15 @@ TEST(StringTable, EnglishTexts)
          "The export cannot begin: the file %s in the folder\n%s\nbelongs to another user (%s). Only files of your own "
          "are removed."},
         {310, "The export was stopped by the file %s in the folder\n%s\nwhich this program did not create."},
+        {311, "The export cannot begin: another user could replace or change\n%s\n\n%s"},
+        {312, "It belongs to another user (%s). What the export runs must belong to you or to root."},
+        {313, "Users other than its owner may write to it."},
+        {314,
+         "Other users may write to this folder, and it has no sticky bit to keep them from renaming or removing what "
+         "it holds."},
+        {315, "The export cannot begin: cannot examine\n%s\n\n%s"},
+        {316, "The file belongs to %s."},
+        {317, "The file is no longer there."},
         {57344, "Meridan Player Playlist Export Tool"},
     };
     for (const auto& e : english) EXPECT_STREQ(LoadToolString(e.id, 1033), e.text) << e.id;

@@ -1,6 +1,11 @@
 // The wizard's steps, driven headless: what Next, Back, Finish and Cancel do
 // on each step, the messages they show, the folders they make, the sheet's
 // geometry, and the start of the jukebox.
+#include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -257,7 +262,7 @@ TEST_F(Wizard, MessageTextsNameTheFolderAndTheirIcons)
     Page(0).texts[1007] = dir / "file";
     Press(ID_WIZNEXT);
     ASSERT_EQ(screen.shown.size(), 1u);
-    EXPECT_EQ(screen.shown[0].text, std::string(kText210) + (dir / "file"));
+    EXPECT_EQ(screen.shown[0].text, std::string(kText210) + (dir / "file") + "\n\nNot a directory");
     EXPECT_EQ(screen.shown[0].caption, "Meridan Player Playlist Export Tool");
     EXPECT_EQ(screen.shown[0].type, kWarning);
 
@@ -269,6 +274,72 @@ TEST_F(Wizard, MessageTextsNameTheFolderAndTheirIcons)
     ASSERT_EQ(screen.shown.size(), 1u);
     EXPECT_EQ(screen.shown[0].type, kInformation);
 }
+
+// A "Save in" folder where the export folder cannot be made is refused with
+// the system's word for why. Each case runs in a child of its own, which
+// may take another user's identity or a mount namespace.
+struct UnwritableCase {
+    const char* name;
+    // Makes folder unwritable for the child; false when this machine cannot.
+    bool (*prepare)(const std::string& folder);
+    const char* reason;
+};
+
+void PrintTo(const UnwritableCase& c, std::ostream* out) { *out << c.name; }
+
+class UnwritableFolder : public Wizard, public ::testing::WithParamInterface<UnwritableCase> {};
+
+TEST_P(UnwritableFolder, IsRefusedWithTheReason)
+{
+    const UnwritableCase& c = GetParam();
+    const std::string folder = dir / "Music";
+    fs::create_directory(folder);
+    chmod(dir.Path().c_str(), 0755);
+    int answer[2];
+    ASSERT_EQ(pipe(answer), 0);
+    pid_t child = fork();
+    if (child == 0) {
+        close(answer[0]);
+        std::string told = "(cannot prepare)";
+        if (c.prepare(folder)) {
+            Page(0).texts[1007] = folder;
+            Press(ID_WIZNEXT);
+            told = screen.shown.size() == 1 && exports.empty() ? screen.shown[0].text : "(no single refusal)";
+        }
+        _exit(write(answer[1], told.data(), told.size()) == static_cast<ssize_t>(told.size()) ? 0 : 1);
+    }
+    close(answer[1]);
+    std::string told;
+    char buffer[512];
+    for (ssize_t n; (n = read(answer[0], buffer, sizeof buffer)) > 0;) told.append(buffer, static_cast<std::size_t>(n));
+    close(answer[0]);
+    waitpid(child, nullptr, 0);
+    if (told == "(cannot prepare)") GTEST_SKIP() << "this machine cannot make the folder unwritable so";
+    EXPECT_EQ(told, std::string(kText210) + folder + "\n\n" + c.reason);
+    EXPECT_TRUE(fs::is_empty(folder));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnwritableFolder,
+    ::testing::Values(UnwritableCase{"WithoutWritePermission",
+                                     [](const std::string& folder) {
+                                         chmod(folder.c_str(), 0555);
+                                         // Root may write anyway: the child becomes another user.
+                                         if (geteuid() != 0) return true;
+                                         const passwd* nobody = getpwnam("nobody");
+                                         uid_t other = nobody ? nobody->pw_uid : 65534;
+                                         return setresgid(other, other, other) == 0 &&
+                                                setresuid(other, other, other) == 0;
+                                     },
+                                     "Permission denied"},
+                      UnwritableCase{"OnAReadOnlyFileSystem",
+                                     [](const std::string& folder) {
+                                         return unshare(CLONE_NEWNS) == 0 &&
+                                                mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                                                mount("plext-test", folder.c_str(), "tmpfs", MS_RDONLY, nullptr) == 0;
+                                     },
+                                     "Read-only file system"}),
+    [](const ::testing::TestParamInfo<UnwritableCase>& info) { return info.param.name; });
 
 TEST_F(Wizard, RelativeFolderIsMadeAbsoluteBeforeUse)
 {

@@ -9,7 +9,14 @@
 // real ones, and does not run without it. A message box that plext shows
 // before its wizard (a start-up check that refuses) is answered and its text
 // printed to stderr. Exits 0 when the tour went through, 1 when it could not.
+//
+// With PLEXT_TOUR_SUSPEND set, the tour also opens the folder browser on
+// step 1, and at each step, in the browser and with each message box open,
+// sends plext SIGPWR and SIGTSTP, the signals of a suspend, before it goes
+// on: outside an export they must change nothing.
 #include <gtk/gtk.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -24,6 +31,7 @@
 #include "NamedMutex.h"
 #include "Registry.h"
 #include "Resources/DialogTexts.h"
+#include "SessionSignals.h"
 #include "TokenGroups.h"
 
 namespace {
@@ -63,13 +71,29 @@ GtkWidget* FindButton(GtkWidget* widget, int id)
 
 class Tour {
 public:
-    explicit Tour(std::string folder) : folder_(std::move(folder))
+    explicit Tour(std::string folder) : folder_(std::move(folder)), suspend_(std::getenv("PLEXT_TOUR_SUSPEND"))
     {
+        if (suspend_) {
+            Add("the Browse button", [this] {
+                GtkWidget* browse = Wizard(1008);
+                if (!browse || !gtk_widget_get_mapped(browse)) return false;
+                Suspend();
+                return Click(browse);
+            });
+            Add("the folder browser", [this] {
+                GtkWidget* browser = FindWindow(GTK_TYPE_FILE_CHOOSER_DIALOG);
+                if (!browser) return false;
+                Suspend();
+                gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
+                return true;
+            });
+        }
         Add("step 1", [this] {
             GtkWidget* next = Wizard(ID_WIZNEXT);
             GtkWidget* back = Wizard(ID_WIZBACK);
             if (!next || !back || !gtk_widget_get_mapped(next) || gtk_widget_get_sensitive(back)) return false;
-            return ShootDrawn(next, "step1") && Click(next);
+            if (FindWindow(GTK_TYPE_FILE_CHOOSER_DIALOG)) return false;
+            return ShootDrawn(next, "step1") && Suspend() && Click(next);
         });
         Add("the progress dialog", [this] {
             // Its caption in the user's language; shot once the export has
@@ -83,6 +107,7 @@ public:
         Add("the export's message", [this] {
             GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG);
             if (!box || !ShootDrawn(box, "message")) return false;
+            Suspend();
             gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
             return true;
         });
@@ -90,18 +115,19 @@ public:
             GtkWidget* next = Wizard(ID_WIZNEXT);
             GtkWidget* back = Wizard(ID_WIZBACK);
             if (!next || !back || !gtk_widget_get_mapped(next) || !gtk_widget_get_sensitive(back)) return false;
-            return ShootDrawn(next, "step2") && Click(next);
+            return ShootDrawn(next, "step2") && Suspend() && Click(next);
         });
         Add("the question", [this] {
             GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG);
             if (!box) return false;
+            Suspend();
             gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_YES);
             return true;
         });
         Add("step 3", [this] {
             GtkWidget* finish = Wizard(ID_WIZFINISH);
             if (!finish || !gtk_widget_get_mapped(finish)) return false;
-            return ShootDrawn(finish, "step3") && Click(finish);
+            return ShootDrawn(finish, "step3") && Suspend() && Click(finish);
         });
     }
 
@@ -140,6 +166,18 @@ private:
         std::cerr << "plext-tour: plext says: " << (text ? text : "") << std::endl;
         g_free(text);
         gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+    }
+
+    // With PLEXT_TOUR_SUSPEND, the signals of a suspend, to plext itself:
+    // each reaches it before kill returns, so that by then it has stopped or
+    // ended, or taken them. True.
+    bool Suspend()
+    {
+        if (!suspend_) return true;
+        kill(getpid(), SIGPWR);
+        kill(getpid(), SIGTSTP);
+        std::cerr << "plext-tour: suspended at " << steps_[next_].first << std::endl;
+        return true;
     }
 
     GtkWidget* Wizard(int id)
@@ -200,6 +238,7 @@ private:
     }
 
     std::string folder_;
+    const bool suspend_;
     std::vector<std::pair<std::string, std::function<bool()>>> steps_;
     std::size_t next_ = 0;
     std::vector<std::string> shots_;
@@ -211,6 +250,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    Platform::Power::DropSuspendSignals();  // as plext does
     if (!GtkViews::InitGtk(&argc, &argv, Platform::Locale::GetThreadLanguage())) {
         std::cerr << "plext-tour: cannot open the display" << std::endl;
         return 1;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstring>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,58 @@ TEST(SessionSignals, OneWatcherAtATime)
     first.reset();  // joins the reader, which has handled the signal
     using Platform::Power::SessionEvent;
     EXPECT_EQ(events, (std::vector<SessionEvent>{SessionEvent::QueryEndSession, SessionEvent::EndSession}));
+}
+
+// An interrupt or a quit from the terminal ends the session as SIGTERM does.
+TEST(SessionSignals, InterruptAndQuitEndTheSession)
+{
+    using Platform::Power::SessionEvent;
+    for (int sent : {SIGINT, SIGQUIT}) {
+        std::vector<SessionEvent> events;
+        auto watch = Platform::Power::SessionSignals::Watch([&](SessionEvent e) { events.push_back(e); });
+        ASSERT_TRUE(watch);
+        raise(sent);
+        watch.reset();
+        EXPECT_EQ(events, (std::vector<SessionEvent>{SessionEvent::QueryEndSession, SessionEvent::EndSession}))
+            << strsignal(sent);
+    }
+}
+
+// Outside a watcher's life a suspend neither stops nor ends the program; a
+// watcher still gets it, and one ignored from the start stays ignored.
+TEST(SessionSignals, DroppedSuspendSignalsLeaveTheProgramRunning)
+{
+    pid_t child = fork();
+    if (child == 0) {
+        using Platform::Power::SessionEvent;
+        signal(SIGTSTP, SIG_IGN);
+        Platform::Power::DropSuspendSignals();
+        struct sigaction tstp {};
+        sigaction(SIGTSTP, nullptr, &tstp);
+        if (tstp.sa_handler != SIG_IGN) _exit(2);
+        signal(SIGTSTP, SIG_DFL);
+        Platform::Power::DropSuspendSignals();
+        raise(SIGPWR);
+        raise(SIGTSTP);
+        std::vector<SessionEvent> events;
+        auto watch = Platform::Power::SessionSignals::Watch([&](SessionEvent e) { events.push_back(e); });
+        if (!watch) _exit(3);
+        raise(SIGPWR);
+        raise(SIGTSTP);
+        watch.reset();
+        if (events != std::vector<SessionEvent>{SessionEvent::Suspend, SessionEvent::QuerySuspend}) _exit(4);
+        raise(SIGPWR);
+        raise(SIGTSTP);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+    if (WIFSTOPPED(status)) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    ASSERT_TRUE(WIFEXITED(status)) << (WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "stopped");
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // Under nohup SIGHUP stays ignored while the signals are watched.
@@ -68,7 +121,7 @@ TEST(SessionSignals, StopDeliversWhatCameAndRestoresTheEarlierActions)
 // The program that the session's end reaches ends as that signal ends it.
 TEST(SessionSignals, EndProcessEndsByTheSignalThatEndedTheSession)
 {
-    for (int sent : {SIGTERM, SIGHUP}) {
+    for (int sent : {SIGTERM, SIGHUP, SIGINT}) {
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
         pid_t child = fork();
