@@ -1,18 +1,28 @@
-// The language identifiers of the locales that the system names, as the
-// platform numbers them: the primary language in the low ten bits, the
-// sublanguage (mostly the region, sometimes the script) above them.
+// The language identifiers of the locales that the system names, written as
+// the platform publishes them, in hex: the primary language in the low ten
+// bits, the sublanguage (mostly the region, sometimes the script) above them.
 //     language_REGION[@modifier], identifier
 // The rows of one language stand together; its first row is the language's
-// own, which a locale of that language in another region takes.
+// own, which a locale of that language in another region takes, and names no
+// modifier (a modifier names a script or a variant, never the language's
+// own). The build checks both.
 #pragma once
 
+#include <cstddef>
+#include <iterator>
+#include <span>
 #include <string_view>
 
-namespace Platform::Locale::detail {
+namespace Platform::Locale {
+
+// A language identifier (the platform's LANGID).
+using LANGID = unsigned short;
+
+namespace detail {
 
 struct LocaleLanguage {
     std::string_view locale;
-    unsigned short id;
+    LANGID id;
 };
 
 // clang-format off
@@ -167,4 +177,35 @@ inline constexpr LocaleLanguage kLocaleLanguages[] = {
 };
 // clang-format on
 
-}  // namespace Platform::Locale::detail
+// The language of a locale name: the part before its region and modifier.
+constexpr std::string_view LanguageOfLocale(std::string_view locale)
+{
+    return locale.substr(0, locale.find_first_of("_.@"));
+}
+
+// The index of the first row that breaks the rule above: a language's rows
+// apart from one another, or a language whose first row names a modifier.
+// rows.size() when every row keeps it.
+constexpr std::size_t FirstRowOutOfPlace(std::span<const LocaleLanguage> rows)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::string_view language = LanguageOfLocale(rows[i].locale);
+        if (i > 0 && LanguageOfLocale(rows[i - 1].locale) == language) continue;
+        // The first row of a run: the language's own, and its only run.
+        if (rows[i].locale.find('@') != std::string_view::npos) return i;
+        for (std::size_t before = 0; before < i; ++before)
+            if (LanguageOfLocale(rows[before].locale) == language) return i;
+    }
+    return rows.size();
+}
+
+// The compiler's note on a failure gives the row's index (from 0) beside the
+// table's size.
+inline constexpr std::size_t kFirstRowOutOfPlace = FirstRowOutOfPlace(kLocaleLanguages);
+static_assert(
+    kFirstRowOutOfPlace == std::size(kLocaleLanguages),
+    "kLocaleLanguages: the row at the index that the note gives stands apart from its language's other rows, or is the "
+    "first of its language and names a modifier");
+
+}  // namespace detail
+}  // namespace Platform::Locale
