@@ -8,9 +8,9 @@
 // own). The build checks both.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <iterator>
-#include <span>
 #include <string_view>
 
 namespace Platform::Locale {
@@ -185,27 +185,33 @@ constexpr std::string_view LanguageOfLocale(std::string_view locale)
 
 // The index of the first row that breaks the rule above: a language's rows
 // apart from one another, or a language whose first row names a modifier.
-// rows.size() when every row keeps it.
-constexpr std::size_t FirstRowOutOfPlace(std::span<const LocaleLanguage> rows)
+// N when every row keeps it.
+template <std::size_t N> constexpr std::size_t FirstRowOutOfPlace(const LocaleLanguage (&rows)[N])
 {
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+    // The language of each run of rows, in order: a language met again
+    // stands apart from its first run.
+    std::array<std::string_view, N> runs{};
+    std::size_t runCount = 0;
+    for (std::size_t i = 0; i < N; ++i) {
         const std::string_view language = LanguageOfLocale(rows[i].locale);
-        if (i > 0 && LanguageOfLocale(rows[i - 1].locale) == language) continue;
-        // The first row of a run: the language's own, and its only run.
+        if (runCount > 0 && runs[runCount - 1] == language) continue;
         if (rows[i].locale.find('@') != std::string_view::npos) return i;
-        for (std::size_t before = 0; before < i; ++before)
-            if (LanguageOfLocale(rows[before].locale) == language) return i;
+        for (std::size_t run = 0; run < runCount; ++run)
+            if (runs[run] == language) return i;
+        runs[runCount++] = language;
     }
-    return rows.size();
+    return N;
 }
 
-// The compiler's note on a failure gives the row's index (from 0) beside the
+// Checked by instantiating it: on a failure the compiler names
+// RowsInPlace<row, size>, the row that breaks the rule (from 0) and the
 // table's size.
-inline constexpr std::size_t kFirstRowOutOfPlace = FirstRowOutOfPlace(kLocaleLanguages);
-static_assert(
-    kFirstRowOutOfPlace == std::size(kLocaleLanguages),
-    "kLocaleLanguages: the row at the index that the note gives stands apart from its language's other rows, or is the "
-    "first of its language and names a modifier");
+template <std::size_t OutOfPlace, std::size_t Size> struct RowsInPlace {
+    static_assert(OutOfPlace == Size,
+                  "kLocaleLanguages: the row named stands apart from its language's other rows, or is the first of "
+                  "its language and names a modifier");
+};
+static_assert(sizeof(RowsInPlace<FirstRowOutOfPlace(kLocaleLanguages), std::size(kLocaleLanguages)>) > 0);
 
 }  // namespace detail
 }  // namespace Platform::Locale
