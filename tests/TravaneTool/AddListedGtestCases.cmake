@@ -20,10 +20,11 @@ if(NOT EXISTS "${executable}")
   add_failing_test("${filter}.NotBuilt" "${executable} is not built: build it before running its tests")
   return()
 endif()
-execute_process(COMMAND "${executable}" --gtest_list_tests "--gtest_filter=${filter}"
-                OUTPUT_VARIABLE listing RESULT_VARIABLE result TIMEOUT 60)
+# In the tests' environment: the sanitizers' options among it.
+execute_process(COMMAND "${cmake}" -E env ${environment} "${executable}" --gtest_list_tests "--gtest_filter=${filter}"
+                OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE result TIMEOUT 60)
 if(NOT result EQUAL 0)
-  add_failing_test("${filter}.NotListed" "${executable} --gtest_list_tests failed (${result}):\n${listing}")
+  add_failing_test("${filter}.NotListed" "${executable} --gtest_list_tests failed (${result}):\n${errors}")
   return()
 endif()
 

@@ -64,6 +64,7 @@ const char* NotNeededIn(TravaneTool::LANGID language)
 std::string RunPlextAs(const std::string& locale, const std::string& root)
 {
     const std::string log = root + "/plext.txt";
+    const std::string scope = "plext-languages-" + std::to_string(getpid());
     pid_t pid = fork();
     if (pid == 0) {
         if (!freopen(log.c_str(), "w", stderr)) _exit(126);
@@ -72,7 +73,7 @@ std::string RunPlextAs(const std::string& locale, const std::string& root)
         unsetenv("LANGUAGE");
         setenv("LANG", locale.c_str(), 1);
         setenv("PLEXT_REGISTRY_ROOT", root.c_str(), 1);
-        setenv("PLEXT_MUTEX_SCOPE", ("plext-languages-" + std::to_string(getppid())).c_str(), 1);
+        setenv("PLEXT_MUTEX_SCOPE", scope.c_str(), 1);
         execl(PLEXT_TOUR, PLEXT_TOUR, root.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
