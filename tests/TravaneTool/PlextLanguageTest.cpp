@@ -3,11 +3,11 @@
 // ToolLocales fixture) as on the user's machine. Its first message box, that
 // the tool is switched off here, is in the language. A locale that cannot be
 // loaded fails the test: it would show nothing of what a user sees.
-#include <locale.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdlib>
 #include <string>
 
@@ -89,10 +89,12 @@ TEST(PlextLanguages, EveryListedLocaleMakesPlextSpeakItsLanguage)
     for (const ListedLanguage& language : kListedLanguages) {
         const std::string locale = UserLocaleName(language.locale);
         SCOPED_TRACE(locale);
-        locale_t loaded = newlocale(LC_ALL_MASK, locale.c_str(), locale_t{});
-        ASSERT_NE(loaded, locale_t{}) << locale << " is not installed in " TOOL_LOCALES
-                                      << ": the ToolLocales fixture (make_tool_locales) installs it";
-        freelocale(loaded);
+        // Loaded here as plext loads it (setlocale, which unlike newlocale
+        // frees what it reads LOCPATH into), then put back.
+        const bool installed = std::setlocale(LC_ALL, locale.c_str()) != nullptr;
+        std::setlocale(LC_ALL, "C");
+        ASSERT_TRUE(installed) << locale << " is not installed in " TOOL_LOCALES
+                               << ": the ToolLocales fixture (make_tool_locales) installs it";
 
         TempDir dir;
         Seed(dir.Path(),
