@@ -1,18 +1,28 @@
-// The language identifiers of the locales that the system names, as the
-// platform numbers them: the primary language in the low ten bits, the
-// sublanguage (mostly the region, sometimes the script) above them.
+// The language identifiers of the locales that the system names, written as
+// the platform publishes them, in hex: the primary language in the low ten
+// bits, the sublanguage (mostly the region, sometimes the script) above them.
 //     language_REGION[@modifier], identifier
 // The rows of one language stand together; its first row is the language's
-// own, which a locale of that language in another region takes.
+// own, which a locale of that language in another region takes, and names no
+// modifier (a modifier names a script or a variant, never the language's
+// own). The build checks both.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <iterator>
 #include <string_view>
 
-namespace Platform::Locale::detail {
+namespace Platform::Locale {
+
+// A language identifier (the platform's LANGID).
+using LANGID = unsigned short;
+
+namespace detail {
 
 struct LocaleLanguage {
     std::string_view locale;
-    unsigned short id;
+    LANGID id;
 };
 
 // clang-format off
@@ -167,4 +177,41 @@ inline constexpr LocaleLanguage kLocaleLanguages[] = {
 };
 // clang-format on
 
-}  // namespace Platform::Locale::detail
+// The language of a locale name: the part before its region and modifier.
+constexpr std::string_view LanguageOfLocale(std::string_view locale)
+{
+    return locale.substr(0, locale.find_first_of("_.@"));
+}
+
+// The index of the first row that breaks the rule above: a language's rows
+// apart from one another, or a language whose first row names a modifier.
+// N when every row keeps it.
+template <std::size_t N> constexpr std::size_t FirstRowOutOfPlace(const LocaleLanguage (&rows)[N])
+{
+    // The language of each run of rows, in order: a language met again
+    // stands apart from its first run.
+    std::array<std::string_view, N> runs{};
+    std::size_t runCount = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        const std::string_view language = LanguageOfLocale(rows[i].locale);
+        if (runCount > 0 && runs[runCount - 1] == language) continue;
+        if (rows[i].locale.find('@') != std::string_view::npos) return i;
+        for (std::size_t run = 0; run < runCount; ++run)
+            if (runs[run] == language) return i;
+        runs[runCount++] = language;
+    }
+    return N;
+}
+
+// Checked by instantiating it: on a failure the compiler names
+// RowsInPlace<row, size>, the row that breaks the rule (from 0) and the
+// table's size.
+template <std::size_t OutOfPlace, std::size_t Size> struct RowsInPlace {
+    static_assert(OutOfPlace == Size,
+                  "kLocaleLanguages: the row named stands apart from its language's other rows, or is the first of "
+                  "its language and names a modifier");
+};
+static_assert(sizeof(RowsInPlace<FirstRowOutOfPlace(kLocaleLanguages), std::size(kLocaleLanguages)>) > 0);
+
+}  // namespace detail
+}  // namespace Platform::Locale

@@ -525,10 +525,10 @@ const Language* FindLanguage(LANGID id)
 LANGID ToolStringLanguage(LANGID threadLanguage)
 {
     if (FindLanguage(threadLanguage)) return threadLanguage;
-    // Chinese: Singapore reads the simplified script, the other regions the
-    // traditional one.
+    // Chinese (0x04): Singapore (0x1004) reads the simplified script, the
+    // other regions the traditional one.
     if (PrimaryLanguage(threadLanguage) == 0x04)
-        return threadLanguage == 4100 ? kSimplifiedChinese : kTraditionalChinese;
+        return threadLanguage == 0x1004 ? kSimplifiedChinese : kTraditionalChinese;
     for (const Language& language : kLanguages)
         if (PrimaryLanguage(language.id) == PrimaryLanguage(threadLanguage)) return language.id;
     return kEnglish;

@@ -5,11 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "Locale.h"
 #include "ToolLanguages.h"
 
 namespace TravaneTool {
 
-using LANGID = unsigned short;
+using Platform::Locale::LANGID;
 
 enum StringId : unsigned {
     IDS_HOST_PROGRAM = 101,               // file name of the host program

@@ -2,23 +2,27 @@
 // dialog texts and the GTK desktop's translations each expand the list.
 //     X(Name, identifier, locale)
 // Name gives the identifier's constant, k<Name> (StringTable.h), and each
-// table's array of texts, k<Name>Texts; the identifier is the
-// language's LANGID; the locale is one that chooses the language (the build
-// checks that Platform/Locale gives it the identifier), and the name by which
-// gettext knows it. English comes first and is what every table falls back on.
-// The tests that walk the dialogs in each language want a row of their own
-// (tests/TravaneTool/GtkLanguageTest.cpp); the build says so too.
+// table's array of texts, k<Name>Texts; the identifier is the language's
+// LANGID, in hex as Platform/Locale/LocaleLanguages.h writes it (a row of it
+// can be copied here); the locale, language_TERRITORY[@modifier], is one that
+// chooses the language (the build checks that Platform/Locale gives it the
+// identifier), and the name by which gettext knows it. English comes first
+// and is what every table falls back on. The tests take each entry from this
+// list as the compiler reads it; those that walk the dialogs or check what
+// plext shows in each language want rows of their own
+// (tests/TravaneTool/GtkLanguageTest.cpp, PlextLanguageTest.cpp), and the
+// build says so.
 #pragma once
 
 // clang-format off
-#define PLEXT_TOOL_LANGUAGES(X)            \
-    X(English, 1033, "en_US")              \
-    X(TraditionalChinese, 1028, "zh_TW")   \
-    X(German, 1031, "de_DE")               \
-    X(French, 1036, "fr_FR")               \
-    X(Italian, 1040, "it_IT")              \
-    X(Japanese, 1041, "ja_JP")             \
-    X(Korean, 1042, "ko_KR")               \
-    X(SimplifiedChinese, 2052, "zh_CN")    \
-    X(Spanish, 3082, "es_ES")
+#define PLEXT_TOOL_LANGUAGES(X)              \
+    X(English, 0x0409, "en_US")              \
+    X(TraditionalChinese, 0x0404, "zh_TW")   \
+    X(German, 0x0407, "de_DE")               \
+    X(French, 0x040C, "fr_FR")               \
+    X(Italian, 0x0410, "it_IT")              \
+    X(Japanese, 0x0411, "ja_JP")             \
+    X(Korean, 0x0412, "ko_KR")               \
+    X(SimplifiedChinese, 0x0804, "zh_CN")    \
+    X(Spanish, 0x0C0A, "es_ES")
 // clang-format on

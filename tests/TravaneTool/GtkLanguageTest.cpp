@@ -5,6 +5,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <iostream>
 #include <string>
@@ -14,9 +15,9 @@
 
 #include "GtkTestDriver.h"
 #include "GtkViews.h"
+#include "ListedLanguages.h"
 #include "Locale.h"
 #include "Resources/DialogTexts.h"
-#include "Resources/ToolLanguages.h"
 #include "TestSupport.h"
 
 using namespace TravaneTool;
@@ -42,17 +43,9 @@ constexpr Cancel kCancels[] = {
     {3082, "_Cancelar"},
 };
 
-// Each language of the one list, with the locale that names it (which the
-// machine need not have); its test is named after the locale.
-struct Language {
-    LANGID id;
-    const char* locale;
-};
-constexpr Language kLanguages[] = {
-#define PLEXT_LANGUAGE(Name, Id, LocaleName) {Id, LocaleName},
-    PLEXT_TOOL_LANGUAGES(PLEXT_LANGUAGE)
-#undef PLEXT_LANGUAGE
-};
+// Each language of the one list; its test is named after its locale.
+using Language = ListedLanguage;
+constexpr const auto& kLanguages = kListedLanguages;
 static_assert(std::all_of(std::begin(kLanguages), std::end(kLanguages),
                           [](const Language& l) {
                               return std::any_of(std::begin(kCancels), std::end(kCancels), [&](const Cancel& c) {
@@ -95,7 +88,7 @@ TEST_P(GtkLanguages, DialogsSpeakItAndEveryControlHasALetterOfItsOwn)
     // for gettext, does not change GTK's words.
     unsetenv("LC_ALL");
     unsetenv("LC_MESSAGES");
-    setenv("LANG", (std::string(GetParam().locale) + ".UTF-8").c_str(), 1);
+    setenv("LANG", UserLocaleName(GetParam().locale).c_str(), 1);
     setenv("LANGUAGE", language == 1031 ? "fr" : "de", 1);
     if (!InitGtk(nullptr, nullptr, Platform::Locale::GetThreadLanguage())) GTEST_SKIP() << "no display";
     ASSERT_EQ(Platform::Locale::GetThreadLanguage(), language);
@@ -233,7 +226,16 @@ TEST_P(GtkLanguages, DialogsSpeakItAndEveryControlHasALetterOfItsOwn)
     EXPECT_EQ(texts, std::vector<std::string>{LoadDialogText(9, -1, language)});
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, GtkLanguages, ::testing::ValuesIn(kLanguages),
-                         [](const ::testing::TestParamInfo<Language>& info) { return info.param.locale; });
+// A test's name holds letters, digits and "_" only: "ca_ES@valencia" names
+// ca_ES_valencia.
+std::string TestName(const ::testing::TestParamInfo<Language>& info)
+{
+    std::string name = info.param.locale;
+    std::replace_if(
+        name.begin(), name.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GtkLanguages, ::testing::ValuesIn(kLanguages), TestName);
 
 }  // namespace

@@ -3,16 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <regex>
 #include <string>
 #include <vector>
 
-#include "Locale.h"
+#include "ListedLanguages.h"
 #include "Resources/DialogTexts.h"
 #include "Resources/StringTable.h"
-#include "Resources/ToolLanguages.h"
 
 using namespace TravaneTool;
 
@@ -25,16 +23,8 @@ const LANGID kLanguages[] = {1028, 1031, 1033, 1036, 1040, 1041, 1042, 2052, 308
 
 // Every language of the one list, the nine and any added since: each must be
 // complete.
-struct Listed {
-    const char* name;
-    LANGID id;
-    const char* locale;
-};
-constexpr Listed kListed[] = {
-#define PLEXT_LISTED(Name, Id, LocaleName) {#Name, Id, LocaleName},
-    PLEXT_TOOL_LANGUAGES(PLEXT_LISTED)
-#undef PLEXT_LISTED
-};
+using Listed = TravaneToolTest::ListedLanguage;
+constexpr const auto& kListed = TravaneToolTest::kListedLanguages;
 
 // A language that the tool has no texts in.
 constexpr LANGID kFinnish = 1035;
@@ -47,24 +37,6 @@ TEST(StringTable, TheNineLanguagesAreListed)
         EXPECT_TRUE(std::any_of(std::begin(kListed), std::end(kListed), [&](const Listed& l) {
             return l.id == language;
         })) << language;
-}
-
-// A user gets each language of the tool through the locale that names it: the
-// thread's language is the language's identifier, and the texts are its own.
-TEST(StringTable, EveryListedLanguageIsChosenByItsLocale)
-{
-    unsetenv("LC_ALL");
-    unsetenv("LC_MESSAGES");
-    for (const Listed& l : kListed) {
-        SCOPED_TRACE(l.name);
-        setenv("LANG", (std::string(l.locale) + ".UTF-8").c_str(), 1);
-        const LANGID thread = Platform::Locale::GetThreadLanguage();
-        EXPECT_EQ(thread, l.id);
-        EXPECT_EQ(ToolStringLanguage(thread), l.id);
-        EXPECT_STREQ(LoadToolString(IDS_CONFIRM_QUIT, thread), FindToolString(IDS_CONFIRM_QUIT, l.id));
-        EXPECT_STREQ(LoadDialogText(129, 1013, thread), FindDialogText(129, 1013, l.id));
-    }
-    unsetenv("LANG");
 }
 
 TEST(StringTable, EnglishTexts)

@@ -85,4 +85,22 @@ TEST(Locale, ThreadLanguageFollowsLcAllThenLcMessagesThenLang)
     unsetenv("LANG");
 }
 
+// The rule that the fallback to a language's own identifier relies on: a
+// language's rows stand together, and its first row names no modifier. The
+// index is that of the row that breaks it.
+TEST(Locale, ALanguagesRowsStandTogetherItsOwnFirst)
+{
+    using Platform::Locale::detail::FirstRowOutOfPlace;
+    using Row = Platform::Locale::detail::LocaleLanguage;
+    const Row kept[] = {
+        {"de_DE", 0x0407}, {"de_AT", 0x0C07}, {"sr_RS", 0x281A}, {"sr_RS@latin", 0x241A}, {"yi", 0x043D}};
+    const Row apart[] = {{"de_DE", 0x0407}, {"fr_FR", 0x040C}, {"de_AT", 0x0C07}};
+    const Row modifierFirst[] = {{"de_DE", 0x0407}, {"sr_RS@latin", 0x241A}, {"sr_RS", 0x281A}};
+    const Row regionless[] = {{"yi", 0x043D}, {"de_DE", 0x0407}, {"yi_US", 0x043D}};
+    EXPECT_EQ(FirstRowOutOfPlace(kept), 5u);
+    EXPECT_EQ(FirstRowOutOfPlace(apart), 2u);
+    EXPECT_EQ(FirstRowOutOfPlace(modifierFirst), 1u);
+    EXPECT_EQ(FirstRowOutOfPlace(regionless), 2u);
+}
+
 }  // namespace
