@@ -124,12 +124,16 @@ fence_case(in_a_block_quote "
 " WRITES src/Q.h "int q\n\n int r\n")
 
 fence_case(in_a_list_item_in_a_block_quote "
-> 1. item:
+> 1.  item:
 >
->    ~~~cpp src/L.h
->    int l
->    ~~~
-" WRITES src/L.h "int l\n")
+>     ~~~cpp src/L.h
+>     int l
+>     ~~~
+>
+>        ```cpp src/M.h
+>        int m
+>        ```
+" WRITES src/L.h "int l\n" src/M.h "int m\n")
 
 fence_case(indented_by_tabs_in_list_items "
 - item:

@@ -118,9 +118,10 @@ function(tsl_extract_code_blocks page output_dir out)
         string(LENGTH "${marker}" marker)
         _tsl_take(${marker})
         _tsl_expand_leading_tabs("${rest}" ${column} rest)
-        string(REGEX MATCH "^ *" spaces "${rest} ")
-        string(LENGTH "${spaces}" spaces)
-        math(EXPR spaces "${spaces} - 1")
+        set(spaces 0)
+        if(rest MATCHES "^( +)")
+          string(LENGTH "${CMAKE_MATCH_1}" spaces)
+        endif()
         # Content indented by five or more is code in the item: one space
         # belongs to the marker.
         if(spaces EQUAL 0 OR spaces GREATER 4 OR rest MATCHES "^ *$")
