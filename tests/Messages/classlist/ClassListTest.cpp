@@ -11,6 +11,8 @@
 #include <set>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 using TestDriver::GuidText;
@@ -20,7 +22,8 @@ using TestDriver::GuidText;
 // runs and names the classes of the others.
 TEST(IdentityTables, CountOnlyTheRowsThatRun)
 {
-    const std::string record = ::testing::TempDir() + "identity-rows-of-the-fixture.txt";
+    // A name of this process's own: other builds on the machine may run the test too.
+    const std::string record = ::testing::TempDir() + "identity-rows-" + std::to_string(getpid()) + ".txt";
     std::remove(record.c_str());
     const std::string run = "TSL_IDENTITY_RECORD='" + record + "' '" TSL_IDENTITY_ROWS_FIXTURE "' >/dev/null";
     ASSERT_EQ(std::system(run.c_str()), 0) << run;
@@ -42,6 +45,7 @@ TEST(IdentityTables, CountOnlyTheRowsThatRun)
                   std::string::npos)
             << unchecked << " is not named:\n"
             << said;
+    std::remove(record.c_str());
 }
 
 // The classes that share a GUID, as the message definitions give them: a
