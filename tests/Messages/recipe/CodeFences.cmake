@@ -123,6 +123,13 @@ fence_case(in_a_block_quote "
 > ```
 " WRITES src/Q.h "int q\n\n int r\n")
 
+# (The tab after ">" reaches column 4, and its first column is the marker's.)
+fence_case(in_a_block_quote_after_a_tab "
+>\t ```cpp src/R.h
+>\t   int r
+>\t ```
+" WRITES src/R.h "  int r\n")
+
 fence_case(in_a_list_item_in_a_block_quote "
 > 1.  item:
 >
