@@ -106,7 +106,7 @@ function(tsl_extract_code_blocks page output_dir out)
       if(rest MATCHES "^ ? ? ?${fence}${mark}*[ \t]*$")
         set(in_block FALSE)
         if(path)
-          tsl_write_code_block()
+          _tsl_write_code_block()
         endif()
       else()
         # As much indentation as the opening fence had comes off each line.
@@ -188,7 +188,7 @@ endfunction()
 
 # Writes the caller's `code` to its `path` under `output_dir`, renamed and
 # replaced as its arguments say, and adds the path to `written`.
-macro(tsl_write_code_block)
+macro(_tsl_write_code_block)
   foreach(name IN LISTS arg_RENAME)
     string(REPLACE "CTarselMessage" "CTarselMessageRecipe" renamed "${name}")
     string(REPLACE "${name}" "${renamed}" code "${code}")
