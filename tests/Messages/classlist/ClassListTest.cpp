@@ -4,255 +4,48 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
+#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
-#include <string_view>
-#include <vector>
+
+#include <unistd.h>
 
 namespace {
 
 using TestDriver::GuidText;
-using TestDriver::ParseGuid;
 
-// Whether `text` at `at` is a GUID literal, "{8-4-4-4-12}" with its quotes.
-bool IsGuidLiteral(std::string_view text, std::size_t at)
+// The fixture's rows under #if 0, in a disabled test, after a skip and in a
+// function no test calls never run: the identity check counts the one row that
+// runs and names the classes of the others.
+TEST(IdentityTables, CountOnlyTheRowsThatRun)
 {
-    constexpr std::string_view shape = "\"{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}\"";
-    if (text.size() - at < shape.size()) return false;
-    for (std::size_t i = 0; i < shape.size(); ++i) {
-        const char c = text[at + i];
-        if (shape[i] == 'X' ? !std::isxdigit(static_cast<unsigned char>(c)) : c != shape[i]) return false;
-    }
-    return true;
-}
+    // A name of this process's own: other builds on the machine may run the test too.
+    const std::string record = ::testing::TempDir() + "identity-rows-" + std::to_string(getpid()) + ".txt";
+    std::remove(record.c_str());
+    const std::string run = "TSL_IDENTITY_RECORD='" + record + "' '" TSL_IDENTITY_ROWS_FIXTURE "' >/dev/null";
+    ASSERT_EQ(std::system(run.c_str()), 0) << run;
 
-bool IsIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+    const std::string check =
+        "'" TSL_IDENTITY_ROWS_CHECK "' '" + record + "' Messages/CommonMessages/ Messages/ AutoUpdate/";
+    FILE* pipe = popen(check.c_str(), "r");
+    ASSERT_NE(pipe, nullptr) << check;
+    std::string said;
+    for (char buffer[4096]; std::fgets(buffer, sizeof buffer, pipe);) said += buffer;
+    EXPECT_NE(pclose(pipe), 0) << said;
 
-// The source as the compiler reads it, for the search below: comments and the
-// contents of raw string literals become spaces, so that neither can pass for
-// code; other string and character literals stay as written.
-std::string CodeOf(std::string_view text)
-{
-    std::string code(text);
-    std::size_t i = 0;
-    auto blank = [&](std::size_t from, std::size_t to) {
-        for (std::size_t k = from; k < to && k < code.size(); ++k)
-            if (code[k] != '\n') code[k] = ' ';
-    };
-    while (i < text.size()) {
-        const char c = text[i];
-        if (text.substr(i, 2) == "//") {
-            const std::size_t end = text.find('\n', i);
-            blank(i, end);
-            i = end == std::string_view::npos ? text.size() : end;
-        } else if (text.substr(i, 2) == "/*") {
-            const std::size_t end = text.find("*/", i + 2);
-            const std::size_t stop = end == std::string_view::npos ? text.size() : end + 2;
-            blank(i, stop);
-            i = stop;
-        } else if (c == 'R' && i + 1 < text.size() && text[i + 1] == '"' &&
-                   (i == 0 || !IsIdentifierChar(text[i - 1]) || text[i - 1] == 'u' || text[i - 1] == 'U' ||
-                    text[i - 1] == 'L' || text[i - 1] == '8')) {
-            // R"delimiter( ... )delimiter"
-            const std::size_t open = text.find('(', i + 2);
-            if (open == std::string_view::npos) break;
-            const std::string close = ")" + std::string(text.substr(i + 2, open - i - 2)) + "\"";
-            const std::size_t end = text.find(close, open + 1);
-            const std::size_t stop = end == std::string_view::npos ? text.size() : end;
-            blank(open + 1, stop);
-            i = end == std::string_view::npos ? text.size() : end + close.size();
-        } else if (c == '"' || c == '\'') {
-            ++i;
-            while (i < text.size() && text[i] != c && text[i] != '\n') i += text[i] == '\\' ? 2 : 1;
-            ++i;
-        } else {
-            ++i;
-        }
-    }
-    return code;
-}
-
-// The end of the parenthesised list that starts at `open`, '(' included: the
-// index after its ')'; npos when it does not close.
-std::size_t CloseOf(std::string_view code, std::size_t open)
-{
-    int depth = 0;
-    for (std::size_t i = open; i < code.size(); ++i) {
-        const char c = code[i];
-        if (c == '"' || c == '\'') {
-            for (++i; i < code.size() && code[i] != c && code[i] != '\n';) i += code[i] == '\\' ? 2 : 1;
-        } else if (c == '(') {
-            ++depth;
-        } else if (c == ')' && --depth == 0) {
-            return i + 1;
-        }
-    }
-    return std::string_view::npos;
-}
-
-// A row of an identity table: the message name and the GUID as the test writes
-// them.
-struct Row {
-    std::string name;
-    std::string guid;
-    bool operator==(const Row&) const = default;
-    auto operator<=>(const Row&) const = default;
-};
-
-// The rows of an identity table within `code`: a row starts with the message
-// name and then its GUID, {"CTarselMessageX", "{...}", ...}.
-void CollectRows(std::string_view code, std::vector<Row>& rows)
-{
-    for (std::size_t at = code.find("\"{"); at != std::string_view::npos; at = code.find("\"{", at + 1)) {
-        if (!IsGuidLiteral(code, at)) continue;
-        std::size_t i = at;
-        auto skipSpace = [&] {
-            while (i > 0 && std::isspace(static_cast<unsigned char>(code[i - 1]))) --i;
-        };
-        skipSpace();
-        if (i == 0 || code[i - 1] != ',') continue;
-        --i;
-        skipSpace();
-        if (i == 0 || code[i - 1] != '"') continue;
-        const std::size_t end = --i;
-        while (i > 0 && IsIdentifierChar(code[i - 1])) --i;
-        if (i == 0 || code[i - 1] != '"' || i == end) continue;
-        const std::size_t begin = i;
-        --i;  // the opening quote
-        skipSpace();
-        if (i > 0 && code[i - 1] == '{')
-            rows.push_back({std::string(code.substr(begin, end - begin)), std::string(code.substr(at + 1, 38))});
-    }
-}
-
-// The identity rows that a test source checks: the rows in the arguments of its
-// calls of ExpectIdentities, which compares each row's name and GUID with what
-// the class reports. A row in a comment or anywhere else checks nothing.
-std::vector<Row> CheckedIdentityRows(std::string_view source)
-{
-    constexpr std::string_view call = "ExpectIdentities";
-    const std::string code = CodeOf(source);
-    const std::string_view view(code);
-    std::vector<Row> rows;
-    for (std::size_t at = view.find(call); at != std::string_view::npos; at = view.find(call, at + call.size())) {
-        if (at > 0 && IsIdentifierChar(view[at - 1])) continue;
-        std::size_t open = at + call.size();
-        while (open < view.size() && std::isspace(static_cast<unsigned char>(view[open]))) ++open;
-        if (open == view.size() || view[open] != '(') continue;
-        const std::size_t close = CloseOf(view, open);
-        if (close == std::string_view::npos) continue;
-        CollectRows(view.substr(open, close - open), rows);
-    }
-    return rows;
-}
-
-// Every identity row that the tests of the message classes check.
-std::vector<Row> CheckedIdentityRowsOfTheTests()
-{
-    std::vector<Row> rows;
-    for (const char* dir : {TSL_TESTS_DIR "/Messages", TSL_TESTS_DIR "/AutoUpdate"})
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
-            if (entry.path().extension() != ".cpp") continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-            for (Row& row : CheckedIdentityRows(text)) rows.push_back(std::move(row));
-        }
-    return rows;
-}
-
-TEST(IdentityTables, FindTheRowsThatATestChecks)
-{
-    constexpr const char* kA = "{3A5EA313-A9D5-4F09-92E9-377138210EDE}";
-    constexpr const char* kB = "{46027de9-c71c-4ec0-b768-a628d21dfa02}";
-    struct Case {
-        const char* what;
-        const char* source;
-        std::vector<Row> rows;
-    };
-    const Case cases[] = {
-        {"rows of a table, one over three lines",
-         R"(ExpectIdentities({
-                {"CTarselMessageA", "{3A5EA313-A9D5-4F09-92E9-377138210EDE}", ReadId<A>},
-                {"CTarselMessageB",
-                 "{46027de9-c71c-4ec0-b768-a628d21dfa02}",
-                 ReadId<B>},
-            });)",
-         {{"CTarselMessageA", kA}, {"CTarselMessageB", kB}}},
-        {"a row whose reader is a lambda, and the version after the table",
-         R"(ExpectIdentities({
-                {"CTarselMessageA", "{3A5EA313-A9D5-4F09-92E9-377138210EDE}", [] { A a(Make(1)); return IdOf(a); }},
-                {"CTarselMessageB", "{46027de9-c71c-4ec0-b768-a628d21dfa02}", ReadId<B>},
-            }, 1);)",
-         {{"CTarselMessageA", kA}, {"CTarselMessageB", kB}}},
-        {"a row in a line comment",
-         R"(ExpectIdentities({
-                {"CTarselMessageA", "{3A5EA313-A9D5-4F09-92E9-377138210EDE}", ReadId<A>},
-                // {"CTarselMessageB", "{46027de9-c71c-4ec0-b768-a628d21dfa02}", ReadId<B>},
-            });)",
-         {{"CTarselMessageA", kA}}},
-        {"a row in a block comment",
-         R"(ExpectIdentities({
-                /* {"CTarselMessageB", "{46027de9-c71c-4ec0-b768-a628d21dfa02}", ReadId<B>}, */
-                {"CTarselMessageA", "{3A5EA313-A9D5-4F09-92E9-377138210EDE}", ReadId<A>},
-            });)",
-         {{"CTarselMessageA", kA}}},
-        {"a whole call in a comment",
-         R"(// ExpectIdentities({{"CTarselMessageA", "{3A5EA313-A9D5-4F09-92E9-377138210EDE}", ReadId<A>}});
-            /* ExpectIdentities({{"CTarselMessageB", "{46027de9-c71c-4ec0-b768-a628d21dfa02}", ReadId<B>}}); */)",
-         {}},
-        {"a row outside a call of ExpectIdentities",
-         R"(const Identity kRows[] = {{"CTarselMessageA", "{3A5EA313-A9D5-4F09-92E9-377138210EDE}", ReadId<A>}};
-            NotExpectIdentities({{"CTarselMessageB", "{46027de9-c71c-4ec0-b768-a628d21dfa02}", ReadId<B>}});)",
-         {}},
-        {"comment openers inside literals open no comment",
-         R"(Note("http://a /* b", '/'); ExpectIdentities({{"CTarselMessageA", "{3A5EA313-A9D5-4F09-92E9-377138210EDE}", ReadId<A>}}); // */
-            ExpectIdentities({{"CTarselMessageB", "{46027de9-c71c-4ec0-b768-a628d21dfa02}", ReadId<B>}});)",
-         {{"CTarselMessageA", kA}, {"CTarselMessageB", kB}}},
-        {"a call in a raw string literal",
-         "Fixture(R\"x(ExpectIdentities({{\"CTarselMessageA\", \"{3A5EA313-A9D5-4F09-92E9-377138210EDE}\"}}))x\");",
-         {}},
-        {"rows that are no rows: a short GUID, a name without its comma",
-         R"(ExpectIdentities({
-                {"CTarselMessageA", "{3A5EA313-A9D5-4F09-92E9}", ReadId<A>},
-                {"CTarselMessageB" "{46027de9-c71c-4ec0-b768-a628d21dfa02}", ReadId<B>},
-            });)",
-         {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(CheckedIdentityRows(c.source), c.rows);
-    }
-}
-
-// Every class of the library has its name and GUID checked in an identity table.
-// With TSL_CLASS_FOLDER set (Messages/<Family>/), the classes of that folder
-// only: the check that a family's own test run makes.
-TEST(IdentityTables, NameEveryClassOfTheLibrary)
-{
-    const char* folder = std::getenv("TSL_CLASS_FOLDER");
-    const std::vector<Row> rows = CheckedIdentityRowsOfTheTests();
-    std::size_t checked = 0;
-    for (const ClassList::Class& c : ClassList::Classes()) {
-        if (folder && !std::string_view(c.file).starts_with(folder)) continue;
-        ++checked;
-        const std::unique_ptr<Tarsel::CTarselMessage> m(c.ops.fresh());
-        GUID guid{};
-        std::string name;
-        m->GetMessageId(guid, name);
-        const bool tested = std::any_of(
-            rows.begin(), rows.end(), [&](const Row& row) { return row.name == name && ParseGuid(row.guid) == guid; });
-        EXPECT_TRUE(tested) << c.name << ": no identity table of the tests checks " << name << " with its GUID "
-                            << GuidText(guid);
-    }
-    EXPECT_NE(checked, 0u) << "no class of the library comes from " << (folder ? folder : "the library");
+    EXPECT_EQ(said.find("CTarselMessageCommonShutdownSync:"), std::string::npos) << said;
+    for (const char* unchecked : {"CTarselMessageCommonShutdownAsync",
+                                  "CTarselMessageCommonInitializationAsync",
+                                  "CTarselMessageCommonLocalizationSync",
+                                  "CTarselMessageCommonComponentControlSync"})
+        EXPECT_NE(said.find(std::string(unchecked) + ": no identity row that ran checks " + unchecked),
+                  std::string::npos)
+            << unchecked << " is not named:\n"
+            << said;
+    std::remove(record.c_str());
 }
 
 // The classes that share a GUID, as the message definitions give them: a

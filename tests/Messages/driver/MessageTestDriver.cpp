@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <ostream>
 #include <typeinfo>
@@ -165,10 +167,26 @@ MessageId IdOf(Tarsel::CTarselMessage& m)
     return id;
 }
 
+// Appends the row to the file that TSL_IDENTITY_RECORD names, if it names one,
+// as "<name> <GUID>": the record of the rows that ran, which the identity check
+// reads.
+namespace {
+void RecordIdentityRow(const Identity& e)
+{
+    const char* path = std::getenv("TSL_IDENTITY_RECORD");
+    if (!path || !*path) return;
+    std::ofstream record(path, std::ios::app);
+    record << e.name << ' ' << e.guid << '\n';
+    record.close();
+    if (!record) ADD_FAILURE() << "the identity row of " << e.name << " could not be recorded in " << path;
+}
+}  // namespace
+
 void ExpectIdentities(std::initializer_list<Identity> table, long version)
 {
     for (const Identity& e : table) {
         SCOPED_TRACE(e.name);
+        RecordIdentityRow(e);
         const MessageId id = e.read();
         EXPECT_EQ(id.hr, S_OK);
         EXPECT_TRUE(id.guid == ParseGuid(e.guid)) << "GUID " << GuidText(id.guid) << " differs from " << e.guid;
@@ -253,7 +271,8 @@ void CheckCase(const ScriptOps& ops, Tarsel::CTarselMessage& m, const std::vecto
         m.CopyTo(&raw);
         std::unique_ptr<Tarsel::CTarselMessage> copy(raw);
         ASSERT_NE(copy, nullptr);
-        EXPECT_EQ(typeid(*copy), typeid(m));
+        const Tarsel::CTarselMessage& copied = *copy;  // typeid of a reference: clang warns of a call evaluated in it
+        EXPECT_EQ(typeid(copied), typeid(m));
         EXPECT_EQ(BagOf(*copy), bag) << "after CopyTo";
     }
 

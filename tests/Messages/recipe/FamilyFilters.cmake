@@ -3,8 +3,13 @@
 # check, and the tests named below that run an executable of another folder; no
 # other. The families are the folders of message classes that the configuration
 # finds (FAMILIES, folders relative to the source tree, separated by commas), so
-# that a new family is checked as soon as its folder exists.
-# Run as: cmake -DCTEST=<ctest> -DBUILD_DIR=<build tree> -DFAMILIES=<folder>,... -P FamilyFilters.cmake
+# that a new family is checked as soon as its folder exists. The checks that
+# every class must pass are one more such group, EveryClass: the tests of the
+# executables in the folders EVERY_CLASS names (relative to tests/), among them
+# the check that no two classes share a GUID; the recipe's command for a new
+# class, ctest -R '^(<Family>|EveryClass)\.', takes them beside the family's.
+# Run as: cmake -DCTEST=<ctest> -DBUILD_DIR=<build tree> -DFAMILIES=<folder>,... -DEVERY_CLASS=<folder>,...
+#               -P FamilyFilters.cmake
 cmake_minimum_required(VERSION 3.25)
 
 # Tests named for a family that run an executable of another family's folder.
@@ -45,8 +50,13 @@ set(families "")
 foreach(folder IN LISTS folders)
   get_filename_component(family ${folder} NAME)
   list(APPEND families ${family})
-  set(folder_of_${family} ${folder})
+  set(folders_of_${family} ${folder})
   set(wanted_${family} "${family}.IdentityTables.NameEveryClassOfTheFamily")
+endforeach()
+list(APPEND families EveryClass)
+string(REPLACE "," ";" folders_of_EveryClass "${EVERY_CLASS}")
+set(wanted_EveryClass "EveryClass.Identities.NoTwoClassesShareAGuidUnlessTheDefinitionsSaySo")
+foreach(family IN LISTS families)
   set(found_${family} "")
   set(at_home_${family} 0)
 endforeach()
@@ -58,10 +68,12 @@ foreach(name IN LISTS names)
   string(REGEX MATCH "^[^.]+" by_name "${name}")
   set(home "")
   foreach(family IN LISTS families)
-    string(FIND "${executable_of_${name}}" "/tests/${folder_of_${family}}/" at)
-    if(at GREATER -1)
-      set(home ${family})
-    endif()
+    foreach(folder IN LISTS folders_of_${family})
+      string(FIND "${executable_of_${name}}" "/tests/${folder}/" at)
+      if(at GREATER -1)
+        set(home ${family})
+      endif()
+    endforeach()
   endforeach()
   if(by_name IN_LIST families)
     list(APPEND found_${by_name} "${name}")
@@ -83,7 +95,7 @@ foreach(family IN LISTS families)
     endif()
   endforeach()
   if(at_home_${family} EQUAL 0)
-    list(APPEND failures "no test runs from the folder of ${family} (tests/${folder_of_${family}})")
+    list(APPEND failures "no test runs from the folder of ${family} (tests/${folders_of_${family}})")
   endif()
   list(LENGTH found_${family} found)
   message("^${family}\\.: ${found} tests")
