@@ -45,21 +45,52 @@ template <class X, class Field, class AccessorType, class FieldType> struct Acce
                                      "field, the accessor's type and the field's");
 };
 
-// Stops the build unless the accessor's type is the field's, const and
-// reference aside.
-template <class X, FieldName Name, class AccessorType, class FieldType> consteval void RequireFieldType()
+// Whether the accessor's type is the field's, const and reference aside; when it
+// is not, the report stops the build.
+template <class X, FieldName Name, class AccessorType, class FieldType> consteval bool IsFieldType()
 {
-    if constexpr (!std::is_same_v<std::remove_cvref_t<AccessorType>, std::remove_cv_t<FieldType>>) {
+    if constexpr (std::is_same_v<std::remove_cvref_t<AccessorType>, std::remove_cv_t<FieldType>>) {
+        return true;
+    } else {
         using Report [[maybe_unused]] =
             decltype(AccessorTypeIsNotItsField<X, FieldNamed<Name>, AccessorType, std::remove_cv_t<FieldType>>{});
+        return false;
     }
 }
 
-// Calls check(self) when `Named`: the accessor bears the name that the check
-// reads, which otherwise may not exist (the name's own check reports that).
-template <bool Named, class Check, class Self> constexpr void CheckWhenNamed(Check check, Self* self)
+// What a getter returns in place of a field of another type, once the report has
+// stopped the build: it converts to whatever the getter gives, so the getter's
+// body adds no error of its own. Never defined: nothing calls it.
+struct StandInForField {
+    template <class T> operator T&() const;
+};
+
+// A getter's field, or a stand-in when the getter's type is not the field's. The
+// getter's type is that of a call of `getter`, read only when the accessor bears
+// the name `Named` says (the name's own check reports another name).
+template <bool Named, FieldName Name, class X, class Field, class Getter>
+constexpr decltype(auto) GetField(X* self, Field& field, Getter getter)
 {
-    if constexpr (Named) check(self);
+    if constexpr (Named) {
+        if constexpr (!IsFieldType<std::remove_cv_t<X>, Name, decltype(getter(self)), Field>())
+            return StandInForField{};
+        else return (field);
+    } else {
+        return (field);
+    }
+}
+
+// A setter's store and a Push accessor's append, made only when the accessor's
+// type is the field's, so that a mismatch costs the report's one error.
+template <FieldName Name, class Value, class X, class Field> constexpr void StoreField(X*, Field& field, Value&& value)
+{
+    if constexpr (IsFieldType<std::remove_cv_t<X>, Name, Value, Field>()) field = std::forward<Value>(value);
+}
+template <FieldName Name, class Element, class X, class Field>
+constexpr void AppendField(X*, Field& field, const Element& element)
+{
+    if constexpr (IsFieldType<std::remove_cv_t<X>, Name, Element, typename Field::value_type>())
+        field.push_back(element);
 }
 
 }  // namespace Tarsel
@@ -87,37 +118,28 @@ template <bool Named, class Check, class Self> constexpr void CheckWhenNamed(Che
 #define TSL_PLAIN_PUSHER(Signature, Field, Element)                                           \
     TSL_ACCESSOR_PUSH(Signature, Field, Element, TSL_NAMED_AFTER_FIELD("Push" #Field, false))
 
-// The accessor's body: the check of its type, `Check`, then the read, store or
-// append. A getter's type is that of a call of the getter `Function`.
+// The accessor's body: the field's checks, `Check`, then the read, store or
+// append, each of which checks the accessor's type. A getter's type is that of a
+// call of the getter `Function`.
 #define TSL_ACCESSOR_GET(Signature, Field, Function, Check)                                   \
     Signature                                                                                 \
     {                                                                                         \
-        ::Tarsel::CheckWhenNamed<::Tarsel::NamedAs(__func__, #Function)>(                     \
-            [](auto* self) {                                                                  \
-                ::Tarsel::RequireFieldType<std::remove_cvref_t<decltype(*self)>, #Field,      \
-                                           decltype(self->Function()),                        \
-                                           decltype(self->m_##Field)>();                      \
-            },                                                                                \
-            this);                                                                            \
         Check;                                                                                \
-        return m_##Field;                                                                     \
+        return ::Tarsel::GetField<::Tarsel::NamedAs(__func__, #Function), #Field>(           \
+            this, m_##Field, [](auto* self) -> decltype(self->Function()) { throw; });        \
     }
 #define TSL_ACCESSOR_SET(Signature, Field, Check)                                             \
     Signature                                                                                 \
     {                                                                                         \
-        ::Tarsel::RequireFieldType<std::remove_cvref_t<decltype(*this)>, #Field,              \
-                                   decltype(Field), decltype(m_##Field)>();                   \
         Check;                                                                                \
-        m_##Field = std::forward<decltype(Field)>(Field);                                     \
+        ::Tarsel::StoreField<#Field, decltype(Field)>(this, m_##Field,                        \
+                                                      std::forward<decltype(Field)>(Field));  \
     }
 #define TSL_ACCESSOR_PUSH(Signature, Field, Element, Check)                                   \
     Signature                                                                                 \
     {                                                                                         \
-        ::Tarsel::RequireFieldType<std::remove_cvref_t<decltype(*this)>, #Field,              \
-                                   decltype(Element),                                         \
-                                   typename decltype(m_##Field)::value_type>();               \
         Check;                                                                                \
-        m_##Field.push_back(Element);                                                         \
+        ::Tarsel::AppendField<#Field, decltype(Element)>(this, m_##Field, Element);           \
     }
 
 // The field's checks and the accessor's name, then the type test with this file

@@ -1,10 +1,13 @@
 // The record of a message class: one line of text that the macros defining a
 // class's members put in the library's section ".tsl.classes", so that the
 // tests list every class from the definitions themselves. Each line is
-//     class <name> <D|A> <source file> <script constructor> <types> <fields> <result>
+//     class <name> <D|A> <source file> <script constructor> <types> <fields> <result> <scalars>
 // separated by tabs: D for a class described by its layout, A for a
 // jukebox-adapter class; the types as spans "first-last" and the script fields
-// by name, comma-separated; "-" where there is nothing. The record is built at
+// by name, comma-separated; the scalar members (numbers and bools) that the
+// layout describes as "name:offset:size", the offset from the start of the
+// object, comma-separated, so that a test can see which of them a constructor
+// leaves unset; "-" where there is nothing. The record is built at
 // compile time and holds no pointer: the library's loader neither relocates nor
 // reads it, and it names no symbol (the section's name is no C identifier, so
 // the linker adds none for it).
@@ -96,7 +99,21 @@ template <class X, RecordFile File> constexpr void WriteDescribedRecord(RecordWr
         first = false;
     }
     if (first) w.Put("-");
-    w.Put("\t-\n");
+    w.Put("\t-\t");
+    first = true;
+    for (const FieldDesc& f : d.fields) {
+        const std::size_t size = ScalarSize(f.kind);
+        if (!size) continue;
+        if (!first) w.Put(",");
+        w.Put(f.name);
+        w.Put(":");
+        w.Put(static_cast<long>(f.offset));
+        w.Put(":");
+        w.Put(static_cast<long>(size));
+        first = false;
+    }
+    if (first) w.Put("-");
+    w.Put("\n");
 }
 
 template <class X, RecordFile File, TypeSpan... Types> constexpr void WriteAdapterRecord(RecordWriter& w)
@@ -112,7 +129,7 @@ template <class X, RecordFile File, TypeSpan... Types> constexpr void WriteAdapt
     w.Put("\t-\t");
     if constexpr (kIsRequest<X>) w.Put(ClassName<RequestResult<X>>());
     else w.Put("-");
-    w.Put("\n");
+    w.Put("\t-\n");  // no layout describes the members
 }
 
 template <std::size_t N> struct RecordText {

@@ -25,15 +25,18 @@
 // A bag follows the current type's row (BagByType, the default), or carries the
 // class's only row whatever the type (BagAnyType).
 //
-// Every layout is checked while its class is compiled (CheckLayout): a mistake in
-// a table (a key used twice, a type in two rows, a row naming a field twice or a
-// copy-only field, a bag that ignores the type in a class of several rows: each
-// a rule of TSL_LAYOUT_RULES, written there whole) stops the build with one
-// error, whose sentence says what is wrong and whose note names the class, the
-// key or type, the fields and the line of the layout at fault (Tarsel::Line<N>:
-// the TSL_FIELD or TSL_ROW, or TSL_LAYOUT for the whole table). A row written in
-// the table of fields, or a field in the table of rows, stops it with one error
-// that says so.
+// A mistake in a layout stops the build with one error. Most mistakes are rules
+// of TSL_LAYOUT_RULES: a key used twice, a type in two rows, a row that names a
+// field twice or a copy-only field, and so on. CheckLayout tests them when the
+// class is compiled. Its error gives the rule's sentence, and its note names
+// the class, the keys, types or fields at fault, and the line of the layout:
+// Tarsel::Line<N>, the line of the TSL_FIELD or TSL_ROW at fault, or of
+// TSL_LAYOUT for a mistake of the whole table.
+//
+// Three mistakes are caught by the entry itself, with a note that names the class
+// and the entry's line: a row written in the table of fields, a field written in
+// the table of rows, and a field whose member the class does not have (a
+// misspelt name).
 #pragma once
 
 #include <cstddef>
@@ -63,21 +66,15 @@ inline constexpr long kFirstFieldKey = 10;
 // stops the build.
 template <class X> inline constexpr bool kLayoutMistake = false;
 
-struct TypeRow;
-
 struct FieldDesc {
     const char* name = "";  // script property name, the field's name
     long key = kNoKey;      // property-bag key, or kNoKey
     ValueKind kind{};
     bool copyOnly = false;             // travels only by copy: no bag, no script object
     void* (*member)(void*) = nullptr;  // the member in a message object
+    std::size_t offset = 0;            // where the member lies in a message object, from its start
     long line = 0;                     // the line of its TSL_FIELD, for the layout's check to name
-    bool reported = false;             // a mistake that the table's own code has reported
-
-    // A field written in the table of rows stops the build here, once.
-    template <class Row>
-    requires std::is_same_v<Row, TypeRow>
-    constexpr operator Row() const;
+    bool reported = false;             // a mistake that the entry itself has reported
 };
 
 // Message types: single numbers or closed ranges.
@@ -127,8 +124,8 @@ struct FieldList {
         }
     }
     // A row written inside the field table's own initialiser, where the table's
-    // size is not yet known: the row's conversion to a field reports the mistake,
-    // and nothing is looked up.
+    // size is not yet known: the row reports the mistake, and nothing is looked
+    // up.
     template <class Table>
     requires std::is_unbounded_array_v<Table>
     constexpr FieldList(const Table&, std::initializer_list<const char*>) {}
@@ -143,26 +140,9 @@ struct FieldList {
 struct TypeRow {
     TypeSet types;
     FieldList fields;
-    bool reported = false;  // a mistake that the row's own macro has reported
+    bool reported = false;  // a mistake that the row itself has reported
     long line = 0;          // the line of its TSL_ROW, for the layout's check to name
-
-    // A row written in the table of fields stops the build here, once.
-    template <class Field>
-    requires std::is_same_v<Field, FieldDesc>
-    constexpr operator Field() const
-    {
-        static_assert(kLayoutMistake<Field>, "a row (TSL_ROW) is written in the table of fields: rows go in rows[]");
-        return Field{.line = line, .reported = true};
-    }
 };
-
-template <class Row>
-requires std::is_same_v<Row, TypeRow>
-constexpr FieldDesc::operator Row() const
-{
-    static_assert(kLayoutMistake<Row>, "a field (TSL_FIELD) is written in the table of rows: fields go in fields[]");
-    return Row{{}, {}, true, line};
-}
 
 enum class BagMode : std::uint8_t {
     ByType,   // the bag carries the fields of the current type's row
@@ -273,7 +253,8 @@ struct InLayout {  // the whole layout, last
 enum class LayoutRule : std::uint8_t {
     None,
     TSL_LAYOUT_RULES(TSL_LAYOUT_RULE_NAME)
-    Reported  // the table's own code has reported the mistake (a row's types without parentheses, a misplaced entry)
+    Reported  // an entry has reported its own mistake (a row's types without parentheses, a misplaced entry, a
+              // field without its member)
 };
 // clang-format on
 #undef TSL_LAYOUT_RULE_NAME
@@ -368,8 +349,8 @@ template <class X, long Line> struct LayoutBase {
     using Self = X;
     static constexpr long kLine = Line;  // the line of TSL_LAYOUT(X)
     // No fields, until the layout's own table hides this one. A row looks its
-    // names up here when it is written inside that table (a mistake that the row
-    // reports) or when the class has no field.
+    // names up here when the class has no field (or, for some compilers, when the
+    // row is written inside the table of fields, a mistake that the row reports).
     static constexpr std::span<const FieldDesc> fields{};
 };
 
@@ -404,6 +385,48 @@ template <FieldName N> struct Field {
 };
 template <FieldName N> using FieldNamed = Field<N>;
 #endif
+
+// The mistakes that an entry reports itself, at its own line: instantiating one
+// stops the build, and the note names the class, the field and the line.
+template <class X, class Where> struct RowWrittenInTheTableOfFields {
+    static_assert(kLayoutMistake<X>, "a row (TSL_ROW) is written in the table of fields: rows go in rows[]; see the "
+                                     "note, which names the class and the line");
+};
+template <class X, class Field, class Where> struct FieldWrittenInTheTableOfRows {
+    static_assert(kLayoutMistake<X>, "a field (TSL_FIELD) is written in the table of rows: fields go in fields[]; "
+                                     "see the note, which names the class, the field and the line");
+};
+template <class X, class Field, class Where> struct FieldHasNoMember {
+    static_assert(kLayoutMistake<X>, "a field names a member that the class does not have (m_ and the field's "
+                                     "name): see the note, which names the class, the field and the line");
+};
+
+// An entry of a table as its macro makes it, with the class and the line: it
+// converts to the entry of its own table, and in the other table to an entry that
+// says the mistake is reported, once the report has stopped the build.
+template <class X, long Line> struct RowEntry {
+    TypeRow row;
+    constexpr operator TypeRow() const { return row; }
+    template <class Field>
+    requires std::is_same_v<Field, FieldDesc>
+    constexpr operator Field() const
+    {
+        using Report [[maybe_unused]] = decltype(RowWrittenInTheTableOfFields<X, Tarsel::Line<Line>>{});
+        return Field{.line = Line, .reported = true};
+    }
+};
+template <class X, long Line, FieldName Name> struct FieldEntry {
+    FieldDesc field;
+    constexpr operator FieldDesc() const { return field; }
+    template <class Row>
+    requires std::is_same_v<Row, TypeRow>
+    constexpr operator Row() const
+    {
+        using Report [[maybe_unused]] =
+            decltype(FieldWrittenInTheTableOfRows<X, FieldNamed<Name>, Tarsel::Line<Line>>{});
+        return Row{{}, {}, true, Line};
+    }
+};
 
 // One report per rule of TSL_LAYOUT_RULES: instantiating one stops the build.
 // clang-format off
@@ -466,20 +489,48 @@ consteval bool RowCarries(const MessageDescriptor& d, std::uint8_t index)
 #define TSL_NO_KEY ::Tarsel::kNoKey
 
 // One field: member m_<Name> of the class, script property "<Name>", bag key.
-#define TSL_FIELD(Name, Key) TSL_FIELD_DESC(Name, Key, ::Tarsel::KindOf<decltype(Self::m_##Name)>(), false)
+#define TSL_FIELD(Name, Key) TSL_FIELD_DESC(Name, Key, ::Tarsel::KindOf, false)
 // A field that travels only by copy (CopyTo, copy construction, assignment). Its
 // key, when it has one, stays reserved: no other field may take it.
-#define TSL_COPY_ONLY(Name, Key) TSL_FIELD_DESC(Name, Key, ::Tarsel::KindOf<decltype(Self::m_##Name)>(), true)
+#define TSL_COPY_ONLY(Name, Key) TSL_FIELD_DESC(Name, Key, ::Tarsel::KindOf, true)
 
 // A narrow field that holds bytes, not text (a block of PCM samples): in the
 // property bag each byte is the character of the same number whatever the
 // thread's code page, so that every byte up to the first zero byte arrives.
 // To and from the script it goes byte for byte like any narrow field.
-#define TSL_BYTES(Name, Key) TSL_FIELD_DESC(Name, Key, ::Tarsel::BytesKind<decltype(Self::m_##Name)>(), false)
+#define TSL_BYTES(Name, Key) TSL_FIELD_DESC(Name, Key, ::Tarsel::BytesKind, false)
 
-#define TSL_FIELD_DESC(Name, Key, Kind, CopyOnly)                                             \
-    ::Tarsel::FieldDesc{#Name, Key, Kind, CopyOnly,                                            \
-                        [](void* self) -> void* { return &static_cast<Self*>(self)->m_##Name; }, __LINE__}
+// The entry of a field, made in a template of the class so that nothing reads
+// the member unless the class has it: a field whose member is missing is
+// reported once, and names the line.
+#define TSL_FIELD_DESC(Name, Key, KindOfMember, CopyOnly)                                     \
+    ::Tarsel::FieldEntry<Self, __LINE__, #Name>{[]<class TslX>() {                            \
+        if constexpr (!requires(TslX* x) { x->m_##Name; }) {                                  \
+            using Report [[maybe_unused]] = decltype(::Tarsel::FieldHasNoMember<              \
+                                                     TslX, ::Tarsel::FieldNamed<#Name>,       \
+                                                     ::Tarsel::Line<__LINE__>>{});            \
+            return ::Tarsel::FieldDesc{.name = #Name, .line = __LINE__, .reported = true};    \
+        } else {                                                                              \
+            return ::Tarsel::FieldDesc{#Name, Key, KindOfMember<decltype(TslX::m_##Name)>(),  \
+                                       CopyOnly,                                              \
+                                       [](void* self) -> void* {                              \
+                                           return &static_cast<TslX*>(self)->m_##Name;        \
+                                       },                                                     \
+                                       TSL_MEMBER_OFFSET(TslX, m_##Name), __LINE__};          \
+        }                                                                                     \
+    }.template operator()<Self>()}
+
+// The offset of a member of the class. A message class derives from two bases, so
+// it is not standard-layout, and the compilers warn that offsetof is only
+// conditionally supported there; both support it for classes without virtual
+// bases, which message classes never have. The warning is silenced for this one
+// use: a pragma may stand in a statement, not in an expression.
+#define TSL_MEMBER_OFFSET(X, Member)                                                          \
+    [] {                                                                                      \
+        _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"") \
+        return offsetof(X, Member);                                                           \
+        _Pragma("GCC diagnostic pop")                                                         \
+    }()
 
 // A range of message types inside a row's type list: TSL_ROW((1, TSL_TYPES(3, 5)), ...).
 #define TSL_TYPES(First, Last) ::Tarsel::TypeSpan(First, Last)
@@ -488,8 +539,9 @@ consteval bool RowCarries(const MessageDescriptor& d, std::uint8_t index)
 // written without parentheses stop the build with a sentence that says so.
 #define TSL_ROW(Types, ...) TSL_CAT(TSL_ROW_, TSL_IS_PARENTHESISED(Types))(Types __VA_OPT__(, ) __VA_ARGS__)
 #define TSL_ROW_1(Types, ...)                                                                 \
-    ::Tarsel::TypeRow{::Tarsel::TypeSet{TSL_UNPAREN Types},                                   \
-                      ::Tarsel::FieldList{__VA_OPT__(fields, {TSL_FIELD_NAMES(__VA_ARGS__)})}, false, __LINE__}
+    ::Tarsel::RowEntry<Self, __LINE__>{                                                       \
+        ::Tarsel::TypeRow{::Tarsel::TypeSet{TSL_UNPAREN Types},                               \
+                          ::Tarsel::FieldList{__VA_OPT__(fields, {TSL_FIELD_NAMES(__VA_ARGS__)})}, false, __LINE__}}
 #define TSL_ROW_0(Types, ...)                                                                 \
     [] {                                                                                      \
         static_assert(false, "a row's types go in parentheses: TSL_ROW((1, 2), Field, ...)"); \

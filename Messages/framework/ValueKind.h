@@ -5,6 +5,7 @@
 // field's; KindType<K> gives a kind's member type back.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -42,6 +43,20 @@ template <> struct KindType<ValueKind::Bytes> {
 };
 
 template <class T> constexpr ValueKind KindOf() { return KindOfType<T>::value; }
+
+// The size of a scalar kind's member (a number or a bool), or 0 for a kind that
+// holds text, bytes or a vector.
+constexpr std::size_t ScalarSize(ValueKind kind)
+{
+    switch (kind) {
+#define TSL_VALUE_KIND(Name, Type)                                                                                     \
+    case ValueKind::Name:                                                                                              \
+        return std::is_scalar_v<Type> ? sizeof(Type) : 0;
+#include "ValueKinds.def"
+    default:
+        return 0;
+    }
+}
 template <class T> constexpr ValueKind BytesKind()
 {
     static_assert(std::is_same_v<T, std::string>, "a byte-string field is a std::string");

@@ -53,16 +53,13 @@ if(result EQUAL 0)
 endif()
 
 # One error, its sentence, and the note that names the class, the key, the field
-# (g++ writes the name as a string, clang character by character) and the line.
-file(STRINGS ${SOURCE_DIR}/tests/Messages/framework/layout-errors/LayoutErrors.cpp lines)
-list(FIND lines "        TSL_FIELD(Title, 500)," index)
-math(EXPR line "${index} + 1")
-string(REGEX MATCHALL "error:" errors "${output}")
-list(LENGTH errors error_count)
-if(NOT error_count EQUAL 1
-   OR NOT output MATCHES "bag keys above 99 are not in use"
-   OR NOT output MATCHES "KeyAboveNinetyNine<CTarselMessageLayoutAsync, 500, Tarsel::Field<(Tarsel::FieldName{\"Title\"}|'T', 'i', 't', 'l', 'e')>, Tarsel::Line<${line}> *>")
-  message(FATAL_ERROR "with the rule added, a field with key 500 stops the build, but not with one error that "
-                      "names the rule, the class, the key, the field and line ${line}:\n${output}")
+# and the line, as LayoutErrors.cpp expects under the mistake.
+include(${CMAKE_CURRENT_LIST_DIR}/Expectations.cmake)
+layout_expectations(${SOURCE_DIR}/tests/Messages/framework/layout-errors/LayoutErrors.cpp KEY_ABOVE_NINETY_NINE
+                    with_the_new_rule texts errors)
+layout_output_problems("${output}" "${texts}" ${errors} problems)
+if(problems)
+  message(FATAL_ERROR "with the rule added, a field with key 500 stops the build, but not as expected:\n"
+                      "${problems}\nThe compiler said:\n${output}")
 endif()
 message("a rule added to the list stops the build of a layout that breaks it:\n${output}")

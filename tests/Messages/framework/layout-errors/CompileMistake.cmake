@@ -1,0 +1,17 @@
+# Compiles LayoutErrors.cpp with one mistake switched on, and checks what the
+# compiler says against the expectations written under the mistake
+# (Expectations.cmake): the count of errors and each text.
+# Run as: cmake -DMISTAKE=<name> -DSOURCE=<LayoutErrors.cpp> "-DCOMPILE=<compiler;arguments>" -P CompileMistake.cmake
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/Expectations.cmake)
+
+layout_expectations(${SOURCE} ${MISTAKE} "" texts errors)
+execute_process(COMMAND ${COMPILE} -D${MISTAKE} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(result EQUAL 0)
+  message(FATAL_ERROR "${MISTAKE} compiles: the mistake does not stop the build")
+endif()
+layout_output_problems("${output}" "${texts}" ${errors} problems)
+if(problems)
+  message(FATAL_ERROR "${MISTAKE} stops the build, but not as expected:\n${problems}\nThe compiler said:\n${output}")
+endif()
+message("${MISTAKE} stops the build as expected:\n${output}")
