@@ -176,7 +176,7 @@ std::string Joined(const std::vector<std::string>& lines)
     return text;
 }
 
-TEST(EveryClass, ConstructionGivesEveryScalarMemberAValue)
+TEST(MemberDefaults, ConstructionGivesEveryScalarMemberAValue)
 {
     std::ifstream in(TSL_CLASS_RECORDS, std::ios::binary);
     ASSERT_TRUE(in) << "cannot read " << TSL_CLASS_RECORDS;
