@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <iconv.h>
 #include <langinfo.h>
@@ -46,6 +47,17 @@ Charset Classify(const char* codeset)
 // and those that come after wait for the fork (writers first, so that
 // conversions that keep opening cannot hold a fork off).
 //
+// The thread that forks converts too, in the host's own fork handlers: the
+// system runs prepare handlers in reverse order of registration and the
+// others in order, so a host's handlers registered before ours run while the
+// fork holds the lock, prepare after ours, parent and child before ours, and
+// in the child the lock still stands held by the parent's thread until our
+// child handler starts it again. That thread (the child's only one, under
+// the same thread handle) opens and closes without the lock, which keeps
+// every other thread of ours out of the system's lock already; taking it
+// again would deadlock, or hang the child for good. g_forkingThread tells
+// which thread that is.
+//
 // A child also leaves the parked converters to the system: it closes none of
 // the pairs it was born with, so that its exit cannot wait on the system's
 // lock even when code other than ours held it at the fork. The pairs stay
@@ -55,14 +67,38 @@ Charset Classify(const char* codeset)
 // library, so the system removes them when the library is unloaded.
 pthread_rwlock_t g_forkLock = PTHREAD_RWLOCK_WRITER_NONRECURSIVE_INITIALIZER_NP;
 std::atomic<bool> g_forkHandlers{false};
+// The thread that holds g_forkLock exclusively for a fork, from our prepare
+// handler to our parent or child handler; none otherwise. Relaxed: a thread
+// only asks whether it is itself, which it alone stores.
+std::atomic<pthread_t> g_forkingThread{};
 
-// Holds g_forkLock shared while it lives: around each opening and closing.
+bool ThisThreadForks() { return pthread_equal(g_forkingThread.load(std::memory_order_relaxed), pthread_self()) != 0; }
+
+// A lock call on g_forkLock fails only when the lock is not in the state this
+// code put it in. Going on could let a child be made while a thread of ours is
+// inside the system's lock, or hang a later fork for good: the process ends.
+void LockCall(int result)
+{
+    if (result != 0) std::abort();
+}
+
+// Holds g_forkLock shared while it lives: around each opening and closing,
+// except in the thread that holds it exclusively for a fork.
 class SystemConverterCall {
 public:
-    SystemConverterCall() { pthread_rwlock_rdlock(&g_forkLock); }
-    ~SystemConverterCall() { pthread_rwlock_unlock(&g_forkLock); }
+    SystemConverterCall() : shared_(!ThisThreadForks())
+    {
+        if (shared_) LockCall(pthread_rwlock_rdlock(&g_forkLock));
+    }
+    ~SystemConverterCall()
+    {
+        if (shared_) LockCall(pthread_rwlock_unlock(&g_forkLock));
+    }
     SystemConverterCall(const SystemConverterCall&) = delete;
     SystemConverterCall& operator=(const SystemConverterCall&) = delete;
+
+private:
+    const bool shared_;
 };
 
 const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
@@ -225,13 +261,22 @@ struct CloseConvertersAtUnload {
     ~CloseConvertersAtUnload() { g_converters.Close(); }
 } const kCloseConverters;
 
-void BeforeFork() { pthread_rwlock_wrlock(&g_forkLock); }
-void AfterForkInParent() { pthread_rwlock_unlock(&g_forkLock); }
+void BeforeFork()
+{
+    LockCall(pthread_rwlock_wrlock(&g_forkLock));
+    g_forkingThread.store(pthread_self(), std::memory_order_relaxed);
+}
+void AfterForkInParent()
+{
+    g_forkingThread.store(pthread_t{}, std::memory_order_relaxed);
+    LockCall(pthread_rwlock_unlock(&g_forkLock));
+}
 void AfterForkInChild()
 {
     // The lock is held by the thread that forked, which is this one under
     // another thread identity: it starts again unheld.
     g_forkLock = PTHREAD_RWLOCK_WRITER_NONRECURSIVE_INITIALIZER_NP;
+    g_forkingThread.store(pthread_t{}, std::memory_order_relaxed);
     g_converters.LeaveToSystem(g_leftToSystem);
 }
 
@@ -239,13 +284,13 @@ void AfterForkInChild()
 void WatchForks()
 {
     if (g_forkHandlers.load(std::memory_order_acquire)) return;
-    pthread_rwlock_wrlock(&g_forkLock);
+    LockCall(pthread_rwlock_wrlock(&g_forkLock));
     int error = 0;
     if (!g_forkHandlers.load(std::memory_order_relaxed)) {
         error = pthread_atfork(BeforeFork, AfterForkInParent, AfterForkInChild);
         if (error == 0) g_forkHandlers.store(true, std::memory_order_release);
     }
-    pthread_rwlock_unlock(&g_forkLock);
+    LockCall(pthread_rwlock_unlock(&g_forkLock));
     if (error != 0) throw std::bad_alloc();  // ENOMEM, its only failure
 }
 

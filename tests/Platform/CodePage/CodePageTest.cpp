@@ -535,3 +535,17 @@ TEST(CodePage, ThreadsThatConvertMeetUnloadingExitAndForkUnharmed)
         EXPECT_EQ(output, std::string(run).substr(0, std::string(run).find(' ')) + ": ok\n");
     }
 }
+
+// A host whose own fork handlers convert, in a character set that no converter
+// serves (every try opens one) and in one that nothing else converts in, some
+// registered before the library's handlers and some after, while threads
+// convert (narrow_text_host handlers): every handler converts, every child
+// ends, and so does every later fork.
+TEST(CodePage, AHostsForkHandlersConvertOnEitherSideOfTheLibrarys)
+{
+    const auto [status, output] =
+        RunHelper(std::string("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" ") + NARROW_TEXT_HOST + " handlers 20 8");
+    if (output == "no locale\n") GTEST_SKIP() << "a locale of the host cannot be built";
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(output, "handlers: ok\n");
+}
