@@ -32,11 +32,11 @@
 //     try opens, and fails) and in ISO-8859-15, which nothing else converts in.
 //     One set is registered before the library first opens a converter and one
 //     after: the system runs prepare handlers in reverse order of registration
-//     and the others in order, so the first set converts while the library's
-//     handlers hold forks off, in the child before the library's handler has
-//     run, and the second on the other side of them. A child whose handler
-//     fails ends with status 4 (its handlers do not convert under
-//     AddressSanitizer, see kChildrenAllocate).
+//     and the others in order, so the first set converts between the library's
+//     prepare handler and its parent or child handler (in the child, before
+//     the library's handler has run), and the second outside them. A child
+//     whose handler fails ends with status 4 (its handlers do not convert
+//     under AddressSanitizer, see kChildrenAllocate).
 // Prints "<mode>: ok", or a line that says what went wrong; "no locale" when
 // a locale cannot be had.
 #include "CodePage.h"
@@ -420,28 +420,19 @@ bool HandlerConverts(const Library& library)
     return ok;
 }
 
-// `Set` tells the two sets apart: 0 is registered before the library's
-// handlers, 1 after.
-template <int Set> void HostPrepare()
+// A handler that runs in the parent, named for the report.
+template <const char* What> void HostHandlerInParent()
 {
     const Library* library = g_handlerLibrary;
-    if (library && !HandlerConverts(*library)) {
-        const char* expected = nullptr;
-        g_handlerFailed.compare_exchange_strong(expected,
-                                                Set == 0 ? "prepare handler registered before the library's"
-                                                         : "prepare handler registered after");
-    }
+    const char* none = nullptr;
+    if (library && !HandlerConverts(*library)) g_handlerFailed.compare_exchange_strong(none, What);
 }
-template <int Set> void HostParent()
-{
-    const Library* library = g_handlerLibrary;
-    if (library && !HandlerConverts(*library)) {
-        const char* expected = nullptr;
-        g_handlerFailed.compare_exchange_strong(
-            expected, Set == 0 ? "parent handler registered before the library's" : "parent handler registered after");
-    }
-}
-template <int Set> void HostChild()
+constexpr char kPrepareBefore[] = "prepare handler registered before the library's";
+constexpr char kParentBefore[] = "parent handler registered before the library's";
+constexpr char kPrepareAfter[] = "prepare handler registered after the library's";
+constexpr char kParentAfter[] = "parent handler registered after the library's";
+
+void HostHandlerInChild()
 {
     const Library* library = g_handlerLibrary;
     if (kChildrenAllocate && library && !HandlerConverts(*library)) _exit(4);
@@ -449,7 +440,9 @@ template <int Set> void HostChild()
 
 bool Fork(int children, int workers, bool handlersConvert)
 {
-    if (handlersConvert && pthread_atfork(HostPrepare<0>, HostParent<0>, HostChild<0>) != 0) {
+    if (handlersConvert &&
+        pthread_atfork(HostHandlerInParent<kPrepareBefore>, HostHandlerInParent<kParentBefore>, HostHandlerInChild) !=
+            0) {
         std::printf("fork: cannot register fork handlers\n");
         return false;
     }
@@ -478,7 +471,8 @@ bool Fork(int children, int workers, bool handlersConvert)
         // A conversion has opened a converter, which registered the library's
         // handlers: these come after them.
         while (converted == 0) std::this_thread::yield();
-        if (pthread_atfork(HostPrepare<1>, HostParent<1>, HostChild<1>) != 0) {
+        if (pthread_atfork(HostHandlerInParent<kPrepareAfter>, HostHandlerInParent<kParentAfter>, HostHandlerInChild) !=
+            0) {
             std::printf("fork: cannot register fork handlers\n");
             std::exit(1);
         }
