@@ -73,10 +73,16 @@ Charset Classify(const char* codeset)
 // lock even when code other than ours held it at the fork. The pairs stay
 // reachable, on a list that nothing reads.
 //
-// The handlers are registered at the first opening of a converter, from this
-// library, so the system removes them when the library is unloaded. When that
-// opening is in a host's fork handler, the system runs them from the next fork
-// on.
+// The handlers are registered from this library, so the system removes them
+// when the library is unloaded, and when it is loaded, before any conversion
+// of ours can run: a fork in the middle of the registration finds no lock of
+// ours held and no opening under way. Without memory for them then, each
+// opening tries again until they are registered, without a lock, which a child
+// forked in the middle would inherit held: two threads may both register them,
+// so the handlers do no harm run twice (the second prepare handler finds the
+// lock held by its own thread, the second parent handler nothing to release).
+// There a fork that starts before the registration ends and meets an opening
+// is not held off.
 pthread_rwlock_t g_forkLock = PTHREAD_RWLOCK_WRITER_NONRECURSIVE_INITIALIZER_NP;
 std::atomic<bool> g_forkHandlers{false};
 // The thread that holds g_forkLock exclusively for a fork, from our prepare
@@ -282,11 +288,13 @@ struct CloseConvertersAtUnload {
 
 void BeforeFork()
 {
+    if (ThisThreadForks()) return;  // registered twice
     LockCall(pthread_rwlock_wrlock(&g_forkLock));
     g_forkingThread.store(pthread_self(), std::memory_order_relaxed);
 }
 void AfterForkInParent()
 {
+    if (!ThisThreadForks()) return;  // registered twice
     g_forkingThread.store(pthread_t{}, std::memory_order_relaxed);
     LockCall(pthread_rwlock_unlock(&g_forkLock));
 }
@@ -299,24 +307,24 @@ void AfterForkInChild()
     g_converters.LeaveToSystem(g_leftToSystem);
 }
 
-// Registers the fork handlers once; std::bad_alloc without memory for them.
-void WatchForks()
+// Registers the fork handlers unless they are; false without memory for them
+// (ENOMEM, the only failure).
+bool WatchForks()
 {
-    if (g_forkHandlers.load(std::memory_order_acquire)) return;
-    LockCall(pthread_rwlock_wrlock(&g_forkLock));
-    int error = 0;
-    if (!g_forkHandlers.load(std::memory_order_relaxed)) {
-        error = pthread_atfork(BeforeFork, AfterForkInParent, AfterForkInChild);
-        if (error == 0) g_forkHandlers.store(true, std::memory_order_release);
-    }
-    LockCall(pthread_rwlock_unlock(&g_forkLock));
-    if (error != 0) throw std::bad_alloc();  // ENOMEM, its only failure
+    if (g_forkHandlers.load(std::memory_order_acquire)) return true;
+    if (pthread_atfork(BeforeFork, AfterForkInParent, AfterForkInChild) != 0) return false;
+    g_forkHandlers.store(true, std::memory_order_release);
+    return true;
 }
+
+struct WatchForksAtLoad {
+    WatchForksAtLoad() { WatchForks(); }
+} const kWatchForks;
 
 int ConverterPair::Open(const char* name)
 {
     codeset = name;
-    WatchForks();
+    if (!WatchForks()) throw std::bad_alloc();
     const SystemConverterCall call;
     toUtf16 = iconv_open("UTF-16LE", name);
     if (toUtf16 == kNoConverter) return Failed(errno);

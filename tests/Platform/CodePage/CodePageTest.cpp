@@ -518,17 +518,21 @@ TEST(CodePage, AConverterThatCouldNotBeOpenedIsOpenedAtTheNextConversion)
 // A host that loads the library at run time and converts narrow text on
 // threads of its own (narrow_text_host, where each case is told): threads that
 // end while the library is unloaded, the library unloaded while threads that
-// converted live, the process ended while threads convert, and children forked
+// converted live, the process ended while threads convert, children forked
 // while threads convert in two character sets (and others open converters),
-// which convert or not and call exit. Each must end well, lose no memory, and leave the library unloaded.
+// which convert or not and call exit, and a child forked while the process's
+// first conversion is under way. Each must end well, lose no memory, and leave
+// the library unloaded.
 TEST(CodePage, ThreadsThatConvertMeetUnloadingExitAndForkUnharmed)
 {
-    for (const char* run : {"unload 20 8", "cycles 10 4", "exit 10 4", "fork 40 16"}) {
+    for (const char* run : {"unload 20 8", "cycles 10 4", "exit 10 4", "fork 40 16", "registering 1 1"}) {
         SCOPED_TRACE(run);
         // A forked child's leak check under AddressSanitizer would wait on the
         // allocator's locks that the parent's threads held at the fork.
         const std::string noLeakCheck =
-            std::string(run).starts_with("fork") ? "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" " : "";
+            std::string(run).starts_with("fork") || std::string(run).starts_with("registering")
+                ? "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" "
+                : "";
         const auto [status, output] = RunHelper(noLeakCheck + NARROW_TEXT_HOST + " " + run);
         if (output == "no locale\n") GTEST_SKIP() << "a locale of the host cannot be built";
         EXPECT_EQ(status, 0);

@@ -37,6 +37,13 @@
 //     the library's handler has run), and the second outside them. A child
 //     whose handler fails ends with status 4 (its handlers do not convert
 //     under AddressSanitizer, see kChildrenAllocate).
+//   narrow_text_host registering 1 1
+//     once the library is loaded, a thread converts in EUC-JP, the process's
+//     first conversion, while the main thread forks a child that converts too:
+//     should the conversion register fork handlers, the registration waits for
+//     the fork to be made (the system's registration function here). The
+//     child must end by exit(0) within a minute (not under AddressSanitizer,
+//     see kChildrenAllocate, where it calls exit at once).
 // Prints "<mode>: ok", or a line that says what went wrong; "no locale" when
 // a locale cannot be had.
 #include "CodePage.h"
@@ -157,6 +164,26 @@ extern "C" int iconv_close(iconv_t converter)
     }
     return system(converter);
 }
+
+// The system's registration of fork handlers, through which pthread_atfork
+// registers them for the whole process: once armed, the next registration
+// waits until the main thread has forked.
+std::atomic<bool> g_registrationArmed{false}, g_registering{false}, g_forked{false};
+
+#if !defined(__SANITIZE_THREAD__)
+// (Not under ThreadSanitizer, which registers its own handlers while it
+// starts, before code of this program may run: there the mode forks at once.)
+extern "C" int __register_atfork(void (*prepare)(), void (*parent)(), void (*child)(), void* owner)
+{
+    static const auto system =
+        reinterpret_cast<int (*)(void (*)(), void (*)(), void (*)(), void*)>(dlsym(RTLD_NEXT, "__register_atfork"));
+    if (g_registrationArmed.exchange(false)) {
+        g_registering = true;
+        while (!g_forked) std::this_thread::yield();
+    }
+    return system(prepare, parent, child, owner);
+}
+#endif
 
 namespace {
 
@@ -438,6 +465,29 @@ void HostHandlerInChild()
     if (kChildrenAllocate && library && !HandlerConverts(*library)) _exit(4);
 }
 
+bool ForkWhileRegistering()
+{
+    const Library library = Load();
+    g_registrationArmed = true;
+    std::atomic<bool> converted{false}, wrong{false};
+    std::thread first([&] {
+        if (!Converts(library)) wrong = true;
+        converted = true;
+    });
+    while (!g_registering && !converted) std::this_thread::yield();
+    const bool ok = ChildEnds("convert, exit", 0, [&] {
+        if (kChildrenAllocate && !Converts(library)) _exit(3);
+    });
+    g_forked = true;
+    g_registrationArmed = false;
+    first.join();
+    if (wrong) {
+        std::printf("registering: a conversion failed\n");
+        return false;
+    }
+    return ok;
+}
+
 bool Fork(int children, int workers, bool handlersConvert)
 {
     if (handlersConvert &&
@@ -541,6 +591,7 @@ int main(int argc, char** argv)
     else if (mode == "exit") ok = Exit(count, workers);
     else if (mode == "fork") ok = Fork(count, workers, false);
     else if (mode == "handlers") ok = Fork(count, workers, true);
+    else if (mode == "registering") ok = ForkWhileRegistering();
     else return 2;
     if (ok) std::printf("%s: ok\n", mode.c_str());
     std::fflush(stdout);
