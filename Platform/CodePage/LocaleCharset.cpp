@@ -74,15 +74,15 @@ Charset Classify(const char* codeset)
 // reachable, on a list that nothing reads.
 //
 // The handlers are registered from this library, so the system removes them
-// when the library is unloaded, and when it is loaded, before any conversion
-// of ours can run: a fork in the middle of the registration finds no lock of
-// ours held and no opening under way. Without memory for them then, each
-// opening tries again until they are registered, without a lock, which a child
-// forked in the middle would inherit held: two threads may both register them,
-// so the handlers do no harm run twice (the second prepare handler finds the
-// lock held by its own thread, the second parent handler nothing to release).
-// There a fork that starts before the registration ends and meets an opening
-// is not held off.
+// when the library is unloaded. They are registered when it is loaded, before
+// any conversion of ours can run, so a fork in the middle of the registration
+// finds no lock of ours held and no opening under way. Without memory for them
+// then, each opening tries again, with no lock around the registration (a
+// child forked in the middle would inherit it held). Two threads may then both
+// register them, which does no harm: the second prepare handler finds the lock
+// held by its own thread, the second parent handler nothing to release. Only
+// on that path can a fork that starts before the registration ends meet an
+// opening that it does not hold off.
 pthread_rwlock_t g_forkLock = PTHREAD_RWLOCK_WRITER_NONRECURSIVE_INITIALIZER_NP;
 std::atomic<bool> g_forkHandlers{false};
 // The thread that holds g_forkLock exclusively for a fork, from our prepare
