@@ -1,7 +1,6 @@
 // The Unicode transforms: UTF-8, UTF-16 and UTF-32 into one another, and bytes
 // as ISO-8859-1. Pure functions, with no state of their own.
 #include "Unicode.h"
-#include "CodePage.h"
 
 #include <algorithm>
 #include <bit>
@@ -14,9 +13,22 @@
 namespace Platform::CodePage {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
+using internal::IsHighSurrogate;
+using internal::IsLowSurrogate;
+using internal::JoinSurrogates;
+using internal::kReplacementCharacter;
 
+// A surrogate value, high or low: no character of its own.
 bool IsSurrogate(char32_t c) { return c - 0xD800 < 0x800; }
+
+// Writes a character from U+0800 to U+FFFF as three bytes at `o`.
+char* PutThreeBytes(char32_t c, char* o)
+{
+    o[0] = static_cast<char>(0xE0 | (c >> 12));
+    o[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    o[2] = static_cast<char>(0x80 | (c & 0x3F));
+    return o + 3;
+}
 
 // The one-pass loops behind every converter: each writes through a pointer into
 // storage sized for the worst case and, when StopAtNul, ends at the first NUL.
@@ -38,22 +50,15 @@ template <bool StopAtNul> std::size_t EncodeUtf8(const wchar_t* in, const wchar_
             o[1] = static_cast<char>(0x80 | (c & 0x3F));
             o += 2;
         } else if (c < 0x10000) {
-            if (IsSurrogate(c)) c = kReplacement;
-            o[0] = static_cast<char>(0xE0 | (c >> 12));
-            o[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            o[2] = static_cast<char>(0x80 | (c & 0x3F));
-            o += 3;
+            o = PutThreeBytes(IsSurrogate(c) ? kReplacementCharacter : c, o);
         } else if (c <= 0x10FFFF) {
             o[0] = static_cast<char>(0xF0 | (c >> 18));
             o[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
             o[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
             o[3] = static_cast<char>(0x80 | (c & 0x3F));
             o += 4;
-        } else {  // U+FFFD
-            o[0] = '\xEF';
-            o[1] = '\xBF';
-            o[2] = '\xBD';
-            o += 3;
+        } else {
+            o = PutThreeBytes(kReplacementCharacter, o);
         }
     }
     return static_cast<std::size_t>(o - out);
@@ -119,7 +124,7 @@ struct Sequence {
         if (c == 0) lo = 0x90;
         else if (c == 4) hi = 0x8F;
     } else {  // a continuation byte, C0, C1 or F5 to FF: never a lead byte
-        return {kReplacement, 1, true};
+        return {kReplacementCharacter, 1, true};
     }
     unsigned length = 1;
     for (; length <= extra && p + length != end && p[length] >= lo && p[length] <= hi; ++length) {
@@ -127,7 +132,7 @@ struct Sequence {
         lo = 0x80, hi = 0xBF;
     }
     if (length > extra) return {c, length, false};
-    return {kReplacement, length, true};
+    return {kReplacementCharacter, length, true};
 }
 
 // Decodes one sequence at `p`, whose lead byte is not from 0x00 to 0x7F, into
@@ -251,9 +256,8 @@ template <bool StopAtNul> std::size_t DecodeUtf16(const char16_t* p, const char1
         char32_t c = *p++;
         if (c - 1 >= 0xD7FF) {  // not U+0001 to U+D7FF
             if (IsSurrogate(c)) {
-                if (c <= 0xDBFF && p != end && *p >= 0xDC00 && *p <= 0xDFFF)
-                    c = 0x10000 + ((c - 0xD800) << 10) + (*p++ - 0xDC00);
-                else c = kReplacement;
+                if (IsHighSurrogate(c) && p != end && IsLowSurrogate(*p)) c = JoinSurrogates(c, *p++);
+                else c = kReplacementCharacter;
             } else if (StopAtNul && c == 0) {
                 break;
             }
@@ -267,8 +271,7 @@ template <bool StopAtNul> std::size_t DecodeUtf16(const char16_t* p, const char1
 char32_t NextUtf16(std::u16string_view text, std::size_t& i)
 {
     char32_t c = text[i++];
-    if (c >= 0xD800 && c <= 0xDBFF && i < text.size() && text[i] >= 0xDC00 && text[i] <= 0xDFFF)
-        c = 0x10000 + ((c - 0xD800) << 10) + (text[i++] - 0xDC00);
+    if (IsHighSurrogate(c) && i < text.size() && IsLowSurrogate(text[i])) c = JoinSurrogates(c, text[i++]);
     return c;
 }
 
@@ -333,7 +336,8 @@ Utf16Progress WideToUtf16(std::wstring_view text, char16_t* out, std::size_t roo
         if (c == 0) break;
         if (c < 0x10000 || c > 0x10FFFF) {  // no room left, or one unit: a surrogate or a value too large is replaced
             if (w == room) break;
-            out[w++] = c > 0x10FFFF || IsSurrogate(c) ? static_cast<char16_t>(kReplacement) : static_cast<char16_t>(c);
+            out[w++] = c > 0x10FFFF || IsSurrogate(c) ? static_cast<char16_t>(kReplacementCharacter)
+                                                      : static_cast<char16_t>(c);
         } else {
             if (room - w < 2) break;
             c -= 0x10000;
@@ -363,13 +367,13 @@ std::size_t Utf16ToLatin1(std::u16string_view text, char* out)
     return static_cast<std::size_t>(o - out);
 }
 
-std::size_t Utf16ToUtf8(std::u16string_view text, char* out)
+std::size_t internal::Utf16ToUtf8(std::u16string_view text, char loneSurrogate, char* out)
 {
     char* o = out;
     for (std::size_t i = 0; i < text.size();) {
         const char32_t c = NextUtf16(text, i);
         if (IsSurrogate(c)) {
-            *o++ = '?';
+            *o++ = loneSurrogate;
         } else {
             const wchar_t w = static_cast<wchar_t>(c);
             o += EncodeUtf8<false>(&w, &w + 1, o);

@@ -518,20 +518,38 @@ TEST(CodePage, AConverterThatCouldNotBeOpenedIsOpenedAtTheNextConversion)
 // A host that loads the library at run time and converts narrow text on
 // threads of its own (narrow_text_host, where each case is told): threads that
 // end while the library is unloaded, the library unloaded while threads that
-// converted live, the process ended while threads convert, and children forked
+// converted live, the process ended while threads convert, children forked
 // while threads convert in two character sets (and others open converters),
-// which convert or not and call exit. Each must end well, lose no memory, and leave the library unloaded.
+// which convert or not and call exit, and a child forked while the process's
+// first conversion is under way. Each must end well, lose no memory, and leave
+// the library unloaded.
 TEST(CodePage, ThreadsThatConvertMeetUnloadingExitAndForkUnharmed)
 {
-    for (const char* run : {"unload 20 8", "cycles 10 4", "exit 10 4", "fork 40 16"}) {
+    for (const char* run : {"unload 20 8", "cycles 10 4", "exit 10 4", "fork 40 16", "registering 1 1"}) {
         SCOPED_TRACE(run);
         // A forked child's leak check under AddressSanitizer would wait on the
         // allocator's locks that the parent's threads held at the fork.
         const std::string noLeakCheck =
-            std::string(run).starts_with("fork") ? "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" " : "";
+            std::string(run).starts_with("fork") || std::string(run).starts_with("registering")
+                ? "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" "
+                : "";
         const auto [status, output] = RunHelper(noLeakCheck + NARROW_TEXT_HOST + " " + run);
         if (output == "no locale\n") GTEST_SKIP() << "a locale of the host cannot be built";
         EXPECT_EQ(status, 0);
         EXPECT_EQ(output, std::string(run).substr(0, std::string(run).find(' ')) + ": ok\n");
     }
+}
+
+// A host whose own fork handlers convert, in a character set that no converter
+// serves (every try opens one) and in one that nothing else converts in, some
+// registered before the library's handlers and some after, while threads
+// convert (narrow_text_host handlers): every handler converts, every child
+// ends, and so does every later fork.
+TEST(CodePage, AHostsForkHandlersConvertOnEitherSideOfTheLibrarys)
+{
+    const auto [status, output] =
+        RunHelper(std::string("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" ") + NARROW_TEXT_HOST + " handlers 20 8");
+    if (output == "no locale\n") GTEST_SKIP() << "a locale of the host cannot be built";
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(output, "handlers: ok\n");
 }

@@ -25,7 +25,25 @@
 //     call it at once. Each must end by exit(0); one that has
 //     not ended after a minute hangs, and is killed and reported. Then the
 //     threads end, the library is unloaded, and one more child is forked,
-//     which must end too (the library's fork handlers went with it).
+//     which must end too (the library's fork handlers went with it);
+//   narrow_text_host handlers <children> <workers>
+//     as fork, in a host that has fork handlers of its own, each converting in
+//     the thread that forks, in a character set that no converter serves (each
+//     try opens, and fails) and in ISO-8859-15, which nothing else converts in.
+//     One set is registered before the library first opens a converter and one
+//     after: the system runs prepare handlers in reverse order of registration
+//     and the others in order, so the first set converts between the library's
+//     prepare handler and its parent or child handler (in the child, before
+//     the library's handler has run), and the second outside them. A child
+//     whose handler fails ends with status 4 (its handlers do not convert
+//     under AddressSanitizer, see kChildrenAllocate).
+//   narrow_text_host registering 1 1
+//     once the library is loaded, a thread converts in EUC-JP, the process's
+//     first conversion, while the main thread forks a child that converts too:
+//     should the conversion register fork handlers, the registration waits for
+//     the fork to be made (the system's registration function here). The
+//     child must end by exit(0) within a minute (not under AddressSanitizer,
+//     see kChildrenAllocate, where it calls exit at once).
 // Prints "<mode>: ok", or a line that says what went wrong; "no locale" when
 // a locale cannot be had.
 #include "CodePage.h"
@@ -34,17 +52,22 @@
 #include <dlfcn.h>
 #include <iconv.h>
 #include <malloc.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #if defined(__SANITIZE_THREAD__)
@@ -105,6 +128,7 @@ struct TextLocale {
 };
 TextLocale g_eucJp{nullptr, "a\xC6\xFC\xCB\xDC", u"a\u65E5\u672C"};
 TextLocale g_koi8r{nullptr, "a\xF6\xD6", u"a\u0416\u0436"};
+TextLocale g_iso8859_15{nullptr, "a\xA4\xBD", u"a\u20AC\u0153"};
 locale_t g_noConverter = nullptr;  // of a character set that no converter serves
 
 // Both ways, in the locale, which it sets on the calling thread: true when both
@@ -140,6 +164,26 @@ extern "C" int iconv_close(iconv_t converter)
     }
     return system(converter);
 }
+
+// The system's registration of fork handlers, through which pthread_atfork
+// registers them for the whole process: once armed, the next registration
+// waits until the main thread has forked.
+std::atomic<bool> g_registrationArmed{false}, g_registering{false}, g_forked{false};
+
+#if !defined(__SANITIZE_THREAD__)
+// (Not under ThreadSanitizer, which registers its own handlers while it
+// starts, before code of this program may run: there the mode forks at once.)
+extern "C" int __register_atfork(void (*prepare)(), void (*parent)(), void (*child)(), void* owner)
+{
+    static const auto system =
+        reinterpret_cast<int (*)(void (*)(), void (*)(), void (*)(), void*)>(dlsym(RTLD_NEXT, "__register_atfork"));
+    if (g_registrationArmed.exchange(false)) {
+        g_registering = true;
+        while (!g_forked) std::this_thread::yield();
+    }
+    return system(prepare, parent, child, owner);
+}
+#endif
 
 namespace {
 
@@ -337,9 +381,123 @@ constexpr bool kChildrenAllocate = false;
 constexpr bool kChildrenAllocate = true;
 #endif
 
-bool Fork(int children, int workers)
+// Ends the process with a line that says what hangs when a step of the parent
+// (a fork, the workers' end) has not ended three minutes after it began:
+// nothing of it takes that long, a child's wait included. Lives on the stack
+// of the thread that forks, so that a child, which has no watching thread,
+// never destroys it.
+class Watchdog {
+public:
+    Watchdog() : watcher_([this] { Watch(); }) {}
+    ~Watchdog()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_one();
+        watcher_.join();
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+    void Step(std::string what)
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        what_ = std::move(what);
+        deadline_ = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+    }
+
+private:
+    void Watch()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (!done_) {
+            if (wake_.wait_until(lock, deadline_) == std::cv_status::timeout && !done_ &&
+                std::chrono::steady_clock::now() >= deadline_) {
+                std::printf("%s hangs\n", what_.c_str());
+                std::fflush(stdout);
+                _exit(1);
+            }
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
+    std::string what_ = "starting";
+    std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+    std::thread watcher_;
+};
+
+// The host's own fork handlers, for the handlers mode; they convert once
+// g_handlerLibrary is set, and only until the library is unloaded.
+std::atomic<const Library*> g_handlerLibrary{nullptr};
+// The first handler that failed in the parent, or null.
+std::atomic<const char*> g_handlerFailed{nullptr};
+
+// In the calling thread, whose locale it keeps: true when a character set that
+// no converter serves fails both ways with EINVAL, and ISO-8859-15 converts.
+bool HandlerConverts(const Library& library)
+{
+    const locale_t before = uselocale(g_noConverter);
+    std::u16string utf16;
+    std::string narrow;
+    const bool ok = library.toUtf16("a", utf16) == EINVAL && library.fromUtf16(u"a", narrow) == EINVAL &&
+                    Converts(library, g_iso8859_15);
+    uselocale(before);
+    return ok;
+}
+
+// A handler that runs in the parent, named for the report.
+template <const char* What> void HostHandlerInParent()
+{
+    const Library* library = g_handlerLibrary;
+    const char* none = nullptr;
+    if (library && !HandlerConverts(*library)) g_handlerFailed.compare_exchange_strong(none, What);
+}
+constexpr char kPrepareBefore[] = "prepare handler registered before the library's";
+constexpr char kParentBefore[] = "parent handler registered before the library's";
+constexpr char kPrepareAfter[] = "prepare handler registered after the library's";
+constexpr char kParentAfter[] = "parent handler registered after the library's";
+
+void HostHandlerInChild()
+{
+    const Library* library = g_handlerLibrary;
+    if (kChildrenAllocate && library && !HandlerConverts(*library)) _exit(4);
+}
+
+bool ForkWhileRegistering()
 {
     const Library library = Load();
+    g_registrationArmed = true;
+    std::atomic<bool> converted{false}, wrong{false};
+    std::thread first([&] {
+        if (!Converts(library)) wrong = true;
+        converted = true;
+    });
+    while (!g_registering && !converted) std::this_thread::yield();
+    const bool ok = ChildEnds("convert, exit", 0, [&] {
+        if (kChildrenAllocate && !Converts(library)) _exit(3);
+    });
+    g_forked = true;
+    g_registrationArmed = false;
+    first.join();
+    if (wrong) {
+        std::printf("registering: a conversion failed\n");
+        return false;
+    }
+    return ok;
+}
+
+bool Fork(int children, int workers, bool handlersConvert)
+{
+    if (handlersConvert &&
+        pthread_atfork(HostHandlerInParent<kPrepareBefore>, HostHandlerInParent<kParentBefore>, HostHandlerInChild) !=
+            0) {
+        std::printf("fork: cannot register fork handlers\n");
+        return false;
+    }
+    const Library library = Load();
+    Watchdog watchdog;
     std::atomic<long> converted{0};
     std::atomic<bool> wrong{false}, end{false};
     std::vector<std::thread> threads;
@@ -359,12 +517,24 @@ bool Fork(int children, int workers)
                 if (library.toUtf16("a", out) == 0) wrong = true;
         });
     }
+    if (handlersConvert) {
+        // A conversion has opened a converter, which registered the library's
+        // handlers: these come after them.
+        while (converted == 0) std::this_thread::yield();
+        if (pthread_atfork(HostHandlerInParent<kPrepareAfter>, HostHandlerInParent<kParentAfter>, HostHandlerInChild) !=
+            0) {
+            std::printf("fork: cannot register fork handlers\n");
+            std::exit(1);
+        }
+        g_handlerLibrary = &library;
+    }
     bool ok = true;
     for (int child = 0; ok && child < children; ++child) {
         // Each child forked while every worker has converted again, as far as
         // counting tells.
         const long before = converted;
         while (converted < before + 2 * workers) std::this_thread::yield();
+        watchdog.Step("fork: child " + std::to_string(child));
         if (child % 2 == 0 || kChildrenAllocate == false) {
             ok = ChildEnds("exit", child, [] {});
         } else {
@@ -373,10 +543,16 @@ bool Fork(int children, int workers)
             });
         }
     }
+    watchdog.Step("fork: the end of the converting threads");
     end = true;
     for (std::thread& t : threads) t.join();
+    g_handlerLibrary = nullptr;
     if (wrong) {
         std::printf("fork: a conversion failed\n");
+        return false;
+    }
+    if (const char* failed = g_handlerFailed) {
+        std::printf("fork: a conversion failed in the host's %s\n", failed);
         return false;
     }
     if (!ok) return false;
@@ -385,6 +561,7 @@ bool Fork(int children, int workers)
         std::printf("fork: the library stays loaded after dlclose\n");
         return false;
     }
+    watchdog.Step("fork: the child after unloading");
     return ChildEnds("after unloading", children, [] {});
 }
 
@@ -398,10 +575,13 @@ int main(int argc, char** argv)
     // Copies of their own, which the workers may still use when the ones found
     // are freed at exit.
     const locale_t eucJp = TestLocales::Find("ja_JP.EUC-JP", "ja_JP", "EUC-JP");
-    const locale_t koi8r = mode == "fork" ? TestLocales::Find("ru_RU.KOI8-R", "ru_RU", "KOI8-R") : eucJp;
-    g_noConverter = mode == "fork" ? TestLocales::NoConverterLocale() : eucJp;
-    if (!eucJp || !koi8r || !g_noConverter || !(g_eucJp.locale = duplocale(eucJp)) ||
-        !(g_koi8r.locale = duplocale(koi8r))) {
+    const bool forks = mode == "fork" || mode == "handlers";
+    const locale_t koi8r = forks ? TestLocales::Find("ru_RU.KOI8-R", "ru_RU", "KOI8-R") : eucJp;
+    const locale_t iso8859_15 =
+        mode == "handlers" ? TestLocales::Find("fr_FR.ISO-8859-15", "fr_FR", "ISO-8859-15") : eucJp;
+    g_noConverter = forks ? TestLocales::NoConverterLocale() : eucJp;
+    if (!eucJp || !koi8r || !iso8859_15 || !g_noConverter || !(g_eucJp.locale = duplocale(eucJp)) ||
+        !(g_koi8r.locale = duplocale(koi8r)) || !(g_iso8859_15.locale = duplocale(iso8859_15))) {
         std::printf("no locale\n");
         return 1;
     }
@@ -409,7 +589,9 @@ int main(int argc, char** argv)
     if (mode == "unload") ok = Unload(count, workers);
     else if (mode == "cycles") ok = Cycles(count, workers);
     else if (mode == "exit") ok = Exit(count, workers);
-    else if (mode == "fork") ok = Fork(count, workers);
+    else if (mode == "fork") ok = Fork(count, workers, false);
+    else if (mode == "handlers") ok = Fork(count, workers, true);
+    else if (mode == "registering") ok = ForkWhileRegistering();
     else return 2;
     if (ok) std::printf("%s: ok\n", mode.c_str());
     std::fflush(stdout);
