@@ -253,7 +253,8 @@ void CheckCase(const ScriptOps& ops, Tarsel::CTarselMessage& m, const std::vecto
         m.CopyTo(&raw);
         std::unique_ptr<Tarsel::CTarselMessage> copy(raw);
         ASSERT_NE(copy, nullptr);
-        EXPECT_EQ(typeid(*copy), typeid(m));
+        const Tarsel::CTarselMessage& copied = *copy;
+        EXPECT_EQ(typeid(copied), typeid(m));
         EXPECT_EQ(BagOf(*copy), bag) << "after CopyTo";
     }
 
