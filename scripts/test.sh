@@ -2,7 +2,8 @@
 # Checks the formatting of the C++ sources; builds and runs every test: once
 # plainly, once under AddressSanitizer and UndefinedBehaviorSanitizer; then
 # builds the fuzz targets with clang, replays their corpora and fuzzes each for
-# a bounded time (FUZZ_SECONDS, 20 each).
+# a bounded time (FUZZ_SECONDS, 20 each). A compiler warning stops every one
+# of these builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-packages.sh
@@ -22,19 +23,24 @@ while IFS= read -r -d '' source; do
 done < <(git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h')
 "$clang_format" --dry-run --Werror "${sources[@]}"
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTSL_SANITIZE=ON -DTSL_BENCHMARKS=OFF
+# The sanitizers' reports need only file and line: line tables (-g1), since full
+# debug information makes a test source a third slower to compile under them.
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+  -DTSL_SANITIZE=ON -DTSL_BENCHMARKS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build-sanitize -j "$jobs"
+# The layout-mistake checks run the compiler on a fixture with flags of their
+# own, the same in both builds: the plain run has run them.
 ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -E '^LayoutErrors\.'
 
 # The fuzz targets and only what they link, with clang and libFuzzer: the message
 # library among them, so that it builds with clang's warnings too.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" \
-  -DTSL_FUZZ=ON -DTSL_BENCHMARKS=OFF
+  -DTSL_FUZZ=ON -DTSL_BENCHMARKS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build-fuzz -j "$jobs" --target TSLMessageClasses fuzz
 tests/fuzz/run.sh build-fuzz "${FUZZ_SECONDS:-20}"

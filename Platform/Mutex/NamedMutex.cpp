@@ -154,6 +154,15 @@ void ReadRecord(const unix_diag_msg* record, int length, const std::string& name
     occupant = read;
 }
 
+// NLMSG_OK with each comparison in one signedness. The length left stays
+// signed: a last message shorter than its alignment takes it below zero, where
+// the walk ends, rather than round to a huge unsigned length.
+bool MessageFits(const nlmsghdr* message, int rest)
+{
+    return rest >= static_cast<int>(sizeof(nlmsghdr)) && message->nlmsg_len >= sizeof(nlmsghdr) &&
+           message->nlmsg_len <= static_cast<unsigned>(rest);
+}
+
 // The stream socket bound to `name` among the sockets in `states`.
 Occupant FindOccupant(const std::string& name, unsigned states)
 {
@@ -191,7 +200,7 @@ Occupant FindOccupant(const std::string& name, unsigned states)
             return occupant;
         }
         int rest = static_cast<int>(got);
-        for (auto* message = reinterpret_cast<const nlmsghdr*>(buffer); NLMSG_OK(message, rest);
+        for (auto* message = reinterpret_cast<const nlmsghdr*>(buffer); MessageFits(message, rest);
              message = NLMSG_NEXT(message, rest)) {
             if (message->nlmsg_type == NLMSG_DONE) return occupant;
             if (message->nlmsg_type == NLMSG_ERROR) {

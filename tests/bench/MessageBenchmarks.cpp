@@ -126,7 +126,8 @@ void ReadBstr(BSTR b, std::wstring& out)
     out.resize(n);
     wchar_t* o = out.data();
     std::size_t w = 0;
-    auto plain = [](char16_t unit) { return static_cast<char32_t>(unit) - 1 < 0xD7FF; };  // U+0001 to U+D7FF
+    // U+0001 to U+D7FF; a number, so that four of them are joined without branches.
+    auto plain = [](char16_t unit) -> unsigned { return static_cast<char32_t>(unit) - 1 < 0xD7FF; };
     for (std::size_t i = 0; i < n; ++i) {
         // Four plain units at a time, as the library reads them.
         while (n - i >= 4 && (plain(b[i]) & plain(b[i + 1]) & plain(b[i + 2]) & plain(b[i + 3]))) {

@@ -121,7 +121,8 @@ TEST(TarselException, CopiesOwnSeparateNestedExceptions)
     EXPECT_EQ(std::wstring(copy.GetReport()), report);
     EXPECT_EQ(std::wstring(assigned.GetReport()), report);
 
-    assigned = assigned;  // self-assignment keeps everything
+    const CTarselException& self = assigned;
+    assigned = self;  // self-assignment keeps everything
     EXPECT_EQ(std::wstring(assigned.GetReport()), report);
 }
 
