@@ -21,18 +21,6 @@ using namespace TravaneToolTest;
 
 namespace {
 
-std::string Text(const GdkRectangle& r)
-{
-    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) + " by " +
-           std::to_string(r.height) + ")";
-}
-
-bool Inside(const GdkRectangle& outer, const GdkRectangle& inner)
-{
-    return outer.x <= inner.x && outer.y <= inner.y && inner.x + inner.width <= outer.x + outer.width &&
-           inner.y + inner.height <= outer.y + outer.height;
-}
-
 struct Framed {
     LANGID language;
     const char* name;

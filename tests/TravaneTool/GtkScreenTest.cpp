@@ -61,19 +61,6 @@ GdkRectangle ScreenGeometry()
     return screen;
 }
 
-bool Inside(const GdkRectangle& outer, const GdkRectangle& inner)
-{
-    return outer.x <= inner.x && outer.y <= inner.y && inner.x + inner.width <= outer.x + outer.width &&
-           inner.y + inner.height <= outer.y + outer.height;
-}
-
-std::string Text(const GdkRectangle& r)
-{
-    std::string text = "(";
-    text.append(std::to_string(r.x)).append(", ").append(std::to_string(r.y)).append(", ");
-    return text.append(std::to_string(r.width)).append(" by ").append(std::to_string(r.height)).append(")");
-}
-
 // The line above the wizard's buttons has the margins of the line under the
 // step's title, as far as the pages' area shows that one.
 void ExpectButtonsLineUnderTheTitlesLine(GtkWizardView& view, int index)

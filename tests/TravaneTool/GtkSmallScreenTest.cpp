@@ -44,18 +44,6 @@ constexpr Language kLanguages[] = {
 #undef PLEXT_LANGUAGE
 };
 
-std::string Text(const GdkRectangle& r)
-{
-    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) + " by " +
-           std::to_string(r.height) + ")";
-}
-
-bool Inside(const GdkRectangle& outer, const GdkRectangle& inner)
-{
-    return outer.x <= inner.x && outer.y <= inner.y && inner.x + inner.width <= outer.x + outer.width &&
-           inner.y + inner.height <= outer.y + outer.height;
-}
-
 // A widget's rectangle in ancestor's coordinates.
 GdkRectangle In(GtkWidget* widget, GtkWidget* ancestor)
 {

@@ -2,6 +2,8 @@
 // The wizard on the screen as the program shows it (the desktop's services, a
 // registry of its own), with an export that gives three tracks at once: what
 // the GTK layout tests walk through.
+#include <gtk/gtk.h>
+
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -11,6 +13,22 @@
 #include "TestSupport.h"
 
 namespace TravaneToolTest {
+
+// Whether inner lies inside outer, edges included.
+inline bool Inside(const GdkRectangle& outer, const GdkRectangle& inner)
+{
+    return outer.x <= inner.x && outer.y <= inner.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+// A rectangle as a failure names it: "(x, y, width by height)". Built by
+// appending, since g++ 12 warns of an overlap in a chain of + on strings.
+inline std::string Text(const GdkRectangle& r)
+{
+    std::string text = "(";
+    text.append(std::to_string(r.x)).append(", ").append(std::to_string(r.y)).append(", ");
+    return text.append(std::to_string(r.width)).append(" by ").append(std::to_string(r.height)).append(")");
+}
 
 struct ThreeTrackWizard {
     explicit ThreeTrackWizard(TravaneTool::LANGID language = 1033) : language(language) {}
