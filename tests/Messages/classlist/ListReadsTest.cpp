@@ -44,7 +44,7 @@ template <class F> void ForEveryDescribedClassAndType(F&& check)
     }
 }
 
-TEST(EveryClass, BagReadAppendsToTheListsHeld)
+TEST(ListReads, BagReadAppendsToTheListsHeld)
 {
     ForEveryDescribedClassAndType([](const ClassList::Class& c, long type) {
         const std::vector<long> keys = ListKeys(c, type);
@@ -68,7 +68,7 @@ TEST(EveryClass, BagReadAppendsToTheListsHeld)
     });
 }
 
-TEST(EveryClass, ScriptReadReplacesTheListsHeld)
+TEST(ListReads, ScriptReadReplacesTheListsHeld)
 {
     // Every field name a layout gives, each with a one-element array: whatever
     // the class reads for the type finds its property.
