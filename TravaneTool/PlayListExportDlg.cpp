@@ -288,12 +288,16 @@ bool CPlayListExportDlg::CheckHostFiles()
     const std::string program = toolFolder_ + "/" + HostProgramFileName(services_.threadLanguage());
     const std::string package = toolFolder_ + "/" + kHostPackageArguments[1];
     for (const std::string& path : {program, package}) {
+        const bool isProgram = path == program;
         PathCheck check = CheckTrustedPath(path, user);
-        if (check.trust == PathTrust::Trusted || (check.trust == PathTrust::Missing && path == program)) {
-            if (path == program && check.trust == PathTrust::Trusted) hostProgram_ = check.resolved;
+        if (check.trust == PathTrust::Trusted) {
+            if (isProgram) hostProgram_ = check.resolved;
             continue;
         }
-        if (check.trust == PathTrust::Missing) check = {PathTrust::Unexaminable, path, 0, ENOENT, {}};
+        if (check.trust == PathTrust::Missing) {
+            if (isProgram) continue;  // the worker starts nothing, and says so
+            check = {PathTrust::Unexaminable, path, 0, ENOENT, {}};
+        }
         Tell(UntrustedHostFileText(services_.threadLanguage(), Shown(check.at), check),
              Platform::UserInterface::MB_ICONERROR);
         hostProgram_.clear();

@@ -106,6 +106,15 @@ PathCheck Untrusted(PathTrust trust, std::string at, int error = 0, uid_t owner 
     return check;
 }
 
+// What is wrong with a folder on the way, found at here: another user's, or
+// open to others' writes without the sticky bit; Trusted when neither.
+PathCheck FolderFault(const struct stat& st, uid_t user, const std::string& here)
+{
+    if (st.st_uid != 0 && st.st_uid != user) return Untrusted(PathTrust::OtherOwner, here, 0, st.st_uid);
+    if (WritableByOthers(st, user) && !(st.st_mode & S_ISVTX)) return Untrusted(PathTrust::OpenFolder, here);
+    return PathCheck{};
+}
+
 }  // namespace
 
 PathCheck CheckTrustedPath(const std::string& path, uid_t user)
@@ -124,8 +133,7 @@ PathCheck CheckTrustedPath(const std::string& path, uid_t user)
             Descriptor root(open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
             struct stat st {};
             if (root.get() < 0 || fstat(root.get(), &st) != 0) return Untrusted(PathTrust::Unexaminable, "/", errno);
-            if (st.st_uid != 0 && st.st_uid != user) return Untrusted(PathTrust::OtherOwner, "/", 0, st.st_uid);
-            if (WritableByOthers(st, user) && !(st.st_mode & S_ISVTX)) return Untrusted(PathTrust::OpenFolder, "/");
+            if (PathCheck fault = FolderFault(st, user, "/"); fault.trust != PathTrust::Trusted) return fault;
             dir = std::move(root);
             continue;
         }
@@ -165,7 +173,7 @@ PathCheck CheckTrustedPath(const std::string& path, uid_t user)
             continue;
         }
         if (S_ISDIR(st.st_mode)) {
-            if (WritableByOthers(st, user) && !(st.st_mode & S_ISVTX)) return Untrusted(PathTrust::OpenFolder, here);
+            if (PathCheck fault = FolderFault(st, user, here); fault.trust != PathTrust::Trusted) return fault;
             walked.push_back(name);
             dir = std::move(next);
             continue;

@@ -111,6 +111,17 @@ protected:
         pid = -1;
         return ended ? status : -1;
     }
+    // Starts plext as first on an export of job 5 whose host waits for the
+    // job's marker; fails, with what both said, unless the host comes to wait.
+    ::testing::AssertionResult StartExportThatWaitsForItsMarker()
+    {
+        WriteFile(tool + "/quillon-scenario.txt",
+                  "job 5\nprogress 10\nwait-cancel 300000\nwrite\ntracks 3\nresult 0\n");
+        first = Start(dir / "first.txt");
+        if (WaitFor([&] { return HostLogHas("waiting for trv5.lck"); }, kPatience))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << HostLog() << ReadFile(dir / "first.txt");
+    }
     std::string HostLog() { return ReadFile(tool + "/quillon.log"); }
     bool HostLogHas(const std::string& line, std::size_t times = 1) { return Count(HostLog(), line) >= times; }
     bool Exported()
@@ -130,10 +141,7 @@ protected:
 
 TEST_F(GtkSession, TerminationDuringTheExportEndsTheProgramAndSpoilsNoLaterExport)
 {
-    WriteFile(tool + "/quillon-scenario.txt", "job 5\nprogress 10\nwait-cancel 300000\nwrite\ntracks 3\nresult 0\n");
-    first = Start(dir / "first.txt");
-    ASSERT_TRUE(WaitFor([&] { return HostLogHas("waiting for trv5.lck"); }, kPatience))
-        << HostLog() << ReadFile(dir / "first.txt");
+    ASSERT_TRUE(StartExportThatWaitsForItsMarker());
 
     int status = End(first, SIGTERM);
     ASSERT_NE(status, -1) << "plext still runs after SIGTERM";
@@ -219,11 +227,7 @@ TEST_F(GtkSession, InterruptAndQuitDuringTheExportStopTheHost)
     for (int sent : {SIGINT, SIGQUIT}) {
         SCOPED_TRACE(strsignal(sent));
         fs::remove(tool + "/quillon.log");
-        WriteFile(tool + "/quillon-scenario.txt",
-                  "job 5\nprogress 10\nwait-cancel 300000\nwrite\ntracks 3\nresult 0\n");
-        first = Start(dir / "first.txt");
-        ASSERT_TRUE(WaitFor([&] { return HostLogHas("waiting for trv5.lck"); }, kPatience))
-            << HostLog() << ReadFile(dir / "first.txt");
+        ASSERT_TRUE(StartExportThatWaitsForItsMarker());
         int status = End(first, sent);
         ASSERT_NE(status, -1) << "plext still runs";
         ASSERT_TRUE(WIFSIGNALED(status)) << status;
