@@ -67,6 +67,9 @@ inline constexpr long kFirstFieldKey = 10;
 template <class X> inline constexpr bool kLayoutMistake = false;
 
 struct FieldDesc {
+    // A mistake that the entry itself has reported. First, so that a row written
+    // in the table of fields initialises it, through the row's report (RowEntry).
+    bool reported = false;
     const char* name = "";  // script property name, the field's name
     long key = kNoKey;      // property-bag key, or kNoKey
     ValueKind kind{};
@@ -74,7 +77,6 @@ struct FieldDesc {
     void* (*member)(void*) = nullptr;  // the member in a message object
     std::size_t offset = 0;            // where the member lies in a message object, from its start
     long line = 0;                     // the line of its TSL_FIELD, for the layout's check to name
-    bool reported = false;             // a mistake that the entry itself has reported
 };
 
 // Message types: single numbers or closed ranges.
@@ -138,10 +140,12 @@ struct FieldList {
 };
 
 struct TypeRow {
+    // A mistake that the row itself has reported. First, so that a field written
+    // in the table of rows initialises it, through the field's report (FieldEntry).
+    bool reported = false;
     TypeSet types;
     FieldList fields;
-    bool reported = false;  // a mistake that the row itself has reported
-    long line = 0;          // the line of its TSL_ROW, for the layout's check to name
+    long line = 0;  // the line of its TSL_ROW, for the layout's check to name
 };
 
 enum class BagMode : std::uint8_t {
@@ -401,30 +405,30 @@ template <class X, class Field, class Where> struct FieldHasNoMember {
                                      "name): see the note, which names the class, the field and the line");
 };
 
-// An entry of a table as its macro makes it, with the class and the line: it
-// converts to the entry of its own table, and in the other table to an entry that
-// says the mistake is reported, once the report has stopped the build.
-template <class X, long Line> struct RowEntry {
-    TypeRow row;
-    constexpr operator TypeRow() const { return row; }
-    template <class Field>
-    requires std::is_same_v<Field, FieldDesc>
-    constexpr operator Field() const
+// An entry of a table as its macro makes it, with the class and the line: the
+// entry of its own table, in braces of its own. In its own table the entry is
+// copied whole. In the other table it cannot be, so it initialises the first
+// member of that table's entry, `reported`, through a conversion that reports the
+// mistake. The conversion is written at the entry, so both compilers place the
+// error on the entry's own line; it gives true, so that the layout's check adds
+// no second error.
+template <class X, long Line> struct RowEntry : TypeRow {
+    template <class Reported>
+    requires std::is_same_v<Reported, bool>
+    constexpr operator Reported() const
     {
         using Report [[maybe_unused]] = decltype(RowWrittenInTheTableOfFields<X, Tarsel::Line<Line>>{});
-        return Field{.line = Line, .reported = true};
+        return true;
     }
 };
-template <class X, long Line, FieldName Name> struct FieldEntry {
-    FieldDesc field;
-    constexpr operator FieldDesc() const { return field; }
-    template <class Row>
-    requires std::is_same_v<Row, TypeRow>
-    constexpr operator Row() const
+template <class X, long Line, FieldName Name> struct FieldEntry : FieldDesc {
+    template <class Reported>
+    requires std::is_same_v<Reported, bool>
+    constexpr operator Reported() const
     {
         using Report [[maybe_unused]] =
             decltype(FieldWrittenInTheTableOfRows<X, FieldNamed<Name>, Tarsel::Line<Line>>{});
-        return Row{{}, {}, true, Line};
+        return true;
     }
 };
 
@@ -504,21 +508,21 @@ consteval bool RowCarries(const MessageDescriptor& d, std::uint8_t index)
 // the member unless the class has it: a field whose member is missing is
 // reported once, and names the line.
 #define TSL_FIELD_DESC(Name, Key, KindOfMember, CopyOnly)                                     \
-    ::Tarsel::FieldEntry<Self, __LINE__, #Name>{[]<class TslX>() {                            \
+    {::Tarsel::FieldEntry<Self, __LINE__, #Name>{[]<class TslX>() {                           \
         if constexpr (!requires(TslX* x) { x->m_##Name; }) {                                  \
             using Report [[maybe_unused]] = decltype(::Tarsel::FieldHasNoMember<              \
                                                      TslX, ::Tarsel::FieldNamed<#Name>,       \
                                                      ::Tarsel::Line<__LINE__>>{});            \
-            return ::Tarsel::FieldDesc{.name = #Name, .line = __LINE__, .reported = true};    \
+            return ::Tarsel::FieldDesc{.reported = true, .name = #Name, .line = __LINE__};    \
         } else {                                                                              \
-            return ::Tarsel::FieldDesc{#Name, Key, KindOfMember<decltype(TslX::m_##Name)>(),  \
-                                       CopyOnly,                                              \
+            return ::Tarsel::FieldDesc{false, #Name, Key,                                     \
+                                       KindOfMember<decltype(TslX::m_##Name)>(), CopyOnly,    \
                                        [](void* self) -> void* {                              \
                                            return &static_cast<TslX*>(self)->m_##Name;        \
                                        },                                                     \
                                        TSL_MEMBER_OFFSET(TslX, m_##Name), __LINE__};          \
         }                                                                                     \
-    }.template operator()<Self>()}
+    }.template operator()<Self>()}}
 
 // The offset of a member of the class. A message class derives from two bases, so
 // it is not standard-layout, and the compilers warn that offsetof is only
@@ -539,13 +543,13 @@ consteval bool RowCarries(const MessageDescriptor& d, std::uint8_t index)
 // written without parentheses stop the build with a sentence that says so.
 #define TSL_ROW(Types, ...) TSL_CAT(TSL_ROW_, TSL_IS_PARENTHESISED(Types))(Types __VA_OPT__(, ) __VA_ARGS__)
 #define TSL_ROW_1(Types, ...)                                                                 \
-    ::Tarsel::RowEntry<Self, __LINE__>{                                                       \
-        ::Tarsel::TypeRow{::Tarsel::TypeSet{TSL_UNPAREN Types},                               \
-                          ::Tarsel::FieldList{__VA_OPT__(fields, {TSL_FIELD_NAMES(__VA_ARGS__)})}, false, __LINE__}}
+    {::Tarsel::RowEntry<Self, __LINE__>{                                                      \
+        ::Tarsel::TypeRow{false, ::Tarsel::TypeSet{TSL_UNPAREN Types},                        \
+                          ::Tarsel::FieldList{__VA_OPT__(fields, {TSL_FIELD_NAMES(__VA_ARGS__)})}, __LINE__}}}
 #define TSL_ROW_0(Types, ...)                                                                 \
     [] {                                                                                      \
         static_assert(false, "a row's types go in parentheses: TSL_ROW((1, 2), Field, ...)"); \
-        return ::Tarsel::TypeRow{{}, {}, true};                                               \
+        return ::Tarsel::TypeRow{.reported = true};                                           \
     }()
 #define TSL_FIELD_NAME(Name) #Name
 #define TSL_FIELD_NAMES(...) TSL_EXPAND(TSL_FOR_EACH_HELPER(TSL_FIELD_NAME, __VA_ARGS__))

@@ -162,6 +162,7 @@ TSL_LAYOUT(CTarselMessageLayoutAsync)
         TSL_FIELD(Names, 16),
 #if defined(ROW_IN_FIELD_TABLE)
         TSL_ROW((2), Count, Title),
+// expect: LayoutErrors.cpp:@:
 // expect: a row (TSL_ROW) is written in the table of fields: rows go in rows[]
 // expect: RowWrittenInTheTableOfFields<CTarselMessageLayoutAsync, Tarsel::Line<@>>
 #endif
@@ -207,6 +208,7 @@ TSL_LAYOUT(CTarselMessageLayoutAsync)
 #elif defined(FIELD_IN_ROW_TABLE)
         TSL_ROW((1), Count, Title, IDs, Total),
         TSL_FIELD(Hidden, 15),
+// expect: LayoutErrors.cpp:@:
 // expect: a field (TSL_FIELD) is written in the table of rows: fields go in fields[]
 // expect: FieldWrittenInTheTableOfRows<CTarselMessageLayoutAsync, Tarsel::Field<"Hidden">,
 //     Tarsel::Line<@>>
