@@ -36,44 +36,49 @@ TSL_LAYOUT(CTarselMessageCDExportBurnOptionsResult)
     static constexpr MessageDescriptor descriptor{"CDExportBurnOptionsResultByType", fields, rows};
 };
 
-using Request = CTarselMessageCDExportBurnOptions;
+using CDExportBurnOptions = CTarselMessageCDExportBurnOptions;
 
-Request::CTarselMessageCDExportBurnOptions(CTarselMessageCDExportBurnOptionsMessageType type, long Format)
+CDExportBurnOptions::CTarselMessageCDExportBurnOptions(CTarselMessageCDExportBurnOptionsMessageType type, long Format)
     : Tarsel::CTarselMessageTypes(type), m_Format(Format)
 {
 }
 
-Request::CTarselMessageCDExportBurnOptions(CTarselMessageCDExportBurnOptionsMisc1MessageType type, bool Lock)
+CDExportBurnOptions::CTarselMessageCDExportBurnOptions(CTarselMessageCDExportBurnOptionsMisc1MessageType type,
+                                                       bool Lock)
     : Tarsel::CTarselMessageTypes(type), m_Lock(Lock)
 {
 }
 
-Request::CTarselMessageCDExportBurnOptions(CTarselMessageCDExportBurnOptionsMisc2MessageType type, bool Eject)
+CDExportBurnOptions::CTarselMessageCDExportBurnOptions(CTarselMessageCDExportBurnOptionsMisc2MessageType type,
+                                                       bool Eject)
     : Tarsel::CTarselMessageTypes(type), m_Eject(Eject)
 {
 }
 
-Request::CTarselMessageCDExportBurnOptions(CTarselMessageCDExportBurnOptionsMisc3MessageType type, long TrackGap)
+CDExportBurnOptions::CTarselMessageCDExportBurnOptions(CTarselMessageCDExportBurnOptionsMisc3MessageType type,
+                                                       long TrackGap)
     : Tarsel::CTarselMessageTypes(type), m_TrackGap(TrackGap)
 {
 }
 
-Request::CTarselMessageCDExportBurnOptions(CTarselMessageCDExportBurnOptionsMisc4MessageType type, bool Normalize)
+CDExportBurnOptions::CTarselMessageCDExportBurnOptions(CTarselMessageCDExportBurnOptionsMisc4MessageType type,
+                                                       bool Normalize)
     : Tarsel::CTarselMessageTypes(type), m_Normalize(Normalize)
 {
 }
 
-Request::CTarselMessageCDExportBurnOptions(CTarselMessageCDExportBurnOptionsMisc5MessageType type, bool ID3v1)
+CDExportBurnOptions::CTarselMessageCDExportBurnOptions(CTarselMessageCDExportBurnOptionsMisc5MessageType type,
+                                                       bool ID3v1)
     : Tarsel::CTarselMessageTypes(type), m_ID3v1(ID3v1)
 {
 }
 
-TSL_GETTER(long Request::GetFormat() const, Format)
-TSL_GETTER(bool Request::GetLock() const, Lock)
-TSL_GETTER(bool Request::GetEject() const, Eject)
-TSL_GETTER(long Request::GetTrackGap() const, TrackGap)
-TSL_GETTER(bool Request::GetNormalize() const, Normalize)
-TSL_GETTER(bool Request::GetID3v1() const, ID3v1)
+TSL_GETTER(long CDExportBurnOptions::GetFormat() const, Format)
+TSL_GETTER(bool CDExportBurnOptions::GetLock() const, Lock)
+TSL_GETTER(bool CDExportBurnOptions::GetEject() const, Eject)
+TSL_GETTER(long CDExportBurnOptions::GetTrackGap() const, TrackGap)
+TSL_GETTER(bool CDExportBurnOptions::GetNormalize() const, Normalize)
+TSL_GETTER(bool CDExportBurnOptions::GetID3v1() const, ID3v1)
 
 TSL_DEFINE_REQUEST(CTarselMessageCDExportBurnOptions, "{4EBAB857-3158-11DA-94E4-00E08161165F}")
 

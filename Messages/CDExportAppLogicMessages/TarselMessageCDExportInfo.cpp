@@ -43,47 +43,49 @@ TSL_LAYOUT(CTarselMessageCDExportInfoResult)
     static constexpr MessageDescriptor descriptor{"CDExportInfoResultByType", fields, rows};
 };
 
-using Request = CTarselMessageCDExportInfo;
-using Result = CTarselMessageCDExportInfoResult;
+using CDExportInfo = CTarselMessageCDExportInfo;
+using CDExportInfoResult = CTarselMessageCDExportInfoResult;
 
-Request::CTarselMessageCDExportInfo(CTarselMessageCDExportInfoMessageType type) : Tarsel::CTarselMessageTypes(type) {}
+CDExportInfo::CTarselMessageCDExportInfo(CTarselMessageCDExportInfoMessageType type) : Tarsel::CTarselMessageTypes(type)
+{
+}
 
-Request::CTarselMessageCDExportInfo(CTarselMessageCDExportInfoMisc1MessageType type, long DriveIndex)
+CDExportInfo::CTarselMessageCDExportInfo(CTarselMessageCDExportInfoMisc1MessageType type, long DriveIndex)
     : Tarsel::CTarselMessageTypes(type), m_DriveIndex(DriveIndex)
 {
 }
 
-Request::CTarselMessageCDExportInfo(CTarselMessageCDExportInfoMisc2MessageType type, long DriveID)
+CDExportInfo::CTarselMessageCDExportInfo(CTarselMessageCDExportInfoMisc2MessageType type, long DriveID)
     : Tarsel::CTarselMessageTypes(type), m_DriveID(DriveID)
 {
 }
 
-TSL_GETTER(long Request::GetDriveIndex() const, DriveIndex)
-TSL_GETTER(long Request::GetDriveID() const, DriveID)
+TSL_GETTER(long CDExportInfo::GetDriveIndex() const, DriveIndex)
+TSL_GETTER(long CDExportInfo::GetDriveID() const, DriveID)
 
 TSL_DEFINE_REQUEST(CTarselMessageCDExportInfo, "{147578A5-A115-48FD-B016-56DB4245ABF1}")
 
-TSL_GETTER(std::wstring Result::GetVersion() const, Version)
-TSL_SETTER(void Result::SetVersion(std::wstring Version), Version)
-TSL_GETTER(const std::vector<long>& Result::GetFormats() const, Formats)
-TSL_SETTER(void Result::SetFormats(const std::vector<long>& Formats), Formats)
-TSL_PUSHER(void Result::PushFormats(const long& Format), Formats, Format)
-TSL_GETTER(long Result::GetNumDrives() const, NumDrives)
-TSL_SETTER(void Result::SetNumDrives(long NumDrives), NumDrives)
-TSL_GETTER(long Result::GetDriveID() const, DriveID)
-TSL_SETTER(void Result::SetDriveID(long DriveID), DriveID)
-TSL_GETTER(std::wstring Result::GetPath() const, Path)
-TSL_SETTER(void Result::SetPath(std::wstring Path), Path)
-TSL_GETTER(std::wstring Result::GetName() const, Name)
-TSL_SETTER(void Result::SetName(std::wstring Name), Name)
-TSL_GETTER(long Result::GetMediaType() const, MediaType)
-TSL_SETTER(void Result::SetMediaType(long MediaType), MediaType)
-TSL_GETTER(long Result::GetCapacity() const, Capacity)
-TSL_SETTER(void Result::SetCapacity(long Capacity), Capacity)
-TSL_GETTER(long Result::GetAvailableSpace() const, AvailableSpace)
-TSL_SETTER(void Result::SetAvailableSpace(long AvailableSpace), AvailableSpace)
-TSL_GETTER(const std::vector<long>& Result::GetSpeeds() const, Speeds)
-TSL_SETTER(void Result::SetSpeeds(const std::vector<long>& Speeds), Speeds)
-TSL_PUSHER(void Result::PushSpeeds(const long& Speed), Speeds, Speed)
+TSL_GETTER(std::wstring CDExportInfoResult::GetVersion() const, Version)
+TSL_SETTER(void CDExportInfoResult::SetVersion(std::wstring Version), Version)
+TSL_GETTER(const std::vector<long>& CDExportInfoResult::GetFormats() const, Formats)
+TSL_SETTER(void CDExportInfoResult::SetFormats(const std::vector<long>& Formats), Formats)
+TSL_PUSHER(void CDExportInfoResult::PushFormats(const long& Format), Formats, Format)
+TSL_GETTER(long CDExportInfoResult::GetNumDrives() const, NumDrives)
+TSL_SETTER(void CDExportInfoResult::SetNumDrives(long NumDrives), NumDrives)
+TSL_GETTER(long CDExportInfoResult::GetDriveID() const, DriveID)
+TSL_SETTER(void CDExportInfoResult::SetDriveID(long DriveID), DriveID)
+TSL_GETTER(std::wstring CDExportInfoResult::GetPath() const, Path)
+TSL_SETTER(void CDExportInfoResult::SetPath(std::wstring Path), Path)
+TSL_GETTER(std::wstring CDExportInfoResult::GetName() const, Name)
+TSL_SETTER(void CDExportInfoResult::SetName(std::wstring Name), Name)
+TSL_GETTER(long CDExportInfoResult::GetMediaType() const, MediaType)
+TSL_SETTER(void CDExportInfoResult::SetMediaType(long MediaType), MediaType)
+TSL_GETTER(long CDExportInfoResult::GetCapacity() const, Capacity)
+TSL_SETTER(void CDExportInfoResult::SetCapacity(long Capacity), Capacity)
+TSL_GETTER(long CDExportInfoResult::GetAvailableSpace() const, AvailableSpace)
+TSL_SETTER(void CDExportInfoResult::SetAvailableSpace(long AvailableSpace), AvailableSpace)
+TSL_GETTER(const std::vector<long>& CDExportInfoResult::GetSpeeds() const, Speeds)
+TSL_SETTER(void CDExportInfoResult::SetSpeeds(const std::vector<long>& Speeds), Speeds)
+TSL_PUSHER(void CDExportInfoResult::PushSpeeds(const long& Speed), Speeds, Speed)
 
 TSL_DEFINE_MESSAGE(CTarselMessageCDExportInfoResult, "{08AEC65F-CE2B-4997-A491-819A42347222}")

@@ -52,66 +52,69 @@ TSL_LAYOUT(CTarselMessageCDImportInfoResult)
     static constexpr MessageDescriptor descriptor{"CDImportInfoResultByType", fields, rows};
 };
 
-using Request = CTarselMessageCDImportInfo;
-using Result = CTarselMessageCDImportInfoResult;
+using CDImportInfo = CTarselMessageCDImportInfo;
+using CDImportInfoResult = CTarselMessageCDImportInfoResult;
 
-Request::CTarselMessageCDImportInfo(CTarselMessageCDImportInfoMessageType type) : Tarsel::CTarselMessageTypes(type) {}
+CDImportInfo::CTarselMessageCDImportInfo(CTarselMessageCDImportInfoMessageType type) : Tarsel::CTarselMessageTypes(type)
+{
+}
 
-Request::CTarselMessageCDImportInfo(CTarselMessageCDImportInfoMisc1MessageType type, long Format)
+CDImportInfo::CTarselMessageCDImportInfo(CTarselMessageCDImportInfoMisc1MessageType type, long Format)
     : Tarsel::CTarselMessageTypes(type), m_Format(Format)
 {
 }
 
-Request::CTarselMessageCDImportInfo(CTarselMessageCDImportInfoMisc2MessageType type, long Format, long Codec)
+CDImportInfo::CTarselMessageCDImportInfo(CTarselMessageCDImportInfoMisc2MessageType type, long Format, long Codec)
     : Tarsel::CTarselMessageTypes(type), m_Format(Format), m_Codec(Codec)
 {
 }
 
-Request::CTarselMessageCDImportInfo(CTarselMessageCDImportInfoMisc3MessageType type, long DriveIndex)
+CDImportInfo::CTarselMessageCDImportInfo(CTarselMessageCDImportInfoMisc3MessageType type, long DriveIndex)
     : Tarsel::CTarselMessageTypes(type), m_DriveIndex(DriveIndex)
 {
 }
 
-Request::CTarselMessageCDImportInfo(CTarselMessageCDImportInfoMisc4MessageType type, long DriveID)
+CDImportInfo::CTarselMessageCDImportInfo(CTarselMessageCDImportInfoMisc4MessageType type, long DriveID)
     : Tarsel::CTarselMessageTypes(type), m_DriveID(DriveID)
 {
 }
 
-TSL_GETTER(long Request::GetFormat() const, Format)
-TSL_GETTER(long Request::GetCodec() const, Codec)
-TSL_GETTER(long Request::GetDriveIndex() const, DriveIndex)
-TSL_GETTER(long Request::GetDriveID() const, DriveID)
-TSL_PLAIN_GETTER(const std::vector<long>& Request::GetVbrQualityLevels() const, VbrQualityLevels)
-TSL_PLAIN_PUSHER(void Request::PushVbrQualityLevels(const long& VbrQualityLevel), VbrQualityLevels, VbrQualityLevel)
+TSL_GETTER(long CDImportInfo::GetFormat() const, Format)
+TSL_GETTER(long CDImportInfo::GetCodec() const, Codec)
+TSL_GETTER(long CDImportInfo::GetDriveIndex() const, DriveIndex)
+TSL_GETTER(long CDImportInfo::GetDriveID() const, DriveID)
+TSL_PLAIN_GETTER(const std::vector<long>& CDImportInfo::GetVbrQualityLevels() const, VbrQualityLevels)
+TSL_PLAIN_PUSHER(void CDImportInfo::PushVbrQualityLevels(const long& VbrQualityLevel), VbrQualityLevels,
+                 VbrQualityLevel)
 
 TSL_DEFINE_REQUEST(CTarselMessageCDImportInfo, "{AAE071B9-FE63-455E-A66A-DE4B594729D7}")
 
-TSL_GETTER(std::vector<long>& Result::GetFormats(), Formats)
-TSL_SETTER(void Result::SetFormats(std::vector<long>& Formats), Formats)
-TSL_PUSHER(void Result::PushFormats(const long& Format), Formats, Format)
-TSL_GETTER(std::vector<long>& Result::GetCodecs(), Codecs)
-TSL_SETTER(void Result::SetCodecs(std::vector<long>& Codecs), Codecs)
-TSL_PUSHER(void Result::PushCodecs(const long& Codec), Codecs, Codec)
-TSL_GETTER(std::vector<long>& Result::GetBitrates(), Bitrates)
-TSL_SETTER(void Result::SetBitrates(std::vector<long>& Bitrates), Bitrates)
-TSL_PUSHER(void Result::PushBitrates(const long& Bitrate), Bitrates, Bitrate)
-TSL_GETTER(bool Result::GetSupportsVbr(), SupportsVbr)
-TSL_SETTER(void Result::SetSupportsVbr(bool SupportsVbr), SupportsVbr)
-TSL_GETTER(std::wstring& Result::GetOutputDirectory(), OutputDirectory)
-TSL_SETTER(void Result::SetOutputDirectory(std::wstring& OutputDirectory), OutputDirectory)
-TSL_GETTER(std::wstring& Result::GetOutputPattern(), OutputPattern)
-TSL_SETTER(void Result::SetOutputPattern(std::wstring& OutputPattern), OutputPattern)
-TSL_GETTER(long Result::GetNumDrives(), NumDrives)
-TSL_SETTER(void Result::SetNumDrives(long NumDrives), NumDrives)
-TSL_GETTER(long Result::GetDriveID(), DriveID)
-TSL_SETTER(void Result::SetDriveID(long DriveID), DriveID)
-TSL_GETTER(std::wstring& Result::GetPath(), Path)
-TSL_SETTER(void Result::SetPath(std::wstring& Path), Path)
-TSL_GETTER(std::wstring& Result::GetName(), Name)
-TSL_SETTER(void Result::SetName(std::wstring& Name), Name)
-TSL_GETTER(long Result::GetMediaType(), MediaType)
-TSL_SETTER(void Result::SetMediaType(long MediaType), MediaType)
-TSL_GETTER(long Result::GetNumTracks(), NumTracks)
-TSL_SETTER(void Result::SetNumTracks(long NumTracks), NumTracks)
+TSL_GETTER(std::vector<long>& CDImportInfoResult::GetFormats(), Formats)
+TSL_SETTER(void CDImportInfoResult::SetFormats(std::vector<long>& Formats), Formats)
+TSL_PUSHER(void CDImportInfoResult::PushFormats(const long& Format), Formats, Format)
+TSL_GETTER(std::vector<long>& CDImportInfoResult::GetCodecs(), Codecs)
+TSL_SETTER(void CDImportInfoResult::SetCodecs(std::vector<long>& Codecs), Codecs)
+TSL_PUSHER(void CDImportInfoResult::PushCodecs(const long& Codec), Codecs, Codec)
+TSL_GETTER(std::vector<long>& CDImportInfoResult::GetBitrates(), Bitrates)
+TSL_SETTER(void CDImportInfoResult::SetBitrates(std::vector<long>& Bitrates), Bitrates)
+TSL_PUSHER(void CDImportInfoResult::PushBitrates(const long& Bitrate), Bitrates, Bitrate)
+TSL_GETTER(bool CDImportInfoResult::GetSupportsVbr(), SupportsVbr)
+TSL_SETTER(void CDImportInfoResult::SetSupportsVbr(bool SupportsVbr), SupportsVbr)
+TSL_GETTER(std::wstring& CDImportInfoResult::GetOutputDirectory(), OutputDirectory)
+TSL_SETTER(void CDImportInfoResult::SetOutputDirectory(std::wstring& OutputDirectory), OutputDirectory)
+TSL_GETTER(std::wstring& CDImportInfoResult::GetOutputPattern(), OutputPattern)
+TSL_SETTER(void CDImportInfoResult::SetOutputPattern(std::wstring& OutputPattern), OutputPattern)
+TSL_GETTER(long CDImportInfoResult::GetNumDrives(), NumDrives)
+TSL_SETTER(void CDImportInfoResult::SetNumDrives(long NumDrives), NumDrives)
+TSL_GETTER(long CDImportInfoResult::GetDriveID(), DriveID)
+TSL_SETTER(void CDImportInfoResult::SetDriveID(long DriveID), DriveID)
+TSL_GETTER(std::wstring& CDImportInfoResult::GetPath(), Path)
+TSL_SETTER(void CDImportInfoResult::SetPath(std::wstring& Path), Path)
+TSL_GETTER(std::wstring& CDImportInfoResult::GetName(), Name)
+TSL_SETTER(void CDImportInfoResult::SetName(std::wstring& Name), Name)
+TSL_GETTER(long CDImportInfoResult::GetMediaType(), MediaType)
+TSL_SETTER(void CDImportInfoResult::SetMediaType(long MediaType), MediaType)
+TSL_GETTER(long CDImportInfoResult::GetNumTracks(), NumTracks)
+TSL_SETTER(void CDImportInfoResult::SetNumTracks(long NumTracks), NumTracks)
 
 TSL_DEFINE_MESSAGE(CTarselMessageCDImportInfoResult, "{CC8F1BBE-DC10-4372-A000-5DD5C7A6A256}")

@@ -32,53 +32,55 @@ TSL_LAYOUT(CTarselMessageCDImportOptionsResult)
     static constexpr MessageDescriptor descriptor{"CDImportOptionsResultByType", rows};
 };
 
-using Request = CTarselMessageCDImportOptions;
+using CDImportOptions = CTarselMessageCDImportOptions;
 
-Request::CTarselMessageCDImportOptions(CTarselMessageCDImportOptionsMessageType type, long ReadFromRegistry)
+CDImportOptions::CTarselMessageCDImportOptions(CTarselMessageCDImportOptionsMessageType type, long ReadFromRegistry)
     : Tarsel::CTarselMessageTypes(type), m_ReadFromRegistry(ReadFromRegistry)
 {
 }
 
-Request::CTarselMessageCDImportOptions(CTarselMessageCDImportOptionsMisc1MessageType type, std::vector<long> Formats,
-                                       std::vector<long> Codecs, std::vector<long> Bitrates,
-                                       std::vector<long> VbrQualityLevels)
+CDImportOptions::CTarselMessageCDImportOptions(CTarselMessageCDImportOptionsMisc1MessageType type,
+                                               std::vector<long> Formats, std::vector<long> Codecs,
+                                               std::vector<long> Bitrates, std::vector<long> VbrQualityLevels)
     : Tarsel::CTarselMessageTypes(type), m_Formats(std::move(Formats)), m_Codecs(std::move(Codecs)),
       m_Bitrates(std::move(Bitrates)), m_VbrQualityLevels(std::move(VbrQualityLevels))
 {
 }
 
-Request::CTarselMessageCDImportOptions(CTarselMessageCDImportOptionsMisc1MessageType type)
+CDImportOptions::CTarselMessageCDImportOptions(CTarselMessageCDImportOptionsMisc1MessageType type)
     : Tarsel::CTarselMessageTypes(type)
 {
 }
 
-Request::CTarselMessageCDImportOptions(CTarselMessageCDImportOptionsMisc2MessageType type, std::wstring OutputDirectory)
+CDImportOptions::CTarselMessageCDImportOptions(CTarselMessageCDImportOptionsMisc2MessageType type,
+                                               std::wstring OutputDirectory)
     : Tarsel::CTarselMessageTypes(type), m_OutputDirectory(std::move(OutputDirectory))
 {
 }
 
-Request::CTarselMessageCDImportOptions(CTarselMessageCDImportOptionsMisc3MessageType type, std::wstring OutputPattern)
+CDImportOptions::CTarselMessageCDImportOptions(CTarselMessageCDImportOptionsMisc3MessageType type,
+                                               std::wstring OutputPattern)
     : Tarsel::CTarselMessageTypes(type), m_OutputPattern(std::move(OutputPattern))
 {
 }
 
-Request::CTarselMessageCDImportOptions(CTarselMessageCDImportOptionsMisc4MessageType type, bool Eject)
+CDImportOptions::CTarselMessageCDImportOptions(CTarselMessageCDImportOptionsMisc4MessageType type, bool Eject)
     : Tarsel::CTarselMessageTypes(type), m_Eject(Eject)
 {
 }
 
-TSL_GETTER(long Request::GetReadFromRegistry() const, ReadFromRegistry)
-TSL_GETTER(const std::vector<long>& Request::GetFormats() const, Formats)
-TSL_PUSHER(void Request::PushFormats(const long& Format), Formats, Format)
-TSL_GETTER(const std::vector<long>& Request::GetCodecs() const, Codecs)
-TSL_PUSHER(void Request::PushCodecs(const long& Codec), Codecs, Codec)
-TSL_GETTER(const std::vector<long>& Request::GetBitrates() const, Bitrates)
-TSL_PUSHER(void Request::PushBitrates(const long& Bitrate), Bitrates, Bitrate)
-TSL_GETTER(const std::vector<long>& Request::GetVbrQualityLevels() const, VbrQualityLevels)
-TSL_PUSHER(void Request::PushVbrQualityLevels(const long& VbrQualityLevel), VbrQualityLevels, VbrQualityLevel)
-TSL_GETTER(const std::wstring& Request::GetOutputDirectory() const, OutputDirectory)
-TSL_GETTER(const std::wstring& Request::GetOutputPattern() const, OutputPattern)
-TSL_GETTER(bool Request::GetEject() const, Eject)
+TSL_GETTER(long CDImportOptions::GetReadFromRegistry() const, ReadFromRegistry)
+TSL_GETTER(const std::vector<long>& CDImportOptions::GetFormats() const, Formats)
+TSL_PUSHER(void CDImportOptions::PushFormats(const long& Format), Formats, Format)
+TSL_GETTER(const std::vector<long>& CDImportOptions::GetCodecs() const, Codecs)
+TSL_PUSHER(void CDImportOptions::PushCodecs(const long& Codec), Codecs, Codec)
+TSL_GETTER(const std::vector<long>& CDImportOptions::GetBitrates() const, Bitrates)
+TSL_PUSHER(void CDImportOptions::PushBitrates(const long& Bitrate), Bitrates, Bitrate)
+TSL_GETTER(const std::vector<long>& CDImportOptions::GetVbrQualityLevels() const, VbrQualityLevels)
+TSL_PUSHER(void CDImportOptions::PushVbrQualityLevels(const long& VbrQualityLevel), VbrQualityLevels, VbrQualityLevel)
+TSL_GETTER(const std::wstring& CDImportOptions::GetOutputDirectory() const, OutputDirectory)
+TSL_GETTER(const std::wstring& CDImportOptions::GetOutputPattern() const, OutputPattern)
+TSL_GETTER(bool CDImportOptions::GetEject() const, Eject)
 
 TSL_DEFINE_REQUEST(CTarselMessageCDImportOptions, "{59B26C6A-F5D4-484B-9708-BB763B285285}")
 

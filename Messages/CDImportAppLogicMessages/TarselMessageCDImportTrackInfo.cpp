@@ -35,61 +35,62 @@ TSL_LAYOUT(CTarselMessageCDImportTrackInfoResult)
     static constexpr MessageDescriptor descriptor{"CDImportTrackInfoResultByType", fields, rows};
 };
 
-using Request = CTarselMessageCDImportTrackInfo;
-using Result = CTarselMessageCDImportTrackInfoResult;
+using CDImportTrackInfo = CTarselMessageCDImportTrackInfo;
+using CDImportTrackInfoResult = CTarselMessageCDImportTrackInfoResult;
 
-Request::CTarselMessageCDImportTrackInfo(CTarselMessageCDImportTrackInfoMessageType type, long DriveID, long TrackID)
+CDImportTrackInfo::CTarselMessageCDImportTrackInfo(CTarselMessageCDImportTrackInfoMessageType type, long DriveID,
+                                                   long TrackID)
     : Tarsel::CTarselMessageTypes(type), m_DriveID(DriveID), m_TrackID(TrackID)
 {
 }
 
-Request::CTarselMessageCDImportTrackInfo(CTarselMessageCDImportTrackInfoMisc1MessageType type, long DriveID,
-                                         long TrackID, bool Flag)
+CDImportTrackInfo::CTarselMessageCDImportTrackInfo(CTarselMessageCDImportTrackInfoMisc1MessageType type, long DriveID,
+                                                   long TrackID, bool Flag)
     : Tarsel::CTarselMessageTypes(type), m_DriveID(DriveID), m_TrackID(TrackID), m_Flag(Flag)
 {
 }
 
-Request::CTarselMessageCDImportTrackInfo(CTarselMessageCDImportTrackInfoMisc2MessageType type, long DriveID,
-                                         long TrackID, std::vector<long> PropertyIDs)
+CDImportTrackInfo::CTarselMessageCDImportTrackInfo(CTarselMessageCDImportTrackInfoMisc2MessageType type, long DriveID,
+                                                   long TrackID, std::vector<long> PropertyIDs)
     : Tarsel::CTarselMessageTypes(type), m_DriveID(DriveID), m_TrackID(TrackID), m_PropertyIDs(std::move(PropertyIDs))
 {
 }
 
-Request::CTarselMessageCDImportTrackInfo(CTarselMessageCDImportTrackInfoMisc2MessageType type, long DriveID,
-                                         long TrackID)
+CDImportTrackInfo::CTarselMessageCDImportTrackInfo(CTarselMessageCDImportTrackInfoMisc2MessageType type, long DriveID,
+                                                   long TrackID)
     : Tarsel::CTarselMessageTypes(type), m_DriveID(DriveID), m_TrackID(TrackID)
 {
 }
 
-Request::CTarselMessageCDImportTrackInfo(CTarselMessageCDImportTrackInfoMisc3MessageType type, long DriveID,
-                                         std::vector<long> TrackIDs, std::vector<long> PropertyIDs,
-                                         std::vector<std::wstring> Values)
+CDImportTrackInfo::CTarselMessageCDImportTrackInfo(CTarselMessageCDImportTrackInfoMisc3MessageType type, long DriveID,
+                                                   std::vector<long> TrackIDs, std::vector<long> PropertyIDs,
+                                                   std::vector<std::wstring> Values)
     : Tarsel::CTarselMessageTypes(type), m_DriveID(DriveID), m_TrackIDs(std::move(TrackIDs)),
       m_PropertyIDs(std::move(PropertyIDs)), m_Values(std::move(Values))
 {
 }
 
-Request::CTarselMessageCDImportTrackInfo(CTarselMessageCDImportTrackInfoMisc3MessageType type, long DriveID)
+CDImportTrackInfo::CTarselMessageCDImportTrackInfo(CTarselMessageCDImportTrackInfoMisc3MessageType type, long DriveID)
     : Tarsel::CTarselMessageTypes(type), m_DriveID(DriveID)
 {
 }
 
-TSL_PLAIN_GETTER(long Request::GetDriveID() const, DriveID)
-TSL_GETTER(long Request::GetTrackID() const, TrackID)
-TSL_GETTER(std::vector<long> Request::GetTrackIDs() const, TrackIDs)
-TSL_PUSHER(void Request::PushTrackIDs(const long& TrackID), TrackIDs, TrackID)
-TSL_GETTER(bool Request::GetFlag() const, Flag)
-TSL_GETTER(const std::vector<long>& Request::GetPropertyIDs() const, PropertyIDs)
-TSL_PUSHER(void Request::PushPropertyIDs(const long& PropertyID), PropertyIDs, PropertyID)
-TSL_GETTER(const std::vector<std::wstring>& Request::GetValues() const, Values)
-TSL_PUSHER(void Request::PushValues(const std::wstring& Value), Values, Value)
+TSL_PLAIN_GETTER(long CDImportTrackInfo::GetDriveID() const, DriveID)
+TSL_GETTER(long CDImportTrackInfo::GetTrackID() const, TrackID)
+TSL_GETTER(std::vector<long> CDImportTrackInfo::GetTrackIDs() const, TrackIDs)
+TSL_PUSHER(void CDImportTrackInfo::PushTrackIDs(const long& TrackID), TrackIDs, TrackID)
+TSL_GETTER(bool CDImportTrackInfo::GetFlag() const, Flag)
+TSL_GETTER(const std::vector<long>& CDImportTrackInfo::GetPropertyIDs() const, PropertyIDs)
+TSL_PUSHER(void CDImportTrackInfo::PushPropertyIDs(const long& PropertyID), PropertyIDs, PropertyID)
+TSL_GETTER(const std::vector<std::wstring>& CDImportTrackInfo::GetValues() const, Values)
+TSL_PUSHER(void CDImportTrackInfo::PushValues(const std::wstring& Value), Values, Value)
 
 TSL_DEFINE_REQUEST(CTarselMessageCDImportTrackInfo, "{6DD799CE-413C-4457-868F-3960BE389000}")
 
-TSL_GETTER(bool Result::GetFlag(), Flag)
-TSL_SETTER(void Result::SetFlag(bool Flag), Flag)
-TSL_GETTER(std::vector<std::wstring>& Result::GetValues(), Values)
-TSL_SETTER(void Result::SetValues(std::vector<std::wstring>& Values), Values)
-TSL_PUSHER(void Result::PushValues(const std::wstring& Value), Values, Value)
+TSL_GETTER(bool CDImportTrackInfoResult::GetFlag(), Flag)
+TSL_SETTER(void CDImportTrackInfoResult::SetFlag(bool Flag), Flag)
+TSL_GETTER(std::vector<std::wstring>& CDImportTrackInfoResult::GetValues(), Values)
+TSL_SETTER(void CDImportTrackInfoResult::SetValues(std::vector<std::wstring>& Values), Values)
+TSL_PUSHER(void CDImportTrackInfoResult::PushValues(const std::wstring& Value), Values, Value)
 
 TSL_DEFINE_MESSAGE(CTarselMessageCDImportTrackInfoResult, "{189D1B7D-3C4B-404C-919A-A4D5AAE8EE8F}")

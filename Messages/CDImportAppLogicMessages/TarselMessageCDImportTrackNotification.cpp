@@ -19,30 +19,30 @@ TSL_LAYOUT(CTarselMessageCDImportTrackNotification)
     static constexpr MessageDescriptor descriptor{"CDImportTrackNotification", fields, rows};
 };
 
-using Notice = CTarselMessageCDImportTrackNotification;
+using CDImportTrackNotification = CTarselMessageCDImportTrackNotification;
 
-Notice::CTarselMessageCDImportTrackNotification(CTarselMessageCDImportTrackNotificationMessageType type, long DriveID,
-                                                long TrackID, long Result)
+CDImportTrackNotification::CTarselMessageCDImportTrackNotification(
+    CTarselMessageCDImportTrackNotificationMessageType type, long DriveID, long TrackID, long Result)
     : Tarsel::CTarselMessageTypes(type), m_DriveID(DriveID), m_TrackID(TrackID), m_Result(Result)
 {
 }
 
-Notice::CTarselMessageCDImportTrackNotification(CTarselMessageCDImportTrackNotificationMisc1MessageType type,
-                                                long DriveID, long TrackID, long Progress)
+CDImportTrackNotification::CTarselMessageCDImportTrackNotification(
+    CTarselMessageCDImportTrackNotificationMisc1MessageType type, long DriveID, long TrackID, long Progress)
     : Tarsel::CTarselMessageTypes(type), m_DriveID(DriveID), m_TrackID(TrackID), m_Progress(Progress)
 {
 }
 
-Notice::CTarselMessageCDImportTrackNotification(CTarselMessageCDImportTrackNotificationMisc2MessageType type,
-                                                long DriveID, long TrackID, long ObjectID)
+CDImportTrackNotification::CTarselMessageCDImportTrackNotification(
+    CTarselMessageCDImportTrackNotificationMisc2MessageType type, long DriveID, long TrackID, long ObjectID)
     : Tarsel::CTarselMessageTypes(type), m_DriveID(DriveID), m_TrackID(TrackID), m_ObjectID(ObjectID)
 {
 }
 
-TSL_PLAIN_GETTER(long Notice::GetDriveID() const, DriveID)
-TSL_PLAIN_GETTER(long Notice::GetTrackID() const, TrackID)
-TSL_GETTER(long Notice::GetResult() const, Result)
-TSL_GETTER(long Notice::GetProgress() const, Progress)
-TSL_GETTER(long Notice::GetObjectID() const, ObjectID)
+TSL_PLAIN_GETTER(long CDImportTrackNotification::GetDriveID() const, DriveID)
+TSL_PLAIN_GETTER(long CDImportTrackNotification::GetTrackID() const, TrackID)
+TSL_GETTER(long CDImportTrackNotification::GetResult() const, Result)
+TSL_GETTER(long CDImportTrackNotification::GetProgress() const, Progress)
+TSL_GETTER(long CDImportTrackNotification::GetObjectID() const, ObjectID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageCDImportTrackNotification, "{FE04B0C7-1FA7-412C-AF05-C672529462C7}")

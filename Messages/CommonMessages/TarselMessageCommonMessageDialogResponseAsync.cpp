@@ -2,9 +2,9 @@
 
 #include "Messages/framework/MessageDefinition.h"
 
-using Response = CTarselMessageCommonMessageDialogResponseAsync;
+using CommonMessageDialogResponseAsync = CTarselMessageCommonMessageDialogResponseAsync;
 
-TSL_LAYOUT(Response)
+TSL_LAYOUT(CommonMessageDialogResponseAsync)
 {
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(TCID, 10),
@@ -19,26 +19,26 @@ TSL_LAYOUT(Response)
     static constexpr MessageDescriptor descriptor{"CommonMessageDialogResponseAsync", fields, rows};
 };
 
-Response::CTarselMessageCommonMessageDialogResponseAsync(CTarselMessageCommonMessageDialogResponseAsyncMessageType type,
-                                                         std::wstring TCID, long Cookie, bool Cancelled,
-                                                         bool DontShowAgain)
+CommonMessageDialogResponseAsync::CTarselMessageCommonMessageDialogResponseAsync(
+    CTarselMessageCommonMessageDialogResponseAsyncMessageType type, std::wstring TCID, long Cookie, bool Cancelled,
+    bool DontShowAgain)
     : Tarsel::CTarselMessageTypes(type), m_TCID(std::move(TCID)), m_Cookie(Cookie), m_Cancelled(Cancelled),
       m_DontShowAgain(DontShowAgain)
 {
 }
 
-Response::CTarselMessageCommonMessageDialogResponseAsync(
+CommonMessageDialogResponseAsync::CTarselMessageCommonMessageDialogResponseAsync(
     CTarselMessageCommonMessageDialogResponseAsyncMisc1MessageType type, std::wstring TCID, bool Cancelled,
     bool DontShowAgain)
     : Tarsel::CTarselMessageTypes(type), m_TCID(std::move(TCID)), m_Cancelled(Cancelled), m_DontShowAgain(DontShowAgain)
 {
 }
 
-TSL_PLAIN_GETTER(const std::wstring Response::GetTCID() const, TCID)
+TSL_PLAIN_GETTER(const std::wstring CommonMessageDialogResponseAsync::GetTCID() const, TCID)
 
-TSL_GETTER(const long Response::GetCookie() const, Cookie)
+TSL_GETTER(const long CommonMessageDialogResponseAsync::GetCookie() const, Cookie)
 
-TSL_PLAIN_GETTER(const bool Response::GetCancelled() const, Cancelled)
-TSL_PLAIN_GETTER(const bool Response::GetDontShowAgain() const, DontShowAgain)
+TSL_PLAIN_GETTER(const bool CommonMessageDialogResponseAsync::GetCancelled() const, Cancelled)
+TSL_PLAIN_GETTER(const bool CommonMessageDialogResponseAsync::GetDontShowAgain() const, DontShowAgain)
 
 TSL_DEFINE_MESSAGE(CTarselMessageCommonMessageDialogResponseAsync, "{466EE0AD-4A71-4E35-9A5B-F44DF75C12FD}")

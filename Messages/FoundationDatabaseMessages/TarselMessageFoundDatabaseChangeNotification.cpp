@@ -2,7 +2,7 @@
 
 #include "Messages/framework/MessageDefinition.h"
 
-using Notification = CTarselMessageFoundDatabaseChangeNotification;
+using FoundDatabaseChangeNotification = CTarselMessageFoundDatabaseChangeNotification;
 
 TSL_LAYOUT(CTarselMessageFoundDatabaseChangeNotification)
 {
@@ -30,25 +30,25 @@ TSL_LAYOUT(CTarselMessageFoundDatabaseChangeNotification)
     static constexpr MessageDescriptor descriptor{"FoundDatabaseChangeNotification", fields, rows};
 };
 
-Notification::CTarselMessageFoundDatabaseChangeNotification(
+FoundDatabaseChangeNotification::CTarselMessageFoundDatabaseChangeNotification(
     CTarselMessageFoundDatabaseChangeNotificationMessageType type, long ChangeId)
     : Tarsel::CTarselMessageTypes(type), m_ChangeId(ChangeId)
 {
 }
 
-Notification::CTarselMessageFoundDatabaseChangeNotification(
+FoundDatabaseChangeNotification::CTarselMessageFoundDatabaseChangeNotification(
     CTarselMessageFoundDatabaseChangeNotificationMisc1MessageType type, long ChangeId, long ViewId)
     : Tarsel::CTarselMessageTypes(type), m_ViewId(ViewId), m_ChangeId(ChangeId)
 {
 }
 
-Notification::CTarselMessageFoundDatabaseChangeNotification(
+FoundDatabaseChangeNotification::CTarselMessageFoundDatabaseChangeNotification(
     CTarselMessageFoundDatabaseChangeNotificationMisc2MessageType type, std::wstring FieldList)
     : Tarsel::CTarselMessageTypes(type), m_FieldList(std::move(FieldList))
 {
 }
 
-Notification::CTarselMessageFoundDatabaseChangeNotification(
+FoundDatabaseChangeNotification::CTarselMessageFoundDatabaseChangeNotification(
     CTarselMessageFoundDatabaseChangeNotificationMisc2MessageType type, std::vector<long> ContentIdList,
     std::vector<long> CollectionIdList, std::vector<long> ObjectTypeList, std::wstring FieldList)
     : Tarsel::CTarselMessageTypes(type), m_ContentIdList(std::move(ContentIdList)),
@@ -57,13 +57,13 @@ Notification::CTarselMessageFoundDatabaseChangeNotification(
 {
 }
 
-Notification::CTarselMessageFoundDatabaseChangeNotification(
+FoundDatabaseChangeNotification::CTarselMessageFoundDatabaseChangeNotification(
     CTarselMessageFoundDatabaseChangeNotificationMisc3MessageType type)
     : Tarsel::CTarselMessageTypes(type)
 {
 }
 
-Notification::CTarselMessageFoundDatabaseChangeNotification(
+FoundDatabaseChangeNotification::CTarselMessageFoundDatabaseChangeNotification(
     CTarselMessageFoundDatabaseChangeNotificationMisc3MessageType type, std::vector<long> ContentIdList,
     std::vector<long> CollectionIdList, std::vector<long> ObjectTypeList, std::vector<std::wstring> LinkageList,
     std::vector<std::wstring> LinkageCollectionList)
@@ -73,13 +73,13 @@ Notification::CTarselMessageFoundDatabaseChangeNotification(
 {
 }
 
-Notification::CTarselMessageFoundDatabaseChangeNotification(
+FoundDatabaseChangeNotification::CTarselMessageFoundDatabaseChangeNotification(
     CTarselMessageFoundDatabaseChangeNotificationMisc4MessageType type, long ViewId)
     : Tarsel::CTarselMessageTypes(type), m_ViewId(ViewId)
 {
 }
 
-Notification::CTarselMessageFoundDatabaseChangeNotification(
+FoundDatabaseChangeNotification::CTarselMessageFoundDatabaseChangeNotification(
     CTarselMessageFoundDatabaseChangeNotificationMisc4MessageType type, long ViewId, std::vector<long> ContentIdList,
     std::vector<long> RenditionIdList, std::vector<long> PositionList)
     : Tarsel::CTarselMessageTypes(type), m_ViewId(ViewId), m_ContentIdList(std::move(ContentIdList)),
@@ -87,25 +87,28 @@ Notification::CTarselMessageFoundDatabaseChangeNotification(
 {
 }
 
-TSL_GETTER(long Notification::GetViewId() const, ViewId)
-TSL_PLAIN_GETTER(long Notification::GetContentId() const, ContentId)
-TSL_PLAIN_GETTER(long Notification::GetRenditionId() const, RenditionId)
-TSL_GETTER(long Notification::GetChangeId() const, ChangeId)
-TSL_GETTER(const std::vector<long>& Notification::GetContentIdList() const, ContentIdList)
-TSL_PUSHER(void Notification::PushContentIdList(const long& ContentId), ContentIdList, ContentId)
-TSL_GETTER(const std::vector<long>& Notification::GetCollectionIdList() const, CollectionIdList)
-TSL_PUSHER(void Notification::PushCollectionIdList(const long& CollectionId), CollectionIdList, CollectionId)
-TSL_GETTER(const std::vector<long>& Notification::GetObjectTypeList() const, ObjectTypeList)
-TSL_PUSHER(void Notification::PushObjectTypeList(const long& ObjectType), ObjectTypeList, ObjectType)
-TSL_GETTER(const std::vector<long>& Notification::GetRenditionIdList() const, RenditionIdList)
-TSL_PUSHER(void Notification::PushRenditionIdList(const long& RenditionId), RenditionIdList, RenditionId)
-TSL_GETTER(const std::vector<long>& Notification::GetPositionList() const, PositionList)
-TSL_PUSHER(void Notification::PushPositionList(const long& Position), PositionList, Position)
-TSL_GETTER(const std::vector<std::wstring>& Notification::GetLinkageList() const, LinkageList)
-TSL_PUSHER(void Notification::PushLinkageList(const std::wstring& Linkage), LinkageList, Linkage)
-TSL_GETTER(std::wstring Notification::GetFieldList() const, FieldList)
-TSL_GETTER(const std::vector<std::wstring>& Notification::GetLinkageCollectionList() const, LinkageCollectionList)
-TSL_PUSHER(void Notification::PushLinkageCollectionList(const std::wstring& LinkageCollection), LinkageCollectionList,
-           LinkageCollection)
+TSL_GETTER(long FoundDatabaseChangeNotification::GetViewId() const, ViewId)
+TSL_PLAIN_GETTER(long FoundDatabaseChangeNotification::GetContentId() const, ContentId)
+TSL_PLAIN_GETTER(long FoundDatabaseChangeNotification::GetRenditionId() const, RenditionId)
+TSL_GETTER(long FoundDatabaseChangeNotification::GetChangeId() const, ChangeId)
+TSL_GETTER(const std::vector<long>& FoundDatabaseChangeNotification::GetContentIdList() const, ContentIdList)
+TSL_PUSHER(void FoundDatabaseChangeNotification::PushContentIdList(const long& ContentId), ContentIdList, ContentId)
+TSL_GETTER(const std::vector<long>& FoundDatabaseChangeNotification::GetCollectionIdList() const, CollectionIdList)
+TSL_PUSHER(void FoundDatabaseChangeNotification::PushCollectionIdList(const long& CollectionId), CollectionIdList,
+           CollectionId)
+TSL_GETTER(const std::vector<long>& FoundDatabaseChangeNotification::GetObjectTypeList() const, ObjectTypeList)
+TSL_PUSHER(void FoundDatabaseChangeNotification::PushObjectTypeList(const long& ObjectType), ObjectTypeList, ObjectType)
+TSL_GETTER(const std::vector<long>& FoundDatabaseChangeNotification::GetRenditionIdList() const, RenditionIdList)
+TSL_PUSHER(void FoundDatabaseChangeNotification::PushRenditionIdList(const long& RenditionId), RenditionIdList,
+           RenditionId)
+TSL_GETTER(const std::vector<long>& FoundDatabaseChangeNotification::GetPositionList() const, PositionList)
+TSL_PUSHER(void FoundDatabaseChangeNotification::PushPositionList(const long& Position), PositionList, Position)
+TSL_GETTER(const std::vector<std::wstring>& FoundDatabaseChangeNotification::GetLinkageList() const, LinkageList)
+TSL_PUSHER(void FoundDatabaseChangeNotification::PushLinkageList(const std::wstring& Linkage), LinkageList, Linkage)
+TSL_GETTER(std::wstring FoundDatabaseChangeNotification::GetFieldList() const, FieldList)
+TSL_GETTER(const std::vector<std::wstring>& FoundDatabaseChangeNotification::GetLinkageCollectionList() const,
+           LinkageCollectionList)
+TSL_PUSHER(void FoundDatabaseChangeNotification::PushLinkageCollectionList(const std::wstring& LinkageCollection),
+           LinkageCollectionList, LinkageCollection)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseChangeNotification, "{0399C4BF-16CA-427E-942F-15C5F520ECFD}")

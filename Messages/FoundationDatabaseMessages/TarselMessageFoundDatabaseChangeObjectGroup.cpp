@@ -2,8 +2,8 @@
 
 #include "Messages/framework/MessageDefinition.h"
 
-using Request = CTarselMessageFoundDatabaseChangeObjectGroup;
-using Result = CTarselMessageFoundDatabaseChangeObjectGroupResult;
+using FoundDatabaseChangeObjectGroup = CTarselMessageFoundDatabaseChangeObjectGroup;
+using FoundDatabaseChangeObjectGroupResult = CTarselMessageFoundDatabaseChangeObjectGroupResult;
 
 TSL_LAYOUT(CTarselMessageFoundDatabaseChangeObjectGroup)
 {
@@ -63,12 +63,13 @@ TSL_LAYOUT(CTarselMessageFoundDatabaseChangeObjectGroupResult)
     static constexpr MessageDescriptor descriptor{"FoundDatabaseChangeObjectGroupResultByType", fields, rows};
 };
 
-Request::CTarselMessageFoundDatabaseChangeObjectGroup(CTarselMessageFoundDatabaseChangeObjectGroupMessageType type)
+FoundDatabaseChangeObjectGroup::CTarselMessageFoundDatabaseChangeObjectGroup(
+    CTarselMessageFoundDatabaseChangeObjectGroupMessageType type)
     : Tarsel::CTarselMessageTypes(type)
 {
 }
 
-Request::CTarselMessageFoundDatabaseChangeObjectGroup(
+FoundDatabaseChangeObjectGroup::CTarselMessageFoundDatabaseChangeObjectGroup(
     CTarselMessageFoundDatabaseChangeObjectGroupMessageType type, std::vector<std::wstring> Title,
     std::vector<std::wstring> Artist, std::vector<std::wstring> Album, std::vector<std::wstring> Genre,
     std::vector<long> Duration, std::vector<std::wstring> ImportDate, std::vector<std::wstring> ReleaseDate,
@@ -85,61 +86,65 @@ Request::CTarselMessageFoundDatabaseChangeObjectGroup(
 {
 }
 
-Request::CTarselMessageFoundDatabaseChangeObjectGroup(CTarselMessageFoundDatabaseChangeObjectGroupMisc1MessageType type,
-                                                      long ChangeId)
+FoundDatabaseChangeObjectGroup::CTarselMessageFoundDatabaseChangeObjectGroup(
+    CTarselMessageFoundDatabaseChangeObjectGroupMisc1MessageType type, long ChangeId)
     : Tarsel::CTarselMessageTypes(type), m_ChangeId(ChangeId)
 {
 }
 
-Request::CTarselMessageFoundDatabaseChangeObjectGroup(CTarselMessageFoundDatabaseChangeObjectGroupMisc1MessageType type,
-                                                      std::vector<long> ObjectIds, long ChangeId)
+FoundDatabaseChangeObjectGroup::CTarselMessageFoundDatabaseChangeObjectGroup(
+    CTarselMessageFoundDatabaseChangeObjectGroupMisc1MessageType type, std::vector<long> ObjectIds, long ChangeId)
     : Tarsel::CTarselMessageTypes(type), m_ObjectIds(std::move(ObjectIds)), m_ChangeId(ChangeId)
 {
 }
 
-TSL_GETTER(const std::vector<std::wstring>& Request::GetTitle() const, Title)
-TSL_PUSHER(void Request::PushTitle(const std::wstring& Title), Title, Title)
-TSL_GETTER(const std::vector<std::wstring>& Request::GetArtist() const, Artist)
-TSL_PUSHER(void Request::PushArtist(const std::wstring& Artist), Artist, Artist)
-TSL_GETTER(const std::vector<std::wstring>& Request::GetAlbum() const, Album)
-TSL_PUSHER(void Request::PushAlbum(const std::wstring& Album), Album, Album)
-TSL_GETTER(const std::vector<std::wstring>& Request::GetGenre() const, Genre)
-TSL_PUSHER(void Request::PushGenre(const std::wstring& Genre), Genre, Genre)
-TSL_GETTER(const std::vector<long>& Request::GetDuration() const, Duration)
-TSL_PUSHER(void Request::PushDuration(const long& Duration), Duration, Duration)
-TSL_GETTER(const std::vector<std::wstring>& Request::GetImportDate() const, ImportDate)
-TSL_PUSHER(void Request::PushImportDate(const std::wstring& ImportDate), ImportDate, ImportDate)
-TSL_GETTER(const std::vector<std::wstring>& Request::GetReleaseDate() const, ReleaseDate)
-TSL_PUSHER(void Request::PushReleaseDate(const std::wstring& ReleaseDate), ReleaseDate, ReleaseDate)
-TSL_GETTER(const std::vector<long>& Request::GetTrackNumber() const, TrackNumber)
-TSL_PUSHER(void Request::PushTrackNumber(const long& TrackNumber), TrackNumber, TrackNumber)
-TSL_GETTER(const std::vector<long>& Request::GetCodecId() const, CodecId)
-TSL_PUSHER(void Request::PushCodecId(const long& CodecId), CodecId, CodecId)
-TSL_GETTER(const std::vector<std::wstring>& Request::GetFormatId() const, FormatId)
-TSL_PUSHER(void Request::PushFormatId(const std::wstring& FormatId), FormatId, FormatId)
-TSL_GETTER(const std::vector<long>& Request::GetBitRate() const, BitRate)
-TSL_PUSHER(void Request::PushBitRate(const long& BitRate), BitRate, BitRate)
-TSL_GETTER(const std::vector<std::wstring>& Request::GetFilePath() const, FilePath)
-TSL_PUSHER(void Request::PushFilePath(const std::wstring& FilePath), FilePath, FilePath)
-TSL_GETTER(const std::vector<long>& Request::GetCollectionId() const, CollectionId)
-TSL_PUSHER(void Request::PushCollectionId(const long& CollectionId), CollectionId, CollectionId)
-TSL_GETTER(const std::vector<long>& Request::GetRenditionStatus() const, RenditionStatus)
-TSL_PUSHER(void Request::PushRenditionStatus(const long& RenditionStatus), RenditionStatus, RenditionStatus)
-TSL_GETTER(const std::vector<long>& Request::GetParentGroup() const, ParentGroup)
-TSL_PUSHER(void Request::PushParentGroup(const long& ParentGroup), ParentGroup, ParentGroup)
-TSL_GETTER(const std::vector<long>& Request::GetInsertPosition() const, InsertPosition)
-TSL_PUSHER(void Request::PushInsertPosition(const long& InsertPosition), InsertPosition, InsertPosition)
-TSL_GETTER(const std::vector<long>& Request::GetObjectIds() const, ObjectIds)
-TSL_PUSHER(void Request::PushObjectIds(const long& ObjectId), ObjectIds, ObjectId)
-TSL_GETTER(long Request::GetChangeId() const, ChangeId)
+TSL_GETTER(const std::vector<std::wstring>& FoundDatabaseChangeObjectGroup::GetTitle() const, Title)
+TSL_PUSHER(void FoundDatabaseChangeObjectGroup::PushTitle(const std::wstring& Title), Title, Title)
+TSL_GETTER(const std::vector<std::wstring>& FoundDatabaseChangeObjectGroup::GetArtist() const, Artist)
+TSL_PUSHER(void FoundDatabaseChangeObjectGroup::PushArtist(const std::wstring& Artist), Artist, Artist)
+TSL_GETTER(const std::vector<std::wstring>& FoundDatabaseChangeObjectGroup::GetAlbum() const, Album)
+TSL_PUSHER(void FoundDatabaseChangeObjectGroup::PushAlbum(const std::wstring& Album), Album, Album)
+TSL_GETTER(const std::vector<std::wstring>& FoundDatabaseChangeObjectGroup::GetGenre() const, Genre)
+TSL_PUSHER(void FoundDatabaseChangeObjectGroup::PushGenre(const std::wstring& Genre), Genre, Genre)
+TSL_GETTER(const std::vector<long>& FoundDatabaseChangeObjectGroup::GetDuration() const, Duration)
+TSL_PUSHER(void FoundDatabaseChangeObjectGroup::PushDuration(const long& Duration), Duration, Duration)
+TSL_GETTER(const std::vector<std::wstring>& FoundDatabaseChangeObjectGroup::GetImportDate() const, ImportDate)
+TSL_PUSHER(void FoundDatabaseChangeObjectGroup::PushImportDate(const std::wstring& ImportDate), ImportDate, ImportDate)
+TSL_GETTER(const std::vector<std::wstring>& FoundDatabaseChangeObjectGroup::GetReleaseDate() const, ReleaseDate)
+TSL_PUSHER(void FoundDatabaseChangeObjectGroup::PushReleaseDate(const std::wstring& ReleaseDate), ReleaseDate,
+           ReleaseDate)
+TSL_GETTER(const std::vector<long>& FoundDatabaseChangeObjectGroup::GetTrackNumber() const, TrackNumber)
+TSL_PUSHER(void FoundDatabaseChangeObjectGroup::PushTrackNumber(const long& TrackNumber), TrackNumber, TrackNumber)
+TSL_GETTER(const std::vector<long>& FoundDatabaseChangeObjectGroup::GetCodecId() const, CodecId)
+TSL_PUSHER(void FoundDatabaseChangeObjectGroup::PushCodecId(const long& CodecId), CodecId, CodecId)
+TSL_GETTER(const std::vector<std::wstring>& FoundDatabaseChangeObjectGroup::GetFormatId() const, FormatId)
+TSL_PUSHER(void FoundDatabaseChangeObjectGroup::PushFormatId(const std::wstring& FormatId), FormatId, FormatId)
+TSL_GETTER(const std::vector<long>& FoundDatabaseChangeObjectGroup::GetBitRate() const, BitRate)
+TSL_PUSHER(void FoundDatabaseChangeObjectGroup::PushBitRate(const long& BitRate), BitRate, BitRate)
+TSL_GETTER(const std::vector<std::wstring>& FoundDatabaseChangeObjectGroup::GetFilePath() const, FilePath)
+TSL_PUSHER(void FoundDatabaseChangeObjectGroup::PushFilePath(const std::wstring& FilePath), FilePath, FilePath)
+TSL_GETTER(const std::vector<long>& FoundDatabaseChangeObjectGroup::GetCollectionId() const, CollectionId)
+TSL_PUSHER(void FoundDatabaseChangeObjectGroup::PushCollectionId(const long& CollectionId), CollectionId, CollectionId)
+TSL_GETTER(const std::vector<long>& FoundDatabaseChangeObjectGroup::GetRenditionStatus() const, RenditionStatus)
+TSL_PUSHER(void FoundDatabaseChangeObjectGroup::PushRenditionStatus(const long& RenditionStatus), RenditionStatus,
+           RenditionStatus)
+TSL_GETTER(const std::vector<long>& FoundDatabaseChangeObjectGroup::GetParentGroup() const, ParentGroup)
+TSL_PUSHER(void FoundDatabaseChangeObjectGroup::PushParentGroup(const long& ParentGroup), ParentGroup, ParentGroup)
+TSL_GETTER(const std::vector<long>& FoundDatabaseChangeObjectGroup::GetInsertPosition() const, InsertPosition)
+TSL_PUSHER(void FoundDatabaseChangeObjectGroup::PushInsertPosition(const long& InsertPosition), InsertPosition,
+           InsertPosition)
+TSL_GETTER(const std::vector<long>& FoundDatabaseChangeObjectGroup::GetObjectIds() const, ObjectIds)
+TSL_PUSHER(void FoundDatabaseChangeObjectGroup::PushObjectIds(const long& ObjectId), ObjectIds, ObjectId)
+TSL_GETTER(long FoundDatabaseChangeObjectGroup::GetChangeId() const, ChangeId)
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseChangeObjectGroup, "{DF5CA395-CF15-43E9-8D8B-3B970B76B826}")
 
-TSL_GETTER(const std::vector<long>& Result::GetContentId() const, ContentId)
-TSL_SETTER(void Result::SetContentId(const std::vector<long>& ContentId), ContentId)
-TSL_PUSHER(void Result::PushContentId(const long& ContentId), ContentId, ContentId)
-TSL_GETTER(const std::vector<long>& Result::GetRenditionId() const, RenditionId)
-TSL_SETTER(void Result::SetRenditionId(const std::vector<long>& RenditionId), RenditionId)
-TSL_PUSHER(void Result::PushRenditionId(const long& RenditionId), RenditionId, RenditionId)
+TSL_GETTER(const std::vector<long>& FoundDatabaseChangeObjectGroupResult::GetContentId() const, ContentId)
+TSL_SETTER(void FoundDatabaseChangeObjectGroupResult::SetContentId(const std::vector<long>& ContentId), ContentId)
+TSL_PUSHER(void FoundDatabaseChangeObjectGroupResult::PushContentId(const long& ContentId), ContentId, ContentId)
+TSL_GETTER(const std::vector<long>& FoundDatabaseChangeObjectGroupResult::GetRenditionId() const, RenditionId)
+TSL_SETTER(void FoundDatabaseChangeObjectGroupResult::SetRenditionId(const std::vector<long>& RenditionId), RenditionId)
+TSL_PUSHER(void FoundDatabaseChangeObjectGroupResult::PushRenditionId(const long& RenditionId), RenditionId,
+           RenditionId)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseChangeObjectGroupResult, "{F2B55B6D-01AD-4207-8CD7-E6CE71CBF005}")

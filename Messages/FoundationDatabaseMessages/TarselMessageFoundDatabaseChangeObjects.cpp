@@ -2,8 +2,8 @@
 
 #include "Messages/framework/MessageDefinition.h"
 
-using Request = CTarselMessageFoundDatabaseChangeObjects;
-using Result = CTarselMessageFoundDatabaseChangeObjectsResult;
+using FoundDatabaseChangeObjects = CTarselMessageFoundDatabaseChangeObjects;
+using FoundDatabaseChangeObjectsResult = CTarselMessageFoundDatabaseChangeObjectsResult;
 
 TSL_LAYOUT(CTarselMessageFoundDatabaseChangeObjects)
 {
@@ -67,12 +67,11 @@ TSL_LAYOUT(CTarselMessageFoundDatabaseChangeObjectsResult)
     static constexpr MessageDescriptor descriptor{"FoundDatabaseChangeObjectsResultByType", fields, rows};
 };
 
-Request::CTarselMessageFoundDatabaseChangeObjects(CTarselMessageFoundDatabaseChangeObjectsMessageType type,
-                                                  std::wstring Title, std::wstring Artist, std::wstring Album,
-                                                  std::wstring Genre, long Duration, std::wstring ImportDate,
-                                                  std::wstring ReleaseDate, long TrackNumber, long CodecId,
-                                                  long FormatId, long BitRate, std::wstring FilePath, long CollectionId,
-                                                  long RenditionStatus, long ParentGroup, long InsertPosition)
+FoundDatabaseChangeObjects::CTarselMessageFoundDatabaseChangeObjects(
+    CTarselMessageFoundDatabaseChangeObjectsMessageType type, std::wstring Title, std::wstring Artist,
+    std::wstring Album, std::wstring Genre, long Duration, std::wstring ImportDate, std::wstring ReleaseDate,
+    long TrackNumber, long CodecId, long FormatId, long BitRate, std::wstring FilePath, long CollectionId,
+    long RenditionStatus, long ParentGroup, long InsertPosition)
     : Tarsel::CTarselMessageTypes(type), m_Title(std::move(Title)), m_Artist(std::move(Artist)),
       m_Album(std::move(Album)), m_Genre(std::move(Genre)), m_Duration(Duration), m_ImportDate(std::move(ImportDate)),
       m_ReleaseDate(std::move(ReleaseDate)), m_TrackNumber(TrackNumber), m_CodecId(CodecId), m_FormatId(FormatId),
@@ -81,65 +80,64 @@ Request::CTarselMessageFoundDatabaseChangeObjects(CTarselMessageFoundDatabaseCha
 {
 }
 
-Request::CTarselMessageFoundDatabaseChangeObjects(CTarselMessageFoundDatabaseChangeObjectsMisc1MessageType type,
-                                                  long ContentId, long CodecId, long FormatId, long BitRate,
-                                                  std::wstring FilePath, long CollectionId, long RenditionStatus,
-                                                  long ParentGroup, long InsertPosition)
+FoundDatabaseChangeObjects::CTarselMessageFoundDatabaseChangeObjects(
+    CTarselMessageFoundDatabaseChangeObjectsMisc1MessageType type, long ContentId, long CodecId, long FormatId,
+    long BitRate, std::wstring FilePath, long CollectionId, long RenditionStatus, long ParentGroup, long InsertPosition)
     : Tarsel::CTarselMessageTypes(type), m_ContentId(ContentId), m_CodecId(CodecId), m_FormatId(FormatId),
       m_BitRate(BitRate), m_FilePath(std::move(FilePath)), m_CollectionId(CollectionId),
       m_RenditionStatus(RenditionStatus), m_ParentGroup(ParentGroup), m_InsertPosition(InsertPosition)
 {
 }
 
-Request::CTarselMessageFoundDatabaseChangeObjects(CTarselMessageFoundDatabaseChangeObjectsMisc2MessageType type,
-                                                  long ContentId, long ChangeId)
+FoundDatabaseChangeObjects::CTarselMessageFoundDatabaseChangeObjects(
+    CTarselMessageFoundDatabaseChangeObjectsMisc2MessageType type, long ContentId, long ChangeId)
     : Tarsel::CTarselMessageTypes(type), m_ContentId(ContentId), m_ChangeId(ChangeId)
 {
 }
 
-Request::CTarselMessageFoundDatabaseChangeObjects(CTarselMessageFoundDatabaseChangeObjectsMisc3MessageType type,
-                                                  long ObjectId, long ChangeId)
+FoundDatabaseChangeObjects::CTarselMessageFoundDatabaseChangeObjects(
+    CTarselMessageFoundDatabaseChangeObjectsMisc3MessageType type, long ObjectId, long ChangeId)
     : Tarsel::CTarselMessageTypes(type), m_ObjectId(ObjectId), m_ChangeId(ChangeId)
 {
 }
 
-Request::CTarselMessageFoundDatabaseChangeObjects(CTarselMessageFoundDatabaseChangeObjectsMisc4MessageType type,
-                                                  long ContentId, long RenditionId, long NewPosition)
+FoundDatabaseChangeObjects::CTarselMessageFoundDatabaseChangeObjects(
+    CTarselMessageFoundDatabaseChangeObjectsMisc4MessageType type, long ContentId, long RenditionId, long NewPosition)
     : Tarsel::CTarselMessageTypes(type), m_ContentId(ContentId), m_RenditionId(RenditionId), m_NewPosition(NewPosition)
 {
 }
 
-TSL_GETTER(long Request::GetContentId() const, ContentId)
-TSL_GETTER(long Request::GetRenditionId() const, RenditionId)
-TSL_GETTER(const std::wstring& Request::GetTitle() const, Title)
-TSL_GETTER(const std::wstring& Request::GetArtist() const, Artist)
-TSL_GETTER(const std::wstring& Request::GetAlbum() const, Album)
-TSL_GETTER(const std::wstring& Request::GetGenre() const, Genre)
-TSL_GETTER(long Request::GetDuration() const, Duration)
-TSL_GETTER(const std::wstring& Request::GetImportDate() const, ImportDate)
-TSL_GETTER(const std::wstring& Request::GetReleaseDate() const, ReleaseDate)
-TSL_GETTER(long Request::GetTrackNumber() const, TrackNumber)
-TSL_GETTER(long Request::GetCodecId() const, CodecId)
-TSL_GETTER(long Request::GetFormatId() const, FormatId)
-TSL_GETTER(long Request::GetBitRate() const, BitRate)
-TSL_GETTER(const std::wstring& Request::GetFilePath() const, FilePath)
-TSL_GETTER(long Request::GetCollectionId() const, CollectionId)
-TSL_GETTER(long Request::GetRenditionStatus() const, RenditionStatus)
-TSL_GETTER(long Request::GetNewPosition() const, NewPosition)
-TSL_PLAIN_GETTER(const std::vector<long>& Request::GetPropertyIds() const, PropertyIds)
-TSL_PLAIN_PUSHER(void Request::PushPropertyIds(const long& PropertyId), PropertyIds, PropertyId)
-TSL_GETTER(long Request::GetObjectId() const, ObjectId)
-TSL_GETTER(long Request::GetParentGroup() const, ParentGroup)
-TSL_GETTER(long Request::GetInsertPosition() const, InsertPosition)
-TSL_GETTER(long Request::GetChangeId() const, ChangeId)
+TSL_GETTER(long FoundDatabaseChangeObjects::GetContentId() const, ContentId)
+TSL_GETTER(long FoundDatabaseChangeObjects::GetRenditionId() const, RenditionId)
+TSL_GETTER(const std::wstring& FoundDatabaseChangeObjects::GetTitle() const, Title)
+TSL_GETTER(const std::wstring& FoundDatabaseChangeObjects::GetArtist() const, Artist)
+TSL_GETTER(const std::wstring& FoundDatabaseChangeObjects::GetAlbum() const, Album)
+TSL_GETTER(const std::wstring& FoundDatabaseChangeObjects::GetGenre() const, Genre)
+TSL_GETTER(long FoundDatabaseChangeObjects::GetDuration() const, Duration)
+TSL_GETTER(const std::wstring& FoundDatabaseChangeObjects::GetImportDate() const, ImportDate)
+TSL_GETTER(const std::wstring& FoundDatabaseChangeObjects::GetReleaseDate() const, ReleaseDate)
+TSL_GETTER(long FoundDatabaseChangeObjects::GetTrackNumber() const, TrackNumber)
+TSL_GETTER(long FoundDatabaseChangeObjects::GetCodecId() const, CodecId)
+TSL_GETTER(long FoundDatabaseChangeObjects::GetFormatId() const, FormatId)
+TSL_GETTER(long FoundDatabaseChangeObjects::GetBitRate() const, BitRate)
+TSL_GETTER(const std::wstring& FoundDatabaseChangeObjects::GetFilePath() const, FilePath)
+TSL_GETTER(long FoundDatabaseChangeObjects::GetCollectionId() const, CollectionId)
+TSL_GETTER(long FoundDatabaseChangeObjects::GetRenditionStatus() const, RenditionStatus)
+TSL_GETTER(long FoundDatabaseChangeObjects::GetNewPosition() const, NewPosition)
+TSL_PLAIN_GETTER(const std::vector<long>& FoundDatabaseChangeObjects::GetPropertyIds() const, PropertyIds)
+TSL_PLAIN_PUSHER(void FoundDatabaseChangeObjects::PushPropertyIds(const long& PropertyId), PropertyIds, PropertyId)
+TSL_GETTER(long FoundDatabaseChangeObjects::GetObjectId() const, ObjectId)
+TSL_GETTER(long FoundDatabaseChangeObjects::GetParentGroup() const, ParentGroup)
+TSL_GETTER(long FoundDatabaseChangeObjects::GetInsertPosition() const, InsertPosition)
+TSL_GETTER(long FoundDatabaseChangeObjects::GetChangeId() const, ChangeId)
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseChangeObjects, "{DAEB7537-A343-4E1B-B850-B556C4B776CA}")
 
-TSL_GETTER(long Result::GetContentId() const, ContentId)
-TSL_SETTER(void Result::SetContentId(long ContentId), ContentId)
-TSL_GETTER(long Result::GetRenditionId() const, RenditionId)
-TSL_SETTER(void Result::SetRenditionId(long RenditionId), RenditionId)
-TSL_PLAIN_GETTER(bool Result::GetContentRemoved() const, ContentRemoved)
-TSL_PLAIN_SETTER(void Result::SetContentRemoved(bool ContentRemoved), ContentRemoved)
+TSL_GETTER(long FoundDatabaseChangeObjectsResult::GetContentId() const, ContentId)
+TSL_SETTER(void FoundDatabaseChangeObjectsResult::SetContentId(long ContentId), ContentId)
+TSL_GETTER(long FoundDatabaseChangeObjectsResult::GetRenditionId() const, RenditionId)
+TSL_SETTER(void FoundDatabaseChangeObjectsResult::SetRenditionId(long RenditionId), RenditionId)
+TSL_PLAIN_GETTER(bool FoundDatabaseChangeObjectsResult::GetContentRemoved() const, ContentRemoved)
+TSL_PLAIN_SETTER(void FoundDatabaseChangeObjectsResult::SetContentRemoved(bool ContentRemoved), ContentRemoved)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseChangeObjectsResult, "{5D8F3289-8342-45FB-BECA-B7070FFA2AF6}")

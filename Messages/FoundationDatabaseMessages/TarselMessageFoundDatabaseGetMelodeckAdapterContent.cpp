@@ -3,14 +3,17 @@
 #include "MelodeckAdapterColumns.h"
 #include "Messages/framework/Accessors.h"
 
-using Request = CTarselMessageFoundDatabaseGetMelodeckAdapterContent;
-using Result = CTarselMessageFoundDatabaseGetMelodeckAdapterContentResult;
+using FoundDatabaseGetMelodeckAdapterContent = CTarselMessageFoundDatabaseGetMelodeckAdapterContent;
+using FoundDatabaseGetMelodeckAdapterContentResult = CTarselMessageFoundDatabaseGetMelodeckAdapterContentResult;
 
 // ---- Request ----------------------------------------------------------------------
 
-Request::CTarselMessageFoundDatabaseGetMelodeckAdapterContent() : Tarsel::CTarselMessageTypes(-1) {}
+FoundDatabaseGetMelodeckAdapterContent::CTarselMessageFoundDatabaseGetMelodeckAdapterContent()
+    : Tarsel::CTarselMessageTypes(-1)
+{
+}
 
-Request::CTarselMessageFoundDatabaseGetMelodeckAdapterContent(
+FoundDatabaseGetMelodeckAdapterContent::CTarselMessageFoundDatabaseGetMelodeckAdapterContent(
     CTarselMessageFoundDatabaseGetMelodeckAdapterContentMessageType type, const std::vector<long>& ContentList,
     const std::vector<Tarsel::_EDbContentProperty>& PropertyList)
     : Tarsel::CTarselMessageTypes(type), m_ContentList(ContentList),
@@ -18,19 +21,19 @@ Request::CTarselMessageFoundDatabaseGetMelodeckAdapterContent(
 {
 }
 
-Request::~CTarselMessageFoundDatabaseGetMelodeckAdapterContent() = default;
+FoundDatabaseGetMelodeckAdapterContent::~CTarselMessageFoundDatabaseGetMelodeckAdapterContent() = default;
 
-TSL_MELODECK_ADAPTER_REQUEST_IDENTITY(Request, "{CE9E4138-05D5-46BD-A0AE-5A51DDB35142}",
+TSL_MELODECK_ADAPTER_REQUEST_IDENTITY(FoundDatabaseGetMelodeckAdapterContent, "{CE9E4138-05D5-46BD-A0AE-5A51DDB35142}",
                                       "CTarselMessageFoundDatabaseGetMelodeckAdapterContent", 1)
 
-long Request::GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const
+long FoundDatabaseGetMelodeckAdapterContent::GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const
 {
     long hr = MelodeckAdapter::AddFrameworkKeys(*this, info, name);
     if (FAILED(hr) || GetType() != Type1) return hr;
     return MelodeckAdapter::AddColumns(info, 100, m_ContentList, m_PropertyCodes);
 }
 
-long Request::SetMessageInfo(const Tarsel::CMessageInfo& info)
+long FoundDatabaseGetMelodeckAdapterContent::SetMessageInfo(const Tarsel::CMessageInfo& info)
 {
     long hr = MelodeckAdapter::ReadFrameworkKeys(*this, info);
     if (FAILED(hr) || GetType() != Type1) return hr;
@@ -49,25 +52,28 @@ long Request::SetMessageInfo(const Tarsel::CMessageInfo& info)
     return hr;
 }
 
-TSL_PLAIN_GETTER(const std::vector<long>& Request::GetContentList() const, ContentList)
-TSL_PLAIN_GETTER(const std::vector<Tarsel::_EDbContentProperty>& Request::GetPropertyList() const, PropertyList)
+TSL_PLAIN_GETTER(const std::vector<long>& FoundDatabaseGetMelodeckAdapterContent::GetContentList() const, ContentList)
+TSL_PLAIN_GETTER(
+    const std::vector<Tarsel::_EDbContentProperty>& FoundDatabaseGetMelodeckAdapterContent::GetPropertyList() const,
+    PropertyList)
 
 // ---- Result -----------------------------------------------------------------------
 
-Result::CTarselMessageFoundDatabaseGetMelodeckAdapterContentResult(Request& request)
+FoundDatabaseGetMelodeckAdapterContentResult::CTarselMessageFoundDatabaseGetMelodeckAdapterContentResult(
+    FoundDatabaseGetMelodeckAdapterContent& request)
     : Tarsel::CTarselMessageResultTypes(request)
 {
 }
 
-Result::~CTarselMessageFoundDatabaseGetMelodeckAdapterContentResult() = default;
+FoundDatabaseGetMelodeckAdapterContentResult::~CTarselMessageFoundDatabaseGetMelodeckAdapterContentResult() = default;
 
-TSL_MELODECK_ADAPTER_IDENTITY(Result, "{E476ADF3-151B-47DF-AB01-4E9E53BAED34}",
+TSL_MELODECK_ADAPTER_IDENTITY(FoundDatabaseGetMelodeckAdapterContentResult, "{E476ADF3-151B-47DF-AB01-4E9E53BAED34}",
                               "CTarselMessageFoundDatabaseGetMelodeckAdapterContentResult", 1)
 
-long Result::GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const
+long FoundDatabaseGetMelodeckAdapterContentResult::GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const
 {
     long hr = MelodeckAdapter::AddFrameworkKeys(*this, info, name);
-    if (FAILED(hr) || GetType() != Request::Type1) return hr;
+    if (FAILED(hr) || GetType() != FoundDatabaseGetMelodeckAdapterContent::Type1) return hr;
     return MelodeckAdapter::AddColumns(info,
                                        100,
                                        m_Column1,
@@ -85,10 +91,10 @@ long Result::GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const
                                        m_Column13);
 }
 
-long Result::SetMessageInfo(const Tarsel::CMessageInfo& info)
+long FoundDatabaseGetMelodeckAdapterContentResult::SetMessageInfo(const Tarsel::CMessageInfo& info)
 {
     long hr = MelodeckAdapter::ReadFrameworkKeys(*this, info);
-    if (FAILED(hr) || GetType() != Request::Type1) return hr;
+    if (FAILED(hr) || GetType() != FoundDatabaseGetMelodeckAdapterContent::Type1) return hr;
     const std::size_t rows = m_Column1.size();
     hr = MelodeckAdapter::ReadColumns(info,
                                       100,
@@ -141,9 +147,10 @@ long Result::SetMessageInfo(const Tarsel::CMessageInfo& info)
     return hr;
 }
 
-TSL_PLAIN_GETTER(const std::vector<_SContentInfo>& Result::GetContentInfo() const, ContentInfo)
+TSL_PLAIN_GETTER(const std::vector<_SContentInfo>& FoundDatabaseGetMelodeckAdapterContentResult::GetContentInfo() const,
+                 ContentInfo)
 
-void Result::SetContentInfo(const std::vector<_SContentInfo>& ContentInfo)
+void FoundDatabaseGetMelodeckAdapterContentResult::SetContentInfo(const std::vector<_SContentInfo>& ContentInfo)
 {
     // Both forms are replaced: the columns are rebuilt from the new records.
     std::vector<_SContentInfo> records = ContentInfo;

@@ -2,8 +2,8 @@
 
 #include "Messages/framework/MessageDefinition.h"
 
-using Request = CTarselMessageFoundDatabaseGetObjectsForCollection;
-using Result = CTarselMessageFoundDatabaseGetObjectsForCollectionResult;
+using FoundDatabaseGetObjectsForCollection = CTarselMessageFoundDatabaseGetObjectsForCollection;
+using FoundDatabaseGetObjectsForCollectionResult = CTarselMessageFoundDatabaseGetObjectsForCollectionResult;
 
 TSL_LAYOUT(CTarselMessageFoundDatabaseGetObjectsForCollection)
 {
@@ -30,29 +30,35 @@ TSL_LAYOUT(CTarselMessageFoundDatabaseGetObjectsForCollectionResult)
         "FoundDatabaseGetObjectsForCollectionResultByType", fields, rows, BagAnyType};
 };
 
-Request::CTarselMessageFoundDatabaseGetObjectsForCollection(
+FoundDatabaseGetObjectsForCollection::CTarselMessageFoundDatabaseGetObjectsForCollection(
     CTarselMessageFoundDatabaseGetObjectsForCollectionMessageType type, long CollectionId)
     : Tarsel::CTarselMessageTypes(type), m_CollectionId(CollectionId)
 {
 }
 
-Request::CTarselMessageFoundDatabaseGetObjectsForCollection(
+FoundDatabaseGetObjectsForCollection::CTarselMessageFoundDatabaseGetObjectsForCollection(
     CTarselMessageFoundDatabaseGetObjectsForCollectionMessageType type, std::vector<long> ObjectIds, long CollectionId)
     : Tarsel::CTarselMessageTypes(type), m_ObjectIds(std::move(ObjectIds)), m_CollectionId(CollectionId)
 {
 }
 
-TSL_PLAIN_GETTER(const std::vector<long>& Request::GetObjectIds() const, ObjectIds)
-TSL_PLAIN_PUSHER(void Request::PushObjectIds(const long& ObjectId), ObjectIds, ObjectId)
-TSL_PLAIN_GETTER(long Request::GetCollectionId() const, CollectionId)
+TSL_PLAIN_GETTER(const std::vector<long>& FoundDatabaseGetObjectsForCollection::GetObjectIds() const, ObjectIds)
+TSL_PLAIN_PUSHER(void FoundDatabaseGetObjectsForCollection::PushObjectIds(const long& ObjectId), ObjectIds, ObjectId)
+TSL_PLAIN_GETTER(long FoundDatabaseGetObjectsForCollection::GetCollectionId() const, CollectionId)
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseGetObjectsForCollection, "{C00614E7-CAB5-4A4E-AFEF-55274C33304E}")
 
-TSL_PLAIN_GETTER(const std::vector<long>& Result::GetObjectIds() const, ObjectIds)
-TSL_PLAIN_SETTER(void Result::SetObjectIds(const std::vector<long>& ObjectIds), ObjectIds)
-TSL_PLAIN_PUSHER(void Result::PushObjectIds(const long& ObjectId), ObjectIds, ObjectId)
-TSL_PLAIN_GETTER(const std::vector<long>& Result::GetCollectionIds() const, CollectionIds)
-TSL_PLAIN_SETTER(void Result::SetCollectionIds(const std::vector<long>& CollectionIds), CollectionIds)
-TSL_PLAIN_PUSHER(void Result::PushCollectionIds(const long& CollectionId), CollectionIds, CollectionId)
+TSL_PLAIN_GETTER(const std::vector<long>& FoundDatabaseGetObjectsForCollectionResult::GetObjectIds() const, ObjectIds)
+TSL_PLAIN_SETTER(void FoundDatabaseGetObjectsForCollectionResult::SetObjectIds(const std::vector<long>& ObjectIds),
+                 ObjectIds)
+TSL_PLAIN_PUSHER(void FoundDatabaseGetObjectsForCollectionResult::PushObjectIds(const long& ObjectId), ObjectIds,
+                 ObjectId)
+TSL_PLAIN_GETTER(const std::vector<long>& FoundDatabaseGetObjectsForCollectionResult::GetCollectionIds() const,
+                 CollectionIds)
+TSL_PLAIN_SETTER(
+    void FoundDatabaseGetObjectsForCollectionResult::SetCollectionIds(const std::vector<long>& CollectionIds),
+    CollectionIds)
+TSL_PLAIN_PUSHER(void FoundDatabaseGetObjectsForCollectionResult::PushCollectionIds(const long& CollectionId),
+                 CollectionIds, CollectionId)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseGetObjectsForCollectionResult, "{6CA4B380-B278-4E90-88DE-212B041DD34D}")

@@ -2,7 +2,7 @@
 
 #include "Messages/framework/MessageDefinition.h"
 
-using Notification = CTarselMessageFoundDatabaseImportNotification;
+using FoundDatabaseImportNotification = CTarselMessageFoundDatabaseImportNotification;
 
 TSL_LAYOUT(CTarselMessageFoundDatabaseImportNotification)
 {
@@ -25,7 +25,7 @@ TSL_LAYOUT(CTarselMessageFoundDatabaseImportNotification)
     static constexpr MessageDescriptor descriptor{"FoundDatabaseImportNotification", fields, rows};
 };
 
-Notification::CTarselMessageFoundDatabaseImportNotification(
+FoundDatabaseImportNotification::CTarselMessageFoundDatabaseImportNotification(
     CTarselMessageFoundDatabaseImportNotificationMessageType type, long CollectionId, long ObjectId,
     std::wstring Filename)
     : Tarsel::CTarselMessageTypes(type), m_CollectionId(CollectionId), m_ObjectId(ObjectId),
@@ -33,7 +33,7 @@ Notification::CTarselMessageFoundDatabaseImportNotification(
 {
 }
 
-Notification::CTarselMessageFoundDatabaseImportNotification(
+FoundDatabaseImportNotification::CTarselMessageFoundDatabaseImportNotification(
     CTarselMessageFoundDatabaseImportNotificationMisc1MessageType type, long CollectionId, std::wstring Filename,
     std::vector<long> Status)
     : Tarsel::CTarselMessageTypes(type), m_CollectionId(CollectionId), m_Filename(std::move(Filename)),
@@ -41,13 +41,13 @@ Notification::CTarselMessageFoundDatabaseImportNotification(
 {
 }
 
-Notification::CTarselMessageFoundDatabaseImportNotification(
+FoundDatabaseImportNotification::CTarselMessageFoundDatabaseImportNotification(
     CTarselMessageFoundDatabaseImportNotificationMisc1MessageType type, long CollectionId, std::wstring Filename)
     : Tarsel::CTarselMessageTypes(type), m_CollectionId(CollectionId), m_Filename(std::move(Filename))
 {
 }
 
-Notification::CTarselMessageFoundDatabaseImportNotification(
+FoundDatabaseImportNotification::CTarselMessageFoundDatabaseImportNotification(
     CTarselMessageFoundDatabaseImportNotificationMisc2MessageType type, long Tag, std::vector<long> Indexes,
     std::vector<long> ItemObjectIds, std::vector<long> RenditionObjectIds, std::vector<long> Statuses)
     : Tarsel::CTarselMessageTypes(type), m_Tag(Tag), m_Indexes(std::move(Indexes)),
@@ -56,26 +56,27 @@ Notification::CTarselMessageFoundDatabaseImportNotification(
 {
 }
 
-Notification::CTarselMessageFoundDatabaseImportNotification(
+FoundDatabaseImportNotification::CTarselMessageFoundDatabaseImportNotification(
     CTarselMessageFoundDatabaseImportNotificationMisc2MessageType type, long Tag)
     : Tarsel::CTarselMessageTypes(type), m_Tag(Tag)
 {
 }
 
-TSL_GETTER(const long Notification::GetCollectionId() const, CollectionId)
-TSL_GETTER(const long Notification::GetObjectId() const, ObjectId)
-TSL_GETTER(const std::wstring& Notification::GetFilename() const, Filename)
-TSL_GETTER(const long Notification::GetTag() const, Tag)
-TSL_GETTER(const std::vector<long> Notification::GetIndexes() const, Indexes)
-TSL_PUSHER(void Notification::PushIndexes(const long& Index), Indexes, Index)
-TSL_GETTER(const std::vector<long> Notification::GetItemObjectIds() const, ItemObjectIds)
-TSL_PUSHER(void Notification::PushItemObjectIds(const long& ItemObjectId), ItemObjectIds, ItemObjectId)
-TSL_GETTER(const std::vector<long> Notification::GetRenditionObjectIds() const, RenditionObjectIds)
-TSL_PUSHER(void Notification::PushRenditionObjectIds(const long& RenditionObjectId), RenditionObjectIds,
-           RenditionObjectId)
-TSL_GETTER(const std::vector<long> Notification::GetStatuses() const, Statuses)
-TSL_PUSHER(void Notification::PushStatuses(const long& Status), Statuses, Status)
-TSL_GETTER(const std::vector<long> Notification::GetStatus() const, Status)
-TSL_PUSHER(void Notification::PushStatus(const long& Status), Status, Status)
+TSL_GETTER(const long FoundDatabaseImportNotification::GetCollectionId() const, CollectionId)
+TSL_GETTER(const long FoundDatabaseImportNotification::GetObjectId() const, ObjectId)
+TSL_GETTER(const std::wstring& FoundDatabaseImportNotification::GetFilename() const, Filename)
+TSL_GETTER(const long FoundDatabaseImportNotification::GetTag() const, Tag)
+TSL_GETTER(const std::vector<long> FoundDatabaseImportNotification::GetIndexes() const, Indexes)
+TSL_PUSHER(void FoundDatabaseImportNotification::PushIndexes(const long& Index), Indexes, Index)
+TSL_GETTER(const std::vector<long> FoundDatabaseImportNotification::GetItemObjectIds() const, ItemObjectIds)
+TSL_PUSHER(void FoundDatabaseImportNotification::PushItemObjectIds(const long& ItemObjectId), ItemObjectIds,
+           ItemObjectId)
+TSL_GETTER(const std::vector<long> FoundDatabaseImportNotification::GetRenditionObjectIds() const, RenditionObjectIds)
+TSL_PUSHER(void FoundDatabaseImportNotification::PushRenditionObjectIds(const long& RenditionObjectId),
+           RenditionObjectIds, RenditionObjectId)
+TSL_GETTER(const std::vector<long> FoundDatabaseImportNotification::GetStatuses() const, Statuses)
+TSL_PUSHER(void FoundDatabaseImportNotification::PushStatuses(const long& Status), Statuses, Status)
+TSL_GETTER(const std::vector<long> FoundDatabaseImportNotification::GetStatus() const, Status)
+TSL_PUSHER(void FoundDatabaseImportNotification::PushStatus(const long& Status), Status, Status)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseImportNotification, "{4E1066C9-9569-4BE2-8579-67834D1590A4}")

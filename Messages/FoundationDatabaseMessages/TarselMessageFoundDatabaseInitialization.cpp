@@ -2,7 +2,7 @@
 
 #include "Messages/framework/MessageDefinition.h"
 
-using Request = CTarselMessageFoundDatabaseInitialization;
+using FoundDatabaseInitialization = CTarselMessageFoundDatabaseInitialization;
 
 TSL_LAYOUT(CTarselMessageFoundDatabaseInitialization)
 {
@@ -26,25 +26,26 @@ TSL_LAYOUT(CTarselMessageFoundDatabaseInitializationResult)
     static constexpr MessageDescriptor descriptor{"FoundDatabaseInitializationResultByType", rows};
 };
 
-Request::CTarselMessageFoundDatabaseInitialization(CTarselMessageFoundDatabaseInitializationMessageType type,
-                                                   std::wstring Various)
+FoundDatabaseInitialization::CTarselMessageFoundDatabaseInitialization(
+    CTarselMessageFoundDatabaseInitializationMessageType type, std::wstring Various)
     : Tarsel::CTarselMessageTypes(type), m_Various(std::move(Various))
 {
 }
 
-Request::CTarselMessageFoundDatabaseInitialization(CTarselMessageFoundDatabaseInitializationMisc1MessageType type,
-                                                   std::wstring Path)
+FoundDatabaseInitialization::CTarselMessageFoundDatabaseInitialization(
+    CTarselMessageFoundDatabaseInitializationMisc1MessageType type, std::wstring Path)
     : Tarsel::CTarselMessageTypes(type), m_Path(std::move(Path))
 {
 }
 
-Request::CTarselMessageFoundDatabaseInitialization(CTarselMessageFoundDatabaseInitializationMisc2MessageType type)
+FoundDatabaseInitialization::CTarselMessageFoundDatabaseInitialization(
+    CTarselMessageFoundDatabaseInitializationMisc2MessageType type)
     : Tarsel::CTarselMessageTypes(type)
 {
 }
 
-TSL_GETTER(const std::wstring& Request::GetVarious() const, Various)
-TSL_GETTER(const std::wstring& Request::GetPath() const, Path)
+TSL_GETTER(const std::wstring& FoundDatabaseInitialization::GetVarious() const, Various)
+TSL_GETTER(const std::wstring& FoundDatabaseInitialization::GetPath() const, Path)
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseInitialization, "{35A8F5B5-92A6-49EB-A3C1-CDB401C30B88}")
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseInitializationResult, "{B4E2CBE9-B158-4EFF-B7E9-73E9DEC96C6D}")

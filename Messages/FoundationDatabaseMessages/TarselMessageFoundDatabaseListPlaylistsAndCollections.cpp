@@ -2,8 +2,8 @@
 
 #include "Messages/framework/MessageDefinition.h"
 
-using Request = CTarselMessageFoundDatabaseListPlaylistsAndCollections;
-using Result = CTarselMessageFoundDatabaseListPlaylistsAndCollectionsResult;
+using FoundDatabaseListPlaylistsAndCollections = CTarselMessageFoundDatabaseListPlaylistsAndCollections;
+using FoundDatabaseListPlaylistsAndCollectionsResult = CTarselMessageFoundDatabaseListPlaylistsAndCollectionsResult;
 
 TSL_LAYOUT(CTarselMessageFoundDatabaseListPlaylistsAndCollections)
 {
@@ -25,7 +25,7 @@ TSL_LAYOUT(CTarselMessageFoundDatabaseListPlaylistsAndCollectionsResult)
         "FoundDatabaseListPlaylistsAndCollectionsResultByType", fields, rows, BagAnyType};
 };
 
-Request::CTarselMessageFoundDatabaseListPlaylistsAndCollections(
+FoundDatabaseListPlaylistsAndCollections::CTarselMessageFoundDatabaseListPlaylistsAndCollections(
     CTarselMessageFoundDatabaseListPlaylistsAndCollectionsMessageType type)
     : Tarsel::CTarselMessageTypes(type)
 {
@@ -33,9 +33,12 @@ Request::CTarselMessageFoundDatabaseListPlaylistsAndCollections(
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseListPlaylistsAndCollections, "{FF9B8ED3-5CC7-429C-8610-2A0C0930EC26}")
 
-TSL_PLAIN_GETTER(const std::vector<long>& Result::GetObjectIds() const, ObjectIds)
-TSL_PLAIN_SETTER(void Result::SetObjectIds(const std::vector<long>& ObjectIds), ObjectIds)
-TSL_PLAIN_PUSHER(void Result::PushObjectIds(const long& ObjectId), ObjectIds, ObjectId)
+TSL_PLAIN_GETTER(const std::vector<long>& FoundDatabaseListPlaylistsAndCollectionsResult::GetObjectIds() const,
+                 ObjectIds)
+TSL_PLAIN_SETTER(void FoundDatabaseListPlaylistsAndCollectionsResult::SetObjectIds(const std::vector<long>& ObjectIds),
+                 ObjectIds)
+TSL_PLAIN_PUSHER(void FoundDatabaseListPlaylistsAndCollectionsResult::PushObjectIds(const long& ObjectId), ObjectIds,
+                 ObjectId)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseListPlaylistsAndCollectionsResult,
                    "{C8E7248C-1895-4C4F-B3D4-0C0252CFA3BF}")

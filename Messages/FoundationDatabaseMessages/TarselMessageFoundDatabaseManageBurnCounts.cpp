@@ -2,8 +2,8 @@
 
 #include "Messages/framework/MessageDefinition.h"
 
-using Request = CTarselMessageFoundDatabaseManageBurnCounts;
-using Result = CTarselMessageFoundDatabaseManageBurnCountsResult;
+using FoundDatabaseManageBurnCounts = CTarselMessageFoundDatabaseManageBurnCounts;
+using FoundDatabaseManageBurnCountsResult = CTarselMessageFoundDatabaseManageBurnCountsResult;
 
 TSL_LAYOUT(CTarselMessageFoundDatabaseManageBurnCounts)
 {
@@ -30,24 +30,24 @@ TSL_LAYOUT(CTarselMessageFoundDatabaseManageBurnCountsResult)
         "FoundDatabaseManageBurnCountsResultByType", fields, rows, BagAnyType};
 };
 
-Request::CTarselMessageFoundDatabaseManageBurnCounts(CTarselMessageFoundDatabaseManageBurnCountsMessageType type,
-                                                     std::string Hash)
+FoundDatabaseManageBurnCounts::CTarselMessageFoundDatabaseManageBurnCounts(
+    CTarselMessageFoundDatabaseManageBurnCountsMessageType type, std::string Hash)
     : Tarsel::CTarselMessageTypes(type), m_Hash(std::move(Hash))
 {
 }
 
-Request::CTarselMessageFoundDatabaseManageBurnCounts(CTarselMessageFoundDatabaseManageBurnCountsMisc1MessageType type,
-                                                     std::string Hash, long Count)
+FoundDatabaseManageBurnCounts::CTarselMessageFoundDatabaseManageBurnCounts(
+    CTarselMessageFoundDatabaseManageBurnCountsMisc1MessageType type, std::string Hash, long Count)
     : Tarsel::CTarselMessageTypes(type), m_Hash(std::move(Hash)), m_Count(Count)
 {
 }
 
-TSL_PLAIN_GETTER(const std::string& Request::GetHash() const, Hash)
-TSL_GETTER(long Request::GetCount() const, Count)
+TSL_PLAIN_GETTER(const std::string& FoundDatabaseManageBurnCounts::GetHash() const, Hash)
+TSL_GETTER(long FoundDatabaseManageBurnCounts::GetCount() const, Count)
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseManageBurnCounts, "{B42050B5-BF72-4C7C-8C46-702B5C91548D}")
 
-TSL_PLAIN_GETTER(long Result::GetCount() const, Count)
-TSL_PLAIN_SETTER(void Result::SetCount(long Count), Count)
+TSL_PLAIN_GETTER(long FoundDatabaseManageBurnCountsResult::GetCount() const, Count)
+TSL_PLAIN_SETTER(void FoundDatabaseManageBurnCountsResult::SetCount(long Count), Count)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseManageBurnCountsResult, "{7AC41F12-95E1-4556-8562-25AB0521234B}")

@@ -2,8 +2,8 @@
 
 #include "Messages/framework/MessageDefinition.h"
 
-using Request = CTarselMessageFoundDatabaseManageCollections;
-using Result = CTarselMessageFoundDatabaseManageCollectionsResult;
+using FoundDatabaseManageCollections = CTarselMessageFoundDatabaseManageCollections;
+using FoundDatabaseManageCollectionsResult = CTarselMessageFoundDatabaseManageCollectionsResult;
 
 TSL_LAYOUT(CTarselMessageFoundDatabaseManageCollections)
 {
@@ -38,48 +38,48 @@ TSL_LAYOUT(CTarselMessageFoundDatabaseManageCollectionsResult)
     static constexpr MessageDescriptor descriptor{"FoundDatabaseManageCollectionsResultByType", fields, rows};
 };
 
-Request::CTarselMessageFoundDatabaseManageCollections(CTarselMessageFoundDatabaseManageCollectionsMessageType type,
-                                                      std::wstring Identifier, long Size, bool Ordered)
+FoundDatabaseManageCollections::CTarselMessageFoundDatabaseManageCollections(
+    CTarselMessageFoundDatabaseManageCollectionsMessageType type, std::wstring Identifier, long Size, bool Ordered)
     : Tarsel::CTarselMessageTypes(type), m_Identifier(std::move(Identifier)), m_Size(Size), m_Ordered(Ordered)
 {
 }
 
-Request::CTarselMessageFoundDatabaseManageCollections(CTarselMessageFoundDatabaseManageCollectionsMisc1MessageType type,
-                                                      long CollectionId, long InsertPositionObjectId)
+FoundDatabaseManageCollections::CTarselMessageFoundDatabaseManageCollections(
+    CTarselMessageFoundDatabaseManageCollectionsMisc1MessageType type, long CollectionId, long InsertPositionObjectId)
     : Tarsel::CTarselMessageTypes(type), m_CollectionId(CollectionId), m_InsertPositionObjectId(InsertPositionObjectId)
 {
 }
 
-Request::CTarselMessageFoundDatabaseManageCollections(CTarselMessageFoundDatabaseManageCollectionsMisc1MessageType type,
-                                                      long CollectionId, long InsertPositionObjectId,
-                                                      std::vector<long> ObjectIds)
+FoundDatabaseManageCollections::CTarselMessageFoundDatabaseManageCollections(
+    CTarselMessageFoundDatabaseManageCollectionsMisc1MessageType type, long CollectionId, long InsertPositionObjectId,
+    std::vector<long> ObjectIds)
     : Tarsel::CTarselMessageTypes(type), m_CollectionId(CollectionId), m_InsertPositionObjectId(InsertPositionObjectId),
       m_ObjectIds(std::move(ObjectIds))
 {
 }
 
-Request::CTarselMessageFoundDatabaseManageCollections(CTarselMessageFoundDatabaseManageCollectionsMisc2MessageType type,
-                                                      long CollectionId, long ParentGroupId, std::wstring Identifier,
-                                                      long InsertPositionObjectId)
+FoundDatabaseManageCollections::CTarselMessageFoundDatabaseManageCollections(
+    CTarselMessageFoundDatabaseManageCollectionsMisc2MessageType type, long CollectionId, long ParentGroupId,
+    std::wstring Identifier, long InsertPositionObjectId)
     : Tarsel::CTarselMessageTypes(type), m_Identifier(std::move(Identifier)), m_CollectionId(CollectionId),
       m_InsertPositionObjectId(InsertPositionObjectId), m_ParentGroupId(ParentGroupId)
 {
 }
 
-TSL_GETTER(const std::wstring& Request::GetIdentifier() const, Identifier)
-TSL_GETTER(long Request::GetSize() const, Size)
-TSL_GETTER(bool Request::GetOrdered() const, Ordered)
-TSL_GETTER(long Request::GetCollectionId() const, CollectionId)
-TSL_GETTER(long Request::GetInsertPositionObjectId() const, InsertPositionObjectId)
-TSL_GETTER(const std::vector<long>& Request::GetObjectIds() const, ObjectIds)
-TSL_PUSHER(void Request::PushObjectIds(const long& ObjectId), ObjectIds, ObjectId)
-TSL_GETTER(long Request::GetParentGroupId() const, ParentGroupId)
+TSL_GETTER(const std::wstring& FoundDatabaseManageCollections::GetIdentifier() const, Identifier)
+TSL_GETTER(long FoundDatabaseManageCollections::GetSize() const, Size)
+TSL_GETTER(bool FoundDatabaseManageCollections::GetOrdered() const, Ordered)
+TSL_GETTER(long FoundDatabaseManageCollections::GetCollectionId() const, CollectionId)
+TSL_GETTER(long FoundDatabaseManageCollections::GetInsertPositionObjectId() const, InsertPositionObjectId)
+TSL_GETTER(const std::vector<long>& FoundDatabaseManageCollections::GetObjectIds() const, ObjectIds)
+TSL_PUSHER(void FoundDatabaseManageCollections::PushObjectIds(const long& ObjectId), ObjectIds, ObjectId)
+TSL_GETTER(long FoundDatabaseManageCollections::GetParentGroupId() const, ParentGroupId)
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseManageCollections, "{4549532C-398C-4F1A-BEB8-7818B0649301}")
 
-TSL_GETTER(long Result::GetCollectionId() const, CollectionId)
-TSL_SETTER(void Result::SetCollectionId(long CollectionId), CollectionId)
-TSL_GETTER(long Result::GetGroupId() const, GroupId)
-TSL_SETTER(void Result::SetGroupId(long GroupId), GroupId)
+TSL_GETTER(long FoundDatabaseManageCollectionsResult::GetCollectionId() const, CollectionId)
+TSL_SETTER(void FoundDatabaseManageCollectionsResult::SetCollectionId(long CollectionId), CollectionId)
+TSL_GETTER(long FoundDatabaseManageCollectionsResult::GetGroupId() const, GroupId)
+TSL_SETTER(void FoundDatabaseManageCollectionsResult::SetGroupId(long GroupId), GroupId)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseManageCollectionsResult, "{5FE9EFF4-627B-47CD-B3CC-464735A35438}")

@@ -2,7 +2,7 @@
 
 #include "Messages/framework/MessageDefinition.h"
 
-using Request = CTarselMessageFoundDatabaseManageLinkages;
+using FoundDatabaseManageLinkages = CTarselMessageFoundDatabaseManageLinkages;
 
 TSL_LAYOUT(CTarselMessageFoundDatabaseManageLinkages)
 {
@@ -26,21 +26,21 @@ TSL_LAYOUT(CTarselMessageFoundDatabaseManageLinkagesResult)
     static constexpr MessageDescriptor descriptor{"FoundDatabaseManageLinkagesResultByType", rows};
 };
 
-Request::CTarselMessageFoundDatabaseManageLinkages(CTarselMessageFoundDatabaseManageLinkagesMessageType type,
-                                                   long ChildId, long ParentId)
+FoundDatabaseManageLinkages::CTarselMessageFoundDatabaseManageLinkages(
+    CTarselMessageFoundDatabaseManageLinkagesMessageType type, long ChildId, long ParentId)
     : Tarsel::CTarselMessageTypes(type), m_ChildId(ChildId), m_ParentId(ParentId)
 {
 }
 
-Request::CTarselMessageFoundDatabaseManageLinkages(CTarselMessageFoundDatabaseManageLinkagesMisc1MessageType type,
-                                                   long ObjectId)
+FoundDatabaseManageLinkages::CTarselMessageFoundDatabaseManageLinkages(
+    CTarselMessageFoundDatabaseManageLinkagesMisc1MessageType type, long ObjectId)
     : Tarsel::CTarselMessageTypes(type), m_ObjectId(ObjectId)
 {
 }
 
-TSL_GETTER(long Request::GetChildId() const, ChildId)
-TSL_GETTER(long Request::GetParentId() const, ParentId)
-TSL_GETTER(long Request::GetObjectId() const, ObjectId)
+TSL_GETTER(long FoundDatabaseManageLinkages::GetChildId() const, ChildId)
+TSL_GETTER(long FoundDatabaseManageLinkages::GetParentId() const, ParentId)
+TSL_GETTER(long FoundDatabaseManageLinkages::GetObjectId() const, ObjectId)
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseManageLinkages, "{0F28EAA5-C9A1-4DD3-B52B-AD57E0EB6E97}")
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseManageLinkagesResult, "{18C17DCD-A005-47FE-A7AB-6794F35CCF18}")

@@ -2,8 +2,8 @@
 
 #include "Messages/framework/MessageDefinition.h"
 
-using Request = CTarselMessageFoundDatabaseManagePlaylists;
-using Result = CTarselMessageFoundDatabaseManagePlaylistsResult;
+using FoundDatabaseManagePlaylists = CTarselMessageFoundDatabaseManagePlaylists;
+using FoundDatabaseManagePlaylistsResult = CTarselMessageFoundDatabaseManagePlaylistsResult;
 
 TSL_LAYOUT(CTarselMessageFoundDatabaseManagePlaylists)
 {
@@ -51,120 +51,122 @@ TSL_LAYOUT(CTarselMessageFoundDatabaseManagePlaylistsResult)
     static constexpr MessageDescriptor descriptor{"FoundDatabaseManagePlaylistsResultByType", fields, rows};
 };
 
-Request::CTarselMessageFoundDatabaseManagePlaylists(CTarselMessageFoundDatabaseManagePlaylistsMessageType type,
-                                                    std::wstring Name)
+FoundDatabaseManagePlaylists::CTarselMessageFoundDatabaseManagePlaylists(
+    CTarselMessageFoundDatabaseManagePlaylistsMessageType type, std::wstring Name)
     : Tarsel::CTarselMessageTypes(type), m_Name(std::move(Name))
 {
 }
 
-Request::CTarselMessageFoundDatabaseManagePlaylists(CTarselMessageFoundDatabaseManagePlaylistsMessageType type,
-                                                    std::wstring Name, std::vector<long> PropertyIds,
-                                                    std::vector<std::wstring> StringValues,
-                                                    std::vector<long> LongValues)
+FoundDatabaseManagePlaylists::CTarselMessageFoundDatabaseManagePlaylists(
+    CTarselMessageFoundDatabaseManagePlaylistsMessageType type, std::wstring Name, std::vector<long> PropertyIds,
+    std::vector<std::wstring> StringValues, std::vector<long> LongValues)
     : Tarsel::CTarselMessageTypes(type), m_Name(std::move(Name)), m_PropertyIds(std::move(PropertyIds)),
       m_StringValues(std::move(StringValues)), m_LongValues(std::move(LongValues))
 {
 }
 
-Request::CTarselMessageFoundDatabaseManagePlaylists(CTarselMessageFoundDatabaseManagePlaylistsMisc1MessageType type,
-                                                    long PlaylistId)
+FoundDatabaseManagePlaylists::CTarselMessageFoundDatabaseManagePlaylists(
+    CTarselMessageFoundDatabaseManagePlaylistsMisc1MessageType type, long PlaylistId)
     : Tarsel::CTarselMessageTypes(type), m_PlaylistId(PlaylistId)
 {
 }
 
-Request::CTarselMessageFoundDatabaseManagePlaylists(CTarselMessageFoundDatabaseManagePlaylistsMisc3MessageType type,
-                                                    long PlaylistId)
+FoundDatabaseManagePlaylists::CTarselMessageFoundDatabaseManagePlaylists(
+    CTarselMessageFoundDatabaseManagePlaylistsMisc3MessageType type, long PlaylistId)
     : Tarsel::CTarselMessageTypes(type), m_PlaylistId(PlaylistId)
 {
 }
 
-Request::CTarselMessageFoundDatabaseManagePlaylists(CTarselMessageFoundDatabaseManagePlaylistsMisc7MessageType type,
-                                                    long PlaylistId)
+FoundDatabaseManagePlaylists::CTarselMessageFoundDatabaseManagePlaylists(
+    CTarselMessageFoundDatabaseManagePlaylistsMisc7MessageType type, long PlaylistId)
     : Tarsel::CTarselMessageTypes(type), m_PlaylistId(PlaylistId)
 {
 }
 
-Request::CTarselMessageFoundDatabaseManagePlaylists(CTarselMessageFoundDatabaseManagePlaylistsMisc2MessageType type,
-                                                    long PlaylistId, long InsertPositionEntryId)
+FoundDatabaseManagePlaylists::CTarselMessageFoundDatabaseManagePlaylists(
+    CTarselMessageFoundDatabaseManagePlaylistsMisc2MessageType type, long PlaylistId, long InsertPositionEntryId)
     : Tarsel::CTarselMessageTypes(type), m_PlaylistId(PlaylistId), m_InsertPositionEntryId(InsertPositionEntryId)
 {
 }
 
-Request::CTarselMessageFoundDatabaseManagePlaylists(CTarselMessageFoundDatabaseManagePlaylistsMisc4MessageType type,
-                                                    long PlaylistId, long InsertPositionEntryId)
+FoundDatabaseManagePlaylists::CTarselMessageFoundDatabaseManagePlaylists(
+    CTarselMessageFoundDatabaseManagePlaylistsMisc4MessageType type, long PlaylistId, long InsertPositionEntryId)
     : Tarsel::CTarselMessageTypes(type), m_PlaylistId(PlaylistId), m_InsertPositionEntryId(InsertPositionEntryId)
 {
 }
 
-Request::CTarselMessageFoundDatabaseManagePlaylists(CTarselMessageFoundDatabaseManagePlaylistsMisc2MessageType type,
-                                                    long PlaylistId, long InsertPositionEntryId,
-                                                    std::vector<long> ObjectIds)
+FoundDatabaseManagePlaylists::CTarselMessageFoundDatabaseManagePlaylists(
+    CTarselMessageFoundDatabaseManagePlaylistsMisc2MessageType type, long PlaylistId, long InsertPositionEntryId,
+    std::vector<long> ObjectIds)
     : Tarsel::CTarselMessageTypes(type), m_PlaylistId(PlaylistId), m_InsertPositionEntryId(InsertPositionEntryId),
       m_ObjectIds(std::move(ObjectIds))
 {
 }
 
-Request::CTarselMessageFoundDatabaseManagePlaylists(CTarselMessageFoundDatabaseManagePlaylistsMisc3MessageType type,
-                                                    long PlaylistId, std::vector<long> EntryIds)
+FoundDatabaseManagePlaylists::CTarselMessageFoundDatabaseManagePlaylists(
+    CTarselMessageFoundDatabaseManagePlaylistsMisc3MessageType type, long PlaylistId, std::vector<long> EntryIds)
     : Tarsel::CTarselMessageTypes(type), m_PlaylistId(PlaylistId), m_EntryIds(std::move(EntryIds))
 {
 }
 
-Request::CTarselMessageFoundDatabaseManagePlaylists(CTarselMessageFoundDatabaseManagePlaylistsMisc4MessageType type,
-                                                    long PlaylistId, long InsertPositionEntryId,
-                                                    std::vector<long> EntryIds)
+FoundDatabaseManagePlaylists::CTarselMessageFoundDatabaseManagePlaylists(
+    CTarselMessageFoundDatabaseManagePlaylistsMisc4MessageType type, long PlaylistId, long InsertPositionEntryId,
+    std::vector<long> EntryIds)
     : Tarsel::CTarselMessageTypes(type), m_PlaylistId(PlaylistId), m_InsertPositionEntryId(InsertPositionEntryId),
       m_EntryIds(std::move(EntryIds))
 {
 }
 
-Request::CTarselMessageFoundDatabaseManagePlaylists(CTarselMessageFoundDatabaseManagePlaylistsMisc5MessageType type,
-                                                    long PlaylistId, std::wstring Name)
+FoundDatabaseManagePlaylists::CTarselMessageFoundDatabaseManagePlaylists(
+    CTarselMessageFoundDatabaseManagePlaylistsMisc5MessageType type, long PlaylistId, std::wstring Name)
     : Tarsel::CTarselMessageTypes(type), m_Name(std::move(Name)), m_PlaylistId(PlaylistId)
 {
 }
 
-Request::CTarselMessageFoundDatabaseManagePlaylists(CTarselMessageFoundDatabaseManagePlaylistsMisc6MessageType type,
-                                                    long PlaylistId, long CollectionId)
+FoundDatabaseManagePlaylists::CTarselMessageFoundDatabaseManagePlaylists(
+    CTarselMessageFoundDatabaseManagePlaylistsMisc6MessageType type, long PlaylistId, long CollectionId)
     : Tarsel::CTarselMessageTypes(type), m_PlaylistId(PlaylistId), m_CollectionId(CollectionId)
 {
 }
 
-Request::CTarselMessageFoundDatabaseManagePlaylists(CTarselMessageFoundDatabaseManagePlaylistsMisc7MessageType type,
-                                                    long PlaylistId, std::vector<long> ObjectIds)
+FoundDatabaseManagePlaylists::CTarselMessageFoundDatabaseManagePlaylists(
+    CTarselMessageFoundDatabaseManagePlaylistsMisc7MessageType type, long PlaylistId, std::vector<long> ObjectIds)
     : Tarsel::CTarselMessageTypes(type), m_PlaylistId(PlaylistId), m_ObjectIds(std::move(ObjectIds))
 {
 }
 
-TSL_GETTER(const std::wstring& Request::GetName() const, Name)
-TSL_GETTER(long Request::GetPlaylistId() const, PlaylistId)
-TSL_GETTER(long Request::GetInsertPositionEntryId() const, InsertPositionEntryId)
-TSL_GETTER(const std::vector<long>& Request::GetObjectIds() const, ObjectIds)
-TSL_PUSHER(void Request::PushObjectIds(const long& ObjectId), ObjectIds, ObjectId)
-TSL_GETTER(const std::vector<long>& Request::GetEntryIds() const, EntryIds)
-TSL_PUSHER(void Request::PushEntryIds(const long& EntryId), EntryIds, EntryId)
-TSL_GETTER(long Request::GetCollectionId() const, CollectionId)
-TSL_GETTER(const std::vector<long>& Request::GetPropertyIds() const, PropertyIds)
-TSL_PUSHER(void Request::PushPropertyIds(const long& PropertyId), PropertyIds, PropertyId)
-TSL_GETTER(const std::vector<std::wstring>& Request::GetStringValues() const, StringValues)
-TSL_PUSHER(void Request::PushStringValues(const std::wstring& StringValue), StringValues, StringValue)
-TSL_GETTER(const std::vector<long>& Request::GetLongValues() const, LongValues)
-TSL_PUSHER(void Request::PushLongValues(const long& LongValue), LongValues, LongValue)
+TSL_GETTER(const std::wstring& FoundDatabaseManagePlaylists::GetName() const, Name)
+TSL_GETTER(long FoundDatabaseManagePlaylists::GetPlaylistId() const, PlaylistId)
+TSL_GETTER(long FoundDatabaseManagePlaylists::GetInsertPositionEntryId() const, InsertPositionEntryId)
+TSL_GETTER(const std::vector<long>& FoundDatabaseManagePlaylists::GetObjectIds() const, ObjectIds)
+TSL_PUSHER(void FoundDatabaseManagePlaylists::PushObjectIds(const long& ObjectId), ObjectIds, ObjectId)
+TSL_GETTER(const std::vector<long>& FoundDatabaseManagePlaylists::GetEntryIds() const, EntryIds)
+TSL_PUSHER(void FoundDatabaseManagePlaylists::PushEntryIds(const long& EntryId), EntryIds, EntryId)
+TSL_GETTER(long FoundDatabaseManagePlaylists::GetCollectionId() const, CollectionId)
+TSL_GETTER(const std::vector<long>& FoundDatabaseManagePlaylists::GetPropertyIds() const, PropertyIds)
+TSL_PUSHER(void FoundDatabaseManagePlaylists::PushPropertyIds(const long& PropertyId), PropertyIds, PropertyId)
+TSL_GETTER(const std::vector<std::wstring>& FoundDatabaseManagePlaylists::GetStringValues() const, StringValues)
+TSL_PUSHER(void FoundDatabaseManagePlaylists::PushStringValues(const std::wstring& StringValue), StringValues,
+           StringValue)
+TSL_GETTER(const std::vector<long>& FoundDatabaseManagePlaylists::GetLongValues() const, LongValues)
+TSL_PUSHER(void FoundDatabaseManagePlaylists::PushLongValues(const long& LongValue), LongValues, LongValue)
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseManagePlaylists, "{3984E6FD-D186-4743-8F82-9DFFAADD65BD}")
 
-TSL_GETTER(long Result::GetPlaylistId() const, PlaylistId)
-TSL_SETTER(void Result::SetPlaylistId(long PlaylistId), PlaylistId)
-TSL_GETTER(const std::vector<long>& Result::GetObjectIds() const, ObjectIds)
-TSL_SETTER(void Result::SetObjectIds(const std::vector<long>& ObjectIds), ObjectIds)
-TSL_PUSHER(void Result::PushObjectIds(const long& ObjectId), ObjectIds, ObjectId)
-TSL_GETTER(const std::vector<long>& Result::GetEntryIds() const, EntryIds)
-TSL_SETTER(void Result::SetEntryIds(const std::vector<long>& EntryIds), EntryIds)
-TSL_PUSHER(void Result::PushEntryIds(const long& EntryId), EntryIds, EntryId)
-TSL_GETTER(const std::wstring& Result::GetName() const, Name)
-TSL_SETTER(void Result::SetName(const std::wstring& Name), Name)
-TSL_GETTER(const std::vector<long>& Result::GetCollectionIds() const, CollectionIds)
-TSL_SETTER(void Result::SetCollectionIds(const std::vector<long>& CollectionIds), CollectionIds)
-TSL_PUSHER(void Result::PushCollectionIds(const long& CollectionId), CollectionIds, CollectionId)
+TSL_GETTER(long FoundDatabaseManagePlaylistsResult::GetPlaylistId() const, PlaylistId)
+TSL_SETTER(void FoundDatabaseManagePlaylistsResult::SetPlaylistId(long PlaylistId), PlaylistId)
+TSL_GETTER(const std::vector<long>& FoundDatabaseManagePlaylistsResult::GetObjectIds() const, ObjectIds)
+TSL_SETTER(void FoundDatabaseManagePlaylistsResult::SetObjectIds(const std::vector<long>& ObjectIds), ObjectIds)
+TSL_PUSHER(void FoundDatabaseManagePlaylistsResult::PushObjectIds(const long& ObjectId), ObjectIds, ObjectId)
+TSL_GETTER(const std::vector<long>& FoundDatabaseManagePlaylistsResult::GetEntryIds() const, EntryIds)
+TSL_SETTER(void FoundDatabaseManagePlaylistsResult::SetEntryIds(const std::vector<long>& EntryIds), EntryIds)
+TSL_PUSHER(void FoundDatabaseManagePlaylistsResult::PushEntryIds(const long& EntryId), EntryIds, EntryId)
+TSL_GETTER(const std::wstring& FoundDatabaseManagePlaylistsResult::GetName() const, Name)
+TSL_SETTER(void FoundDatabaseManagePlaylistsResult::SetName(const std::wstring& Name), Name)
+TSL_GETTER(const std::vector<long>& FoundDatabaseManagePlaylistsResult::GetCollectionIds() const, CollectionIds)
+TSL_SETTER(void FoundDatabaseManagePlaylistsResult::SetCollectionIds(const std::vector<long>& CollectionIds),
+           CollectionIds)
+TSL_PUSHER(void FoundDatabaseManagePlaylistsResult::PushCollectionIds(const long& CollectionId), CollectionIds,
+           CollectionId)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseManagePlaylistsResult, "{043F7E4B-B78A-4DD2-B3E4-8A353A973E7E}")

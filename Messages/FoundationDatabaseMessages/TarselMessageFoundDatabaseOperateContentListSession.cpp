@@ -2,7 +2,7 @@
 
 #include "Messages/framework/MessageDefinition.h"
 
-using Request = CTarselMessageFoundDatabaseOperateContentListSession;
+using FoundDatabaseOperateContentListSession = CTarselMessageFoundDatabaseOperateContentListSession;
 
 TSL_LAYOUT(CTarselMessageFoundDatabaseOperateContentListSession)
 {
@@ -42,7 +42,7 @@ TSL_LAYOUT(CTarselMessageFoundDatabaseOperateContentListSessionResult)
     static constexpr MessageDescriptor descriptor{"FoundDatabaseOperateContentListSessionResultByType", rows};
 };
 
-Request::CTarselMessageFoundDatabaseOperateContentListSession(
+FoundDatabaseOperateContentListSession::CTarselMessageFoundDatabaseOperateContentListSession(
     CTarselMessageFoundDatabaseOperateContentListSessionMessageType type, long CollectionId, long PlaylistId,
     long ViewId, long ViewType)
     : Tarsel::CTarselMessageTypes(type), m_CollectionId(CollectionId), m_PlaylistId(PlaylistId), m_ViewId(ViewId),
@@ -50,7 +50,7 @@ Request::CTarselMessageFoundDatabaseOperateContentListSession(
 {
 }
 
-Request::CTarselMessageFoundDatabaseOperateContentListSession(
+FoundDatabaseOperateContentListSession::CTarselMessageFoundDatabaseOperateContentListSession(
     CTarselMessageFoundDatabaseOperateContentListSessionMessageType type, long CollectionId, long PlaylistId,
     long ViewId, long ViewType, std::vector<long> Condition_LogicalOperator, std::vector<long> Condition_PropertyId,
     std::vector<long> Condition_Operator, std::vector<std::wstring> Condition_PropertyValue,
@@ -63,24 +63,37 @@ Request::CTarselMessageFoundDatabaseOperateContentListSession(
 {
 }
 
-TSL_PLAIN_GETTER(long Request::GetCollectionId() const, CollectionId)
-TSL_PLAIN_GETTER(long Request::GetPlaylistId() const, PlaylistId)
-TSL_PLAIN_GETTER(long Request::GetViewId() const, ViewId)
-TSL_PLAIN_GETTER(long Request::GetViewType() const, ViewType)
-TSL_PLAIN_GETTER(const std::vector<long>& Request::GetOrder_PropertyId() const, Order_PropertyId)
-TSL_PLAIN_PUSHER(void Request::PushOrder_PropertyId(const long& PropertyId), Order_PropertyId, PropertyId)
-TSL_PLAIN_GETTER(const std::vector<long>& Request::GetOrder_OrderType() const, Order_OrderType)
-TSL_PLAIN_PUSHER(void Request::PushOrder_OrderType(const long& OrderType), Order_OrderType, OrderType)
-TSL_PLAIN_GETTER(const std::vector<long>& Request::GetCondition_LogicalOperator() const, Condition_LogicalOperator)
-TSL_PLAIN_PUSHER(void Request::PushCondition_LogicalOperator(const long& LogicalOperator), Condition_LogicalOperator,
-                 LogicalOperator)
-TSL_PLAIN_GETTER(const std::vector<long>& Request::GetCondition_PropertyId() const, Condition_PropertyId)
-TSL_PLAIN_PUSHER(void Request::PushCondition_PropertyId(const long& PropertyId), Condition_PropertyId, PropertyId)
-TSL_PLAIN_GETTER(const std::vector<long>& Request::GetCondition_Operator() const, Condition_Operator)
-TSL_PLAIN_PUSHER(void Request::PushCondition_Operator(const long& Operator), Condition_Operator, Operator)
-TSL_PLAIN_GETTER(const std::vector<std::wstring>& Request::GetCondition_PropertyValue() const, Condition_PropertyValue)
-TSL_PLAIN_PUSHER(void Request::PushCondition_PropertyValue(const std::wstring& PropertyValue), Condition_PropertyValue,
-                 PropertyValue)
+TSL_PLAIN_GETTER(long FoundDatabaseOperateContentListSession::GetCollectionId() const, CollectionId)
+TSL_PLAIN_GETTER(long FoundDatabaseOperateContentListSession::GetPlaylistId() const, PlaylistId)
+TSL_PLAIN_GETTER(long FoundDatabaseOperateContentListSession::GetViewId() const, ViewId)
+TSL_PLAIN_GETTER(long FoundDatabaseOperateContentListSession::GetViewType() const, ViewType)
+TSL_PLAIN_GETTER(const std::vector<long>& FoundDatabaseOperateContentListSession::GetOrder_PropertyId() const,
+                 Order_PropertyId)
+TSL_PLAIN_PUSHER(void FoundDatabaseOperateContentListSession::PushOrder_PropertyId(const long& PropertyId),
+                 Order_PropertyId, PropertyId)
+TSL_PLAIN_GETTER(const std::vector<long>& FoundDatabaseOperateContentListSession::GetOrder_OrderType() const,
+                 Order_OrderType)
+TSL_PLAIN_PUSHER(void FoundDatabaseOperateContentListSession::PushOrder_OrderType(const long& OrderType),
+                 Order_OrderType, OrderType)
+TSL_PLAIN_GETTER(const std::vector<long>& FoundDatabaseOperateContentListSession::GetCondition_LogicalOperator() const,
+                 Condition_LogicalOperator)
+TSL_PLAIN_PUSHER(
+    void FoundDatabaseOperateContentListSession::PushCondition_LogicalOperator(const long& LogicalOperator),
+    Condition_LogicalOperator, LogicalOperator)
+TSL_PLAIN_GETTER(const std::vector<long>& FoundDatabaseOperateContentListSession::GetCondition_PropertyId() const,
+                 Condition_PropertyId)
+TSL_PLAIN_PUSHER(void FoundDatabaseOperateContentListSession::PushCondition_PropertyId(const long& PropertyId),
+                 Condition_PropertyId, PropertyId)
+TSL_PLAIN_GETTER(const std::vector<long>& FoundDatabaseOperateContentListSession::GetCondition_Operator() const,
+                 Condition_Operator)
+TSL_PLAIN_PUSHER(void FoundDatabaseOperateContentListSession::PushCondition_Operator(const long& Operator),
+                 Condition_Operator, Operator)
+TSL_PLAIN_GETTER(const std::vector<std::wstring>& FoundDatabaseOperateContentListSession::GetCondition_PropertyValue()
+                     const,
+                 Condition_PropertyValue)
+TSL_PLAIN_PUSHER(
+    void FoundDatabaseOperateContentListSession::PushCondition_PropertyValue(const std::wstring& PropertyValue),
+    Condition_PropertyValue, PropertyValue)
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseOperateContentListSession, "{D6CFC79F-A59D-4F3C-81DA-7939088CE0FA}")
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseOperateContentListSessionResult, "{8256020B-C1F7-42E0-8313-352F391E97DF}")

@@ -3,14 +3,18 @@
 #include "MelodeckAdapterColumns.h"
 #include "Messages/framework/Accessors.h"
 
-using Request = CTarselMessageFoundDatabaseOperateMelodeckContentListSession;
-using Result = CTarselMessageFoundDatabaseOperateMelodeckContentListSessionResult;
+using FoundDatabaseOperateMelodeckContentListSession = CTarselMessageFoundDatabaseOperateMelodeckContentListSession;
+using FoundDatabaseOperateMelodeckContentListSessionResult =
+    CTarselMessageFoundDatabaseOperateMelodeckContentListSessionResult;
 
 // ---- Request ----------------------------------------------------------------------
 
-Request::CTarselMessageFoundDatabaseOperateMelodeckContentListSession() : Tarsel::CTarselMessageTypes(-1) {}
+FoundDatabaseOperateMelodeckContentListSession::CTarselMessageFoundDatabaseOperateMelodeckContentListSession()
+    : Tarsel::CTarselMessageTypes(-1)
+{
+}
 
-Request::CTarselMessageFoundDatabaseOperateMelodeckContentListSession(
+FoundDatabaseOperateMelodeckContentListSession::CTarselMessageFoundDatabaseOperateMelodeckContentListSession(
     CTarselMessageFoundDatabaseOperateMelodeckContentListSessionMessageType type, long CollectionId, long ViewId,
     const std::vector<_SMelodeckContentCondition>& Condition)
     : Tarsel::CTarselMessageTypes(type), m_ViewId(ViewId), m_CollectionId(CollectionId)
@@ -23,24 +27,26 @@ Request::CTarselMessageFoundDatabaseOperateMelodeckContentListSession(
     }
 }
 
-Request::CTarselMessageFoundDatabaseOperateMelodeckContentListSession(
+FoundDatabaseOperateMelodeckContentListSession::CTarselMessageFoundDatabaseOperateMelodeckContentListSession(
     CTarselMessageFoundDatabaseOperateMelodeckContentListSessionMisc1MessageType type, long ViewId, long ReadCount)
     : Tarsel::CTarselMessageTypes(type), m_ViewId(ViewId), m_ReadCount(static_cast<unsigned long>(ReadCount))
 {
 }
 
-Request::CTarselMessageFoundDatabaseOperateMelodeckContentListSession(
+FoundDatabaseOperateMelodeckContentListSession::CTarselMessageFoundDatabaseOperateMelodeckContentListSession(
     CTarselMessageFoundDatabaseOperateMelodeckContentListSessionMisc2MessageType type, long ViewId)
     : Tarsel::CTarselMessageTypes(type), m_ViewId(ViewId)
 {
 }
 
-Request::~CTarselMessageFoundDatabaseOperateMelodeckContentListSession() = default;
+FoundDatabaseOperateMelodeckContentListSession::~CTarselMessageFoundDatabaseOperateMelodeckContentListSession() =
+    default;
 
-TSL_MELODECK_ADAPTER_REQUEST_IDENTITY(Request, "{962EBDBD-1A95-4DBE-8EE4-8CF952CCE332}",
+TSL_MELODECK_ADAPTER_REQUEST_IDENTITY(FoundDatabaseOperateMelodeckContentListSession,
+                                      "{962EBDBD-1A95-4DBE-8EE4-8CF952CCE332}",
                                       "CTarselMessageFoundOperateMelodeckContentListSession", 1, 2, 3)
 
-long Request::GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const
+long FoundDatabaseOperateMelodeckContentListSession::GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const
 {
     long hr = MelodeckAdapter::AddFrameworkKeys(*this, info, name);
     if (FAILED(hr)) return hr;
@@ -59,7 +65,7 @@ long Request::GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) cons
     }
 }
 
-long Request::SetMessageInfo(const Tarsel::CMessageInfo& info)
+long FoundDatabaseOperateMelodeckContentListSession::SetMessageInfo(const Tarsel::CMessageInfo& info)
 {
     long hr = MelodeckAdapter::ReadFrameworkKeys(*this, info);
     if (FAILED(hr)) return hr;
@@ -94,31 +100,38 @@ long Request::SetMessageInfo(const Tarsel::CMessageInfo& info)
     }
 }
 
-TSL_PLAIN_GETTER(long Request::GetViewId() const, ViewId)
-TSL_PLAIN_GETTER(long Request::GetCollectionId() const, CollectionId)
-TSL_PLAIN_GETTER(unsigned long Request::GetReadCount() const, ReadCount)
-TSL_PLAIN_GETTER(const std::vector<_SMelodeckContentCondition>& Request::GetCondition() const, Condition)
+TSL_PLAIN_GETTER(long FoundDatabaseOperateMelodeckContentListSession::GetViewId() const, ViewId)
+TSL_PLAIN_GETTER(long FoundDatabaseOperateMelodeckContentListSession::GetCollectionId() const, CollectionId)
+TSL_PLAIN_GETTER(unsigned long FoundDatabaseOperateMelodeckContentListSession::GetReadCount() const, ReadCount)
+TSL_PLAIN_GETTER(
+    const std::vector<_SMelodeckContentCondition>& FoundDatabaseOperateMelodeckContentListSession::GetCondition() const,
+    Condition)
 
 // ---- Result -----------------------------------------------------------------------
 
-Result::CTarselMessageFoundDatabaseOperateMelodeckContentListSessionResult(Request& request)
+FoundDatabaseOperateMelodeckContentListSessionResult::
+    CTarselMessageFoundDatabaseOperateMelodeckContentListSessionResult(
+        FoundDatabaseOperateMelodeckContentListSession& request)
     : Tarsel::CTarselMessageResultTypes(request)
 {
 }
 
-Result::~CTarselMessageFoundDatabaseOperateMelodeckContentListSessionResult() = default;
+FoundDatabaseOperateMelodeckContentListSessionResult::
+    ~CTarselMessageFoundDatabaseOperateMelodeckContentListSessionResult() = default;
 
-TSL_MELODECK_ADAPTER_IDENTITY(Result, "{8256020B-C1F7-42E0-8313-352F391E97DF}",
+TSL_MELODECK_ADAPTER_IDENTITY(FoundDatabaseOperateMelodeckContentListSessionResult,
+                              "{8256020B-C1F7-42E0-8313-352F391E97DF}",
                               "CTarselMessageFoundDatabaseOperateMelodeckContentListSessionResult", 1, 2, 3)
 
-long Result::GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const
+long FoundDatabaseOperateMelodeckContentListSessionResult::GetMessageInfo(Tarsel::CMessageInfo& info,
+                                                                          std::string& name) const
 {
     long hr = MelodeckAdapter::AddFrameworkKeys(*this, info, name);
     if (FAILED(hr)) return hr;
     switch (GetType()) {
-    case Request::Type1:
+    case FoundDatabaseOperateMelodeckContentListSession::Type1:
         return info.AddLongValue(100, m_TotalCount);
-    case Request::Type2:
+    case FoundDatabaseOperateMelodeckContentListSession::Type2:
         if (FAILED(hr = info.AddLongValue(101, m_State))) return hr;
         return info.AddLongVector(102, m_ContentList);
     default:
@@ -126,14 +139,14 @@ long Result::GetMessageInfo(Tarsel::CMessageInfo& info, std::string& name) const
     }
 }
 
-long Result::SetMessageInfo(const Tarsel::CMessageInfo& info)
+long FoundDatabaseOperateMelodeckContentListSessionResult::SetMessageInfo(const Tarsel::CMessageInfo& info)
 {
     long hr = MelodeckAdapter::ReadFrameworkKeys(*this, info);
     if (FAILED(hr)) return hr;
     switch (GetType()) {
-    case Request::Type1:
+    case FoundDatabaseOperateMelodeckContentListSession::Type1:
         return info.ReadLongValue(100, m_TotalCount);
-    case Request::Type2: {
+    case FoundDatabaseOperateMelodeckContentListSession::Type2: {
         long state = m_State;
         if (FAILED(hr = info.ReadLongValue(101, state))) return hr;
         m_State = static_cast<ESessionState>(state);
@@ -144,9 +157,14 @@ long Result::SetMessageInfo(const Tarsel::CMessageInfo& info)
     }
 }
 
-TSL_PLAIN_GETTER(long Result::GetTotalCount() const, TotalCount)
-TSL_PLAIN_SETTER(void Result::SetTotalCount(long TotalCount), TotalCount)
-TSL_PLAIN_GETTER(Result::ESessionState Result::GetState() const, State)
-TSL_PLAIN_SETTER(void Result::SetState(ESessionState State), State)
-TSL_PLAIN_GETTER(const std::vector<long>& Result::GetContentList() const, ContentList)
-TSL_PLAIN_SETTER(void Result::SetContentList(const std::vector<long>& ContentList), ContentList)
+TSL_PLAIN_GETTER(long FoundDatabaseOperateMelodeckContentListSessionResult::GetTotalCount() const, TotalCount)
+TSL_PLAIN_SETTER(void FoundDatabaseOperateMelodeckContentListSessionResult::SetTotalCount(long TotalCount), TotalCount)
+TSL_PLAIN_GETTER(FoundDatabaseOperateMelodeckContentListSessionResult::ESessionState
+                     FoundDatabaseOperateMelodeckContentListSessionResult::GetState() const,
+                 State)
+TSL_PLAIN_SETTER(void FoundDatabaseOperateMelodeckContentListSessionResult::SetState(ESessionState State), State)
+TSL_PLAIN_GETTER(const std::vector<long>& FoundDatabaseOperateMelodeckContentListSessionResult::GetContentList() const,
+                 ContentList)
+TSL_PLAIN_SETTER(
+    void FoundDatabaseOperateMelodeckContentListSessionResult::SetContentList(const std::vector<long>& ContentList),
+    ContentList)

@@ -2,7 +2,7 @@
 
 #include "Messages/framework/MessageDefinition.h"
 
-using Notice = CTarselMessageFoundDatabasePlaylistChangeNotifyAsync;
+using FoundDatabasePlaylistChangeNotifyAsync = CTarselMessageFoundDatabasePlaylistChangeNotifyAsync;
 
 TSL_LAYOUT(CTarselMessageFoundDatabasePlaylistChangeNotifyAsync)
 {
@@ -17,19 +17,19 @@ TSL_LAYOUT(CTarselMessageFoundDatabasePlaylistChangeNotifyAsync)
     static constexpr MessageDescriptor descriptor{"FoundDatabasePlaylistChangeNotifyAsync", fields, rows};
 };
 
-Notice::CTarselMessageFoundDatabasePlaylistChangeNotifyAsync(
+FoundDatabasePlaylistChangeNotifyAsync::CTarselMessageFoundDatabasePlaylistChangeNotifyAsync(
     CTarselMessageFoundDatabasePlaylistChangeNotifyAsyncMessageType type, long PlaylistID)
     : Tarsel::CTarselMessageTypes(type), m_PlaylistID(PlaylistID)
 {
 }
 
-Notice::CTarselMessageFoundDatabasePlaylistChangeNotifyAsync(
+FoundDatabasePlaylistChangeNotifyAsync::CTarselMessageFoundDatabasePlaylistChangeNotifyAsync(
     CTarselMessageFoundDatabasePlaylistChangeNotifyAsyncMisc1MessageType type, long PlaylistID, std::wstring Name)
     : Tarsel::CTarselMessageTypes(type), m_PlaylistID(PlaylistID), m_Name(std::move(Name))
 {
 }
 
-TSL_PLAIN_GETTER(long Notice::GetPlaylistID() const, PlaylistID)
-TSL_GETTER(const std::wstring& Notice::GetName() const, Name)
+TSL_PLAIN_GETTER(long FoundDatabasePlaylistChangeNotifyAsync::GetPlaylistID() const, PlaylistID)
+TSL_GETTER(const std::wstring& FoundDatabasePlaylistChangeNotifyAsync::GetName() const, Name)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabasePlaylistChangeNotifyAsync, "{54B80B9D-75FB-48F1-9DB0-06283C04A5B3}")

@@ -2,7 +2,7 @@
 
 #include "Messages/framework/MessageDefinition.h"
 
-using Request = CTarselMessageFoundDatabaseUpdateObjects;
+using FoundDatabaseUpdateObjects = CTarselMessageFoundDatabaseUpdateObjects;
 
 TSL_LAYOUT(CTarselMessageFoundDatabaseUpdateObjects)
 {
@@ -27,30 +27,30 @@ TSL_LAYOUT(CTarselMessageFoundDatabaseUpdateObjectsResult)
     static constexpr MessageDescriptor descriptor{"FoundDatabaseUpdateObjectsResultByType", rows};
 };
 
-Request::CTarselMessageFoundDatabaseUpdateObjects(CTarselMessageFoundDatabaseUpdateObjectsMessageType type,
-                                                  long ChangeId)
+FoundDatabaseUpdateObjects::CTarselMessageFoundDatabaseUpdateObjects(
+    CTarselMessageFoundDatabaseUpdateObjectsMessageType type, long ChangeId)
     : Tarsel::CTarselMessageTypes(type), m_ChangeId(ChangeId)
 {
 }
 
-Request::CTarselMessageFoundDatabaseUpdateObjects(CTarselMessageFoundDatabaseUpdateObjectsMessageType type,
-                                                  std::vector<long> ObjectIds, std::vector<long> PropertyIds,
-                                                  std::vector<std::wstring> StringValues, std::vector<long> LongValues,
-                                                  long ChangeId)
+FoundDatabaseUpdateObjects::CTarselMessageFoundDatabaseUpdateObjects(
+    CTarselMessageFoundDatabaseUpdateObjectsMessageType type, std::vector<long> ObjectIds,
+    std::vector<long> PropertyIds, std::vector<std::wstring> StringValues, std::vector<long> LongValues, long ChangeId)
     : Tarsel::CTarselMessageTypes(type), m_ObjectIds(std::move(ObjectIds)), m_PropertyIds(std::move(PropertyIds)),
       m_StringValues(std::move(StringValues)), m_LongValues(std::move(LongValues)), m_ChangeId(ChangeId)
 {
 }
 
-TSL_PLAIN_GETTER(const std::vector<long>& Request::GetObjectIds() const, ObjectIds)
-TSL_PLAIN_PUSHER(void Request::PushObjectIds(const long& ObjectId), ObjectIds, ObjectId)
-TSL_PLAIN_GETTER(const std::vector<long>& Request::GetPropertyIds() const, PropertyIds)
-TSL_PLAIN_PUSHER(void Request::PushPropertyIds(const long& PropertyId), PropertyIds, PropertyId)
-TSL_PLAIN_GETTER(const std::vector<std::wstring>& Request::GetStringValues() const, StringValues)
-TSL_PLAIN_PUSHER(void Request::PushStringValues(const std::wstring& StringValue), StringValues, StringValue)
-TSL_PLAIN_GETTER(const std::vector<long>& Request::GetLongValues() const, LongValues)
-TSL_PLAIN_PUSHER(void Request::PushLongValues(const long& LongValue), LongValues, LongValue)
-TSL_PLAIN_GETTER(long Request::GetChangeId() const, ChangeId)
+TSL_PLAIN_GETTER(const std::vector<long>& FoundDatabaseUpdateObjects::GetObjectIds() const, ObjectIds)
+TSL_PLAIN_PUSHER(void FoundDatabaseUpdateObjects::PushObjectIds(const long& ObjectId), ObjectIds, ObjectId)
+TSL_PLAIN_GETTER(const std::vector<long>& FoundDatabaseUpdateObjects::GetPropertyIds() const, PropertyIds)
+TSL_PLAIN_PUSHER(void FoundDatabaseUpdateObjects::PushPropertyIds(const long& PropertyId), PropertyIds, PropertyId)
+TSL_PLAIN_GETTER(const std::vector<std::wstring>& FoundDatabaseUpdateObjects::GetStringValues() const, StringValues)
+TSL_PLAIN_PUSHER(void FoundDatabaseUpdateObjects::PushStringValues(const std::wstring& StringValue), StringValues,
+                 StringValue)
+TSL_PLAIN_GETTER(const std::vector<long>& FoundDatabaseUpdateObjects::GetLongValues() const, LongValues)
+TSL_PLAIN_PUSHER(void FoundDatabaseUpdateObjects::PushLongValues(const long& LongValue), LongValues, LongValue)
+TSL_PLAIN_GETTER(long FoundDatabaseUpdateObjects::GetChangeId() const, ChangeId)
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundDatabaseUpdateObjects, "{5521516F-63ED-4184-B642-B6089333BB41}")
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDatabaseUpdateObjectsResult, "{7E5ACDD3-1FA2-4B59-8334-47EB48A32F51}")

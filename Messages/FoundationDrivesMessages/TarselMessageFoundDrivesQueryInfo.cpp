@@ -78,130 +78,139 @@ TSL_LAYOUT(CTarselMessageFoundDrivesQueryInfoResult)
     static constexpr MessageDescriptor descriptor{"FoundDrivesQueryInfoResultByType", fields, rows};
 };
 
-using Request = CTarselMessageFoundDrivesQueryInfo;
-using Result = CTarselMessageFoundDrivesQueryInfoResult;
+using FoundDrivesQueryInfo = CTarselMessageFoundDrivesQueryInfo;
+using FoundDrivesQueryInfoResult = CTarselMessageFoundDrivesQueryInfoResult;
 
-Request::CTarselMessageFoundDrivesQueryInfo(CTarselMessageFoundDrivesQueryInfoMessageType type)
+FoundDrivesQueryInfo::CTarselMessageFoundDrivesQueryInfo(CTarselMessageFoundDrivesQueryInfoMessageType type)
     : Tarsel::CTarselMessageTypes(type)
 {
 }
 
-Request::CTarselMessageFoundDrivesQueryInfo(CTarselMessageFoundDrivesQueryInfoMisc1MessageType type, long DriveID)
+FoundDrivesQueryInfo::CTarselMessageFoundDrivesQueryInfo(CTarselMessageFoundDrivesQueryInfoMisc1MessageType type,
+                                                         long DriveID)
     : Tarsel::CTarselMessageTypes(type), m_DriveID(DriveID)
 {
 }
 
-Request::CTarselMessageFoundDrivesQueryInfo(CTarselMessageFoundDrivesQueryInfoMisc2MessageType type, long DriveType)
+FoundDrivesQueryInfo::CTarselMessageFoundDrivesQueryInfo(CTarselMessageFoundDrivesQueryInfoMisc2MessageType type,
+                                                         long DriveType)
     : Tarsel::CTarselMessageTypes(type), m_DriveType(DriveType)
 {
 }
 
-Request::CTarselMessageFoundDrivesQueryInfo(CTarselMessageFoundDrivesQueryInfoMisc3MessageType type, long MediaType)
+FoundDrivesQueryInfo::CTarselMessageFoundDrivesQueryInfo(CTarselMessageFoundDrivesQueryInfoMisc3MessageType type,
+                                                         long MediaType)
     : Tarsel::CTarselMessageTypes(type), m_MediaType(MediaType)
 {
 }
 
-Request::CTarselMessageFoundDrivesQueryInfo(CTarselMessageFoundDrivesQueryInfoMisc4MessageType type, long DriveID,
-                                            long TrackID, long PropertyID, std::wstring Value)
+FoundDrivesQueryInfo::CTarselMessageFoundDrivesQueryInfo(CTarselMessageFoundDrivesQueryInfoMisc4MessageType type,
+                                                         long DriveID, long TrackID, long PropertyID,
+                                                         std::wstring Value)
     : Tarsel::CTarselMessageTypes(type), m_DriveID(DriveID), m_TrackID(TrackID), m_PropertyID(PropertyID),
       m_Value(std::move(Value))
 {
 }
 
-Request::CTarselMessageFoundDrivesQueryInfo(CTarselMessageFoundDrivesQueryInfoMisc5MessageType type, long DriveID,
-                                            std::vector<long> TrackIDs, std::vector<long> PropertyIDs,
-                                            std::vector<std::wstring> Values)
+FoundDrivesQueryInfo::CTarselMessageFoundDrivesQueryInfo(CTarselMessageFoundDrivesQueryInfoMisc5MessageType type,
+                                                         long DriveID, std::vector<long> TrackIDs,
+                                                         std::vector<long> PropertyIDs,
+                                                         std::vector<std::wstring> Values)
     : Tarsel::CTarselMessageTypes(type), m_DriveID(DriveID), m_TrackIDs(std::move(TrackIDs)),
       m_PropertyIDs(std::move(PropertyIDs)), m_Values(std::move(Values))
 {
 }
 
-Request::CTarselMessageFoundDrivesQueryInfo(CTarselMessageFoundDrivesQueryInfoMisc5MessageType type, long DriveID)
+FoundDrivesQueryInfo::CTarselMessageFoundDrivesQueryInfo(CTarselMessageFoundDrivesQueryInfoMisc5MessageType type,
+                                                         long DriveID)
     : Tarsel::CTarselMessageTypes(type), m_DriveID(DriveID)
 {
 }
 
-TSL_GETTER(const long Request::GetDriveID() const, DriveID)
-TSL_GETTER_W(const long Request::GetDriveTypeW() const, DriveType)
-TSL_GETTER(const long Request::GetMediaType() const, MediaType)
-TSL_GETTER(const long Request::GetTrackID() const, TrackID)
-TSL_GETTER(const std::vector<long> Request::GetTrackIDs() const, TrackIDs)
-TSL_PUSHER(void Request::PushTrackIDs(const long& TrackID), TrackIDs, TrackID)
-TSL_GETTER(const long Request::GetPropertyID() const, PropertyID)
-TSL_GETTER(const std::vector<long> Request::GetPropertyIDs() const, PropertyIDs)
-TSL_PUSHER(void Request::PushPropertyIDs(const long& PropertyID), PropertyIDs, PropertyID)
-TSL_GETTER(const std::wstring Request::GetValue() const, Value)
-TSL_GETTER(const std::vector<std::wstring> Request::GetValues() const, Values)
-TSL_PUSHER(void Request::PushValues(const std::wstring& Value), Values, Value)
+TSL_GETTER(const long FoundDrivesQueryInfo::GetDriveID() const, DriveID)
+TSL_GETTER_W(const long FoundDrivesQueryInfo::GetDriveTypeW() const, DriveType)
+TSL_GETTER(const long FoundDrivesQueryInfo::GetMediaType() const, MediaType)
+TSL_GETTER(const long FoundDrivesQueryInfo::GetTrackID() const, TrackID)
+TSL_GETTER(const std::vector<long> FoundDrivesQueryInfo::GetTrackIDs() const, TrackIDs)
+TSL_PUSHER(void FoundDrivesQueryInfo::PushTrackIDs(const long& TrackID), TrackIDs, TrackID)
+TSL_GETTER(const long FoundDrivesQueryInfo::GetPropertyID() const, PropertyID)
+TSL_GETTER(const std::vector<long> FoundDrivesQueryInfo::GetPropertyIDs() const, PropertyIDs)
+TSL_PUSHER(void FoundDrivesQueryInfo::PushPropertyIDs(const long& PropertyID), PropertyIDs, PropertyID)
+TSL_GETTER(const std::wstring FoundDrivesQueryInfo::GetValue() const, Value)
+TSL_GETTER(const std::vector<std::wstring> FoundDrivesQueryInfo::GetValues() const, Values)
+TSL_PUSHER(void FoundDrivesQueryInfo::PushValues(const std::wstring& Value), Values, Value)
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundDrivesQueryInfo, "{68181F7B-7BFD-453C-B61C-9AC63F581CF8}")
 
-TSL_GETTER(std::vector<long>& Result::GetDriveIDs(), DriveIDs)
-TSL_SETTER(void Result::SetDriveIDs(std::vector<long>& DriveIDs), DriveIDs)
-TSL_PUSHER(void Result::PushDriveIDs(const long& DriveID), DriveIDs, DriveID)
-TSL_GETTER(std::vector<long>& Result::GetDriveTypes(), DriveTypes)
-TSL_SETTER(void Result::SetDriveTypes(std::vector<long>& DriveTypes), DriveTypes)
-TSL_PUSHER(void Result::PushDriveTypes(const long& DriveType), DriveTypes, DriveType)
-TSL_GETTER(std::vector<long>& Result::GetMediaTypes(), MediaTypes)
-TSL_SETTER(void Result::SetMediaTypes(std::vector<long>& MediaTypes), MediaTypes)
-TSL_PUSHER(void Result::PushMediaTypes(const long& MediaType), MediaTypes, MediaType)
-TSL_GETTER(std::wstring Result::GetVendor(), Vendor)
-TSL_SETTER(void Result::SetVendor(std::wstring Vendor), Vendor)
-TSL_GETTER(std::wstring Result::GetProduct(), Product)
-TSL_SETTER(void Result::SetProduct(std::wstring Product), Product)
-TSL_GETTER(std::wstring Result::GetRevision(), Revision)
-TSL_SETTER(void Result::SetRevision(std::wstring Revision), Revision)
-TSL_GETTER(std::wstring Result::GetVendorSpecific(), VendorSpecific)
-TSL_SETTER(void Result::SetVendorSpecific(std::wstring VendorSpecific), VendorSpecific)
-TSL_GETTER(std::wstring Result::GetName(), Name)
-TSL_SETTER(void Result::SetName(std::wstring Name), Name)
-TSL_GETTER(bool Result::GetRemovable(), Removable)
-TSL_SETTER(void Result::SetRemovable(bool Removable), Removable)
-TSL_GETTER(long Result::GetCapacity(), Capacity)
-TSL_SETTER(void Result::SetCapacity(long Capacity), Capacity)
-TSL_GETTER(long Result::GetFree(), Free)
-TSL_SETTER(void Result::SetFree(long Free), Free)
-TSL_GETTER(std::wstring Result::GetAlbumTitle(), AlbumTitle)
-TSL_SETTER(void Result::SetAlbumTitle(std::wstring AlbumTitle), AlbumTitle)
-TSL_GETTER(std::wstring Result::GetAlbumArtist(), AlbumArtist)
-TSL_SETTER(void Result::SetAlbumArtist(std::wstring AlbumArtist), AlbumArtist)
-TSL_GETTER(long Result::GetNumTracks(), NumTracks)
-TSL_SETTER(void Result::SetNumTracks(long NumTracks), NumTracks)
-TSL_GETTER(std::vector<std::wstring> Result::GetTrackTitles(), TrackTitles)
-TSL_SETTER(void Result::SetTrackTitles(std::vector<std::wstring> TrackTitles), TrackTitles)
-TSL_PUSHER(void Result::PushTrackTitles(const std::wstring& TrackTitle), TrackTitles, TrackTitle)
-TSL_GETTER(std::vector<std::wstring> Result::GetTrackArtists(), TrackArtists)
-TSL_SETTER(void Result::SetTrackArtists(std::vector<std::wstring> TrackArtists), TrackArtists)
-TSL_PUSHER(void Result::PushTrackArtists(const std::wstring& TrackArtist), TrackArtists, TrackArtist)
-TSL_GETTER(std::vector<std::wstring> Result::GetTrackYears(), TrackYears)
-TSL_SETTER(void Result::SetTrackYears(std::vector<std::wstring> TrackYears), TrackYears)
-TSL_PUSHER(void Result::PushTrackYears(const std::wstring& TrackYear), TrackYears, TrackYear)
-TSL_GETTER(std::vector<std::string> Result::GetTrackIds(), TrackIds)
-TSL_SETTER(void Result::SetTrackIds(std::vector<std::string> TrackIds), TrackIds)
-TSL_PUSHER(void Result::PushTrackIds(const std::string& TrackId), TrackIds, TrackId)
-TSL_GETTER(std::wstring Result::GetAlbumGenre(), AlbumGenre)
-TSL_SETTER(void Result::SetAlbumGenre(std::wstring AlbumGenre), AlbumGenre)
-TSL_GETTER(std::wstring Result::GetAlbumYear(), AlbumYear)
-TSL_SETTER(void Result::SetAlbumYear(std::wstring AlbumYear), AlbumYear)
-TSL_GETTER(long Result::GetAlbumTitleSource(), AlbumTitleSource)
-TSL_SETTER(void Result::SetAlbumTitleSource(long AlbumTitleSource), AlbumTitleSource)
-TSL_GETTER(long Result::GetAlbumArtistSource(), AlbumArtistSource)
-TSL_SETTER(void Result::SetAlbumArtistSource(long AlbumArtistSource), AlbumArtistSource)
-TSL_GETTER(std::vector<long> Result::GetTrackTitlesSource(), TrackTitlesSource)
-TSL_SETTER(void Result::SetTrackTitlesSource(std::vector<long> TrackTitlesSource), TrackTitlesSource)
-TSL_PUSHER(void Result::PushTrackTitlesSource(const long& Source), TrackTitlesSource, Source)
-TSL_GETTER(std::vector<long> Result::GetTrackArtistsSource(), TrackArtistsSource)
-TSL_SETTER(void Result::SetTrackArtistsSource(std::vector<long> TrackArtistsSource), TrackArtistsSource)
-TSL_PUSHER(void Result::PushTrackArtistsSource(const long& Source), TrackArtistsSource, Source)
-TSL_GETTER(std::vector<long> Result::GetTrackYearsSource(), TrackYearsSource)
-TSL_SETTER(void Result::SetTrackYearsSource(std::vector<long> TrackYearsSource), TrackYearsSource)
-TSL_PUSHER(void Result::PushTrackYearsSource(const long& Source), TrackYearsSource, Source)
-TSL_GETTER(std::vector<long> Result::GetTrackIdsSource(), TrackIdsSource)
-TSL_SETTER(void Result::SetTrackIdsSource(std::vector<long> TrackIdsSource), TrackIdsSource)
-TSL_PUSHER(void Result::PushTrackIdsSource(const long& Source), TrackIdsSource, Source)
-TSL_GETTER(long Result::GetAlbumGenreSource(), AlbumGenreSource)
-TSL_SETTER(void Result::SetAlbumGenreSource(long AlbumGenreSource), AlbumGenreSource)
-TSL_GETTER(long Result::GetAlbumYearSource(), AlbumYearSource)
-TSL_SETTER(void Result::SetAlbumYearSource(long AlbumYearSource), AlbumYearSource)
+TSL_GETTER(std::vector<long>& FoundDrivesQueryInfoResult::GetDriveIDs(), DriveIDs)
+TSL_SETTER(void FoundDrivesQueryInfoResult::SetDriveIDs(std::vector<long>& DriveIDs), DriveIDs)
+TSL_PUSHER(void FoundDrivesQueryInfoResult::PushDriveIDs(const long& DriveID), DriveIDs, DriveID)
+TSL_GETTER(std::vector<long>& FoundDrivesQueryInfoResult::GetDriveTypes(), DriveTypes)
+TSL_SETTER(void FoundDrivesQueryInfoResult::SetDriveTypes(std::vector<long>& DriveTypes), DriveTypes)
+TSL_PUSHER(void FoundDrivesQueryInfoResult::PushDriveTypes(const long& DriveType), DriveTypes, DriveType)
+TSL_GETTER(std::vector<long>& FoundDrivesQueryInfoResult::GetMediaTypes(), MediaTypes)
+TSL_SETTER(void FoundDrivesQueryInfoResult::SetMediaTypes(std::vector<long>& MediaTypes), MediaTypes)
+TSL_PUSHER(void FoundDrivesQueryInfoResult::PushMediaTypes(const long& MediaType), MediaTypes, MediaType)
+TSL_GETTER(std::wstring FoundDrivesQueryInfoResult::GetVendor(), Vendor)
+TSL_SETTER(void FoundDrivesQueryInfoResult::SetVendor(std::wstring Vendor), Vendor)
+TSL_GETTER(std::wstring FoundDrivesQueryInfoResult::GetProduct(), Product)
+TSL_SETTER(void FoundDrivesQueryInfoResult::SetProduct(std::wstring Product), Product)
+TSL_GETTER(std::wstring FoundDrivesQueryInfoResult::GetRevision(), Revision)
+TSL_SETTER(void FoundDrivesQueryInfoResult::SetRevision(std::wstring Revision), Revision)
+TSL_GETTER(std::wstring FoundDrivesQueryInfoResult::GetVendorSpecific(), VendorSpecific)
+TSL_SETTER(void FoundDrivesQueryInfoResult::SetVendorSpecific(std::wstring VendorSpecific), VendorSpecific)
+TSL_GETTER(std::wstring FoundDrivesQueryInfoResult::GetName(), Name)
+TSL_SETTER(void FoundDrivesQueryInfoResult::SetName(std::wstring Name), Name)
+TSL_GETTER(bool FoundDrivesQueryInfoResult::GetRemovable(), Removable)
+TSL_SETTER(void FoundDrivesQueryInfoResult::SetRemovable(bool Removable), Removable)
+TSL_GETTER(long FoundDrivesQueryInfoResult::GetCapacity(), Capacity)
+TSL_SETTER(void FoundDrivesQueryInfoResult::SetCapacity(long Capacity), Capacity)
+TSL_GETTER(long FoundDrivesQueryInfoResult::GetFree(), Free)
+TSL_SETTER(void FoundDrivesQueryInfoResult::SetFree(long Free), Free)
+TSL_GETTER(std::wstring FoundDrivesQueryInfoResult::GetAlbumTitle(), AlbumTitle)
+TSL_SETTER(void FoundDrivesQueryInfoResult::SetAlbumTitle(std::wstring AlbumTitle), AlbumTitle)
+TSL_GETTER(std::wstring FoundDrivesQueryInfoResult::GetAlbumArtist(), AlbumArtist)
+TSL_SETTER(void FoundDrivesQueryInfoResult::SetAlbumArtist(std::wstring AlbumArtist), AlbumArtist)
+TSL_GETTER(long FoundDrivesQueryInfoResult::GetNumTracks(), NumTracks)
+TSL_SETTER(void FoundDrivesQueryInfoResult::SetNumTracks(long NumTracks), NumTracks)
+TSL_GETTER(std::vector<std::wstring> FoundDrivesQueryInfoResult::GetTrackTitles(), TrackTitles)
+TSL_SETTER(void FoundDrivesQueryInfoResult::SetTrackTitles(std::vector<std::wstring> TrackTitles), TrackTitles)
+TSL_PUSHER(void FoundDrivesQueryInfoResult::PushTrackTitles(const std::wstring& TrackTitle), TrackTitles, TrackTitle)
+TSL_GETTER(std::vector<std::wstring> FoundDrivesQueryInfoResult::GetTrackArtists(), TrackArtists)
+TSL_SETTER(void FoundDrivesQueryInfoResult::SetTrackArtists(std::vector<std::wstring> TrackArtists), TrackArtists)
+TSL_PUSHER(void FoundDrivesQueryInfoResult::PushTrackArtists(const std::wstring& TrackArtist), TrackArtists,
+           TrackArtist)
+TSL_GETTER(std::vector<std::wstring> FoundDrivesQueryInfoResult::GetTrackYears(), TrackYears)
+TSL_SETTER(void FoundDrivesQueryInfoResult::SetTrackYears(std::vector<std::wstring> TrackYears), TrackYears)
+TSL_PUSHER(void FoundDrivesQueryInfoResult::PushTrackYears(const std::wstring& TrackYear), TrackYears, TrackYear)
+TSL_GETTER(std::vector<std::string> FoundDrivesQueryInfoResult::GetTrackIds(), TrackIds)
+TSL_SETTER(void FoundDrivesQueryInfoResult::SetTrackIds(std::vector<std::string> TrackIds), TrackIds)
+TSL_PUSHER(void FoundDrivesQueryInfoResult::PushTrackIds(const std::string& TrackId), TrackIds, TrackId)
+TSL_GETTER(std::wstring FoundDrivesQueryInfoResult::GetAlbumGenre(), AlbumGenre)
+TSL_SETTER(void FoundDrivesQueryInfoResult::SetAlbumGenre(std::wstring AlbumGenre), AlbumGenre)
+TSL_GETTER(std::wstring FoundDrivesQueryInfoResult::GetAlbumYear(), AlbumYear)
+TSL_SETTER(void FoundDrivesQueryInfoResult::SetAlbumYear(std::wstring AlbumYear), AlbumYear)
+TSL_GETTER(long FoundDrivesQueryInfoResult::GetAlbumTitleSource(), AlbumTitleSource)
+TSL_SETTER(void FoundDrivesQueryInfoResult::SetAlbumTitleSource(long AlbumTitleSource), AlbumTitleSource)
+TSL_GETTER(long FoundDrivesQueryInfoResult::GetAlbumArtistSource(), AlbumArtistSource)
+TSL_SETTER(void FoundDrivesQueryInfoResult::SetAlbumArtistSource(long AlbumArtistSource), AlbumArtistSource)
+TSL_GETTER(std::vector<long> FoundDrivesQueryInfoResult::GetTrackTitlesSource(), TrackTitlesSource)
+TSL_SETTER(void FoundDrivesQueryInfoResult::SetTrackTitlesSource(std::vector<long> TrackTitlesSource),
+           TrackTitlesSource)
+TSL_PUSHER(void FoundDrivesQueryInfoResult::PushTrackTitlesSource(const long& Source), TrackTitlesSource, Source)
+TSL_GETTER(std::vector<long> FoundDrivesQueryInfoResult::GetTrackArtistsSource(), TrackArtistsSource)
+TSL_SETTER(void FoundDrivesQueryInfoResult::SetTrackArtistsSource(std::vector<long> TrackArtistsSource),
+           TrackArtistsSource)
+TSL_PUSHER(void FoundDrivesQueryInfoResult::PushTrackArtistsSource(const long& Source), TrackArtistsSource, Source)
+TSL_GETTER(std::vector<long> FoundDrivesQueryInfoResult::GetTrackYearsSource(), TrackYearsSource)
+TSL_SETTER(void FoundDrivesQueryInfoResult::SetTrackYearsSource(std::vector<long> TrackYearsSource), TrackYearsSource)
+TSL_PUSHER(void FoundDrivesQueryInfoResult::PushTrackYearsSource(const long& Source), TrackYearsSource, Source)
+TSL_GETTER(std::vector<long> FoundDrivesQueryInfoResult::GetTrackIdsSource(), TrackIdsSource)
+TSL_SETTER(void FoundDrivesQueryInfoResult::SetTrackIdsSource(std::vector<long> TrackIdsSource), TrackIdsSource)
+TSL_PUSHER(void FoundDrivesQueryInfoResult::PushTrackIdsSource(const long& Source), TrackIdsSource, Source)
+TSL_GETTER(long FoundDrivesQueryInfoResult::GetAlbumGenreSource(), AlbumGenreSource)
+TSL_SETTER(void FoundDrivesQueryInfoResult::SetAlbumGenreSource(long AlbumGenreSource), AlbumGenreSource)
+TSL_GETTER(long FoundDrivesQueryInfoResult::GetAlbumYearSource(), AlbumYearSource)
+TSL_SETTER(void FoundDrivesQueryInfoResult::SetAlbumYearSource(long AlbumYearSource), AlbumYearSource)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundDrivesQueryInfoResult, "{DC715428-DCE8-467B-9AE6-1A4F04FD2AAF}")

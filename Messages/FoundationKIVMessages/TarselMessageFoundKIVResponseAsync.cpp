@@ -29,41 +29,44 @@ TSL_LAYOUT(CTarselMessageFoundKIVResponseAsync)
     static constexpr MessageDescriptor descriptor{"FoundKIVResponseAsync", fields, rows};
 };
 
-using Response = CTarselMessageFoundKIVResponseAsync;
+using FoundKIVResponseAsync = CTarselMessageFoundKIVResponseAsync;
 
-Response::CTarselMessageFoundKIVResponseAsync(CTarselMessageFoundKIVResponseAsyncMessageType type, long TransID,
-                                              long Status, bool Resend, long LastGoodID)
+FoundKIVResponseAsync::CTarselMessageFoundKIVResponseAsync(CTarselMessageFoundKIVResponseAsyncMessageType type,
+                                                           long TransID, long Status, bool Resend, long LastGoodID)
     : Tarsel::CTarselMessageTypes(type), m_TransID(TransID), m_Status(Status), m_Resend(Resend),
       m_LastGoodID(LastGoodID)
 {
 }
 
-Response::CTarselMessageFoundKIVResponseAsync(CTarselMessageFoundKIVResponseAsyncMessageType type, long TransID,
-                                              long Status, bool Resend, std::vector<long> ErrorCodeList,
-                                              std::vector<std::wstring> ErrorMessageList, long LastGoodID)
+FoundKIVResponseAsync::CTarselMessageFoundKIVResponseAsync(CTarselMessageFoundKIVResponseAsyncMessageType type,
+                                                           long TransID, long Status, bool Resend,
+                                                           std::vector<long> ErrorCodeList,
+                                                           std::vector<std::wstring> ErrorMessageList, long LastGoodID)
     : Tarsel::CTarselMessageTypes(type), m_TransID(TransID), m_Status(Status), m_Resend(Resend),
       m_ErrorCodeList(std::move(ErrorCodeList)), m_ErrorMessageList(std::move(ErrorMessageList)),
       m_LastGoodID(LastGoodID)
 {
 }
 
-Response::CTarselMessageFoundKIVResponseAsync(CTarselMessageFoundKIVResponseAsyncMisc1MessageType type, long TransID,
-                                              std::wstring TimeToWait, std::wstring NewSchedule)
+FoundKIVResponseAsync::CTarselMessageFoundKIVResponseAsync(CTarselMessageFoundKIVResponseAsyncMisc1MessageType type,
+                                                           long TransID, std::wstring TimeToWait,
+                                                           std::wstring NewSchedule)
     : Tarsel::CTarselMessageTypes(type), m_TransID(TransID), m_TimeToWait(std::move(TimeToWait)),
       m_NewSchedule(std::move(NewSchedule))
 {
 }
 
-Response::CTarselMessageFoundKIVResponseAsync(CTarselMessageFoundKIVResponseAsyncMisc2MessageType type, long TransID,
-                                              std::wstring StateValue, std::wstring StateClass)
+FoundKIVResponseAsync::CTarselMessageFoundKIVResponseAsync(CTarselMessageFoundKIVResponseAsyncMisc2MessageType type,
+                                                           long TransID, std::wstring StateValue,
+                                                           std::wstring StateClass)
     : Tarsel::CTarselMessageTypes(type), m_TransID(TransID), m_StateValue(std::move(StateValue)),
       m_StateClass(std::move(StateClass))
 {
 }
 
-Response::CTarselMessageFoundKIVResponseAsync(CTarselMessageFoundKIVResponseAsyncMisc3MessageType type, long TransID,
-                                              long RenewAfter, long OfflinePesterAfter, std::wstring OfflinePesterUrl,
-                                              bool dontCheckRenew)
+FoundKIVResponseAsync::CTarselMessageFoundKIVResponseAsync(CTarselMessageFoundKIVResponseAsyncMisc3MessageType type,
+                                                           long TransID, long RenewAfter, long OfflinePesterAfter,
+                                                           std::wstring OfflinePesterUrl, bool dontCheckRenew)
     : Tarsel::CTarselMessageTypes(type), m_TransID(TransID), m_RenewAfter(RenewAfter),
       m_OfflinePesterAfter(OfflinePesterAfter), m_OfflinePesterUrl(std::move(OfflinePesterUrl)),
       m_dontCheckRenew(dontCheckRenew)
@@ -71,21 +74,22 @@ Response::CTarselMessageFoundKIVResponseAsync(CTarselMessageFoundKIVResponseAsyn
 }
 
 // The transaction answers under every type.
-TSL_PLAIN_GETTER(long Response::GetTransID() const, TransID)
-TSL_GETTER(long Response::GetStatus() const, Status)
-TSL_GETTER(bool Response::GetResend() const, Resend)
-TSL_GETTER(const std::vector<long>& Response::GetErrorCodeList() const, ErrorCodeList)
-TSL_GETTER(const std::vector<std::wstring>& Response::GetErrorMessageList() const, ErrorMessageList)
-TSL_GETTER(long Response::GetLastGoodID() const, LastGoodID)
-TSL_GETTER(std::wstring Response::GetTimeToWait() const, TimeToWait)
-TSL_GETTER(std::wstring Response::GetNewSchedule() const, NewSchedule)
-TSL_GETTER(std::wstring Response::GetStateValue() const, StateValue)
-TSL_GETTER(std::wstring Response::GetStateClass() const, StateClass)
-TSL_GETTER(long Response::GetRenewAfter() const, RenewAfter)
-TSL_GETTER(long Response::GetOfflinePesterAfter() const, OfflinePesterAfter)
-TSL_GETTER(const std::wstring& Response::GetOfflinePesterUrl() const, OfflinePesterUrl)
-TSL_GETTER(bool Response::GetdontCheckRenew() const, dontCheckRenew)
-TSL_PUSHER(void Response::PushErrorCodeList(const long& ErrorCode), ErrorCodeList, ErrorCode)
-TSL_PUSHER(void Response::PushErrorMessageList(const std::wstring& ErrorMessage), ErrorMessageList, ErrorMessage)
+TSL_PLAIN_GETTER(long FoundKIVResponseAsync::GetTransID() const, TransID)
+TSL_GETTER(long FoundKIVResponseAsync::GetStatus() const, Status)
+TSL_GETTER(bool FoundKIVResponseAsync::GetResend() const, Resend)
+TSL_GETTER(const std::vector<long>& FoundKIVResponseAsync::GetErrorCodeList() const, ErrorCodeList)
+TSL_GETTER(const std::vector<std::wstring>& FoundKIVResponseAsync::GetErrorMessageList() const, ErrorMessageList)
+TSL_GETTER(long FoundKIVResponseAsync::GetLastGoodID() const, LastGoodID)
+TSL_GETTER(std::wstring FoundKIVResponseAsync::GetTimeToWait() const, TimeToWait)
+TSL_GETTER(std::wstring FoundKIVResponseAsync::GetNewSchedule() const, NewSchedule)
+TSL_GETTER(std::wstring FoundKIVResponseAsync::GetStateValue() const, StateValue)
+TSL_GETTER(std::wstring FoundKIVResponseAsync::GetStateClass() const, StateClass)
+TSL_GETTER(long FoundKIVResponseAsync::GetRenewAfter() const, RenewAfter)
+TSL_GETTER(long FoundKIVResponseAsync::GetOfflinePesterAfter() const, OfflinePesterAfter)
+TSL_GETTER(const std::wstring& FoundKIVResponseAsync::GetOfflinePesterUrl() const, OfflinePesterUrl)
+TSL_GETTER(bool FoundKIVResponseAsync::GetdontCheckRenew() const, dontCheckRenew)
+TSL_PUSHER(void FoundKIVResponseAsync::PushErrorCodeList(const long& ErrorCode), ErrorCodeList, ErrorCode)
+TSL_PUSHER(void FoundKIVResponseAsync::PushErrorMessageList(const std::wstring& ErrorMessage), ErrorMessageList,
+           ErrorMessage)
 
 TSL_DEFINE_MESSAGE(CTarselMessageFoundKIVResponseAsync, "{2BE3A379-1FFE-4A5F-A020-5D190333F1B9}")

@@ -153,10 +153,10 @@ template <auto Write> consteval RecordText<RecordSize<Write>()> MakeRecord()
 
 }  // namespace Tarsel
 
-#define TSL_RECORD_NAME2(Line) tslClassRecord##Line
-#define TSL_RECORD_NAME(Line) TSL_RECORD_NAME2(Line)
+#define TSL_RECORD_NAME2(Number) tslClassRecord##Number
+#define TSL_RECORD_NAME(Number) TSL_RECORD_NAME2(Number)
 #define TSL_PUT_RECORD(...)                                                                                            \
-    [[gnu::used, gnu::section(".tsl.classes")]] static constexpr auto TSL_RECORD_NAME(__LINE__) =                      \
+    [[gnu::used, gnu::section(".tsl.classes")]] static constexpr auto TSL_RECORD_NAME(__COUNTER__) =                   \
         ::Tarsel::MakeRecord<__VA_ARGS__>()
 
 // The record of class X, described by its layout.
