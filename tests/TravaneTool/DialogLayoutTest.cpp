@@ -4,6 +4,8 @@
 
 #include "Gtk/DialogLayout.h"
 
+namespace TSL_TEST_UNIT {
+
 using namespace TravaneTool;
 using namespace TravaneTool::GtkViews;
 
@@ -240,3 +242,5 @@ TEST(DialogReflow, ATextThatWrapsPushesTheControlItHoldsBelowItsLines)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -4,6 +4,8 @@
 #include "FolderHelpers.h"
 #include "TestSupport.h"
 
+namespace TSL_TEST_UNIT {
+
 using namespace TravaneTool;
 using TravaneToolTest::TempDir;
 namespace fs = std::filesystem;
@@ -82,3 +84,5 @@ TEST(FolderHelpers, PrepareExportFolderNeverReusesATakenFolder)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -5,6 +5,8 @@
 #include "RegistrySettings.h"
 #include "TestSupport.h"
 
+namespace TSL_TEST_UNIT {
+
 using namespace Platform::Registry;
 using namespace TravaneTool;
 using TravaneToolTest::Bytes;
@@ -129,3 +131,5 @@ TEST_F(RegistrySettings, ExportSettingsFailWhenTheUserHiveCannotBeWritten)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

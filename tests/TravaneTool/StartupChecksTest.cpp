@@ -11,6 +11,8 @@
 #include "ScriptedUserInterface.h"
 #include "TestSupport.h"
 
+namespace TSL_TEST_UNIT {
+
 using namespace Platform::Registry;
 using namespace TravaneTool;
 using namespace TravaneToolTest;
@@ -476,3 +478,5 @@ TEST(StartupHelpers, ModuleFolderAndExportFolder)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -12,6 +12,8 @@
 #include "Resources/DialogTexts.h"
 #include "Resources/StringTable.h"
 
+namespace TSL_TEST_UNIT {
+
 using namespace TravaneTool;
 
 namespace {
@@ -297,3 +299,5 @@ TEST(DialogTexts, ALabelsLetterMovesOffOneThatIsTaken)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

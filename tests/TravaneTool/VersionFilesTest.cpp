@@ -6,6 +6,8 @@
 #include "TestSupport.h"
 #include "VersionFiles.h"
 
+namespace TSL_TEST_UNIT {
+
 using namespace Platform::Registry;
 using namespace TravaneTool;
 using TravaneToolTest::Bytes;
@@ -133,3 +135,5 @@ TEST_F(JukeboxVersion, Failures)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

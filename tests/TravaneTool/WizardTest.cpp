@@ -18,6 +18,8 @@
 #include "TestSupport.h"
 #include "WizardFakes.h"
 
+namespace TSL_TEST_UNIT {
+
 using namespace TravaneTool;
 using namespace TravaneToolTest;
 using Platform::Registry::Hive;
@@ -654,3 +656,5 @@ TEST(StartJukeboxTest, AProgramThatCannotStartFails)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

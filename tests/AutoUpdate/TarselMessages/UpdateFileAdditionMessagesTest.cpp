@@ -6,6 +6,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -406,3 +408,5 @@ TEST(UpdateFileAdditionMessages, RefusedSetterLeavesTheFieldAsItWas)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -5,6 +5,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -226,3 +228,5 @@ TEST(CDExportInfo, ResultOfTypeEightFromScriptReadsNoField)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

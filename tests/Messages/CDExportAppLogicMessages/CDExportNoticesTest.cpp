@@ -10,6 +10,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -191,3 +193,5 @@ TEST(CDExportNotices, DriveNotification) { RunDriveNotice<DriveNotice>("CDExport
 TEST(CDExportNotices, VolumeNotification) { RunDriveNotice<VolumeNotice>("CDExportVolumeNotification"); }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -8,6 +8,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -304,3 +306,5 @@ TEST(CDExportOptions, CopiesCarryEveryField)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -5,6 +5,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -360,3 +362,5 @@ TEST(CDImportInfo, ResultReferencesAndReplacedLists)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -10,6 +10,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -273,3 +275,5 @@ TEST(CDImportNotices, TrackNotification)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

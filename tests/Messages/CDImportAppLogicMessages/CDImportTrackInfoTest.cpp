@@ -5,6 +5,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -216,3 +218,5 @@ TEST(CDImportTrackInfo, ResultValuesByReference)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

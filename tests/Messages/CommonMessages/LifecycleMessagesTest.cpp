@@ -7,6 +7,8 @@
 #include "Messages/CommonMessages/TarselMessageCommonShutdownAsync.h"
 #include "Messages/CommonMessages/TarselMessageCommonShutdownSync.h"
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -222,3 +224,5 @@ TEST(LifecycleMessages, Shutdown)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -4,6 +4,8 @@
 #include "Messages/CommonMessages/TarselMessageCommonMessageDialogResponseAsync.h"
 #include "Messages/CommonMessages/TarselMessageCommonShowMessageDialogAsync.h"
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -322,3 +324,5 @@ TEST(MessageDialogMessages, ResponseFromAnUnknownTypeKeepsItsFields)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

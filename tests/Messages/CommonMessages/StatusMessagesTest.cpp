@@ -3,6 +3,8 @@
 
 #include "Messages/CommonMessages/TarselMessageCommonShowStatusMessageAsync.h"
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -181,3 +183,5 @@ TEST(StatusMessages, BagMissingTheCookieStopsBeforeDuration)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

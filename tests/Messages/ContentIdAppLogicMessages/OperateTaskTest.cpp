@@ -6,6 +6,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -129,3 +131,5 @@ TEST(ContentIdAppLogicMessages, TaskNotifyFromScriptOfOtherTypeReadsOnlyTheType)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -7,6 +7,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -327,3 +329,5 @@ TEST(ConversionCDDrive, OneWayBagWithoutKeyTenFailsAndKeepsTheField)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -5,6 +5,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -459,3 +461,5 @@ TEST(ConversionInitialization, ResultBagReads)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

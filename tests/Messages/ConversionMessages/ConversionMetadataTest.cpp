@@ -6,6 +6,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -358,3 +360,5 @@ TEST(ConversionMetadata, SetMetadataImageFieldsTravelOnlyByCopy)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

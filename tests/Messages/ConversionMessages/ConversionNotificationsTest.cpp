@@ -6,6 +6,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -200,3 +202,5 @@ TEST(ConversionNotifications, TrackBagReads)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

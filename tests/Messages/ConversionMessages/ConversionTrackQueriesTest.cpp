@@ -9,6 +9,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -364,3 +366,5 @@ TEST(ConversionTrackQueries, ResultReads)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

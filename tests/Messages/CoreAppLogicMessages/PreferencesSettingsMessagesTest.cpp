@@ -5,6 +5,8 @@
 #include "Messages/CoreAppLogicMessages/TarselMessageCoreAppLogicPreferencesSync.h"
 #include "Messages/CoreAppLogicMessages/TarselMessageCoreAppLogicSettingsSync.h"
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -371,3 +373,5 @@ TEST(PreferencesSettingsMessages, SettingsResultBagAndScriptOfUnknownType)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

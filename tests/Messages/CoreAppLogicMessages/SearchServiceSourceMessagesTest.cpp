@@ -6,6 +6,8 @@
 #include "Messages/CoreAppLogicMessages/TarselMessageCoreAppLogicSearchSync.h"
 #include "Messages/CoreAppLogicMessages/TarselMessageCoreAppLogicServiceSourceSync.h"
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -248,3 +250,5 @@ TEST(SearchServiceSourceMessages, KivSearch)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

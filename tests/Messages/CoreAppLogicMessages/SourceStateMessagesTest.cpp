@@ -7,6 +7,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -418,3 +420,5 @@ TEST(SourceStateMessages, StateChange)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

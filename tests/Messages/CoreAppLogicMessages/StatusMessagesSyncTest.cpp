@@ -3,6 +3,8 @@
 
 #include "Messages/CoreAppLogicMessages/TarselMessageCoreAppLogicStatusMessagesSync.h"
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -152,3 +154,5 @@ TEST(StatusMessagesSync, ResultOfTypeOneReadsTheIdentifierFromScript)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -143,3 +145,5 @@ TEST(DeviceBagResults, AFailedAppendIsReturnedAndEndsTheBag)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -5,6 +5,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -297,3 +299,5 @@ TEST(DeviceContentManagementNotify, ScriptReads)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -5,6 +5,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -282,3 +284,5 @@ TEST(DeviceContentManagement, BagStopsAtAMissingScalarButNotAtAMissingList)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -6,6 +6,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -421,3 +423,5 @@ TEST(DeviceInformation, NoticeBagStopsAtTheFirstMissingFigure)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -5,6 +5,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -237,3 +239,5 @@ TEST(DeviceMarlinRegistration, BagReadStopsAtAMissingState)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

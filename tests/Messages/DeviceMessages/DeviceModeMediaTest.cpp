@@ -6,6 +6,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -177,3 +179,5 @@ TEST(DeviceModeMedia, Media)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -7,6 +7,8 @@
 #include <memory>
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -334,3 +336,5 @@ TEST(DevicePlaylistAndBookmark, Notice)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

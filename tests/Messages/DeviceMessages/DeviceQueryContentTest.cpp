@@ -6,6 +6,8 @@
 #include <memory>
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -467,3 +469,5 @@ TEST(DeviceQueryContent, ResultOfAnUnknownScriptTypeKeepsItsFields)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -6,6 +6,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -115,3 +117,5 @@ TEST(DeviceQueryMetadataNotices, BagWithoutTheDeviceFails)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

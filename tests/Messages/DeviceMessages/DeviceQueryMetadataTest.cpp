@@ -6,6 +6,8 @@
 #include <memory>
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -376,3 +378,5 @@ TEST(DeviceQueryMetadata, Result)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -8,6 +8,8 @@
 #include <memory>
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -218,3 +220,5 @@ TEST(DeviceRegistrationNotices, MarlinNotice)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -6,6 +6,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -167,3 +169,5 @@ TEST(DeviceSystem, Notice)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

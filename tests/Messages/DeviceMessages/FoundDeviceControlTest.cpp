@@ -7,6 +7,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -168,3 +170,5 @@ TEST(FoundDeviceControl, Shutdown)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -10,6 +10,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -276,3 +278,5 @@ TEST(PDAppLogicCommandsNotices, QueryCommandStatus)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -6,6 +6,8 @@
 #include <memory>
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -283,3 +285,5 @@ TEST(PDAppLogicDeviceInformation, Result)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

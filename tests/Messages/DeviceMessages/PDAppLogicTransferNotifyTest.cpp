@@ -6,6 +6,8 @@
 #include <memory>
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -221,3 +223,5 @@ TEST(PDAppLogicTransferNotify, ReadsKeepWhatTheTypeDoesNotCarry)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

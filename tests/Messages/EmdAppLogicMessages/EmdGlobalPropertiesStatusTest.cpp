@@ -6,6 +6,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -225,3 +227,5 @@ TEST(EmdGlobalPropertiesStatus, NotificationReadFromScriptReplacesTypeAndFields)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -6,6 +6,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -250,3 +252,5 @@ TEST(EmdGroupPropertiesStatus, GroupIdentifierAnswersUnderEveryType)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

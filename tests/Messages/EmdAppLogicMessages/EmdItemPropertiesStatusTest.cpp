@@ -6,6 +6,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -280,3 +282,5 @@ TEST(EmdItemPropertiesStatus, ItemIdentifiersAnswerUnderEveryType)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

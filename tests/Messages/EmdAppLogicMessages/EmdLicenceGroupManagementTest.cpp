@@ -8,6 +8,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -252,3 +254,5 @@ TEST(EmdLicenceGroupManagement, UntestedAccessorsAnswerUnderEveryType)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -13,6 +13,8 @@ struct Tarsel::TestAccess {
 };
 using CopyOnly = Tarsel::TestAccess;
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -290,3 +292,5 @@ TEST(EmdQueryDeliveryMetadata, RequestAccessorsAnswerUnderEveryType)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

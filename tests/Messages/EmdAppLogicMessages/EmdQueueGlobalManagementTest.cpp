@@ -7,6 +7,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -197,3 +199,5 @@ TEST(EmdQueueGlobalManagement, BagOutcomes)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

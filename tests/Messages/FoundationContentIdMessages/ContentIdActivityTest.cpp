@@ -5,6 +5,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -49,3 +51,5 @@ TEST(ContentIdActivity, EmptyBagKeepsTheType)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

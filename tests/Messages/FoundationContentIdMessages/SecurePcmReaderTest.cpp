@@ -9,6 +9,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -357,3 +359,5 @@ TEST(SecurePcmReader, RequestFailsAtTheMissingFieldAndKeepsTheRest)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

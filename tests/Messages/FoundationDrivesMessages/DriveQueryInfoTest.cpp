@@ -5,6 +5,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -600,3 +602,5 @@ TEST(FoundDrivesQueryInfo, ResultCopiesCarryEveryField)
 namespace {
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

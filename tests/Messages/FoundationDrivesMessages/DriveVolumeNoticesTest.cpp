@@ -8,6 +8,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -244,3 +246,5 @@ TEST(FoundDrivesVolumeNotices, VolumeResultFromScript)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -6,6 +6,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -185,3 +187,5 @@ TEST(FoundKIVNotices, MetafileNoticeBagWithoutTransactionStops)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

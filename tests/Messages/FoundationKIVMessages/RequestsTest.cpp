@@ -5,6 +5,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -270,3 +272,5 @@ TEST(FoundKIVRequests, Result)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -5,6 +5,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -189,3 +191,5 @@ TEST(FoundKIVResponses, FieldsOfAnEarlierTypeTravelByCopy)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -6,6 +6,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -234,3 +236,5 @@ TEST(FoundKIVTransactions, Result)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -5,6 +5,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -315,3 +317,5 @@ TEST(FoundNoxTranscoderInitialization, ResultScriptArrayReplacesTheVector)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

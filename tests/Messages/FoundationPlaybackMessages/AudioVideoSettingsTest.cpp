@@ -6,6 +6,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -414,3 +416,5 @@ TEST(FoundPlaybackAudioVideoSettings, VideoResult)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

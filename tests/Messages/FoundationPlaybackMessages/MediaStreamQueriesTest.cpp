@@ -9,6 +9,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -416,3 +418,5 @@ TEST(FoundPlaybackMediaStreamQueries, ResultBagStopsAtTheFirstMissingField)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -5,6 +5,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -421,3 +423,5 @@ TEST(FoundPlaybackMetadataQuery, ScriptArraysReplaceTheVectors)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

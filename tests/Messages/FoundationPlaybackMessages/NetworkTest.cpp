@@ -6,6 +6,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -190,3 +192,5 @@ TEST(FoundPlaybackNetwork, Notify)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -5,6 +5,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -202,3 +204,5 @@ TEST(FoundPlaybackPermissionsQuery, ResultStopsWhereAnAddFails)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

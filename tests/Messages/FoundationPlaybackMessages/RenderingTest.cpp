@@ -7,6 +7,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -329,3 +331,5 @@ TEST(FoundPlaybackRendering, SupportedFormats)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

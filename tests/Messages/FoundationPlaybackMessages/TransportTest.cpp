@@ -9,6 +9,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -368,3 +370,5 @@ TEST(FoundPlaybackTransport, WebNavigationNotify)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

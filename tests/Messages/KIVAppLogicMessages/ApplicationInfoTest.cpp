@@ -5,6 +5,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -183,3 +185,5 @@ TEST(KIVApplicationInfo, RequestReadsItsComponentOnlyUnderType3)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

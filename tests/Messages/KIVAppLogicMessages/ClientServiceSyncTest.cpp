@@ -5,6 +5,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -144,3 +146,5 @@ TEST(KIVClientServiceSync, RefusedPushAndStoppedBagRead)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -5,6 +5,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -157,3 +159,5 @@ TEST(KIVConnectedDeviceInfo, BagAppendsNamesWhileScriptReplacesThem)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -5,6 +5,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -136,3 +138,5 @@ TEST(KIVExtendedMetadata, ExtendedMetadataListsFromBagAndScript)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

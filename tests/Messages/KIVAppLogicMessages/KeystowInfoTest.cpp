@@ -5,6 +5,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -242,3 +244,5 @@ TEST(KIVKeystowInfo, SetReplacesAndPushAppends)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

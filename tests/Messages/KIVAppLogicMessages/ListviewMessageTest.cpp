@@ -5,6 +5,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -100,3 +102,5 @@ TEST(KIVListviewMessage, ScriptReadOfType2KeepsTheTrackList)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -5,6 +5,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -314,3 +316,5 @@ TEST(KIVServiceContent, NegativeArrayLengthReadsAsAnEmptyColumn)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -5,6 +5,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -205,3 +207,5 @@ TEST(KIVSystemInfo, RightsStateLeavesTheOperatingSystemAsItWas)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -7,6 +7,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -261,3 +263,5 @@ TEST(MarlinCommandsValue, AnswerReportsOnlyItsFieldFailure)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -5,6 +5,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -103,3 +105,5 @@ TEST(MarlinEvents, FieldsOutsideTheTypeKeepTheirValues)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

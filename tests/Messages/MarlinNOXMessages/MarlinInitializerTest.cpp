@@ -13,6 +13,8 @@ struct Tarsel::TestAccess {
 };
 using CopyOnly = Tarsel::TestAccess;
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -221,3 +223,5 @@ TEST(MarlinInitializer, ResultWithoutTypeKeyKeepsEverything)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

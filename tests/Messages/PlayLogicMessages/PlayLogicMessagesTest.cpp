@@ -9,6 +9,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -374,3 +376,5 @@ TEST(PlayLogic, ActiveViews)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

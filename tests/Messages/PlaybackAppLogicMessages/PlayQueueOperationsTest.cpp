@@ -6,6 +6,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -383,3 +385,5 @@ TEST(PlaybackAppLogicPlayQueueOperations, Result)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -8,6 +8,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -248,3 +250,5 @@ TEST(PlaybackAppLogicTransport, Progress)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -9,6 +9,8 @@
 #include <climits>
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -235,3 +237,5 @@ TEST(PlaybackAppLogicVideo, RenderingEngine)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

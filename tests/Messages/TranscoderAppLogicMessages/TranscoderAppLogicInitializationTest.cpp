@@ -5,6 +5,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -408,3 +410,5 @@ TEST(TranscoderAppLogicInitialization, ResultScriptArrayReplacesTheVector)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

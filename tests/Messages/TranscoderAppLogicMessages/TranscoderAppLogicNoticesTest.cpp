@@ -7,6 +7,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -231,3 +233,5 @@ TEST(TranscoderAppLogicNotices, TrackBagFailures)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+namespace TSL_TEST_UNIT {
+
 namespace {
 
 using TestDriver::GuidText;
@@ -118,3 +120,5 @@ TEST(Identities, NoTwoClassesShareAGuidUnlessTheDefinitionsSaySo)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -93,3 +95,5 @@ TEST(ListReads, ScriptReadReplacesTheListsHeld)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -25,6 +25,8 @@
 #include <set>
 #include <span>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 using namespace ClassList;
 namespace TaskMemory = Platform::TaskMemory;
@@ -565,3 +567,5 @@ TEST(OutOfMemorySweep, EveryClassThroughFailedTaskAllocations) { SweepEveryClass
 TEST(OutOfMemorySweep, EveryClassThroughFailedOperatorNew) { SweepEveryClass(Memory::New); }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -5,6 +5,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -238,3 +240,5 @@ TEST(FoundDatabaseChangeNotification, MissingChangeIdStopsTheReading)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

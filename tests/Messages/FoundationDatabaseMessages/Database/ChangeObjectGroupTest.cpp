@@ -5,6 +5,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -362,3 +364,5 @@ TEST(FoundDatabaseChangeObjectGroup, ResultFromRequestAndScript)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -6,6 +6,8 @@
 #include <memory>
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -348,3 +350,5 @@ TEST(FoundDatabaseChangeObjects, MissingKeyEndsTheRow)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

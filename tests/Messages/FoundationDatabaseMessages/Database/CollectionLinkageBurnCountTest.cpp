@@ -7,6 +7,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -307,3 +309,5 @@ TEST(FoundDatabaseCollectionLinkageBurnCount, UntestedAccessorsAndReadingRules)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -6,6 +6,8 @@
 #include <memory>
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -187,3 +189,5 @@ TEST(FoundDatabaseContentListSession, MissingIdentifierStopsTheReading)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

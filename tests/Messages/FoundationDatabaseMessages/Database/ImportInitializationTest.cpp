@@ -9,6 +9,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -365,3 +367,5 @@ TEST(FoundDatabaseImport, FieldlessBagsReportSuccessWhateverTheBagDid)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -7,6 +7,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -311,3 +313,5 @@ TEST(FoundDatabaseLookUp, UntestedAccessorsWorkOnAnyType)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

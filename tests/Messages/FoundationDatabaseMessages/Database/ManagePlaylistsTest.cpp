@@ -5,6 +5,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -344,3 +346,5 @@ TEST(FoundDatabaseManagePlaylists, ResultFromRequest)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -6,6 +6,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -183,3 +185,5 @@ TEST(FoundDatabasePlaylistListing, ChangeNoticeBags)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

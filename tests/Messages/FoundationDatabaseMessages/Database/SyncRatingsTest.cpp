@@ -5,6 +5,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -142,3 +144,5 @@ TEST(FoundDatabaseSyncRatings, EmptyScriptArrayEmptiesTheList)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

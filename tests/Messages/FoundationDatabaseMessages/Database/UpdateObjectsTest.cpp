@@ -5,6 +5,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -140,3 +142,5 @@ TEST(FoundDatabaseUpdateObjects, OtherTypesAndMissingChange)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

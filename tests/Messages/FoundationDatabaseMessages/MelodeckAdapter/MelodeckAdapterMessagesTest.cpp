@@ -7,6 +7,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -542,3 +544,5 @@ TEST(MelodeckAdapterMessages, StrictChainUnderFailingAllocations)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -8,6 +8,8 @@
 #include <memory>
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -373,3 +375,5 @@ TEST(LibraryCollectionsLinkagesBurnCounts, BurnCounts)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -5,6 +5,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -155,3 +157,5 @@ TEST(LibraryContentListSession, ResultHandsOutCopiesAndReplacesFromScript)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -8,6 +8,8 @@
 #include <memory>
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -470,3 +472,5 @@ TEST(LibraryImportMessages, MelodeckDatabase)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

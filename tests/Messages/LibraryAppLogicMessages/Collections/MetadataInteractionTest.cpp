@@ -7,6 +7,8 @@
 #include <memory>
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -188,3 +190,5 @@ TEST(LibraryMetadataInteraction, UIInteraction)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -6,6 +6,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -197,3 +199,5 @@ TEST(LibraryPlaylistListing, ChangeNoticeAccessorsAndScriptReads)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -6,6 +6,8 @@
 #include <memory>
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -469,3 +471,5 @@ TEST(LibraryPlaylistManagement, ResultFromScriptReadsResultAndOnlyTheTypesFields
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

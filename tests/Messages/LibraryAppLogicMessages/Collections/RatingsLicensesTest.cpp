@@ -6,6 +6,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -241,3 +243,5 @@ TEST(LibraryRatingsLicenses, LicenceRefresh)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -5,6 +5,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -259,3 +261,5 @@ TEST(LibraryChangeNotification, ScriptObjects)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

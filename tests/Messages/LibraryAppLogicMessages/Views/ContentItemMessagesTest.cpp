@@ -6,6 +6,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -186,3 +188,5 @@ TEST(LibraryContentItems, ScriptObjects)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -6,6 +6,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -216,3 +218,5 @@ TEST(LibraryFilePaths, MissingKeys)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -10,6 +10,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -422,3 +424,5 @@ TEST(LibraryFlatViewReads, ResultOfUnknownTypeReadsOnlyItsResult)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -6,6 +6,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -328,3 +330,5 @@ TEST(LibraryMultiLevelRanges, ScriptObjects)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

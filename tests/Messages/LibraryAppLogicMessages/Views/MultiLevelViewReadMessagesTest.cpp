@@ -8,6 +8,8 @@
 #include <cstring>
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -223,3 +225,5 @@ TEST(LibraryMultiLevelViewReads, ScriptObjects)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -7,6 +7,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -209,3 +211,5 @@ TEST(LibraryObjectActions, TagWhateverTheType)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

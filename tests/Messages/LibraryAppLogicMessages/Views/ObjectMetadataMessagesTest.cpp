@@ -7,6 +7,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -336,3 +338,5 @@ TEST(LibraryObjectMetadata, BagFieldsWhateverTheType)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -7,6 +7,8 @@
 #include <memory>
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -208,3 +210,5 @@ TEST(LibraryViewFilterSort, Results)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

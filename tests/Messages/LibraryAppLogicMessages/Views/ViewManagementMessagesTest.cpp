@@ -7,6 +7,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -289,3 +291,5 @@ TEST(LibraryViewManagement, BagFailures)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -7,6 +7,8 @@
 
 #include <type_traits>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -204,3 +206,5 @@ TEST(LibraryViewNavigation, PopulateAndReady)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

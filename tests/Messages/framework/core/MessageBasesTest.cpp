@@ -8,6 +8,8 @@
 #include "Messages/CommonMessages/TarselMessageCommonLocalizationSync.h"
 #include "Messages/CommonMessages/TarselMessageCommonShutdownSync.h"
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -335,3 +337,5 @@ TEST(MessageBases, SetterTakingAReferenceLeavesTheCallersObject)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -10,9 +10,6 @@
 #include <cstdlib>
 #include <new>
 
-using namespace TestDriver;
-using Tarsel::CMessageInfo;
-
 // operator new of this program, able to fail its nth call from now (0: never).
 namespace {
 std::atomic<long> g_newCountdown{0};
@@ -26,6 +23,11 @@ void* operator new(std::size_t size)
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace TSL_TEST_UNIT {
+
+using namespace TestDriver;
+using Tarsel::CMessageInfo;
 
 namespace {
 
@@ -368,3 +370,5 @@ TEST(MessageInfo, EmptyVectorStillGetsAnArray)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <unistd.h>
 
+namespace TSL_TEST_UNIT {
+
 using namespace TestDriver;
 
 namespace {
@@ -271,3 +273,5 @@ TEST(ScriptConversion, EveryValueTheConversionMakesIsProtectedWhileItWorks)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

@@ -7,6 +7,8 @@
 
 #include "DesktopEnvironment.h"
 
+namespace TSL_TEST_UNIT {
+
 namespace {
 
 CTarselException Make(const char* file, long line, const char* msg, HRESULT hr)
@@ -181,3 +183,5 @@ TEST(TarselException, LogPathIsOnTheDesktopWhenThereIsOne)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

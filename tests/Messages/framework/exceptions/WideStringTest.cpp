@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <locale>
 
+namespace TSL_TEST_UNIT {
+
 namespace {
 
 using namespace Platform::Resources;
@@ -65,3 +67,5 @@ TEST(WideString, LoadFromResourceOfGivenModule)
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT
