@@ -2,9 +2,9 @@
 
 #include "Messages/framework/MessageDefinition.h"
 
-using Dialog = CTarselMessageCommonShowMessageDialogAsync;
+using CommonShowMessageDialogAsync = CTarselMessageCommonShowMessageDialogAsync;
 
-TSL_LAYOUT(Dialog)
+TSL_LAYOUT(CommonShowMessageDialogAsync)
 {
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(TCID, 10),
@@ -40,21 +40,19 @@ TSL_LAYOUT(Dialog)
     static constexpr MessageDescriptor descriptor{"CommonShowMessageDialogAsync", fields, rows};
 };
 
-Dialog::CTarselMessageCommonShowMessageDialogAsync(CTarselMessageCommonShowMessageDialogAsyncMessageType type,
-                                                   std::wstring MessageTextResource, std::wstring ErrorCode,
-                                                   std::wstring URL, std::wstring LinkTextResource,
-                                                   std::wstring OKButtonTextResource, long IconType)
-    : Dialog(type, std::move(MessageTextResource), {}, std::move(ErrorCode), std::move(URL),
-             std::move(LinkTextResource), std::move(OKButtonTextResource), IconType)
+CommonShowMessageDialogAsync::CTarselMessageCommonShowMessageDialogAsync(
+    CTarselMessageCommonShowMessageDialogAsyncMessageType type, std::wstring MessageTextResource,
+    std::wstring ErrorCode, std::wstring URL, std::wstring LinkTextResource, std::wstring OKButtonTextResource,
+    long IconType)
+    : CommonShowMessageDialogAsync(type, std::move(MessageTextResource), {}, std::move(ErrorCode), std::move(URL),
+                                   std::move(LinkTextResource), std::move(OKButtonTextResource), IconType)
 {
 }
 
-Dialog::CTarselMessageCommonShowMessageDialogAsync(CTarselMessageCommonShowMessageDialogAsyncMessageType type,
-                                                   std::wstring MessageTextResource,
-                                                   std::vector<std::wstring> MessageTextResourceArguments,
-                                                   std::wstring ErrorCode, std::wstring URL,
-                                                   std::wstring LinkTextResource, std::wstring OKButtonTextResource,
-                                                   long IconType)
+CommonShowMessageDialogAsync::CTarselMessageCommonShowMessageDialogAsync(
+    CTarselMessageCommonShowMessageDialogAsyncMessageType type, std::wstring MessageTextResource,
+    std::vector<std::wstring> MessageTextResourceArguments, std::wstring ErrorCode, std::wstring URL,
+    std::wstring LinkTextResource, std::wstring OKButtonTextResource, long IconType)
     : Tarsel::CTarselMessageTypes(type), m_MessageTextResource(std::move(MessageTextResource)),
       m_MessageTextResourceArguments(std::move(MessageTextResourceArguments)), m_ErrorCode(std::move(ErrorCode)),
       m_URL(std::move(URL)), m_LinkTextResource(std::move(LinkTextResource)),
@@ -62,20 +60,19 @@ Dialog::CTarselMessageCommonShowMessageDialogAsync(CTarselMessageCommonShowMessa
 {
 }
 
-Dialog::CTarselMessageCommonShowMessageDialogAsync(CTarselMessageCommonShowMessageDialogAsyncMisc1MessageType type,
-                                                   std::wstring MessageTextResource, std::wstring TCID, long Cookie,
-                                                   std::wstring OKButtonTextResource,
-                                                   std::wstring CancelButtonTextResource, long IconType)
-    : Dialog(type, std::move(MessageTextResource), {}, std::move(TCID), Cookie, std::move(OKButtonTextResource),
-             std::move(CancelButtonTextResource), IconType)
+CommonShowMessageDialogAsync::CTarselMessageCommonShowMessageDialogAsync(
+    CTarselMessageCommonShowMessageDialogAsyncMisc1MessageType type, std::wstring MessageTextResource,
+    std::wstring TCID, long Cookie, std::wstring OKButtonTextResource, std::wstring CancelButtonTextResource,
+    long IconType)
+    : CommonShowMessageDialogAsync(type, std::move(MessageTextResource), {}, std::move(TCID), Cookie,
+                                   std::move(OKButtonTextResource), std::move(CancelButtonTextResource), IconType)
 {
 }
 
-Dialog::CTarselMessageCommonShowMessageDialogAsync(CTarselMessageCommonShowMessageDialogAsyncMisc1MessageType type,
-                                                   std::wstring MessageTextResource,
-                                                   std::vector<std::wstring> MessageTextResourceArguments,
-                                                   std::wstring TCID, long Cookie, std::wstring OKButtonTextResource,
-                                                   std::wstring CancelButtonTextResource, long IconType)
+CommonShowMessageDialogAsync::CTarselMessageCommonShowMessageDialogAsync(
+    CTarselMessageCommonShowMessageDialogAsyncMisc1MessageType type, std::wstring MessageTextResource,
+    std::vector<std::wstring> MessageTextResourceArguments, std::wstring TCID, long Cookie,
+    std::wstring OKButtonTextResource, std::wstring CancelButtonTextResource, long IconType)
     : Tarsel::CTarselMessageTypes(type), m_TCID(std::move(TCID)), m_Cookie(Cookie),
       m_MessageTextResource(std::move(MessageTextResource)),
       m_MessageTextResourceArguments(std::move(MessageTextResourceArguments)),
@@ -84,24 +81,25 @@ Dialog::CTarselMessageCommonShowMessageDialogAsync(CTarselMessageCommonShowMessa
 {
 }
 
-Dialog::CTarselMessageCommonShowMessageDialogAsync(CTarselMessageCommonShowMessageDialogAsyncMisc2MessageType type,
-                                                   std::wstring TCID, long Cookie)
+CommonShowMessageDialogAsync::CTarselMessageCommonShowMessageDialogAsync(
+    CTarselMessageCommonShowMessageDialogAsyncMisc2MessageType type, std::wstring TCID, long Cookie)
     : Tarsel::CTarselMessageTypes(type), m_TCID(std::move(TCID)), m_Cookie(Cookie)
 {
 }
 
-TSL_GETTER(const std::wstring Dialog::GetTCID() const, TCID)
-TSL_GETTER(const long Dialog::GetCookie() const, Cookie)
-TSL_GETTER(const std::wstring Dialog::GetMessageTextResource() const, MessageTextResource)
-TSL_GETTER(const std::vector<std::wstring>& Dialog::GetMessageTextResourceArguments() const,
+TSL_GETTER(const std::wstring CommonShowMessageDialogAsync::GetTCID() const, TCID)
+TSL_GETTER(const long CommonShowMessageDialogAsync::GetCookie() const, Cookie)
+TSL_GETTER(const std::wstring CommonShowMessageDialogAsync::GetMessageTextResource() const, MessageTextResource)
+TSL_GETTER(const std::vector<std::wstring>& CommonShowMessageDialogAsync::GetMessageTextResourceArguments() const,
            MessageTextResourceArguments)
-TSL_PUSHER(void Dialog::PushMessageTextResourceArguments(const std::wstring& Argument), MessageTextResourceArguments,
-           Argument)
-TSL_GETTER(const std::wstring Dialog::GetErrorCode() const, ErrorCode)
-TSL_GETTER(const std::wstring Dialog::GetURL() const, URL)
-TSL_GETTER(const std::wstring Dialog::GetLinkTextResource() const, LinkTextResource)
-TSL_GETTER(const std::wstring Dialog::GetOKButtonTextResource() const, OKButtonTextResource)
-TSL_GETTER(const std::wstring Dialog::GetCancelButtonTextResource() const, CancelButtonTextResource)
-TSL_GETTER(const long Dialog::GetIconType() const, IconType)
+TSL_PUSHER(void CommonShowMessageDialogAsync::PushMessageTextResourceArguments(const std::wstring& Argument),
+           MessageTextResourceArguments, Argument)
+TSL_GETTER(const std::wstring CommonShowMessageDialogAsync::GetErrorCode() const, ErrorCode)
+TSL_GETTER(const std::wstring CommonShowMessageDialogAsync::GetURL() const, URL)
+TSL_GETTER(const std::wstring CommonShowMessageDialogAsync::GetLinkTextResource() const, LinkTextResource)
+TSL_GETTER(const std::wstring CommonShowMessageDialogAsync::GetOKButtonTextResource() const, OKButtonTextResource)
+TSL_GETTER(const std::wstring CommonShowMessageDialogAsync::GetCancelButtonTextResource() const,
+           CancelButtonTextResource)
+TSL_GETTER(const long CommonShowMessageDialogAsync::GetIconType() const, IconType)
 
 TSL_DEFINE_MESSAGE(CTarselMessageCommonShowMessageDialogAsync, "{379C5206-641F-4CC5-9F39-6A3305B1BFB9}")

@@ -2,9 +2,9 @@
 
 #include "Messages/framework/MessageDefinition.h"
 
-using Status = CTarselMessageCommonShowStatusMessageAsync;
+using CommonShowStatusMessageAsync = CTarselMessageCommonShowStatusMessageAsync;
 
-TSL_LAYOUT(Status)
+TSL_LAYOUT(CommonShowStatusMessageAsync)
 {
     static constexpr FieldDesc fields[] = {
         TSL_FIELD(Cookie, 10),
@@ -26,65 +26,65 @@ TSL_LAYOUT(Status)
     static constexpr MessageDescriptor descriptor{"CommonShowStatusMessageAsync", fields, rows};
 };
 
-Status::CTarselMessageCommonShowStatusMessageAsync(CTarselMessageCommonShowStatusMessageAsyncMessageType type,
-                                                   std::wstring MessageText, long Cookie, long Duration, bool PopUpNow)
+CommonShowStatusMessageAsync::CTarselMessageCommonShowStatusMessageAsync(
+    CTarselMessageCommonShowStatusMessageAsyncMessageType type, std::wstring MessageText, long Cookie, long Duration,
+    bool PopUpNow)
     : Tarsel::CTarselMessageTypes(type), m_Cookie(Cookie), m_MessageText(std::move(MessageText)), m_Duration(Duration),
       m_PopUpNow(PopUpNow)
 {
 }
 
-Status::CTarselMessageCommonShowStatusMessageAsync(CTarselMessageCommonShowStatusMessageAsyncMisc1MessageType type,
-                                                   std::wstring MessageTextResource, long ButtonType, long ExtraData,
-                                                   long Cookie, long Duration, bool PopUpNow)
-    : Status(type, std::move(MessageTextResource), {}, ButtonType, ExtraData, Cookie, Duration, PopUpNow)
+CommonShowStatusMessageAsync::CTarselMessageCommonShowStatusMessageAsync(
+    CTarselMessageCommonShowStatusMessageAsyncMisc1MessageType type, std::wstring MessageTextResource, long ButtonType,
+    long ExtraData, long Cookie, long Duration, bool PopUpNow)
+    : CommonShowStatusMessageAsync(type, std::move(MessageTextResource), {}, ButtonType, ExtraData, Cookie, Duration,
+                                   PopUpNow)
 {
 }
 
-Status::CTarselMessageCommonShowStatusMessageAsync(CTarselMessageCommonShowStatusMessageAsyncMisc1MessageType type,
-                                                   std::wstring MessageTextResource,
-                                                   std::vector<std::wstring> MessageTextResourceArguments,
-                                                   long ButtonType, long ExtraData, long Cookie, long Duration,
-                                                   bool PopUpNow)
+CommonShowStatusMessageAsync::CTarselMessageCommonShowStatusMessageAsync(
+    CTarselMessageCommonShowStatusMessageAsyncMisc1MessageType type, std::wstring MessageTextResource,
+    std::vector<std::wstring> MessageTextResourceArguments, long ButtonType, long ExtraData, long Cookie, long Duration,
+    bool PopUpNow)
     : Tarsel::CTarselMessageTypes(type), m_Cookie(Cookie), m_MessageTextResource(std::move(MessageTextResource)),
       m_MessageTextResourceArguments(std::move(MessageTextResourceArguments)), m_ButtonType(ButtonType),
       m_ExtraData(ExtraData), m_Duration(Duration), m_PopUpNow(PopUpNow)
 {
 }
 
-Status::CTarselMessageCommonShowStatusMessageAsync(CTarselMessageCommonShowStatusMessageAsyncMisc2MessageType type,
-                                                   std::wstring MessageTextResource, long Cookie, long Duration,
-                                                   bool PopUpNow)
-    : Status(type, std::move(MessageTextResource), {}, Cookie, Duration, PopUpNow)
+CommonShowStatusMessageAsync::CTarselMessageCommonShowStatusMessageAsync(
+    CTarselMessageCommonShowStatusMessageAsyncMisc2MessageType type, std::wstring MessageTextResource, long Cookie,
+    long Duration, bool PopUpNow)
+    : CommonShowStatusMessageAsync(type, std::move(MessageTextResource), {}, Cookie, Duration, PopUpNow)
 {
 }
 
-Status::CTarselMessageCommonShowStatusMessageAsync(CTarselMessageCommonShowStatusMessageAsyncMisc2MessageType type,
-                                                   std::wstring MessageTextResource,
-                                                   std::vector<std::wstring> MessageTextResourceArguments, long Cookie,
-                                                   long Duration, bool PopUpNow)
+CommonShowStatusMessageAsync::CTarselMessageCommonShowStatusMessageAsync(
+    CTarselMessageCommonShowStatusMessageAsyncMisc2MessageType type, std::wstring MessageTextResource,
+    std::vector<std::wstring> MessageTextResourceArguments, long Cookie, long Duration, bool PopUpNow)
     : Tarsel::CTarselMessageTypes(type), m_Cookie(Cookie), m_MessageTextResource(std::move(MessageTextResource)),
       m_MessageTextResourceArguments(std::move(MessageTextResourceArguments)), m_Duration(Duration),
       m_PopUpNow(PopUpNow)
 {
 }
 
-Status::CTarselMessageCommonShowStatusMessageAsync(CTarselMessageCommonShowStatusMessageAsyncMisc3MessageType type,
-                                                   long Cookie)
+CommonShowStatusMessageAsync::CTarselMessageCommonShowStatusMessageAsync(
+    CTarselMessageCommonShowStatusMessageAsyncMisc3MessageType type, long Cookie)
     : Tarsel::CTarselMessageTypes(type), m_Cookie(Cookie)
 {
 }
 
-TSL_PLAIN_GETTER(long Status::GetCookie() const, Cookie)
+TSL_PLAIN_GETTER(long CommonShowStatusMessageAsync::GetCookie() const, Cookie)
 
-TSL_GETTER(std::wstring Status::GetMessageText() const, MessageText)
-TSL_GETTER(std::wstring Status::GetMessageTextResource() const, MessageTextResource)
-TSL_GETTER(const std::vector<std::wstring>& Status::GetMessageTextResourceArguments() const,
+TSL_GETTER(std::wstring CommonShowStatusMessageAsync::GetMessageText() const, MessageText)
+TSL_GETTER(std::wstring CommonShowStatusMessageAsync::GetMessageTextResource() const, MessageTextResource)
+TSL_GETTER(const std::vector<std::wstring>& CommonShowStatusMessageAsync::GetMessageTextResourceArguments() const,
            MessageTextResourceArguments)
-TSL_PUSHER(void Status::PushMessageTextResourceArguments(const std::wstring& Argument), MessageTextResourceArguments,
-           Argument)
-TSL_GETTER(long Status::GetButtonType() const, ButtonType)
-TSL_GETTER(long Status::GetExtraData() const, ExtraData)
-TSL_GETTER(long Status::GetDuration() const, Duration)
-TSL_GETTER(bool Status::GetPopUpNow() const, PopUpNow)
+TSL_PUSHER(void CommonShowStatusMessageAsync::PushMessageTextResourceArguments(const std::wstring& Argument),
+           MessageTextResourceArguments, Argument)
+TSL_GETTER(long CommonShowStatusMessageAsync::GetButtonType() const, ButtonType)
+TSL_GETTER(long CommonShowStatusMessageAsync::GetExtraData() const, ExtraData)
+TSL_GETTER(long CommonShowStatusMessageAsync::GetDuration() const, Duration)
+TSL_GETTER(bool CommonShowStatusMessageAsync::GetPopUpNow() const, PopUpNow)
 
 TSL_DEFINE_MESSAGE(CTarselMessageCommonShowStatusMessageAsync, "{550EA352-008B-404E-9B81-8E08B640C6B1}")

@@ -41,142 +41,148 @@ TSL_LAYOUT(CTarselMessageDeviceContentManagementNotify)
     static constexpr MessageDescriptor descriptor{"DeviceContentManagementNotify", fields, rows};
 };
 
-using CNotify = CTarselMessageDeviceContentManagementNotify;
+using DeviceContentManagementNotify = CTarselMessageDeviceContentManagementNotify;
 
-CNotify::CTarselMessageDeviceContentManagementNotify(CTarselMessageDeviceContentManagementNotifyMessageType type,
-                                                     long DeviceID, long Cookie)
+DeviceContentManagementNotify::CTarselMessageDeviceContentManagementNotify(
+    CTarselMessageDeviceContentManagementNotifyMessageType type, long DeviceID, long Cookie)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID), m_Cookie(Cookie)
 {
 }
 
-CNotify::CTarselMessageDeviceContentManagementNotify(CTarselMessageDeviceContentManagementNotifyMisc1MessageType type,
-                                                     long DeviceID, long Progress, long Cookie)
+DeviceContentManagementNotify::CTarselMessageDeviceContentManagementNotify(
+    CTarselMessageDeviceContentManagementNotifyMisc1MessageType type, long DeviceID, long Progress, long Cookie)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID), m_Progress(Progress), m_Cookie(Cookie)
 {
 }
 
-CNotify::CTarselMessageDeviceContentManagementNotify(CTarselMessageDeviceContentManagementNotifyMisc2MessageType type,
-                                                     long DeviceID, long Result, long Cookie)
+DeviceContentManagementNotify::CTarselMessageDeviceContentManagementNotify(
+    CTarselMessageDeviceContentManagementNotifyMisc2MessageType type, long DeviceID, long Result, long Cookie)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID), m_Result(Result), m_Cookie(Cookie)
 {
 }
 
-CNotify::CTarselMessageDeviceContentManagementNotify(CTarselMessageDeviceContentManagementNotifyMisc3MessageType type,
-                                                     long DeviceID, long GroupID, long Cookie)
+DeviceContentManagementNotify::CTarselMessageDeviceContentManagementNotify(
+    CTarselMessageDeviceContentManagementNotifyMisc3MessageType type, long DeviceID, long GroupID, long Cookie)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID), m_GroupID(GroupID), m_Cookie(Cookie)
 {
 }
 
-CNotify::CTarselMessageDeviceContentManagementNotify(CTarselMessageDeviceContentManagementNotifyMisc4MessageType type,
-                                                     long DeviceID, long GroupID, std::wstring Path,
-                                                     std::wstring ContentID, long Result, long Cookie)
+DeviceContentManagementNotify::CTarselMessageDeviceContentManagementNotify(
+    CTarselMessageDeviceContentManagementNotifyMisc4MessageType type, long DeviceID, long GroupID, std::wstring Path,
+    std::wstring ContentID, long Result, long Cookie)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID), m_GroupID(GroupID), m_Path(std::move(Path)),
       m_ContentID(std::move(ContentID)), m_Result(Result), m_Cookie(Cookie)
 {
 }
 
-CNotify::CTarselMessageDeviceContentManagementNotify(CTarselMessageDeviceContentManagementNotifyMisc5MessageType type,
-                                                     long DeviceID, long GroupID, long Progress, long Cookie)
+DeviceContentManagementNotify::CTarselMessageDeviceContentManagementNotify(
+    CTarselMessageDeviceContentManagementNotifyMisc5MessageType type, long DeviceID, long GroupID, long Progress,
+    long Cookie)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID), m_GroupID(GroupID), m_Progress(Progress),
       m_Cookie(Cookie)
 {
 }
 
-CNotify::CTarselMessageDeviceContentManagementNotify(CTarselMessageDeviceContentManagementNotifyMisc6MessageType type,
-                                                     long DeviceID, long GroupID, long ItemID, long Cookie)
+DeviceContentManagementNotify::CTarselMessageDeviceContentManagementNotify(
+    CTarselMessageDeviceContentManagementNotifyMisc6MessageType type, long DeviceID, long GroupID, long ItemID,
+    long Cookie)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID), m_GroupID(GroupID), m_ItemID(ItemID), m_Cookie(Cookie)
 {
 }
 
-CNotify::CTarselMessageDeviceContentManagementNotify(CTarselMessageDeviceContentManagementNotifyMisc7MessageType type,
-                                                     long DeviceID, long GroupID, long ItemID, long Result, long Cookie)
+DeviceContentManagementNotify::CTarselMessageDeviceContentManagementNotify(
+    CTarselMessageDeviceContentManagementNotifyMisc7MessageType type, long DeviceID, long GroupID, long ItemID,
+    long Result, long Cookie)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID), m_GroupID(GroupID), m_ItemID(ItemID), m_Result(Result),
       m_Cookie(Cookie)
 {
 }
 
-CNotify::CTarselMessageDeviceContentManagementNotify(CTarselMessageDeviceContentManagementNotifyMisc8MessageType type,
-                                                     long DeviceID, long GroupID, long ItemID, long Progress,
-                                                     long Cookie)
+DeviceContentManagementNotify::CTarselMessageDeviceContentManagementNotify(
+    CTarselMessageDeviceContentManagementNotifyMisc8MessageType type, long DeviceID, long GroupID, long ItemID,
+    long Progress, long Cookie)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID), m_GroupID(GroupID), m_ItemID(ItemID),
       m_Progress(Progress), m_Cookie(Cookie)
 {
 }
 
-CNotify::CTarselMessageDeviceContentManagementNotify(CTarselMessageDeviceContentManagementNotifyMisc9MessageType type,
-                                                     long DeviceID, long GroupID, std::wstring Path, bool Removed,
-                                                     long Result, long Cookie)
+DeviceContentManagementNotify::CTarselMessageDeviceContentManagementNotify(
+    CTarselMessageDeviceContentManagementNotifyMisc9MessageType type, long DeviceID, long GroupID, std::wstring Path,
+    bool Removed, long Result, long Cookie)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID), m_GroupID(GroupID), m_Path(std::move(Path)),
       m_Result(Result), m_Removed(Removed), m_Cookie(Cookie)
 {
 }
 
-CNotify::CTarselMessageDeviceContentManagementNotify(CTarselMessageDeviceContentManagementNotifyMisc10MessageType type,
-                                                     long DeviceID)
+DeviceContentManagementNotify::CTarselMessageDeviceContentManagementNotify(
+    CTarselMessageDeviceContentManagementNotifyMisc10MessageType type, long DeviceID)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID)
 {
 }
 
-CNotify::CTarselMessageDeviceContentManagementNotify(CTarselMessageDeviceContentManagementNotifyMisc11MessageType type,
-                                                     long DeviceID, long Result)
+DeviceContentManagementNotify::CTarselMessageDeviceContentManagementNotify(
+    CTarselMessageDeviceContentManagementNotifyMisc11MessageType type, long DeviceID, long Result)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID), m_Result(Result)
 {
 }
 
-CNotify::CTarselMessageDeviceContentManagementNotify(CTarselMessageDeviceContentManagementNotifyMisc12MessageType type,
-                                                     long DeviceID, long Progress)
+DeviceContentManagementNotify::CTarselMessageDeviceContentManagementNotify(
+    CTarselMessageDeviceContentManagementNotifyMisc12MessageType type, long DeviceID, long Progress)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID), m_Progress(Progress)
 {
 }
 
-CNotify::CTarselMessageDeviceContentManagementNotify(CTarselMessageDeviceContentManagementNotifyMisc13MessageType type,
-                                                     std::wstring FirmwareID, std::wstring ProductName)
+DeviceContentManagementNotify::CTarselMessageDeviceContentManagementNotify(
+    CTarselMessageDeviceContentManagementNotifyMisc13MessageType type, std::wstring FirmwareID,
+    std::wstring ProductName)
     : Tarsel::CTarselMessageTypes(type), m_FirmwareID(std::move(FirmwareID)), m_ProductName(std::move(ProductName))
 {
 }
 
-CNotify::CTarselMessageDeviceContentManagementNotify(CTarselMessageDeviceContentManagementNotifyMisc14MessageType type,
-                                                     std::wstring FirmwareID, std::wstring ProductName, long Result)
+DeviceContentManagementNotify::CTarselMessageDeviceContentManagementNotify(
+    CTarselMessageDeviceContentManagementNotifyMisc14MessageType type, std::wstring FirmwareID,
+    std::wstring ProductName, long Result)
     : Tarsel::CTarselMessageTypes(type), m_Result(Result), m_FirmwareID(std::move(FirmwareID)),
       m_ProductName(std::move(ProductName))
 {
 }
 
-CNotify::CTarselMessageDeviceContentManagementNotify(CTarselMessageDeviceContentManagementNotifyMisc15MessageType type,
-                                                     std::wstring FirmwareID, std::wstring ProductName, long Progress)
+DeviceContentManagementNotify::CTarselMessageDeviceContentManagementNotify(
+    CTarselMessageDeviceContentManagementNotifyMisc15MessageType type, std::wstring FirmwareID,
+    std::wstring ProductName, long Progress)
     : Tarsel::CTarselMessageTypes(type), m_Progress(Progress), m_FirmwareID(std::move(FirmwareID)),
       m_ProductName(std::move(ProductName))
 {
 }
 
-CNotify::CTarselMessageDeviceContentManagementNotify(CTarselMessageDeviceContentManagementNotifyMisc16MessageType type,
-                                                     long DeviceID, long GroupID)
+DeviceContentManagementNotify::CTarselMessageDeviceContentManagementNotify(
+    CTarselMessageDeviceContentManagementNotifyMisc16MessageType type, long DeviceID, long GroupID)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID), m_GroupID(GroupID)
 {
 }
 
-CNotify::CTarselMessageDeviceContentManagementNotify(CTarselMessageDeviceContentManagementNotifyMisc16MessageType type,
-                                                     long DeviceID, long GroupID, std::vector<long> ItemIDList,
-                                                     std::vector<long> ItemKindList)
+DeviceContentManagementNotify::CTarselMessageDeviceContentManagementNotify(
+    CTarselMessageDeviceContentManagementNotifyMisc16MessageType type, long DeviceID, long GroupID,
+    std::vector<long> ItemIDList, std::vector<long> ItemKindList)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID), m_GroupID(GroupID), m_ItemIDList(std::move(ItemIDList)),
       m_ItemKindList(std::move(ItemKindList))
 {
 }
 
-TSL_GETTER(long CNotify::GetDeviceID() const, DeviceID)
-TSL_GETTER(long CNotify::GetGroupID() const, GroupID)
-TSL_GETTER(long CNotify::GetItemID() const, ItemID)
-TSL_GETTER(long CNotify::GetProgress() const, Progress)
-TSL_GETTER(std::wstring CNotify::GetPath() const, Path)
-TSL_GETTER(std::wstring CNotify::GetContentID() const, ContentID)
-TSL_GETTER(long CNotify::GetResult() const, Result)
-TSL_GETTER(bool CNotify::GetRemoved() const, Removed)
-TSL_GETTER(std::wstring CNotify::GetFirmwareID() const, FirmwareID)
-TSL_GETTER(std::wstring CNotify::GetProductName() const, ProductName)
-TSL_GETTER(long CNotify::GetCookie() const, Cookie)
-TSL_GETTER(const std::vector<long>& CNotify::GetItemIDList() const, ItemIDList)
-TSL_PUSHER(void CNotify::PushItemIDList(const long& ItemID), ItemIDList, ItemID)
-TSL_GETTER(const std::vector<long>& CNotify::GetItemKindList() const, ItemKindList)
-TSL_PUSHER(void CNotify::PushItemKindList(const long& ItemKind), ItemKindList, ItemKind)
+TSL_GETTER(long DeviceContentManagementNotify::GetDeviceID() const, DeviceID)
+TSL_GETTER(long DeviceContentManagementNotify::GetGroupID() const, GroupID)
+TSL_GETTER(long DeviceContentManagementNotify::GetItemID() const, ItemID)
+TSL_GETTER(long DeviceContentManagementNotify::GetProgress() const, Progress)
+TSL_GETTER(std::wstring DeviceContentManagementNotify::GetPath() const, Path)
+TSL_GETTER(std::wstring DeviceContentManagementNotify::GetContentID() const, ContentID)
+TSL_GETTER(long DeviceContentManagementNotify::GetResult() const, Result)
+TSL_GETTER(bool DeviceContentManagementNotify::GetRemoved() const, Removed)
+TSL_GETTER(std::wstring DeviceContentManagementNotify::GetFirmwareID() const, FirmwareID)
+TSL_GETTER(std::wstring DeviceContentManagementNotify::GetProductName() const, ProductName)
+TSL_GETTER(long DeviceContentManagementNotify::GetCookie() const, Cookie)
+TSL_GETTER(const std::vector<long>& DeviceContentManagementNotify::GetItemIDList() const, ItemIDList)
+TSL_PUSHER(void DeviceContentManagementNotify::PushItemIDList(const long& ItemID), ItemIDList, ItemID)
+TSL_GETTER(const std::vector<long>& DeviceContentManagementNotify::GetItemKindList() const, ItemKindList)
+TSL_PUSHER(void DeviceContentManagementNotify::PushItemKindList(const long& ItemKind), ItemKindList, ItemKind)
 
 TSL_DEFINE_MESSAGE(CTarselMessageDeviceContentManagementNotify, "{4D14CEF8-D934-4814-8E33-CD2B94A17234}")

@@ -49,17 +49,17 @@ TSL_LAYOUT(CTarselMessageDeviceMarlinRegistration)
     static constexpr MessageDescriptor descriptor{"DeviceMarlinRegistration", fields, rows};
 };
 
-using CRegistration = CTarselMessageDeviceMarlinRegistration;
+using DeviceMarlinRegistration = CTarselMessageDeviceMarlinRegistration;
 
-CRegistration::CTarselMessageDeviceMarlinRegistration(CTarselMessageDeviceMarlinRegistrationMessageType type,
-                                                      std::wstring DeviceID, std::wstring DeviceType, long DeviceState,
-                                                      std::wstring StateXml)
+DeviceMarlinRegistration::CTarselMessageDeviceMarlinRegistration(CTarselMessageDeviceMarlinRegistrationMessageType type,
+                                                                 std::wstring DeviceID, std::wstring DeviceType,
+                                                                 long DeviceState, std::wstring StateXml)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(std::move(DeviceID)), m_DeviceType(std::move(DeviceType)),
       m_DeviceState(DeviceState), m_StateXml(std::move(StateXml))
 {
 }
 
-CRegistration::CTarselMessageDeviceMarlinRegistration(
+DeviceMarlinRegistration::CTarselMessageDeviceMarlinRegistration(
     CTarselMessageDeviceMarlinRegistrationMisc1MessageType type, std::wstring DeviceID, std::wstring DeviceType,
     std::wstring OctHost, long OctPort, std::wstring OctRequest, std::wstring OctAction, std::wstring OctBusToken,
     std::wstring NodeHost, long NodePort, std::wstring NodeRequest, std::wstring NodeAction, std::wstring NodeBusToken,
@@ -76,11 +76,10 @@ CRegistration::CTarselMessageDeviceMarlinRegistration(
 {
 }
 
-CRegistration::CTarselMessageDeviceMarlinRegistration(CTarselMessageDeviceMarlinRegistrationMisc2MessageType type,
-                                                      std::wstring DeviceID, std::wstring DeviceType,
-                                                      std::wstring LinkHost, long LinkPort, std::wstring LinkRequest,
-                                                      std::wstring LinkAction, std::wstring LinkBusToken,
-                                                      std::wstring LinkFromNode, std::wstring LinkToNode)
+DeviceMarlinRegistration::CTarselMessageDeviceMarlinRegistration(
+    CTarselMessageDeviceMarlinRegistrationMisc2MessageType type, std::wstring DeviceID, std::wstring DeviceType,
+    std::wstring LinkHost, long LinkPort, std::wstring LinkRequest, std::wstring LinkAction, std::wstring LinkBusToken,
+    std::wstring LinkFromNode, std::wstring LinkToNode)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(std::move(DeviceID)), m_DeviceType(std::move(DeviceType)),
       m_LinkHost(std::move(LinkHost)), m_LinkPort(LinkPort), m_LinkRequest(std::move(LinkRequest)),
       m_LinkAction(std::move(LinkAction)), m_LinkBusToken(std::move(LinkBusToken)),
@@ -88,26 +87,26 @@ CRegistration::CTarselMessageDeviceMarlinRegistration(CTarselMessageDeviceMarlin
 {
 }
 
-TSL_PLAIN_GETTER(const std::wstring CRegistration::GetDeviceID() const, DeviceID)
-TSL_PLAIN_GETTER(const std::wstring CRegistration::GetDeviceType() const, DeviceType)
-TSL_GETTER(const long CRegistration::GetDeviceState() const, DeviceState)
-TSL_GETTER(const std::wstring CRegistration::GetStateXml() const, StateXml)
-TSL_GETTER(const std::wstring CRegistration::GetOctHost() const, OctHost)
-TSL_GETTER(const long CRegistration::GetOctPort() const, OctPort)
-TSL_GETTER(const std::wstring CRegistration::GetOctRequest() const, OctRequest)
-TSL_GETTER(const std::wstring CRegistration::GetOctAction() const, OctAction)
-TSL_GETTER(const std::wstring CRegistration::GetOctBusToken() const, OctBusToken)
-TSL_GETTER(const std::wstring CRegistration::GetNodeHost() const, NodeHost)
-TSL_GETTER(const long CRegistration::GetNodePort() const, NodePort)
-TSL_GETTER(const std::wstring CRegistration::GetNodeRequest() const, NodeRequest)
-TSL_GETTER(const std::wstring CRegistration::GetNodeAction() const, NodeAction)
-TSL_GETTER(const std::wstring CRegistration::GetNodeBusToken() const, NodeBusToken)
-TSL_GETTER(const std::wstring CRegistration::GetLinkHost() const, LinkHost)
-TSL_GETTER(const long CRegistration::GetLinkPort() const, LinkPort)
-TSL_GETTER(const std::wstring CRegistration::GetLinkRequest() const, LinkRequest)
-TSL_GETTER(const std::wstring CRegistration::GetLinkAction() const, LinkAction)
-TSL_GETTER(const std::wstring CRegistration::GetLinkBusToken() const, LinkBusToken)
-TSL_GETTER(const std::wstring CRegistration::GetLinkFromNode() const, LinkFromNode)
-TSL_GETTER(const std::wstring CRegistration::GetLinkToNode() const, LinkToNode)
+TSL_PLAIN_GETTER(const std::wstring DeviceMarlinRegistration::GetDeviceID() const, DeviceID)
+TSL_PLAIN_GETTER(const std::wstring DeviceMarlinRegistration::GetDeviceType() const, DeviceType)
+TSL_GETTER(const long DeviceMarlinRegistration::GetDeviceState() const, DeviceState)
+TSL_GETTER(const std::wstring DeviceMarlinRegistration::GetStateXml() const, StateXml)
+TSL_GETTER(const std::wstring DeviceMarlinRegistration::GetOctHost() const, OctHost)
+TSL_GETTER(const long DeviceMarlinRegistration::GetOctPort() const, OctPort)
+TSL_GETTER(const std::wstring DeviceMarlinRegistration::GetOctRequest() const, OctRequest)
+TSL_GETTER(const std::wstring DeviceMarlinRegistration::GetOctAction() const, OctAction)
+TSL_GETTER(const std::wstring DeviceMarlinRegistration::GetOctBusToken() const, OctBusToken)
+TSL_GETTER(const std::wstring DeviceMarlinRegistration::GetNodeHost() const, NodeHost)
+TSL_GETTER(const long DeviceMarlinRegistration::GetNodePort() const, NodePort)
+TSL_GETTER(const std::wstring DeviceMarlinRegistration::GetNodeRequest() const, NodeRequest)
+TSL_GETTER(const std::wstring DeviceMarlinRegistration::GetNodeAction() const, NodeAction)
+TSL_GETTER(const std::wstring DeviceMarlinRegistration::GetNodeBusToken() const, NodeBusToken)
+TSL_GETTER(const std::wstring DeviceMarlinRegistration::GetLinkHost() const, LinkHost)
+TSL_GETTER(const long DeviceMarlinRegistration::GetLinkPort() const, LinkPort)
+TSL_GETTER(const std::wstring DeviceMarlinRegistration::GetLinkRequest() const, LinkRequest)
+TSL_GETTER(const std::wstring DeviceMarlinRegistration::GetLinkAction() const, LinkAction)
+TSL_GETTER(const std::wstring DeviceMarlinRegistration::GetLinkBusToken() const, LinkBusToken)
+TSL_GETTER(const std::wstring DeviceMarlinRegistration::GetLinkFromNode() const, LinkFromNode)
+TSL_GETTER(const std::wstring DeviceMarlinRegistration::GetLinkToNode() const, LinkToNode)
 
 TSL_DEFINE_MESSAGE(CTarselMessageDeviceMarlinRegistration, "{DFA8EEFF-A2A9-4325-84CD-FA50C586ED7D}")

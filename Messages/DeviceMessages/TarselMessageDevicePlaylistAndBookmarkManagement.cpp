@@ -28,27 +28,27 @@ TSL_LAYOUT(CTarselMessageDevicePlaylistAndBookmarkManagement)
     static constexpr MessageDescriptor descriptor{"DevicePlaylistAndBookmarkManagement", fields, rows};
 };
 
-using CCommand = CTarselMessageDevicePlaylistAndBookmarkManagement;
+using DevicePlaylistAndBookmarkManagement = CTarselMessageDevicePlaylistAndBookmarkManagement;
 
-CCommand::CTarselMessageDevicePlaylistAndBookmarkManagement(
+DevicePlaylistAndBookmarkManagement::CTarselMessageDevicePlaylistAndBookmarkManagement(
     CTarselMessageDevicePlaylistAndBookmarkManagementMessageType type, long DeviceID, long Cookie)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID), m_Cookie(Cookie)
 {
 }
 
-CCommand::CTarselMessageDevicePlaylistAndBookmarkManagement(
+DevicePlaylistAndBookmarkManagement::CTarselMessageDevicePlaylistAndBookmarkManagement(
     CTarselMessageDevicePlaylistAndBookmarkManagementMisc1MessageType type, long DeviceID)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID)
 {
 }
 
-CCommand::CTarselMessageDevicePlaylistAndBookmarkManagement(
+DevicePlaylistAndBookmarkManagement::CTarselMessageDevicePlaylistAndBookmarkManagement(
     CTarselMessageDevicePlaylistAndBookmarkManagementMisc2MessageType type, long DeviceID, long PlaylistID, long Cookie)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID), m_PlaylistID(PlaylistID), m_Cookie(Cookie)
 {
 }
 
-CCommand::CTarselMessageDevicePlaylistAndBookmarkManagement(
+DevicePlaylistAndBookmarkManagement::CTarselMessageDevicePlaylistAndBookmarkManagement(
     CTarselMessageDevicePlaylistAndBookmarkManagementMisc2MessageType type, long DeviceID, long PlaylistID,
     std::vector<long> ItemIDList, std::vector<std::wstring> MetaLabelList, std::vector<std::wstring> MetaValueList,
     long Cookie)
@@ -58,19 +58,19 @@ CCommand::CTarselMessageDevicePlaylistAndBookmarkManagement(
 {
 }
 
-CCommand::CTarselMessageDevicePlaylistAndBookmarkManagement(
+DevicePlaylistAndBookmarkManagement::CTarselMessageDevicePlaylistAndBookmarkManagement(
     CTarselMessageDevicePlaylistAndBookmarkManagementMisc3MessageType type, long DeviceID, long PlaylistID, long Cookie)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID), m_PlaylistID(PlaylistID), m_Cookie(Cookie)
 {
 }
 
-CCommand::CTarselMessageDevicePlaylistAndBookmarkManagement(
+DevicePlaylistAndBookmarkManagement::CTarselMessageDevicePlaylistAndBookmarkManagement(
     CTarselMessageDevicePlaylistAndBookmarkManagementMisc4MessageType type, long DeviceID, long Cookie)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID), m_Cookie(Cookie)
 {
 }
 
-CCommand::CTarselMessageDevicePlaylistAndBookmarkManagement(
+DevicePlaylistAndBookmarkManagement::CTarselMessageDevicePlaylistAndBookmarkManagement(
     CTarselMessageDevicePlaylistAndBookmarkManagementMisc4MessageType type, long DeviceID,
     std::vector<long> PlaylistIDList, long Cookie)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID), m_PlaylistIDList(std::move(PlaylistIDList)),
@@ -78,13 +78,13 @@ CCommand::CTarselMessageDevicePlaylistAndBookmarkManagement(
 {
 }
 
-CCommand::CTarselMessageDevicePlaylistAndBookmarkManagement(
+DevicePlaylistAndBookmarkManagement::CTarselMessageDevicePlaylistAndBookmarkManagement(
     CTarselMessageDevicePlaylistAndBookmarkManagementMisc5MessageType type, long DeviceID, long BookmarkID, long Cookie)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID), m_BookmarkID(BookmarkID), m_Cookie(Cookie)
 {
 }
 
-CCommand::CTarselMessageDevicePlaylistAndBookmarkManagement(
+DevicePlaylistAndBookmarkManagement::CTarselMessageDevicePlaylistAndBookmarkManagement(
     CTarselMessageDevicePlaylistAndBookmarkManagementMisc5MessageType type, long DeviceID, long BookmarkID,
     std::vector<long> ItemIDList, std::vector<std::wstring> MetaLabelList, std::vector<std::wstring> MetaValueList,
     long Cookie)
@@ -94,14 +94,14 @@ CCommand::CTarselMessageDevicePlaylistAndBookmarkManagement(
 {
 }
 
-CCommand::CTarselMessageDevicePlaylistAndBookmarkManagement(
+DevicePlaylistAndBookmarkManagement::CTarselMessageDevicePlaylistAndBookmarkManagement(
     CTarselMessageDevicePlaylistAndBookmarkManagementMisc6MessageType type, long DeviceID, long PlaylistType,
     long PlaylistID)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID), m_PlaylistID(PlaylistID), m_PlaylistType(PlaylistType)
 {
 }
 
-CCommand::CTarselMessageDevicePlaylistAndBookmarkManagement(
+DevicePlaylistAndBookmarkManagement::CTarselMessageDevicePlaylistAndBookmarkManagement(
     CTarselMessageDevicePlaylistAndBookmarkManagementMisc6MessageType type, long DeviceID, long PlaylistType,
     long PlaylistID, std::vector<std::wstring> MetaLabelList, std::vector<std::wstring> MetaValueList)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID), m_PlaylistID(PlaylistID), m_PlaylistType(PlaylistType),
@@ -109,14 +109,14 @@ CCommand::CTarselMessageDevicePlaylistAndBookmarkManagement(
 {
 }
 
-CCommand::CTarselMessageDevicePlaylistAndBookmarkManagement(
+DevicePlaylistAndBookmarkManagement::CTarselMessageDevicePlaylistAndBookmarkManagement(
     CTarselMessageDevicePlaylistAndBookmarkManagementMisc7MessageType type, long DeviceID, long PlaylistType,
     long PlaylistID)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID), m_PlaylistID(PlaylistID), m_PlaylistType(PlaylistType)
 {
 }
 
-CCommand::CTarselMessageDevicePlaylistAndBookmarkManagement(
+DevicePlaylistAndBookmarkManagement::CTarselMessageDevicePlaylistAndBookmarkManagement(
     CTarselMessageDevicePlaylistAndBookmarkManagementMisc7MessageType type, long DeviceID, long PlaylistType,
     long PlaylistID, std::vector<long> ItemIDList)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID), m_PlaylistID(PlaylistID), m_PlaylistType(PlaylistType),
@@ -124,18 +124,23 @@ CCommand::CTarselMessageDevicePlaylistAndBookmarkManagement(
 {
 }
 
-TSL_PLAIN_GETTER(long CCommand::GetDeviceID() const, DeviceID)
-TSL_GETTER(long CCommand::GetPlaylistID() const, PlaylistID)
-TSL_GETTER(long CCommand::GetPlaylistType() const, PlaylistType)
-TSL_GETTER(const std::vector<long>& CCommand::GetItemIDList() const, ItemIDList)
-TSL_PUSHER(void CCommand::PushItemIDList(const long& ItemID), ItemIDList, ItemID)
-TSL_GETTER(const std::vector<std::wstring>& CCommand::GetMetaLabelList() const, MetaLabelList)
-TSL_PUSHER(void CCommand::PushMetaLabelList(const std::wstring& MetaLabel), MetaLabelList, MetaLabel)
-TSL_GETTER(const std::vector<std::wstring>& CCommand::GetMetaValueList() const, MetaValueList)
-TSL_PUSHER(void CCommand::PushMetaValueList(const std::wstring& MetaValue), MetaValueList, MetaValue)
-TSL_GETTER(const std::vector<long>& CCommand::GetPlaylistIDList() const, PlaylistIDList)
-TSL_PUSHER(void CCommand::PushPlaylistIDList(const long& PlaylistID), PlaylistIDList, PlaylistID)
-TSL_GETTER(long CCommand::GetBookmarkID() const, BookmarkID)
-TSL_GETTER(long CCommand::GetCookie() const, Cookie)
+TSL_PLAIN_GETTER(long DevicePlaylistAndBookmarkManagement::GetDeviceID() const, DeviceID)
+TSL_GETTER(long DevicePlaylistAndBookmarkManagement::GetPlaylistID() const, PlaylistID)
+TSL_GETTER(long DevicePlaylistAndBookmarkManagement::GetPlaylistType() const, PlaylistType)
+TSL_GETTER(const std::vector<long>& DevicePlaylistAndBookmarkManagement::GetItemIDList() const, ItemIDList)
+TSL_PUSHER(void DevicePlaylistAndBookmarkManagement::PushItemIDList(const long& ItemID), ItemIDList, ItemID)
+TSL_GETTER(const std::vector<std::wstring>& DevicePlaylistAndBookmarkManagement::GetMetaLabelList() const,
+           MetaLabelList)
+TSL_PUSHER(void DevicePlaylistAndBookmarkManagement::PushMetaLabelList(const std::wstring& MetaLabel), MetaLabelList,
+           MetaLabel)
+TSL_GETTER(const std::vector<std::wstring>& DevicePlaylistAndBookmarkManagement::GetMetaValueList() const,
+           MetaValueList)
+TSL_PUSHER(void DevicePlaylistAndBookmarkManagement::PushMetaValueList(const std::wstring& MetaValue), MetaValueList,
+           MetaValue)
+TSL_GETTER(const std::vector<long>& DevicePlaylistAndBookmarkManagement::GetPlaylistIDList() const, PlaylistIDList)
+TSL_PUSHER(void DevicePlaylistAndBookmarkManagement::PushPlaylistIDList(const long& PlaylistID), PlaylistIDList,
+           PlaylistID)
+TSL_GETTER(long DevicePlaylistAndBookmarkManagement::GetBookmarkID() const, BookmarkID)
+TSL_GETTER(long DevicePlaylistAndBookmarkManagement::GetCookie() const, Cookie)
 
 TSL_DEFINE_MESSAGE(CTarselMessageDevicePlaylistAndBookmarkManagement, "{30134F78-479F-4E1D-AB92-5773B481A0BF}")

@@ -24,22 +24,22 @@ TSL_LAYOUT(CTarselMessageDevicePlaylistAndBookmarkManagementNotify)
     static constexpr MessageDescriptor descriptor{"DevicePlaylistAndBookmarkManagementNotify", fields, rows};
 };
 
-using CNotice = CTarselMessageDevicePlaylistAndBookmarkManagementNotify;
+using DevicePlaylistAndBookmarkManagementNotify = CTarselMessageDevicePlaylistAndBookmarkManagementNotify;
 
-CNotice::CTarselMessageDevicePlaylistAndBookmarkManagementNotify(
+DevicePlaylistAndBookmarkManagementNotify::CTarselMessageDevicePlaylistAndBookmarkManagementNotify(
     CTarselMessageDevicePlaylistAndBookmarkManagementNotifyMessageType type, long DeviceID, long Cookie)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID), m_Cookie(Cookie)
 {
 }
 
-CNotice::CTarselMessageDevicePlaylistAndBookmarkManagementNotify(
+DevicePlaylistAndBookmarkManagementNotify::CTarselMessageDevicePlaylistAndBookmarkManagementNotify(
     CTarselMessageDevicePlaylistAndBookmarkManagementNotifyMisc1MessageType type, long DeviceID, long Result,
     long Cookie)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID), m_Result(Result), m_Cookie(Cookie)
 {
 }
 
-CNotice::CTarselMessageDevicePlaylistAndBookmarkManagementNotify(
+DevicePlaylistAndBookmarkManagementNotify::CTarselMessageDevicePlaylistAndBookmarkManagementNotify(
     CTarselMessageDevicePlaylistAndBookmarkManagementNotifyMisc2MessageType type, long DeviceID, long PlaylistID,
     long Result, long Cookie)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID), m_Result(Result), m_PlaylistID(PlaylistID),
@@ -47,14 +47,14 @@ CNotice::CTarselMessageDevicePlaylistAndBookmarkManagementNotify(
 {
 }
 
-CNotice::CTarselMessageDevicePlaylistAndBookmarkManagementNotify(
+DevicePlaylistAndBookmarkManagementNotify::CTarselMessageDevicePlaylistAndBookmarkManagementNotify(
     CTarselMessageDevicePlaylistAndBookmarkManagementNotifyMisc3MessageType type, long DeviceID, long Result,
     long Cookie)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID), m_Result(Result), m_Cookie(Cookie)
 {
 }
 
-CNotice::CTarselMessageDevicePlaylistAndBookmarkManagementNotify(
+DevicePlaylistAndBookmarkManagementNotify::CTarselMessageDevicePlaylistAndBookmarkManagementNotify(
     CTarselMessageDevicePlaylistAndBookmarkManagementNotifyMisc3MessageType type, long DeviceID,
     std::vector<long> PlaylistIDList, long Result, long Cookie)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID), m_Result(Result),
@@ -62,7 +62,7 @@ CNotice::CTarselMessageDevicePlaylistAndBookmarkManagementNotify(
 {
 }
 
-CNotice::CTarselMessageDevicePlaylistAndBookmarkManagementNotify(
+DevicePlaylistAndBookmarkManagementNotify::CTarselMessageDevicePlaylistAndBookmarkManagementNotify(
     CTarselMessageDevicePlaylistAndBookmarkManagementNotifyMisc4MessageType type, long DeviceID, long BookmarkID,
     long Result, long Cookie)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID), m_Result(Result), m_BookmarkID(BookmarkID),
@@ -70,20 +70,22 @@ CNotice::CTarselMessageDevicePlaylistAndBookmarkManagementNotify(
 {
 }
 
-CNotice::CTarselMessageDevicePlaylistAndBookmarkManagementNotify(
+DevicePlaylistAndBookmarkManagementNotify::CTarselMessageDevicePlaylistAndBookmarkManagementNotify(
     CTarselMessageDevicePlaylistAndBookmarkManagementNotifyMisc5MessageType type, long DeviceID, long PlaylistType,
     long PlaylistID)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(DeviceID), m_PlaylistID(PlaylistID), m_PlaylistType(PlaylistType)
 {
 }
 
-TSL_PLAIN_GETTER(long CNotice::GetDeviceID() const, DeviceID)
-TSL_GETTER(long CNotice::GetResult() const, Result)
-TSL_GETTER(long CNotice::GetPlaylistID() const, PlaylistID)
-TSL_GETTER(long CNotice::GetPlaylistType() const, PlaylistType)
-TSL_GETTER(const std::vector<long>& CNotice::GetPlaylistIDList() const, PlaylistIDList)
-TSL_PUSHER(void CNotice::PushPlaylistIDList(const long& PlaylistID), PlaylistIDList, PlaylistID)
-TSL_GETTER(long CNotice::GetBookmarkID() const, BookmarkID)
-TSL_GETTER(long CNotice::GetCookie() const, Cookie)
+TSL_PLAIN_GETTER(long DevicePlaylistAndBookmarkManagementNotify::GetDeviceID() const, DeviceID)
+TSL_GETTER(long DevicePlaylistAndBookmarkManagementNotify::GetResult() const, Result)
+TSL_GETTER(long DevicePlaylistAndBookmarkManagementNotify::GetPlaylistID() const, PlaylistID)
+TSL_GETTER(long DevicePlaylistAndBookmarkManagementNotify::GetPlaylistType() const, PlaylistType)
+TSL_GETTER(const std::vector<long>& DevicePlaylistAndBookmarkManagementNotify::GetPlaylistIDList() const,
+           PlaylistIDList)
+TSL_PUSHER(void DevicePlaylistAndBookmarkManagementNotify::PushPlaylistIDList(const long& PlaylistID), PlaylistIDList,
+           PlaylistID)
+TSL_GETTER(long DevicePlaylistAndBookmarkManagementNotify::GetBookmarkID() const, BookmarkID)
+TSL_GETTER(long DevicePlaylistAndBookmarkManagementNotify::GetCookie() const, Cookie)
 
 TSL_DEFINE_MESSAGE(CTarselMessageDevicePlaylistAndBookmarkManagementNotify, "{790D1040-D3E2-4ED2-8DF6-AD937A9EB1DA}")

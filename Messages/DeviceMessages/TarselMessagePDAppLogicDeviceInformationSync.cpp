@@ -65,15 +65,15 @@ TSL_LAYOUT(CTarselMessagePDAppLogicDeviceInformationSyncResult)
     static constexpr MessageDescriptor descriptor{"PDAppLogicDeviceInformationSyncResultByType", fields, rows};
 };
 
-using CRequest = CTarselMessagePDAppLogicDeviceInformationSync;
+using PDAppLogicDeviceInformationSync = CTarselMessagePDAppLogicDeviceInformationSync;
 
-CRequest::CTarselMessagePDAppLogicDeviceInformationSync(CTarselMessagePDAppLogicDeviceInformationSyncMessageType type,
-                                                        std::wstring DeviceUniqueID)
+PDAppLogicDeviceInformationSync::CTarselMessagePDAppLogicDeviceInformationSync(
+    CTarselMessagePDAppLogicDeviceInformationSyncMessageType type, std::wstring DeviceUniqueID)
     : Tarsel::CTarselMessageTypes(type), m_DeviceUniqueID(std::move(DeviceUniqueID))
 {
 }
 
-CRequest::CTarselMessagePDAppLogicDeviceInformationSync(
+PDAppLogicDeviceInformationSync::CTarselMessagePDAppLogicDeviceInformationSync(
     CTarselMessagePDAppLogicDeviceInformationSyncMisc1MessageType type, std::wstring DeviceUniqueID,
     std::wstring DeviceName)
     : Tarsel::CTarselMessageTypes(type), m_DeviceUniqueID(std::move(DeviceUniqueID)),
@@ -81,13 +81,13 @@ CRequest::CTarselMessagePDAppLogicDeviceInformationSync(
 {
 }
 
-CRequest::CTarselMessagePDAppLogicDeviceInformationSync(
+PDAppLogicDeviceInformationSync::CTarselMessagePDAppLogicDeviceInformationSync(
     CTarselMessagePDAppLogicDeviceInformationSyncMisc2MessageType type, std::wstring DeviceUniqueID, long ReservedBytes)
     : Tarsel::CTarselMessageTypes(type), m_DeviceUniqueID(std::move(DeviceUniqueID)), m_ReservedBytes(ReservedBytes)
 {
 }
 
-CRequest::CTarselMessagePDAppLogicDeviceInformationSync(
+PDAppLogicDeviceInformationSync::CTarselMessagePDAppLogicDeviceInformationSync(
     CTarselMessagePDAppLogicDeviceInformationSyncMisc3MessageType type, std::wstring DeviceUniqueID, long Format,
     long Codec, long Bitrate)
     : Tarsel::CTarselMessageTypes(type), m_DeviceUniqueID(std::move(DeviceUniqueID)), m_Format(Format), m_Codec(Codec),
@@ -95,13 +95,13 @@ CRequest::CTarselMessagePDAppLogicDeviceInformationSync(
 {
 }
 
-TSL_PLAIN_GETTER(const std::wstring CRequest::GetDeviceUniqueID() const, DeviceUniqueID)
-TSL_PLAIN_GETTER(const long CRequest::GetSyncMode() const, SyncMode)
-TSL_GETTER(const std::wstring CRequest::GetDeviceName() const, DeviceName)
-TSL_GETTER(const long CRequest::GetReservedBytes() const, ReservedBytes)
-TSL_GETTER(const long CRequest::GetFormat() const, Format)
-TSL_GETTER(const long CRequest::GetCodec() const, Codec)
-TSL_GETTER(const long CRequest::GetBitrate() const, Bitrate)
+TSL_PLAIN_GETTER(const std::wstring PDAppLogicDeviceInformationSync::GetDeviceUniqueID() const, DeviceUniqueID)
+TSL_PLAIN_GETTER(const long PDAppLogicDeviceInformationSync::GetSyncMode() const, SyncMode)
+TSL_GETTER(const std::wstring PDAppLogicDeviceInformationSync::GetDeviceName() const, DeviceName)
+TSL_GETTER(const long PDAppLogicDeviceInformationSync::GetReservedBytes() const, ReservedBytes)
+TSL_GETTER(const long PDAppLogicDeviceInformationSync::GetFormat() const, Format)
+TSL_GETTER(const long PDAppLogicDeviceInformationSync::GetCodec() const, Codec)
+TSL_GETTER(const long PDAppLogicDeviceInformationSync::GetBitrate() const, Bitrate)
 
 TSL_DEFINE_REQUEST(CTarselMessagePDAppLogicDeviceInformationSync, "{217CAC64-80EA-4BEE-B022-062C495AAD34}")
 

@@ -26,71 +26,72 @@ TSL_LAYOUT(CTarselMessagePDAppLogicTransferNotify)
     static constexpr MessageDescriptor descriptor{"PDAppLogicTransferNotify", fields, rows};
 };
 
-using CTransfer = CTarselMessagePDAppLogicTransferNotify;
+using PDAppLogicTransferNotify = CTarselMessagePDAppLogicTransferNotify;
 
-CTransfer::CTarselMessagePDAppLogicTransferNotify(CTarselMessagePDAppLogicTransferNotifyMessageType type,
-                                                  long CollectionID)
+PDAppLogicTransferNotify::CTarselMessagePDAppLogicTransferNotify(CTarselMessagePDAppLogicTransferNotifyMessageType type,
+                                                                 long CollectionID)
     : Tarsel::CTarselMessageTypes(type), m_CollectionID(CollectionID)
 {
 }
 
-CTransfer::CTarselMessagePDAppLogicTransferNotify(CTarselMessagePDAppLogicTransferNotifyMisc1MessageType type,
-                                                  long CollectionID, long Result)
+PDAppLogicTransferNotify::CTarselMessagePDAppLogicTransferNotify(
+    CTarselMessagePDAppLogicTransferNotifyMisc1MessageType type, long CollectionID, long Result)
     : Tarsel::CTarselMessageTypes(type), m_CollectionID(CollectionID), m_Result(Result)
 {
 }
 
-CTransfer::CTarselMessagePDAppLogicTransferNotify(CTarselMessagePDAppLogicTransferNotifyMisc2MessageType type,
-                                                  long CollectionID, long Progress)
+PDAppLogicTransferNotify::CTarselMessagePDAppLogicTransferNotify(
+    CTarselMessagePDAppLogicTransferNotifyMisc2MessageType type, long CollectionID, long Progress)
     : Tarsel::CTarselMessageTypes(type), m_CollectionID(CollectionID), m_Progress(Progress)
 {
 }
 
-CTransfer::CTarselMessagePDAppLogicTransferNotify(CTarselMessagePDAppLogicTransferNotifyMisc3MessageType type,
-                                                  long CollectionID, long ObjectID)
+PDAppLogicTransferNotify::CTarselMessagePDAppLogicTransferNotify(
+    CTarselMessagePDAppLogicTransferNotifyMisc3MessageType type, long CollectionID, long ObjectID)
     : Tarsel::CTarselMessageTypes(type), m_CollectionID(CollectionID), m_ObjectID(ObjectID)
 {
 }
 
-CTransfer::CTarselMessagePDAppLogicTransferNotify(CTarselMessagePDAppLogicTransferNotifyMisc4MessageType type,
-                                                  long CollectionID, long ObjectID, long Result)
+PDAppLogicTransferNotify::CTarselMessagePDAppLogicTransferNotify(
+    CTarselMessagePDAppLogicTransferNotifyMisc4MessageType type, long CollectionID, long ObjectID, long Result)
     : Tarsel::CTarselMessageTypes(type), m_CollectionID(CollectionID), m_ObjectID(ObjectID), m_Result(Result)
 {
 }
 
-CTransfer::CTarselMessagePDAppLogicTransferNotify(CTarselMessagePDAppLogicTransferNotifyMisc5MessageType type,
-                                                  long CollectionID, long ObjectID, long Progress)
+PDAppLogicTransferNotify::CTarselMessagePDAppLogicTransferNotify(
+    CTarselMessagePDAppLogicTransferNotifyMisc5MessageType type, long CollectionID, long ObjectID, long Progress)
     : Tarsel::CTarselMessageTypes(type), m_CollectionID(CollectionID), m_ObjectID(ObjectID), m_Progress(Progress)
 {
 }
 
-CTransfer::CTarselMessagePDAppLogicTransferNotify(CTarselMessagePDAppLogicTransferNotifyMisc6MessageType type,
-                                                  std::wstring DeviceUniqueID)
+PDAppLogicTransferNotify::CTarselMessagePDAppLogicTransferNotify(
+    CTarselMessagePDAppLogicTransferNotifyMisc6MessageType type, std::wstring DeviceUniqueID)
     : Tarsel::CTarselMessageTypes(type), m_DeviceUniqueID(std::move(DeviceUniqueID))
 {
 }
 
-CTransfer::CTarselMessagePDAppLogicTransferNotify(CTarselMessagePDAppLogicTransferNotifyMisc7MessageType type,
-                                                  std::wstring DeviceUniqueID, long Result)
+PDAppLogicTransferNotify::CTarselMessagePDAppLogicTransferNotify(
+    CTarselMessagePDAppLogicTransferNotifyMisc7MessageType type, std::wstring DeviceUniqueID, long Result)
     : Tarsel::CTarselMessageTypes(type), m_Result(Result), m_DeviceUniqueID(std::move(DeviceUniqueID))
 {
 }
 
-CTransfer::CTarselMessagePDAppLogicTransferNotify(CTarselMessagePDAppLogicTransferNotifyMisc8MessageType type,
-                                                  std::wstring DeviceUniqueID, long Progress)
+PDAppLogicTransferNotify::CTarselMessagePDAppLogicTransferNotify(
+    CTarselMessagePDAppLogicTransferNotifyMisc8MessageType type, std::wstring DeviceUniqueID, long Progress)
     : Tarsel::CTarselMessageTypes(type), m_Progress(Progress), m_DeviceUniqueID(std::move(DeviceUniqueID))
 {
 }
 
-CTransfer::CTarselMessagePDAppLogicTransferNotify(CTarselMessagePDAppLogicTransferNotifyMisc9MessageType type)
+PDAppLogicTransferNotify::CTarselMessagePDAppLogicTransferNotify(
+    CTarselMessagePDAppLogicTransferNotifyMisc9MessageType type)
     : Tarsel::CTarselMessageTypes(type)
 {
 }
 
-TSL_GETTER(const long CTransfer::GetCollectionID() const, CollectionID)
-TSL_GETTER(const long CTransfer::GetObjectID() const, ObjectID)
-TSL_GETTER(const long CTransfer::GetProgress() const, Progress)
-TSL_GETTER(const long CTransfer::GetResult() const, Result)
-TSL_GETTER(const std::wstring CTransfer::GetDeviceUniqueID() const, DeviceUniqueID)
+TSL_GETTER(const long PDAppLogicTransferNotify::GetCollectionID() const, CollectionID)
+TSL_GETTER(const long PDAppLogicTransferNotify::GetObjectID() const, ObjectID)
+TSL_GETTER(const long PDAppLogicTransferNotify::GetProgress() const, Progress)
+TSL_GETTER(const long PDAppLogicTransferNotify::GetResult() const, Result)
+TSL_GETTER(const std::wstring PDAppLogicTransferNotify::GetDeviceUniqueID() const, DeviceUniqueID)
 
 TSL_DEFINE_MESSAGE(CTarselMessagePDAppLogicTransferNotify, "{AC2D1EF9-49A7-4640-9C75-C85DDD1FA5C1}")

@@ -49,112 +49,119 @@ TSL_LAYOUT(CTarselMessageFoundKIVRequestsSyncResult)
     static constexpr MessageDescriptor descriptor{"FoundKIVRequestsSyncResultByType", rows};
 };
 
-using Requests = CTarselMessageFoundKIVRequestsSync;
+using FoundKIVRequestsSync = CTarselMessageFoundKIVRequestsSync;
 
-Requests::CTarselMessageFoundKIVRequestsSync(CTarselMessageFoundKIVRequestsSyncMessageType type, long TransID,
-                                             std::wstring ContentID, std::wstring MoodLogicID, std::wstring GraceNoteID)
+FoundKIVRequestsSync::CTarselMessageFoundKIVRequestsSync(CTarselMessageFoundKIVRequestsSyncMessageType type,
+                                                         long TransID, std::wstring ContentID, std::wstring MoodLogicID,
+                                                         std::wstring GraceNoteID)
     : Tarsel::CTarselMessageTypes(type), m_TransID(TransID), m_MoodLogicID(std::move(MoodLogicID)),
       m_GraceNoteID(std::move(GraceNoteID)), m_ContentID(std::move(ContentID))
 {
 }
 
-Requests::CTarselMessageFoundKIVRequestsSync(CTarselMessageFoundKIVRequestsSyncMisc1MessageType type, long TransID,
-                                             std::wstring URI)
+FoundKIVRequestsSync::CTarselMessageFoundKIVRequestsSync(CTarselMessageFoundKIVRequestsSyncMisc1MessageType type,
+                                                         long TransID, std::wstring URI)
     : Tarsel::CTarselMessageTypes(type), m_TransID(TransID), m_URI(std::move(URI))
 {
 }
 
-Requests::CTarselMessageFoundKIVRequestsSync(CTarselMessageFoundKIVRequestsSyncMisc2MessageType type, long TransID)
+FoundKIVRequestsSync::CTarselMessageFoundKIVRequestsSync(CTarselMessageFoundKIVRequestsSyncMisc2MessageType type,
+                                                         long TransID)
     : Tarsel::CTarselMessageTypes(type), m_TransID(TransID)
 {
 }
 
-Requests::CTarselMessageFoundKIVRequestsSync(CTarselMessageFoundKIVRequestsSyncMisc3MessageType type, long TransID,
-                                             std::vector<std::wstring> ContentIDList,
-                                             std::vector<std::wstring> MoodLogicIDList,
-                                             std::vector<std::wstring> GraceNoteIDList)
+FoundKIVRequestsSync::CTarselMessageFoundKIVRequestsSync(CTarselMessageFoundKIVRequestsSyncMisc3MessageType type,
+                                                         long TransID, std::vector<std::wstring> ContentIDList,
+                                                         std::vector<std::wstring> MoodLogicIDList,
+                                                         std::vector<std::wstring> GraceNoteIDList)
     : Tarsel::CTarselMessageTypes(type), m_TransID(TransID), m_ContentIDList(std::move(ContentIDList)),
       m_MoodLogicIDList(std::move(MoodLogicIDList)), m_GraceNoteIDList(std::move(GraceNoteIDList))
 {
 }
 
-Requests::CTarselMessageFoundKIVRequestsSync(CTarselMessageFoundKIVRequestsSyncMisc3MessageType type, long TransID)
+FoundKIVRequestsSync::CTarselMessageFoundKIVRequestsSync(CTarselMessageFoundKIVRequestsSyncMisc3MessageType type,
+                                                         long TransID)
     : Tarsel::CTarselMessageTypes(type), m_TransID(TransID)
 {
 }
 
-Requests::CTarselMessageFoundKIVRequestsSync(CTarselMessageFoundKIVRequestsSyncMisc4MessageType type, long TransID,
-                                             long lastSync)
+FoundKIVRequestsSync::CTarselMessageFoundKIVRequestsSync(CTarselMessageFoundKIVRequestsSyncMisc4MessageType type,
+                                                         long TransID, long lastSync)
     : Tarsel::CTarselMessageTypes(type), m_TransID(TransID), m_lastSync(lastSync)
 {
 }
 
-Requests::CTarselMessageFoundKIVRequestsSync(CTarselMessageFoundKIVRequestsSyncMisc5MessageType type, long TransID,
-                                             long PushID)
+FoundKIVRequestsSync::CTarselMessageFoundKIVRequestsSync(CTarselMessageFoundKIVRequestsSyncMisc5MessageType type,
+                                                         long TransID, long PushID)
     : Tarsel::CTarselMessageTypes(type), m_TransID(TransID), m_PushID(PushID)
 {
 }
 
-Requests::CTarselMessageFoundKIVRequestsSync(CTarselMessageFoundKIVRequestsSyncMisc6MessageType type, long TransID,
-                                             long PushID, std::vector<std::wstring> MeteringFilepath)
+FoundKIVRequestsSync::CTarselMessageFoundKIVRequestsSync(CTarselMessageFoundKIVRequestsSyncMisc6MessageType type,
+                                                         long TransID, long PushID,
+                                                         std::vector<std::wstring> MeteringFilepath)
     : Tarsel::CTarselMessageTypes(type), m_TransID(TransID), m_PushID(PushID),
       m_MeteringFilepath(std::move(MeteringFilepath))
 {
 }
 
-Requests::CTarselMessageFoundKIVRequestsSync(CTarselMessageFoundKIVRequestsSyncMisc6MessageType type, long TransID,
-                                             long PushID)
+FoundKIVRequestsSync::CTarselMessageFoundKIVRequestsSync(CTarselMessageFoundKIVRequestsSyncMisc6MessageType type,
+                                                         long TransID, long PushID)
     : Tarsel::CTarselMessageTypes(type), m_TransID(TransID), m_PushID(PushID)
 {
 }
 
-Requests::CTarselMessageFoundKIVRequestsSync(CTarselMessageFoundKIVRequestsSyncMisc7MessageType type, long TransID,
-                                             long PushID, std::wstring MarlinStateXML)
+FoundKIVRequestsSync::CTarselMessageFoundKIVRequestsSync(CTarselMessageFoundKIVRequestsSyncMisc7MessageType type,
+                                                         long TransID, long PushID, std::wstring MarlinStateXML)
     : Tarsel::CTarselMessageTypes(type), m_TransID(TransID), m_PushID(PushID),
       m_MarlinStateXML(std::move(MarlinStateXML))
 {
 }
 
-Requests::CTarselMessageFoundKIVRequestsSync(CTarselMessageFoundKIVRequestsSyncMisc8MessageType type, long TransID,
-                                             std::wstring DeviceID, std::wstring DevideType, std::wstring DeviceState,
-                                             std::wstring ProductName, std::wstring ProductVersion, std::wstring Action)
+FoundKIVRequestsSync::CTarselMessageFoundKIVRequestsSync(CTarselMessageFoundKIVRequestsSyncMisc8MessageType type,
+                                                         long TransID, std::wstring DeviceID, std::wstring DevideType,
+                                                         std::wstring DeviceState, std::wstring ProductName,
+                                                         std::wstring ProductVersion, std::wstring Action)
     : Tarsel::CTarselMessageTypes(type), m_TransID(TransID), m_DeviceID(std::move(DeviceID)),
       m_DevideType(std::move(DevideType)), m_DeviceState(std::move(DeviceState)), m_Action(std::move(Action)),
       m_ProductName(std::move(ProductName)), m_ProductVersion(std::move(ProductVersion))
 {
 }
 
-Requests::CTarselMessageFoundKIVRequestsSync(CTarselMessageFoundKIVRequestsSyncMisc9MessageType type, long TransID,
-                                             std::wstring Status)
+FoundKIVRequestsSync::CTarselMessageFoundKIVRequestsSync(CTarselMessageFoundKIVRequestsSyncMisc9MessageType type,
+                                                         long TransID, std::wstring Status)
     : Tarsel::CTarselMessageTypes(type), m_TransID(TransID), m_Status(std::move(Status))
 {
 }
 
 // The transaction and the resend flag answer under every type.
-TSL_PLAIN_GETTER(long Requests::GetTransID() const, TransID)
-TSL_PLAIN_GETTER(bool Requests::GetResend() const, Resend)
-TSL_GETTER(long Requests::GetPushID() const, PushID)
-TSL_GETTER(const std::wstring& Requests::GetMoodLogicID() const, MoodLogicID)
-TSL_GETTER(const std::wstring& Requests::GetGraceNoteID() const, GraceNoteID)
-TSL_GETTER(std::wstring Requests::GetContentID() const, ContentID)
-TSL_GETTER(std::wstring Requests::GetURI() const, URI)
-TSL_GETTER(const std::vector<std::wstring>& Requests::GetContentIDList() const, ContentIDList)
-TSL_GETTER(const std::vector<std::wstring>& Requests::GetMoodLogicIDList() const, MoodLogicIDList)
-TSL_GETTER(const std::vector<std::wstring>& Requests::GetGraceNoteIDList() const, GraceNoteIDList)
-TSL_GETTER(long Requests::GetlastSync() const, lastSync)
-TSL_GETTER(const std::vector<std::wstring>& Requests::GetMeteringFilepath() const, MeteringFilepath)
-TSL_GETTER(const std::wstring& Requests::GetMarlinStateXML() const, MarlinStateXML)
-TSL_GETTER(const std::wstring& Requests::GetDeviceID() const, DeviceID)
-TSL_GETTER(const std::wstring& Requests::GetDevideType() const, DevideType)
-TSL_GETTER(const std::wstring& Requests::GetDeviceState() const, DeviceState)
-TSL_GETTER(const std::wstring& Requests::GetAction() const, Action)
-TSL_GETTER(const std::wstring& Requests::GetProductName() const, ProductName)
-TSL_GETTER(const std::wstring& Requests::GetProductVersion() const, ProductVersion)
-TSL_GETTER(const std::wstring& Requests::GetStatus() const, Status)
-TSL_PUSHER(void Requests::PushContentIDList(const std::wstring& ContentID), ContentIDList, ContentID)
-TSL_PUSHER(void Requests::PushMoodLogicIDList(const std::wstring& MoodLogicID), MoodLogicIDList, MoodLogicID)
-TSL_PUSHER(void Requests::PushGraceNoteIDList(const std::wstring& GraceNoteID), GraceNoteIDList, GraceNoteID)
-TSL_PUSHER(void Requests::PushMeteringFilepath(const std::wstring& Filepath), MeteringFilepath, Filepath)
+TSL_PLAIN_GETTER(long FoundKIVRequestsSync::GetTransID() const, TransID)
+TSL_PLAIN_GETTER(bool FoundKIVRequestsSync::GetResend() const, Resend)
+TSL_GETTER(long FoundKIVRequestsSync::GetPushID() const, PushID)
+TSL_GETTER(const std::wstring& FoundKIVRequestsSync::GetMoodLogicID() const, MoodLogicID)
+TSL_GETTER(const std::wstring& FoundKIVRequestsSync::GetGraceNoteID() const, GraceNoteID)
+TSL_GETTER(std::wstring FoundKIVRequestsSync::GetContentID() const, ContentID)
+TSL_GETTER(std::wstring FoundKIVRequestsSync::GetURI() const, URI)
+TSL_GETTER(const std::vector<std::wstring>& FoundKIVRequestsSync::GetContentIDList() const, ContentIDList)
+TSL_GETTER(const std::vector<std::wstring>& FoundKIVRequestsSync::GetMoodLogicIDList() const, MoodLogicIDList)
+TSL_GETTER(const std::vector<std::wstring>& FoundKIVRequestsSync::GetGraceNoteIDList() const, GraceNoteIDList)
+TSL_GETTER(long FoundKIVRequestsSync::GetlastSync() const, lastSync)
+TSL_GETTER(const std::vector<std::wstring>& FoundKIVRequestsSync::GetMeteringFilepath() const, MeteringFilepath)
+TSL_GETTER(const std::wstring& FoundKIVRequestsSync::GetMarlinStateXML() const, MarlinStateXML)
+TSL_GETTER(const std::wstring& FoundKIVRequestsSync::GetDeviceID() const, DeviceID)
+TSL_GETTER(const std::wstring& FoundKIVRequestsSync::GetDevideType() const, DevideType)
+TSL_GETTER(const std::wstring& FoundKIVRequestsSync::GetDeviceState() const, DeviceState)
+TSL_GETTER(const std::wstring& FoundKIVRequestsSync::GetAction() const, Action)
+TSL_GETTER(const std::wstring& FoundKIVRequestsSync::GetProductName() const, ProductName)
+TSL_GETTER(const std::wstring& FoundKIVRequestsSync::GetProductVersion() const, ProductVersion)
+TSL_GETTER(const std::wstring& FoundKIVRequestsSync::GetStatus() const, Status)
+TSL_PUSHER(void FoundKIVRequestsSync::PushContentIDList(const std::wstring& ContentID), ContentIDList, ContentID)
+TSL_PUSHER(void FoundKIVRequestsSync::PushMoodLogicIDList(const std::wstring& MoodLogicID), MoodLogicIDList,
+           MoodLogicID)
+TSL_PUSHER(void FoundKIVRequestsSync::PushGraceNoteIDList(const std::wstring& GraceNoteID), GraceNoteIDList,
+           GraceNoteID)
+TSL_PUSHER(void FoundKIVRequestsSync::PushMeteringFilepath(const std::wstring& Filepath), MeteringFilepath, Filepath)
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundKIVRequestsSync, "{54AC9014-6623-4EFA-A194-DE3734025257}")
 

@@ -34,36 +34,37 @@ TSL_LAYOUT(CTarselMessageFoundKIVTransactionSyncResult)
     static constexpr MessageDescriptor descriptor{"FoundKIVTransactionSyncResultByType", fields, rows};
 };
 
-using Transaction = CTarselMessageFoundKIVTransactionSync;
+using FoundKIVTransactionSync = CTarselMessageFoundKIVTransactionSync;
 
-Transaction::CTarselMessageFoundKIVTransactionSync(CTarselMessageFoundKIVTransactionSyncMessageType type,
-                                                   std::wstring Territory, std::wstring Language, std::wstring MarlinID,
-                                                   std::wstring KeystowID, std::wstring ClientIDString)
+FoundKIVTransactionSync::CTarselMessageFoundKIVTransactionSync(CTarselMessageFoundKIVTransactionSyncMessageType type,
+                                                               std::wstring Territory, std::wstring Language,
+                                                               std::wstring MarlinID, std::wstring KeystowID,
+                                                               std::wstring ClientIDString)
     : Tarsel::CTarselMessageTypes(type), m_Territory(std::move(Territory)), m_Language(std::move(Language)),
       m_MarlinID(std::move(MarlinID)), m_KeystowID(std::move(KeystowID)), m_ClientIDString(std::move(ClientIDString))
 {
 }
 
-Transaction::CTarselMessageFoundKIVTransactionSync(CTarselMessageFoundKIVTransactionSyncMisc1MessageType type,
-                                                   std::wstring Territory, std::wstring Language,
-                                                   std::wstring ClientIDString)
+FoundKIVTransactionSync::CTarselMessageFoundKIVTransactionSync(
+    CTarselMessageFoundKIVTransactionSyncMisc1MessageType type, std::wstring Territory, std::wstring Language,
+    std::wstring ClientIDString)
     : Tarsel::CTarselMessageTypes(type), m_Territory(std::move(Territory)), m_Language(std::move(Language)),
       m_ClientIDString(std::move(ClientIDString))
 {
 }
 
-Transaction::CTarselMessageFoundKIVTransactionSync(CTarselMessageFoundKIVTransactionSyncMisc2MessageType type,
-                                                   long TransID)
+FoundKIVTransactionSync::CTarselMessageFoundKIVTransactionSync(
+    CTarselMessageFoundKIVTransactionSyncMisc2MessageType type, long TransID)
     : Tarsel::CTarselMessageTypes(type), m_TransID(TransID)
 {
 }
 
-TSL_GETTER(std::wstring Transaction::GetTerritory() const, Territory)
-TSL_GETTER(std::wstring Transaction::GetLanguage() const, Language)
-TSL_GETTER(std::wstring Transaction::GetMarlinID() const, MarlinID)
-TSL_GETTER(std::wstring Transaction::GetKeystowID() const, KeystowID)
-TSL_GETTER(std::wstring Transaction::GetClientIDString() const, ClientIDString)
-TSL_GETTER(long Transaction::GetTransID() const, TransID)
+TSL_GETTER(std::wstring FoundKIVTransactionSync::GetTerritory() const, Territory)
+TSL_GETTER(std::wstring FoundKIVTransactionSync::GetLanguage() const, Language)
+TSL_GETTER(std::wstring FoundKIVTransactionSync::GetMarlinID() const, MarlinID)
+TSL_GETTER(std::wstring FoundKIVTransactionSync::GetKeystowID() const, KeystowID)
+TSL_GETTER(std::wstring FoundKIVTransactionSync::GetClientIDString() const, ClientIDString)
+TSL_GETTER(long FoundKIVTransactionSync::GetTransID() const, TransID)
 
 TSL_DEFINE_REQUEST(CTarselMessageFoundKIVTransactionSync, "{39121BC0-9D54-4F35-A9A0-7DE58F7ADA5E}")
 

@@ -31,60 +31,62 @@ TSL_LAYOUT(CTarselMessageKIVBrowserHookCommands)
     static constexpr MessageDescriptor descriptor{"KIVBrowserHookCommands", fields, rows};
 };
 
-using HookCommands = CTarselMessageKIVBrowserHookCommands;
+using KIVBrowserHookCommands = CTarselMessageKIVBrowserHookCommands;
 
-HookCommands::CTarselMessageKIVBrowserHookCommands(CTarselMessageKIVBrowserHookCommandsMessageType type,
-                                                   std::wstring URL, std::wstring Method, std::wstring Param,
-                                                   std::wstring Behavior)
+KIVBrowserHookCommands::CTarselMessageKIVBrowserHookCommands(CTarselMessageKIVBrowserHookCommandsMessageType type,
+                                                             std::wstring URL, std::wstring Method, std::wstring Param,
+                                                             std::wstring Behavior)
     : Tarsel::CTarselMessageTypes(type), m_URL(std::move(URL)), m_Method(std::move(Method)), m_Param(std::move(Param)),
       m_Behavior(std::move(Behavior))
 {
 }
 
-HookCommands::CTarselMessageKIVBrowserHookCommands(CTarselMessageKIVBrowserHookCommandsMisc1MessageType type,
-                                                   std::wstring URL)
+KIVBrowserHookCommands::CTarselMessageKIVBrowserHookCommands(CTarselMessageKIVBrowserHookCommandsMisc1MessageType type,
+                                                             std::wstring URL)
     : Tarsel::CTarselMessageTypes(type), m_URL(std::move(URL))
 {
 }
 
-HookCommands::CTarselMessageKIVBrowserHookCommands(CTarselMessageKIVBrowserHookCommandsMisc2MessageType type,
-                                                   std::wstring TransType, std::wstring Priority, std::wstring Param1,
-                                                   std::wstring Param2, std::wstring Param3)
+KIVBrowserHookCommands::CTarselMessageKIVBrowserHookCommands(CTarselMessageKIVBrowserHookCommandsMisc2MessageType type,
+                                                             std::wstring TransType, std::wstring Priority,
+                                                             std::wstring Param1, std::wstring Param2,
+                                                             std::wstring Param3)
     : Tarsel::CTarselMessageTypes(type), m_TransType(std::move(TransType)), m_Priority(std::move(Priority)),
       m_Param1(std::move(Param1)), m_Param2(std::move(Param2)), m_Param3(std::move(Param3))
 {
 }
 
-HookCommands::CTarselMessageKIVBrowserHookCommands(CTarselMessageKIVBrowserHookCommandsMisc3MessageType type,
-                                                   std::wstring identifier1, std::wstring identifier2,
-                                                   std::wstring updateName, std::wstring newValue)
+KIVBrowserHookCommands::CTarselMessageKIVBrowserHookCommands(CTarselMessageKIVBrowserHookCommandsMisc3MessageType type,
+                                                             std::wstring identifier1, std::wstring identifier2,
+                                                             std::wstring updateName, std::wstring newValue)
     : Tarsel::CTarselMessageTypes(type), m_identifier1(std::move(identifier1)), m_identifier2(std::move(identifier2)),
       m_updateName(std::move(updateName)), m_newValue(std::move(newValue))
 {
 }
 
-HookCommands::CTarselMessageKIVBrowserHookCommands(CTarselMessageKIVBrowserHookCommandsMisc4MessageType type,
-                                                   std::wstring Action, std::wstring ClientParam, std::wstring Param1,
-                                                   std::wstring Param2, std::wstring Param3)
+KIVBrowserHookCommands::CTarselMessageKIVBrowserHookCommands(CTarselMessageKIVBrowserHookCommandsMisc4MessageType type,
+                                                             std::wstring Action, std::wstring ClientParam,
+                                                             std::wstring Param1, std::wstring Param2,
+                                                             std::wstring Param3)
     : Tarsel::CTarselMessageTypes(type), m_Param1(std::move(Param1)), m_Param2(std::move(Param2)),
       m_Param3(std::move(Param3)), m_Action(std::move(Action)), m_ClientParam(std::move(ClientParam))
 {
 }
 
-TSL_GETTER(const std::wstring& HookCommands::GetURL() const, URL)
-TSL_GETTER(const std::wstring& HookCommands::GetMethod() const, Method)
-TSL_GETTER(const std::wstring& HookCommands::GetParam() const, Param)
-TSL_GETTER(const std::wstring& HookCommands::GetBehavior() const, Behavior)
-TSL_GETTER(const std::wstring& HookCommands::GetTransType() const, TransType)
-TSL_GETTER(const std::wstring& HookCommands::GetPriority() const, Priority)
-TSL_GETTER(const std::wstring& HookCommands::GetParam1() const, Param1)
-TSL_GETTER(const std::wstring& HookCommands::GetParam2() const, Param2)
-TSL_GETTER(const std::wstring& HookCommands::GetParam3() const, Param3)
-TSL_GETTER(const std::wstring& HookCommands::Getidentifier1() const, identifier1)
-TSL_GETTER(const std::wstring& HookCommands::Getidentifier2() const, identifier2)
-TSL_GETTER(const std::wstring& HookCommands::GetupdateName() const, updateName)
-TSL_GETTER(const std::wstring& HookCommands::GetnewValue() const, newValue)
-TSL_GETTER(const std::wstring& HookCommands::GetAction() const, Action)
-TSL_GETTER(const std::wstring& HookCommands::GetClientParam() const, ClientParam)
+TSL_GETTER(const std::wstring& KIVBrowserHookCommands::GetURL() const, URL)
+TSL_GETTER(const std::wstring& KIVBrowserHookCommands::GetMethod() const, Method)
+TSL_GETTER(const std::wstring& KIVBrowserHookCommands::GetParam() const, Param)
+TSL_GETTER(const std::wstring& KIVBrowserHookCommands::GetBehavior() const, Behavior)
+TSL_GETTER(const std::wstring& KIVBrowserHookCommands::GetTransType() const, TransType)
+TSL_GETTER(const std::wstring& KIVBrowserHookCommands::GetPriority() const, Priority)
+TSL_GETTER(const std::wstring& KIVBrowserHookCommands::GetParam1() const, Param1)
+TSL_GETTER(const std::wstring& KIVBrowserHookCommands::GetParam2() const, Param2)
+TSL_GETTER(const std::wstring& KIVBrowserHookCommands::GetParam3() const, Param3)
+TSL_GETTER(const std::wstring& KIVBrowserHookCommands::Getidentifier1() const, identifier1)
+TSL_GETTER(const std::wstring& KIVBrowserHookCommands::Getidentifier2() const, identifier2)
+TSL_GETTER(const std::wstring& KIVBrowserHookCommands::GetupdateName() const, updateName)
+TSL_GETTER(const std::wstring& KIVBrowserHookCommands::GetnewValue() const, newValue)
+TSL_GETTER(const std::wstring& KIVBrowserHookCommands::GetAction() const, Action)
+TSL_GETTER(const std::wstring& KIVBrowserHookCommands::GetClientParam() const, ClientParam)
 
 TSL_DEFINE_MESSAGE(CTarselMessageKIVBrowserHookCommands, "{A99B8F24-A230-4F3A-A84A-62F1BC8B1625}")

@@ -23,48 +23,49 @@ TSL_LAYOUT(CTarselMessageKIVClientServiceSyncMessage)
     static constexpr MessageDescriptor descriptor{"KIVClientServiceSyncMessage", fields, rows};
 };
 
-using SyncMessage = CTarselMessageKIVClientServiceSyncMessage;
+using KIVClientServiceSyncMessage = CTarselMessageKIVClientServiceSyncMessage;
 
-SyncMessage::CTarselMessageKIVClientServiceSyncMessage(CTarselMessageKIVClientServiceSyncMessageMessageType type)
+KIVClientServiceSyncMessage::CTarselMessageKIVClientServiceSyncMessage(
+    CTarselMessageKIVClientServiceSyncMessageMessageType type)
     : Tarsel::CTarselMessageTypes(type)
 {
 }
 
-SyncMessage::CTarselMessageKIVClientServiceSyncMessage(CTarselMessageKIVClientServiceSyncMessageMisc1MessageType type)
+KIVClientServiceSyncMessage::CTarselMessageKIVClientServiceSyncMessage(
+    CTarselMessageKIVClientServiceSyncMessageMisc1MessageType type)
     : Tarsel::CTarselMessageTypes(type)
 {
 }
 
-SyncMessage::CTarselMessageKIVClientServiceSyncMessage(CTarselMessageKIVClientServiceSyncMessageMisc1MessageType type,
-                                                       std::vector<std::wstring> MeteringFile)
+KIVClientServiceSyncMessage::CTarselMessageKIVClientServiceSyncMessage(
+    CTarselMessageKIVClientServiceSyncMessageMisc1MessageType type, std::vector<std::wstring> MeteringFile)
     : Tarsel::CTarselMessageTypes(type), m_MeteringFile(std::move(MeteringFile))
 {
 }
 
-SyncMessage::CTarselMessageKIVClientServiceSyncMessage(CTarselMessageKIVClientServiceSyncMessageMisc2MessageType type,
-                                                       std::wstring NotificationData)
+KIVClientServiceSyncMessage::CTarselMessageKIVClientServiceSyncMessage(
+    CTarselMessageKIVClientServiceSyncMessageMisc2MessageType type, std::wstring NotificationData)
     : Tarsel::CTarselMessageTypes(type), m_NotificationData(std::move(NotificationData))
 {
 }
 
-SyncMessage::CTarselMessageKIVClientServiceSyncMessage(CTarselMessageKIVClientServiceSyncMessageMisc3MessageType type,
-                                                       std::wstring DeviceID, std::wstring DeviceType,
-                                                       std::wstring DeviceState, std::wstring ProductName,
-                                                       std::wstring ProductVersion, std::wstring Action)
+KIVClientServiceSyncMessage::CTarselMessageKIVClientServiceSyncMessage(
+    CTarselMessageKIVClientServiceSyncMessageMisc3MessageType type, std::wstring DeviceID, std::wstring DeviceType,
+    std::wstring DeviceState, std::wstring ProductName, std::wstring ProductVersion, std::wstring Action)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(std::move(DeviceID)), m_DeviceType(std::move(DeviceType)),
       m_DeviceState(std::move(DeviceState)), m_ProductName(std::move(ProductName)),
       m_ProductVersion(std::move(ProductVersion)), m_Action(std::move(Action))
 {
 }
 
-TSL_GETTER(const std::wstring& SyncMessage::GetNotificationData() const, NotificationData)
-TSL_GETTER(const std::vector<std::wstring>& SyncMessage::GetMeteringFile() const, MeteringFile)
-TSL_PUSHER(void SyncMessage::PushMeteringFile(const std::wstring& File), MeteringFile, File)
-TSL_GETTER(const std::wstring& SyncMessage::GetDeviceID() const, DeviceID)
-TSL_GETTER(const std::wstring& SyncMessage::GetDeviceType() const, DeviceType)
-TSL_GETTER(const std::wstring& SyncMessage::GetDeviceState() const, DeviceState)
-TSL_GETTER(const std::wstring& SyncMessage::GetProductName() const, ProductName)
-TSL_GETTER(const std::wstring& SyncMessage::GetProductVersion() const, ProductVersion)
-TSL_GETTER(const std::wstring& SyncMessage::GetAction() const, Action)
+TSL_GETTER(const std::wstring& KIVClientServiceSyncMessage::GetNotificationData() const, NotificationData)
+TSL_GETTER(const std::vector<std::wstring>& KIVClientServiceSyncMessage::GetMeteringFile() const, MeteringFile)
+TSL_PUSHER(void KIVClientServiceSyncMessage::PushMeteringFile(const std::wstring& File), MeteringFile, File)
+TSL_GETTER(const std::wstring& KIVClientServiceSyncMessage::GetDeviceID() const, DeviceID)
+TSL_GETTER(const std::wstring& KIVClientServiceSyncMessage::GetDeviceType() const, DeviceType)
+TSL_GETTER(const std::wstring& KIVClientServiceSyncMessage::GetDeviceState() const, DeviceState)
+TSL_GETTER(const std::wstring& KIVClientServiceSyncMessage::GetProductName() const, ProductName)
+TSL_GETTER(const std::wstring& KIVClientServiceSyncMessage::GetProductVersion() const, ProductVersion)
+TSL_GETTER(const std::wstring& KIVClientServiceSyncMessage::GetAction() const, Action)
 
 TSL_DEFINE_MESSAGE(CTarselMessageKIVClientServiceSyncMessage, "{0CE1B7B9-FCFC-4E83-BF04-FE75EF505B2A}")

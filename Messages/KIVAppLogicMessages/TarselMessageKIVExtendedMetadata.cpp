@@ -21,46 +21,46 @@ TSL_LAYOUT(CTarselMessageKIVExtendedMetadata)
     static constexpr MessageDescriptor descriptor{"KIVExtendedMetadata", fields, rows};
 };
 
-using ExtendedMetadata = CTarselMessageKIVExtendedMetadata;
+using KIVExtendedMetadata = CTarselMessageKIVExtendedMetadata;
 
-ExtendedMetadata::CTarselMessageKIVExtendedMetadata(CTarselMessageKIVExtendedMetadataMessageType type,
-                                                    std::wstring TrackID, std::wstring MoodLogicID,
-                                                    std::wstring GraceNoteID)
+KIVExtendedMetadata::CTarselMessageKIVExtendedMetadata(CTarselMessageKIVExtendedMetadataMessageType type,
+                                                       std::wstring TrackID, std::wstring MoodLogicID,
+                                                       std::wstring GraceNoteID)
     : Tarsel::CTarselMessageTypes(type), m_TrackID(std::move(TrackID)), m_MoodLogicID(std::move(MoodLogicID)),
       m_GraceNoteID(std::move(GraceNoteID))
 {
 }
 
-ExtendedMetadata::CTarselMessageKIVExtendedMetadata(CTarselMessageKIVExtendedMetadataMisc1MessageType type,
-                                                    std::wstring TrackID, std::wstring TemplateURI,
-                                                    std::vector<std::wstring> NameList,
-                                                    std::vector<std::wstring> ValueList,
-                                                    std::vector<std::wstring> UrlList, std::wstring moreLikeThisUrl)
+KIVExtendedMetadata::CTarselMessageKIVExtendedMetadata(CTarselMessageKIVExtendedMetadataMisc1MessageType type,
+                                                       std::wstring TrackID, std::wstring TemplateURI,
+                                                       std::vector<std::wstring> NameList,
+                                                       std::vector<std::wstring> ValueList,
+                                                       std::vector<std::wstring> UrlList, std::wstring moreLikeThisUrl)
     : Tarsel::CTarselMessageTypes(type), m_TrackID(std::move(TrackID)), m_TemplateURI(std::move(TemplateURI)),
       m_NameList(std::move(NameList)), m_ValueList(std::move(ValueList)), m_UrlList(std::move(UrlList)),
       m_moreLikeThisUrl(std::move(moreLikeThisUrl))
 {
 }
 
-ExtendedMetadata::CTarselMessageKIVExtendedMetadata(CTarselMessageKIVExtendedMetadataMisc1MessageType type,
-                                                    std::wstring TrackID, std::wstring TemplateURI,
-                                                    std::wstring moreLikeThisUrl)
+KIVExtendedMetadata::CTarselMessageKIVExtendedMetadata(CTarselMessageKIVExtendedMetadataMisc1MessageType type,
+                                                       std::wstring TrackID, std::wstring TemplateURI,
+                                                       std::wstring moreLikeThisUrl)
     : Tarsel::CTarselMessageTypes(type), m_TrackID(std::move(TrackID)), m_TemplateURI(std::move(TemplateURI)),
       m_moreLikeThisUrl(std::move(moreLikeThisUrl))
 {
 }
 
 // The track identifier answers under every type.
-TSL_PLAIN_GETTER(const std::wstring& ExtendedMetadata::GetTrackID() const, TrackID)
-TSL_GETTER(const std::wstring& ExtendedMetadata::GetMoodLogicID() const, MoodLogicID)
-TSL_GETTER(const std::wstring& ExtendedMetadata::GetGraceNoteID() const, GraceNoteID)
-TSL_GETTER(const std::wstring& ExtendedMetadata::GetTemplateURI() const, TemplateURI)
-TSL_GETTER(const std::vector<std::wstring>& ExtendedMetadata::GetNameList() const, NameList)
-TSL_GETTER(const std::vector<std::wstring>& ExtendedMetadata::GetValueList() const, ValueList)
-TSL_GETTER(const std::vector<std::wstring>& ExtendedMetadata::GetUrlList() const, UrlList)
-TSL_GETTER(const std::wstring& ExtendedMetadata::GetmoreLikeThisUrl() const, moreLikeThisUrl)
-TSL_PUSHER(void ExtendedMetadata::PushNameList(const std::wstring& Name), NameList, Name)
-TSL_PUSHER(void ExtendedMetadata::PushValueList(const std::wstring& Value), ValueList, Value)
-TSL_PUSHER(void ExtendedMetadata::PushUrlList(const std::wstring& Url), UrlList, Url)
+TSL_PLAIN_GETTER(const std::wstring& KIVExtendedMetadata::GetTrackID() const, TrackID)
+TSL_GETTER(const std::wstring& KIVExtendedMetadata::GetMoodLogicID() const, MoodLogicID)
+TSL_GETTER(const std::wstring& KIVExtendedMetadata::GetGraceNoteID() const, GraceNoteID)
+TSL_GETTER(const std::wstring& KIVExtendedMetadata::GetTemplateURI() const, TemplateURI)
+TSL_GETTER(const std::vector<std::wstring>& KIVExtendedMetadata::GetNameList() const, NameList)
+TSL_GETTER(const std::vector<std::wstring>& KIVExtendedMetadata::GetValueList() const, ValueList)
+TSL_GETTER(const std::vector<std::wstring>& KIVExtendedMetadata::GetUrlList() const, UrlList)
+TSL_GETTER(const std::wstring& KIVExtendedMetadata::GetmoreLikeThisUrl() const, moreLikeThisUrl)
+TSL_PUSHER(void KIVExtendedMetadata::PushNameList(const std::wstring& Name), NameList, Name)
+TSL_PUSHER(void KIVExtendedMetadata::PushValueList(const std::wstring& Value), ValueList, Value)
+TSL_PUSHER(void KIVExtendedMetadata::PushUrlList(const std::wstring& Url), UrlList, Url)
 
 TSL_DEFINE_MESSAGE(CTarselMessageKIVExtendedMetadata, "{60D5AA49-9ACC-44AC-B82E-6C6BFDC94749}")

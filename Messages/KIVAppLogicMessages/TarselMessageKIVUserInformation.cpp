@@ -39,55 +39,55 @@ TSL_LAYOUT(CTarselMessageKIVUserInformationResult)
     static constexpr MessageDescriptor descriptor{"KIVUserInformationResultByType", fields, rows};
 };
 
-using UserInformation = CTarselMessageKIVUserInformation;
+using KIVUserInformation = CTarselMessageKIVUserInformation;
 
-UserInformation::CTarselMessageKIVUserInformation(CTarselMessageKIVUserInformationMessageType type,
-                                                  std::wstring PrivType)
+KIVUserInformation::CTarselMessageKIVUserInformation(CTarselMessageKIVUserInformationMessageType type,
+                                                     std::wstring PrivType)
     : Tarsel::CTarselMessageTypes(type), m_PrivType(std::move(PrivType))
 {
 }
 
-UserInformation::CTarselMessageKIVUserInformation(CTarselMessageKIVUserInformationMisc1MessageType type,
-                                                  std::wstring tokenType)
+KIVUserInformation::CTarselMessageKIVUserInformation(CTarselMessageKIVUserInformationMisc1MessageType type,
+                                                     std::wstring tokenType)
     : Tarsel::CTarselMessageTypes(type), m_tokenType(std::move(tokenType))
 {
 }
 
-UserInformation::CTarselMessageKIVUserInformation(CTarselMessageKIVUserInformationMisc2MessageType type,
-                                                  std::wstring tokenType, std::wstring IDToken)
+KIVUserInformation::CTarselMessageKIVUserInformation(CTarselMessageKIVUserInformationMisc2MessageType type,
+                                                     std::wstring tokenType, std::wstring IDToken)
     : Tarsel::CTarselMessageTypes(type), m_tokenType(std::move(tokenType)), m_IDToken(std::move(IDToken))
 {
 }
 
-UserInformation::CTarselMessageKIVUserInformation(CTarselMessageKIVUserInformationMisc3MessageType type,
-                                                  std::wstring action)
+KIVUserInformation::CTarselMessageKIVUserInformation(CTarselMessageKIVUserInformationMisc3MessageType type,
+                                                     std::wstring action)
     : Tarsel::CTarselMessageTypes(type), m_action(std::move(action))
 {
 }
 
-UserInformation::CTarselMessageKIVUserInformation(CTarselMessageKIVUserInformationMisc4MessageType type,
-                                                  std::wstring preferenceName)
+KIVUserInformation::CTarselMessageKIVUserInformation(CTarselMessageKIVUserInformationMisc4MessageType type,
+                                                     std::wstring preferenceName)
     : Tarsel::CTarselMessageTypes(type), m_preferenceName(std::move(preferenceName))
 {
 }
 
-TSL_GETTER(std::wstring UserInformation::GetPrivType() const, PrivType)
-TSL_GETTER(const std::wstring& UserInformation::GettokenType() const, tokenType)
-TSL_GETTER(const std::wstring& UserInformation::GetIDToken() const, IDToken)
-TSL_GETTER(const std::wstring& UserInformation::Getaction() const, action)
-TSL_GETTER(const std::wstring& UserInformation::GetpreferenceName() const, preferenceName)
+TSL_GETTER(std::wstring KIVUserInformation::GetPrivType() const, PrivType)
+TSL_GETTER(const std::wstring& KIVUserInformation::GettokenType() const, tokenType)
+TSL_GETTER(const std::wstring& KIVUserInformation::GetIDToken() const, IDToken)
+TSL_GETTER(const std::wstring& KIVUserInformation::Getaction() const, action)
+TSL_GETTER(const std::wstring& KIVUserInformation::GetpreferenceName() const, preferenceName)
 
 TSL_DEFINE_REQUEST(CTarselMessageKIVUserInformation, "{7383E579-C2CA-4E90-9014-184A8D51B2F0}")
 
-using UserInformationResult = CTarselMessageKIVUserInformationResult;
+using KIVUserInformationResult = CTarselMessageKIVUserInformationResult;
 
-TSL_GETTER(std::wstring UserInformationResult::GetStatus() const, Status)
-TSL_SETTER(void UserInformationResult::SetStatus(std::wstring Status), Status)
-TSL_GETTER(const std::wstring& UserInformationResult::GetIDToken() const, IDToken)
-TSL_SETTER(void UserInformationResult::SetIDToken(const std::wstring& IDToken), IDToken)
-TSL_GETTER(bool UserInformationResult::Getresult() const, result)
-TSL_SETTER(void UserInformationResult::Setresult(bool result), result)
-TSL_GETTER(const std::wstring& UserInformationResult::GetpreferenceValue() const, preferenceValue)
-TSL_SETTER(void UserInformationResult::SetpreferenceValue(const std::wstring& preferenceValue), preferenceValue)
+TSL_GETTER(std::wstring KIVUserInformationResult::GetStatus() const, Status)
+TSL_SETTER(void KIVUserInformationResult::SetStatus(std::wstring Status), Status)
+TSL_GETTER(const std::wstring& KIVUserInformationResult::GetIDToken() const, IDToken)
+TSL_SETTER(void KIVUserInformationResult::SetIDToken(const std::wstring& IDToken), IDToken)
+TSL_GETTER(bool KIVUserInformationResult::Getresult() const, result)
+TSL_SETTER(void KIVUserInformationResult::Setresult(bool result), result)
+TSL_GETTER(const std::wstring& KIVUserInformationResult::GetpreferenceValue() const, preferenceValue)
+TSL_SETTER(void KIVUserInformationResult::SetpreferenceValue(const std::wstring& preferenceValue), preferenceValue)
 
 TSL_DEFINE_MESSAGE(CTarselMessageKIVUserInformationResult, "{00000000-0000-0000-0000-000000000000}")

@@ -36,57 +36,57 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicManageCollectionsSyncResult)
     static constexpr MessageDescriptor descriptor{"LibraryAppLogicManageCollectionsSyncResultByType", fields, rows};
 };
 
-using CManageCollections = CTarselMessageLibraryAppLogicManageCollectionsSync;
+using LibraryAppLogicManageCollectionsSync = CTarselMessageLibraryAppLogicManageCollectionsSync;
 
-CManageCollections::CTarselMessageLibraryAppLogicManageCollectionsSync(
+LibraryAppLogicManageCollectionsSync::CTarselMessageLibraryAppLogicManageCollectionsSync(
     CTarselMessageLibraryAppLogicManageCollectionsSyncMessageType type, std::wstring DeviceID, long Size)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(std::move(DeviceID)), m_Size(Size)
 {
 }
 
-CManageCollections::CTarselMessageLibraryAppLogicManageCollectionsSync(
+LibraryAppLogicManageCollectionsSync::CTarselMessageLibraryAppLogicManageCollectionsSync(
     CTarselMessageLibraryAppLogicManageCollectionsSyncMisc1MessageType type, std::wstring DeviceID)
     : Tarsel::CTarselMessageTypes(type), m_DeviceID(std::move(DeviceID))
 {
 }
 
-CManageCollections::CTarselMessageLibraryAppLogicManageCollectionsSync(
+LibraryAppLogicManageCollectionsSync::CTarselMessageLibraryAppLogicManageCollectionsSync(
     CTarselMessageLibraryAppLogicManageCollectionsSyncMisc2MessageType type, long CollectionID)
     : Tarsel::CTarselMessageTypes(type), m_CollectionID(CollectionID)
 {
 }
 
-CManageCollections::CTarselMessageLibraryAppLogicManageCollectionsSync(
+LibraryAppLogicManageCollectionsSync::CTarselMessageLibraryAppLogicManageCollectionsSync(
     CTarselMessageLibraryAppLogicManageCollectionsSyncMisc3MessageType type, long CollectionID, long Tag)
     : Tarsel::CTarselMessageTypes(type), m_CollectionID(CollectionID), m_Tag(Tag)
 {
 }
 
-CManageCollections::CTarselMessageLibraryAppLogicManageCollectionsSync(
+LibraryAppLogicManageCollectionsSync::CTarselMessageLibraryAppLogicManageCollectionsSync(
     CTarselMessageLibraryAppLogicManageCollectionsSyncMisc3MessageType type, long CollectionID,
     std::vector<long> ObjectIDs, long Tag)
     : Tarsel::CTarselMessageTypes(type), m_CollectionID(CollectionID), m_Tag(Tag), m_ObjectIDs(std::move(ObjectIDs))
 {
 }
 
-TSL_GETTER(const std::wstring& CManageCollections::GetDeviceID() const, DeviceID)
-TSL_GETTER(long CManageCollections::GetSize() const, Size)
-TSL_GETTER(long CManageCollections::GetCollectionID() const, CollectionID)
-TSL_GETTER(long CManageCollections::GetTag() const, Tag)
-TSL_GETTER(const std::vector<long>& CManageCollections::GetObjectIDs() const, ObjectIDs)
-TSL_PUSHER(void CManageCollections::PushObjectIDs(const long& ObjectID), ObjectIDs, ObjectID)
+TSL_GETTER(const std::wstring& LibraryAppLogicManageCollectionsSync::GetDeviceID() const, DeviceID)
+TSL_GETTER(long LibraryAppLogicManageCollectionsSync::GetSize() const, Size)
+TSL_GETTER(long LibraryAppLogicManageCollectionsSync::GetCollectionID() const, CollectionID)
+TSL_GETTER(long LibraryAppLogicManageCollectionsSync::GetTag() const, Tag)
+TSL_GETTER(const std::vector<long>& LibraryAppLogicManageCollectionsSync::GetObjectIDs() const, ObjectIDs)
+TSL_PUSHER(void LibraryAppLogicManageCollectionsSync::PushObjectIDs(const long& ObjectID), ObjectIDs, ObjectID)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicManageCollectionsSync, "{352E86ED-847F-464F-BD21-D02AA63E5073}")
 
-using CManageCollectionsResult = CTarselMessageLibraryAppLogicManageCollectionsSyncResult;
+using LibraryAppLogicManageCollectionsSyncResult = CTarselMessageLibraryAppLogicManageCollectionsSyncResult;
 
-TSL_GETTER(long CManageCollectionsResult::GetCollectionID() const, CollectionID)
-TSL_SETTER(void CManageCollectionsResult::SetCollectionID(long CollectionID), CollectionID)
-TSL_PLAIN_GETTER(long CManageCollectionsResult::GetSize() const, Size)
-TSL_PLAIN_SETTER(void CManageCollectionsResult::SetSize(long Size), Size)
-TSL_GETTER(long CManageCollectionsResult::GetNumberInserted() const, NumberInserted)
-TSL_SETTER(void CManageCollectionsResult::SetNumberInserted(long NumberInserted), NumberInserted)
-TSL_GETTER(long CManageCollectionsResult::GetTag() const, Tag)
-TSL_SETTER(void CManageCollectionsResult::SetTag(long Tag), Tag)
+TSL_GETTER(long LibraryAppLogicManageCollectionsSyncResult::GetCollectionID() const, CollectionID)
+TSL_SETTER(void LibraryAppLogicManageCollectionsSyncResult::SetCollectionID(long CollectionID), CollectionID)
+TSL_PLAIN_GETTER(long LibraryAppLogicManageCollectionsSyncResult::GetSize() const, Size)
+TSL_PLAIN_SETTER(void LibraryAppLogicManageCollectionsSyncResult::SetSize(long Size), Size)
+TSL_GETTER(long LibraryAppLogicManageCollectionsSyncResult::GetNumberInserted() const, NumberInserted)
+TSL_SETTER(void LibraryAppLogicManageCollectionsSyncResult::SetNumberInserted(long NumberInserted), NumberInserted)
+TSL_GETTER(long LibraryAppLogicManageCollectionsSyncResult::GetTag() const, Tag)
+TSL_SETTER(void LibraryAppLogicManageCollectionsSyncResult::SetTag(long Tag), Tag)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicManageCollectionsSyncResult, "{CAC6D97A-D5ED-4DE4-AA6B-D7F78D47DBAE}")

@@ -50,15 +50,15 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicManagePlaylistsSyncResult)
     static constexpr MessageDescriptor descriptor{"LibraryAppLogicManagePlaylistsSyncResultByType", fields, rows};
 };
 
-using CManagePlaylists = CTarselMessageLibraryAppLogicManagePlaylistsSync;
+using LibraryAppLogicManagePlaylistsSync = CTarselMessageLibraryAppLogicManagePlaylistsSync;
 
-CManagePlaylists::CTarselMessageLibraryAppLogicManagePlaylistsSync(
+LibraryAppLogicManagePlaylistsSync::CTarselMessageLibraryAppLogicManagePlaylistsSync(
     CTarselMessageLibraryAppLogicManagePlaylistsSyncMessageType type, std::wstring Name)
     : Tarsel::CTarselMessageTypes(type), m_Name(std::move(Name))
 {
 }
 
-CManagePlaylists::CTarselMessageLibraryAppLogicManagePlaylistsSync(
+LibraryAppLogicManagePlaylistsSync::CTarselMessageLibraryAppLogicManagePlaylistsSync(
     CTarselMessageLibraryAppLogicManagePlaylistsSyncMessageType type, std::vector<long> ObjectIDs, std::wstring Name,
     std::vector<long> PropertyIDs, std::vector<std::wstring> Strings, std::vector<long> Numbers)
     : Tarsel::CTarselMessageTypes(type), m_Name(std::move(Name)), m_ObjectIDs(std::move(ObjectIDs)),
@@ -66,31 +66,31 @@ CManagePlaylists::CTarselMessageLibraryAppLogicManagePlaylistsSync(
 {
 }
 
-CManagePlaylists::CTarselMessageLibraryAppLogicManagePlaylistsSync(
+LibraryAppLogicManagePlaylistsSync::CTarselMessageLibraryAppLogicManagePlaylistsSync(
     CTarselMessageLibraryAppLogicManagePlaylistsSyncMisc1MessageType type, long PlaylistID, std::wstring Name)
     : Tarsel::CTarselMessageTypes(type), m_PlaylistID(PlaylistID), m_Name(std::move(Name))
 {
 }
 
-CManagePlaylists::CTarselMessageLibraryAppLogicManagePlaylistsSync(
+LibraryAppLogicManagePlaylistsSync::CTarselMessageLibraryAppLogicManagePlaylistsSync(
     CTarselMessageLibraryAppLogicManagePlaylistsSyncMisc2MessageType type, long PlaylistID)
     : Tarsel::CTarselMessageTypes(type), m_PlaylistID(PlaylistID)
 {
 }
 
-CManagePlaylists::CTarselMessageLibraryAppLogicManagePlaylistsSync(
+LibraryAppLogicManagePlaylistsSync::CTarselMessageLibraryAppLogicManagePlaylistsSync(
     CTarselMessageLibraryAppLogicManagePlaylistsSyncMisc3MessageType type, long PlaylistID)
     : Tarsel::CTarselMessageTypes(type), m_PlaylistID(PlaylistID)
 {
 }
 
-CManagePlaylists::CTarselMessageLibraryAppLogicManagePlaylistsSync(
+LibraryAppLogicManagePlaylistsSync::CTarselMessageLibraryAppLogicManagePlaylistsSync(
     CTarselMessageLibraryAppLogicManagePlaylistsSyncMisc3MessageType type, long PlaylistID, std::vector<long> EntryIDs)
     : Tarsel::CTarselMessageTypes(type), m_PlaylistID(PlaylistID), m_EntryIDs(std::move(EntryIDs))
 {
 }
 
-CManagePlaylists::CTarselMessageLibraryAppLogicManagePlaylistsSync(
+LibraryAppLogicManagePlaylistsSync::CTarselMessageLibraryAppLogicManagePlaylistsSync(
     CTarselMessageLibraryAppLogicManagePlaylistsSyncMisc4MessageType type, long PlaylistID, std::vector<long> ObjectIDs,
     long InsertPositionEntryID)
     : Tarsel::CTarselMessageTypes(type), m_PlaylistID(PlaylistID), m_ObjectIDs(std::move(ObjectIDs)),
@@ -98,19 +98,19 @@ CManagePlaylists::CTarselMessageLibraryAppLogicManagePlaylistsSync(
 {
 }
 
-CManagePlaylists::CTarselMessageLibraryAppLogicManagePlaylistsSync(
+LibraryAppLogicManagePlaylistsSync::CTarselMessageLibraryAppLogicManagePlaylistsSync(
     CTarselMessageLibraryAppLogicManagePlaylistsSyncMisc4MessageType type, long PlaylistID, long InsertPositionEntryID)
     : Tarsel::CTarselMessageTypes(type), m_PlaylistID(PlaylistID), m_InsertPositionEntryID(InsertPositionEntryID)
 {
 }
 
-CManagePlaylists::CTarselMessageLibraryAppLogicManagePlaylistsSync(
+LibraryAppLogicManagePlaylistsSync::CTarselMessageLibraryAppLogicManagePlaylistsSync(
     CTarselMessageLibraryAppLogicManagePlaylistsSyncMisc5MessageType type, long PlaylistID, long InsertPositionEntryID)
     : Tarsel::CTarselMessageTypes(type), m_PlaylistID(PlaylistID), m_InsertPositionEntryID(InsertPositionEntryID)
 {
 }
 
-CManagePlaylists::CTarselMessageLibraryAppLogicManagePlaylistsSync(
+LibraryAppLogicManagePlaylistsSync::CTarselMessageLibraryAppLogicManagePlaylistsSync(
     CTarselMessageLibraryAppLogicManagePlaylistsSyncMisc5MessageType type, long PlaylistID, long InsertPositionEntryID,
     std::vector<long> EntryIDs)
     : Tarsel::CTarselMessageTypes(type), m_PlaylistID(PlaylistID), m_EntryIDs(std::move(EntryIDs)),
@@ -118,62 +118,64 @@ CManagePlaylists::CTarselMessageLibraryAppLogicManagePlaylistsSync(
 {
 }
 
-CManagePlaylists::CTarselMessageLibraryAppLogicManagePlaylistsSync(
+LibraryAppLogicManagePlaylistsSync::CTarselMessageLibraryAppLogicManagePlaylistsSync(
     CTarselMessageLibraryAppLogicManagePlaylistsSyncMisc6MessageType type, long PlaylistID, long CollectionID)
     : Tarsel::CTarselMessageTypes(type), m_PlaylistID(PlaylistID), m_CollectionID(CollectionID)
 {
 }
 
-CManagePlaylists::CTarselMessageLibraryAppLogicManagePlaylistsSync(
+LibraryAppLogicManagePlaylistsSync::CTarselMessageLibraryAppLogicManagePlaylistsSync(
     CTarselMessageLibraryAppLogicManagePlaylistsSyncMisc7MessageType type, long PlaylistID)
     : Tarsel::CTarselMessageTypes(type), m_PlaylistID(PlaylistID)
 {
 }
 
-CManagePlaylists::CTarselMessageLibraryAppLogicManagePlaylistsSync(
+LibraryAppLogicManagePlaylistsSync::CTarselMessageLibraryAppLogicManagePlaylistsSync(
     CTarselMessageLibraryAppLogicManagePlaylistsSyncMisc7MessageType type, long PlaylistID, std::vector<long> ObjectIDs)
     : Tarsel::CTarselMessageTypes(type), m_PlaylistID(PlaylistID), m_ObjectIDs(std::move(ObjectIDs))
 {
 }
 
-CManagePlaylists::CTarselMessageLibraryAppLogicManagePlaylistsSync(
+LibraryAppLogicManagePlaylistsSync::CTarselMessageLibraryAppLogicManagePlaylistsSync(
     CTarselMessageLibraryAppLogicManagePlaylistsSyncMisc8MessageType type, long PlaylistID, std::wstring FilePath)
     : Tarsel::CTarselMessageTypes(type), m_PlaylistID(PlaylistID), m_FilePath(std::move(FilePath))
 {
 }
 
-TSL_GETTER(const long CManagePlaylists::GetPlaylistID() const, PlaylistID)
-TSL_GETTER(const std::wstring& CManagePlaylists::GetName() const, Name)
-TSL_GETTER(const std::vector<long>& CManagePlaylists::GetObjectIDs() const, ObjectIDs)
-TSL_GETTER(const std::vector<long>& CManagePlaylists::GetEntryIDs() const, EntryIDs)
-TSL_GETTER(const long CManagePlaylists::GetInsertPositionEntryID() const, InsertPositionEntryID)
-TSL_GETTER(const long CManagePlaylists::GetCollectionID() const, CollectionID)
-TSL_GETTER(const std::vector<long>& CManagePlaylists::GetPropertyIDs() const, PropertyIDs)
-TSL_GETTER(const std::vector<std::wstring>& CManagePlaylists::GetStrings() const, Strings)
-TSL_GETTER(const std::vector<long>& CManagePlaylists::GetNumbers() const, Numbers)
-TSL_GETTER(const std::wstring& CManagePlaylists::GetFilePath() const, FilePath)
-TSL_PUSHER(void CManagePlaylists::PushObjectIDs(const long& ObjectID), ObjectIDs, ObjectID)
-TSL_PUSHER(void CManagePlaylists::PushEntryIDs(const long& EntryID), EntryIDs, EntryID)
-TSL_PUSHER(void CManagePlaylists::PushPropertyIDs(const long& PropertyID), PropertyIDs, PropertyID)
-TSL_PUSHER(void CManagePlaylists::PushStrings(const std::wstring& String), Strings, String)
-TSL_PUSHER(void CManagePlaylists::PushNumbers(const long& Number), Numbers, Number)
+TSL_GETTER(const long LibraryAppLogicManagePlaylistsSync::GetPlaylistID() const, PlaylistID)
+TSL_GETTER(const std::wstring& LibraryAppLogicManagePlaylistsSync::GetName() const, Name)
+TSL_GETTER(const std::vector<long>& LibraryAppLogicManagePlaylistsSync::GetObjectIDs() const, ObjectIDs)
+TSL_GETTER(const std::vector<long>& LibraryAppLogicManagePlaylistsSync::GetEntryIDs() const, EntryIDs)
+TSL_GETTER(const long LibraryAppLogicManagePlaylistsSync::GetInsertPositionEntryID() const, InsertPositionEntryID)
+TSL_GETTER(const long LibraryAppLogicManagePlaylistsSync::GetCollectionID() const, CollectionID)
+TSL_GETTER(const std::vector<long>& LibraryAppLogicManagePlaylistsSync::GetPropertyIDs() const, PropertyIDs)
+TSL_GETTER(const std::vector<std::wstring>& LibraryAppLogicManagePlaylistsSync::GetStrings() const, Strings)
+TSL_GETTER(const std::vector<long>& LibraryAppLogicManagePlaylistsSync::GetNumbers() const, Numbers)
+TSL_GETTER(const std::wstring& LibraryAppLogicManagePlaylistsSync::GetFilePath() const, FilePath)
+TSL_PUSHER(void LibraryAppLogicManagePlaylistsSync::PushObjectIDs(const long& ObjectID), ObjectIDs, ObjectID)
+TSL_PUSHER(void LibraryAppLogicManagePlaylistsSync::PushEntryIDs(const long& EntryID), EntryIDs, EntryID)
+TSL_PUSHER(void LibraryAppLogicManagePlaylistsSync::PushPropertyIDs(const long& PropertyID), PropertyIDs, PropertyID)
+TSL_PUSHER(void LibraryAppLogicManagePlaylistsSync::PushStrings(const std::wstring& String), Strings, String)
+TSL_PUSHER(void LibraryAppLogicManagePlaylistsSync::PushNumbers(const long& Number), Numbers, Number)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicManagePlaylistsSync, "{1733BD34-5ECA-4A0F-967B-5C69099BAC74}")
 
-using CManagePlaylistsResult = CTarselMessageLibraryAppLogicManagePlaylistsSyncResult;
+using LibraryAppLogicManagePlaylistsSyncResult = CTarselMessageLibraryAppLogicManagePlaylistsSyncResult;
 
-TSL_GETTER(long CManagePlaylistsResult::GetPlaylistID(), PlaylistID)
-TSL_SETTER(void CManagePlaylistsResult::SetPlaylistID(long PlaylistID), PlaylistID)
-TSL_GETTER(std::wstring& CManagePlaylistsResult::GetName(), Name)
-TSL_SETTER(void CManagePlaylistsResult::SetName(std::wstring& Name), Name)
-TSL_GETTER(std::vector<long>& CManagePlaylistsResult::GetObjectIDs(), ObjectIDs)
-TSL_SETTER(void CManagePlaylistsResult::SetObjectIDs(std::vector<long>& ObjectIDs), ObjectIDs)
-TSL_PUSHER(void CManagePlaylistsResult::PushObjectIDs(const long& ObjectID), ObjectIDs, ObjectID)
-TSL_GETTER(std::vector<long>& CManagePlaylistsResult::GetCollectionIDs(), CollectionIDs)
-TSL_SETTER(void CManagePlaylistsResult::SetCollectionIDs(std::vector<long>& CollectionIDs), CollectionIDs)
-TSL_PUSHER(void CManagePlaylistsResult::PushCollectionIDs(const long& CollectionID), CollectionIDs, CollectionID)
-TSL_GETTER(std::vector<long>& CManagePlaylistsResult::GetEntryIDs(), EntryIDs)
-TSL_SETTER(void CManagePlaylistsResult::SetEntryIDs(std::vector<long>& EntryIDs), EntryIDs)
-TSL_PUSHER(void CManagePlaylistsResult::PushEntryIDs(const long& EntryID), EntryIDs, EntryID)
+TSL_GETTER(long LibraryAppLogicManagePlaylistsSyncResult::GetPlaylistID(), PlaylistID)
+TSL_SETTER(void LibraryAppLogicManagePlaylistsSyncResult::SetPlaylistID(long PlaylistID), PlaylistID)
+TSL_GETTER(std::wstring& LibraryAppLogicManagePlaylistsSyncResult::GetName(), Name)
+TSL_SETTER(void LibraryAppLogicManagePlaylistsSyncResult::SetName(std::wstring& Name), Name)
+TSL_GETTER(std::vector<long>& LibraryAppLogicManagePlaylistsSyncResult::GetObjectIDs(), ObjectIDs)
+TSL_SETTER(void LibraryAppLogicManagePlaylistsSyncResult::SetObjectIDs(std::vector<long>& ObjectIDs), ObjectIDs)
+TSL_PUSHER(void LibraryAppLogicManagePlaylistsSyncResult::PushObjectIDs(const long& ObjectID), ObjectIDs, ObjectID)
+TSL_GETTER(std::vector<long>& LibraryAppLogicManagePlaylistsSyncResult::GetCollectionIDs(), CollectionIDs)
+TSL_SETTER(void LibraryAppLogicManagePlaylistsSyncResult::SetCollectionIDs(std::vector<long>& CollectionIDs),
+           CollectionIDs)
+TSL_PUSHER(void LibraryAppLogicManagePlaylistsSyncResult::PushCollectionIDs(const long& CollectionID), CollectionIDs,
+           CollectionID)
+TSL_GETTER(std::vector<long>& LibraryAppLogicManagePlaylistsSyncResult::GetEntryIDs(), EntryIDs)
+TSL_SETTER(void LibraryAppLogicManagePlaylistsSyncResult::SetEntryIDs(std::vector<long>& EntryIDs), EntryIDs)
+TSL_PUSHER(void LibraryAppLogicManagePlaylistsSyncResult::PushEntryIDs(const long& EntryID), EntryIDs, EntryID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicManagePlaylistsSyncResult, "{A7073B2F-E841-467F-BBD2-297A65753576}")

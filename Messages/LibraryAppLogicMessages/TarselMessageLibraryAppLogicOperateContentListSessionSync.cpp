@@ -33,41 +33,44 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicOperateContentListSessionSyncResult)
         "LibraryAppLogicOperateContentListSessionSyncResultByType", fields, rows};
 };
 
-using CContentListSession = CTarselMessageLibraryAppLogicOperateContentListSessionSync;
+using LibraryAppLogicOperateContentListSessionSync = CTarselMessageLibraryAppLogicOperateContentListSessionSync;
 
-CContentListSession::CTarselMessageLibraryAppLogicOperateContentListSessionSync(
+LibraryAppLogicOperateContentListSessionSync::CTarselMessageLibraryAppLogicOperateContentListSessionSync(
     CTarselMessageLibraryAppLogicOperateContentListSessionSyncMessageType type, long CollectionID,
     long StorageObjectType)
     : Tarsel::CTarselMessageTypes(type), m_CollectionID(CollectionID), m_StorageObjectType(StorageObjectType)
 {
 }
 
-CContentListSession::CTarselMessageLibraryAppLogicOperateContentListSessionSync(
+LibraryAppLogicOperateContentListSessionSync::CTarselMessageLibraryAppLogicOperateContentListSessionSync(
     CTarselMessageLibraryAppLogicOperateContentListSessionSyncMisc1MessageType type, long SessionID, long ChunkSize)
     : Tarsel::CTarselMessageTypes(type), m_ChunkSize(ChunkSize), m_SessionID(SessionID)
 {
 }
 
-CContentListSession::CTarselMessageLibraryAppLogicOperateContentListSessionSync(
+LibraryAppLogicOperateContentListSessionSync::CTarselMessageLibraryAppLogicOperateContentListSessionSync(
     CTarselMessageLibraryAppLogicOperateContentListSessionSyncMisc2MessageType type, long SessionID)
     : Tarsel::CTarselMessageTypes(type), m_SessionID(SessionID)
 {
 }
 
-TSL_GETTER(long CContentListSession::GetCollectionID() const, CollectionID)
-TSL_GETTER(long CContentListSession::GetStorageObjectType() const, StorageObjectType)
-TSL_GETTER(long CContentListSession::GetChunkSize() const, ChunkSize)
-TSL_GETTER(long CContentListSession::GetSessionID() const, SessionID)
+TSL_GETTER(long LibraryAppLogicOperateContentListSessionSync::GetCollectionID() const, CollectionID)
+TSL_GETTER(long LibraryAppLogicOperateContentListSessionSync::GetStorageObjectType() const, StorageObjectType)
+TSL_GETTER(long LibraryAppLogicOperateContentListSessionSync::GetChunkSize() const, ChunkSize)
+TSL_GETTER(long LibraryAppLogicOperateContentListSessionSync::GetSessionID() const, SessionID)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicOperateContentListSessionSync, "{92C8BCDC-085A-42E9-951D-36D7E150C6DB}")
 
-using CContentListSessionResult = CTarselMessageLibraryAppLogicOperateContentListSessionSyncResult;
+using LibraryAppLogicOperateContentListSessionSyncResult =
+    CTarselMessageLibraryAppLogicOperateContentListSessionSyncResult;
 
-TSL_GETTER(long CContentListSessionResult::GetSessionID() const, SessionID)
-TSL_SETTER(void CContentListSessionResult::SetSessionID(long SessionID), SessionID)
-TSL_GETTER(std::vector<long> CContentListSessionResult::GetObjectIDs() const, ObjectIDs)
-TSL_SETTER(void CContentListSessionResult::SetObjectIDs(std::vector<long> ObjectIDs), ObjectIDs)
-TSL_PUSHER(void CContentListSessionResult::PushObjectIDs(const long& ObjectID), ObjectIDs, ObjectID)
+TSL_GETTER(long LibraryAppLogicOperateContentListSessionSyncResult::GetSessionID() const, SessionID)
+TSL_SETTER(void LibraryAppLogicOperateContentListSessionSyncResult::SetSessionID(long SessionID), SessionID)
+TSL_GETTER(std::vector<long> LibraryAppLogicOperateContentListSessionSyncResult::GetObjectIDs() const, ObjectIDs)
+TSL_SETTER(void LibraryAppLogicOperateContentListSessionSyncResult::SetObjectIDs(std::vector<long> ObjectIDs),
+           ObjectIDs)
+TSL_PUSHER(void LibraryAppLogicOperateContentListSessionSyncResult::PushObjectIDs(const long& ObjectID), ObjectIDs,
+           ObjectID)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicOperateContentListSessionSyncResult,
                    "{601A28B5-42D6-4E0E-81A5-690BE55B92DB}")

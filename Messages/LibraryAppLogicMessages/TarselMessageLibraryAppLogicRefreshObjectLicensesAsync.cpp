@@ -15,28 +15,28 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicRefreshObjectLicensesAsync)
     static constexpr MessageDescriptor descriptor{"LibraryAppLogicRefreshObjectLicensesAsync", fields, rows};
 };
 
-using CRefreshLicenses = CTarselMessageLibraryAppLogicRefreshObjectLicensesAsync;
+using LibraryAppLogicRefreshObjectLicensesAsync = CTarselMessageLibraryAppLogicRefreshObjectLicensesAsync;
 
-CRefreshLicenses::CTarselMessageLibraryAppLogicRefreshObjectLicensesAsync(
+LibraryAppLogicRefreshObjectLicensesAsync::CTarselMessageLibraryAppLogicRefreshObjectLicensesAsync(
     CTarselMessageLibraryAppLogicRefreshObjectLicensesAsyncMessageType type)
     : Tarsel::CTarselMessageTypes(type)
 {
 }
 
-CRefreshLicenses::CTarselMessageLibraryAppLogicRefreshObjectLicensesAsync(
+LibraryAppLogicRefreshObjectLicensesAsync::CTarselMessageLibraryAppLogicRefreshObjectLicensesAsync(
     CTarselMessageLibraryAppLogicRefreshObjectLicensesAsyncMessageType type, std::vector<long> ObjectIDs)
     : Tarsel::CTarselMessageTypes(type), m_ObjectIDs(std::move(ObjectIDs))
 {
 }
 
-CRefreshLicenses::CTarselMessageLibraryAppLogicRefreshObjectLicensesAsync(
+LibraryAppLogicRefreshObjectLicensesAsync::CTarselMessageLibraryAppLogicRefreshObjectLicensesAsync(
     CTarselMessageLibraryAppLogicRefreshObjectLicensesAsyncMisc1MessageType type, long FilterNumber)
     : Tarsel::CTarselMessageTypes(type), m_FilterNumber(FilterNumber)
 {
 }
 
-TSL_GETTER(const std::vector<long>& CRefreshLicenses::GetObjectIDs() const, ObjectIDs)
-TSL_PUSHER(void CRefreshLicenses::PushObjectIDs(const long& ObjectID), ObjectIDs, ObjectID)
-TSL_GETTER(long CRefreshLicenses::GetFilterNumber() const, FilterNumber)
+TSL_GETTER(const std::vector<long>& LibraryAppLogicRefreshObjectLicensesAsync::GetObjectIDs() const, ObjectIDs)
+TSL_PUSHER(void LibraryAppLogicRefreshObjectLicensesAsync::PushObjectIDs(const long& ObjectID), ObjectIDs, ObjectID)
+TSL_GETTER(long LibraryAppLogicRefreshObjectLicensesAsync::GetFilterNumber() const, FilterNumber)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicRefreshObjectLicensesAsync, "{4D2003E0-0231-4F9A-A0CA-E814F68CD961}")

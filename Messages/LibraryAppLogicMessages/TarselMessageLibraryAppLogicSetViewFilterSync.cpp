@@ -27,15 +27,15 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicSetViewFilterSyncResult)
     static constexpr MessageDescriptor descriptor{"LibraryAppLogicSetViewFilterSyncResultByType", rows};
 };
 
-using CSetViewFilter = CTarselMessageLibraryAppLogicSetViewFilterSync;
+using LibraryAppLogicSetViewFilterSync = CTarselMessageLibraryAppLogicSetViewFilterSync;
 
-CSetViewFilter::CTarselMessageLibraryAppLogicSetViewFilterSync(
+LibraryAppLogicSetViewFilterSync::CTarselMessageLibraryAppLogicSetViewFilterSync(
     CTarselMessageLibraryAppLogicSetViewFilterSyncMessageType type, long ViewID)
     : Tarsel::CTarselMessageTypes(type), m_ViewID(ViewID)
 {
 }
 
-CSetViewFilter::CTarselMessageLibraryAppLogicSetViewFilterSync(
+LibraryAppLogicSetViewFilterSync::CTarselMessageLibraryAppLogicSetViewFilterSync(
     CTarselMessageLibraryAppLogicSetViewFilterSyncMessageType type, long ViewID, std::vector<long> LogicalOperatorList,
     std::vector<long> PropertyIDList, std::vector<long> OperatorList, std::vector<std::wstring> PropertyValueList)
     : Tarsel::CTarselMessageTypes(type), m_ViewID(ViewID), m_LogicalOperatorList(std::move(LogicalOperatorList)),
@@ -44,17 +44,20 @@ CSetViewFilter::CTarselMessageLibraryAppLogicSetViewFilterSync(
 {
 }
 
-TSL_PLAIN_GETTER(long CSetViewFilter::GetViewID() const, ViewID)
-TSL_PLAIN_GETTER(const std::vector<long>& CSetViewFilter::GetLogicalOperatorList() const, LogicalOperatorList)
-TSL_PLAIN_GETTER(const std::vector<long>& CSetViewFilter::GetPropertyIDList() const, PropertyIDList)
-TSL_PLAIN_GETTER(const std::vector<long>& CSetViewFilter::GetOperatorList() const, OperatorList)
-TSL_PLAIN_GETTER(const std::vector<std::wstring>& CSetViewFilter::GetPropertyValueList() const, PropertyValueList)
-TSL_PLAIN_PUSHER(void CSetViewFilter::PushLogicalOperatorList(const long& LogicalOperator), LogicalOperatorList,
-                 LogicalOperator)
-TSL_PLAIN_PUSHER(void CSetViewFilter::PushPropertyIDList(const long& PropertyID), PropertyIDList, PropertyID)
-TSL_PLAIN_PUSHER(void CSetViewFilter::PushOperatorList(const long& Operator), OperatorList, Operator)
-TSL_PLAIN_PUSHER(void CSetViewFilter::PushPropertyValueList(const std::wstring& PropertyValue), PropertyValueList,
-                 PropertyValue)
+TSL_PLAIN_GETTER(long LibraryAppLogicSetViewFilterSync::GetViewID() const, ViewID)
+TSL_PLAIN_GETTER(const std::vector<long>& LibraryAppLogicSetViewFilterSync::GetLogicalOperatorList() const,
+                 LogicalOperatorList)
+TSL_PLAIN_GETTER(const std::vector<long>& LibraryAppLogicSetViewFilterSync::GetPropertyIDList() const, PropertyIDList)
+TSL_PLAIN_GETTER(const std::vector<long>& LibraryAppLogicSetViewFilterSync::GetOperatorList() const, OperatorList)
+TSL_PLAIN_GETTER(const std::vector<std::wstring>& LibraryAppLogicSetViewFilterSync::GetPropertyValueList() const,
+                 PropertyValueList)
+TSL_PLAIN_PUSHER(void LibraryAppLogicSetViewFilterSync::PushLogicalOperatorList(const long& LogicalOperator),
+                 LogicalOperatorList, LogicalOperator)
+TSL_PLAIN_PUSHER(void LibraryAppLogicSetViewFilterSync::PushPropertyIDList(const long& PropertyID), PropertyIDList,
+                 PropertyID)
+TSL_PLAIN_PUSHER(void LibraryAppLogicSetViewFilterSync::PushOperatorList(const long& Operator), OperatorList, Operator)
+TSL_PLAIN_PUSHER(void LibraryAppLogicSetViewFilterSync::PushPropertyValueList(const std::wstring& PropertyValue),
+                 PropertyValueList, PropertyValue)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicSetViewFilterSync, "{5BA91C2E-2C05-4E46-A524-F1D976923C07}")
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicSetViewFilterSyncResult, "{0E91E56C-F9C4-46BC-B262-2C1A1E011D9B}")

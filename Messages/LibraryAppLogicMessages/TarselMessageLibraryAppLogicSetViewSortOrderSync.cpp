@@ -25,15 +25,15 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicSetViewSortOrderSyncResult)
     static constexpr MessageDescriptor descriptor{"LibraryAppLogicSetViewSortOrderSyncResultByType", rows};
 };
 
-using CSetViewSortOrder = CTarselMessageLibraryAppLogicSetViewSortOrderSync;
+using LibraryAppLogicSetViewSortOrderSync = CTarselMessageLibraryAppLogicSetViewSortOrderSync;
 
-CSetViewSortOrder::CTarselMessageLibraryAppLogicSetViewSortOrderSync(
+LibraryAppLogicSetViewSortOrderSync::CTarselMessageLibraryAppLogicSetViewSortOrderSync(
     CTarselMessageLibraryAppLogicSetViewSortOrderSyncMessageType type, long ViewID)
     : Tarsel::CTarselMessageTypes(type), m_ViewID(ViewID)
 {
 }
 
-CSetViewSortOrder::CTarselMessageLibraryAppLogicSetViewSortOrderSync(
+LibraryAppLogicSetViewSortOrderSync::CTarselMessageLibraryAppLogicSetViewSortOrderSync(
     CTarselMessageLibraryAppLogicSetViewSortOrderSyncMessageType type, long ViewID, std::vector<long> PropertyIDList,
     std::vector<long> OrderTypeList)
     : Tarsel::CTarselMessageTypes(type), m_ViewID(ViewID), m_PropertyIDList(std::move(PropertyIDList)),
@@ -41,11 +41,14 @@ CSetViewSortOrder::CTarselMessageLibraryAppLogicSetViewSortOrderSync(
 {
 }
 
-TSL_PLAIN_GETTER(long CSetViewSortOrder::GetViewID() const, ViewID)
-TSL_PLAIN_GETTER(const std::vector<long>& CSetViewSortOrder::GetPropertyIDList() const, PropertyIDList)
-TSL_PLAIN_GETTER(const std::vector<long>& CSetViewSortOrder::GetOrderTypeList() const, OrderTypeList)
-TSL_PLAIN_PUSHER(void CSetViewSortOrder::PushPropertyIDList(const long& PropertyID), PropertyIDList, PropertyID)
-TSL_PLAIN_PUSHER(void CSetViewSortOrder::PushOrderTypeList(const long& OrderType), OrderTypeList, OrderType)
+TSL_PLAIN_GETTER(long LibraryAppLogicSetViewSortOrderSync::GetViewID() const, ViewID)
+TSL_PLAIN_GETTER(const std::vector<long>& LibraryAppLogicSetViewSortOrderSync::GetPropertyIDList() const,
+                 PropertyIDList)
+TSL_PLAIN_GETTER(const std::vector<long>& LibraryAppLogicSetViewSortOrderSync::GetOrderTypeList() const, OrderTypeList)
+TSL_PLAIN_PUSHER(void LibraryAppLogicSetViewSortOrderSync::PushPropertyIDList(const long& PropertyID), PropertyIDList,
+                 PropertyID)
+TSL_PLAIN_PUSHER(void LibraryAppLogicSetViewSortOrderSync::PushOrderTypeList(const long& OrderType), OrderTypeList,
+                 OrderType)
 
 TSL_DEFINE_REQUEST(CTarselMessageLibraryAppLogicSetViewSortOrderSync, "{0641D535-9372-432B-8708-8E0AFE6255A7}")
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicSetViewSortOrderSyncResult, "{C47CE17D-A735-44B0-9D0E-9A593B327189}")

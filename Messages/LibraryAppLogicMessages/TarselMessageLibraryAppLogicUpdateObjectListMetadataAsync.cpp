@@ -19,21 +19,21 @@ TSL_LAYOUT(CTarselMessageLibraryAppLogicUpdateObjectListMetadataAsync)
     static constexpr MessageDescriptor descriptor{"LibraryAppLogicUpdateObjectListMetadataAsync", fields, rows};
 };
 
-using CUpdateMetadata = CTarselMessageLibraryAppLogicUpdateObjectListMetadataAsync;
+using LibraryAppLogicUpdateObjectListMetadataAsync = CTarselMessageLibraryAppLogicUpdateObjectListMetadataAsync;
 
-CUpdateMetadata::CTarselMessageLibraryAppLogicUpdateObjectListMetadataAsync(
+LibraryAppLogicUpdateObjectListMetadataAsync::CTarselMessageLibraryAppLogicUpdateObjectListMetadataAsync(
     CTarselMessageLibraryAppLogicUpdateObjectListMetadataAsyncMessageType type, long Tag)
     : Tarsel::CTarselMessageTypes(type), m_Tag(Tag)
 {
 }
 
-CUpdateMetadata::CTarselMessageLibraryAppLogicUpdateObjectListMetadataAsync(
+LibraryAppLogicUpdateObjectListMetadataAsync::CTarselMessageLibraryAppLogicUpdateObjectListMetadataAsync(
     CTarselMessageLibraryAppLogicUpdateObjectListMetadataAsyncMisc1MessageType type, long Tag)
     : Tarsel::CTarselMessageTypes(type), m_Tag(Tag)
 {
 }
 
-CUpdateMetadata::CTarselMessageLibraryAppLogicUpdateObjectListMetadataAsync(
+LibraryAppLogicUpdateObjectListMetadataAsync::CTarselMessageLibraryAppLogicUpdateObjectListMetadataAsync(
     CTarselMessageLibraryAppLogicUpdateObjectListMetadataAsyncMessageType type, std::vector<long> ObjectIDs,
     std::vector<long> PropertyIDs, std::vector<std::wstring> StringValues, std::vector<long> LongValues, long Tag)
     : Tarsel::CTarselMessageTypes(type), m_ObjectIDs(std::move(ObjectIDs)), m_PropertyIDs(std::move(PropertyIDs)),
@@ -41,7 +41,7 @@ CUpdateMetadata::CTarselMessageLibraryAppLogicUpdateObjectListMetadataAsync(
 {
 }
 
-CUpdateMetadata::CTarselMessageLibraryAppLogicUpdateObjectListMetadataAsync(
+LibraryAppLogicUpdateObjectListMetadataAsync::CTarselMessageLibraryAppLogicUpdateObjectListMetadataAsync(
     CTarselMessageLibraryAppLogicUpdateObjectListMetadataAsyncMisc1MessageType type, std::vector<long> ObjectIDs,
     std::vector<std::wstring> FilePaths, long Tag)
     : Tarsel::CTarselMessageTypes(type), m_ObjectIDs(std::move(ObjectIDs)), m_FilePaths(std::move(FilePaths)),
@@ -50,16 +50,23 @@ CUpdateMetadata::CTarselMessageLibraryAppLogicUpdateObjectListMetadataAsync(
 }
 
 // Both types carry the objects and the tag: their accessors work whatever the type.
-TSL_PLAIN_GETTER(const std::vector<long>& CUpdateMetadata::GetObjectIDs() const, ObjectIDs)
-TSL_GETTER(const std::vector<long>& CUpdateMetadata::GetPropertyIDs() const, PropertyIDs)
-TSL_GETTER(const std::vector<std::wstring>& CUpdateMetadata::GetStringValues() const, StringValues)
-TSL_GETTER(const std::vector<long>& CUpdateMetadata::GetLongValues() const, LongValues)
-TSL_GETTER(const std::vector<std::wstring>& CUpdateMetadata::GetFilePaths() const, FilePaths)
-TSL_PLAIN_GETTER(long CUpdateMetadata::GetTag() const, Tag)
-TSL_PLAIN_PUSHER(void CUpdateMetadata::PushObjectIDs(const long& ObjectID), ObjectIDs, ObjectID)
-TSL_PUSHER(void CUpdateMetadata::PushPropertyIDs(const long& PropertyID), PropertyIDs, PropertyID)
-TSL_PUSHER(void CUpdateMetadata::PushStringValues(const std::wstring& StringValue), StringValues, StringValue)
-TSL_PUSHER(void CUpdateMetadata::PushLongValues(const long& LongValue), LongValues, LongValue)
-TSL_PUSHER(void CUpdateMetadata::PushFilePaths(const std::wstring& FilePath), FilePaths, FilePath)
+TSL_PLAIN_GETTER(const std::vector<long>& LibraryAppLogicUpdateObjectListMetadataAsync::GetObjectIDs() const, ObjectIDs)
+TSL_GETTER(const std::vector<long>& LibraryAppLogicUpdateObjectListMetadataAsync::GetPropertyIDs() const, PropertyIDs)
+TSL_GETTER(const std::vector<std::wstring>& LibraryAppLogicUpdateObjectListMetadataAsync::GetStringValues() const,
+           StringValues)
+TSL_GETTER(const std::vector<long>& LibraryAppLogicUpdateObjectListMetadataAsync::GetLongValues() const, LongValues)
+TSL_GETTER(const std::vector<std::wstring>& LibraryAppLogicUpdateObjectListMetadataAsync::GetFilePaths() const,
+           FilePaths)
+TSL_PLAIN_GETTER(long LibraryAppLogicUpdateObjectListMetadataAsync::GetTag() const, Tag)
+TSL_PLAIN_PUSHER(void LibraryAppLogicUpdateObjectListMetadataAsync::PushObjectIDs(const long& ObjectID), ObjectIDs,
+                 ObjectID)
+TSL_PUSHER(void LibraryAppLogicUpdateObjectListMetadataAsync::PushPropertyIDs(const long& PropertyID), PropertyIDs,
+           PropertyID)
+TSL_PUSHER(void LibraryAppLogicUpdateObjectListMetadataAsync::PushStringValues(const std::wstring& StringValue),
+           StringValues, StringValue)
+TSL_PUSHER(void LibraryAppLogicUpdateObjectListMetadataAsync::PushLongValues(const long& LongValue), LongValues,
+           LongValue)
+TSL_PUSHER(void LibraryAppLogicUpdateObjectListMetadataAsync::PushFilePaths(const std::wstring& FilePath), FilePaths,
+           FilePath)
 
 TSL_DEFINE_MESSAGE(CTarselMessageLibraryAppLogicUpdateObjectListMetadataAsync, "{C3A95A53-17A7-4643-877E-7A667F48F111}")
