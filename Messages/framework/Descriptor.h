@@ -143,8 +143,8 @@ struct TypeRow {
     // A mistake that the row itself has reported. First, so that a field written
     // in the table of rows initialises it, through the field's report (FieldEntry).
     bool reported = false;
-    TypeSet types;
-    FieldList fields;
+    TypeSet types{};
+    FieldList fields{};
     long line = 0;  // the line of its TSL_ROW, for the layout's check to name
 };
 
@@ -411,7 +411,9 @@ template <class X, class Field, class Where> struct FieldHasNoMember {
 // member of that table's entry, `reported`, through a conversion that reports the
 // mistake. The conversion is written at the entry, so both compilers place the
 // error on the entry's own line; it gives true, so that the layout's check adds
-// no second error.
+// no second error. The other members of that entry keep their defaults: every
+// member of FieldDesc and TypeRow has one, so that -Wextra's missing-initializer
+// warning, an error in the project's builds, adds none either.
 template <class X, long Line> struct RowEntry : TypeRow {
     template <class Reported>
     requires std::is_same_v<Reported, bool>

@@ -5,7 +5,7 @@
 #     // expect errors: <N>             the count of errors, when not one
 #     // expect with the new rule: <text>   a text for NewRule.cmake
 # where `@` stands for the number of the line above the expectation. Both
-# compilers' outputs are first written one way (NormalisedCompilerOutput), so a
+# compilers' outputs are first written one way (normalised_compiler_output), so a
 # text is written once for both.
 
 # The mistakes of `source` that expect an error (tag "") or that expect one with
