@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <pwd.h>
 #include <signal.h>
 #include <strings.h>
 #include <sys/stat.h>
@@ -19,6 +18,7 @@
 #include "PlayListExportApp.h"
 #include "Process.h"
 #include "RegistrySettings.h"
+#include "UserDatabase.h"
 
 namespace TravaneTool {
 
@@ -150,15 +150,6 @@ Removal RemoveOwnMarker(int dirFd, const char* name, MarkerInTheWay& found)
         return errno == ENOENT ? Removal::Absent : Removal::Failed;
     }
     return Removal::Removed;
-}
-
-std::string UserName(uid_t user)
-{
-    std::vector<char> buffer(16384);
-    passwd entry{}, *found = nullptr;
-    if (getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_name)
-        return found->pw_name;
-    return std::to_string(user);
 }
 
 }  // namespace
