@@ -272,9 +272,10 @@ bool CPlayListExportDlg::CheckHostFiles()
     // the export would run that user's code as this one. Both are checked by
     // descriptor, link by link, down from "/"; and once nobody else could
     // replace anything on the way, nobody else can make the path name another
-    // file before the worker starts the program by it. A missing program is
-    // not started at all: in a folder that others may write, with the sticky
-    // bit, they could still put one there.
+    // file before the worker starts the program by it. A missing program, or
+    // a link to nothing, is told as a missing package is, and is not started
+    // later: in a folder that others may write, with the sticky bit, they
+    // could still put one there.
     const uid_t user = geteuid();
     const std::string program = toolFolder_ + "/" + HostProgramFileName(services_.threadLanguage());
     const std::string package = toolFolder_ + "/" + kHostPackageArguments[1];
@@ -285,10 +286,8 @@ bool CPlayListExportDlg::CheckHostFiles()
             if (isProgram) hostProgram_ = check.resolved;
             continue;
         }
-        if (check.trust == PathTrust::Missing) {
-            if (isProgram) continue;  // the worker starts nothing, and says so
-            check = {PathTrust::Unexaminable, path, 0, ENOENT, {}};
-        }
+        if (check.trust == PathTrust::Missing)
+            check = PathCheck{.trust = PathTrust::Unexaminable, .at = path, .error = ENOENT};
         Tell(UntrustedHostFileText(services_.threadLanguage(), Shown(check.at), check),
              Platform::UserInterface::MB_ICONERROR);
         hostProgram_.clear();

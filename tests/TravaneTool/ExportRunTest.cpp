@@ -142,7 +142,7 @@ protected:
 
 struct HostCase {
     const char* name;
-    const char* scenario;  // nullptr: no host program in the tool folder
+    const char* scenario;
     HRESULT result;
     int tracks;
     int busyMs = 0;  // the dialog is busy this long after the job report
@@ -155,19 +155,13 @@ class HostScenario : public ExportRun, public ::testing::WithParamInterface<Host
 TEST_P(HostScenario, EndsWithTheLastReportedResultAndTrackCount)
 {
     const HostCase& c = GetParam();
-    if (c.scenario) {
-        Scenario(c.scenario);
-    } else {
-        fs::remove(tool + "/quillon");
-    }
+    Scenario(c.scenario);
     RecordingView view;
     view.onStopFocused = [&] { std::this_thread::sleep_for(std::chrono::milliseconds(c.busyMs)); };
     CPlayListExportDlg dialog(Services(), &view);
     EXPECT_EQ(dialog.Run(output, 1, 0), c.result);
     EXPECT_EQ(dialog.GetTrackCount(), c.tracks);
-    if (c.scenario) {
-        EXPECT_NE(HostLog().find("started as expected"), std::string::npos) << HostLog();
-    }
+    EXPECT_NE(HostLog().find("started as expected"), std::string::npos) << HostLog();
 }
 
 // Expected results and counts written from the reports of each scenario.
@@ -179,8 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostCase{"NegativeResult", "job 2\nprogress 20\nresult 0x80004005\nexit 1\n", kFailure, 0},
         HostCase{"StaySilentCode", "job 3\nresult 0x00042001\n", kStaySilent, 0},
         HostCase{"SecondResultCounts", "job 4\nresult 0x80004005\ntracks 2\ntracks 5\nresult 1\n", 1, 5},
-        HostCase{"HostMissing", nullptr, kNoReport, 0}, HostCase{"HostSilent", "exit 0\n", kNoReport, 0},
-        HostCase{"OnlyJobReported", "job 9\nexit 2\n", kNoReport, 0},
+        HostCase{"HostSilent", "exit 0\n", kNoReport, 0}, HostCase{"OnlyJobReported", "job 9\nexit 2\n", kNoReport, 0},
         HostCase{"CrashAfterLastReport", "job 5\ntracks 8\nresult 0\ncrash\n", 0, 8},
         HostCase{"MalformedPacketsDropped", "job 6\ngarbage\ntracks 3\ngarbage\nresult 0\n", 0, 3},
         HostCase{"PostedJustBeforeExit",
@@ -660,6 +653,27 @@ INSTANTIATE_TEST_SUITE_P(
                                    kNoStickyBit,
                                    true}),
     [](const ::testing::TestParamInfo<ExposureCase>& info) { return info.param.name; });
+
+// A host program that is not there is named as a missing package is.
+INSTANTIATE_TEST_SUITE_P(Missing, HostFiles,
+                         ::testing::Values(ExposureCase{"Host",
+                                                        false,
+                                                        [](const TempDir&, const std::string& tool) {
+                                                            fs::remove(tool + "/quillon");
+                                                            return tool + "/quillon";
+                                                        },
+                                                        "The export cannot begin: cannot examine\n",
+                                                        "No such file or directory"},
+                                           ExposureCase{"HostALinkToNothing",
+                                                        false,
+                                                        [](const TempDir&, const std::string& tool) {
+                                                            fs::remove(tool + "/quillon");
+                                                            fs::create_symlink("quillon.removed", tool + "/quillon");
+                                                            return tool + "/quillon";
+                                                        },
+                                                        "The export cannot begin: cannot examine\n",
+                                                        "No such file or directory"}),
+                         [](const ::testing::TestParamInfo<ExposureCase>& info) { return info.param.name; });
 
 // Links are followed as the system follows them, each checked where it
 // lies, and the path to start is the one without links.
