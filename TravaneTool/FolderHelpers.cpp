@@ -1,12 +1,13 @@
 #include "FolderHelpers.h"
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
-#include <vector>
+#include <optional>
+
+#include "UserDatabase.h"
 
 namespace TravaneTool {
 bool PathExists(const std::string& path)
@@ -18,12 +19,8 @@ bool PathExists(const std::string& path)
 std::string HomeFolder()
 {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
-    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir) return "";
-    return found->pw_dir;
+    std::optional<UserEntry> entry = FindUser(getuid());
+    return entry ? entry->home : "";
 }
 
 bool IsDirectory(const std::string& path)

@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <pwd.h>
 #include <signal.h>
 #include <strings.h>
 #include <sys/stat.h>
@@ -19,6 +18,7 @@
 #include "PlayListExportApp.h"
 #include "Process.h"
 #include "RegistrySettings.h"
+#include "UserDatabase.h"
 
 namespace TravaneTool {
 
@@ -152,15 +152,6 @@ Removal RemoveOwnMarker(int dirFd, const char* name, MarkerInTheWay& found)
     return Removal::Removed;
 }
 
-std::string UserName(uid_t user)
-{
-    std::vector<char> buffer(16384);
-    passwd entry{}, *found = nullptr;
-    if (getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_name)
-        return found->pw_name;
-    return std::to_string(user);
-}
-
 }  // namespace
 
 bool RemoveCancelMarkers(const std::string& folder, MarkerInTheWay* inTheWay)
@@ -281,9 +272,10 @@ bool CPlayListExportDlg::CheckHostFiles()
     // the export would run that user's code as this one. Both are checked by
     // descriptor, link by link, down from "/"; and once nobody else could
     // replace anything on the way, nobody else can make the path name another
-    // file before the worker starts the program by it. A missing program is
-    // not started at all: in a folder that others may write, with the sticky
-    // bit, they could still put one there.
+    // file before the worker starts the program by it. A missing program, or
+    // a link to nothing, is told as a missing package is, and is not started
+    // later: in a folder that others may write, with the sticky bit, they
+    // could still put one there.
     const uid_t user = geteuid();
     const std::string program = toolFolder_ + "/" + HostProgramFileName(services_.threadLanguage());
     const std::string package = toolFolder_ + "/" + kHostPackageArguments[1];
@@ -294,10 +286,8 @@ bool CPlayListExportDlg::CheckHostFiles()
             if (isProgram) hostProgram_ = check.resolved;
             continue;
         }
-        if (check.trust == PathTrust::Missing) {
-            if (isProgram) continue;  // the worker starts nothing, and says so
-            check = {PathTrust::Unexaminable, path, 0, ENOENT, {}};
-        }
+        if (check.trust == PathTrust::Missing)
+            check = PathCheck{.trust = PathTrust::Unexaminable, .at = path, .error = ENOENT};
         Tell(UntrustedHostFileText(services_.threadLanguage(), Shown(check.at), check),
              Platform::UserInterface::MB_ICONERROR);
         hostProgram_.clear();

@@ -161,8 +161,8 @@ private:
     void TellUnaskedCancellation();
     // Checks that nobody but root and the user could have replaced the host
     // program, its package or a folder on the way to them; hostProgram_ is
-    // the program to start ("" when it is missing: nothing is started).
-    // False, with the user told, when one could have been.
+    // the program to start ("" without a tool folder: nothing is started).
+    // False, with the user told, when one could have been or is missing.
     bool CheckHostFiles();
     // Ends the host with SIGTERM, or keeps it from starting.
     void TerminateHost();

@@ -1,16 +1,19 @@
 #include "TrustedPath.h"
 
 #include <fcntl.h>
-#include <grp.h>
-#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
+#include <cstdint>
 #include <deque>
+#include <optional>
 #include <utility>
 #include <vector>
+
+#include "UserDatabase.h"
 
 namespace TravaneTool {
 namespace {
@@ -63,63 +66,152 @@ std::string Join(const std::vector<std::string>& folders)
     return path.empty() ? "/" : path;
 }
 
-// True when the group has no user but user: no member of it, and nobody
-// else's own group. A group that the system does not know is nobody's.
+// True when the group has no user but user: no member of any of its entries
+// but user, and nobody else's own group. A group that the system does not
+// know, or whose users cannot all be read, is not.
 bool GroupOfUserAlone(gid_t group, uid_t user)
 {
-    std::vector<char> buffer(16384);
-    struct group entry {};
-    struct group* found = nullptr;
-    passwd own{}, *self = nullptr;
-    std::vector<char> ownBuffer(16384);
-    if (getgrgid_r(group, &entry, buffer.data(), buffer.size(), &found) != 0 || !found) return false;
-    if (getpwuid_r(user, &own, ownBuffer.data(), ownBuffer.size(), &self) != 0 || !self || !self->pw_name) return false;
-    for (char** member = found->gr_mem; member && *member; ++member)
-        if (std::strcmp(*member, self->pw_name) != 0) return false;
-    // The users whose own group it is, from the whole user database.
-    bool alone = true;
-    setpwent();
-    while (const passwd* other = getpwent())
-        if (other->pw_gid == group && other->pw_uid != user) {
-            alone = false;
+    std::optional<UserEntry> self = FindUser(user);
+    std::optional<std::vector<GroupEntry>> entries = FindGroups(group);
+    if (!self || !entries || entries->empty()) return false;
+    for (const GroupEntry& entry : *entries)
+        for (const std::string& member : entry.members)
+            if (member != self->name) return false;
+    std::optional<std::vector<UserEntry>> owners = FindUsersOfOwnGroup(group);
+    return owners &&
+           std::all_of(owners->begin(), owners->end(), [user](const UserEntry& owner) { return owner.id == user; });
+}
+
+// One entry of an access ACL, as the kernel keeps it in the attribute
+// "system.posix_acl_access": after a 4-byte version, 8 bytes an entry, each
+// number little-endian.
+struct AclEntry {
+    std::uint16_t tag = 0;
+    std::uint16_t permissions = 0;
+    std::uint32_t id = 0;  // the user or group of a named entry
+};
+
+constexpr char kAccessAclName[] = "system.posix_acl_access";
+constexpr std::uint32_t kAclVersion = 2;
+constexpr std::size_t kAclHeaderSize = 4, kAclEntrySize = 8;
+constexpr std::uint16_t kAclUserObj = 0x01, kAclUser = 0x02, kAclGroupObj = 0x04, kAclGroup = 0x08, kAclMask = 0x10,
+                        kAclOther = 0x20;
+constexpr std::uint16_t kAclWrite = 0x02;
+
+std::uint32_t LittleEndian(const unsigned char* bytes, std::size_t size)
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = size; i-- > 0;) value = value << 8 | bytes[i];
+    return value;
+}
+
+// The entries of value; false when it is no access ACL that the kernel keeps.
+bool ParseAcl(const std::vector<unsigned char>& value, std::vector<AclEntry>& acl)
+{
+    if (value.size() < kAclHeaderSize || (value.size() - kAclHeaderSize) % kAclEntrySize != 0 ||
+        LittleEndian(value.data(), 4) != kAclVersion)
+        return false;
+    for (std::size_t at = kAclHeaderSize; at < value.size(); at += kAclEntrySize) {
+        AclEntry entry{.tag = static_cast<std::uint16_t>(LittleEndian(&value[at], 2)),
+                       .permissions = static_cast<std::uint16_t>(LittleEndian(&value[at + 2], 2)),
+                       .id = LittleEndian(&value[at + 4], 4)};
+        switch (entry.tag) {
+        case kAclUserObj:
+        case kAclUser:
+        case kAclGroupObj:
+        case kAclGroup:
+        case kAclMask:
+        case kAclOther:
+            acl.push_back(entry);
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+// The access ACL of what fd (a descriptor opened with O_PATH, which the
+// attribute calls do not take, hence its name under /proc) is: its own, or
+// where it has none, the one its mode stands for. 0, or the system's reason
+// why it cannot be read.
+int ReadAccessAcl(int fd, const struct stat& st, std::vector<AclEntry>& acl)
+{
+    const std::string path = "/proc/self/fd/" + std::to_string(fd);
+    std::vector<unsigned char> value(kAclHeaderSize + 32 * kAclEntrySize);
+    ssize_t size = 0;
+    while ((size = getxattr(path.c_str(), kAccessAclName, value.data(), value.size())) < 0 && errno == ERANGE) {
+        ssize_t needed = getxattr(path.c_str(), kAccessAclName, nullptr, 0);
+        if (needed < 0 && errno != ERANGE) break;
+        value.resize(std::max(value.size() * 2, static_cast<std::size_t>(needed > 0 ? needed : 0)));
+    }
+    if (size < 0) {
+        if (errno != ENODATA && errno != ENOTSUP) return errno;
+        // No ACL beyond the mode, or none that the file system keeps.
+        acl = {{.tag = kAclUserObj, .permissions = static_cast<std::uint16_t>(st.st_mode >> 6 & 7), .id = 0},
+               {.tag = kAclGroupObj, .permissions = static_cast<std::uint16_t>(st.st_mode >> 3 & 7), .id = 0},
+               {.tag = kAclOther, .permissions = static_cast<std::uint16_t>(st.st_mode & 7), .id = 0}};
+        return 0;
+    }
+    value.resize(static_cast<std::size_t>(size));
+    return ParseAcl(value, acl) ? 0 : EINVAL;
+}
+
+// Whether a user other than user may write what st and its access ACL
+// describe, as the kernel would grant it: through the other entry, or an
+// entry of another user or of a group that is not the user's alone whose
+// permissions still hold write after the mask. Root, who may write anything
+// anyway, and the owner, who is root or user, count for nothing here.
+bool OthersMayWrite(const struct stat& st, const std::vector<AclEntry>& acl, uid_t user)
+{
+    std::uint16_t mask = 7;  // no mask entry: nothing masked
+    for (const AclEntry& entry : acl)
+        if (entry.tag == kAclMask) mask = entry.permissions;
+    for (const AclEntry& entry : acl) {
+        const bool writes = entry.permissions & kAclWrite;
+        const bool writesAfterMask = entry.permissions & mask & kAclWrite;
+        switch (entry.tag) {
+        case kAclOther:
+            if (writes) return true;
+            break;
+        case kAclUser:
+            if (writesAfterMask && entry.id != user && entry.id != 0) return true;
+            break;
+        case kAclGroupObj:
+            if (writesAfterMask && !GroupOfUserAlone(st.st_gid, user)) return true;
+            break;
+        case kAclGroup:
+            if (writesAfterMask && !GroupOfUserAlone(static_cast<gid_t>(entry.id), user)) return true;
+            break;
+        default:
             break;
         }
-    endpwent();
-    return alone;
+    }
+    return (st.st_mode & S_IWOTH) != 0;
 }
 
-// Others may write it: anyone through its mode's other bits, or a user of
-// its group other than user.
-bool WritableByOthers(const struct stat& st, uid_t user)
+// What is wrong with what fd is, found at here: another user's; or, but for
+// a link (whose own mode grants nothing), open to others' writes: a file at
+// all, a folder without the sticky bit, which keeps them from renaming or
+// removing what belongs to someone else. Trusted when neither.
+PathCheck Fault(int fd, const struct stat& st, uid_t user, const std::string& here)
 {
-    if (st.st_mode & S_IWOTH) return true;
-    return (st.st_mode & S_IWGRP) && !GroupOfUserAlone(st.st_gid, user);
-}
-
-PathCheck Untrusted(PathTrust trust, std::string at, int error = 0, uid_t owner = 0)
-{
-    PathCheck check;
-    check.trust = trust;
-    check.at = std::move(at);
-    check.error = error;
-    check.owner = owner;
-    return check;
-}
-
-// What is wrong with a folder on the way, found at here: another user's, or
-// open to others' writes without the sticky bit; Trusted when neither.
-PathCheck FolderFault(const struct stat& st, uid_t user, const std::string& here)
-{
-    if (st.st_uid != 0 && st.st_uid != user) return Untrusted(PathTrust::OtherOwner, here, 0, st.st_uid);
-    if (WritableByOthers(st, user) && !(st.st_mode & S_ISVTX)) return Untrusted(PathTrust::OpenFolder, here);
-    return PathCheck{};
+    if (st.st_uid != 0 && st.st_uid != user)
+        return PathCheck{.trust = PathTrust::OtherOwner, .at = here, .owner = st.st_uid};
+    if (S_ISLNK(st.st_mode) || (S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX)))
+        return PathCheck{.trust = PathTrust::Trusted};
+    std::vector<AclEntry> acl;
+    if (int error = ReadAccessAcl(fd, st, acl); error != 0)
+        return PathCheck{.trust = PathTrust::Unexaminable, .at = here, .error = error};
+    if (!OthersMayWrite(st, acl, user)) return PathCheck{.trust = PathTrust::Trusted};
+    return PathCheck{.trust = S_ISDIR(st.st_mode) ? PathTrust::OpenFolder : PathTrust::WritableFile, .at = here};
 }
 
 }  // namespace
 
 PathCheck CheckTrustedPath(const std::string& path, uid_t user)
 {
-    if (path.empty() || path[0] != '/') return Untrusted(PathTrust::Unexaminable, path, EINVAL);
+    if (path.empty() || path[0] != '/') return PathCheck{.trust = PathTrust::Unexaminable, .at = path, .error = EINVAL};
     std::deque<std::string> pending = Names(path);
     std::vector<std::string> walked;  // the folders below "/" that dir is, no link among them
     Descriptor dir;
@@ -132,8 +224,9 @@ PathCheck CheckTrustedPath(const std::string& path, uid_t user)
             walked.clear();
             Descriptor root(open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
             struct stat st {};
-            if (root.get() < 0 || fstat(root.get(), &st) != 0) return Untrusted(PathTrust::Unexaminable, "/", errno);
-            if (PathCheck fault = FolderFault(st, user, "/"); fault.trust != PathTrust::Trusted) return fault;
+            if (root.get() < 0 || fstat(root.get(), &st) != 0)
+                return PathCheck{.trust = PathTrust::Unexaminable, .at = "/", .error = errno};
+            if (PathCheck fault = Fault(root.get(), st, user, "/"); fault.trust != PathTrust::Trusted) return fault;
             dir = std::move(root);
             continue;
         }
@@ -141,7 +234,7 @@ PathCheck CheckTrustedPath(const std::string& path, uid_t user)
             // Back to the folder above, which was checked on the way here.
             if (walked.empty()) continue;
             Descriptor up(openat(dir.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
-            if (up.get() < 0) return Untrusted(PathTrust::Unexaminable, Join(walked), errno);
+            if (up.get() < 0) return PathCheck{.trust = PathTrust::Unexaminable, .at = Join(walked), .error = errno};
             walked.pop_back();
             dir = std::move(up);
             continue;
@@ -151,42 +244,33 @@ PathCheck CheckTrustedPath(const std::string& path, uid_t user)
         Descriptor next(openat(dir.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         if (next.get() < 0) {
             int error = errno;
-            if (error == ENOENT && pending.empty()) {
-                PathCheck check = Untrusted(PathTrust::Missing, here);
-                check.resolved = here;
-                return check;
-            }
-            return Untrusted(PathTrust::Unexaminable, here, error);
+            if (error == ENOENT && pending.empty())
+                return PathCheck{.trust = PathTrust::Missing, .at = here, .resolved = here};
+            return PathCheck{.trust = PathTrust::Unexaminable, .at = here, .error = error};
         }
         struct stat st {};
-        if (fstat(next.get(), &st) != 0) return Untrusted(PathTrust::Unexaminable, here, errno);
-        if (st.st_uid != 0 && st.st_uid != user) return Untrusted(PathTrust::OtherOwner, here, 0, st.st_uid);
+        if (fstat(next.get(), &st) != 0) return PathCheck{.trust = PathTrust::Unexaminable, .at = here, .error = errno};
+        if (PathCheck fault = Fault(next.get(), st, user, here); fault.trust != PathTrust::Trusted) return fault;
         if (S_ISLNK(st.st_mode)) {
-            if (++links > kMaxLinks) return Untrusted(PathTrust::Unexaminable, here, ELOOP);
+            if (++links > kMaxLinks) return PathCheck{.trust = PathTrust::Unexaminable, .at = here, .error = ELOOP};
             std::vector<char> target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
             ssize_t length = readlinkat(next.get(), "", target.data(), target.size());
-            if (length < 0) return Untrusted(PathTrust::Unexaminable, here, errno);
-            if (static_cast<std::size_t>(length) >= target.size())
-                return Untrusted(PathTrust::Unexaminable, here, ENAMETOOLONG);  // it grew as it was read
+            if (length < 0) return PathCheck{.trust = PathTrust::Unexaminable, .at = here, .error = errno};
+            if (static_cast<std::size_t>(length) >= target.size())  // it grew as it was read
+                return PathCheck{.trust = PathTrust::Unexaminable, .at = here, .error = ENAMETOOLONG};
             std::deque<std::string> names = Names(std::string(target.data(), static_cast<std::size_t>(length)));
             pending.insert(pending.begin(), names.begin(), names.end());
             continue;
         }
         if (S_ISDIR(st.st_mode)) {
-            if (PathCheck fault = FolderFault(st, user, here); fault.trust != PathTrust::Trusted) return fault;
             walked.push_back(name);
             dir = std::move(next);
             continue;
         }
-        if (!pending.empty()) return Untrusted(PathTrust::Unexaminable, here, ENOTDIR);
-        if (WritableByOthers(st, user)) return Untrusted(PathTrust::WritableFile, here);
-        PathCheck check;
-        check.resolved = here;
-        return check;
+        if (!pending.empty()) return PathCheck{.trust = PathTrust::Unexaminable, .at = here, .error = ENOTDIR};
+        return PathCheck{.trust = PathTrust::Trusted, .resolved = here};
     }
-    PathCheck check;
-    check.resolved = Join(walked);
-    return check;
+    return PathCheck{.trust = PathTrust::Trusted, .resolved = Join(walked)};
 }
 
 }  // namespace TravaneTool

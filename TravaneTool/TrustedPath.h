@@ -4,9 +4,12 @@
 // folder on the way to it, links included, belong to root or to this user;
 // nobody else may write the file; and a folder that others may write has the
 // sticky bit, which keeps them from renaming or removing what belongs to
-// someone else. A group may write where it has no user but this one (a
-// user's own group, as a umask of 002 leaves files): nobody else may then. Then nobody but root and this user can make
-// the path name anything else, and a check now holds for a later start by that path.
+// someone else. Who may write is judged as the kernel grants it: by the mode,
+// and where there is one by the access ACL, whose named users and groups may
+// write as far as its mask lets them. A group may write where it has no user
+// but this one (a user's own group, as a umask of 002 leaves files): nobody
+// else may then. Then nobody but root and this user can make the path name
+// anything else, and a check now holds for a later start by that path.
 #include <sys/types.h>
 
 #include <string>

@@ -6,14 +6,18 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -138,7 +142,7 @@ protected:
 
 struct HostCase {
     const char* name;
-    const char* scenario;  // nullptr: no host program in the tool folder
+    const char* scenario;
     HRESULT result;
     int tracks;
     int busyMs = 0;  // the dialog is busy this long after the job report
@@ -151,19 +155,13 @@ class HostScenario : public ExportRun, public ::testing::WithParamInterface<Host
 TEST_P(HostScenario, EndsWithTheLastReportedResultAndTrackCount)
 {
     const HostCase& c = GetParam();
-    if (c.scenario) {
-        Scenario(c.scenario);
-    } else {
-        fs::remove(tool + "/quillon");
-    }
+    Scenario(c.scenario);
     RecordingView view;
     view.onStopFocused = [&] { std::this_thread::sleep_for(std::chrono::milliseconds(c.busyMs)); };
     CPlayListExportDlg dialog(Services(), &view);
     EXPECT_EQ(dialog.Run(output, 1, 0), c.result);
     EXPECT_EQ(dialog.GetTrackCount(), c.tracks);
-    if (c.scenario) {
-        EXPECT_NE(HostLog().find("started as expected"), std::string::npos) << HostLog();
-    }
+    EXPECT_NE(HostLog().find("started as expected"), std::string::npos) << HostLog();
 }
 
 // Expected results and counts written from the reports of each scenario.
@@ -175,8 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostCase{"NegativeResult", "job 2\nprogress 20\nresult 0x80004005\nexit 1\n", kFailure, 0},
         HostCase{"StaySilentCode", "job 3\nresult 0x00042001\n", kStaySilent, 0},
         HostCase{"SecondResultCounts", "job 4\nresult 0x80004005\ntracks 2\ntracks 5\nresult 1\n", 1, 5},
-        HostCase{"HostMissing", nullptr, kNoReport, 0}, HostCase{"HostSilent", "exit 0\n", kNoReport, 0},
-        HostCase{"OnlyJobReported", "job 9\nexit 2\n", kNoReport, 0},
+        HostCase{"HostSilent", "exit 0\n", kNoReport, 0}, HostCase{"OnlyJobReported", "job 9\nexit 2\n", kNoReport, 0},
         HostCase{"CrashAfterLastReport", "job 5\ntracks 8\nresult 0\ncrash\n", 0, 8},
         HostCase{"MalformedPacketsDropped", "job 6\ngarbage\ntracks 3\ngarbage\nresult 0\n", 0, 3},
         HostCase{"PostedJustBeforeExit",
@@ -428,6 +425,55 @@ INSTANTIATE_TEST_SUITE_P(Table, Cancellation,
                                            UnaskedCase{"ByAGroupMemberForAMoment", false, true, true}),
                          [](const ::testing::TestParamInfo<UnaskedCase>& info) { return info.param.name; });
 
+// ACLs as the kernel keeps them in their attributes: the version 2 in four
+// bytes, then per entry its tag and permissions in two bytes each and its
+// user or group in four, all little-endian.
+constexpr char kAccessAcl[] = "system.posix_acl_access";
+constexpr char kDefaultAcl[] = "system.posix_acl_default";
+
+// What an ACL grants besides its owner's rwx, its owning group's r-x and
+// everyone's r-x: permissions (read 4, write 2, execute 1) of the other user
+// and of the shared group, and the mask that limits both and the owning group.
+struct AclGrant {
+    std::uint16_t otherUser;
+    std::uint16_t sharedGroup;
+    std::uint16_t mask;
+};
+
+bool SetAcl(const std::string& path, const char* attribute, AclGrant grant)
+{
+    const std::uint32_t none = 0xFFFFFFFF;
+    // Another user than the test's, whoever runs it.
+    const uid_t other = OtherUser() != geteuid() ? OtherUser() : OtherUser() - 1;
+    // Tag, permissions and id of each entry, in the kernel's order.
+    const std::uint32_t entries[][3] = {{0x01, 7, none},
+                                        {0x02, grant.otherUser, other},
+                                        {0x04, 5, none},
+                                        {0x08, grant.sharedGroup, kSharedGroup},
+                                        {0x10, grant.mask, none},
+                                        {0x20, 5, none}};
+    std::string value;
+    auto put = [&value](std::uint32_t number, int bytes) {
+        for (int i = 0; i < bytes; ++i) value += static_cast<char>(number >> (8 * i) & 0xFF);
+    };
+    put(2, 4);
+    for (const auto& entry : entries) {
+        put(entry[0], 2);
+        put(entry[1], 2);
+        put(entry[2], 4);
+    }
+    return setxattr(path.c_str(), attribute, value.data(), value.size(), 0) == 0;
+}
+
+bool AclsKeptUnder(const std::string& folder)
+{
+    const std::string probe = folder + "/acl-probe";
+    WriteFile(probe, "");
+    bool kept = SetAcl(probe, kAccessAcl, {0, 0, 5});
+    fs::remove(probe);
+    return kept;
+}
+
 // Before it starts anything, the run checks that no other user could have
 // replaced the host program or its package, or a folder on the way to them:
 // where one could, nothing is written or started, and the user is told which
@@ -439,6 +485,7 @@ struct ExposureCase {
     std::string (*expose)(const TempDir& dir, const std::string& tool);
     const char* lead;
     const char* reason;
+    bool needsAcls = false;
 };
 
 void PrintTo(const ExposureCase& c, std::ostream* out) { *out << c.name; }
@@ -457,6 +504,7 @@ TEST_P(HostFiles, ThatAnotherUserCouldReplaceStartNothing)
 {
     const ExposureCase& c = GetParam();
     if (c.needsRoot && geteuid() != 0) GTEST_SKIP() << "another user's file can only be made by root";
+    if (c.needsAcls && !AclsKeptUnder(dir.Path())) GTEST_SKIP() << "the temporary folder's file system keeps no ACLs";
     const std::string named = c.expose(dir, tool);
     Scenario("job 1\nwrite\ntracks 1\nresult 0\n");
     CPlayListExportDlg dialog(Services());
@@ -553,6 +601,80 @@ INSTANTIATE_TEST_SUITE_P(
                                    "No such file or directory"}),
     [](const ::testing::TestParamInfo<ExposureCase>& info) { return info.param.name; });
 
+// What an ACL lets another user or a group write counts as the mode's bits do.
+INSTANTIATE_TEST_SUITE_P(
+    Acls, HostFiles,
+    ::testing::Values(ExposureCase{"HostThatAnotherUsersEntryMayWrite",
+                                   false,
+                                   [](const TempDir&, const std::string& tool) {
+                                       EXPECT_TRUE(SetAcl(tool + "/quillon", kAccessAcl, {7, 0, 7}));
+                                       return tool + "/quillon";
+                                   },
+                                   kReplaceable,
+                                   kOthersWrite,
+                                   true},
+                      ExposureCase{"HostThatAGroupsEntryMayWrite",
+                                   false,
+                                   [](const TempDir&, const std::string& tool) {
+                                       EXPECT_TRUE(SetAcl(tool + "/quillon", kAccessAcl, {0, 7, 7}));
+                                       return tool + "/quillon";
+                                   },
+                                   kReplaceable,
+                                   kOthersWrite,
+                                   true},
+                      ExposureCase{"PackageThatAnotherUsersEntryMayWrite",
+                                   false,
+                                   [](const TempDir&, const std::string& tool) {
+                                       EXPECT_TRUE(SetAcl(tool + "/package.bin", kAccessAcl, {6, 0, 6}));
+                                       return tool + "/package.bin";
+                                   },
+                                   kReplaceable,
+                                   kOthersWrite,
+                                   true},
+                      ExposureCase{"PackageMadeUnderTheFoldersDefaultAcl",
+                                   false,
+                                   [](const TempDir&, const std::string& tool) {
+                                       // The new file's ACL gives the other user what its mode's group bits let.
+                                       EXPECT_TRUE(SetAcl(tool, kDefaultAcl, {7, 0, 7}));
+                                       fs::remove(tool + "/package.bin");
+                                       WriteFile(tool + "/package.bin", "package");
+                                       return tool + "/package.bin";
+                                   },
+                                   kReplaceable,
+                                   kOthersWrite,
+                                   true},
+                      ExposureCase{"ToolFolderThatAnotherUsersEntryMayWrite",
+                                   false,
+                                   [](const TempDir&, const std::string& tool) {
+                                       EXPECT_TRUE(SetAcl(tool, kAccessAcl, {7, 0, 7}));
+                                       return tool;
+                                   },
+                                   kReplaceable,
+                                   kNoStickyBit,
+                                   true}),
+    [](const ::testing::TestParamInfo<ExposureCase>& info) { return info.param.name; });
+
+// A host program that is not there is named as a missing package is.
+INSTANTIATE_TEST_SUITE_P(Missing, HostFiles,
+                         ::testing::Values(ExposureCase{"Host",
+                                                        false,
+                                                        [](const TempDir&, const std::string& tool) {
+                                                            fs::remove(tool + "/quillon");
+                                                            return tool + "/quillon";
+                                                        },
+                                                        "The export cannot begin: cannot examine\n",
+                                                        "No such file or directory"},
+                                           ExposureCase{"HostALinkToNothing",
+                                                        false,
+                                                        [](const TempDir&, const std::string& tool) {
+                                                            fs::remove(tool + "/quillon");
+                                                            fs::create_symlink("quillon.removed", tool + "/quillon");
+                                                            return tool + "/quillon";
+                                                        },
+                                                        "The export cannot begin: cannot examine\n",
+                                                        "No such file or directory"}),
+                         [](const ::testing::TestParamInfo<ExposureCase>& info) { return info.param.name; });
+
 // Links are followed as the system follows them, each checked where it
 // lies, and the path to start is the one without links.
 TEST(TrustedPath, LinksAreFollowedAsTheSystemFollowsThem)
@@ -607,6 +729,104 @@ TEST_F(LockedRun, WhatOnlyTheUsersOwnGroupMayWriteStillExports)
     EXPECT_EQ(dialog.Run(output, 1, 0), 0);
     EXPECT_EQ(Shown(), "");
     EXPECT_NE(HostLog().find("started as expected"), std::string::npos) << HostLog();
+}
+
+// An ACL that gives other users no write, or one that its mask keeps from
+// writing, changes nothing: nobody else may write, and the export runs. So
+// does one that lets them write a folder with the sticky bit.
+TEST_F(LockedRun, WhatAnAclLetsNobodyElseWriteStillExports)
+{
+    if (!AclsKeptUnder(dir.Path())) GTEST_SKIP() << "the temporary folder's file system keeps no ACLs";
+    const std::string host = tool + "/quillon", package = tool + "/package.bin";
+    struct Layout {
+        const char* name;
+        mode_t toolMode;
+        std::optional<AclGrant> tool, host, package;
+    };
+    const Layout layouts[] = {
+        {"read only", 0755, AclGrant{5, 5, 7}, AclGrant{5, 5, 7}, AclGrant{4, 4, 6}},
+        {"masked to read", 0755, AclGrant{7, 7, 5}, AclGrant{7, 7, 5}, AclGrant{6, 6, 4}},
+        {"a folder with the sticky bit", 01755, AclGrant{7, 7, 7}, std::nullopt, std::nullopt},
+    };
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        const std::pair<std::string, std::optional<AclGrant>> grants[] = {
+            {tool, layout.tool}, {host, layout.host}, {package, layout.package}};
+        for (const auto& [path, grant] : grants) removexattr(path.c_str(), kAccessAcl);  // the last layout's
+        ASSERT_EQ(chmod(tool.c_str(), layout.toolMode), 0);
+        ASSERT_EQ(chmod(host.c_str(), 0755), 0);
+        ASSERT_EQ(chmod(package.c_str(), 0644), 0);
+        for (const auto& [path, grant] : grants) {
+            if (grant) {
+                EXPECT_TRUE(SetAcl(path, kAccessAcl, *grant));
+            }
+        }
+        fs::remove(tool + "/quillon.log");
+        Scenario("job 1\nwrite\ntracks 1\nresult 0\n");
+        CPlayListExportDlg dialog(Services());
+        EXPECT_EQ(dialog.Run(output, 1, 0), 0);
+        EXPECT_EQ(Shown(), "");
+        EXPECT_NE(HostLog().find("started as expected"), std::string::npos) << HostLog();
+        screen.shown.clear();
+    }
+}
+
+// A group of the test's own, removed however the test ends; named after the
+// process, so that runs side by side do not meet.
+class ScratchGroup {
+public:
+    ScratchGroup(const std::string& role, const std::string& options)
+        : name_("plext-" + std::to_string(getpid()) + "-" + role)
+    {
+        made_ = std::system(("groupadd " + options + " " + name_).c_str()) == 0;
+    }
+    ~ScratchGroup()
+    {
+        if (made_ && std::system(("groupdel " + name_).c_str()) != 0)
+            ADD_FAILURE() << "the group " << name_ << " stays";
+    }
+    ScratchGroup(const ScratchGroup&) = delete;
+    ScratchGroup& operator=(const ScratchGroup&) = delete;
+
+    bool Made() const { return made_; }
+    const std::string& Name() const { return name_; }
+
+private:
+    std::string name_;
+    bool made_ = false;
+};
+
+// A group id may be listed under several names (groupadd -o), each with
+// members of its own. A group of no user but this one may write the host;
+// once a second entry with its id lists another user, that user may write it
+// too, though the first entry, which a look-up by id finds, lists nobody.
+TEST_F(LockedRun, AGroupIsTheUsersAloneOnlyWhenNoEntryWithItsIdListsAnotherUser)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "needs root, to add groups";
+    ScratchGroup own("own", "");
+    ASSERT_TRUE(own.Made());
+    const group* entry = getgrnam(own.Name().c_str());
+    ASSERT_TRUE(entry);
+    const gid_t id = entry->gr_gid;
+    ASSERT_EQ(chown((tool + "/quillon").c_str(), 0, id), 0);
+    ASSERT_EQ(chmod((tool + "/quillon").c_str(), 0775), 0);
+    Scenario("job 1\nwrite\ntracks 1\nresult 0\n");
+    {
+        CPlayListExportDlg dialog(Services());
+        EXPECT_EQ(dialog.Run(output, 1, 0), 0);
+        EXPECT_EQ(Shown(), "");
+    }
+
+    ScratchGroup shared("shared", "-o -g " + std::to_string(id) + " -U " + NameOf(OtherUser()));
+    ASSERT_TRUE(shared.Made());
+    entry = getgrgid(id);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->gr_name, own.Name());
+    fs::remove(tool + "/quillon.log");
+    CPlayListExportDlg dialog(Services());
+    EXPECT_EQ(dialog.Run(output, 1, 0), kStaySilent);
+    EXPECT_EQ(Shown(), kReplaceable + tool + "/quillon\n\n" + kOthersWrite);
+    EXPECT_FALSE(Exists(tool + "/quillon.log"));
 }
 
 // A tool folder that several users share, laid out as the README says:
