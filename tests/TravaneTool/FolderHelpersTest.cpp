@@ -1,6 +1,9 @@
 // Testing, creating and numbering folders in a real temporary directory.
 #include <pwd.h>
+#include <sys/ptrace.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -344,6 +347,155 @@ TEST_F(SharedFolders, OwnLinksLeadToTheExportFolder)
     EXPECT_EQ(error, EEXIST) << std::strerror(error);
     EXPECT_EQ(taken, shared + "/Taken");
     ExpectNothingReachedThroughALink();
+}
+
+// Another user acts between the tool's first look at the export folder's
+// name and what follows it. PrepareExportFolder runs in a traced child, which
+// waits at each system call: at the second one that names the folder, the
+// other user renames away what stands there where the folder lets them, and
+// puts a link to their own folder in its place. No timing decides the order.
+
+// The argument of a system call that holds the path it names; -1 for a call
+// that names none.
+int PathArgument(long call)
+{
+    switch (call) {
+#ifdef SYS_mkdir
+    case SYS_mkdir:
+#endif
+#ifdef SYS_stat
+    case SYS_stat:
+#endif
+#ifdef SYS_lstat
+    case SYS_lstat:
+#endif
+#ifdef SYS_open
+    case SYS_open:
+#endif
+#ifdef SYS_access
+    case SYS_access:
+#endif
+        return 0;
+    case SYS_mkdirat:
+    case SYS_newfstatat:
+    case SYS_openat:
+    case SYS_statx:
+    case SYS_faccessat:
+        return 1;
+    default:
+        return -1;
+    }
+}
+
+// The text at address in the stopped child, up to its NUL.
+std::string TextOfChild(pid_t child, unsigned long long address)
+{
+    std::string text;
+    while (text.size() < 4096) {
+        errno = 0;
+        long word = ptrace(PTRACE_PEEKDATA, child, address + text.size(), nullptr);
+        if (errno != 0) break;
+        const char* bytes = reinterpret_cast<const char*>(&word);
+        for (std::size_t i = 0; i < sizeof word; ++i) {
+            if (bytes[i] == '\0') return text;
+            text += bytes[i];
+        }
+    }
+    return text;
+}
+
+// What PrepareExportFolder did in the traced child: -1 when this machine
+// does not let a child be traced, -2 when the child gave no answer.
+struct TracedResult {
+    int result = -1;
+    std::string path;
+    bool struck = false;  // the other user acted
+};
+
+TracedResult PrepareWhileAnotherUserStrikes(const std::string& path, const std::string& theirs)
+{
+    const std::string name = path.substr(path.rfind('/') + 1);
+    int answer[2];
+    if (pipe(answer) != 0) return {};
+    pid_t child = fork();
+    if (child == 0) {
+        close(answer[0]);
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(77);
+        raise(SIGSTOP);
+        std::string made = path;
+        std::string told = std::to_string(PrepareExportFolder(made, 65535)) + "\n" + made;
+        _exit(write(answer[1], told.data(), told.size()) == static_cast<ssize_t>(told.size()) ? 0 : 1);
+    }
+    close(answer[1]);
+    TracedResult traced;
+    int status = 0;
+    bool untraceable = false;  // the kernel tells no system call's arguments
+    waitpid(child, &status, 0);
+    if (WIFSTOPPED(status)) {
+        ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+        int naming = 0;
+        int signal = 0;
+        while (ptrace(PTRACE_SYSCALL, child, nullptr, signal) == 0 && waitpid(child, &status, 0) == child &&
+               WIFSTOPPED(status)) {
+            signal = WSTOPSIG(status) == (SIGTRAP | 0x80) ? 0 : WSTOPSIG(status);
+            __ptrace_syscall_info info{};
+            if (signal != 0) continue;
+            if (ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof info, &info) <= 0) untraceable = true;
+            if (info.op != PTRACE_SYSCALL_INFO_ENTRY) continue;
+            int argument = PathArgument(static_cast<long>(info.entry.nr));
+            if (argument < 0) continue;
+            std::string named = TextOfChild(child, info.entry.args[argument]);
+            if (named != name && (named.size() <= name.size() ||
+                                  named.compare(named.size() - name.size() - 1, std::string::npos, "/" + name) != 0))
+                continue;
+            if (++naming != 2) continue;
+            pid_t other = fork();
+            if (other == 0) {
+                if (setresgid(OtherUser(), OtherUser(), OtherUser()) != 0 ||
+                    setresuid(OtherUser(), OtherUser(), OtherUser()) != 0)
+                    _exit(1);
+                rename(path.c_str(), (path + ".moved").c_str());
+                _exit(symlink(theirs.c_str(), path.c_str()) == 0 ? 0 : 2);
+            }
+            waitpid(other, nullptr, 0);
+            traced.struck = true;
+        }
+    }
+    if ((WIFEXITED(status) && WEXITSTATUS(status) == 77) || (untraceable && !traced.struck)) {
+        close(answer[0]);
+        return {};
+    }
+    traced.result = -2;  // until the child's answer is read
+    std::string told;
+    char buffer[512];
+    for (ssize_t n; (n = read(answer[0], buffer, sizeof buffer)) > 0;) told.append(buffer, static_cast<std::size_t>(n));
+    close(answer[0]);
+    std::size_t newline = told.find('\n');
+    if (newline == std::string::npos) return traced;
+    traced.result = std::stoi(told.substr(0, newline));
+    traced.path = told.substr(newline + 1);
+    return traced;
+}
+
+TEST_F(SharedFolders, ALinkFlippedInAfterTheFirstLookLeadsNowhere)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "another user's link can only be made by root";
+    for (const std::string& folder : {shared, team}) {
+        SCOPED_TRACE(folder);
+        TracedResult traced = PrepareWhileAnotherUserStrikes(folder + "/Export", theirs);
+        if (traced.result == -1) GTEST_SKIP() << "this machine does not let a child be traced";
+        EXPECT_TRUE(traced.struck);
+        ASSERT_EQ(traced.result, S_OK);
+        // Where the folder lets nobody rename it, the run's own folder stays;
+        // elsewhere the run moved on to the next name.
+        EXPECT_EQ(traced.path, folder + (folder == shared ? "/Export" : "/Export(1)"));
+        struct stat st {};
+        ASSERT_EQ(lstat(traced.path.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        EXPECT_EQ(st.st_uid, geteuid());
+        TravaneToolTest::WriteFile(traced.path + "/All Tracks.m3u8", "#EXTM3U\n");
+        ExpectNothingReachedThroughALink();
+    }
 }
 
 }  // namespace
