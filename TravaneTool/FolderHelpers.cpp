@@ -18,6 +18,8 @@ namespace {
 
 // As many links as the system follows in one path.
 constexpr int kMaxLinks = 40;
+// How often a missing folder is made again when it goes as soon as it is made.
+constexpr int kMaxRemakes = 40;
 
 using internal::Descriptor;
 
@@ -58,7 +60,7 @@ int OpenFolderTree(const std::string& path, bool create, Folder& folder)
     folder.fd = Descriptor(open(".", O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (folder.fd.get() < 0 || fstat(folder.fd.get(), &folder.st) != 0) return errno;
     int links = 0;
-    int made = 0;  // folders made, and made again where one went at once
+    int made = 0;  // times the current name was made: again where it went at once
     while (!pending.empty()) {
         Name name = std::move(pending.front());
         pending.pop_front();
@@ -75,7 +77,7 @@ int OpenFolderTree(const std::string& path, bool create, Folder& folder)
         if (next.get() < 0) {
             int reason = errno;
             if (reason != ENOENT || !create || name.fromLink) return reason;
-            if (++made > kMaxLinks) return ENOENT;
+            if (++made > kMaxRemakes) return ENOENT;
             if (mkdirat(folder.fd.get(), name.text.c_str(), 0777) != 0 && errno != EEXIST) return errno;
             // Whatever is there now, ours or another creator's, is examined
             // as anything met on the way.
@@ -98,6 +100,7 @@ int OpenFolderTree(const std::string& path, bool create, Folder& folder)
         if (!S_ISDIR(st.st_mode)) return ENOTDIR;
         folder.fd = std::move(next);
         folder.st = st;
+        made = 0;
     }
     return 0;
 }

@@ -38,6 +38,10 @@ TEST(FolderHelpers, CreateFolderTreeMakesEveryMissingLevel)
     EXPECT_TRUE(IsDirectory(dir / "a/b/c"));
     EXPECT_EQ(CreateFolderTree(dir / "a/b/c"), S_OK);  // already there
     EXPECT_EQ(CreateFolderTree("/"), S_OK);
+    std::string deep = dir.Path();
+    for (int level = 0; level < 50; ++level) deep += "/d";  // more levels than links may be followed
+    EXPECT_EQ(CreateFolderTree(deep), S_OK);
+    EXPECT_TRUE(IsDirectory(deep));
 }
 
 TEST(FolderHelpers, CreateFolderTreeFailsUnderAFile)
