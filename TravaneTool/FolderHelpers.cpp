@@ -50,10 +50,10 @@ bool MayFollow(const struct stat& link, const struct stat& folder)
 }
 
 // Opens the folder at path as folder, one name at a time from "/" (or the
-// working directory), never following a link that MayFollow refuses; with
-// create, makes each missing folder of path's own names (none that a link
-// names). 0 or the reason.
-int OpenFolderTree(const std::string& path, bool create, Folder& folder)
+// working directory), never following a link that MayFollow refuses, and
+// makes each missing folder of path's own names (none that a link names).
+// 0 or the reason.
+int OpenFolderTree(const std::string& path, Folder& folder)
 {
     if (path.empty()) return ENOENT;
     std::deque<Name> pending = Names(path, false);
@@ -76,7 +76,7 @@ int OpenFolderTree(const std::string& path, bool create, Folder& folder)
         Descriptor next(openat(folder.fd.get(), name.text.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         if (next.get() < 0) {
             int reason = errno;
-            if (reason != ENOENT || !create || name.fromLink) return reason;
+            if (reason != ENOENT || name.fromLink) return reason;
             if (++made > kMaxRemakes) return ENOENT;
             if (mkdirat(folder.fd.get(), name.text.c_str(), 0777) != 0 && errno != EEXIST) return errno;
             // Whatever is there now, ours or another creator's, is examined
@@ -136,7 +136,7 @@ bool IsDirectory(const std::string& path)
 HRESULT CreateFolderTree(const std::string& path, int* error)
 {
     Folder folder;
-    int reason = OpenFolderTree(path, true, folder);
+    int reason = OpenFolderTree(path, folder);
     if (reason == 0) return S_OK;
     if (error) *error = reason;
     return E_FAIL;
@@ -168,7 +168,7 @@ HRESULT PrepareExportFolder(std::string& path, int bound, int* error)
     const std::string name = trimmed.substr(above.size());
     if (name.empty() || name == "/") return fail(EEXIST);  // the root is there already
     Folder folder;
-    if (int reason = OpenFolderTree(above.empty() ? "." : above, true, folder); reason != 0) return fail(reason);
+    if (int reason = OpenFolderTree(above.empty() ? "." : above, folder); reason != 0) return fail(reason);
     // Each name is taken by making it: whatever is there already, a link to
     // nothing included, makes mkdirat fail, and the next name is tried.
     for (int i = 0; i == 0 || i < bound; ++i) {  // the name itself whatever the bound
