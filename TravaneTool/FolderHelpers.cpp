@@ -1,15 +1,116 @@
 #include "FolderHelpers.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <deque>
 #include <optional>
+#include <utility>
+#include <vector>
 
+#include "PathWalk.h"
 #include "UserDatabase.h"
 
 namespace TravaneTool {
+namespace {
+
+// As many links as the system follows in one path.
+constexpr int kMaxLinks = 40;
+// How often a missing folder is made again when it goes as soon as it is made.
+constexpr int kMaxRemakes = 40;
+
+using internal::Descriptor;
+
+struct Name {
+    std::string text;
+    bool fromLink;  // read from a link: what it names must exist already
+};
+
+std::deque<Name> Names(const std::string& path, bool fromLink)
+{
+    std::deque<Name> names;
+    for (std::string& name : internal::PathNames(path)) names.push_back({std::move(name), fromLink});
+    return names;
+}
+
+// A folder reached by the walk: open and examined.
+struct Folder {
+    Descriptor fd;
+    struct stat st {};
+};
+
+// Nobody but root, this user and the folder's owner, who may rename or
+// remove anything in it anyway, could have placed the link or pointed it
+// elsewhere.
+bool MayFollow(const struct stat& link, const struct stat& folder)
+{
+    return link.st_uid == 0 || link.st_uid == geteuid() || link.st_uid == folder.st_uid;
+}
+
+// Opens the folder at path as folder, one name at a time from "/" (or the
+// working directory), never following a link that MayFollow refuses, and
+// makes each missing folder of path's own names (none that a link names).
+// 0 or the reason.
+int OpenFolderTree(const std::string& path, Folder& folder)
+{
+    if (path.empty()) return ENOENT;
+    std::deque<Name> pending = Names(path, false);
+    folder.fd = Descriptor(open(".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (folder.fd.get() < 0 || fstat(folder.fd.get(), &folder.st) != 0) return errno;
+    int links = 0;
+    int made = 0;  // times the current name was made: again where it went at once
+    while (!pending.empty()) {
+        Name name = std::move(pending.front());
+        pending.pop_front();
+        if (name.text == "/" || name.text == "..") {
+            // The root, at the start and where an absolute link leads; or
+            // the folder above, as the system takes it (the root's is the root).
+            Descriptor up(name.text == "/" ? open("/", O_PATH | O_DIRECTORY | O_CLOEXEC)
+                                           : openat(folder.fd.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+            if (up.get() < 0 || fstat(up.get(), &folder.st) != 0) return errno;
+            folder.fd = std::move(up);
+            continue;
+        }
+        Descriptor next(openat(folder.fd.get(), name.text.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (next.get() < 0) {
+            int reason = errno;
+            if (reason != ENOENT || name.fromLink) return reason;
+            if (++made > kMaxRemakes) return ENOENT;
+            if (mkdirat(folder.fd.get(), name.text.c_str(), 0777) != 0 && errno != EEXIST) return errno;
+            // Whatever is there now, ours or another creator's, is examined
+            // as anything met on the way.
+            pending.push_front(std::move(name));
+            continue;
+        }
+        struct stat st {};
+        if (fstat(next.get(), &st) != 0) return errno;
+        if (S_ISLNK(st.st_mode)) {
+            if (!MayFollow(st, folder.st)) return EACCES;
+            if (++links > kMaxLinks) return ELOOP;
+            std::vector<char> target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
+            ssize_t length = readlinkat(next.get(), "", target.data(), target.size());
+            if (length < 0) return errno;
+            if (static_cast<std::size_t>(length) >= target.size()) return ENAMETOOLONG;  // it grew as it was read
+            std::deque<Name> names = Names(std::string(target.data(), static_cast<std::size_t>(length)), true);
+            pending.insert(pending.begin(), names.begin(), names.end());
+            continue;
+        }
+        if (!S_ISDIR(st.st_mode)) return ENOTDIR;
+        folder.fd = std::move(next);
+        folder.st = st;
+        made = 0;
+    }
+    return 0;
+}
+
+// The n-th numbered form of a name: name(n), with no blank between them.
+std::string NumberedName(const std::string& name, int n) { return name + "(" + std::to_string(n) + ")"; }
+
+}  // namespace
+
 bool PathExists(const std::string& path)
 {
     struct stat st {};
@@ -31,16 +132,10 @@ bool IsDirectory(const std::string& path)
 
 HRESULT CreateFolderTree(const std::string& path, int* error)
 {
-    if (IsDirectory(path)) return S_OK;
-    std::size_t slash = path.rfind('/');
-    if (slash != std::string::npos && slash != 0) {
-        HRESULT parent = CreateFolderTree(path.substr(0, slash), error);
-        if (parent != S_OK) return parent;
-    }
-    if (mkdir(path.c_str(), 0777) == 0) return S_OK;
-    int reason = errno;
-    if (IsDirectory(path)) return S_OK;                       // another creator may have been quicker
-    if (error) *error = reason == EEXIST ? ENOTDIR : reason;  // something that is no folder is there
+    Folder folder;
+    int reason = OpenFolderTree(path, folder);
+    if (reason == 0) return S_OK;
+    if (error) *error = reason;
     return E_FAIL;
 }
 
@@ -50,7 +145,7 @@ std::string MakeUniqueFolderName(const std::string& path, int bound)
     std::string base = path;
     if (base.size() > 1 && base.back() == '/') base.pop_back();
     for (int i = 1; i < bound; ++i) {
-        std::string candidate = base + "(" + std::to_string(i) + ")";
+        std::string candidate = NumberedName(base, i);
         if (!PathExists(candidate)) return candidate;
     }
     return "";  // every name is taken: never hand back the existing folder
@@ -58,14 +153,36 @@ std::string MakeUniqueFolderName(const std::string& path, int bound)
 
 HRESULT PrepareExportFolder(std::string& path, int bound, int* error)
 {
-    std::string unique = MakeUniqueFolderName(path, bound);
-    if (unique.empty()) {
-        if (error) *error = EEXIST;
+    auto fail = [error](int reason) {
+        if (error) *error = reason;
         return E_FAIL;
+    };
+    // The folder above as given and the last name, trailing '/' aside.
+    std::string trimmed = path;
+    while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
+    const std::size_t slash = trimmed.rfind('/');
+    const std::string above = slash == std::string::npos ? "" : trimmed.substr(0, slash + 1);
+    const std::string name = trimmed.substr(above.size());
+    if (name.empty() || name == "/") return fail(EEXIST);  // the root is there already
+    Folder folder;
+    if (int reason = OpenFolderTree(above.empty() ? "." : above, folder); reason != 0) return fail(reason);
+    // Each name is taken by making it: whatever is there already, a link to
+    // nothing included, makes mkdirat fail, and the next name is tried.
+    for (int i = 0; i == 0 || i < bound; ++i) {  // the name itself whatever the bound
+        const std::string candidate = i == 0 ? name : NumberedName(name, i);
+        if (mkdirat(folder.fd.get(), candidate.c_str(), 0777) != 0) {
+            if (errno == EEXIST) continue;
+            return fail(errno);
+        }
+        // Only where others may rename what is in the folder can something
+        // else stand at the name by now; that name is then taken too.
+        Descriptor made(openat(folder.fd.get(), candidate.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        struct stat st {};
+        if (made.get() < 0 || fstat(made.get(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid()) continue;
+        if (i != 0) path = above + candidate;
+        return S_OK;
     }
-    if (CreateFolderTree(unique, error) != S_OK) return E_FAIL;
-    path = unique;
-    return S_OK;
+    return fail(EEXIST);
 }
 
 }  // namespace TravaneTool

@@ -1,5 +1,15 @@
 #pragma once
 // Testing, creating and numbering folders. Paths are UTF-8 with '/'.
+//
+// The export folder may be made in a folder that other users may write (a
+// 1777 folder such as /tmp, or a shared team folder), where any of them may
+// put a link or a folder at the names the export would take. So folders are
+// made and reached by descriptor, one name at a time, and a link is followed
+// only where nobody else could have placed it or pointed it elsewhere: it
+// belongs to root, to this user, or to the owner of the folder that holds it,
+// who controls every name there anyway (the rule by which the system itself
+// protects links in sticky folders, applied everywhere). Any other link
+// stops the walk with EACCES, the system's word for such a link.
 #include <string>
 
 #include "ToolTypes.h"
@@ -14,8 +24,10 @@ std::string HomeFolder();
 bool PathExists(const std::string& path);
 
 // Makes path and every missing folder above it; S_OK when path is a folder
-// afterwards, else E_FAIL with the system's reason in error (ENOTDIR where a
-// file stands in the way). Folders made on the way stay.
+// afterwards, else E_FAIL with the system's reason in error: ENOTDIR where a
+// file stands in the way, EACCES at a link that another user may have placed,
+// ENOENT at a link to nothing (nothing is made where a link leads). Folders
+// made on the way stay.
 HRESULT CreateFolderTree(const std::string& path, int* error = nullptr);
 
 // path itself when nothing exists there; else the first free name among
@@ -23,9 +35,21 @@ HRESULT CreateFolderTree(const std::string& path, int* error = nullptr);
 // "" when all of those exist too.
 std::string MakeUniqueFolderName(const std::string& path, int bound);
 
-// Replaces path with the first free name of MakeUniqueFolderName, created with
-// its missing parents; on failure path stays and the result is E_FAIL, with
-// the system's reason in error (EEXIST when every name is taken).
+// Makes the export folder: the folder above path as CreateFolderTree makes
+// it, then in it a new folder of this run's own at the first of the names of
+// MakeUniqueFolderName that nothing takes (a file, folder or link there, even
+// one to nothing, moves on to the next name; nothing is followed or reused).
+// On success path names the new folder, as it was given with the name that
+// was made, and the result is S_OK: whoever writes into it later passes only
+// links that nobody else could have placed. On failure path stays and the
+// result is E_FAIL, with the system's reason in error (EEXIST when every
+// name is taken).
+//
+// In a folder that others may write without the sticky bit, they may rename
+// what is in it, the export folder and the files written into it included,
+// at any time: the user who saves there shares them with those users, and no
+// name there can be kept from them. With the sticky bit (or where nobody
+// else may write), the new folder keeps its name and path leads to it.
 HRESULT PrepareExportFolder(std::string& path, int bound, int* error = nullptr);
 
 }  // namespace TravaneTool

@@ -1,5 +1,7 @@
 #include "TrustedPath.h"
 
+#include "PathWalk.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -21,43 +23,10 @@ namespace {
 // As many links as the system follows in one path.
 constexpr int kMaxLinks = 40;
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0) close(fd_);
-    }
-    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    Descriptor& operator=(Descriptor&& other) noexcept
-    {
-        if (this != &other) {
-            if (fd_ >= 0) close(fd_);
-            fd_ = std::exchange(other.fd_, -1);
-        }
-        return *this;
-    }
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
+using internal::Descriptor;
 
 // The names of path in order; an absolute path's first is "/".
-std::deque<std::string> Names(const std::string& path)
-{
-    std::deque<std::string> names;
-    if (!path.empty() && path[0] == '/') names.push_back("/");
-    std::size_t from = 0;
-    while (from <= path.size()) {
-        std::size_t slash = path.find('/', from);
-        if (slash == std::string::npos) slash = path.size();
-        std::string name = path.substr(from, slash - from);
-        if (!name.empty() && name != ".") names.push_back(std::move(name));
-        from = slash + 1;
-    }
-    return names;
-}
+std::deque<std::string> Names(const std::string& path) { return internal::PathNames(path); }
 
 std::string Join(const std::vector<std::string>& folders)
 {

@@ -1378,4 +1378,19 @@ TEST(HostProgram, IsStartedWithoutTheWindowsExtension)
     EXPECT_EQ(HostProgramFileName(1041), "quillon");
 }
 
+// A host that cannot write its playlist files, as on a full disk (each file
+// a link to /dev/full, where every write fails for want of space), reports
+// its failure, and the run ends with it, for step 1 to tell.
+TEST_F(ExportRun, AWriteThatFailsEndsTheRunWithTheHostsFailure)
+{
+    for (const char* name : {"Meridan Player All Tracks", "Playlist 1", "Compilation Album 1"})
+        fs::create_symlink("/dev/full", output + "/" + name + ".m3u8");
+    Scenario("job 1\nprogress 10\nwrite\ntracks 3\nresult 0\n");
+    CPlayListExportDlg dialog(Services());
+    EXPECT_EQ(dialog.Run(output, 1, 1), kFailure);
+    EXPECT_EQ(dialog.GetTrackCount(), 0);
+    EXPECT_NE(HostLog().find("cannot write Meridan Player All Tracks: No space left on device"), std::string::npos)
+        << HostLog();
+}
+
 }  // namespace

@@ -23,7 +23,10 @@
 //   wait-word NAME                              wait for the test's word, a
 //                                               file NAME beside it, or for the
 //                                               test's end, when its folder goes
-//   write                                       write the playlist files
+//   write                                       write the playlist files; one
+//                                               that cannot be written whole
+//                                               (a full disk) ends the run with
+//                                               the failure E_FAIL reported
 //   crash                                       end by SIGKILL at once
 //   exit N                                      end with exit code N
 //
@@ -32,6 +35,7 @@
 // it holds the tool's mutex alone, as its descriptor 3, when the tool hands it
 // over ("holds the tool's mutex" in the log).
 #include <dirent.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -41,6 +45,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -49,6 +54,7 @@
 
 #include "Module.h"
 #include "RegistrySettings.h"
+#include "ToolTypes.h"
 #include "WindowMessages.h"
 
 namespace {
@@ -61,6 +67,8 @@ constexpr const char* kNotify = "MeridanPlayer::TravaneTool::Notify";
 constexpr int kFindWindowMs = 30000;
 constexpr int kAnswerMs = 30000;
 constexpr int kCancelledResult = 0x00042001;
+// A playlist file that cannot be written ends the export with this failure.
+constexpr long long kWriteFailedResult = TravaneTool::E_FAIL;
 // Far longer than any test takes to give its word; only a test that failed
 // before giving it leaves the host to end by itself.
 constexpr int kWordMs = 300000;
@@ -192,16 +200,32 @@ public:
         Log("word " + name);
     }
 
-    void WritePlaylists()
+    // Writes the playlist files; false, with what failed in the log, when
+    // one of them cannot be written whole. A full disk may show only when the
+    // file is closed, so that counts too.
+    bool WritePlaylists()
     {
         auto write = [this](const std::string& name) {
-            std::ofstream file(output_ + "/" + name + ".m3u8");
-            file << "#EXTM3U\n";
-            if (!file) Log("cannot write " + name);
+            const std::string text = "#EXTM3U\n";
+            int fd = open((output_ + "/" + name + ".m3u8").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+            bool written = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+            int reason = errno;
+            if (fd >= 0 && close(fd) != 0 && written) {
+                written = false;
+                reason = errno;
+            }
+            if (!written) Log("cannot write " + name + ": " + std::strerror(reason));
+            return written;
         };
-        if (allTracks_) write(title_);
-        if (playlist_) write("Playlist 1");
-        if (compilation_) write("Compilation Album 1");
+        return (!allTracks_ || write(title_)) && (!playlist_ || write("Playlist 1")) &&
+               (!compilation_ || write("Compilation Album 1"));
+    }
+
+    // A write failed: the export ends with its failure reported.
+    int WriteFailed()
+    {
+        Report(2, kWriteFailedResult);
+        return 1;
     }
 
     // Runs the scenario; the exit code.
@@ -222,7 +246,7 @@ public:
             else if (step == "garbage" && dialog_) dialog_->SendRaw("not a report");
             else if (step == "sleep") std::this_thread::sleep_for(std::chrono::milliseconds(Number(a)));
             else if (step == "wait-word") WaitForWord(a);
-            else if (step == "write") WritePlaylists();
+            else if (step == "write" && !WritePlaylists()) return WriteFailed();
             else if (step == "crash") raise(SIGKILL);
             else if (step == "exit") return static_cast<int>(Number(a));
             else if (step == "wait-cancel" && WaitForCancel(static_cast<int>(Number(a)), b == "gone")) {

@@ -1,0 +1,52 @@
+#pragma once
+// What the walks of a path one name at a time, by descriptor, share: the
+// tool-folder check (TrustedPath) and the making of folders (FolderHelpers).
+#include <unistd.h>
+
+#include <deque>
+#include <string>
+#include <utility>
+
+namespace TravaneTool::internal {
+
+// Owns one open descriptor, -1 when none, and closes it.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0) close(fd_);
+    }
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        if (this != &other) {
+            if (fd_ >= 0) close(fd_);
+            fd_ = std::exchange(other.fd_, -1);
+        }
+        return *this;
+    }
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// The names of path in order, "/" first when it is absolute; empty names and
+// "." are left out.
+inline std::deque<std::string> PathNames(const std::string& path)
+{
+    std::deque<std::string> names;
+    if (!path.empty() && path[0] == '/') names.push_back("/");
+    std::size_t from = 0;
+    while (from <= path.size()) {
+        std::size_t slash = path.find('/', from);
+        if (slash == std::string::npos) slash = path.size();
+        std::string name = path.substr(from, slash - from);
+        if (!name.empty() && name != ".") names.push_back(std::move(name));
+        from = slash + 1;
+    }
+    return names;
+}
+
+}  // namespace TravaneTool::internal
