@@ -771,20 +771,48 @@ TEST_F(ExportRun, SuspendAndSessionQueriesAreRefused)
     EXPECT_NE(HostLog().find("no cancel marker"), std::string::npos) << HostLog();
 }
 
-// The end of the session makes the marker and then ends the program, which
-// waits for nobody: the host stops by itself on the marker.
+// The end of the session makes the marker, and ends the program once the
+// host has stopped on it and the marker is gone again: nothing of the run
+// stays in the tool's folder.
 TEST_F(ExportRun, SessionThatEndsAnywayStopsTheExportAndEndsTheProgram)
 {
     Scenario("job 21\nwait-cancel 30000\nresult 0\n");
     ExportRunServices services = Services();
-    std::vector<bool> markerAtEnd;
-    services.endSession = [&] { markerAtEnd.push_back(Exists(tool + "/trv21.lck")); };
+    std::vector<std::string> atEnd;
+    services.endSession = [&] {
+        atEnd.push_back(HostLog().find("\nend\n") != std::string::npos ? "host ended" : "host runs");
+        atEnd.push_back(Exists(tool + "/trv21.lck") ? "marker stays" : "marker gone");
+    };
     RecordingView view;
     CPlayListExportDlg dialog(services, &view);
     view.onStopFocused = [&] { dialog.WindowProc({wm::WM_ENDSESSION, 1, 0}); };
     EXPECT_EQ(dialog.Run(output, 1, 0), kStaySilent);
-    EXPECT_EQ(markerAtEnd, std::vector<bool>{true});
+    EXPECT_EQ(atEnd, (std::vector<std::string>{"host ended", "marker gone"}));
     EXPECT_NE(HostLog().find("cancelled by trv21.lck"), std::string::npos) << HostLog();
+}
+
+// A host that does not stop on its marker keeps the program waiting until
+// the session's end comes again: the host is then ended, and the marker goes.
+TEST_F(ExportRun, SessionThatEndsTwiceEndsAHostThatDoesNotStop)
+{
+    Scenario("job 22\nwait-word never\nresult 0\n");
+    ExportRunServices services = Services();
+    int ends = 0;
+    services.endSession = [&] { ++ends; };
+    RecordingView view;
+    CPlayListExportDlg dialog(services, &view);
+    std::vector<std::string> seen;
+    view.onStopFocused = [&] {
+        dialog.WindowProc({wm::WM_ENDSESSION, 1, 0});
+        seen.push_back(Exists(tool + "/trv22.lck") ? "marker made" : "no marker");
+        seen.push_back(ends == 0 && !dialog.IsEnded() ? "waits" : "ended");
+        dialog.WindowProc({wm::WM_ENDSESSION, 1, 0});
+    };
+    EXPECT_EQ(dialog.Run(output, 1, 0), kNoReport);
+    EXPECT_EQ(seen, (std::vector<std::string>{"marker made", "waits"}));
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(HostLog().find("\nend\n"), std::string::npos) << HostLog();
+    EXPECT_FALSE(Exists(tool + "/trv22.lck"));
 }
 
 // The system's signals while the dialog runs: the end of the session stops
