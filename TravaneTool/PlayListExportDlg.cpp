@@ -251,9 +251,10 @@ HRESULT CPlayListExportDlg::Run(const std::string& exportPath, int exportAllTrac
     }
     // Every host held the tool's mutex for as long as it ran, and this run
     // holds it now: no earlier host watches for a marker any more. A marker
-    // that an earlier run left (one ended by a signal does) would cancel this
-    // run's job if the host gives it the same number. The user's own go; one
-    // that the run may not remove keeps it from beginning.
+    // that an earlier run left (one killed after it made its marker, while
+    // its host still ran, does) would cancel this run's job if the host gives
+    // it the same number. The user's own go; one that the run may not remove
+    // keeps it from beginning.
     MarkerInTheWay inTheWay;
     if (services_.toolMutex >= 0 && !toolFolder.empty() && !RemoveCancelMarkers(toolFolder, &inTheWay)) {
         Tell(MarkerInTheWayText(services_.threadLanguage(), Shown(toolFolder), inTheWay),

@@ -197,7 +197,7 @@ private:
         std::shared_ptr<SharedHost> host = std::make_shared<SharedHost>();
         std::unique_ptr<Platform::WindowMessages::Window> window;  // the worker posts its end to it
         std::unique_ptr<Platform::Power::SessionSignals> sessionSignals;
-        std::thread worker;
+        std::thread worker;  // joined once the dialog has ended, before the next run
 
         HRESULT resultCode = kResultNoReport;
         std::int32_t jobId = 0;
@@ -207,7 +207,7 @@ private:
         bool stopEnabled = false;
         bool ended = false;  // EndDialog has been called
         int endCode = 0;
-        bool hostEnded = false;             // the worker's end message has come
+        bool hostEnded = false;             // the worker's end has come, or no worker started
         bool sessionEnding = false;         // the session ends: the program ends once the dialog has
         bool sessionEnded = false;          // endSession has been called
         std::set<std::string> markerPaths;  // cancel markers made during this run
