@@ -225,21 +225,30 @@ CPlayListExportDlg::~CPlayListExportDlg() { FinishRun(); }
 
 HRESULT CPlayListExportDlg::Run(const std::string& exportPath, int exportAllTracks, int exportCompilationAlbums)
 {
-    exportPath_ = exportPath;
     run_ = {};
-    toolFolder_ = services_.moduleFolder ? services_.moduleFolder() : std::string();
-    if (!CheckHostFiles()) {
+    run_.exportPath = exportPath;
+    run_.toolFolder = services_.moduleFolder ? services_.moduleFolder() : std::string();
+    const std::string& toolFolder = run_.toolFolder;
+    std::string program;
+    if (!CheckHostFiles(program)) {
         run_.resultCode = kResultStayOnStep;
         return run_.resultCode;
     }
+    if (!program.empty()) {
+        run_.hostStart.program = program;
+        run_.hostStart.arguments.assign(std::begin(kHostPackageArguments), std::end(kHostPackageArguments));
+        run_.hostStart.workingDirectory = toolFolder;
+        run_.hostStart.heldDescriptor = services_.toolMutex;
+    }
     // Every host held the tool's mutex for as long as it ran, and this run
     // holds it now: no earlier host watches for a marker any more. A marker
-    // that an earlier run left (one ended by a signal does) would cancel this
-    // run's job if the host gives it the same number. The user's own go; one
-    // that the run may not remove keeps it from beginning.
+    // that an earlier run left (one killed after it made its marker, while
+    // its host still ran, does) would cancel this run's job if the host gives
+    // it the same number. The user's own go; one that the run may not remove
+    // keeps it from beginning.
     MarkerInTheWay inTheWay;
-    if (services_.toolMutex >= 0 && !toolFolder_.empty() && !RemoveCancelMarkers(toolFolder_, &inTheWay)) {
-        Tell(MarkerInTheWayText(services_.threadLanguage(), Shown(toolFolder_), inTheWay),
+    if (services_.toolMutex >= 0 && !toolFolder.empty() && !RemoveCancelMarkers(toolFolder, &inTheWay)) {
+        Tell(MarkerInTheWayText(services_.threadLanguage(), Shown(toolFolder), inTheWay),
              Platform::UserInterface::MB_ICONERROR);
         run_.resultCode = kResultStayOnStep;
         return run_.resultCode;
@@ -263,10 +272,11 @@ HRESULT CPlayListExportDlg::Run(const std::string& exportPath, int exportAllTrac
     return run_.resultCode;
 }
 
-bool CPlayListExportDlg::CheckHostFiles()
+bool CPlayListExportDlg::CheckHostFiles(std::string& program)
 {
-    hostProgram_.clear();
-    if (toolFolder_.empty()) return true;  // nothing can be started
+    program.clear();
+    const std::string& toolFolder = run_.toolFolder;
+    if (toolFolder.empty()) return true;  // nothing can be started
     // The host program runs as this user, with the package that it loads:
     // were either another user's to replace (or a folder on the way to them),
     // the export would run that user's code as this one. Both are checked by
@@ -277,20 +287,20 @@ bool CPlayListExportDlg::CheckHostFiles()
     // later: in a folder that others may write, with the sticky bit, they
     // could still put one there.
     const uid_t user = geteuid();
-    const std::string program = toolFolder_ + "/" + HostProgramFileName(services_.threadLanguage());
-    const std::string package = toolFolder_ + "/" + kHostPackageArguments[1];
-    for (const std::string& path : {program, package}) {
-        const bool isProgram = path == program;
+    const std::string named = toolFolder + "/" + HostProgramFileName(services_.threadLanguage());
+    const std::string package = toolFolder + "/" + kHostPackageArguments[1];
+    for (const std::string& path : {named, package}) {
+        const bool isProgram = path == named;
         PathCheck check = CheckTrustedPath(path, user);
         if (check.trust == PathTrust::Trusted) {
-            if (isProgram) hostProgram_ = check.resolved;
+            if (isProgram) program = check.resolved;
             continue;
         }
         if (check.trust == PathTrust::Missing)
             check = PathCheck{.trust = PathTrust::Unexaminable, .at = path, .error = ENOENT};
         Tell(UntrustedHostFileText(services_.threadLanguage(), Shown(check.at), check),
              Platform::UserInterface::MB_ICONERROR);
-        hostProgram_.clear();
+        program.clear();
         return false;
     }
     return true;
@@ -313,16 +323,16 @@ int CPlayListExportDlg::DoModal()
 {
     int error = 0;
     std::string directory = services_.runtimeDirectory.empty() ? wm::RuntimeDirectory() : services_.runtimeDirectory;
-    window_ = wm::Window::Create(kProgressWindowClass, directory, &error);
-    if (!window_) {
+    run_.window = wm::Window::Create(kProgressWindowClass, directory, &error);
+    if (!run_.window) {
         std::cerr << "plext: cannot make the progress window: " << std::strerror(error) << std::endl;
         run_.resultCode = kResultNoReport;
         return -1;
     }
     if (OnInitDialog()) {
-        if (services_.modalLoop) services_.modalLoop(*window_, handler_, [this] { return run_.ended; });
+        if (services_.modalLoop) services_.modalLoop(*run_.window, handler_, [this] { return run_.ended; });
         else
-            while (!run_.ended) window_->Pump(handler_, -1);
+            while (!run_.ended) run_.window->Pump(handler_, -1);
     }
     FinishRun();
     return run_.endCode;
@@ -332,30 +342,26 @@ void CPlayListExportDlg::FinishRun()
 {
     // The dialog ends on the worker's own end message, which it posts as its
     // last step once the host has ended, so this join returns at once.
-    if (worker_.joinable()) worker_.join();
-    if (sessionSignals_) {
+    if (run_.worker.joinable()) run_.worker.join();
+    if (run_.sessionSignals) {
         // A signal that came as the dialog ended has been posted to the
         // window by now, and ends the program still; later ones take their
         // usual actions.
-        sessionSignals_->Stop();
-        if (window_) window_->DispatchPending(handler_);
-        sessionSignals_.reset();
+        run_.sessionSignals->Stop();
+        if (run_.window) run_.window->DispatchPending(handler_);
+        run_.sessionSignals.reset();
     }
-    window_.reset();
+    run_.window.reset();
 }
 
 bool CPlayListExportDlg::OnInitDialog()
 {
     SetProgress(kProgressMin);
     if (view_) view_->EnableStop(false);
-    {
-        std::lock_guard<std::mutex> lock(hostMutex_);
-        host_ = {};
-    }
 
     if (services_.watchSessionSignals) {
-        wm::Window* window = window_.get();
-        sessionSignals_ = Platform::Power::SessionSignals::Watch([window](SessionEvent event) {
+        wm::Window* window = run_.window.get();
+        run_.sessionSignals = Platform::Power::SessionSignals::Watch([window](SessionEvent event) {
             switch (event) {
             case SessionEvent::QuerySuspend:
                 window->Post(wm::WM_POWERBROADCAST, PBT_APMQUERYSUSPEND, 0);
@@ -373,32 +379,30 @@ bool CPlayListExportDlg::OnInitDialog()
         });
     }
 
-    if (!services_.startThread([this] { ExportThreadProc(this); }, worker_)) {
-        // Nothing would ever end the dialog: it ends now, without a result.
+    ExportWork work{run_.hostStart, run_.toolFolder, run_.host, run_.window.get()};
+    if (!services_.startThread([work = std::move(work)] { ExportThreadProc(work); }, run_.worker)) {
+        // Nothing would ever end the dialog: it ends now, without a result,
+        // and no host runs.
         std::cerr << "plext: cannot start the export thread" << std::endl;
+        run_.hostEnded = true;
         EndDialog(0);
         return false;
     }
     return true;
 }
 
-unsigned ExportThreadProc(CPlayListExportDlg* dialog)
+unsigned ExportThreadProc(const ExportWork& work)
 {
-    wm::Window* window = dialog->window_.get();
-    if (!dialog->hostProgram_.empty()) {
-        Platform::Process::StartInfo info;
-        info.program = dialog->hostProgram_;
-        info.arguments.assign(std::begin(kHostPackageArguments), std::end(kHostPackageArguments));
-        info.workingDirectory = dialog->toolFolder_;
-        info.heldDescriptor = dialog->services_.toolMutex;
+    SharedHost& shared = *work.host;
+    if (!work.start.program.empty()) {
         Platform::Process::Process host;
         int error = ECANCELED;
         {
             // TerminateHost either finds the host started or keeps it from
             // starting.
-            std::lock_guard<std::mutex> lock(dialog->hostMutex_);
-            if (!dialog->host_.barred) error = Platform::Process::Start(info, host);
-            if (error == 0) dialog->host_.pid = host.Id();
+            MutexLock lock(shared.mutex);
+            if (!shared.barred) error = Platform::Process::Start(work.start, host);
+            if (error == 0) shared.pid = host.Id();
         }
         if (error == 0) {
             // The end is awaited without reaping the host, so that its id
@@ -407,31 +411,35 @@ unsigned ExportThreadProc(CPlayListExportDlg* dialog)
             while (waitid(P_PID, static_cast<id_t>(host.Id()), &ended, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
             }
             {
-                std::lock_guard<std::mutex> lock(dialog->hostMutex_);
-                dialog->host_.pid = -1;
+                MutexLock lock(shared.mutex);
+                shared.pid = -1;
             }
             host.Wait();
         } else if (error != ECANCELED) {
-            std::cerr << "plext: cannot start " << info.program << ": " << std::strerror(error) << std::endl;
+            std::cerr << "plext: cannot start " << work.start.program << ": " << std::strerror(error) << std::endl;
         }
-    } else if (!dialog->toolFolder_.empty()) {
-        std::cerr << "plext: the host program is missing from " << dialog->toolFolder_ << std::endl;
+    } else if (!work.toolFolder.empty()) {
+        std::cerr << "plext: the host program is missing from " << work.toolFolder << std::endl;
     }
-    window->Post(WM_TRAVANE_PROCESSEND, 0, 0);
+    work.window->Post(WM_TRAVANE_PROCESSEND, 0, 0);
     return 0;
 }
 
 void CPlayListExportDlg::TerminateHost()
 {
-    std::lock_guard<std::mutex> lock(hostMutex_);
-    host_.barred = true;
-    if (host_.pid > 0) kill(host_.pid, SIGTERM);
+    SharedHost& shared = *run_.host;
+    MutexLock lock(shared.mutex);
+    shared.barred = true;
+    if (shared.pid > 0) kill(shared.pid, SIGTERM);
 }
 
 void CPlayListExportDlg::EndDialog(int code)
 {
     run_.ended = true;
     run_.endCode = code;
+    // The host has ended and the run's markers are gone: an end of the
+    // session that came while it ran ends the program now.
+    if (run_.sessionEnding) EndSession();
 }
 
 void CPlayListExportDlg::SetProgress(int position)
@@ -466,7 +474,7 @@ LRESULT CPlayListExportDlg::WindowProc(const wm::Message& message)
         return OnPowerBroadcast(message.wParam);
     case wm::WM_QUERYENDSESSION:
         // The default processing agrees to end the session; the export refuses.
-        window_->Post(WM_TRAVANE_SHOWSUSPENDCANCELNOTIFY, 0, 0);
+        run_.window->Post(WM_TRAVANE_SHOWSUSPENDCANCELNOTIFY, 0, 0);
         return 0;
     case wm::WM_ENDSESSION:
         if (message.wParam) OnEndSession();
@@ -509,10 +517,20 @@ void CPlayListExportDlg::OnNotify(WPARAM kind, LPARAM value)
     }
 }
 
+bool CPlayListExportDlg::AskedHostToStop() const
+{
+    // The host watches for the marker of the job it reported, so only that
+    // marker, made by this run, asked it to stop: one made before the job was
+    // known (a suspend's trv0.lck) or a Stop that failed did not.
+    std::string path;
+    return GetCancelMarkerPath(run_.toolFolder, run_.jobId, path) == S_OK && run_.markerPaths.count(path) != 0;
+}
+
 void CPlayListExportDlg::NoteUnaskedMarker()
 {
     std::string path;
-    if (run_.stopAsked || !run_.unaskedMarkerName.empty() || GetCancelMarkerPath(toolFolder_, run_.jobId, path) != S_OK)
+    if (AskedHostToStop() || !run_.unaskedMarkerName.empty() ||
+        GetCancelMarkerPath(run_.toolFolder, run_.jobId, path) != S_OK)
         return;
     struct stat found {};
     if (lstat(path.c_str(), &found) != 0) return;
@@ -527,14 +545,14 @@ void CPlayListExportDlg::TellUnaskedCancellation()
     // only for a moment, or the marker of an earlier run was left: either way
     // the user is told, whether or not it is still there, rather than have
     // step 1 stay silent as after Stop. A failure with the marker there is
-    // told as well.
-    if (run_.stopAsked) return;
+    // told as well. When the session ends, the program ends with it.
+    if (AskedHostToStop() || run_.sessionEnding) return;
     const bool cancelled = run_.resultCode == kResultStayOnStep;
     if (!cancelled && !(run_.resultCode < 0 && !run_.unaskedMarkerName.empty())) return;
     NoteUnaskedMarker();
     std::string owner = run_.unaskedMarkerName.empty() ? std::string() : UserName(run_.unaskedMarkerOwner);
     Tell(UnaskedCancellationText(services_.threadLanguage(),
-                                 Shown(toolFolder_),
+                                 Shown(run_.toolFolder),
                                  CancelMarkerName(run_.jobId),
                                  run_.unaskedMarkerName.empty() ? nullptr : &owner),
          Platform::UserInterface::MB_ICONWARNING);
@@ -545,15 +563,15 @@ void CPlayListExportDlg::OnProcessEnd()
     run_.hostEnded = true;
     // Reports that the host sent just before it ended may still be waiting;
     // the last result and the track count must not be lost.
-    window_->DispatchPending(handler_);
+    run_.window->DispatchPending(handler_);
     NoteUnaskedMarker();
     // The host has ended: its markers would cancel a later run of the same
-    // job. Only the ones that are still this user's own go.
+    // job, and in a tool folder that others share, another user's run could
+    // not remove them. Only the ones that are still this user's own go.
     for (const std::string& marker : run_.markerPaths) {
         MarkerInTheWay found;
         RemoveOwnMarker(AT_FDCWD, marker.c_str(), found);
     }
-    run_.markerPaths.clear();
     // The worker is not joined here: FinishRun does that once the dialog has
     // ended, and since posting this message is the worker's last step, the
     // join then never waits for the host.
@@ -562,9 +580,8 @@ void CPlayListExportDlg::OnProcessEnd()
 
 HRESULT CPlayListExportDlg::CreateMarker(int* error)
 {
-    run_.stopAsked = true;
     std::string created;
-    HRESULT result = CreateCancelMarker(toolFolder_, run_.jobId, &created, error);
+    HRESULT result = CreateCancelMarker(run_.toolFolder, run_.jobId, &created, error);
     if (result == S_OK) run_.markerPaths.insert(created);
     else std::cerr << "plext: cannot create the cancel marker for job " << run_.jobId << std::endl;
     return result;
@@ -572,24 +589,36 @@ HRESULT CPlayListExportDlg::CreateMarker(int* error)
 
 void CPlayListExportDlg::OnEndSession()
 {
-    if (run_.sessionEnding) return;
-    run_.sessionEnding = true;
-    run_.stopAsked = true;
-    // The export stops whatever its stage: the host that has reported its
-    // job stops on the marker; one that has not (no marker can name its job)
-    // or whose marker cannot be made is ended by SIGTERM, as the session
-    // ends a program, or is not started at all.
-    if (!run_.hostEnded && (!run_.jobKnown || CreateMarker() != S_OK)) TerminateHost();
-    // The session ends the program once this message is answered, as it ends
-    // every program: nothing waits for the host, neither the user nor the
-    // program. Nothing that the tool writes is open now: the settings were
-    // written before the host started, and the marker is complete. The
-    // window goes, so that nothing reports to it.
+    if (!run_.sessionEnding) {
+        run_.sessionEnding = true;
+        // The export stops whatever its stage: the host that has reported its
+        // job stops on the marker; one that has not (no marker can name its
+        // job) or whose marker cannot be made is ended by SIGTERM, as the
+        // session ends a program, or is not started at all.
+        if (!run_.hostEnded && (!run_.jobKnown || CreateMarker() != S_OK)) TerminateHost();
+    } else if (!run_.hostEnded) {
+        // The session's end again, and the host still runs: one that does not
+        // stop on its marker is ended.
+        TerminateHost();
+    }
+    // The program ends once the dialog has, which it does once the host has
+    // ended and the markers are gone; the dialog keeps taking the host's
+    // reports until then.
+    if (run_.ended) EndSession();
+}
+
+void CPlayListExportDlg::EndSession()
+{
+    if (run_.sessionEnded) return;
+    run_.sessionEnded = true;
+    // Nothing that the tool writes is open now: the settings were written
+    // before the host started, and the host has ended. The window goes, so
+    // that nothing reports to it.
     if (services_.endSession) {
         services_.endSession();
-    } else if (sessionSignals_) {
-        unlink(window_->SocketPath().c_str());
-        sessionSignals_->EndProcess();
+    } else if (run_.sessionSignals) {
+        if (run_.window) unlink(run_.window->SocketPath().c_str());
+        run_.sessionSignals->EndProcess();
     }
 }
 
@@ -601,14 +630,14 @@ void CPlayListExportDlg::OnOK()
     int error = 0;
     if (CreateMarker(&error) != S_OK)
         Tell(CancelMarkerFailureText(
-                 services_.threadLanguage(), Shown(toolFolder_), CancelMarkerName(run_.jobId), error),
+                 services_.threadLanguage(), Shown(run_.toolFolder), CancelMarkerName(run_.jobId), error),
              Platform::UserInterface::MB_ICONERROR);
 }
 
 LRESULT CPlayListExportDlg::OnPowerBroadcast(WPARAM event)
 {
     if (event == PBT_APMQUERYSUSPEND) {
-        window_->Post(WM_TRAVANE_SHOWSUSPENDCANCELNOTIFY, 0, 0);
+        run_.window->Post(WM_TRAVANE_SHOWSUSPENDCANCELNOTIFY, 0, 0);
         return BROADCAST_QUERY_DENY;
     }
     if (event == PBT_APMSUSPEND) CreateMarker();

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -16,9 +15,11 @@
 
 #include <sys/types.h>
 
+#include "Process.h"
 #include "Registry.h"
 #include "Resources/StringTable.h"
 #include "SessionSignals.h"
+#include "ThreadAnnotations.h"
 #include "ToolTypes.h"
 #include "TrustedPath.h"
 #include "UserInterface.h"
@@ -89,10 +90,12 @@ struct ExportRunServices {
     std::function<bool(std::function<void()>, std::thread&)> startThread;
     // Take over the suspend and end-of-session signals while the dialog runs.
     bool watchSessionSignals = true;
-    // Ends the program when the user's session ends during the run, once the
-    // export is asked to stop. Unset: where the dialog watches the signals, the
-    // program ends as the session's signal ends a program; otherwise the run
-    // goes on until the host has ended.
+    // Ends the program when the user's session ends during the run: the host
+    // is asked to stop, and once it has ended and the run's cancel markers are
+    // gone (nothing of the run stays in the tool's folder to stop a later run,
+    // another user's included), this is called. Unset: where the dialog
+    // watches the signals, the program ends as the session's signal ends a
+    // program; otherwise the run ends as the host has.
     std::function<void()> endSession;
     // Runs the dialog until ended() holds, handing every message of the window
     // to handler. Unset: the window's own loop. A graphical view runs its main
@@ -100,6 +103,15 @@ struct ExportRunServices {
     std::function<void(Platform::WindowMessages::Window& window, const Platform::WindowMessages::Handler& handler,
                        const std::function<bool()>& ended)>
         modalLoop;
+};
+
+// The host process, as the worker and the dialog's TerminateHost share it.
+struct SharedHost {
+    Mutex mutex;
+    // Its id while it runs: the worker leaves it unreaped, so that the id
+    // names no other process, until it has cleared it. -1 when none runs.
+    pid_t pid GUARDED_BY(mutex) = -1;
+    bool barred GUARDED_BY(mutex) = false;  // TerminateHost came before the host started
 };
 
 class CPlayListExportDlg {
@@ -138,32 +150,35 @@ public:
     bool IsStopEnabled() const { return run_.stopEnabled; }
     bool IsEnded() const { return run_.ended; }
     // The dialog's window while it runs (for the view and for tests).
-    Platform::WindowMessages::Window* GetWindow() const { return window_.get(); }
+    Platform::WindowMessages::Window* GetWindow() const { return run_.window.get(); }
 
 protected:
     // Runs once the window exists, before the worker starts.
     virtual bool OnInitDialog();
 
 private:
-    friend unsigned ExportThreadProc(CPlayListExportDlg* dialog);
-
     void EndDialog(int code);
     void SetProgress(int position);
     void OnNotify(WPARAM kind, LPARAM value);
     void OnProcessEnd();
     LRESULT OnPowerBroadcast(WPARAM event);
     void OnEndSession();
+    // Ends the program for the end of the session, once the dialog has ended.
+    void EndSession();
     // The cancel marker of the current job; errno of a failure in error.
     HRESULT CreateMarker(int* error = nullptr);
+    // True when this run made the marker of the job that the host reported
+    // (of job 0 before it reported one): a request that reached the host.
+    bool AskedHostToStop() const;
     // Notes the marker of the job when this run has not asked the host to stop.
     void NoteUnaskedMarker();
     // Tells the user of a cancellation that this run did not ask for.
     void TellUnaskedCancellation();
     // Checks that nobody but root and the user could have replaced the host
-    // program, its package or a folder on the way to them; hostProgram_ is
-    // the program to start ("" without a tool folder: nothing is started).
-    // False, with the user told, when one could have been or is missing.
-    bool CheckHostFiles();
+    // program, its package or a folder on the way to them; program is the
+    // program to start. False, with the user told, when one could have been
+    // or is missing: nothing is started then.
+    bool CheckHostFiles(std::string& program);
     // Ends the host with SIGTERM, or keeps it from starting.
     void TerminateHost();
     void FinishRun();
@@ -171,9 +186,19 @@ private:
     void Tell(const std::string& text, unsigned icon);
     std::string Shown(const std::string& path) const;
 
-    // One run's state, reset as a whole when Run begins. The user-interface thread
-    // alone reads and writes it.
+    // One run's state, reset as a whole when Run begins. The user-interface
+    // thread alone reads and writes it; the worker is handed what it reads
+    // (ExportWork), and shares the host process with it through host.
     struct RunState {
+        std::string exportPath;
+        std::string toolFolder;  // taken once, when the run begins
+        // How the worker starts the host; no program when none is started.
+        Platform::Process::StartInfo hostStart;
+        std::shared_ptr<SharedHost> host = std::make_shared<SharedHost>();
+        std::unique_ptr<Platform::WindowMessages::Window> window;  // the worker posts its end to it
+        std::unique_ptr<Platform::Power::SessionSignals> sessionSignals;
+        std::thread worker;  // joined once the dialog has ended, before the next run
+
         HRESULT resultCode = kResultNoReport;
         std::int32_t jobId = 0;
         bool jobKnown = false;  // report 0 has come
@@ -182,43 +207,35 @@ private:
         bool stopEnabled = false;
         bool ended = false;  // EndDialog has been called
         int endCode = 0;
-        bool hostEnded = false;      // the worker's end message has come
-        bool sessionEnding = false;  // the end of the session is being handled
-        // Stop, a suspend or the end of the session asked the host to stop.
-        bool stopAsked = false;
+        bool hostEnded = false;             // the worker's end has come, or no worker started
+        bool sessionEnding = false;         // the session ends: the program ends once the dialog has
+        bool sessionEnded = false;          // endSession has been called
         std::set<std::string> markerPaths;  // cancel markers made during this run
         // The job's marker, seen while the host ran though this run had not
         // asked the host to stop, and its owner then.
         std::string unaskedMarkerName;
         uid_t unaskedMarkerOwner = 0;
     };
-    // The host process, for TerminateHost: its id stays valid (the process
-    // unreaped) until the worker clears it. Guarded by hostMutex_.
-    struct HostProcess {
-        pid_t pid = -1;
-        bool barred = false;  // TerminateHost came before the host started
-    };
 
     ExportRunServices services_;
     IExportProgressView* view_;
     const Platform::WindowMessages::Handler handler_;  // every message of the window to WindowProc
-    std::string exportPath_;
     RunState run_;
-    // Taken once per run, before the worker starts, and read by the worker.
-    std::string toolFolder_;
-    std::string hostProgram_;  // the host program's full path, "" for none
-    std::mutex hostMutex_;
-    HostProcess host_;                                          // guarded by hostMutex_
-    std::unique_ptr<Platform::WindowMessages::Window> window_;  // the worker posts its end to it
-    std::unique_ptr<Platform::Power::SessionSignals> sessionSignals_;
-    std::thread worker_;
+};
+
+// What the worker reads, handed over when it starts.
+struct ExportWork {
+    Platform::Process::StartInfo start;  // the host program; none when start.program is ""
+    std::string toolFolder;              // where the host program was looked for
+    std::shared_ptr<SharedHost> host;
+    Platform::WindowMessages::Window* window = nullptr;  // where the end is posted; it outlives the worker
 };
 
 // The worker: starts the host program from the tool's folder with the export
 // package as its arguments and that folder as working directory, waits for it
 // to end, and posts the end message to the dialog in every case, as its last
 // step. Returns 0.
-unsigned ExportThreadProc(CPlayListExportDlg* dialog);
+unsigned ExportThreadProc(const ExportWork& work);
 
 // The host program's file name: string 101 without the ".exe" that programs
 // here do not carry.

@@ -341,12 +341,18 @@ TEST_F(LockedRun, AnotherUsersMarkerStaysAndKeepsTheRunFromBeginning)
 
 // A cancellation that this run did not ask for is told, naming the job's
 // marker and what is known of it, even when the marker lived only for the
-// moment that the host took to see it. The run's own Stop is not told.
+// moment that the host took to see it. The run's own Stop is not told; nor
+// does a request that never reached the host's job count as one: a suspend
+// before the host reported its job (its trv0.lck names no job of the host's),
+// or a Stop that could not make the marker.
+enum class Before { Nothing, SuspendBeforeTheJob, FailedStop };
+
 struct UnaskedCase {
     const char* name;
     bool byStop;       // the user pressed Stop
     bool anotherUser;  // a member of the shared tool folder's group makes the marker
     bool forAMoment;   // and removes it once the host has seen it, before the host reports
+    Before before = Before::Nothing;
 };
 
 void PrintTo(const UnaskedCase& c, std::ostream* out) { *out << c.name; }
@@ -364,6 +370,9 @@ protected:
         if (anotherUser && (setgroups(1, &kSharedGroup) != 0 || setresgid(other, other, other) != 0 ||
                             setresuid(other, other, other) != 0))
             _exit(2);
+        // The maker's own link that kept Stop from making the marker goes first.
+        struct stat found {};
+        if (lstat(marker.c_str(), &found) == 0 && S_ISLNK(found.st_mode) && unlink(marker.c_str()) != 0) _exit(6);
         int fd = open(marker.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd < 0) _exit(3);
         close(fd);
@@ -390,11 +399,28 @@ TEST_P(Cancellation, NotAskedForIsTold)
     RecordingView view;
     CPlayListExportDlg dialog(Services(), &view);
     pid_t maker = -1;
+    bool suspended = false, suspendMarkedJobZero = false;
+    view.onProgress = [&](int position) {
+        // The window's first message, before the host can report anything.
+        if (c.before != Before::SuspendBeforeTheJob || position != 0 || suspended) return;
+        suspended = true;
+        dialog.GetWindow()->Post(wm::WM_POWERBROADCAST, PBT_APMSUSPEND, 0);
+    };
     view.onStopFocused = [&] {
         if (c.byStop) return dialog.OnOK();
+        suspendMarkedJobZero = Exists(tool + "/trv0.lck");
+        if (c.before == Before::FailedStop) {
+            // The maker's link at the marker's name: Stop cannot make it, and says so.
+            fs::create_symlink(dir / "elsewhere", tool + "/trv7.lck");
+            if (c.anotherUser) {
+                ASSERT_EQ(lchown((tool + "/trv7.lck").c_str(), OtherUser(), OtherUser()), 0);
+            }
+            dialog.OnOK();
+        }
         maker = MakeMarker(c.anotherUser, c.forAMoment);
     };
     EXPECT_EQ(dialog.Run(output, 1, 0), kStaySilent);
+    EXPECT_EQ(suspendMarkedJobZero, c.before == Before::SuspendBeforeTheJob);
     int made = -1;
     if (maker > 0) waitpid(maker, &made, 0);
     if (!c.byStop) {
@@ -407,23 +433,34 @@ TEST_P(Cancellation, NotAskedForIsTold)
     const std::string known = c.forAMoment    ? "The file is no longer there."
                               : c.anotherUser ? "The file belongs to " + NameOf(OtherUser()) + "."
                                               : "The file belongs to " + NameOf(geteuid()) + ".";
-    EXPECT_EQ(Shown(),
-              c.byStop ? ""
-                       : "The export was stopped by the file trv7.lck in the folder\n" + tool +
-                             "\nwhich this program did not create.\n\n" + known);
+    std::vector<std::string> told;
+    for (const auto& box : screen.shown) told.push_back(box.text);
+    std::vector<std::string> expected;
+    if (c.before == Before::FailedStop)
+        expected.push_back("The export cannot be stopped: the file trv7.lck cannot be created in the folder\n" + tool +
+                           "\n\nFile exists");
+    if (!c.byStop)
+        expected.push_back("The export was stopped by the file trv7.lck in the folder\n" + tool +
+                           "\nwhich this program did not create.\n\n" + known);
+    EXPECT_EQ(told, expected);
     if (!c.byStop && !screen.shown.empty()) {
-        EXPECT_EQ(screen.shown[0].type, Platform::UserInterface::MB_ICONWARNING);
+        EXPECT_EQ(screen.shown.back().type, Platform::UserInterface::MB_ICONWARNING);
     }
     EXPECT_EQ(Exists(tool + "/trv7.lck"), !c.byStop && !c.forAMoment);
+    EXPECT_FALSE(Exists(tool + "/trv0.lck"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Cancellation,
-                         ::testing::Values(UnaskedCase{"ByStop", true, false, false},
-                                           UnaskedCase{"ByTheSameUserElsewhere", false, false, false},
-                                           UnaskedCase{"ByTheSameUserForAMoment", false, false, true},
-                                           UnaskedCase{"ByAGroupMember", false, true, false},
-                                           UnaskedCase{"ByAGroupMemberForAMoment", false, true, true}),
-                         [](const ::testing::TestParamInfo<UnaskedCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Table, Cancellation,
+    ::testing::Values(
+        UnaskedCase{"ByStop", true, false, false}, UnaskedCase{"ByTheSameUserElsewhere", false, false, false},
+        UnaskedCase{"ByTheSameUserForAMoment", false, false, true}, UnaskedCase{"ByAGroupMember", false, true, false},
+        UnaskedCase{"ByAGroupMemberForAMoment", false, true, true},
+        UnaskedCase{"SuspendBeforeTheJobThenTheSameUserForAMoment", false, false, true, Before::SuspendBeforeTheJob},
+        UnaskedCase{"SuspendBeforeTheJobThenAGroupMemberForAMoment", false, true, true, Before::SuspendBeforeTheJob},
+        UnaskedCase{"FailedStopThenAGroupMember", false, true, false, Before::FailedStop},
+        UnaskedCase{"FailedStopThenAGroupMemberForAMoment", false, true, true, Before::FailedStop}),
+    [](const ::testing::TestParamInfo<UnaskedCase>& info) { return info.param.name; });
 
 // ACLs as the kernel keeps them in their attributes: the version 2 in four
 // bytes, then per entry its tag and permissions in two bytes each and its
@@ -850,6 +887,93 @@ TEST_F(LockedRun, ASoundSharedToolFolderStillExports)
     }
 }
 
+// The session ends during an export in a tool folder that a group shares
+// (root's, 1775): plext ends by the session's signal once its host has
+// stopped on the marker, and leaves nothing there that would keep another
+// user's export from beginning, though that user may not remove its files.
+TEST_F(LockedRun, ASessionsEndInASharedToolFolderLeavesNothingInAnotherUsersWay)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "needs root, to run as another user";
+    ASSERT_EQ(chmod(dir.Path().c_str(), 0755), 0);
+    ASSERT_EQ(chown(tool.c_str(), 0, kSharedGroup), 0);
+    ASSERT_EQ(chmod(tool.c_str(), 01775), 0);
+    Scenario("job 5\nprogress 10\nwait-cancel 300000\nwrite\ntracks 3\nresult 0\n");
+
+    // The user's export, in a process of its own that the signal ends.
+    pid_t first = fork();
+    if (first == 0) {
+        ExportRunServices services = Services();
+        services.watchSessionSignals = true;
+        CPlayListExportDlg dialog(services);
+        dialog.Run(output, 1, 0);
+        _exit(0);
+    }
+    ASSERT_TRUE(WaitForText((tool + "/quillon.log").c_str(), "waiting for trv5.lck")) << HostLog();
+    kill(first, SIGTERM);
+    int status = 0;
+    for (int tries = 0; tries < 6000 && waitpid(first, &status, WNOHANG) != first; ++tries) usleep(5000);
+    if (kill(first, 0) == 0) {
+        kill(first, SIGKILL);
+        waitpid(first, nullptr, 0);
+        FAIL() << "plext still runs after SIGTERM\n" << HostLog();
+    }
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    // Its host stopped on the marker and had ended before plext did; the
+    // marker went with it.
+    EXPECT_NE(HostLog().find("cancelled by trv5.lck\nend\n"), std::string::npos) << HostLog();
+    EXPECT_FALSE(Exists(tool + "/trv5.lck"));
+
+    // Another user of the group exports there, once the host has let the
+    // tool's mutex go; the host's job has the same number.
+    ASSERT_TRUE(WaitForText((tool + "/quillon.log").c_str(), "\nend\n")) << HostLog();
+    held.handle.reset();
+    fs::remove(tool + "/quillon.log");
+    Scenario("job 5\nwrite\ntracks 3\nresult 0\n");
+    const uid_t other = OtherUser();
+    const std::string theirs = dir / "theirs";
+    for (const std::string& folder : {theirs, theirs + "/registry", theirs + "/run", theirs + "/out"}) {
+        fs::create_directory(folder);
+        ASSERT_EQ(chown(folder.c_str(), other, other), 0);
+    }
+    ASSERT_EQ(chmod((theirs + "/run").c_str(), 0700), 0);
+    int answer[2];
+    ASSERT_EQ(pipe(answer), 0);
+    pid_t second = fork();
+    if (second == 0) {
+        close(answer[0]);
+        std::string said = "(cannot become the other user)";
+        if (setgroups(1, &kSharedGroup) == 0 && setresgid(other, other, other) == 0 &&
+            setresuid(other, other, other) == 0) {
+            setenv("XDG_RUNTIME_DIR", (theirs + "/run").c_str(), 1);
+            setenv("PLEXT_REGISTRY_ROOT", (theirs + "/registry").c_str(), 1);
+            Platform::Registry::Registry theirRegistry{
+                Platform::Registry::HiveDirectories::Under(theirs + "/registry")};
+            Platform::Mutex::CreateResult lock = mutexes.Create(kToolMutexName);
+            Platform::UserInterface::ScriptedUserInterface theirScreen;
+            ExportRunServices services = ExportRun::Services();
+            services.registry = &theirRegistry;
+            services.ui = &theirScreen;
+            said = "(the tool's mutex is not theirs)";
+            if (lock.handle) {
+                services.toolMutex = lock.handle->Descriptor();
+                CPlayListExportDlg dialog(services);
+                HRESULT result = dialog.Run(theirs + "/out", 1, 0);
+                said = "result " + std::to_string(result) + ", tracks " + std::to_string(dialog.GetTrackCount());
+                for (const auto& box : theirScreen.shown) said += "\n" + box.text;
+            }
+        }
+        _exit(write(answer[1], said.data(), said.size()) == static_cast<ssize_t>(said.size()) ? 0 : 1);
+    }
+    close(answer[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t n; (n = read(answer[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
+    close(answer[0]);
+    waitpid(second, nullptr, 0);
+    EXPECT_EQ(said, "result 0, tracks 3") << HostLog();
+    EXPECT_TRUE(Exists(theirs + "/out/Playlist 1.m3u8"));
+}
+
 // The sandbox's export stops when the user presses Stop.
 TEST_F(ExportRun, TheSandboxsExportHonoursStop)
 {
@@ -991,20 +1115,48 @@ TEST_F(ExportRun, SuspendAndSessionQueriesAreRefused)
     EXPECT_NE(HostLog().find("no cancel marker"), std::string::npos) << HostLog();
 }
 
-// The end of the session makes the marker and then ends the program, which
-// waits for nobody: the host stops by itself on the marker.
+// The end of the session makes the marker, and ends the program once the
+// host has stopped on it and the marker is gone again: nothing of the run
+// stays in the tool's folder.
 TEST_F(ExportRun, SessionThatEndsAnywayStopsTheExportAndEndsTheProgram)
 {
     Scenario("job 21\nwait-cancel 30000\nresult 0\n");
     ExportRunServices services = Services();
-    std::vector<bool> markerAtEnd;
-    services.endSession = [&] { markerAtEnd.push_back(Exists(tool + "/trv21.lck")); };
+    std::vector<std::string> atEnd;
+    services.endSession = [&] {
+        atEnd.push_back(HostLog().find("\nend\n") != std::string::npos ? "host ended" : "host runs");
+        atEnd.push_back(Exists(tool + "/trv21.lck") ? "marker stays" : "marker gone");
+    };
     RecordingView view;
     CPlayListExportDlg dialog(services, &view);
     view.onStopFocused = [&] { dialog.WindowProc({wm::WM_ENDSESSION, 1, 0}); };
     EXPECT_EQ(dialog.Run(output, 1, 0), kStaySilent);
-    EXPECT_EQ(markerAtEnd, std::vector<bool>{true});
+    EXPECT_EQ(atEnd, (std::vector<std::string>{"host ended", "marker gone"}));
     EXPECT_NE(HostLog().find("cancelled by trv21.lck"), std::string::npos) << HostLog();
+}
+
+// A host that does not stop on its marker keeps the program waiting until
+// the session's end comes again: the host is then ended, and the marker goes.
+TEST_F(ExportRun, SessionThatEndsTwiceEndsAHostThatDoesNotStop)
+{
+    Scenario("job 22\nwait-word never\nresult 0\n");
+    ExportRunServices services = Services();
+    int ends = 0;
+    services.endSession = [&] { ++ends; };
+    RecordingView view;
+    CPlayListExportDlg dialog(services, &view);
+    std::vector<std::string> seen;
+    view.onStopFocused = [&] {
+        dialog.WindowProc({wm::WM_ENDSESSION, 1, 0});
+        seen.push_back(Exists(tool + "/trv22.lck") ? "marker made" : "no marker");
+        seen.push_back(ends == 0 && !dialog.IsEnded() ? "waits" : "ended");
+        dialog.WindowProc({wm::WM_ENDSESSION, 1, 0});
+    };
+    EXPECT_EQ(dialog.Run(output, 1, 0), kNoReport);
+    EXPECT_EQ(seen, (std::vector<std::string>{"marker made", "waits"}));
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(HostLog().find("\nend\n"), std::string::npos) << HostLog();
+    EXPECT_FALSE(Exists(tool + "/trv22.lck"));
 }
 
 // The system's signals while the dialog runs: the end of the session stops

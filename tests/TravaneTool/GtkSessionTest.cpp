@@ -1,8 +1,9 @@
 // plext's whole program on a virtual display, ended by the system while its
-// export runs: a SIGTERM ends the program at once, by that signal, with the
-// cancel marker made, and the host stops on the marker by itself; a SIGKILL
-// leaves the host running, and the tool locked until it ends. Either way the
-// next export runs whole. A suspend outside the export changes nothing.
+// export runs: a SIGTERM makes the cancel marker, and once the host has
+// stopped on it and the marker is gone again, ends the program by that
+// signal; a SIGKILL leaves the host running, and the tool locked until it
+// ends. Either way the next export runs whole. A suspend outside the export
+// changes nothing.
 #include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -147,13 +148,13 @@ TEST_F(GtkSession, TerminationDuringTheExportEndsTheProgramAndSpoilsNoLaterExpor
     ASSERT_NE(status, -1) << "plext still runs after SIGTERM";
     ASSERT_TRUE(WIFSIGNALED(status)) << status;
     EXPECT_EQ(WTERMSIG(status), SIGTERM);
-    EXPECT_TRUE(fs::exists(tool + "/trv5.lck"));
+    // The host found the marker and ended without writing, before plext
+    // ended; nothing of the run is left in the tool's folder.
+    EXPECT_TRUE(HostLogHas("cancelled by trv5.lck\nend\n")) << HostLog();
+    EXPECT_FALSE(fs::exists(tool + "/trv5.lck"));
     EXPECT_FALSE(fs::exists(Platform::WindowMessages::WindowSocketPath(runtime, "MeridanPlayerTravaneToolDialog")));
-    // The host, left to itself, finds the marker and ends without writing.
-    EXPECT_TRUE(WaitFor([&] { return HostLogHas("\nend\n"); }, kPatience)) << HostLog();
-    EXPECT_TRUE(HostLogHas("cancelled by trv5.lck")) << HostLog();
 
-    // The next export of the same job is not cancelled by the marker left behind.
+    // The next export of the same job is not cancelled.
     WriteFile(tool + "/quillon-scenario.txt", "job 5\nprogress 10\nwait-cancel 300\nwrite\ntracks 3\nresult 0\n");
     second = Start(dir / "second.txt");
     EXPECT_TRUE(WaitFor([&] { return HostLogHas("\nend\n", 2); }, kPatience))
@@ -215,8 +216,8 @@ TEST_F(GtkSession, TerminationBeforeTheHostReportsItsJobEndsTheHost)
     EXPECT_FALSE(fs::exists(tool + "/trv0.lck"));
 }
 
-// An interrupt or a quit ends the session as SIGTERM does: plext ends by it,
-// with the marker made, and the host stops on the marker.
+// An interrupt or a quit ends the session as SIGTERM does: the host stops on
+// the marker, and plext then ends by the signal, the marker gone.
 TEST_F(GtkSession, InterruptAndQuitDuringTheExportStopTheHost)
 {
     // SIGQUIT's default action dumps core where the system lets it: not here.
@@ -232,8 +233,8 @@ TEST_F(GtkSession, InterruptAndQuitDuringTheExportStopTheHost)
         ASSERT_NE(status, -1) << "plext still runs";
         ASSERT_TRUE(WIFSIGNALED(status)) << status;
         EXPECT_EQ(WTERMSIG(status), sent);
-        EXPECT_TRUE(WaitFor([&] { return HostLogHas("\nend\n"); }, kPatience)) << HostLog();
-        EXPECT_TRUE(HostLogHas("cancelled by trv5.lck")) << HostLog();
+        EXPECT_TRUE(HostLogHas("cancelled by trv5.lck\nend\n")) << HostLog();
+        EXPECT_FALSE(fs::exists(tool + "/trv5.lck"));
         EXPECT_FALSE(Exported());
     }
 }
