@@ -71,8 +71,7 @@ template <class X> struct BagCode {
     // Field number F of the layout, as the member it describes.
     template <std::size_t F> static auto& Member(X& x)
     {
-        constexpr void* (*member)(void*) = d.fields[F].member;
-        return *static_cast<typename KindType<d.fields[F].kind>::type*>(member(&x));
+        return *static_cast<typename KindType<d.fields[F].kind>::type*>(MemberAt(&x, d.fields[F].offset));
     }
 
     template <std::size_t F> static long Write(const X& x, CMessageInfo& info)

@@ -1,16 +1,20 @@
 // The record of a message class: one line of text that the macros defining a
 // class's members put in the library's section ".tsl.classes", so that the
-// tests list every class from the definitions themselves. Each line is
-//     class <name> <D|A> <source file> <script constructor> <types> <fields> <result> <scalars>
-// separated by tabs: D for a class described by its layout, A for a
-// jukebox-adapter class; the types as spans "first-last" and the script fields
-// by name, comma-separated; the scalar members (numbers and bools) that the
-// layout describes as "name:offset:size", the offset from the start of the
-// object, comma-separated, so that a test can see which of them a constructor
-// leaves unset; "-" where there is nothing. The record is built at
-// compile time and holds no pointer: the library's loader neither relocates nor
-// reads it, and it names no symbol (the section's name is no C identifier, so
-// the linker adds none for it).
+// tests list every class from the definitions themselves. Each line is nine
+// columns separated by tabs:
+//     class <name> <kind> <source> <constructor> <types> <fields> <result> <scalars>
+// "class"; the class's name; D for a class described by its layout, A for a
+// jukebox-adapter class; its source file; its script constructor; the types it
+// knows as spans "first-last"; its script fields by name; for a request, its
+// result class; the scalar members (numbers and bools) that the layout describes
+// as "name:offset:size", the offset from the start of the object, so that a test
+// can see which of them a constructor leaves unset. Lists are comma-separated,
+// "-" stands where there is nothing. Every reader reads the records through
+// Messages/TarselMessageClassesDLL/ClassRecords.cmake, which names these
+// columns: a column added here is added there. The record is built at compile
+// time and holds no pointer: the library's loader neither relocates nor reads
+// it, and it names no symbol (the section's name is no C identifier, so the
+// linker adds none for it).
 #pragma once
 
 #include "Descriptor.h"
@@ -75,6 +79,22 @@ struct RecordWriter {
     }
 };
 
+// Calls fn(name, offset, size) for each scalar member (number or bool) that
+// layout `d` describes, copy-only and keyless members included: the members that
+// a constructor must give a value.
+template <class F> constexpr void ForEachScalarMember(const MessageDescriptor& d, F&& fn)
+{
+    for (const FieldDesc& f : d.fields)
+        if (const std::size_t size = ScalarSize(f.kind)) fn(f.name, f.offset, size);
+}
+
+// The result class of a request, or "-".
+template <class X> constexpr void PutResultOf(RecordWriter& w)
+{
+    if constexpr (kIsRequest<X>) w.Put(ClassName<RequestResult<X>>());
+    else w.Put("-");
+}
+
 template <class X, RecordFile File> constexpr void WriteDescribedRecord(RecordWriter& w)
 {
     if constexpr (!kValidLayout<X>) return;  // the layout's check has stopped the build
@@ -99,19 +119,19 @@ template <class X, RecordFile File> constexpr void WriteDescribedRecord(RecordWr
         first = false;
     }
     if (first) w.Put("-");
-    w.Put("\t-\t");
+    w.Put("\t");
+    PutResultOf<X>(w);
+    w.Put("\t");
     first = true;
-    for (const FieldDesc& f : d.fields) {
-        const std::size_t size = ScalarSize(f.kind);
-        if (!size) continue;
+    ForEachScalarMember(d, [&](const char* name, std::size_t offset, std::size_t size) {
         if (!first) w.Put(",");
-        w.Put(f.name);
+        w.Put(name);
         w.Put(":");
-        w.Put(static_cast<long>(f.offset));
+        w.Put(static_cast<long>(offset));
         w.Put(":");
         w.Put(static_cast<long>(size));
         first = false;
-    }
+    });
     if (first) w.Put("-");
     w.Put("\n");
 }
@@ -127,8 +147,7 @@ template <class X, RecordFile File, TypeSpan... Types> constexpr void WriteAdapt
     ((w.Span(Types, first), first = false), ...);
     if (first) w.Put("-");
     w.Put("\t-\t");
-    if constexpr (kIsRequest<X>) w.Put(ClassName<RequestResult<X>>());
-    else w.Put("-");
+    PutResultOf<X>(w);
     w.Put("\t-\n");  // no layout describes the members
 }
 

@@ -1,5 +1,5 @@
-// The layout of a message class: its fields (name, bag key, value kind, how to
-// reach the member), the message types its script conversions know with the
+// The layout of a message class: its fields (name, bag key, value kind, where
+// the member lies), the message types its script conversions know with the
 // fields each carries in order, and how its property bag follows them. Generic
 // code reads and writes bags and script objects from it (BagCode.h makes each
 // class's bag code from its layout when the class is compiled; ScriptObjects.cpp
@@ -73,11 +73,14 @@ struct FieldDesc {
     const char* name = "";  // script property name, the field's name
     long key = kNoKey;      // property-bag key, or kNoKey
     ValueKind kind{};
-    bool copyOnly = false;             // travels only by copy: no bag, no script object
-    void* (*member)(void*) = nullptr;  // the member in a message object
-    std::size_t offset = 0;            // where the member lies in a message object, from its start
-    long line = 0;                     // the line of its TSL_FIELD, for the layout's check to name
+    bool copyOnly = false;   // travels only by copy: no bag, no script object
+    std::size_t offset = 0;  // where the member lies in a message object, from its start
+    long line = 0;           // the line of its TSL_FIELD, for the layout's check to name
 };
+
+// The member that lies `offset` bytes (a field's offset) into message object
+// `self`, the message class's own object, not one of its bases.
+inline void* MemberAt(void* self, std::size_t offset) { return static_cast<char*>(self) + offset; }
 
 // Message types: single numbers or closed ranges.
 struct TypeSpan {
@@ -519,9 +522,6 @@ consteval bool RowCarries(const MessageDescriptor& d, std::uint8_t index)
         } else {                                                                              \
             return ::Tarsel::FieldDesc{false, #Name, Key,                                     \
                                        KindOfMember<decltype(TslX::m_##Name)>(), CopyOnly,    \
-                                       [](void* self) -> void* {                              \
-                                           return &static_cast<TslX*>(self)->m_##Name;        \
-                                       },                                                     \
                                        TSL_MEMBER_OFFSET(TslX, m_##Name), __LINE__};          \
         }                                                                                     \
     }.template operator()<Self>()}}

@@ -27,8 +27,7 @@ namespace {
 // Calls fn with the member a field describes, typed; a const message is only read.
 template <class Self, class F> decltype(auto) VisitField(const FieldDesc& f, Self* self, F&& fn)
 {
-    // The layout's function only locates the member.
-    void* p = f.member(const_cast<std::remove_const_t<Self>*>(self));
+    void* p = MemberAt(const_cast<std::remove_const_t<Self>*>(self), f.offset);
     using Member = std::conditional_t<std::is_const_v<Self>, const void, void>;
     return VisitKind(f.kind, static_cast<Member*>(p), std::forward<F>(fn));
 }

@@ -161,6 +161,13 @@ template <class X> inline constexpr bool kIsRequest = requires { ResultOfRequest
     _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Woverloaded-virtual\"") __VA_ARGS__              \
         _Pragma("GCC diagnostic pop")
 
+// Every constructor that TSL_MESSAGE and TSL_RESULT declare is the class's own
+// (user-provided), so that X() and `new X()` build the object as `X x;` does: each
+// member takes the value its declaration gives it, and nothing zero-fills the
+// object first. A scalar member declared without its value (`long m_Count;`)
+// then holds whatever the memory held, however the object is spelt, where the
+// class list's check names it (tests/Messages/classlist/MemberDefaultsTest.cpp).
+
 // A request or one-way message: default construction gives type -1.
 #define TSL_MESSAGE(X)                                                                                                 \
     TSL_MESSAGE_STANDARD_MEMBERS(X)                                                                                    \
@@ -170,6 +177,6 @@ template <class X> inline constexpr bool kIsRequest = requires { ResultOfRequest
 // the request's type only).
 #define TSL_RESULT(X, Request)                                                                                         \
     TSL_MESSAGE_STANDARD_MEMBERS(X)                                                                                    \
-    X() = default;                                                                                                     \
+    X() {}                                                                                                             \
     explicit X(Request& request) : Tarsel::CTarselMessageResultTypes(request) {}
 // clang-format on

@@ -1,202 +1,34 @@
-// Every scalar member of every class has a value after construction: a member
-// declared without its default (`long m_ViewID;`) keeps whatever the memory held,
-// which a copy, a bag of the framework's keys only or a getter then hands on.
+// Every scalar member of every class has a value after each construction the
+// library offers: a member declared without its default (`long m_ViewID;`) keeps
+// whatever the memory held, which a copy, a bag of the framework's keys only or a
+// getter then hands on.
 //
-// Each class is built twice over memory filled with a pattern, two patterns in
-// turn; a byte that holds the pattern both times is one the constructor never
-// wrote. The class records name each scalar member a layout describes, with its
-// place in the object (Messages/framework/ClassRecord.h), copy-only and keyless
-// members included. The jukebox-adapter classes have no layout: every byte of
-// theirs outside the framework's bases must be written (their members are
-// numbers and vectors, which leave no padding between them).
+// Each class is built twice in memory filled with a pattern, two patterns in
+// turn, as its constructors build it (ClassList::Construction: never zero-filled
+// first); a byte that holds the pattern both times is one the constructor never
+// wrote. A result is built so by default and from its request, as a receiver
+// answers a request. The class list names each scalar member a layout describes,
+// with its place in the object, copy-only and keyless members included. The
+// jukebox-adapter classes have no layout: every byte of theirs outside the
+// framework's bases must be written (their members are numbers and vectors,
+// which leave no padding between them).
 #include "MessageClassList.h"
 #include "Messages/framework/MessageDefinition.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstddef>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <map>
 #include <memory>
 #include <new>
-#include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
-// ---- Memory filled with a pattern ---------------------------------------------------
-//
-// The next allocation after Fill(pattern) is filled with the pattern; it is the
-// message that the factory allocates before its constructor runs.
-namespace {
-int g_fill = -1;  // the pattern of the next allocation, or -1
-void* g_filled = nullptr;
-std::size_t g_filledSize = 0;
-}  // namespace
-
-void* operator new(std::size_t size)
-{
-    void* p = std::malloc(size ? size : 1);
-    if (!p) throw std::bad_alloc();
-    if (g_fill >= 0) {
-        std::memset(p, g_fill, size);
-        g_filled = p;
-        g_filledSize = size;
-        g_fill = -1;
-    }
-    return p;
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
-
-using Factory = Tarsel::CTarselMessage* (*)();
-
-// The object's bytes once the factory has built it over memory filled with `fill`.
-std::vector<unsigned char> BytesBuiltOver(unsigned char fill, Factory fresh)
-{
-    g_fill = fill;
-    g_filled = nullptr;
-    std::unique_ptr<Tarsel::CTarselMessage> m(fresh());
-    g_fill = -1;
-    const auto* start = static_cast<const unsigned char*>(dynamic_cast<const void*>(m.get()));
-    if (start != g_filled) return {};
-    return {start, start + g_filledSize};
-}
-
-// Which bytes of the object no constructor wrote: those that kept the pattern
-// under both patterns.
-std::vector<bool> UnwrittenBytes(Factory fresh)
-{
-    const std::vector<unsigned char> a = BytesBuiltOver(0xA5, fresh);
-    const std::vector<unsigned char> b = BytesBuiltOver(0x5A, fresh);
-    std::vector<bool> unwritten(a.size());
-    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) unwritten[i] = a[i] == 0xA5 && b[i] == 0x5A;
-    return unwritten;
-}
-
-std::vector<std::string> Split(std::string_view text, char separator)
-{
-    std::vector<std::string> parts;
-    for (std::size_t from = 0;;) {
-        const std::size_t to = text.find(separator, from);
-        parts.emplace_back(text.substr(from, to - from));
-        if (to == std::string_view::npos) return parts;
-        from = to + 1;
-    }
-}
-
-// The scalar members that the record of a class lists (its last column).
-struct Scalar {
-    std::string name;
-    std::size_t offset = 0;
-    std::size_t size = 0;
-};
-std::vector<Scalar> ScalarsOf(const std::string& column)
-{
-    std::vector<Scalar> scalars;
-    if (column == "-") return scalars;
-    for (const std::string& entry : Split(column, ',')) {
-        const std::vector<std::string> parts = Split(entry, ':');
-        if (parts.size() != 3) return {};
-        scalars.push_back({parts[0], std::stoul(parts[1]), std::stoul(parts[2])});
-    }
-    return scalars;
-}
-
-// The columns of each class's record, by class name. The section that holds the
-// records pads them with zero bytes, which end a line here.
-std::map<std::string, std::vector<std::string>> RecordsIn(std::string_view section)
-{
-    std::string text(section);
-    std::replace(text.begin(), text.end(), '\0', '\n');
-    std::map<std::string, std::vector<std::string>> records;
-    for (const std::string& line : Split(text, '\n')) {
-        std::vector<std::string> columns = Split(line, '\t');
-        if (columns.size() > 1 && columns[0] == "class") records[columns[1]] = std::move(columns);
-    }
-    return records;
-}
-
-// What the class's constructor leaves unset: each scalar member the record lists
-// that keeps a byte of the memory it was built on, or, for a class without a
-// layout, each run of such bytes outside the framework's bases.
-std::vector<std::string> MembersLeftUnset(const std::vector<std::string>& record, Factory fresh)
-{
-    const std::string& name = record.at(1);
-    if (record.size() != 9) return {name + ": its record has " + std::to_string(record.size()) + " columns, not 9"};
-    const std::vector<bool> unwritten = UnwrittenBytes(fresh);
-    if (unwritten.empty()) return {name + ": the message was not the factory's allocation"};
-    std::vector<std::string> problems;
-    if (record[2] == "D") {
-        for (const Scalar& s : ScalarsOf(record[8]))
-            for (std::size_t i = s.offset; i < s.offset + s.size && i < unwritten.size(); ++i)
-                if (unwritten[i]) {
-                    problems.push_back(name + "::m_" + s.name +
-                                       " keeps what the memory held before the constructor: give it a default "
-                                       "(= 0, = false)");
-                    break;
-                }
-        return problems;
-    }
-    // The framework's second base holds the type, the result and the result
-    // string, whose unused characters no constructor writes.
-    const std::unique_ptr<Tarsel::CTarselMessage> m(fresh());
-    const auto* start = static_cast<const unsigned char*>(dynamic_cast<const void*>(m.get()));
-    std::size_t baseFrom = 0;
-    std::size_t baseTo = 0;
-    if (const auto* r = dynamic_cast<const Tarsel::CTarselMessageResultTypes*>(m.get())) {
-        baseFrom = reinterpret_cast<const unsigned char*>(r) - start;
-        baseTo = baseFrom + sizeof(Tarsel::CTarselMessageResultTypes);
-    } else if (const auto* t = dynamic_cast<const Tarsel::CTarselMessageTypes*>(m.get())) {
-        baseFrom = reinterpret_cast<const unsigned char*>(t) - start;
-        baseTo = baseFrom + sizeof(Tarsel::CTarselMessageTypes);
-    }
-    for (std::size_t i = 0; i < unwritten.size(); ++i) {
-        if (!unwritten[i] || (i >= baseFrom && i < baseTo)) continue;
-        std::size_t last = i;
-        while (last + 1 < unwritten.size() && unwritten[last + 1] && !(last + 1 >= baseFrom && last + 1 < baseTo))
-            ++last;
-        problems.push_back(name + ": bytes " + std::to_string(i) + " to " + std::to_string(last) +
-                           " of the object keep what the memory held before the constructor: a member without "
-                           "its default");
-        i = last;
-    }
-    return problems;
-}
-
-std::string Joined(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
-
-TEST(MemberDefaults, ConstructionGivesEveryScalarMemberAValue)
-{
-    std::ifstream in(TSL_CLASS_RECORDS, std::ios::binary);
-    ASSERT_TRUE(in) << "cannot read " << TSL_CLASS_RECORDS;
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto records = RecordsIn(text.str());
-    for (const ClassList::Class& c : ClassList::Classes()) {
-        const auto record = records.find(c.name);
-        ASSERT_NE(record, records.end()) << c.name << " has no record";
-        const std::vector<std::string> problems = MembersLeftUnset(record->second, c.ops.fresh);
-        EXPECT_TRUE(problems.empty()) << Joined(problems);
-    }
-}
-
-}  // namespace
-
-// ---- A class copied with one member's default removed --------------------------------
+// ---- Classes copied with one member's default removed -------------------------------
 //
 // A copy of a transcoder request whose copy-only member, which no bag and no
-// script object carries, was written without its default.
+// script object carries, was written without its default, and of a result whose
+// member was.
 class CTarselMessageDefaultsProbe : public Tarsel::CTarselMessageSync<class CTarselMessageDefaultsProbeResult>,
                                     public Tarsel::CTarselMessageTypes {
 public:
@@ -220,6 +52,11 @@ class CTarselMessageDefaultsProbeResult : public Tarsel::CTarselMessageResult,
                                           public Tarsel::CTarselMessageResultTypes {
 public:
     TSL_RESULT(CTarselMessageDefaultsProbeResult, CTarselMessageDefaultsProbe)
+
+private:
+    std::vector<long> m_TrackIDs;
+    long m_Count;
+    bool m_Done = false;
 };
 
 TSL_LAYOUT(CTarselMessageDefaultsProbe)
@@ -238,8 +75,13 @@ TSL_LAYOUT(CTarselMessageDefaultsProbe)
 };
 TSL_LAYOUT(CTarselMessageDefaultsProbeResult)
 {
-    static constexpr TypeRow rows[] = {TSL_ROW((5))};
-    static constexpr MessageDescriptor descriptor{"DefaultsProbeResultByType", rows};
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(TrackIDs, 10),
+        TSL_FIELD(Count, 11),
+        TSL_FIELD(Done, 12),
+    };
+    static constexpr TypeRow rows[] = {TSL_ROW((5), TrackIDs, Count, Done)};
+    static constexpr MessageDescriptor descriptor{"DefaultsProbeResultByType", fields, rows};
 };
 TSL_DEFINE_REQUEST(CTarselMessageDefaultsProbe, "{00000000-0000-0000-0000-0000000000D1}")
 TSL_DEFINE_MESSAGE(CTarselMessageDefaultsProbeResult, "{00000000-0000-0000-0000-0000000000D2}")
@@ -266,31 +108,164 @@ private:
     std::vector<long> m_Contents;  // bytes 48 to 71
 };
 
+namespace TSL_TEST_UNIT {
+
 namespace {
+
+using Build = Tarsel::CTarselMessage* (*)(void* at);
+
+// A message built in memory filled with a pattern: its bytes as the constructor
+// left them, and where the framework's second base lies in it (the type, the
+// result and the result string, whose unused characters no constructor writes).
+struct Built {
+    std::vector<unsigned char> bytes;
+    std::size_t baseFrom = 0;
+    std::size_t baseTo = 0;
+};
+Built BuildOver(unsigned char fill, const ClassList::Construction& how, Build build)
+{
+    void* at = ::operator new(how.size, std::align_val_t(how.align));
+    std::memset(at, fill, how.size);
+    Tarsel::CTarselMessage* m = build(at);
+    Built built;
+    const auto* start = static_cast<const unsigned char*>(at);
+    if (dynamic_cast<void*>(m) == at) built.bytes.assign(start, start + how.size);
+    if (const auto* r = dynamic_cast<const Tarsel::CTarselMessageResultTypes*>(m)) {
+        built.baseFrom = reinterpret_cast<const unsigned char*>(r) - start;
+        built.baseTo = built.baseFrom + sizeof(Tarsel::CTarselMessageResultTypes);
+    } else if (const auto* t = dynamic_cast<const Tarsel::CTarselMessageTypes*>(m)) {
+        built.baseFrom = reinterpret_cast<const unsigned char*>(t) - start;
+        built.baseTo = built.baseFrom + sizeof(Tarsel::CTarselMessageTypes);
+    }
+    m->~CTarselMessage();
+    ::operator delete(at, std::align_val_t(how.align));
+    return built;
+}
+
+// What one construction of the class leaves unset (`how` names it in each
+// problem): each scalar member of `scalars` that keeps a byte of the memory it
+// was built in, or, for a class without a layout, each run of such bytes outside
+// the framework's bases.
+std::vector<std::string> MembersLeftUnset(const char* name, ClassList::Kind kind,
+                                          std::span<const ClassList::Scalar> scalars,
+                                          const ClassList::Construction& construction, Build build, const char* how)
+{
+    const Built a = BuildOver(0xA5, construction, build);
+    const Built b = BuildOver(0x5A, construction, build);
+    if (a.bytes.empty() || b.bytes.empty()) return {std::string(name) + ": the message does not start its memory"};
+    std::vector<bool> unwritten(a.bytes.size());
+    for (std::size_t i = 0; i < unwritten.size(); ++i) unwritten[i] = a.bytes[i] == 0xA5 && b.bytes[i] == 0x5A;
+
+    std::vector<std::string> problems;
+    if (kind == ClassList::Kind::Described) {
+        for (const ClassList::Scalar& s : scalars) {
+            if (s.offset + s.size > unwritten.size()) {
+                problems.push_back(std::string(name) + "::m_" + s.name + " lies outside the object");
+                continue;
+            }
+            for (std::size_t i = s.offset; i < s.offset + s.size; ++i)
+                if (unwritten[i]) {
+                    problems.push_back(std::string(name) + "::m_" + s.name + " keeps what the memory held before " +
+                                       how + ": give it a default (= 0, = false)");
+                    break;
+                }
+        }
+        return problems;
+    }
+    const auto inBase = [&](std::size_t i) { return i >= a.baseFrom && i < a.baseTo; };
+    for (std::size_t i = 0; i < unwritten.size(); ++i) {
+        if (!unwritten[i] || inBase(i)) continue;
+        std::size_t last = i;
+        while (last + 1 < unwritten.size() && unwritten[last + 1] && !inBase(last + 1)) ++last;
+        problems.push_back(std::string(name) + ": bytes " + std::to_string(i) + " to " + std::to_string(last) +
+                           " of the object keep what the memory held before " + how + ": a member without its default");
+        i = last;
+    }
+    return problems;
+}
+
+// Every construction of the class that the list names: by default, and for a
+// result also from its request.
+std::vector<std::string> MembersLeftUnset(const ClassList::Class& c)
+{
+    std::vector<std::string> problems;
+    const ClassList::Construction& how = c.construction;
+    if (how.byDefault)
+        problems = MembersLeftUnset(c.name, c.kind, c.scalars, how, how.byDefault, "default construction");
+    if (how.forRequest)
+        for (std::string& p :
+             MembersLeftUnset(c.name, c.kind, c.scalars, how, how.forRequest, "construction from its request"))
+            problems.push_back(std::move(p));
+    if (!how.byDefault && !how.forRequest) problems.push_back(std::string(c.name) + ": no construction to check");
+    return problems;
+}
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+TEST(MemberDefaults, ConstructionGivesEveryScalarMemberAValue)
+{
+    for (const ClassList::Class& c : ClassList::Classes()) {
+        const std::unique_ptr<Tarsel::CTarselMessage> m(c.ops.fresh());
+        const bool result = dynamic_cast<Tarsel::CTarselMessageResultTypes*>(m.get()) != nullptr;
+        EXPECT_EQ(c.construction.forRequest != nullptr, result)
+            << c.name
+            << (result ? ": a result that the list does not build from its request"
+                       : ": not a result, yet the list builds it from a request");
+        const std::vector<std::string> problems = MembersLeftUnset(c);
+        EXPECT_TRUE(problems.empty()) << Joined(problems);
+    }
+}
+
+// A probe described by its layout as the class list lists it, with the scalar
+// members that the class records give (Request: its request, for a result).
+template <class X, class Request = void> ClassList::Class Listed(const char* name)
+{
+    static const std::vector<ClassList::Scalar> scalars = [] {
+        std::vector<ClassList::Scalar> found;
+        Tarsel::ForEachScalarMember(Tarsel::Layout<X>::descriptor,
+                                    [&](const char* field, std::size_t offset, std::size_t size) {
+                                        found.push_back({field, offset, size});
+                                    });
+        return found;
+    }();
+    return {.name = name,
+            .kind = ClassList::Kind::Described,
+            .ops = ClassList::OpsOf<X>(),
+            .file = "Probe.cpp",
+            .construction = ClassList::ConstructionOf<X, Request>(),
+            .scalars = scalars};
+}
 
 TEST(MemberDefaults, AMemberWithoutItsDefaultIsNamed)
 {
-    constexpr auto record = Tarsel::MakeRecord<
-        Tarsel::WriteDescribedRecord<CTarselMessageDefaultsProbe, Tarsel::RecordFile{"Probe.cpp"}>>();
-    const auto records = RecordsIn(std::string_view(record.text, sizeof record.text));
-    ASSERT_EQ(records.count("CTarselMessageDefaultsProbe"), 1u);
-    const std::vector<std::string>& columns = records.at("CTarselMessageDefaultsProbe");
-    EXPECT_EQ(MembersLeftUnset(columns,
-                               [] { return static_cast<Tarsel::CTarselMessage*>(new CTarselMessageDefaultsProbe()); }),
-              std::vector<std::string>{"CTarselMessageDefaultsProbe::m_TrackID keeps what the memory held before the "
-                                       "constructor: give it a default (= 0, = false)"});
+    using Q = CTarselMessageDefaultsProbe;
+    using R = CTarselMessageDefaultsProbeResult;
+    EXPECT_EQ(MembersLeftUnset(Listed<Q>("CTarselMessageDefaultsProbe")),
+              std::vector<std::string>{"CTarselMessageDefaultsProbe::m_TrackID keeps what the memory held before "
+                                       "default construction: give it a default (= 0, = false)"});
+    EXPECT_EQ(MembersLeftUnset(Listed<R, Q>("CTarselMessageDefaultsProbeResult")),
+              (std::vector<std::string>{
+                  "CTarselMessageDefaultsProbeResult::m_Count keeps what the memory held before default "
+                  "construction: give it a default (= 0, = false)",
+                  "CTarselMessageDefaultsProbeResult::m_Count keeps what the memory held before construction from "
+                  "its request: give it a default (= 0, = false)"}));
 }
 
 TEST(MemberDefaults, AMemberOfAClassWithoutLayoutIsFoundByItsPlace)
 {
-    constexpr auto record = Tarsel::MakeRecord<
-        Tarsel::WriteAdapterRecord<CTarselMessageAdapterProbe, Tarsel::RecordFile{"Probe.cpp"}, Tarsel::TypeSpan(1)>>();
-    const auto records = RecordsIn(std::string_view(record.text, sizeof record.text));
-    ASSERT_EQ(records.count("CTarselMessageAdapterProbe"), 1u);
-    EXPECT_EQ(MembersLeftUnset(records.at("CTarselMessageAdapterProbe"),
-                               [] { return static_cast<Tarsel::CTarselMessage*>(new CTarselMessageAdapterProbe()); }),
-              std::vector<std::string>{"CTarselMessageAdapterProbe: bytes 40 to 47 of the object keep what the memory "
-                                       "held before the constructor: a member without its default"});
+    const ClassList::Class adapter{.name = "CTarselMessageAdapterProbe",
+                                   .kind = ClassList::Kind::Adapter,
+                                   .construction = ClassList::ConstructionOf<CTarselMessageAdapterProbe, void>()};
+    EXPECT_EQ(MembersLeftUnset(adapter),
+              std::vector<std::string>{"CTarselMessageAdapterProbe: bytes 40 to 47 of the object keep what the "
+                                       "memory held before default construction: a member without its default"});
 }
 
 }  // namespace
+
+}  // namespace TSL_TEST_UNIT

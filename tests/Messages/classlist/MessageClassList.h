@@ -8,6 +8,8 @@
 #include "zkEngine.h"
 
 #include <cstddef>
+#include <new>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -27,21 +29,58 @@ template <class M> ScriptOps OpsOf()
             [](Tarsel::CTarselMessage& m, zkMachineRecord* the, zkSlotRecord o) {
                 static_cast<M&>(m).ConvertFromNox(the, o);
             },
-            []() -> Tarsel::CTarselMessage* { return new M(); }};
+            []() -> Tarsel::CTarselMessage* { return new M; }};
 }
 // A jukebox-adapter class has no script conversion; its result is made for a
-// default-constructed request (Request is M itself for a request).
+// default-constructed request (Request is void but for a result).
 template <class M, class Request> ScriptOps AdapterOpsOf()
 {
     return {nullptr, nullptr, []() -> Tarsel::CTarselMessage* {
-                if constexpr (std::is_same_v<M, Request>) {
-                    return new M();
+                if constexpr (std::is_void_v<Request>) {
+                    return new M;
                 } else {
                     Request request;
                     return new M(request);
                 }
             }};
 }
+
+// How a message of the class is built, in memory that the caller gives (`size`
+// bytes aligned to `align`), as its own constructors build it: each member gets
+// what its declaration and the constructor give it, and nothing zero-fills the
+// memory first (`new (at) M`, never `new (at) M()`). Each returns the message,
+// which the caller destroys in place.
+struct Construction {
+    std::size_t size;
+    std::size_t align;
+    // Default construction; null for a jukebox-adapter result, which has none.
+    Tarsel::CTarselMessage* (*byDefault)(void* at);
+    // A result's construction from its request, default-constructed, as a
+    // receiver answers it; null but for a result.
+    Tarsel::CTarselMessage* (*forRequest)(void* at);
+};
+// Request is the result's request, void for any other class.
+template <class M, class Request> constexpr Construction ConstructionOf()
+{
+    Construction c{sizeof(M), alignof(M), nullptr, nullptr};
+    if constexpr (std::is_default_constructible_v<M>)
+        c.byDefault = [](void* at) -> Tarsel::CTarselMessage* { return new (at) M; };
+    if constexpr (!std::is_void_v<Request>) {
+        c.forRequest = [](void* at) -> Tarsel::CTarselMessage* {
+            Request request;
+            return new (at) M(request);
+        };
+    }
+    return c;
+}
+
+// A scalar member (number or bool) that the class's layout describes, and where
+// it lies in the object.
+struct Scalar {
+    const char* name;  // the field's name; the member is m_<name>
+    std::size_t offset;
+    std::size_t size;
+};
 
 enum class Kind {
     // Declared with TSL_MESSAGE or TSL_RESULT: its bag, copies and script
@@ -55,11 +94,13 @@ enum class Kind {
 
 struct Class {
     const char* name;
-    ScriptOps ops;
-    const long* types;  // -1, a number no class knows, and every type the class knows
-    std::size_t typeCount;
     Kind kind;
-    const char* file;  // the source that defines it, as Messages/<Family>/<File>.cpp
+    ScriptOps ops = {};
+    const long* types = nullptr;  // -1, a number no class knows, and every type the class knows
+    std::size_t typeCount = 0;
+    const char* file = "";  // the source that defines it, as Messages/<Family>/<File>.cpp
+    Construction construction = {};
+    std::span<const Scalar> scalars = {};  // of a described class, those its layout describes
 };
 
 // Every message class, in the order of the library's records.
