@@ -65,11 +65,19 @@ Charset Classify(const char* codeset)
 // it makes the child, and which it releases in the parent and resets in the
 // child before it runs the parent or child handlers. Such an opening is done
 // before the child is made, or starts after it is made; the host's handlers
-// run unhindered either way. The stream lock is taken only in a fork's window,
-// so that an opening never waits for the stream lock's other holders
-// otherwise; and only once the openings that passed the gate are done, so
-// that none of ours holds it while another of ours loads the system's
-// converter list (which reads files through streams, under the lock).
+// run unhindered either way. (The fork takes the stream lock only when the
+// process had threads as it began: before that, no thread of ours can be
+// opening, unless a prepare handler of the host started one and left it.)
+//
+// The stream lock is taken only in a fork's window, so that an opening never
+// waits for its other holders otherwise; and only once the openings that
+// passed the gate are done, so that none of ours holds it while another of
+// ours loads the system's converter list (which reads files through streams,
+// under the lock). An opening that holds it may wait for memory: the system's
+// allocator locks itself for a fork after the stream lock, but an allocator
+// that replaces it and locks itself in a prepare handler registered before
+// ours would make the fork wait for the opening, and the opening for the
+// allocator (the limit CodePage.h states).
 //
 // The thread that forks runs the host's handlers registered before ours while
 // the gate is closed, and opens and closes as it pleases: nothing of its own is
@@ -122,12 +130,16 @@ public:
         WakeAll();
     }
     // Waits until the openings and closings that passed the gate are done, or
-    // the gate opens again. They wait on nothing of a fork's or a host's.
-    void WaitForThoseThatPassed() noexcept
+    // the gate opens again: true in the first case. They wait on nothing of a
+    // fork's or a host's.
+    bool WaitForThoseThatPassed() noexcept
     {
-        for (unsigned word = Word().load(std::memory_order_acquire); (word & kClosed) != 0 && word != kClosed;
-             word = Word().load(std::memory_order_acquire))
+        for (;;) {
+            const unsigned word = Word().load(std::memory_order_acquire);
+            if ((word & kClosed) == 0) return false;
+            if (word == kClosed) return true;
             syscall(SYS_futex, &word_, FUTEX_WAIT_PRIVATE, word, nullptr, nullptr, 0);
+        }
     }
 
 private:
@@ -164,12 +176,7 @@ namespace {
 // Around each opening and closing: lets it run where no child can be made.
 class SystemConverterCall {
 public:
-    SystemConverterCall() : way_(ThisThreadForks() ? Way::Forking : g_gate.Enter() ? Way::Gate : Way::Streams)
-    {
-        if (way_ != Way::Streams) return;
-        g_gate.WaitForThoseThatPassed();
-        _IO_list_lock();
-    }
+    SystemConverterCall() : way_(Choose()) {}
     ~SystemConverterCall()
     {
         if (way_ == Way::Gate) g_gate.Leave();
@@ -180,6 +187,19 @@ public:
 
 private:
     enum class Way { Forking, Gate, Streams };
+    // Through the gate; or, while a fork keeps it closed, under the stream lock
+    // once those that passed the gate are done.
+    static Way Choose()
+    {
+        if (ThisThreadForks()) return Way::Forking;
+        for (;;) {
+            if (g_gate.Enter()) return Way::Gate;
+            if (g_gate.WaitForThoseThatPassed()) {
+                _IO_list_lock();
+                return Way::Streams;
+            }
+        }
+    }
     const Way way_;
 };
 
@@ -303,8 +323,9 @@ public:
             }
         }
     }
-    // In a child just forked, alone: the parked pairs go to `left`, never to be
-    // used or closed. Slots closed stay closed.
+    // In a child just forked: the parked pairs go to `left`, never to be used
+    // or closed. Slots closed stay closed. (The host's child handlers that run
+    // before ours may have started threads that take and park pairs meanwhile.)
     void LeaveToSystem(ConverterPair*& left) noexcept
     {
         for (Line& line : lines_) {

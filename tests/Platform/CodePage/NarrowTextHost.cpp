@@ -643,12 +643,22 @@ void FirstParent()
         FailInParent("parent handler, on a thread of its own");
 }
 
+// ThreadSanitizer follows no thread started in a child of a process with
+// threads: there the child handler of the child-thread mode converts on its own.
+#if defined(__SANITIZE_THREAD__)
+constexpr bool kChildrenStartThreads = false;
+#else
+constexpr bool kChildrenStartThreads = true;
+#endif
+
 void FirstChild()
 {
     const Library* library = g_firstLibrary;
     if (!library || t_inHandler) return;
     if (g_firstHandler == FirstHandler::LocksMutex) g_hostMutex.unlock();
-    if (g_firstHandler == FirstHandler::ThreadInChild && kChildrenAllocate && !ConvertsOnAThread(*library)) _exit(4);
+    if (g_firstHandler == FirstHandler::ThreadInChild && kChildrenAllocate &&
+        !(kChildrenStartThreads ? ConvertsOnAThread(*library) : HandlerConverts(*library)))
+        _exit(4);
 }
 
 bool ForkWithHandlersFirst(FirstHandler handler, int children, int workers)
