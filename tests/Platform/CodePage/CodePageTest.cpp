@@ -564,8 +564,15 @@ TEST(CodePage, AHostsForkHandlersConvertOnEitherSideOfTheLibrarys)
 // converts.
 TEST(CodePage, AHostsHandlersRegisteredFirstMayWaitForThreadsThatConvert)
 {
-    for (const char* run :
-         {"locking 20 4", "prepare-thread 10 4", "parent-thread 10 4", "child-thread 10 4", "refork 100 4"}) {
+    // A child made while a thread opened a converter hangs only where it
+    // converts, which under AddressSanitizer it does not (see narrow_text_host):
+    // there the refork mode needs no more children than the others.
+#ifdef TSL_TEST_LEAK_CHECK
+    const char* const refork = "refork 10 4";
+#else
+    const char* const refork = "refork 100 4";
+#endif
+    for (const char* run : {"locking 20 4", "prepare-thread 10 4", "parent-thread 10 4", "child-thread 10 4", refork}) {
         SCOPED_TRACE(run);
         const auto [status, output] =
             RunHelper(std::string("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" ") + NARROW_TEXT_HOST + " " + run);
