@@ -31,10 +31,16 @@ namespace Platform::CodePage {
 // Callable from any thread at any time, the host's fork handlers included,
 // whichever side of this library's handlers they were registered on: a
 // thread's end runs no code of this library, which may be unloaded whenever no
-// thread is inside these calls. The process may end or fork while threads
-// convert: a child's exit waits on nothing its parent's threads held, and the
-// child converts unless code other than this library's was opening or closing
-// a system converter at the fork.
+// thread is inside these calls. No conversion waits for a fork, so a host's
+// fork handlers may wait for threads that convert (as a prepare handler that
+// locks what they convert under does), convert on threads they start and wait
+// for, and fork again. The process may end or fork while threads convert: a
+// child's exit waits on nothing its parent's threads held, and the child
+// converts unless code other than this library's was opening or closing a
+// system converter at the fork. One limit: where a memory allocator that
+// replaces the system's locks itself in fork handlers registered before this
+// library's, a fork can wait for good on a thread that opens a converter while
+// the host's handlers run, which waits on that allocator.
 int AnsiToUtf16(std::string_view text, std::u16string& out);
 int Utf16ToAnsi(std::u16string_view text, std::string& out);
 

@@ -12,8 +12,11 @@
 #include <cstring>
 #include <iconv.h>
 #include <langinfo.h>
+#include <linux/futex.h>
 #include <pthread.h>
 #include <sched.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <memory>
 #include <new>
@@ -45,28 +48,45 @@ Charset Classify(const char* codeset)
 
 // ---- the system's converters and fork ---------------------------------------
 //
-// Opening and closing a converter takes a lock of the system's. A thread that
-// forks while another holds it leaves the child a lock that nobody will
-// release: the child would wait on it for good at its next opening or closing.
-// So every opening and closing of ours holds this lock shared, and fork holds
-// it exclusively from before the child is made until after (the handlers
-// below): no thread of ours is inside the system's lock when a child is made.
-// Shared holders do not wait on one another; a fork waits for those inside,
-// and those that come after wait for the fork (writers first, so that
-// conversions that keep opening cannot hold a fork off).
+// Opening and closing a converter takes a lock of the system's, which fork
+// does not reset: a child made while another thread holds it would wait on it
+// for good at its next opening or closing. So no opening or closing of ours
+// may be under way when the child is made, and yet no conversion may wait for
+// a fork: the host's prepare handlers that the system runs after ours (those
+// registered before ours) may wait for the host's threads, which may be
+// converting, and its handlers on either side may convert on threads they
+// start and wait for.
 //
-// The thread that forks may convert too, in the host's own fork handlers. The
-// system runs prepare handlers in reverse order of registration and parent and
-// child handlers in order, so the host's handlers registered before ours run
-// while that thread holds the lock exclusively: its prepare handler after
-// ours, its parent and child handlers before ours (in the child the lock still
-// stands held by the parent's thread until our child handler starts it
-// again). That thread, which is the child's only one under the same handle,
-// already keeps every other thread of ours out of the system's lock: it opens
-// and closes without taking the lock again, which would fail in the parent
-// and wait for good in the child. g_forkingThread tells which thread that is.
-// The host's handlers registered after ours run where no fork holds the lock,
-// and take it shared like any conversion.
+// A fork closes the gate below in our prepare handler, waits for the openings
+// and closings that passed it, and opens it again in our parent or child
+// handler. An opening or closing that finds the gate closed does not wait for
+// the fork: it holds the system's lock of its list of open streams instead,
+// which the system's fork takes after every prepare handler has run and before
+// it makes the child, and which it releases in the parent and resets in the
+// child before it runs the parent or child handlers. Such an opening is done
+// before the child is made, or starts after it is made; the host's handlers
+// run unhindered either way. (The fork takes the stream lock only when the
+// process had threads as it began: before that, no thread of ours can be
+// opening, unless a prepare handler of the host started one and left it.)
+//
+// The stream lock is taken only in a fork's window, so that an opening never
+// waits for its other holders otherwise; and only once the openings that
+// passed the gate are done, so that none of ours holds it while another of
+// ours loads the system's converter list (which reads files through streams,
+// under the lock). An opening that holds it may wait for memory: the system's
+// allocator locks itself for a fork after the stream lock, but an allocator
+// that replaces it and locks itself in a prepare handler registered before
+// ours would make the fork wait for the opening, and the opening for the
+// allocator (the limit CodePage.h states).
+//
+// The thread that forks runs the host's handlers registered before ours while
+// the gate is closed, and opens and closes as it pleases: nothing of its own is
+// under way when it makes the child. g_forkingThread tells which thread that is
+// (in the child, the child's only thread, which has the same identity). A
+// handler of the host may fork again: our handlers then run again on the same
+// thread, and only the outermost fork opens the gate. Two threads that fork at
+// once take turns: the second waits in our prepare handler, where it holds
+// nothing of ours, until the first has ended.
 //
 // A child also leaves the parked converters to the system: it closes none of
 // the pairs it was born with, so that its exit cannot wait on the system's
@@ -76,47 +96,111 @@ Charset Classify(const char* codeset)
 // The handlers are registered from this library, so the system removes them
 // when the library is unloaded. They are registered when it is loaded, before
 // any conversion of ours can run, so a fork in the middle of the registration
-// finds no lock of ours held and no opening under way. Without memory for them
-// then, each opening tries again, with no lock around the registration (a
-// child forked in the middle would inherit it held). Two threads may then both
-// register them, which does no harm: the second prepare handler finds the lock
-// held by its own thread, the second parent handler nothing to release. Only
-// on that path can a fork that starts before the registration ends meet an
-// opening that it does not hold off.
-pthread_rwlock_t g_forkLock = PTHREAD_RWLOCK_WRITER_NONRECURSIVE_INITIALIZER_NP;
+// finds no opening of ours under way. Without memory for them then, each
+// opening tries again, with no lock around the registration (a child forked in
+// the middle would inherit it held). Two threads may then both register them,
+// which does no harm: each fork runs our handlers twice, the inner run like a
+// fork from a handler. Only on that path can a fork that starts before the
+// registration ends meet an opening that it does not hold off.
+
+// The gate. Its word is kClosed while a fork is between our prepare handler
+// and our parent or child handler, plus the number of openings and closings
+// under way that passed it while it was open. Waiting is on the word itself
+// (a futex): it leaves nothing held that a child could inherit, and keeps no
+// object that would keep this library loaded.
+class ForkGate {
+public:
+    // Passes the gate, unless it is closed: false then.
+    bool Enter() noexcept
+    {
+        unsigned word = Word().load(std::memory_order_relaxed);
+        do {
+            if (word & kClosed) return false;
+        } while (!Word().compare_exchange_weak(word, word + 1, std::memory_order_acquire, std::memory_order_relaxed));
+        return true;
+    }
+    void Leave() noexcept
+    {
+        if (Word().fetch_sub(1, std::memory_order_release) == (kClosed | 1)) WakeAll();
+    }
+    void Close() noexcept { Word().fetch_or(kClosed, std::memory_order_acq_rel); }
+    void Open() noexcept
+    {
+        Word().fetch_and(~kClosed, std::memory_order_release);
+        WakeAll();
+    }
+    // Waits until the openings and closings that passed the gate are done, or
+    // the gate opens again: true in the first case. They wait on nothing of a
+    // fork's or a host's.
+    bool WaitForThoseThatPassed() noexcept
+    {
+        for (;;) {
+            const unsigned word = Word().load(std::memory_order_acquire);
+            if ((word & kClosed) == 0) return false;
+            if (word == kClosed) return true;
+            syscall(SYS_futex, &word_, FUTEX_WAIT_PRIVATE, word, nullptr, nullptr, 0);
+        }
+    }
+
+private:
+    static constexpr unsigned kClosed = 1u << 31;
+    std::atomic_ref<unsigned> Word() noexcept { return std::atomic_ref<unsigned>(word_); }
+    void WakeAll() noexcept { syscall(SYS_futex, &word_, FUTEX_WAKE_PRIVATE, INT_MAX, nullptr, nullptr, 0); }
+    alignas(std::atomic_ref<unsigned>::required_alignment) unsigned word_ = 0;
+};
+
+constinit ForkGate g_gate;
+// Taken by the outermost fork in our prepare handler, released in our parent or
+// child handler: one fork at a time closes the gate.
+pthread_mutex_t g_forkTurn = PTHREAD_MUTEX_INITIALIZER;
 std::atomic<bool> g_forkHandlers{false};
-// The thread that holds g_forkLock exclusively for a fork, from our prepare
-// handler to our parent or child handler; none otherwise. Relaxed: a thread
-// only asks whether it is itself, which it alone stores.
+// The thread that forks, from our outermost prepare handler to our outermost
+// parent or child handler; none otherwise. Relaxed: a thread only asks whether
+// it is itself, which it alone stores.
 std::atomic<pthread_t> g_forkingThread{};
+// How deep the forking thread is in forks from fork handlers; only it touches it.
+unsigned g_forkDepth = 0;
 
 bool ThisThreadForks() { return pthread_equal(g_forkingThread.load(std::memory_order_relaxed), pthread_self()) != 0; }
 
-// A lock call on g_forkLock fails only when the lock is not in the state this
-// code put it in. Going on could let a child be made while a thread of ours is
-// inside the system's lock, or hang a later fork for good: the process ends.
-void LockCall(int result)
-{
-    if (result != 0) std::abort();
-}
+}  // namespace
+}  // namespace Platform::CodePage
 
-// Holds g_forkLock shared while it lives: around each opening and closing,
-// except in the thread that holds it exclusively for a fork.
+// The system's lock of its list of open streams (see above).
+extern "C" void _IO_list_lock() noexcept;
+extern "C" void _IO_list_unlock() noexcept;
+
+namespace Platform::CodePage {
+namespace {
+
+// Around each opening and closing: lets it run where no child can be made.
 class SystemConverterCall {
 public:
-    SystemConverterCall() : shared_(!ThisThreadForks())
-    {
-        if (shared_) LockCall(pthread_rwlock_rdlock(&g_forkLock));
-    }
+    SystemConverterCall() : way_(Choose()) {}
     ~SystemConverterCall()
     {
-        if (shared_) LockCall(pthread_rwlock_unlock(&g_forkLock));
+        if (way_ == Way::Gate) g_gate.Leave();
+        if (way_ == Way::Streams) _IO_list_unlock();
     }
     SystemConverterCall(const SystemConverterCall&) = delete;
     SystemConverterCall& operator=(const SystemConverterCall&) = delete;
 
 private:
-    const bool shared_;
+    enum class Way { Forking, Gate, Streams };
+    // Through the gate; or, while a fork keeps it closed, under the stream lock
+    // once those that passed the gate are done.
+    static Way Choose()
+    {
+        if (ThisThreadForks()) return Way::Forking;
+        for (;;) {
+            if (g_gate.Enter()) return Way::Gate;
+            if (g_gate.WaitForThoseThatPassed()) {
+                _IO_list_lock();
+                return Way::Streams;
+            }
+        }
+    }
+    const Way way_;
 };
 
 const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
@@ -239,15 +323,15 @@ public:
             }
         }
     }
-    // In a child just forked, alone: the parked pairs go to `left`, never to be
-    // used or closed. Slots closed stay closed.
+    // In a child just forked: the parked pairs go to `left`, never to be used
+    // or closed. Slots closed stay closed. (The host's child handlers that run
+    // before ours may have started threads that take and park pairs meanwhile.)
     void LeaveToSystem(ConverterPair*& left) noexcept
     {
         for (Line& line : lines_) {
             for (std::atomic<std::uintptr_t>& slot : line.slots) {
-                const std::uintptr_t word = slot.load(std::memory_order_relaxed);
-                if ((word & kNumberMask) == 0) continue;
-                slot.store(0, std::memory_order_relaxed);
+                std::uintptr_t word = slot.load(std::memory_order_relaxed);
+                if ((word & kNumberMask) == 0 || !slot.compare_exchange_strong(word, 0)) continue;
                 ConverterPair* pair = PairOf(word);
                 pair->nextLeft = left;
                 left = pair;
@@ -288,23 +372,29 @@ struct CloseConvertersAtUnload {
 
 void BeforeFork()
 {
-    if (ThisThreadForks()) return;  // registered twice
-    LockCall(pthread_rwlock_wrlock(&g_forkLock));
+    if (ThisThreadForks()) {  // a fork from a fork handler, or our handlers registered twice
+        ++g_forkDepth;
+        return;
+    }
+    pthread_mutex_lock(&g_forkTurn);
     g_forkingThread.store(pthread_self(), std::memory_order_relaxed);
+    g_forkDepth = 1;
+    g_gate.Close();
+    g_gate.WaitForThoseThatPassed();
 }
-void AfterForkInParent()
+// In the parent, or in the child with the child's only thread, which holds
+// g_forkTurn under the same identity.
+void AfterFork()
 {
-    if (!ThisThreadForks()) return;  // registered twice
+    if (!ThisThreadForks() || --g_forkDepth > 0) return;
     g_forkingThread.store(pthread_t{}, std::memory_order_relaxed);
-    LockCall(pthread_rwlock_unlock(&g_forkLock));
+    g_gate.Open();
+    pthread_mutex_unlock(&g_forkTurn);
 }
 void AfterForkInChild()
 {
-    // The lock is held by the thread that forked, which is this one under
-    // another thread identity: it starts again unheld.
-    g_forkLock = PTHREAD_RWLOCK_WRITER_NONRECURSIVE_INITIALIZER_NP;
-    g_forkingThread.store(pthread_t{}, std::memory_order_relaxed);
-    g_converters.LeaveToSystem(g_leftToSystem);
+    if (ThisThreadForks()) g_converters.LeaveToSystem(g_leftToSystem);
+    AfterFork();
 }
 
 // Registers the fork handlers unless they are; false without memory for them
@@ -312,7 +402,7 @@ void AfterForkInChild()
 bool WatchForks()
 {
     if (g_forkHandlers.load(std::memory_order_acquire)) return true;
-    if (pthread_atfork(BeforeFork, AfterForkInParent, AfterForkInChild) != 0) return false;
+    if (pthread_atfork(BeforeFork, AfterFork, AfterForkInChild) != 0) return false;
     g_forkHandlers.store(true, std::memory_order_release);
     return true;
 }

@@ -553,3 +553,31 @@ TEST(CodePage, AHostsForkHandlersConvertOnEitherSideOfTheLibrarys)
     EXPECT_EQ(status, 0);
     EXPECT_EQ(output, "handlers: ok\n");
 }
+
+// A host whose fork handlers were registered before it loaded the library, so
+// that its prepare handler runs after the library's and its parent and child
+// handlers before the library's, while threads convert and open converters
+// (narrow_text_host locking and the modes after it): a prepare handler that
+// locks the mutex under which the host's threads convert, each handler
+// converting on a thread it starts and waits for, and a prepare handler that
+// forks a child of its own. No fork hangs, every child ends, every handler
+// converts.
+TEST(CodePage, AHostsHandlersRegisteredFirstMayWaitForThreadsThatConvert)
+{
+    // A child made while a thread opened a converter hangs only where it
+    // converts, which under AddressSanitizer it does not (see narrow_text_host):
+    // there the refork mode needs no more children than the others.
+#ifdef TSL_TEST_LEAK_CHECK
+    const char* const refork = "refork 10 4";
+#else
+    const char* const refork = "refork 100 4";
+#endif
+    for (const char* run : {"locking 20 4", "prepare-thread 10 4", "parent-thread 10 4", "child-thread 10 4", refork}) {
+        SCOPED_TRACE(run);
+        const auto [status, output] =
+            RunHelper(std::string("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" ") + NARROW_TEXT_HOST + " " + run);
+        if (output == "no locale\n") GTEST_SKIP() << "a locale of the host cannot be built";
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(output, std::string(run).substr(0, std::string(run).find(' ')) + ": ok\n");
+    }
+}

@@ -37,6 +37,22 @@
 //     the library's handler has run), and the second outside them. A child
 //     whose handler fails ends with status 4 (its handlers do not convert
 //     under AddressSanitizer, see kChildrenAllocate).
+//   narrow_text_host locking|prepare-thread|parent-thread|child-thread|refork <children> <workers>
+//     a host whose fork handlers are registered before it loads the library,
+//     so that the system runs its prepare handler after the library's and its
+//     parent and child handlers before the library's, while the workers
+//     convert without end (each try in a character set that no converter
+//     serves, which opens one, and in EUC-JP) and two threads more open
+//     converters without end; the main thread forks children that convert as
+//     the handlers do and exit. Its handlers, by mode:
+//       locking: the prepare handler locks the host's mutex, under which the
+//         workers convert, and the parent and child handlers unlock it;
+//       prepare-, parent-, child-thread: that handler converts on a thread it
+//         starts and waits for;
+//       refork: the prepare handler forks a child of its own that converts
+//         and exits, and waits for it.
+//     Nothing may hang: a child that has not ended after a minute, or a fork
+//     that has not returned after three, is reported.
 //   narrow_text_host registering 1 1
 //     once the library is loaded, a thread converts in EUC-JP, the process's
 //     first conversion, while the main thread forks a child that converts too:
@@ -565,6 +581,145 @@ bool Fork(int children, int workers, bool handlersConvert)
     return ChildEnds("after unloading", children, [] {});
 }
 
+// The handlers of a host that registers them before it loads the library, for
+// the modes from locking to refork; they act once g_firstLibrary is set.
+enum class FirstHandler { LocksMutex, ThreadInPrepare, ThreadInParent, ThreadInChild, ForksAgain };
+FirstHandler g_firstHandler = FirstHandler::LocksMutex;
+std::atomic<const Library*> g_firstLibrary{nullptr};
+// The host's mutex, which its prepare handler locks and its workers convert under.
+std::mutex g_hostMutex;
+// Set on the thread that runs the refork prepare handler, so that the fork it
+// makes does not fork again.
+thread_local bool t_inHandler = false;
+
+// What a host handler converts, on a thread it starts and waits for.
+bool ConvertsOnAThread(const Library& library)
+{
+    bool ok = false;
+    std::thread([&] { ok = HandlerConverts(library); }).join();
+    return ok;
+}
+
+void FailInParent(const char* what)
+{
+    const char* none = nullptr;
+    g_handlerFailed.compare_exchange_strong(none, what);
+}
+
+void FirstPrepare()
+{
+    const Library* library = g_firstLibrary;
+    if (!library || t_inHandler) return;
+    switch (g_firstHandler) {
+    case FirstHandler::LocksMutex:
+        g_hostMutex.lock();
+        break;
+    case FirstHandler::ThreadInPrepare:
+        if (!ConvertsOnAThread(*library)) FailInParent("prepare handler, on a thread of its own");
+        break;
+    case FirstHandler::ForksAgain: {
+        t_inHandler = true;
+        const pid_t pid = fork();
+        if (pid == 0) _exit(kChildrenAllocate && !HandlerConverts(*library) ? 4 : 0);
+        int status = 0;
+        if (pid < 0) FailInParent("prepare handler: cannot fork");
+        else if (!Ended(pid, status)) FailInParent("prepare handler: its own child hangs");
+        else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) FailInParent("prepare handler: its own child failed");
+        t_inHandler = false;
+        break;
+    }
+    case FirstHandler::ThreadInParent:
+    case FirstHandler::ThreadInChild:
+        break;
+    }
+}
+
+void FirstParent()
+{
+    const Library* library = g_firstLibrary;
+    if (!library || t_inHandler) return;
+    if (g_firstHandler == FirstHandler::LocksMutex) g_hostMutex.unlock();
+    if (g_firstHandler == FirstHandler::ThreadInParent && !ConvertsOnAThread(*library))
+        FailInParent("parent handler, on a thread of its own");
+}
+
+// ThreadSanitizer follows no thread started in a child of a process with
+// threads: there the child handler of the child-thread mode converts on its own.
+#if defined(__SANITIZE_THREAD__)
+constexpr bool kChildrenStartThreads = false;
+#else
+constexpr bool kChildrenStartThreads = true;
+#endif
+
+void FirstChild()
+{
+    const Library* library = g_firstLibrary;
+    if (!library || t_inHandler) return;
+    if (g_firstHandler == FirstHandler::LocksMutex) g_hostMutex.unlock();
+    if (g_firstHandler == FirstHandler::ThreadInChild && kChildrenAllocate &&
+        !(kChildrenStartThreads ? ConvertsOnAThread(*library) : HandlerConverts(*library)))
+        _exit(4);
+}
+
+bool ForkWithHandlersFirst(FirstHandler handler, int children, int workers)
+{
+    g_firstHandler = handler;
+    if (pthread_atfork(FirstPrepare, FirstParent, FirstChild) != 0) {
+        std::printf("fork: cannot register fork handlers\n");
+        return false;
+    }
+    const Library library = Load();
+    Watchdog watchdog;
+    std::atomic<long> converted{0};
+    std::atomic<bool> wrong{false}, end{false};
+    std::vector<std::thread> threads;
+    for (int w = 0; w < workers; ++w) {
+        threads.emplace_back([&] {
+            while (!end) {
+                {
+                    std::unique_lock<std::mutex> lock(g_hostMutex, std::defer_lock);
+                    if (handler == FirstHandler::LocksMutex) lock.lock();
+                    std::u16string out;
+                    uselocale(g_noConverter);
+                    if (library.toUtf16("a", out) != EINVAL || !Converts(library)) wrong = true;
+                }
+                ++converted;
+            }
+        });
+    }
+    for (int t = 0; t < 2; ++t) {
+        threads.emplace_back([&] {
+            uselocale(g_noConverter);
+            std::u16string out;
+            while (!end)
+                if (library.toUtf16("a", out) != EINVAL) wrong = true;
+        });
+    }
+    g_firstLibrary = &library;
+    bool ok = true;
+    for (int child = 0; ok && child < children; ++child) {
+        const long before = converted;
+        while (converted < before + workers) std::this_thread::yield();
+        watchdog.Step("fork: child " + std::to_string(child));
+        ok = ChildEnds("convert, exit", child, [&] {
+            if (kChildrenAllocate && !HandlerConverts(library)) _exit(3);
+        });
+    }
+    watchdog.Step("fork: the end of the converting threads");
+    end = true;
+    for (std::thread& t : threads) t.join();
+    g_firstLibrary = nullptr;
+    if (wrong) {
+        std::printf("fork: a conversion failed\n");
+        return false;
+    }
+    if (const char* failed = g_handlerFailed) {
+        std::printf("fork: a conversion failed in the host's %s\n", failed);
+        return false;
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -575,10 +730,11 @@ int main(int argc, char** argv)
     // Copies of their own, which the workers may still use when the ones found
     // are freed at exit.
     const locale_t eucJp = TestLocales::Find("ja_JP.EUC-JP", "ja_JP", "EUC-JP");
-    const bool forks = mode == "fork" || mode == "handlers";
+    const bool handlersFirst = mode == "locking" || mode.ends_with("-thread") || mode == "refork";
+    const bool forks = mode == "fork" || mode == "handlers" || handlersFirst;
     const locale_t koi8r = forks ? TestLocales::Find("ru_RU.KOI8-R", "ru_RU", "KOI8-R") : eucJp;
     const locale_t iso8859_15 =
-        mode == "handlers" ? TestLocales::Find("fr_FR.ISO-8859-15", "fr_FR", "ISO-8859-15") : eucJp;
+        mode == "handlers" || handlersFirst ? TestLocales::Find("fr_FR.ISO-8859-15", "fr_FR", "ISO-8859-15") : eucJp;
     g_noConverter = forks ? TestLocales::NoConverterLocale() : eucJp;
     if (!eucJp || !koi8r || !iso8859_15 || !g_noConverter || !(g_eucJp.locale = duplocale(eucJp)) ||
         !(g_koi8r.locale = duplocale(koi8r)) || !(g_iso8859_15.locale = duplocale(iso8859_15))) {
@@ -592,6 +748,11 @@ int main(int argc, char** argv)
     else if (mode == "fork") ok = Fork(count, workers, false);
     else if (mode == "handlers") ok = Fork(count, workers, true);
     else if (mode == "registering") ok = ForkWhileRegistering();
+    else if (mode == "locking") ok = ForkWithHandlersFirst(FirstHandler::LocksMutex, count, workers);
+    else if (mode == "prepare-thread") ok = ForkWithHandlersFirst(FirstHandler::ThreadInPrepare, count, workers);
+    else if (mode == "parent-thread") ok = ForkWithHandlersFirst(FirstHandler::ThreadInParent, count, workers);
+    else if (mode == "child-thread") ok = ForkWithHandlersFirst(FirstHandler::ThreadInChild, count, workers);
+    else if (mode == "refork") ok = ForkWithHandlersFirst(FirstHandler::ForksAgain, count, workers);
     else return 2;
     if (ok) std::printf("%s: ok\n", mode.c_str());
     std::fflush(stdout);
