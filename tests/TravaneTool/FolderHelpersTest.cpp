@@ -4,8 +4,6 @@
 #include "FolderHelpers.h"
 #include "TestSupport.h"
 
-namespace TSL_TEST_UNIT {
-
 using namespace TravaneTool;
 using TravaneToolTest::TempDir;
 namespace fs = std::filesystem;
@@ -84,5 +82,3 @@ TEST(FolderHelpers, PrepareExportFolderNeverReusesATakenFolder)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT
