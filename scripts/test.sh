@@ -32,10 +32,10 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DTSL_SANITIZE=ON -DTSL_BENCHMARKS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build-sanitize -j "$jobs"
-# The layout-mistake checks run the compiler on a fixture with flags of their
-# own, the same in both builds: the plain run has run them.
+# The tests labelled compiles-fixture only run the compiler on a fixture, which
+# no sanitizer watches: the plain run has run them.
 ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -E '^LayoutErrors\.'
+  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE '^compiles-fixture$'
 
 # The fuzz targets and only what they link, with clang and libFuzzer: the message
 # library among them, so that it builds with clang's warnings too.

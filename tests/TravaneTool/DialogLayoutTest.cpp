@@ -4,8 +4,6 @@
 
 #include "Gtk/DialogLayout.h"
 
-namespace TSL_TEST_UNIT {
-
 using namespace TravaneTool;
 using namespace TravaneTool::GtkViews;
 
@@ -242,5 +240,3 @@ TEST(DialogReflow, ATextThatWrapsPushesTheControlItHoldsBelowItsLines)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -13,8 +13,6 @@
 #include "FolderHelpers.h"
 #include "TestSupport.h"
 
-namespace TSL_TEST_UNIT {
-
 using namespace TravaneTool;
 using TravaneToolTest::TempDir;
 namespace fs = std::filesystem;
@@ -503,5 +501,3 @@ TEST_F(SharedFolders, ALinkFlippedInAfterTheFirstLookLeadsNowhere)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -5,8 +5,6 @@
 #include "RegistrySettings.h"
 #include "TestSupport.h"
 
-namespace TSL_TEST_UNIT {
-
 using namespace Platform::Registry;
 using namespace TravaneTool;
 using TravaneToolTest::Bytes;
@@ -131,5 +129,3 @@ TEST_F(RegistrySettings, ExportSettingsFailWhenTheUserHiveCannotBeWritten)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

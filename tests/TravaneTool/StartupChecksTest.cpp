@@ -11,8 +11,6 @@
 #include "ScriptedUserInterface.h"
 #include "TestSupport.h"
 
-namespace TSL_TEST_UNIT {
-
 using namespace Platform::Registry;
 using namespace TravaneTool;
 using namespace TravaneToolTest;
@@ -478,5 +476,3 @@ TEST(StartupHelpers, ModuleFolderAndExportFolder)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

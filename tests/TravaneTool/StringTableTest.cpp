@@ -12,8 +12,6 @@
 #include "Resources/DialogTexts.h"
 #include "Resources/StringTable.h"
 
-namespace TSL_TEST_UNIT {
-
 using namespace TravaneTool;
 
 namespace {
@@ -299,5 +297,3 @@ TEST(DialogTexts, ALabelsLetterMovesOffOneThatIsTaken)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

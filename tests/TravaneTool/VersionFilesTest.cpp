@@ -6,8 +6,6 @@
 #include "TestSupport.h"
 #include "VersionFiles.h"
 
-namespace TSL_TEST_UNIT {
-
 using namespace Platform::Registry;
 using namespace TravaneTool;
 using TravaneToolTest::Bytes;
@@ -135,5 +133,3 @@ TEST_F(JukeboxVersion, Failures)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -18,8 +18,6 @@
 #include "TestSupport.h"
 #include "WizardFakes.h"
 
-namespace TSL_TEST_UNIT {
-
 using namespace TravaneTool;
 using namespace TravaneToolTest;
 using Platform::Registry::Hive;
@@ -656,5 +654,3 @@ TEST(StartJukeboxTest, AProgramThatCannotStartFails)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -6,8 +6,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -408,5 +406,3 @@ TEST(UpdateFileAdditionMessages, RefusedSetterLeavesTheFieldAsItWas)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -5,8 +5,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -228,5 +226,3 @@ TEST(CDExportInfo, ResultOfTypeEightFromScriptReadsNoField)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

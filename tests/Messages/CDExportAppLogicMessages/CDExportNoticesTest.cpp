@@ -10,8 +10,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -193,5 +191,3 @@ TEST(CDExportNotices, DriveNotification) { RunDriveNotice<DriveNotice>("CDExport
 TEST(CDExportNotices, VolumeNotification) { RunDriveNotice<VolumeNotice>("CDExportVolumeNotification"); }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

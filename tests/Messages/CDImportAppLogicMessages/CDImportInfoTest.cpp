@@ -5,8 +5,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -362,5 +360,3 @@ TEST(CDImportInfo, ResultReferencesAndReplacedLists)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -10,8 +10,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -275,5 +273,3 @@ TEST(CDImportNotices, TrackNotification)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

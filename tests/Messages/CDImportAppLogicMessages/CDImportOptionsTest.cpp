@@ -5,8 +5,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -206,5 +204,3 @@ TEST(CDImportOptions, NegativeArrayLengthReadsAsEmpty)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

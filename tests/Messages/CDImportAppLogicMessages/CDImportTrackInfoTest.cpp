@@ -5,8 +5,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -218,5 +216,3 @@ TEST(CDImportTrackInfo, ResultValuesByReference)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -7,8 +7,6 @@
 #include "Messages/CommonMessages/TarselMessageCommonShutdownAsync.h"
 #include "Messages/CommonMessages/TarselMessageCommonShutdownSync.h"
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -224,5 +222,3 @@ TEST(LifecycleMessages, Shutdown)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

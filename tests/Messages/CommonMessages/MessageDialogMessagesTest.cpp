@@ -4,8 +4,6 @@
 #include "Messages/CommonMessages/TarselMessageCommonMessageDialogResponseAsync.h"
 #include "Messages/CommonMessages/TarselMessageCommonShowMessageDialogAsync.h"
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -324,5 +322,3 @@ TEST(MessageDialogMessages, ResponseFromAnUnknownTypeKeepsItsFields)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -3,8 +3,6 @@
 
 #include "Messages/CommonMessages/TarselMessageCommonShowStatusMessageAsync.h"
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -183,5 +181,3 @@ TEST(StatusMessages, BagMissingTheCookieStopsBeforeDuration)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -6,8 +6,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -131,5 +129,3 @@ TEST(ContentIdAppLogicMessages, TaskNotifyFromScriptOfOtherTypeReadsOnlyTheType)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -7,8 +7,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -329,5 +327,3 @@ TEST(ConversionCDDrive, OneWayBagWithoutKeyTenFailsAndKeepsTheField)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -5,8 +5,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -461,5 +459,3 @@ TEST(ConversionInitialization, ResultBagReads)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -6,8 +6,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -360,5 +358,3 @@ TEST(ConversionMetadata, SetMetadataImageFieldsTravelOnlyByCopy)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -6,8 +6,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -202,5 +200,3 @@ TEST(ConversionNotifications, TrackBagReads)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

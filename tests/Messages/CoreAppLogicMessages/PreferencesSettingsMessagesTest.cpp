@@ -5,8 +5,6 @@
 #include "Messages/CoreAppLogicMessages/TarselMessageCoreAppLogicPreferencesSync.h"
 #include "Messages/CoreAppLogicMessages/TarselMessageCoreAppLogicSettingsSync.h"
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -373,5 +371,3 @@ TEST(PreferencesSettingsMessages, SettingsResultBagAndScriptOfUnknownType)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

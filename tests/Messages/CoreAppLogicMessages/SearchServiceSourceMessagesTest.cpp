@@ -6,8 +6,6 @@
 #include "Messages/CoreAppLogicMessages/TarselMessageCoreAppLogicSearchSync.h"
 #include "Messages/CoreAppLogicMessages/TarselMessageCoreAppLogicServiceSourceSync.h"
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -250,5 +248,3 @@ TEST(SearchServiceSourceMessages, KivSearch)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -7,8 +7,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -420,5 +418,3 @@ TEST(SourceStateMessages, StateChange)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

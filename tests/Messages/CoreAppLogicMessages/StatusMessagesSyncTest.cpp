@@ -3,8 +3,6 @@
 
 #include "Messages/CoreAppLogicMessages/TarselMessageCoreAppLogicStatusMessagesSync.h"
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -154,5 +152,3 @@ TEST(StatusMessagesSync, ResultOfTypeOneReadsTheIdentifierFromScript)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -19,8 +19,6 @@
 #include <string>
 #include <vector>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -145,5 +143,3 @@ TEST(DeviceBagResults, AFailedAppendIsReturnedAndEndsTheBag)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

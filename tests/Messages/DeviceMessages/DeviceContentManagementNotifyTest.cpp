@@ -5,8 +5,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -299,5 +297,3 @@ TEST(DeviceContentManagementNotify, ScriptReads)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

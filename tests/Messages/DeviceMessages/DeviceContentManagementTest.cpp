@@ -5,8 +5,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -284,5 +282,3 @@ TEST(DeviceContentManagement, BagStopsAtAMissingScalarButNotAtAMissingList)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

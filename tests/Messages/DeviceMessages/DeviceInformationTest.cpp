@@ -6,8 +6,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -423,5 +421,3 @@ TEST(DeviceInformation, NoticeBagStopsAtTheFirstMissingFigure)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -5,8 +5,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -239,5 +237,3 @@ TEST(DeviceMarlinRegistration, BagReadStopsAtAMissingState)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -6,8 +6,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -179,5 +177,3 @@ TEST(DeviceModeMedia, Media)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

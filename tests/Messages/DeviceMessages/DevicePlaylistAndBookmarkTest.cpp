@@ -7,8 +7,6 @@
 #include <memory>
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -336,5 +334,3 @@ TEST(DevicePlaylistAndBookmark, Notice)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

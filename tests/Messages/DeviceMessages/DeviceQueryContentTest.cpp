@@ -6,8 +6,6 @@
 #include <memory>
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -469,5 +467,3 @@ TEST(DeviceQueryContent, ResultOfAnUnknownScriptTypeKeepsItsFields)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

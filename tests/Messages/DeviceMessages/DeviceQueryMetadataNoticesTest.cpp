@@ -6,8 +6,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -117,5 +115,3 @@ TEST(DeviceQueryMetadataNotices, BagWithoutTheDeviceFails)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -6,8 +6,6 @@
 #include <memory>
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -378,5 +376,3 @@ TEST(DeviceQueryMetadata, Result)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -8,8 +8,6 @@
 #include <memory>
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -220,5 +218,3 @@ TEST(DeviceRegistrationNotices, MarlinNotice)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -6,8 +6,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -169,5 +167,3 @@ TEST(DeviceSystem, Notice)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -7,8 +7,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -170,5 +168,3 @@ TEST(FoundDeviceControl, Shutdown)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

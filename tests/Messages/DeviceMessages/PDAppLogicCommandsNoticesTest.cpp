@@ -10,8 +10,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -278,5 +276,3 @@ TEST(PDAppLogicCommandsNotices, QueryCommandStatus)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -6,8 +6,6 @@
 #include <memory>
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -285,5 +283,3 @@ TEST(PDAppLogicDeviceInformation, Result)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -6,8 +6,6 @@
 #include <memory>
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -223,5 +221,3 @@ TEST(PDAppLogicTransferNotify, ReadsKeepWhatTheTypeDoesNotCarry)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -6,8 +6,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -227,5 +225,3 @@ TEST(EmdGlobalPropertiesStatus, NotificationReadFromScriptReplacesTypeAndFields)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

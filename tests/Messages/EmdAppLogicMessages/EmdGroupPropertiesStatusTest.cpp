@@ -6,8 +6,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -252,5 +250,3 @@ TEST(EmdGroupPropertiesStatus, GroupIdentifierAnswersUnderEveryType)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

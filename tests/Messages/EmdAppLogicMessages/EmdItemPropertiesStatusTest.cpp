@@ -6,8 +6,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -282,5 +280,3 @@ TEST(EmdItemPropertiesStatus, ItemIdentifiersAnswerUnderEveryType)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -8,8 +8,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -254,5 +252,3 @@ TEST(EmdLicenceGroupManagement, UntestedAccessorsAnswerUnderEveryType)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

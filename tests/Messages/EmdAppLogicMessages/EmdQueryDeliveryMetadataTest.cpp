@@ -13,8 +13,6 @@ struct Tarsel::TestAccess {
 };
 using CopyOnly = Tarsel::TestAccess;
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -292,5 +290,3 @@ TEST(EmdQueryDeliveryMetadata, RequestAccessorsAnswerUnderEveryType)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -7,8 +7,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -199,5 +197,3 @@ TEST(EmdQueueGlobalManagement, BagOutcomes)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -5,8 +5,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -51,5 +49,3 @@ TEST(ContentIdActivity, EmptyBagKeepsTheType)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

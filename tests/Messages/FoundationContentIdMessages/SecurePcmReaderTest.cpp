@@ -9,8 +9,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -359,5 +357,3 @@ TEST(SecurePcmReader, RequestFailsAtTheMissingFieldAndKeepsTheRest)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -5,8 +5,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -602,5 +600,3 @@ TEST(FoundDrivesQueryInfo, ResultCopiesCarryEveryField)
 namespace {
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -8,8 +8,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -246,5 +244,3 @@ TEST(FoundDrivesVolumeNotices, VolumeResultFromScript)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

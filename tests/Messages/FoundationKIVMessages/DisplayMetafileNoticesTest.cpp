@@ -6,8 +6,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -187,5 +185,3 @@ TEST(FoundKIVNotices, MetafileNoticeBagWithoutTransactionStops)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -5,8 +5,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -272,5 +270,3 @@ TEST(FoundKIVRequests, Result)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -5,8 +5,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -191,5 +189,3 @@ TEST(FoundKIVResponses, FieldsOfAnEarlierTypeTravelByCopy)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

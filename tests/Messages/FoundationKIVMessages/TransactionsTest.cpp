@@ -6,8 +6,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -236,5 +234,3 @@ TEST(FoundKIVTransactions, Result)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -5,8 +5,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -317,5 +315,3 @@ TEST(FoundNoxTranscoderInitialization, ResultScriptArrayReplacesTheVector)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

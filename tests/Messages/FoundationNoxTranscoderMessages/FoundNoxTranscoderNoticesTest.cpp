@@ -7,8 +7,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -204,5 +202,3 @@ TEST(FoundNoxTranscoderNotices, TrackNotification)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

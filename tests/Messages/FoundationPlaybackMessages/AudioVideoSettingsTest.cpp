@@ -6,8 +6,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -416,5 +414,3 @@ TEST(FoundPlaybackAudioVideoSettings, VideoResult)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -9,8 +9,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -418,5 +416,3 @@ TEST(FoundPlaybackMediaStreamQueries, ResultBagStopsAtTheFirstMissingField)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

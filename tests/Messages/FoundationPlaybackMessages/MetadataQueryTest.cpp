@@ -5,8 +5,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -423,5 +421,3 @@ TEST(FoundPlaybackMetadataQuery, ScriptArraysReplaceTheVectors)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -6,8 +6,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -192,5 +190,3 @@ TEST(FoundPlaybackNetwork, Notify)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -5,8 +5,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -204,5 +202,3 @@ TEST(FoundPlaybackPermissionsQuery, ResultStopsWhereAnAddFails)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

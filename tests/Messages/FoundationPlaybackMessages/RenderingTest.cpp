@@ -7,8 +7,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -331,5 +329,3 @@ TEST(FoundPlaybackRendering, SupportedFormats)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -9,8 +9,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -370,5 +368,3 @@ TEST(FoundPlaybackTransport, WebNavigationNotify)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

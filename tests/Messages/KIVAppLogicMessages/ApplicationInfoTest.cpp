@@ -5,8 +5,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -185,5 +183,3 @@ TEST(KIVApplicationInfo, RequestReadsItsComponentOnlyUnderType3)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -7,8 +7,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -252,5 +250,3 @@ TEST(KIVBrowserCommands, HookFieldsOutsideTheTypeTravelByCopy)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

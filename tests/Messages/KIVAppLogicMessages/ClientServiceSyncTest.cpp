@@ -5,8 +5,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -146,5 +144,3 @@ TEST(KIVClientServiceSync, RefusedPushAndStoppedBagRead)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

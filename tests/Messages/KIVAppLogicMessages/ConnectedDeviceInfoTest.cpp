@@ -5,8 +5,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -159,5 +157,3 @@ TEST(KIVConnectedDeviceInfo, BagAppendsNamesWhileScriptReplacesThem)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -5,8 +5,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -138,5 +136,3 @@ TEST(KIVExtendedMetadata, ExtendedMetadataListsFromBagAndScript)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -5,8 +5,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -244,5 +242,3 @@ TEST(KIVKeystowInfo, SetReplacesAndPushAppends)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

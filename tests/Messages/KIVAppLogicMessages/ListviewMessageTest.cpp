@@ -5,8 +5,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -102,5 +100,3 @@ TEST(KIVListviewMessage, ScriptReadOfType2KeepsTheTrackList)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -5,8 +5,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -316,5 +314,3 @@ TEST(KIVServiceContent, NegativeArrayLengthReadsAsAnEmptyColumn)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

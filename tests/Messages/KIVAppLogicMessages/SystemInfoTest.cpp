@@ -5,8 +5,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -207,5 +205,3 @@ TEST(KIVSystemInfo, RightsStateLeavesTheOperatingSystemAsItWas)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -5,8 +5,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -202,5 +200,3 @@ TEST(KIVUserInformation, ResultFieldsAndDefaults)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -7,8 +7,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -263,5 +261,3 @@ TEST(MarlinCommandsValue, AnswerReportsOnlyItsFieldFailure)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -5,8 +5,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -105,5 +103,3 @@ TEST(MarlinEvents, FieldsOutsideTheTypeKeepTheirValues)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

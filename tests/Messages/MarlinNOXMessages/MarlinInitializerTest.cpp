@@ -13,8 +13,6 @@ struct Tarsel::TestAccess {
 };
 using CopyOnly = Tarsel::TestAccess;
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -223,5 +221,3 @@ TEST(MarlinInitializer, ResultWithoutTypeKeyKeepsEverything)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

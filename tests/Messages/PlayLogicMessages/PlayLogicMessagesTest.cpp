@@ -9,8 +9,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -376,5 +374,3 @@ TEST(PlayLogic, ActiveViews)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -6,8 +6,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -385,5 +383,3 @@ TEST(PlaybackAppLogicPlayQueueOperations, Result)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -10,8 +10,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -366,5 +364,3 @@ TEST(PlaybackAppLogicPlayQueueReads, ViewChanged)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

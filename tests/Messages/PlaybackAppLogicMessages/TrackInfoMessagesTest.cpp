@@ -5,8 +5,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -306,5 +304,3 @@ TEST(PlaybackAppLogicTrackInfo, ResultBagStopsAtTheFirstMissingText)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -8,8 +8,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -250,5 +248,3 @@ TEST(PlaybackAppLogicTransport, Progress)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -9,8 +9,6 @@
 #include <climits>
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -237,5 +235,3 @@ TEST(PlaybackAppLogicVideo, RenderingEngine)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

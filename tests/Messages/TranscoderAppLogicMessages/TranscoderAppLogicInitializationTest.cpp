@@ -5,8 +5,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -410,5 +408,3 @@ TEST(TranscoderAppLogicInitialization, ResultScriptArrayReplacesTheVector)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -7,8 +7,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -233,5 +231,3 @@ TEST(TranscoderAppLogicNotices, TrackBagFailures)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -13,8 +13,6 @@
 
 #include <unistd.h>
 
-namespace TSL_TEST_UNIT {
-
 namespace {
 
 using TestDriver::GuidText;
@@ -120,5 +118,3 @@ TEST(Identities, NoTwoClassesShareAGuidUnlessTheDefinitionsSaySo)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -95,5 +93,3 @@ TEST(ListReads, ScriptReadReplacesTheListsHeld)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -108,8 +108,6 @@ private:
     std::vector<long> m_Contents;  // bytes 48 to 71
 };
 
-namespace TSL_TEST_UNIT {
-
 namespace {
 
 using Build = Tarsel::CTarselMessage* (*)(void* at);
@@ -267,5 +265,3 @@ TEST(MemberDefaults, AMemberOfAClassWithoutLayoutIsFoundByItsPlace)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -25,8 +25,6 @@
 #include <set>
 #include <span>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 using namespace ClassList;
 namespace TaskMemory = Platform::TaskMemory;
@@ -567,5 +565,3 @@ TEST(OutOfMemorySweep, EveryClassThroughFailedTaskAllocations) { SweepEveryClass
 TEST(OutOfMemorySweep, EveryClassThroughFailedOperatorNew) { SweepEveryClass(Memory::New); }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

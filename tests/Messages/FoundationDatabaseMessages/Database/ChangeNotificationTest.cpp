@@ -5,8 +5,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -240,5 +238,3 @@ TEST(FoundDatabaseChangeNotification, MissingChangeIdStopsTheReading)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

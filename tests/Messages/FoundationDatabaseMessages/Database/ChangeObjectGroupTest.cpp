@@ -5,8 +5,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -364,5 +362,3 @@ TEST(FoundDatabaseChangeObjectGroup, ResultFromRequestAndScript)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

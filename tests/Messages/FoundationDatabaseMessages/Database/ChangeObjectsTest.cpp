@@ -6,8 +6,6 @@
 #include <memory>
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -350,5 +348,3 @@ TEST(FoundDatabaseChangeObjects, MissingKeyEndsTheRow)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -7,8 +7,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -309,5 +307,3 @@ TEST(FoundDatabaseCollectionLinkageBurnCount, UntestedAccessorsAndReadingRules)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -6,8 +6,6 @@
 #include <memory>
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -189,5 +187,3 @@ TEST(FoundDatabaseContentListSession, MissingIdentifierStopsTheReading)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -9,8 +9,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -367,5 +365,3 @@ TEST(FoundDatabaseImport, FieldlessBagsReportSuccessWhateverTheBagDid)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

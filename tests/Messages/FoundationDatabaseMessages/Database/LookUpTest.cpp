@@ -7,8 +7,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -313,5 +311,3 @@ TEST(FoundDatabaseLookUp, UntestedAccessorsWorkOnAnyType)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

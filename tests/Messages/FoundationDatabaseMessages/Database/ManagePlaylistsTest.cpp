@@ -5,8 +5,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -346,5 +344,3 @@ TEST(FoundDatabaseManagePlaylists, ResultFromRequest)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

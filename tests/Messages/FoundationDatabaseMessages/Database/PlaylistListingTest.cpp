@@ -6,8 +6,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -185,5 +183,3 @@ TEST(FoundDatabasePlaylistListing, ChangeNoticeBags)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -5,8 +5,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -144,5 +142,3 @@ TEST(FoundDatabaseSyncRatings, EmptyScriptArrayEmptiesTheList)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

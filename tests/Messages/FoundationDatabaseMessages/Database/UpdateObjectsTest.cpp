@@ -5,8 +5,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -142,5 +140,3 @@ TEST(FoundDatabaseUpdateObjects, OtherTypesAndMissingChange)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

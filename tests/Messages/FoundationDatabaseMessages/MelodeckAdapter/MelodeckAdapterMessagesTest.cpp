@@ -7,8 +7,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -544,5 +542,3 @@ TEST(MelodeckAdapterMessages, StrictChainUnderFailingAllocations)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -8,8 +8,6 @@
 #include <memory>
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -375,5 +373,3 @@ TEST(LibraryCollectionsLinkagesBurnCounts, BurnCounts)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

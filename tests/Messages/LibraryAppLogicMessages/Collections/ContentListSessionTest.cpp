@@ -5,8 +5,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -157,5 +155,3 @@ TEST(LibraryContentListSession, ResultHandsOutCopiesAndReplacesFromScript)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -8,8 +8,6 @@
 #include <memory>
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -472,5 +470,3 @@ TEST(LibraryImportMessages, MelodeckDatabase)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

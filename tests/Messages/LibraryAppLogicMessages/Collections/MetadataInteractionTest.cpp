@@ -7,8 +7,6 @@
 #include <memory>
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -190,5 +188,3 @@ TEST(LibraryMetadataInteraction, UIInteraction)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -6,8 +6,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -199,5 +197,3 @@ TEST(LibraryPlaylistListing, ChangeNoticeAccessorsAndScriptReads)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -6,8 +6,6 @@
 #include <memory>
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -471,5 +469,3 @@ TEST(LibraryPlaylistManagement, ResultFromScriptReadsResultAndOnlyTheTypesFields
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -6,8 +6,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -243,5 +241,3 @@ TEST(LibraryRatingsLicenses, LicenceRefresh)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -5,8 +5,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -261,5 +259,3 @@ TEST(LibraryChangeNotification, ScriptObjects)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -6,8 +6,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -188,5 +186,3 @@ TEST(LibraryContentItems, ScriptObjects)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -6,8 +6,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -218,5 +216,3 @@ TEST(LibraryFilePaths, MissingKeys)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

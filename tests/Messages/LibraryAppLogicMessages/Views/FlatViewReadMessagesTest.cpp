@@ -10,8 +10,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -424,5 +422,3 @@ TEST(LibraryFlatViewReads, ResultOfUnknownTypeReadsOnlyItsResult)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

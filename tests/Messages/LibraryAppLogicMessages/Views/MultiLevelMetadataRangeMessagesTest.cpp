@@ -6,8 +6,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -330,5 +328,3 @@ TEST(LibraryMultiLevelRanges, ScriptObjects)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

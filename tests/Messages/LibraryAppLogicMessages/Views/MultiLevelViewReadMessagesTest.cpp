@@ -8,8 +8,6 @@
 #include <cstring>
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -225,5 +223,3 @@ TEST(LibraryMultiLevelViewReads, ScriptObjects)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -7,8 +7,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -211,5 +209,3 @@ TEST(LibraryObjectActions, TagWhateverTheType)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -7,8 +7,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -338,5 +336,3 @@ TEST(LibraryObjectMetadata, BagFieldsWhateverTheType)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

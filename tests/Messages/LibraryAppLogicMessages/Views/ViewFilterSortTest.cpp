@@ -7,8 +7,6 @@
 #include <memory>
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -210,5 +208,3 @@ TEST(LibraryViewFilterSort, Results)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -7,8 +7,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -291,5 +289,3 @@ TEST(LibraryViewManagement, BagFailures)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

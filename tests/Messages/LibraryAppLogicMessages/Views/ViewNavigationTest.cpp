@@ -7,8 +7,6 @@
 
 #include <type_traits>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -206,5 +204,3 @@ TEST(LibraryViewNavigation, PopulateAndReady)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -8,8 +8,6 @@
 #include "Messages/CommonMessages/TarselMessageCommonLocalizationSync.h"
 #include "Messages/CommonMessages/TarselMessageCommonShutdownSync.h"
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -337,5 +335,3 @@ TEST(MessageBases, SetterTakingAReferenceLeavesTheCallersObject)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

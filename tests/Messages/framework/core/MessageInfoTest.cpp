@@ -24,8 +24,6 @@ void* operator new(std::size_t size)
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 using Tarsel::CMessageInfo;
 
@@ -370,5 +368,3 @@ TEST(MessageInfo, EmptyVectorStillGetsAnArray)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

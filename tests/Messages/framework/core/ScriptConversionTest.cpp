@@ -11,8 +11,6 @@
 #include <cstdlib>
 #include <unistd.h>
 
-namespace TSL_TEST_UNIT {
-
 using namespace TestDriver;
 
 namespace {
@@ -273,5 +271,3 @@ TEST(ScriptConversion, EveryValueTheConversionMakesIsProtectedWhileItWorks)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -7,8 +7,6 @@
 
 #include "DesktopEnvironment.h"
 
-namespace TSL_TEST_UNIT {
-
 namespace {
 
 CTarselException Make(const char* file, long line, const char* msg, HRESULT hr)
@@ -183,5 +181,3 @@ TEST(TarselException, LogPathIsOnTheDesktopWhenThereIsOne)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT

@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <locale>
 
-namespace TSL_TEST_UNIT {
-
 namespace {
 
 using namespace Platform::Resources;
@@ -67,5 +65,3 @@ TEST(WideString, LoadFromResourceOfGivenModule)
 }
 
 }  // namespace
-
-}  // namespace TSL_TEST_UNIT
