@@ -38,9 +38,10 @@ ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 UBSAN_OPTIONS=print_stac
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE '^compiles-fixture$'
 
 # The fuzz targets and only what they link, with clang and libFuzzer: the message
-# library among them, so that it builds with clang's warnings too.
+# library among them, so that it builds with clang's warnings too; and plext's
+# logic, whose locks clang checks against what they are declared to guard.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" \
   -DTSL_FUZZ=ON -DTSL_BENCHMARKS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-cmake --build build-fuzz -j "$jobs" --target TSLMessageClasses fuzz
+cmake --build build-fuzz -j "$jobs" --target TSLMessageClasses TravaneToolCore fuzz
 tests/fuzz/run.sh build-fuzz "${FUZZ_SECONDS:-20}"
