@@ -547,9 +547,7 @@ void GtkWizardView::Relayout()
         auto pagesReach = [this](DialogScale scale) {
             SheetLayout trial = LayOut(scale_, scale.x);
             if (trial.flow.rects.empty()) return Size{};
-            int reach = 0;
-            for (const Rect& r : trial.flow.rects) reach = std::max(reach, r.right);
-            return Size{trial.flow.rects[0].right + std::max(0, trial.flow.window.width - reach), 0};
+            return Size{trial.flow.rects[0].right + Margins(trial.flow).width, 0};
         };
         pageScaleX_ = FitScale(DialogScale{fontScale_.x, scale_.y}, pagesReach, Size{available.width, 1}).x;
     }
