@@ -168,6 +168,11 @@ private:
     // Once shown: fits the sheet and centres it again when a window
     // manager's frame takes room.
     void FitFrame();
+    // The keyboard's focus after a page change or a change of the wizard's
+    // buttons: where the control that had it is hidden or disabled (Next
+    // giving way to Finish, the controls of the page left), the default
+    // button takes it.
+    void SettleFocus();
 
     GtkWidget* window_ = nullptr;
     GtkWidget* client_ = nullptr;      // the sheet's client area

@@ -170,6 +170,14 @@ public:
         return found == placed_.end() ? Rect{} : found->second;
     }
 
+    // Where the page places its controls, in its own coordinates.
+    std::vector<Rect> Placed() const
+    {
+        std::vector<Rect> rects;
+        for (const auto& [id, rect] : placed_) rects.push_back(rect);
+        return rects;
+    }
+
     // Where the line under the step's title lies, in the page's coordinates;
     // false when the page has none.
     bool TitleLinePlace(Rect& place) const
@@ -586,6 +594,27 @@ void GtkWizardView::Relayout()
     gtk_layout_set_size(
         GTK_LAYOUT(client_), static_cast<guint>(windowSize_.width), static_cast<guint>(windowSize_.height));
     gtk_window_resize(GTK_WINDOW(window_), windowSize_.width, windowSize_.height);
+    SettleFocus();
+}
+
+void GtkWizardView::SettleFocus()
+{
+    // The pages' area is in the keyboard's way only where it has something
+    // to scroll to: where the controls of the page shown reach past what
+    // the area shows.
+    bool scrolls = false;
+    if (auto shown = pages_.find(shownPage_); shown != pages_.end()) {
+        int x = 0, y = 0, width = 0, height = 0;
+        gtk_container_child_get(GTK_CONTAINER(pageHolder_), shown->second->Widget(), "x", &x, "y", &y, nullptr);
+        gtk_widget_get_size_request(pageScroll_, &width, &height);
+        const Size reach = Extent(shown->second->Placed());
+        scrolls = x + reach.width > width || y + reach.height > height;
+    }
+    gtk_widget_set_can_focus(pageScroll_, scrolls);
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(window_));
+    if (focus && gtk_widget_is_visible(focus) && gtk_widget_is_sensitive(focus)) return;
+    GtkWidget* button = SheetControl((wizardButtons_ & PSWIZB_FINISH) ? ID_WIZFINISH : ID_WIZNEXT);
+    if (button && gtk_widget_is_visible(button) && gtk_widget_is_sensitive(button)) gtk_widget_grab_focus(button);
 }
 
 std::map<int, Rect> GtkWizardView::ButtonsLines(const Reflowed& flow, const SheetLayout& layout, const Rect& line) const
@@ -716,6 +745,7 @@ void GtkWizardView::SetWizardButtons(unsigned buttons)
     gtk_widget_set_visible(controls_[ID_WIZFINISH], finish);
     gtk_widget_set_sensitive(controls_[ID_WIZNEXT], (buttons & PSWIZB_NEXT) != 0);
     gtk_widget_grab_default(controls_[finish ? ID_WIZFINISH : ID_WIZNEXT]);
+    SettleFocus();
 }
 
 GtkWizardView::Page* GtkWizardView::MakePage(int index, CPropertyPage& page)
@@ -763,6 +793,7 @@ void GtkWizardView::ShowPage(int index)
     shownPage_ = index;
     if (auto line = buttonsLines_.find(index); line != buttonsLines_.end())
         Place(client_, controls_[kSheetEtchedLine], line->second);
+    SettleFocus();
 }
 
 void GtkWizardView::MessagePosted()
