@@ -1,4 +1,5 @@
 #include "GtkViews.h"
+#include "GtkViewsInternal.h"
 #include "Resources/DialogTexts.h"
 
 #include <algorithm>
