@@ -190,15 +190,32 @@ inline DialogScale FitScale(DialogScale preferred, const std::function<Size(Dial
     return scale;
 }
 
+// How far rects reach from the origin: their furthest right and bottom edges.
+inline Size Extent(const std::vector<Rect>& rects)
+{
+    Size reach;
+    for (const Rect& r : rects) reach = Size{std::max(reach.width, r.right), std::max(reach.height, r.bottom)};
+    return reach;
+}
+
+// The window's margins right of and below what a reflowed dialog holds.
+inline Size Margins(const Reflowed& flow)
+{
+    const Size reach = Extent(flow.rects);
+    return Size{std::max(0, flow.window.width - reach.width), std::max(0, flow.window.height - reach.height)};
+}
+
 // A reflowed dialog made to fit available where it is larger: the item
 // scrolled (an area that scrolls its contents) gives up the width and the
 // height by which it, with the window's margin right of and below what the
 // window holds, exceeds available; what lies below it moves up by as much,
 // what lies below it and reaches across it narrows as the area does, and the
-// rest of what lies below moves left by as much as the area narrows or as
-// its own row exceeds available, whichever is more, as far as keeps it right
-// of the area's left edge: a row of buttons too wide for the screen moves
-// left rather than take the area's width. A window that fits stays as it is.
+// rest of what lies below moves left, a row (what shares a line's height)
+// together, by as much as the area narrows or as its row exceeds available,
+// whichever is more, as far as keeps the row right of the area's left edge:
+// a row of buttons too wide for the screen moves left rather than take the
+// area's width, whatever another row below (a short line) leaves it. A window
+// that fits stays as it is.
 inline Reflowed FitReflowed(const Reflowed& flow, std::size_t scrolled, Size available)
 {
     Reflowed fitted = flow;
@@ -206,19 +223,23 @@ inline Reflowed FitReflowed(const Reflowed& flow, std::size_t scrolled, Size ava
     const Rect area = flow.rects[scrolled];
     auto below = [&](const Rect& r) { return r.top >= area.bottom; };
     auto across = [&](const Rect& r) { return r.left <= area.left && r.right >= area.right; };
-    Size reach;
-    for (const Rect& r : flow.rects) reach = Size{std::max(reach.width, r.right), std::max(reach.height, r.bottom)};
-    const Size margin{std::max(0, flow.window.width - reach.width), std::max(0, flow.window.height - reach.height)};
+    const Size margin = Margins(flow);
     if (flow.window.width <= available.width && flow.window.height <= available.height) return fitted;
     int excessX = std::clamp(area.right + margin.width - available.width, 0, area.Width());
     int excessY = std::clamp(flow.window.height - available.height, 0, area.Height());
-    int rowExcess = excessX;
-    for (const Rect& r : flow.rects)
-        if (below(r) && !across(r)) rowExcess = std::max(rowExcess, r.right + margin.width - available.width);
-    int shiftX = rowExcess;
-    for (std::size_t i = 0; i < flow.rects.size(); ++i)
-        if (i != scrolled && below(flow.rects[i]) && !across(flow.rects[i]))
-            shiftX = std::min(shiftX, std::max(0, flow.rects[i].left - area.left));
+    // How far an item that lies below moves left: as its row does.
+    auto shiftOf = [&](const Rect& item) {
+        int excess = excessX, room = item.left - area.left;
+        for (std::size_t j = 0; j < flow.rects.size(); ++j) {
+            const Rect& r = flow.rects[j];
+            if (j == scrolled || !below(r) || across(r) ||
+                !Detail::SpansOverlap(r.top, r.bottom, item.top, item.bottom))
+                continue;
+            excess = std::max(excess, r.right + margin.width - available.width);
+            room = std::min(room, r.left - area.left);
+        }
+        return std::max(0, std::min(excess, room));
+    };
     for (std::size_t i = 0; i < flow.rects.size(); ++i) {
         Rect& r = fitted.rects[i];
         if (i == scrolled) {
@@ -230,20 +251,15 @@ inline Reflowed FitReflowed(const Reflowed& flow, std::size_t scrolled, Size ava
             if (across(flow.rects[i])) {
                 r.right -= excessX;
             } else {
-                r.left -= shiftX;
-                r.right -= shiftX;
+                const int shift = shiftOf(flow.rects[i]);
+                r.left -= shift;
+                r.right -= shift;
             }
         }
     }
     // The window keeps its margins right of and below what it holds.
-    auto extent = [](const std::vector<Rect>& rects) {
-        Size reach;
-        for (const Rect& r : rects) reach = Size{std::max(reach.width, r.right), std::max(reach.height, r.bottom)};
-        return reach;
-    };
-    Size before = extent(flow.rects), after = extent(fitted.rects);
-    fitted.window =
-        Size{flow.window.width - (before.width - after.width), flow.window.height - (before.height - after.height)};
+    const Size after = Extent(fitted.rects);
+    fitted.window = Size{after.width + margin.width, after.height + margin.height};
     return fitted;
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "GtkViews.h"
+#include "GtkViewsInternal.h"
 #include "Resources/DialogTexts.h"
 #include "Resources/ToolLanguages.h"
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "GtkViews.h"
+#include "GtkViewsInternal.h"
 #include "Resources/DialogTexts.h"
 
 namespace TravaneTool::GtkViews {

@@ -1,4 +1,5 @@
 #include "GtkViews.h"
+#include "GtkViewsInternal.h"
 
 #include <algorithm>
 #include <functional>
@@ -235,13 +236,16 @@ void KeepInWorkArea(GtkWidget* window, std::function<void(GtkWidget* window, int
 namespace {
 
 // The file chooser's narrowest layout is set by its search field, which asks
-// for 45 characters though it stretches over its row anyway, by the places
-// beside the folders, and by the folders' columns once they are filled. Where
-// that is wider than widest (a large font on a small screen, a language whose
-// words run long), the search field asks for no width of its own, and where
-// that is not enough, the places give way to the folders. This is done before
-// the chooser shows, and again whenever it does not fit the work area with
-// its frame.
+// for 45 characters though it stretches over its row anyway, by its stacks,
+// each as wide as the widest of its views (the places view with its long
+// texts among them, though the folders show), by the folders' list, whose
+// columns never scroll across and widen as the list fills, and by the places
+// beside the folders. Where that is wider than widest (a large font on a
+// small screen, a language whose words run long), the search field asks for
+// no width of its own, each stack for the width of the view it shows, and the
+// folders' list scrolls across; where that is not enough, the places give way
+// to the folders. This is done before the chooser shows, and again whenever
+// it does not fit the work area with its frame.
 void NarrowChooser(GtkWidget* browser, int widest)
 {
     struct Narrowing {
@@ -255,7 +259,15 @@ void NarrowChooser(GtkWidget* browser, int widest)
         {
             if (Fits(browser, widest)) return;
             ForEachWidget(browser, [](GtkWidget* widget) {
-                if (GTK_IS_SEARCH_ENTRY(widget)) gtk_entry_set_width_chars(GTK_ENTRY(widget), 1);
+                if (GTK_IS_SEARCH_ENTRY(widget)) {
+                    gtk_entry_set_width_chars(GTK_ENTRY(widget), 1);
+                } else if (GTK_IS_STACK(widget)) {
+                    gtk_stack_set_hhomogeneous(GTK_STACK(widget), FALSE);
+                } else if (GTK_IS_SCROLLED_WINDOW(widget) && GTK_IS_TREE_VIEW(gtk_bin_get_child(GTK_BIN(widget)))) {
+                    GtkPolicyType vertical = GTK_POLICY_AUTOMATIC;
+                    gtk_scrolled_window_get_policy(GTK_SCROLLED_WINDOW(widget), nullptr, &vertical);
+                    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(widget), GTK_POLICY_AUTOMATIC, vertical);
+                }
             });
             if (!placesToo || Fits(browser, widest)) return;
             ForEachWidget(browser, [](GtkWidget* widget) {

@@ -1,7 +1,9 @@
 #pragma once
 // The tool's views in GTK 3: the wizard sheet and its pages, message boxes
 // and the folder browser, the progress dialog, and the desktop services
-// (documents folder, opening a folder) that the wizard calls on.
+// (documents folder, opening a folder) that the wizard calls on. What the
+// program and the tests use; the helpers that the views share among
+// themselves are in GtkViewsInternal.h.
 #include <gtk/gtk.h>
 
 #include <functional>
@@ -29,18 +31,6 @@ bool InitGtk(int* argc, char*** argv, LANGID threadLanguage);
 // A picture of the program's resources ("pictures/136.bmp"); the step
 // pictures with their key colour transparent. nullptr when it is missing.
 GdkPixbuf* LoadPicture(const std::string& name, bool keyColourTransparent);
-// The program's icon in all its sizes (owned by the caller).
-GList* LoadIcons();
-// A dialog of the program's resources with its texts in the language that
-// the tool's texts take for threadLanguage; nullptr when it is missing.
-GtkBuilder* LoadDialog(int dialogId, LANGID threadLanguage);
-// The name of a dialog control in the dialog's builder: "c" and its number.
-std::string ControlName(int controlId);
-
-// A button's label in the user's language, as GTK's own dialogs word it
-// (GTK's translations); label itself where GTK has none.
-std::string GtkText(const char* label);
-
 // The first widget of the type in root or inside it; nullptr when none is.
 GtkWidget* FindWidgetOfType(GtkWidget* root, GType type);
 
@@ -48,48 +38,9 @@ GtkWidget* FindWidgetOfType(GtkWidget* root, GType type);
 // primary one); false when the display has no monitor.
 bool MonitorWorkArea(GtkWidget* window, GdkRectangle& area);
 
-// A dialog over owner (its owner's monitor; the dialog's own before it has
-// one) is never larger than the work area less the frame that the window
-// manager gave owner: GTK keeps every size it asks for within that, and with
-// it a dialog that GTK centres on its owner, where no window manager places
-// it, stays on the monitor. The widest that the dialog may be.
-int FitWorkArea(GtkWindow* dialog, GtkWindow* owner);
-// Keeps window, with the frame that a window manager gives it, inside the
-// work area of its monitor: once it is framed, and whenever it has grown or
-// moved out of the work area, it is held to the work area less its own frame
-// (narrow, where given, first makes it narrow enough for widest), and moved
-// inside. A window that cannot be made to fit is tried a bounded number of
-// times.
-void KeepInWorkArea(GtkWidget* window, std::function<void(GtkWidget* window, int widest)> narrow = {});
-
 // Opens folder in the desktop's file manager (its default application for
 // folders), started without a shell.
 bool OpenFolderWithDesktop(const std::string& folder);
-// The user's documents folder, "" when the desktop names none.
-std::string DocumentsFolder();
-// A path as text for the user, in GLib's file-name display form, and typed
-// text back as a path in the file names' encoding (false when it has none).
-std::string DisplayFileName(const std::string& path);
-bool FileNameFromDisplay(const std::string& text, std::string& path);
-
-// The factors that map the dialogs' logical pixels to the device pixels of
-// the font that widget draws its text in, texts being the dialog's own: a
-// line of them may need more height than the font's.
-DialogScale MeasureDialogScale(GtkWidget* widget, const std::vector<std::string>& texts);
-// The label that shows control's text where that text wraps (the control
-// itself, or a button's text); nullptr where it does not.
-GtkLabel* WrappingText(GtkWidget* control);
-// The size that the theme needs to draw control at; a text that wraps is as
-// wide as its longest word and needs the height of its text at width (at
-// least that wide); a button whose text wraps keeps it in one line where
-// width holds that line.
-Size NaturalSize(GtkWidget* control, int width);
-// Where the controls of a dialog made of one fixed container go, from their
-// logical rectangles, at scale; window is its size in logical pixels.
-Reflowed ReflowFixedDialog(const std::vector<std::pair<GtkWidget*, Rect>>& controls, Size window, DialogScale scale);
-// Places them so; the size of the dialog's client area.
-Size LayOutFixedDialog(GtkWidget* fixed, const std::vector<std::pair<GtkWidget*, Rect>>& controls, Size window,
-                       DialogScale scale);
 
 // The wizard's sheet. The sheet's logic speaks of logical pixels; the view
 // keeps them as they are given (GetWindowRect, GetControlRect, GetPageRect
@@ -168,6 +119,11 @@ private:
     // Once shown: fits the sheet and centres it again when a window
     // manager's frame takes room.
     void FitFrame();
+    // The keyboard's focus after a page change or a change of the wizard's
+    // buttons: where the control that had it is hidden or disabled (Next
+    // giving way to Finish, the controls of the page left), the default
+    // button takes it.
+    void SettleFocus();
 
     GtkWidget* window_ = nullptr;
     GtkWidget* client_ = nullptr;      // the sheet's client area

@@ -1,4 +1,5 @@
 #include "GtkViews.h"
+#include "GtkViewsInternal.h"
 #include "Resources/DialogTexts.h"
 
 #include <algorithm>
@@ -168,6 +169,14 @@ public:
     {
         auto found = placed_.find(page_.PictureControl());
         return found == placed_.end() ? Rect{} : found->second;
+    }
+
+    // Where the page places its controls, in its own coordinates.
+    std::vector<Rect> Placed() const
+    {
+        std::vector<Rect> rects;
+        for (const auto& [id, rect] : placed_) rects.push_back(rect);
+        return rects;
     }
 
     // Where the line under the step's title lies, in the page's coordinates;
@@ -547,9 +556,7 @@ void GtkWizardView::Relayout()
         auto pagesReach = [this](DialogScale scale) {
             SheetLayout trial = LayOut(scale_, scale.x);
             if (trial.flow.rects.empty()) return Size{};
-            int reach = 0;
-            for (const Rect& r : trial.flow.rects) reach = std::max(reach, r.right);
-            return Size{trial.flow.rects[0].right + std::max(0, trial.flow.window.width - reach), 0};
+            return Size{trial.flow.rects[0].right + Margins(trial.flow).width, 0};
         };
         pageScaleX_ = FitScale(DialogScale{fontScale_.x, scale_.y}, pagesReach, Size{available.width, 1}).x;
     }
@@ -588,6 +595,27 @@ void GtkWizardView::Relayout()
     gtk_layout_set_size(
         GTK_LAYOUT(client_), static_cast<guint>(windowSize_.width), static_cast<guint>(windowSize_.height));
     gtk_window_resize(GTK_WINDOW(window_), windowSize_.width, windowSize_.height);
+    SettleFocus();
+}
+
+void GtkWizardView::SettleFocus()
+{
+    // The pages' area is in the keyboard's way only where it has something
+    // to scroll to: where the controls of the page shown reach past what
+    // the area shows.
+    bool scrolls = false;
+    if (auto shown = pages_.find(shownPage_); shown != pages_.end()) {
+        int x = 0, y = 0, width = 0, height = 0;
+        gtk_container_child_get(GTK_CONTAINER(pageHolder_), shown->second->Widget(), "x", &x, "y", &y, nullptr);
+        gtk_widget_get_size_request(pageScroll_, &width, &height);
+        const Size reach = Extent(shown->second->Placed());
+        scrolls = x + reach.width > width || y + reach.height > height;
+    }
+    gtk_widget_set_can_focus(pageScroll_, scrolls);
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(window_));
+    if (focus && gtk_widget_is_visible(focus) && gtk_widget_is_sensitive(focus)) return;
+    GtkWidget* button = SheetControl((wizardButtons_ & PSWIZB_FINISH) ? ID_WIZFINISH : ID_WIZNEXT);
+    if (button && gtk_widget_is_visible(button) && gtk_widget_is_sensitive(button)) gtk_widget_grab_focus(button);
 }
 
 std::map<int, Rect> GtkWizardView::ButtonsLines(const Reflowed& flow, const SheetLayout& layout, const Rect& line) const
@@ -718,6 +746,7 @@ void GtkWizardView::SetWizardButtons(unsigned buttons)
     gtk_widget_set_visible(controls_[ID_WIZFINISH], finish);
     gtk_widget_set_sensitive(controls_[ID_WIZNEXT], (buttons & PSWIZB_NEXT) != 0);
     gtk_widget_grab_default(controls_[finish ? ID_WIZFINISH : ID_WIZNEXT]);
+    SettleFocus();
 }
 
 GtkWizardView::Page* GtkWizardView::MakePage(int index, CPropertyPage& page)
@@ -765,6 +794,7 @@ void GtkWizardView::ShowPage(int index)
     shownPage_ = index;
     if (auto line = buttonsLines_.find(index); line != buttonsLines_.end())
         Place(client_, controls_[kSheetEtchedLine], line->second);
+    SettleFocus();
 }
 
 void GtkWizardView::MessagePosted()

@@ -20,11 +20,11 @@ struct Language {
 
 // Each page's mnemonics differ from one another and from those of the
 // wizard's buttons (Back, Next, Finish, Cancel) in GTK's words of the same
-// language.
+// language; the progress dialog's one button, Stop, has its own too.
 constexpr Text kEnglishTexts[] = {
     {9, kDialogCaption, "Creating Playlist Files"},
     {9, -1, "Creating playlist files..."},
-    {9, 1, "Stop"},
+    {9, 1, "&Stop"},
     {129, 1015, "To transfer tracks from Meridan Player to Melodeck, create playlist files of the tracks."},
     {129, 1013, "Step 1. Create playlist files."},
     {129, 1001, "Create playlist files\nfor c&ompilation album"},
@@ -49,7 +49,7 @@ constexpr Text kEnglishTexts[] = {
 constexpr Text kGermanTexts[] = {
     {9, kDialogCaption, "Wiedergabelistendateien werden erstellt"},
     {9, -1, "Die Wiedergabelistendateien werden erstellt..."},
-    {9, 1, "Anhalten"},
+    {9, 1, "&Anhalten"},
     {129,
      1015,
      "Erstellen Sie Wiedergabelistendateien der Titel, um Titel aus Meridan Player in Melodeck zu übertragen."},
@@ -77,7 +77,7 @@ constexpr Text kGermanTexts[] = {
 constexpr Text kFrenchTexts[] = {
     {9, kDialogCaption, "Création des fichiers de liste de lecture"},
     {9, -1, "Création des fichiers de liste de lecture..."},
-    {9, 1, "Arrêter"},
+    {9, 1, "&Arrêter"},
     {129,
      1015,
      "Pour transférer des pistes de Meridan Player vers Melodeck, créez des fichiers de liste de lecture des "
@@ -106,7 +106,7 @@ constexpr Text kFrenchTexts[] = {
 constexpr Text kItalianTexts[] = {
     {9, kDialogCaption, "Creazione dei file di playlist"},
     {9, -1, "Creazione dei file di playlist in corso..."},
-    {9, 1, "Interrompi"},
+    {9, 1, "&Interrompi"},
     {129, 1015, "Per trasferire i brani da Meridan Player a Melodeck, creare i file di playlist dei brani."},
     {129, 1013, "Passaggio 1. Creare i file di playlist."},
     {129, 1001, "&Crea file di playlist\nper gli album compilation"},
@@ -131,7 +131,7 @@ constexpr Text kItalianTexts[] = {
 constexpr Text kSpanishTexts[] = {
     {9, kDialogCaption, "Creando archivos de lista de reproducción"},
     {9, -1, "Creando archivos de lista de reproducción..."},
-    {9, 1, "Detener"},
+    {9, 1, "&Detener"},
     {129,
      1015,
      "Para transferir pistas de Meridan Player a Melodeck, cree archivos de lista de reproducción de las pistas."},
@@ -161,7 +161,7 @@ constexpr Text kSpanishTexts[] = {
 constexpr Text kJapaneseTexts[] = {
     {9, kDialogCaption, "プレイリストファイルの作成"},
     {9, -1, "プレイリストファイルを作成しています..."},
-    {9, 1, "中止"},
+    {9, 1, "中止(&S)"},
     {129, 1015, "Meridan Player の曲を Melodeck に転送するには、曲のプレイリストファイルを作成します。"},
     {129, 1013, "手順 1. プレイリストファイルを作成します。"},
     {129, 1001, "コンピレーションアルバムの\nプレイリストファイルを作成する(&O)"},
@@ -186,7 +186,7 @@ constexpr Text kJapaneseTexts[] = {
 constexpr Text kKoreanTexts[] = {
     {9, kDialogCaption, "재생 목록 파일 만들기"},
     {9, -1, "재생 목록 파일을 만드는 중..."},
-    {9, 1, "중지"},
+    {9, 1, "중지(&S)"},
     {129, 1015, "Meridan Player의 트랙을 Melodeck으로 전송하려면 트랙의 재생 목록 파일을 만드십시오."},
     {129, 1013, "1단계. 재생 목록 파일을 만듭니다."},
     {129, 1001, "컴필레이션 앨범의\n재생 목록 파일 만들기(&O)"},
@@ -211,7 +211,7 @@ constexpr Text kKoreanTexts[] = {
 constexpr Text kSimplifiedChineseTexts[] = {
     {9, kDialogCaption, "正在创建播放列表文件"},
     {9, -1, "正在创建播放列表文件..."},
-    {9, 1, "停止"},
+    {9, 1, "停止(&S)"},
     {129, 1015, "要将曲目从 Meridan Player 传输到 Melodeck，请创建曲目的播放列表文件。"},
     {129, 1013, "步骤 1. 创建播放列表文件。"},
     {129, 1001, "为合辑专辑创建\n播放列表文件(&O)"},
@@ -235,7 +235,7 @@ constexpr Text kSimplifiedChineseTexts[] = {
 constexpr Text kTraditionalChineseTexts[] = {
     {9, kDialogCaption, "正在建立播放清單檔案"},
     {9, -1, "正在建立播放清單檔案..."},
-    {9, 1, "停止"},
+    {9, 1, "停止(&S)"},
     {129, 1015, "若要將曲目從 Meridan Player 傳輸至 Melodeck，請建立曲目的播放清單檔案。"},
     {129, 1013, "步驟 1. 建立播放清單檔案。"},
     {129, 1001, "為合輯專輯建立\n播放清單檔案(&O)"},

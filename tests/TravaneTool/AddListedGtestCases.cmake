@@ -4,8 +4,15 @@
 # including it:
 #   executable   the test executable
 #   filter       the gtest filter of the cases
-#   launcher     the command that runs the executable (may be empty)
+#   launcher     the command that runs the executable (may be empty); an
+#                argument of it that holds "@SCREEN@" has the case's screen
+#                there
+#   screen       the screen (WIDTHxHEIGHT) that a case runs on unless its
+#                parameter's name begins with another ("/800x600_16pt")
 #   timeout      each test's time-out, in seconds
+#   long_running the cases that take longer (a regular expression; may be
+#                empty), and
+#   long_timeout their time-out
 #   environment  each test's environment, a list of NAME=value
 #   cmake        the cmake program
 # An executable that is not built, that cannot list its cases or lists none
@@ -40,8 +47,17 @@ foreach(line IN LISTS lines)
     set(suite "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^  +([^ ]+)$" AND suite)
     set(test "${suite}.${CMAKE_MATCH_1}")
-    add_test("${test}" ${launcher} "${executable}" "--gtest_filter=${test}")
-    set_tests_properties("${test}" PROPERTIES TIMEOUT "${timeout}" ENVIRONMENT "${environment}")
+    set(case_screen "${screen}")
+    if(test MATCHES "/([0-9]+x[0-9]+)_")
+      set(case_screen "${CMAKE_MATCH_1}")
+    endif()
+    string(REPLACE "@SCREEN@" "${case_screen}" case_launcher "${launcher}")
+    set(case_timeout "${timeout}")
+    if(long_running AND test MATCHES "${long_running}")
+      set(case_timeout "${long_timeout}")
+    endif()
+    add_test("${test}" ${case_launcher} "${executable}" "--gtest_filter=${test}")
+    set_tests_properties("${test}" PROPERTIES TIMEOUT "${case_timeout}" ENVIRONMENT "${environment}")
     math(EXPR count "${count} + 1")
   endif()
 endforeach()

@@ -218,6 +218,30 @@ TEST(DialogFit, AButtonRowTooWideMovesLeftAndLeavesTheAreaItsWidth)
     EXPECT_EQ(fitted.window, (Size{700, 460}));
 }
 
+// The sheet at a large font: the line above the buttons starts a little
+// right of the pages' area and ends before the buttons' row, which is 109
+// pixels too wide for the screen. The row moves left as a whole, beyond where
+// the line starts; the line, a row of its own that fits, only moves up.
+TEST(DialogFit, AButtonRowMovesLeftPastAShorterLineAboveIt)
+{
+    Reflowed flow;
+    flow.rects = {
+        Rect{4, 4, 636, 537},      // pages' area
+        Rect{57, 569, 327, 570},   // etched line
+        Rect{568, 575, 745, 617},  // Cancel
+        Rect{211, 575, 368, 617},  // Back
+        Rect{368, 575, 564, 617},  // Next
+    };
+    flow.window = Size{749, 621};
+    Reflowed fitted = FitReflowed(flow, 0, Size{640, 480});
+    EXPECT_EQ(fitted.rects[0], (Rect{4, 4, 636, 396}));
+    EXPECT_EQ(fitted.rects[1], (Rect{57, 428, 327, 429}));
+    EXPECT_EQ(fitted.rects[2], (Rect{459, 434, 636, 476}));
+    EXPECT_EQ(fitted.rects[3], (Rect{102, 434, 259, 476}));
+    EXPECT_EQ(fitted.rects[4], (Rect{259, 434, 455, 476}));
+    EXPECT_EQ(fitted.window, (Size{640, 480}));
+}
+
 // Step 3's description holds the instructions below its first line: when
 // it wraps to a second line of 17 pixels, they move down by that much, and
 // the description grows to keep them inside.

@@ -1,7 +1,8 @@
 // The wizard and the progress dialog in each of the tool's languages, with
 // GTK's own words in the same language: every text of a dialog is the
-// language's, every control of a page has a letter of its own that Alt
-// reaches it by, and Return in the folder field presses Next.
+// language's, every control of a page and Stop have a letter of their own
+// that Alt reaches them by, Return in the folder field presses Next, and step
+// 3 opens with Finish focused, Tab going between the wizard's buttons.
 #include <gtk/gtk.h>
 
 #include <algorithm>
@@ -43,6 +44,26 @@ constexpr Cancel kCancels[] = {
     {3082, "_Cancelar"},
 };
 
+// Texts of the language's own dialogs, as the user sees them: step 1's
+// heading, and the progress dialog's Stop with the letter that Alt reaches it
+// by, in GTK's notation.
+struct OwnTexts {
+    LANGID id;
+    const char* heading;
+    const char* stop;
+};
+constexpr OwnTexts kOwnTexts[] = {
+    {1033, "Step 1. Create playlist files.", "_Stop"},
+    {1028, "步驟 1. 建立播放清單檔案。", "停止(_S)"},
+    {1031, "Schritt 1. Wiedergabelistendateien erstellen.", "_Anhalten"},
+    {1036, "Étape 1. Créer les fichiers de liste de lecture.", "_Arrêter"},
+    {1040, "Passaggio 1. Creare i file di playlist.", "_Interrompi"},
+    {1041, "手順 1. プレイリストファイルを作成します。", "中止(_S)"},
+    {1042, "1단계. 재생 목록 파일을 만듭니다.", "중지(_S)"},
+    {2052, "步骤 1. 创建播放列表文件。", "停止(_S)"},
+    {3082, "Paso 1. Crear archivos de lista de reproducción.", "_Detener"},
+};
+
 // Each language of the one list; its test is named after its locale.
 using Language = ListedLanguage;
 constexpr const auto& kLanguages = kListedLanguages;
@@ -53,6 +74,19 @@ static_assert(std::all_of(std::begin(kLanguages), std::end(kLanguages),
                               });
                           }),
               "a language of the tool has no row in kCancels: add GTK's word for Cancel in it");
+static_assert(std::all_of(std::begin(kLanguages), std::end(kLanguages),
+                          [](const Language& l) {
+                              return std::any_of(std::begin(kOwnTexts), std::end(kOwnTexts), [&](const OwnTexts& t) {
+                                  return t.id == l.id;
+                              });
+                          }),
+              "a language of the tool has no row in kOwnTexts: add its step 1 heading and Stop in it");
+
+const OwnTexts& OwnTextsOf(LANGID language)
+{
+    return *std::find_if(
+        std::begin(kOwnTexts), std::end(kOwnTexts), [&](const OwnTexts& t) { return t.id == language; });
+}
 
 const char* CancelIn(LANGID language)
 {
@@ -175,6 +209,7 @@ TEST_P(GtkLanguages, DialogsSpeakItAndEveryControlHasALetterOfItsOwn)
     driver.Add("step 1", [&] {
         if (!Visible(window) || !Visible(view.PageWidget(0))) return false;
         check(0);
+        EXPECT_STREQ(gtk_label_get_label(LabelOf(view.PageControl(0, 1013))), OwnTextsOf(language).heading);
         // Alt and the check box's letter clear it; Return in the field is Next.
         // (A button that a key activates is clicked a moment later.)
         PressKey(window, MnemonicKey(view.PageControl(0, 1001)), GDK_MOD1_MASK);
@@ -195,7 +230,8 @@ TEST_P(GtkLanguages, DialogsSpeakItAndEveryControlHasALetterOfItsOwn)
     driver.Add("step 2", [&] {
         if (!Visible(view.PageWidget(1))) return false;
         check(1);
-        Click(view.SheetControl(ID_WIZNEXT));
+        // On by the keyboard: Alt and Next's letter.
+        PressKey(window, MnemonicKey(view.SheetControl(ID_WIZNEXT)), GDK_MOD1_MASK);
         return true;
     });
     driver.Add("registered?", [&] {
@@ -205,8 +241,19 @@ TEST_P(GtkLanguages, DialogsSpeakItAndEveryControlHasALetterOfItsOwn)
         return true;
     });
     driver.Add("step 3", [&] {
-        if (!Visible(view.PageWidget(2))) return false;
+        if (!Visible(view.PageWidget(2)) || !Visible(view.SheetControl(ID_WIZFINISH))) return false;
         check(2);
+        // Finish has the focus, and Tab goes to Back (Cancel is disabled) and
+        // back to Finish, past nothing else.
+        auto focused = [&](int id) {
+            GtkWidget* focus = gtk_window_get_focus(view.Window());
+            EXPECT_EQ(focus, view.SheetControl(id)) << (focus ? G_OBJECT_TYPE_NAME(focus) : "nothing") << " has it";
+        };
+        focused(ID_WIZFINISH);
+        PressKey(window, GDK_KEY_Tab);
+        focused(ID_WIZBACK);
+        PressKey(window, GDK_KEY_Tab);
+        focused(ID_WIZFINISH);
         Click(view.SheetControl(ID_WIZFINISH));
         return true;
     });
@@ -217,7 +264,8 @@ TEST_P(GtkLanguages, DialogsSpeakItAndEveryControlHasALetterOfItsOwn)
 
     GtkProgressDialog progress(view.Window(), language);
     EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(progress.Window())), LoadDialogText(9, kDialogCaption, language));
-    EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(progress.StopButton())), LoadDialogText(9, 1, language));
+    EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(progress.StopButton())), OwnTextsOf(language).stop);
+    EXPECT_NE(MnemonicKey(progress.StopButton()), static_cast<guint>(GDK_KEY_VoidSymbol)) << "Stop has no letter";
     std::vector<std::string> texts;
     GList* children = gtk_container_get_children(GTK_CONTAINER(gtk_bin_get_child(GTK_BIN(progress.Window()))));
     for (GList* item = children; item; item = item->next)

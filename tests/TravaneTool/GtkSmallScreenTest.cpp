@@ -136,9 +136,15 @@ void ExpectInsideTheWorkArea(GtkWidget* window, bool framed, const std::string& 
     // A tick, so that the loop wakes to look again while nothing else happens.
     guint tick = g_timeout_add(
         20, +[](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
-    while (Clock::now() < deadline && !(shown() && Inside(area, frame))) gtk_main_iteration();
+    // Inside once what is pending is done: a window that fits itself again
+    // as it fills may first show inside and then grow.
+    auto settled = [&] {
+        if (!shown() || !Inside(area, frame)) return false;
+        Settle();
+        return shown() && Inside(area, frame);
+    };
+    while (Clock::now() < deadline && !settled()) gtk_main_iteration();
     g_source_remove(tick);
-    Settle();
     ASSERT_TRUE(shown()) << what << " never showed";
     EXPECT_TRUE(Inside(area, frame)) << what << ": frame " << Text(frame) << " outside the work area " << Text(area);
 }
@@ -167,9 +173,38 @@ void ExpectStepFits(GtkWizardView& view, int index, bool framed)
               << contentWidth << " by " << contentHeight << std::endl;
 }
 
+// The browser's buttons inside its window, their texts whole.
+void ExpectButtonsWhole(GtkWidget* browser)
+{
+    const GdkRectangle bounds{0, 0, gtk_widget_get_allocated_width(browser), gtk_widget_get_allocated_height(browser)};
+    for (int response : {GTK_RESPONSE_CANCEL, GTK_RESPONSE_ACCEPT}) {
+        GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(browser), response);
+        ASSERT_NE(button, nullptr) << response;
+        GdkRectangle place = In(button, browser);
+        EXPECT_TRUE(Inside(bounds, place)) << NameOf(button) << " at " << Text(place) << " in " << Text(bounds);
+        ExpectWhole(button);
+    }
+}
+
+// Waits (running GTK's loop) until the work area of monitor is width wide,
+// as a window manager makes it once it has seen a panel.
+void ExpectWorkAreaWidth(GdkMonitor* monitor, int width)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    GdkRectangle area{};
+    guint tick = g_timeout_add(
+        20, +[](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
+    for (gdk_monitor_get_workarea(monitor, &area); area.width != width && std::chrono::steady_clock::now() < deadline;
+         gdk_monitor_get_workarea(monitor, &area))
+        gtk_main_iteration();
+    g_source_remove(tick);
+    ASSERT_EQ(area.width, width) << "the work area " << Text(area);
+}
+
 struct SmallScreen {
     int points;
     bool windowManager;
+    int workAreaWidth = 640;  // narrower: a side panel takes the rest
 };
 
 class GtkSmallScreen : public ::testing::TestWithParam<SmallScreen> {};
@@ -187,6 +222,10 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFitsInEveryLanguage)
         ASSERT_TRUE(manager->Ready()) << "openbox did not take the display";
     }
     const bool framed = GetParam().windowManager;
+    // Without a window manager the work area is the screen, of its width;
+    // with one, a panel on the left of a screen 640 wide leaves it.
+    const int screenWidth = framed ? 640 : GetParam().workAreaWidth;
+    std::optional<SidePanel> panel;
     unsetenv("LC_ALL");
     unsetenv("LC_MESSAGES");
     for (const Language& language : kLanguages) {
@@ -198,10 +237,15 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFitsInEveryLanguage)
         // language changed: GTK's words (the wizard's buttons) in this
         // language, not the last one's.
         ++_nl_msg_cat_cntr;
+        GdkMonitor* monitor = gdk_display_get_monitor(gdk_display_get_default(), 0);
         GdkRectangle screen{};
-        gdk_monitor_get_geometry(gdk_display_get_monitor(gdk_display_get_default(), 0), &screen);
-        ASSERT_EQ(screen.width, 640);
+        gdk_monitor_get_geometry(monitor, &screen);
+        ASSERT_EQ(screen.width, screenWidth);
         ASSERT_EQ(screen.height, 480);
+        if (!panel && screenWidth > GetParam().workAreaWidth) {
+            panel.emplace(screenWidth - GetParam().workAreaWidth);
+            ExpectWorkAreaWidth(monitor, GetParam().workAreaWidth);
+        }
         g_object_set(gtk_settings_get_default(),
                      "gtk-font-name",
                      ("Sans " + std::to_string(GetParam().points)).c_str(),
@@ -221,10 +265,29 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFitsInEveryLanguage)
             tracks = 3;
             return HRESULT{0};
         };
+        // Step 1 opens the folder browser before it goes on.
+        bool browsed = false;
         wizard.Walk([&](int index, int next) {
             return [&, index, next] {
                 if (!wizard.Shown(index, next)) return false;
-                ExpectStepFits(view, index, framed);
+                GtkWidget* browser = FindWindow(GTK_TYPE_FILE_CHOOSER_DIALOG);
+                if (index == 0 && !browsed) {
+                    if (!browser) {
+                        ExpectStepFits(view, index, framed);
+                        Click(view.PageControl(0, 1008));
+                        browsed = true;
+                    }
+                    return false;
+                }
+                if (browser) {
+                    SCOPED_TRACE("the folder browser");
+                    ExpectInsideTheWorkArea(browser, framed, "the folder browser");
+                    ExpectButtonsWhole(browser);
+                    std::cout << "folder browser " << Text(In(browser, browser)) << std::endl;
+                    gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
+                    return false;
+                }
+                if (index != 0) ExpectStepFits(view, index, framed);
                 Click(view.SheetControl(next));
                 return true;
             };
@@ -237,10 +300,16 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFitsInEveryLanguage)
 
 INSTANTIATE_TEST_SUITE_P(SmallScreen, GtkSmallScreen,
                          ::testing::Values(SmallScreen{14, false}, SmallScreen{16, false}, SmallScreen{14, true},
-                                           SmallScreen{16, true}),
+                                           SmallScreen{16, true}, SmallScreen{20, false}, SmallScreen{20, true},
+                                           SmallScreen{16, false, 560}, SmallScreen{16, true, 560}),
                          [](const ::testing::TestParamInfo<SmallScreen>& info) {
-                             return std::to_string(info.param.points) + "pt" +
-                                    (info.param.windowManager ? "_framed" : "");
+                             // The screen (WIDTHxHEIGHT) that the test runs on.
+                             const SmallScreen& s = info.param;
+                             const int screen = s.windowManager ? 640 : s.workAreaWidth;
+                             std::string name = std::to_string(screen) + "x480_" + std::to_string(s.points) + "pt";
+                             if (s.windowManager) name += "_framed";
+                             if (screen > s.workAreaWidth) name += "_panel" + std::to_string(screen - s.workAreaWidth);
+                             return name;
                          });
 
 }  // namespace

@@ -124,10 +124,13 @@ inline void PressKey(GtkWidget* toplevel, guint keyval, GdkModifierType state = 
 
 inline bool Visible(GtkWidget* widget) { return widget && gtk_widget_is_visible(widget); }
 
-// Runs everything that is pending: sizes allocated, windows drawn.
+// Runs what is pending: sizes allocated, windows drawn. A source that is
+// ready again whenever a round ends (a short timer, on a machine too busy to
+// run a round within its period) would keep it going for ever: it stops after
+// a bounded number of rounds.
 inline void Settle()
 {
-    while (gtk_events_pending()) gtk_main_iteration();
+    for (int round = 0; round < 200 && gtk_events_pending(); ++round) gtk_main_iteration();
 }
 
 }  // namespace TravaneToolTest

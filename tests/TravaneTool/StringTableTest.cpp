@@ -183,7 +183,7 @@ TEST(DialogTexts, EnglishTexts)
     } english[] = {
         {9, kDialogCaption, "Creating Playlist Files"},
         {9, -1, "Creating playlist files..."},
-        {9, 1, "Stop"},
+        {9, 1, "&Stop"},
         {129, 1015, "To transfer tracks from Meridan Player to Melodeck, create playlist files of the tracks."},
         {129, 1013, "Step 1. Create playlist files."},
         {129, 1001, "Create playlist files\nfor c&ompilation album"},
