@@ -87,19 +87,25 @@ TEST_P(GtkScreen, EveryButtonIsOnTheScreenAndClickable)
     GtkWidget* window = GTK_WIDGET(view.Window());
 
     // On step 1 the folder browser is opened first: it fits the screen too.
-    bool browsed = false;
+    // Between the click and the browser's showing, a step runs no events: the
+    // click is queued, and were it run inside a step, the browser's own loop
+    // would run there, where the driver's timer cannot answer it.
+    bool browsed = false, clicked = false;
     std::chrono::steady_clock::time_point browserShown;
     auto check = [&](int index, int next) {
         return [&, index, next] {
-            if (!wizard.Shown(index, next)) return false;
-            SCOPED_TRACE("step " + std::to_string(index + 1));
             if (index == 0 && !browsed) {
                 GtkWidget* browser = FindWindow(GTK_TYPE_FILE_CHOOSER_DIALOG);
                 if (!browser) {
-                    if (!FindWindow(GTK_TYPE_MESSAGE_DIALOG)) Click(view.PageControl(0, 1008));
+                    if (clicked || !wizard.Shown(index, next)) return false;
+                    if (!FindWindow(GTK_TYPE_MESSAGE_DIALOG)) {
+                        Click(view.PageControl(0, 1008));
+                        clicked = true;
+                    }
                     browserShown = std::chrono::steady_clock::now();
                     return false;
                 }
+                SCOPED_TRACE("step 1");
                 if (!gtk_widget_get_mapped(browser)) return false;
                 Settle();
                 // It fits itself again as its folder's list fills, in a moment:
@@ -114,6 +120,8 @@ TEST_P(GtkScreen, EveryButtonIsOnTheScreenAndClickable)
                 browsed = true;
                 return false;
             }
+            if (!wizard.Shown(index, next)) return false;
+            SCOPED_TRACE("step " + std::to_string(index + 1));
             GdkRectangle sheet = OnScreen(window);
             EXPECT_TRUE(Inside(screen, sheet)) << "the sheet at " << Text(sheet);
             for (int id : {ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH, IDCANCEL}) {

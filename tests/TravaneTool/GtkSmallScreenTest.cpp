@@ -6,7 +6,7 @@
 // none is ellipsized, and no field is narrower than its minimum. A page too
 // tall for the screen scrolls down; none scrolls across.
 //
-// One process walks every language for one font with or without a window
+// One process walks one language for one font with or without a window
 // manager (the display is the test's own, of the screen's size).
 #include <gtk/gtk.h>
 
@@ -14,6 +14,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -207,13 +208,17 @@ struct SmallScreen {
     int workAreaWidth = 640;  // narrower: a side panel takes the rest
 };
 
-class GtkSmallScreen : public ::testing::TestWithParam<SmallScreen> {};
+// A screen and a language: each case walks one language in a process of its
+// own, so that a case's time stays that of one walk on a busy machine.
+class GtkSmallScreen : public ::testing::TestWithParam<std::tuple<SmallScreen, Language>> {};
 
-TEST_P(GtkSmallScreen, EveryWindowAndTextFitsInEveryLanguage)
+TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
 {
+    const SmallScreen& small = std::get<0>(GetParam());
+    const Language& language = std::get<1>(GetParam());
     TempDir dir;
     std::optional<WindowManager> manager;
-    if (GetParam().windowManager) {
+    if (small.windowManager) {
         manager.emplace(dir);
         if (!manager->Installed()) GTEST_SKIP() << "no window manager (openbox) installed";
         if (!getenv("DISPLAY")) GTEST_SKIP() << "no display";
@@ -221,95 +226,91 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFitsInEveryLanguage)
         // its first question.
         ASSERT_TRUE(manager->Ready()) << "openbox did not take the display";
     }
-    const bool framed = GetParam().windowManager;
+    const bool framed = small.windowManager;
     // Without a window manager the work area is the screen, of its width;
     // with one, a panel on the left of a screen 640 wide leaves it.
-    const int screenWidth = framed ? 640 : GetParam().workAreaWidth;
+    const int screenWidth = framed ? 640 : small.workAreaWidth;
     std::optional<SidePanel> panel;
     unsetenv("LC_ALL");
     unsetenv("LC_MESSAGES");
-    for (const Language& language : kLanguages) {
-        SCOPED_TRACE(language.locale);
-        std::cout << language.locale << std::endl;
-        setenv("LANG", (std::string(language.locale) + ".UTF-8").c_str(), 1);
-        if (!InitGtk(nullptr, nullptr, language.id)) GTEST_SKIP() << "no display";
-        // gettext keeps the words it has found until it is told that the
-        // language changed: GTK's words (the wizard's buttons) in this
-        // language, not the last one's.
-        ++_nl_msg_cat_cntr;
-        GdkMonitor* monitor = gdk_display_get_monitor(gdk_display_get_default(), 0);
-        GdkRectangle screen{};
-        gdk_monitor_get_geometry(monitor, &screen);
-        ASSERT_EQ(screen.width, screenWidth);
-        ASSERT_EQ(screen.height, 480);
-        if (!panel && screenWidth > GetParam().workAreaWidth) {
-            panel.emplace(screenWidth - GetParam().workAreaWidth);
-            ExpectWorkAreaWidth(monitor, GetParam().workAreaWidth);
-        }
-        g_object_set(gtk_settings_get_default(),
-                     "gtk-font-name",
-                     ("Sans " + std::to_string(GetParam().points)).c_str(),
-                     nullptr);
-
-        ThreeTrackWizard wizard(language.id);
-        GtkWizardView& view = wizard.view;
-        // The export shows the progress dialog over step 1, as the real one
-        // does, until it has been looked at.
-        wizard.services.runExport = [&](const std::string&, int, int, int& tracks) {
-            SCOPED_TRACE("the progress dialog");
-            GtkProgressDialog progress(view.Window(), language.id);
-            gtk_widget_show(progress.Window());
-            ExpectInsideTheWorkArea(progress.Window(), framed, "the progress dialog");
-            ExpectWhole(progress.Window());
-            std::cout << "progress dialog " << Text(In(progress.Window(), progress.Window())) << std::endl;
-            tracks = 3;
-            return HRESULT{0};
-        };
-        // Step 1 opens the folder browser before it goes on.
-        bool browsed = false;
-        wizard.Walk([&](int index, int next) {
-            return [&, index, next] {
-                if (!wizard.Shown(index, next)) return false;
-                GtkWidget* browser = FindWindow(GTK_TYPE_FILE_CHOOSER_DIALOG);
-                if (index == 0 && !browsed) {
-                    if (!browser) {
-                        ExpectStepFits(view, index, framed);
-                        Click(view.PageControl(0, 1008));
-                        browsed = true;
-                    }
-                    return false;
-                }
-                if (browser) {
-                    SCOPED_TRACE("the folder browser");
-                    ExpectInsideTheWorkArea(browser, framed, "the folder browser");
-                    ExpectButtonsWhole(browser);
-                    std::cout << "folder browser " << Text(In(browser, browser)) << std::endl;
-                    gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
-                    return false;
-                }
-                if (index != 0) ExpectStepFits(view, index, framed);
-                Click(view.SheetControl(next));
-                return true;
-            };
-        });
-        // The first language that does not fit is told; the rest would
-        // wait as long for windows that stay out of the work area.
-        if (HasFailure()) return;
+    setenv("LANG", (std::string(language.locale) + ".UTF-8").c_str(), 1);
+    if (!InitGtk(nullptr, nullptr, language.id)) GTEST_SKIP() << "no display";
+    // gettext keeps the words it has found until it is told that the
+    // language changed: GTK's words (the wizard's buttons) in this
+    // language, not those of one looked at before LANG was set.
+    ++_nl_msg_cat_cntr;
+    GdkMonitor* monitor = gdk_display_get_monitor(gdk_display_get_default(), 0);
+    GdkRectangle screen{};
+    gdk_monitor_get_geometry(monitor, &screen);
+    ASSERT_EQ(screen.width, screenWidth);
+    ASSERT_EQ(screen.height, 480);
+    if (!panel && screenWidth > small.workAreaWidth) {
+        panel.emplace(screenWidth - small.workAreaWidth);
+        ExpectWorkAreaWidth(monitor, small.workAreaWidth);
     }
+    g_object_set(
+        gtk_settings_get_default(), "gtk-font-name", ("Sans " + std::to_string(small.points)).c_str(), nullptr);
+
+    ThreeTrackWizard wizard(language.id);
+    GtkWizardView& view = wizard.view;
+    // The export shows the progress dialog over step 1, as the real one
+    // does, until it has been looked at.
+    wizard.services.runExport = [&](const std::string&, int, int, int& tracks) {
+        SCOPED_TRACE("the progress dialog");
+        GtkProgressDialog progress(view.Window(), language.id);
+        gtk_widget_show(progress.Window());
+        ExpectInsideTheWorkArea(progress.Window(), framed, "the progress dialog");
+        ExpectWhole(progress.Window());
+        std::cout << "progress dialog " << Text(In(progress.Window(), progress.Window())) << std::endl;
+        tracks = 3;
+        return HRESULT{0};
+    };
+    // Step 1 opens the folder browser before it goes on. Between the click
+    // and the browser's showing, a step runs no events: the click is queued,
+    // and were it run inside a step, the browser's own loop would run there,
+    // where the driver's timer cannot answer it.
+    bool browsed = false, browsing = false;
+    wizard.Walk([&](int index, int next) {
+        return [&, index, next] {
+            if (browsing) {
+                GtkWidget* browser = FindWindow(GTK_TYPE_FILE_CHOOSER_DIALOG);
+                if (!browser) return false;
+                SCOPED_TRACE("the folder browser");
+                ExpectInsideTheWorkArea(browser, framed, "the folder browser");
+                ExpectButtonsWhole(browser);
+                std::cout << "folder browser " << Text(In(browser, browser)) << std::endl;
+                gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
+                browsing = false;
+                return false;
+            }
+            if (!wizard.Shown(index, next)) return false;
+            if (index == 0 && !browsed) {
+                ExpectStepFits(view, index, framed);
+                Click(view.PageControl(0, 1008));
+                browsed = browsing = true;
+                return false;
+            }
+            if (index != 0) ExpectStepFits(view, index, framed);
+            Click(view.SheetControl(next));
+            return true;
+        };
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallScreen, GtkSmallScreen,
-                         ::testing::Values(SmallScreen{14, false}, SmallScreen{16, false}, SmallScreen{14, true},
-                                           SmallScreen{16, true}, SmallScreen{20, false}, SmallScreen{20, true},
-                                           SmallScreen{16, false, 560}, SmallScreen{16, true, 560}),
-                         [](const ::testing::TestParamInfo<SmallScreen>& info) {
-                             // The screen (WIDTHxHEIGHT) that the test runs on.
-                             const SmallScreen& s = info.param;
+                         ::testing::Combine(::testing::Values(SmallScreen{14, false}, SmallScreen{16, false},
+                                                              SmallScreen{14, true}, SmallScreen{16, true},
+                                                              SmallScreen{20, false}, SmallScreen{20, true},
+                                                              SmallScreen{16, false, 560}, SmallScreen{16, true, 560}),
+                                            ::testing::ValuesIn(kLanguages)),
+                         [](const ::testing::TestParamInfo<std::tuple<SmallScreen, Language>>& info) {
+                             // The screen (WIDTHxHEIGHT) that the test runs on, then the language.
+                             const SmallScreen& s = std::get<0>(info.param);
                              const int screen = s.windowManager ? 640 : s.workAreaWidth;
                              std::string name = std::to_string(screen) + "x480_" + std::to_string(s.points) + "pt";
                              if (s.windowManager) name += "_framed";
                              if (screen > s.workAreaWidth) name += "_panel" + std::to_string(screen - s.workAreaWidth);
-                             return name;
+                             return name + "_" + std::get<1>(info.param).locale;
                          });
 
 }  // namespace
