@@ -379,7 +379,7 @@ bool CPlayListExportDlg::OnInitDialog()
         });
     }
 
-    ExportWork work{run_.hostStart, run_.toolFolder, run_.host, run_.window.get()};
+    ExportWork work{run_.hostStart, run_.host, run_.window.get()};
     if (!services_.startThread([work = std::move(work)] { ExportThreadProc(work); }, run_.worker)) {
         // Nothing would ever end the dialog: it ends now, without a result,
         // and no host runs.
@@ -418,8 +418,6 @@ unsigned ExportThreadProc(const ExportWork& work)
         } else if (error != ECANCELED) {
             std::cerr << "plext: cannot start " << work.start.program << ": " << std::strerror(error) << std::endl;
         }
-    } else if (!work.toolFolder.empty()) {
-        std::cerr << "plext: the host program is missing from " << work.toolFolder << std::endl;
     }
     work.window->Post(WM_TRAVANE_PROCESSEND, 0, 0);
     return 0;

@@ -225,8 +225,9 @@ private:
 
 // What the worker reads, handed over when it starts.
 struct ExportWork {
-    Platform::Process::StartInfo start;  // the host program; none when start.program is ""
-    std::string toolFolder;              // where the host program was looked for
+    // The host program; none when start.program is "" (the tool's folder is
+    // not known: a missing program stops the run before it begins).
+    Platform::Process::StartInfo start;
     std::shared_ptr<SharedHost> host;
     Platform::WindowMessages::Window* window = nullptr;  // where the end is posted; it outlives the worker
 };

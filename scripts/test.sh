@@ -23,7 +23,11 @@ while IFS= read -r -d '' source; do
 done < <(git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h')
 "$clang_format" --dry-run --Werror "${sources[@]}"
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+# Optimised as it ships, with line tables only (-g1): no test reads more debug
+# information, and full debug information costs the library's sources a
+# quarter of their compile time.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
@@ -33,9 +37,11 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_D
   -DTSL_SANITIZE=ON -DTSL_BENCHMARKS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build-sanitize -j "$jobs"
 # The tests labelled compiles-fixture only run the compiler on a fixture, which
-# no sanitizer watches: the plain run has run them.
+# no sanitizer watches; those labelled each-language-layout repeat in each
+# language code that a test of their screen runs here once. The plain run has
+# run them all.
 ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE '^compiles-fixture$'
+  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE '^(compiles-fixture|each-language-layout)$'
 
 # The fuzz targets and only what they link, with clang and libFuzzer: the message
 # library among them, so that it builds with clang's warnings too; and plext's

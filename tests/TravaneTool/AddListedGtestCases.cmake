@@ -13,6 +13,8 @@
 #   long_running the cases that take longer (a regular expression; may be
 #                empty), and
 #   long_timeout their time-out
+#   labelled     cases that carry `label` (a regular expression; may be empty)
+#   label        their ctest label
 #   environment  each test's environment, a list of NAME=value
 #   cmake        the cmake program
 # An executable that is not built, that cannot list its cases or lists none
@@ -58,6 +60,9 @@ foreach(line IN LISTS lines)
     endif()
     add_test("${test}" ${case_launcher} "${executable}" "--gtest_filter=${test}")
     set_tests_properties("${test}" PROPERTIES TIMEOUT "${case_timeout}" ENVIRONMENT "${environment}")
+    if(labelled AND test MATCHES "${labelled}")
+      set_tests_properties("${test}" PROPERTIES LABELS "${label}")
+    endif()
     math(EXPR count "${count} + 1")
   endif()
 endforeach()

@@ -9,7 +9,7 @@
 # the check that no two classes share a GUID; the recipe's command for a new
 # class, ctest -R '^(<Family>|EveryClass)\.', takes them beside the family's.
 # Run as: cmake -DCTEST=<ctest> -DBUILD_DIR=<build tree> -DFAMILIES=<folder>,... -DEVERY_CLASS=<folder>,...
-#               -P FamilyFilters.cmake
+#               [-DGUID_CHECK=<test>] -P FamilyFilters.cmake
 cmake_minimum_required(VERSION 3.25)
 
 # Tests named for a family that run an executable of another family's folder.
@@ -55,7 +55,12 @@ foreach(folder IN LISTS folders)
 endforeach()
 list(APPEND families EveryClass)
 string(REPLACE "," ";" folders_of_EveryClass "${EVERY_CLASS}")
-set(wanted_EveryClass "EveryClass.Identities.NoTwoClassesShareAGuidUnlessTheDefinitionsSaySo")
+# The GUID check's test: its own, or its executable's where each executable
+# runs as one test (GUID_CHECK, as a sanitizer build names it).
+if(NOT GUID_CHECK)
+  set(GUID_CHECK "EveryClass.Identities.NoTwoClassesShareAGuidUnlessTheDefinitionsSaySo")
+endif()
+set(wanted_EveryClass "${GUID_CHECK}")
 foreach(family IN LISTS families)
   set(found_${family} "")
   set(at_home_${family} 0)

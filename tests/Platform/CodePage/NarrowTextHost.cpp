@@ -70,6 +70,7 @@
 #include <malloc.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -92,6 +93,14 @@ extern "C" const char* __tsan_default_options() { return "report_thread_leaks=0"
 #endif
 
 namespace {
+
+// Called by a thread that converts without end beside the forks: it gives way
+// to every thread of normal priority (the forking thread, its children, other
+// programs) and runs when a processor has nothing else to do, or in its turns
+// on a busy one. That is all the forks need of it, and its spinning no longer
+// takes a busy machine's processors from the programs beside it. (On Linux a
+// thread has a nice value of its own.)
+void GiveWay() { setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19); }
 
 // The code-page functions that the library converts narrow text with, reached
 // through the library's handle (they live in one of the libraries it loads).
@@ -519,6 +528,7 @@ bool Fork(int children, int workers, bool handlersConvert)
     std::vector<std::thread> threads;
     for (int w = 0; w < workers; ++w) {
         threads.emplace_back([&, w] {
+            GiveWay();
             for (long k = w; !end; ++k) {
                 if (!Converts(library, k % 2 ? g_koi8r : g_eucJp)) wrong = true;
                 ++converted;
@@ -527,6 +537,7 @@ bool Fork(int children, int workers, bool handlersConvert)
     }
     for (int t = 0; t < 2; ++t) {
         threads.emplace_back([&] {
+            GiveWay();
             uselocale(g_noConverter);
             std::u16string out;
             while (!end)
@@ -675,6 +686,7 @@ bool ForkWithHandlersFirst(FirstHandler handler, int children, int workers)
     std::vector<std::thread> threads;
     for (int w = 0; w < workers; ++w) {
         threads.emplace_back([&] {
+            GiveWay();
             while (!end) {
                 {
                     std::unique_lock<std::mutex> lock(g_hostMutex, std::defer_lock);
@@ -689,6 +701,7 @@ bool ForkWithHandlersFirst(FirstHandler handler, int children, int workers)
     }
     for (int t = 0; t < 2; ++t) {
         threads.emplace_back([&] {
+            GiveWay();
             uselocale(g_noConverter);
             std::u16string out;
             while (!end)
