@@ -962,13 +962,10 @@ TEST_F(LockedRun, ASessionsEndInASharedToolFolderLeavesNothingInAnotherUsersWay)
                 for (const auto& box : theirScreen.shown) said += "\n" + box.text;
             }
         }
-        _exit(write(answer[1], said.data(), said.size()) == static_cast<ssize_t>(said.size()) ? 0 : 1);
+        ExitWithAnswer(answer[1], said);
     }
     close(answer[1]);
-    std::string said;
-    char buffer[512];
-    for (ssize_t n; (n = read(answer[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
-    close(answer[0]);
+    const std::string said = ReadAnswer(answer[0]);
     waitpid(second, nullptr, 0);
     EXPECT_EQ(said, "result 0, tracks 3") << HostLog();
     EXPECT_TRUE(Exists(theirs + "/out/Playlist 1.m3u8"));

@@ -14,6 +14,8 @@
 #include "TestSupport.h"
 
 using namespace TravaneTool;
+using TravaneToolTest::ExitWithAnswer;
+using TravaneToolTest::ReadAnswer;
 using TravaneToolTest::TempDir;
 namespace fs = std::filesystem;
 
@@ -426,7 +428,7 @@ TracedResult PrepareWhileAnotherUserStrikes(const std::string& path, const std::
         raise(SIGSTOP);
         std::string made = path;
         std::string told = std::to_string(PrepareExportFolder(made, 65535)) + "\n" + made;
-        _exit(write(answer[1], told.data(), told.size()) == static_cast<ssize_t>(told.size()) ? 0 : 1);
+        ExitWithAnswer(answer[1], told);
     }
     close(answer[1]);
     TracedResult traced;
@@ -468,10 +470,7 @@ TracedResult PrepareWhileAnotherUserStrikes(const std::string& path, const std::
         return {};
     }
     traced.result = -2;  // until the child's answer is read
-    std::string told;
-    char buffer[512];
-    for (ssize_t n; (n = read(answer[0], buffer, sizeof buffer)) > 0;) told.append(buffer, static_cast<std::size_t>(n));
-    close(answer[0]);
+    const std::string told = ReadAnswer(answer[0]);
     std::size_t newline = told.find('\n');
     if (newline == std::string::npos) return traced;
     traced.result = std::stoi(told.substr(0, newline));

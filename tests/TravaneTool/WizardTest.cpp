@@ -306,13 +306,10 @@ TEST_P(UnwritableFolder, IsRefusedWithTheReason)
             Press(ID_WIZNEXT);
             told = screen.shown.size() == 1 && exports.empty() ? screen.shown[0].text : "(no single refusal)";
         }
-        _exit(write(answer[1], told.data(), told.size()) == static_cast<ssize_t>(told.size()) ? 0 : 1);
+        ExitWithAnswer(answer[1], told);
     }
     close(answer[1]);
-    std::string told;
-    char buffer[512];
-    for (ssize_t n; (n = read(answer[0], buffer, sizeof buffer)) > 0;) told.append(buffer, static_cast<std::size_t>(n));
-    close(answer[0]);
+    const std::string told = ReadAnswer(answer[0]);
     waitpid(child, nullptr, 0);
     if (told == "(cannot prepare)") GTEST_SKIP() << "this machine cannot make the folder unwritable so";
     EXPECT_EQ(told, std::string(kText210) + folder + "\n\n" + c.reason);

@@ -94,14 +94,6 @@ extern "C" const char* __tsan_default_options() { return "report_thread_leaks=0"
 
 namespace {
 
-// Called by a thread that converts without end beside the forks: it gives way
-// to every thread of normal priority (the forking thread, its children, other
-// programs) and runs when a processor has nothing else to do, or in its turns
-// on a busy one. That is all the forks need of it, and its spinning no longer
-// takes a busy machine's processors from the programs beside it. (On Linux a
-// thread has a nice value of its own.)
-void GiveWay() { setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19); }
-
 // The code-page functions that the library converts narrow text with, reached
 // through the library's handle (they live in one of the libraries it loads).
 struct Library {
@@ -459,6 +451,84 @@ std::atomic<const Library*> g_handlerLibrary{nullptr};
 // The first handler that failed in the parent, or null.
 std::atomic<const char*> g_handlerFailed{nullptr};
 
+// False, said, when a host handler failed in the parent.
+bool HandlersConverted()
+{
+    const char* failed = g_handlerFailed;
+    if (failed) std::printf("fork: a conversion failed in the host's %s\n", failed);
+    return !failed;
+}
+
+// The threads that convert without end beside the forks: workers that each
+// make rounds of conversions, counted, and two more whose every try, in a
+// character set that no converter serves, opens one and fails. Each gives way
+// to every thread of normal priority (the forking thread, its children, other
+// programs) and runs when a processor has nothing else to do, or in its turns
+// on a busy one: that is all the forks need of it, and its spinning takes no
+// busy machine's processors from the programs beside it. (On Linux a thread
+// has a nice value of its own.)
+class Spinners {
+public:
+    explicit Spinners(const Library& library) : library_(library) {}
+    ~Spinners() { Join(); }
+    Spinners(const Spinners&) = delete;
+    Spinners& operator=(const Spinners&) = delete;
+
+    // Starts the threads; the worker numbered w runs round(k) for k = w,
+    // w + 1, ..., each true when its conversions gave what they should.
+    template <class Round> void Start(int workers, Round round)
+    {
+        for (int w = 0; w < workers; ++w) {
+            threads_.emplace_back([this, w, round] {
+                GiveWay();
+                for (long k = w; !end_; ++k) {
+                    if (!round(k)) wrong_ = true;
+                    ++rounds_;
+                }
+            });
+        }
+        for (int t = 0; t < 2; ++t) {
+            threads_.emplace_back([this] {
+                GiveWay();
+                uselocale(g_noConverter);
+                std::u16string out;
+                while (!end_)
+                    if (library_.toUtf16("a", out) != EINVAL) wrong_ = true;
+            });
+        }
+    }
+
+    // Waits until the workers have made `rounds` more rounds between them.
+    void AwaitRounds(long rounds) const
+    {
+        const long before = rounds_;
+        while (rounds_ < before + rounds) std::this_thread::yield();
+    }
+
+    // Ends the threads: false, said, when a conversion went wrong.
+    bool End()
+    {
+        Join();
+        if (wrong_) std::printf("fork: a conversion failed\n");
+        return !wrong_;
+    }
+
+private:
+    static void GiveWay() { setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19); }
+
+    void Join()
+    {
+        end_ = true;
+        for (std::thread& t : threads_) t.join();
+        threads_.clear();
+    }
+
+    const Library& library_;
+    std::atomic<long> rounds_{0};
+    std::atomic<bool> wrong_{false}, end_{false};
+    std::vector<std::thread> threads_;
+};
+
 // In the calling thread, whose locale it keeps: true when a character set that
 // no converter serves fails both ways with EINVAL, and ISO-8859-15 converts.
 bool HandlerConverts(const Library& library)
@@ -523,31 +593,12 @@ bool Fork(int children, int workers, bool handlersConvert)
     }
     const Library library = Load();
     Watchdog watchdog;
-    std::atomic<long> converted{0};
-    std::atomic<bool> wrong{false}, end{false};
-    std::vector<std::thread> threads;
-    for (int w = 0; w < workers; ++w) {
-        threads.emplace_back([&, w] {
-            GiveWay();
-            for (long k = w; !end; ++k) {
-                if (!Converts(library, k % 2 ? g_koi8r : g_eucJp)) wrong = true;
-                ++converted;
-            }
-        });
-    }
-    for (int t = 0; t < 2; ++t) {
-        threads.emplace_back([&] {
-            GiveWay();
-            uselocale(g_noConverter);
-            std::u16string out;
-            while (!end)
-                if (library.toUtf16("a", out) == 0) wrong = true;
-        });
-    }
+    Spinners spinners(library);
+    spinners.Start(workers, [&](long k) { return Converts(library, k % 2 ? g_koi8r : g_eucJp); });
     if (handlersConvert) {
         // A conversion has opened a converter, which registered the library's
         // handlers: these come after them.
-        while (converted == 0) std::this_thread::yield();
+        spinners.AwaitRounds(1);
         if (pthread_atfork(HostHandlerInParent<kPrepareAfter>, HostHandlerInParent<kParentAfter>, HostHandlerInChild) !=
             0) {
             std::printf("fork: cannot register fork handlers\n");
@@ -559,8 +610,7 @@ bool Fork(int children, int workers, bool handlersConvert)
     for (int child = 0; ok && child < children; ++child) {
         // Each child forked while every worker has converted again, as far as
         // counting tells.
-        const long before = converted;
-        while (converted < before + 2 * workers) std::this_thread::yield();
+        spinners.AwaitRounds(2 * workers);
         watchdog.Step("fork: child " + std::to_string(child));
         if (child % 2 == 0 || kChildrenAllocate == false) {
             ok = ChildEnds("exit", child, [] {});
@@ -571,18 +621,9 @@ bool Fork(int children, int workers, bool handlersConvert)
         }
     }
     watchdog.Step("fork: the end of the converting threads");
-    end = true;
-    for (std::thread& t : threads) t.join();
+    const bool converted = spinners.End();
     g_handlerLibrary = nullptr;
-    if (wrong) {
-        std::printf("fork: a conversion failed\n");
-        return false;
-    }
-    if (const char* failed = g_handlerFailed) {
-        std::printf("fork: a conversion failed in the host's %s\n", failed);
-        return false;
-    }
-    if (!ok) return false;
+    if (!converted || !HandlersConverted() || !ok) return false;
     dlclose(library.handle);
     if (StillLoaded()) {
         std::printf("fork: the library stays loaded after dlclose\n");
@@ -681,56 +722,27 @@ bool ForkWithHandlersFirst(FirstHandler handler, int children, int workers)
     }
     const Library library = Load();
     Watchdog watchdog;
-    std::atomic<long> converted{0};
-    std::atomic<bool> wrong{false}, end{false};
-    std::vector<std::thread> threads;
-    for (int w = 0; w < workers; ++w) {
-        threads.emplace_back([&] {
-            GiveWay();
-            while (!end) {
-                {
-                    std::unique_lock<std::mutex> lock(g_hostMutex, std::defer_lock);
-                    if (handler == FirstHandler::LocksMutex) lock.lock();
-                    std::u16string out;
-                    uselocale(g_noConverter);
-                    if (library.toUtf16("a", out) != EINVAL || !Converts(library)) wrong = true;
-                }
-                ++converted;
-            }
-        });
-    }
-    for (int t = 0; t < 2; ++t) {
-        threads.emplace_back([&] {
-            GiveWay();
-            uselocale(g_noConverter);
-            std::u16string out;
-            while (!end)
-                if (library.toUtf16("a", out) != EINVAL) wrong = true;
-        });
-    }
+    Spinners spinners(library);
+    spinners.Start(workers, [&](long) {
+        std::unique_lock<std::mutex> lock(g_hostMutex, std::defer_lock);
+        if (handler == FirstHandler::LocksMutex) lock.lock();
+        std::u16string out;
+        uselocale(g_noConverter);
+        return library.toUtf16("a", out) == EINVAL && Converts(library);
+    });
     g_firstLibrary = &library;
     bool ok = true;
     for (int child = 0; ok && child < children; ++child) {
-        const long before = converted;
-        while (converted < before + workers) std::this_thread::yield();
+        spinners.AwaitRounds(workers);
         watchdog.Step("fork: child " + std::to_string(child));
         ok = ChildEnds("convert, exit", child, [&] {
             if (kChildrenAllocate && !HandlerConverts(library)) _exit(3);
         });
     }
     watchdog.Step("fork: the end of the converting threads");
-    end = true;
-    for (std::thread& t : threads) t.join();
+    const bool converted = spinners.End();
     g_firstLibrary = nullptr;
-    if (wrong) {
-        std::printf("fork: a conversion failed\n");
-        return false;
-    }
-    if (const char* failed = g_handlerFailed) {
-        std::printf("fork: a conversion failed in the host's %s\n", failed);
-        return false;
-    }
-    return ok;
+    return converted && HandlersConverted() && ok;
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // Real temporary directories and small file helpers for the tests of the
 // platform stand-ins and of the tool.
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -49,6 +51,33 @@ inline std::string ReadFile(const std::string& path)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// A child's answer to the test, through a pipe: the child writes it whole and
+// ends, with status 1 when it could not...
+[[noreturn]] inline void ExitWithAnswer(int fd, const std::string& text)
+{
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) _exit(1);
+        done += static_cast<std::size_t>(n);
+    }
+    _exit(0);
+}
+
+// ... and the test reads it to the pipe's end, and closes its end.
+inline std::string ReadAnswer(int fd)
+{
+    std::string text;
+    char buffer[512];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n > 0) text.append(buffer, static_cast<std::size_t>(n));
+        else if (n == 0 || errno != EINTR) break;
+    }
+    close(fd);
+    return text;
 }
 
 // Every file under root with its content, to show that nothing was written.
