@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,6 +22,8 @@ namespace {
 constexpr int kMaxLinks = 40;
 // How often a missing folder is made again when it goes as soon as it is made.
 constexpr int kMaxRemakes = 40;
+// Where the kernel keeps a file's access ACL.
+constexpr char kAccessAclName[] = "system.posix_acl_access";
 
 using internal::Descriptor;
 
@@ -151,7 +154,38 @@ std::string MakeUniqueFolderName(const std::string& path, int bound)
     return "";  // every name is taken: never hand back the existing folder
 }
 
-HRESULT PrepareExportFolder(std::string& path, int bound, int* error)
+int PrivateFolder::Keep(int fd)
+{
+    Release();
+    struct stat st {};
+    if (fstat(fd, &st) != 0) return errno;
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    ssize_t size = getxattr(self.c_str(), kAccessAclName, nullptr, 0);
+    if (size > 0) {
+        acl_.resize(static_cast<std::size_t>(size));
+        size = getxattr(self.c_str(), kAccessAclName, acl_.data(), acl_.size());
+    }
+    if (size < 0 && errno != ENODATA && errno != ENOTSUP) return errno;
+    acl_.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+    // The mode first: with it, the ACL's mask grants its named entries
+    // nothing; then the ACL goes, leaving the mode alone to say who may write.
+    if (fchmod(fd, S_IRWXU) != 0) return errno;
+    if (!acl_.empty() && fremovexattr(fd, kAccessAclName) != 0 && errno != ENODATA) return errno;
+    mode_ = st.st_mode & 07777;
+    fd_ = fd;
+    return 0;
+}
+
+void PrivateFolder::Release()
+{
+    if (fd_ < 0) return;
+    fchmod(fd_, mode_);
+    if (!acl_.empty()) fsetxattr(fd_, kAccessAclName, acl_.data(), acl_.size(), 0);
+    close(fd_);
+    fd_ = -1;
+}
+
+HRESULT PrepareExportFolder(std::string& path, int bound, int* error, PrivateFolder* kept)
 {
     auto fail = [error](int reason) {
         if (error) *error = reason;
@@ -176,9 +210,18 @@ HRESULT PrepareExportFolder(std::string& path, int bound, int* error)
         }
         // Only where others may rename what is in the folder can something
         // else stand at the name by now; that name is then taken too.
-        Descriptor made(openat(folder.fd.get(), candidate.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        int made = openat(folder.fd.get(), candidate.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         struct stat st {};
-        if (made.get() < 0 || fstat(made.get(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid()) continue;
+        if (made < 0 || fstat(made, &st) != 0 || st.st_uid != geteuid()) {
+            if (made >= 0) close(made);
+            continue;
+        }
+        PrivateFolder local;
+        PrivateFolder& keeper = kept ? *kept : local;
+        if (int reason = keeper.Keep(made); reason != 0) {
+            close(made);
+            return fail(reason);
+        }
         if (i != 0) path = above + candidate;
         return S_OK;
     }

@@ -10,7 +10,10 @@
 // who controls every name there anyway (the rule by which the system itself
 // protects links in sticky folders, applied everywhere). Any other link
 // stops the walk with EACCES, the system's word for such a link.
+#include <sys/types.h>
+
 #include <string>
+#include <vector>
 
 #include "ToolTypes.h"
 
@@ -50,6 +53,34 @@ std::string MakeUniqueFolderName(const std::string& path, int bound);
 // at any time: the user who saves there shares them with those users, and no
 // name there can be kept from them. With the sticky bit (or where nobody
 // else may write), the new folder keeps its name and path leads to it.
-HRESULT PrepareExportFolder(std::string& path, int bound, int* error = nullptr);
+//
+// Until kept ends (or at once, without kept), nobody but this user may write
+// the new folder: it has mode 0700 and no ACL beyond it, whatever the umask,
+// a setgid folder above or its default ACL would give, so that no other
+// member of a shared folder's group can put a name into it while the export
+// writes there. Then it gets the mode and ACL it was made with.
+class PrivateFolder;
+HRESULT PrepareExportFolder(std::string& path, int bound, int* error = nullptr, PrivateFolder* kept = nullptr);
+
+// A folder of this user's kept to the user alone for as long as it lives.
+class PrivateFolder {
+public:
+    PrivateFolder() = default;
+    ~PrivateFolder() { Release(); }
+    PrivateFolder(const PrivateFolder&) = delete;
+    PrivateFolder& operator=(const PrivateFolder&) = delete;
+    // Gives the folder the mode and access ACL it was made with.
+    void Release();
+
+private:
+    friend HRESULT PrepareExportFolder(std::string&, int, int*, PrivateFolder*);
+    // Takes the folder fd is, noting its mode and ACL, and makes it private;
+    // 0 or the system's reason.
+    int Keep(int fd);
+
+    int fd_ = -1;
+    mode_t mode_ = 0;
+    std::vector<char> acl_;  // its access ACL as the kernel keeps it; empty: none beyond the mode
+};
 
 }  // namespace TravaneTool

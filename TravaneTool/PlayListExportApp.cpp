@@ -5,6 +5,7 @@
 #include <iostream>
 #include <vector>
 
+#include "PlayListExportDlg.h"
 #include "RegistrySettings.h"
 #include "VersionFiles.h"
 

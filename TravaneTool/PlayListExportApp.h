@@ -19,7 +19,6 @@ namespace TravaneTool {
 
 inline constexpr const char* kToolMutexName = "Global\\MERIPLAY_TRAVANETOOL_GLOBAL_MUTEX";
 inline constexpr const char* kPlayerMutexName = "Global\\MERIPLAY_APPLICATION_GLOBAL_MUTEX";
-inline constexpr const char* kProgressWindowClass = "MeridanPlayerTravaneToolDialog";
 inline constexpr int kToolIconResource = 128;
 
 // The platform services the tool calls on.

@@ -35,6 +35,52 @@ constexpr int kProgressMin = 0;
 constexpr int kProgressMax = 100;
 constexpr int kProgressAtJobStart = 3;
 
+// What the worker reads, handed over when it starts.
+struct ExportWork {
+    // The host program; none when start.program is "" (the tool's folder is
+    // not known: a missing program stops the run before it begins).
+    Platform::Process::StartInfo start;
+    std::shared_ptr<SharedHost> host;
+    Platform::WindowMessages::Window* window = nullptr;  // where the end is posted; it outlives the worker
+};
+
+// The worker: starts the host program from the tool's folder with the export
+// package as its arguments and that folder as working directory, waits for it
+// to end, and posts the end message to the dialog in every case, as its last
+// step, with the system's reason in wParam when the host could not be
+// started (0 otherwise).
+void ExportThreadProc(const ExportWork& work)
+{
+    SharedHost& shared = *work.host;
+    int failure = 0;
+    if (!work.start.program.empty()) {
+        Platform::Process::Process host;
+        int error = ECANCELED;
+        {
+            // TerminateHost either finds the host started or keeps it from
+            // starting.
+            MutexLock lock(shared.mutex);
+            if (!shared.barred) error = Platform::Process::Start(work.start, host);
+            if (error == 0) shared.pid = host.Id();
+        }
+        if (error == 0) {
+            // The end is awaited without reaping the host, so that its id
+            // names no other process while TerminateHost may still use it.
+            siginfo_t ended{};
+            while (waitid(P_PID, static_cast<id_t>(host.Id()), &ended, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
+            }
+            {
+                MutexLock lock(shared.mutex);
+                shared.pid = -1;
+            }
+            host.Wait();
+        } else if (error != ECANCELED) {
+            failure = error;
+        }
+    }
+    work.window->Post(WM_TRAVANE_PROCESSEND, static_cast<WPARAM>(failure), 0);
+}
+
 bool StartStdThread(std::function<void()> body, std::thread& thread)
 {
     try {
@@ -43,6 +89,20 @@ bool StartStdThread(std::function<void()> body, std::thread& thread)
     } catch (const std::system_error&) {
         return false;
     }
+}
+
+// Why the system would refuse to run (program) or read the trusted file at
+// path: a folder, a file without the user's execute or read permission, an
+// empty program; 0 when none of these holds.
+int UnusableHostFile(const std::string& path, bool program)
+{
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return errno;
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    if (!S_ISREG(st.st_mode)) return program ? EACCES : EINVAL;
+    if (faccessat(AT_FDCWD, path.c_str(), program ? X_OK : R_OK, AT_EACCESS) != 0) return errno;
+    if (program && st.st_size == 0) return ENOEXEC;
+    return 0;
 }
 
 }  // namespace
@@ -223,10 +283,9 @@ CPlayListExportDlg::CPlayListExportDlg(ExportRunServices services, IExportProgre
 
 CPlayListExportDlg::~CPlayListExportDlg() { FinishRun(); }
 
-HRESULT CPlayListExportDlg::Run(const std::string& exportPath, int exportAllTracks, int exportCompilationAlbums)
+HRESULT CPlayListExportDlg::Run(const std::string& exportPath, bool exportAllTracks, bool exportCompilationAlbums)
 {
     run_ = {};
-    run_.exportPath = exportPath;
     run_.toolFolder = services_.moduleFolder ? services_.moduleFolder() : std::string();
     const std::string& toolFolder = run_.toolFolder;
     std::string program;
@@ -254,10 +313,11 @@ HRESULT CPlayListExportDlg::Run(const std::string& exportPath, int exportAllTrac
         return run_.resultCode;
     }
     std::string title = LoadToolString(IDS_ALL_TRACKS_TITLE, services_.threadLanguage());
+    constexpr std::uint32_t kExportPlaylists = 1;  // the host writes the playlists, always
     HRESULT written = WriteExportSettings(*services_.registry,
-                                          static_cast<std::uint32_t>(exportAllTracks),
-                                          1,
-                                          static_cast<std::uint32_t>(exportCompilationAlbums),
+                                          exportAllTracks ? 1 : 0,
+                                          kExportPlaylists,
+                                          exportCompilationAlbums ? 1 : 0,
                                           title,
                                           exportPath);
     if (written != S_OK) {
@@ -268,6 +328,12 @@ HRESULT CPlayListExportDlg::Run(const std::string& exportPath, int exportAllTrac
         return run_.resultCode;
     }
     DoModal();
+    if (run_.hostStartError != 0) {
+        // The host could not be started: nothing was exported.
+        TellCannotUse(run_.hostStart.program, run_.hostStartError);
+        run_.resultCode = kResultStayOnStep;
+        return run_.resultCode;
+    }
     TellUnaskedCancellation();
     return run_.resultCode;
 }
@@ -293,6 +359,13 @@ bool CPlayListExportDlg::CheckHostFiles(std::string& program)
         const bool isProgram = path == named;
         PathCheck check = CheckTrustedPath(path, user);
         if (check.trust == PathTrust::Trusted) {
+            // What the system would refuse to run or read is named now,
+            // before anything is written or started.
+            if (int error = UnusableHostFile(check.resolved, isProgram); error != 0) {
+                TellCannotUse(path, error);
+                program.clear();
+                return false;
+            }
             if (isProgram) program = check.resolved;
             continue;
         }
@@ -304,6 +377,12 @@ bool CPlayListExportDlg::CheckHostFiles(std::string& program)
         return false;
     }
     return true;
+}
+
+void CPlayListExportDlg::TellCannotUse(const std::string& path, int error)
+{
+    Tell(FormatToolString(IDS_CANNOT_USE, services_.threadLanguage(), {Shown(path), std::strerror(error)}),
+         Platform::UserInterface::MB_ICONERROR);
 }
 
 void CPlayListExportDlg::Tell(const std::string& text, unsigned icon)
@@ -322,7 +401,19 @@ std::string CPlayListExportDlg::Shown(const std::string& path) const
 int CPlayListExportDlg::DoModal()
 {
     int error = 0;
-    std::string directory = services_.runtimeDirectory.empty() ? wm::RuntimeDirectory() : services_.runtimeDirectory;
+    wm::RuntimeDirectoryFault fault;
+    std::string directory =
+        services_.runtimeDirectory.empty() ? wm::RuntimeDirectory(&fault) : services_.runtimeDirectory;
+    if (directory.empty()) {
+        // Where the host would find the dialog is another user's or open to
+        // others: the user is told which folder and why, and nothing starts.
+        PathCheck check{.trust = PathTrust::OtherOwner, .at = fault.path, .owner = fault.owner};
+        if (!fault.foreign) check = PathCheck{.trust = PathTrust::Unexaminable, .at = fault.path, .error = fault.error};
+        Tell(UntrustedHostFileText(services_.threadLanguage(), Shown(fault.path), check),
+             Platform::UserInterface::MB_ICONERROR);
+        run_.resultCode = kResultStayOnStep;
+        return -1;
+    }
     run_.window = wm::Window::Create(kProgressWindowClass, directory, &error);
     if (!run_.window) {
         std::cerr << "plext: cannot make the progress window: " << std::strerror(error) << std::endl;
@@ -391,38 +482,6 @@ bool CPlayListExportDlg::OnInitDialog()
     return true;
 }
 
-unsigned ExportThreadProc(const ExportWork& work)
-{
-    SharedHost& shared = *work.host;
-    if (!work.start.program.empty()) {
-        Platform::Process::Process host;
-        int error = ECANCELED;
-        {
-            // TerminateHost either finds the host started or keeps it from
-            // starting.
-            MutexLock lock(shared.mutex);
-            if (!shared.barred) error = Platform::Process::Start(work.start, host);
-            if (error == 0) shared.pid = host.Id();
-        }
-        if (error == 0) {
-            // The end is awaited without reaping the host, so that its id
-            // names no other process while TerminateHost may still use it.
-            siginfo_t ended{};
-            while (waitid(P_PID, static_cast<id_t>(host.Id()), &ended, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
-            }
-            {
-                MutexLock lock(shared.mutex);
-                shared.pid = -1;
-            }
-            host.Wait();
-        } else if (error != ECANCELED) {
-            std::cerr << "plext: cannot start " << work.start.program << ": " << std::strerror(error) << std::endl;
-        }
-    }
-    work.window->Post(WM_TRAVANE_PROCESSEND, 0, 0);
-    return 0;
-}
-
 void CPlayListExportDlg::TerminateHost()
 {
     SharedHost& shared = *run_.host;
@@ -463,7 +522,7 @@ LRESULT CPlayListExportDlg::WindowProc(const wm::Message& message)
         // has ended. From another process it is dropped: it would end the run
         // with a result the host has not finished, and remove the cancel
         // markers while the host still watches for them.
-        if (!message.fromPeer) OnProcessEnd();
+        if (!message.fromPeer) OnProcessEnd(static_cast<int>(message.wParam));
         return 0;
     }
     if (message.message == WM_TRAVANE_SHOWSUSPENDCANCELNOTIFY) return 0;
@@ -556,9 +615,10 @@ void CPlayListExportDlg::TellUnaskedCancellation()
          Platform::UserInterface::MB_ICONWARNING);
 }
 
-void CPlayListExportDlg::OnProcessEnd()
+void CPlayListExportDlg::OnProcessEnd(int startError)
 {
     run_.hostEnded = true;
+    run_.hostStartError = startError;
     // Reports that the host sent just before it ended may still be waiting;
     // the last result and the track count must not be lost.
     run_.window->DispatchPending(handler_);
@@ -625,6 +685,11 @@ void CPlayListExportDlg::OnOK()
     if (run_.ended || !run_.stopEnabled) return;
     // On failure the dialog stays and keeps waiting for the host; the user is
     // told why, and Stop stays enabled so that it can be tried again.
+    AskHostToStop();
+}
+
+void CPlayListExportDlg::AskHostToStop()
+{
     int error = 0;
     if (CreateMarker(&error) != S_OK)
         Tell(CancelMarkerFailureText(
@@ -638,7 +703,9 @@ LRESULT CPlayListExportDlg::OnPowerBroadcast(WPARAM event)
         run_.window->Post(WM_TRAVANE_SHOWSUSPENDCANCELNOTIFY, 0, 0);
         return BROADCAST_QUERY_DENY;
     }
-    if (event == PBT_APMSUSPEND) CreateMarker();
+    // The export goes on through the suspend when its marker cannot be made:
+    // the user is told, as after a Stop that failed.
+    if (event == PBT_APMSUSPEND) AskHostToStop();
     return 1;
 }
 

@@ -60,6 +60,9 @@ inline constexpr WPARAM PBT_APMQUERYSUSPEND = 0;
 inline constexpr WPARAM PBT_APMSUSPEND = 4;
 inline constexpr LRESULT BROADCAST_QUERY_DENY = 0x424D5144;
 
+// The progress dialog's window class, by which the host finds it.
+inline constexpr const char* kProgressWindowClass = "MeridanPlayerTravaneToolDialog";
+
 inline constexpr const char* kHostPackageArguments[] = {"-package", "package.bin"};
 
 // What a view of the progress dialog shows.
@@ -110,8 +113,8 @@ struct SharedHost {
     Mutex mutex;
     // Its id while it runs: the worker leaves it unreaped, so that the id
     // names no other process, until it has cleared it. -1 when none runs.
-    pid_t pid GUARDED_BY(mutex) = -1;
-    bool barred GUARDED_BY(mutex) = false;  // TerminateHost came before the host started
+    pid_t pid TRAVANE_GUARDED_BY(mutex) = -1;
+    bool barred TRAVANE_GUARDED_BY(mutex) = false;  // TerminateHost came before the host started
 };
 
 class CPlayListExportDlg {
@@ -129,7 +132,7 @@ public:
     // remove, the user is told, nothing is written or started, and the result
     // is kResultStayOnStep. When the export was cancelled and this program did
     // not ask for it, the user is told so.
-    HRESULT Run(const std::string& exportPath, int exportAllTracks, int exportCompilationAlbums);
+    HRESULT Run(const std::string& exportPath, bool exportAllTracks, bool exportCompilationAlbums);
     int GetTrackCount() const { return run_.trackCount; }
 
     // The dialog: OnInitDialog, then its messages until it ends; the value
@@ -160,13 +163,17 @@ private:
     void EndDialog(int code);
     void SetProgress(int position);
     void OnNotify(WPARAM kind, LPARAM value);
-    void OnProcessEnd();
+    // The worker's end; startError is why the host could not be started, 0
+    // when it ran or none was to be started.
+    void OnProcessEnd(int startError);
     LRESULT OnPowerBroadcast(WPARAM event);
     void OnEndSession();
     // Ends the program for the end of the session, once the dialog has ended.
     void EndSession();
     // The cancel marker of the current job; errno of a failure in error.
     HRESULT CreateMarker(int* error = nullptr);
+    // Makes the job's marker; the user is told when it cannot be made.
+    void AskHostToStop();
     // True when this run made the marker of the job that the host reported
     // (of job 0 before it reported one): a request that reached the host.
     bool AskedHostToStop() const;
@@ -184,13 +191,14 @@ private:
     void FinishRun();
     // A message box with the tool's title; the text goes to stderr too.
     void Tell(const std::string& text, unsigned icon);
+    // Tells the user that the file at path cannot be used, and the system's reason.
+    void TellCannotUse(const std::string& path, int error);
     std::string Shown(const std::string& path) const;
 
     // One run's state, reset as a whole when Run begins. The user-interface
     // thread alone reads and writes it; the worker is handed what it reads
     // (ExportWork), and shares the host process with it through host.
     struct RunState {
-        std::string exportPath;
         std::string toolFolder;  // taken once, when the run begins
         // How the worker starts the host; no program when none is started.
         Platform::Process::StartInfo hostStart;
@@ -208,6 +216,7 @@ private:
         bool ended = false;  // EndDialog has been called
         int endCode = 0;
         bool hostEnded = false;             // the worker's end has come, or no worker started
+        int hostStartError = 0;             // why the host could not be started
         bool sessionEnding = false;         // the session ends: the program ends once the dialog has
         bool sessionEnded = false;          // endSession has been called
         std::set<std::string> markerPaths;  // cancel markers made during this run
@@ -222,21 +231,6 @@ private:
     const Platform::WindowMessages::Handler handler_;  // every message of the window to WindowProc
     RunState run_;
 };
-
-// What the worker reads, handed over when it starts.
-struct ExportWork {
-    // The host program; none when start.program is "" (the tool's folder is
-    // not known: a missing program stops the run before it begins).
-    Platform::Process::StartInfo start;
-    std::shared_ptr<SharedHost> host;
-    Platform::WindowMessages::Window* window = nullptr;  // where the end is posted; it outlives the worker
-};
-
-// The worker: starts the host program from the tool's folder with the export
-// package as its arguments and that folder as working directory, waits for it
-// to end, and posts the end message to the dialog in every case, as its last
-// step. Returns 0.
-unsigned ExportThreadProc(const ExportWork& work);
 
 // The host program's file name: string 101 without the ".exe" that programs
 // here do not carry.

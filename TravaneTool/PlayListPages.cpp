@@ -1,5 +1,7 @@
 #include "PlayListPages.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include "FolderHelpers.h"
 #include "PlayListExportDlg.h"
 #include "RegistrySettings.h"
+#include "TrustedPath.h"
 #include "VersionFiles.h"
 
 namespace TravaneTool {
@@ -243,21 +246,37 @@ long CPlayListCreatePage::OnWizardNext()
         m_strFolder + "/" + LoadToolString(IDS_EXPORT_FOLDER_NAME, app_.Services().threadLanguage());
     if (!PathExists(m_strFolder) && !AskYes(app_, IDS_CONFIRM_CREATE_FOLDER, ui::MB_YESNO | ui::MB_ICONWARNING))
         return kStay;
-    int error = 0;
-    if (PrepareExportFolder(exportPath, kExportFolderBound, &error) != S_OK) {
-        // The system's word for why (a read-only file system, no permission),
-        // in the language of the tool's texts, which the locale's messages
-        // follow.
+    // The system's word for why (a read-only file system, no permission), in
+    // the language of the tool's texts, which the locale's messages follow.
+    auto refuse = [&](int error) {
         app_.ShowText(FormatToolString(IDS_CANNOT_CREATE_IN_FOLDER,
                                        app_.Services().threadLanguage(),
                                        {shownFolder_, std::strerror(error)}),
                       warning);
         return kStay;
+    };
+    int error = 0;
+    if (CreateFolderTree(m_strFolder, &error) != S_OK) return refuse(error);
+    // The host writes into the export folder by its path. Were the "Save in"
+    // folder or one above it another user's, or open to others without the
+    // sticky bit, they could rename the export folder away and put their own
+    // in its place, with links at the playlists' names to files of the
+    // user's: such a folder is refused as the tool's folder is. A folder
+    // that another user made while the question was open is theirs, and so
+    // refused too.
+    if (PathCheck check = CheckTrustedPath(m_strFolder, geteuid()); check.trust != PathTrust::Trusted) {
+        app_.ShowText(UntrustedHostFileText(app_.Services().threadLanguage(), Shown(services_, check.at), check),
+                      ui::MB_OK | ui::MB_ICONERROR);
+        return kStay;
     }
+    PrivateFolder kept;  // nobody else may write the export folder until the host has ended
+    if (PrepareExportFolder(exportPath, kExportFolderBound, &error, &kept) != S_OK) return refuse(error);
     app_.SetExportFolder(exportPath);
 
+    constexpr int kAllTracks = 1;  // the all-tracks playlist is always written
     int tracks = 0;
-    HRESULT result = services_.runExport ? services_.runExport(exportPath, 1, m_nCompilation, tracks) : E_FAIL;
+    HRESULT result = services_.runExport ? services_.runExport(exportPath, kAllTracks, m_nCompilation, tracks) : E_FAIL;
+    kept.Release();
     if (result < 0) {
         app_.ShowMessage(IDS_EXPORT_FAILED, warning, static_cast<std::uint32_t>(result));
         return kStay;

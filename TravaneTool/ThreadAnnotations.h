@@ -11,28 +11,28 @@
 #define TRAVANE_THREAD_ANNOTATION(x)
 #endif
 
-#define CAPABILITY(name) TRAVANE_THREAD_ANNOTATION(capability(name))
-#define SCOPED_CAPABILITY TRAVANE_THREAD_ANNOTATION(scoped_lockable)
-#define GUARDED_BY(mutex) TRAVANE_THREAD_ANNOTATION(guarded_by(mutex))
-#define ACQUIRE(...) TRAVANE_THREAD_ANNOTATION(acquire_capability(__VA_ARGS__))
-#define RELEASE(...) TRAVANE_THREAD_ANNOTATION(release_capability(__VA_ARGS__))
+#define TRAVANE_CAPABILITY(name) TRAVANE_THREAD_ANNOTATION(capability(name))
+#define TRAVANE_SCOPED_CAPABILITY TRAVANE_THREAD_ANNOTATION(scoped_lockable)
+#define TRAVANE_GUARDED_BY(mutex) TRAVANE_THREAD_ANNOTATION(guarded_by(mutex))
+#define TRAVANE_ACQUIRE(...) TRAVANE_THREAD_ANNOTATION(acquire_capability(__VA_ARGS__))
+#define TRAVANE_RELEASE(...) TRAVANE_THREAD_ANNOTATION(release_capability(__VA_ARGS__))
 
 namespace TravaneTool {
 
-class CAPABILITY("mutex") Mutex {
+class TRAVANE_CAPABILITY("mutex") Mutex {
 public:
-    void Lock() ACQUIRE() { mutex_.lock(); }
-    void Unlock() RELEASE() { mutex_.unlock(); }
+    void Lock() TRAVANE_ACQUIRE() { mutex_.lock(); }
+    void Unlock() TRAVANE_RELEASE() { mutex_.unlock(); }
 
 private:
     std::mutex mutex_;
 };
 
 // Holds the mutex for its scope.
-class SCOPED_CAPABILITY MutexLock {
+class TRAVANE_SCOPED_CAPABILITY MutexLock {
 public:
-    explicit MutexLock(Mutex& mutex) ACQUIRE(mutex) : mutex_(mutex) { mutex_.Lock(); }
-    ~MutexLock() RELEASE() { mutex_.Unlock(); }
+    explicit MutexLock(Mutex& mutex) TRAVANE_ACQUIRE(mutex) : mutex_(mutex) { mutex_.Lock(); }
+    ~MutexLock() TRAVANE_RELEASE() { mutex_.Unlock(); }
     MutexLock(const MutexLock&) = delete;
     MutexLock& operator=(const MutexLock&) = delete;
 

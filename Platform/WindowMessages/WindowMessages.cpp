@@ -66,10 +66,19 @@ template <typename T> T Get(const char* at)
     return value;
 }
 
-bool PrivateDirectory(const std::string& path)
+// Whether path is a directory of the user's that nobody else may enter; why
+// not in fault.
+bool PrivateDirectory(const std::string& path, RuntimeDirectoryFault* fault = nullptr)
 {
     struct stat st {};
-    return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 077) == 0;
+    RuntimeDirectoryFault found{.path = path};
+    if (lstat(path.c_str(), &st) != 0) found.error = errno;
+    else if (!S_ISDIR(st.st_mode)) found.error = ENOTDIR;
+    else if (st.st_uid != geteuid()) found.foreign = true, found.owner = st.st_uid;
+    else if ((st.st_mode & 077) != 0) found.error = EACCES;
+    else return true;
+    if (fault) *fault = found;
+    return false;
 }
 
 bool SocketAddress(const std::string& path, sockaddr_un& address)
@@ -132,13 +141,13 @@ std::string RegisteredMessageName(UINT message)
     return found == r.byNumber.end() ? std::string() : found->second;
 }
 
-std::string RuntimeDirectory()
+std::string RuntimeDirectory(RuntimeDirectoryFault* fault)
 {
     const char* xdg = std::getenv("XDG_RUNTIME_DIR");
     if (xdg && xdg[0] == '/' && PrivateDirectory(xdg)) return xdg;
     std::string fallback = "/tmp/plext-" + std::to_string(geteuid());
     mkdir(fallback.c_str(), 0700);
-    return PrivateDirectory(fallback) ? fallback : std::string();
+    return PrivateDirectory(fallback, fault) ? fallback : std::string();
 }
 
 std::string WindowSocketPath(const std::string& directory, const std::string& windowClass)

@@ -18,6 +18,8 @@
 // says whether it came from a peer or from the process itself, so that a
 // message meant only as a hand-over between the process's own threads can be
 // refused from anyone else.
+#include <sys/types.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -41,10 +43,21 @@ UINT RegisterWindowMessage(const std::string& name);
 // The name that was registered as message, "" when none.
 std::string RegisteredMessageName(UINT message);
 
+// Why RuntimeDirectory found none: the directory it could not use, and its
+// owner when that is another user, else the system's reason (ENOTDIR for
+// anything but a directory, EACCES for one that others may enter).
+struct RuntimeDirectoryFault {
+    std::string path;
+    bool foreign = false;
+    uid_t owner = 0;
+    int error = 0;
+};
+
 // The user's runtime directory: $XDG_RUNTIME_DIR when it is a directory of the
 // user that no one else may enter, else /tmp/plext-<uid>, made with mode 0700
-// and checked the same way; "" when neither is usable.
-std::string RuntimeDirectory();
+// and checked the same way; "" when neither is usable, with why the latter
+// is not in fault.
+std::string RuntimeDirectory(RuntimeDirectoryFault* fault = nullptr);
 
 // The socket of the window of windowClass in directory; "" when the path
 // would be too long for a socket address.

@@ -63,6 +63,7 @@ constexpr Text kEnglishTexts[] = {
     {315, "The export cannot begin: cannot examine\n%s\n\n%s"},
     {316, "The file belongs to %s."},
     {317, "The file is no longer there."},
+    {318, "The export cannot begin: cannot use\n%s\n\n%s"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -121,6 +122,7 @@ constexpr Text kGermanTexts[] = {
     {315, "Der Export kann nicht beginnen: Folgendes kann nicht geprüft werden:\n%s\n\n%s"},
     {316, "Die Datei gehört %s."},
     {317, "Die Datei ist nicht mehr vorhanden."},
+    {318, "Der Export kann nicht beginnen: Folgendes kann nicht verwendet werden:\n%s\n\n%s"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -181,6 +183,7 @@ constexpr Text kFrenchTexts[] = {
     {315, "Impossible de commencer l'exportation : impossible d'examiner\n%s\n\n%s"},
     {316, "Le fichier appartient à %s."},
     {317, "Le fichier n'existe plus."},
+    {318, "Impossible de commencer l'exportation : impossible d'utiliser\n%s\n\n%s"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -240,6 +243,7 @@ constexpr Text kItalianTexts[] = {
     {315, "Impossibile avviare l'esportazione: impossibile esaminare\n%s\n\n%s"},
     {316, "Il file appartiene a %s."},
     {317, "Il file non esiste più."},
+    {318, "Impossibile avviare l'esportazione: impossibile usare\n%s\n\n%s"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -295,6 +299,7 @@ constexpr Text kSpanishTexts[] = {
     {315, "No se puede iniciar la exportación: no se puede examinar\n%s\n\n%s"},
     {316, "El archivo pertenece a %s."},
     {317, "El archivo ya no existe."},
+    {318, "No se puede iniciar la exportación: no se puede usar\n%s\n\n%s"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -355,6 +360,7 @@ constexpr Text kJapaneseTexts[] = {
     {315, "エクスポートを開始できません。次のものを調べられません。\n%s\n\n%s"},
     {316, "このファイルは %s が所有しています。"},
     {317, "このファイルはもう存在しません。"},
+    {318, "エクスポートを開始できません。次のものを使用できません。\n%s\n\n%s"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -407,6 +413,7 @@ constexpr Text kKoreanTexts[] = {
     {315, "내보내기를 시작할 수 없습니다. 다음을 검사할 수 없습니다.\n%s\n\n%s"},
     {316, "이 파일의 소유자는 %s입니다."},
     {317, "이 파일은 더 이상 없습니다."},
+    {318, "내보내기를 시작할 수 없습니다. 다음을 사용할 수 없습니다.\n%s\n\n%s"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -450,6 +457,7 @@ constexpr Text kSimplifiedChineseTexts[] = {
     {315, "无法开始导出：无法检查以下内容\n%s\n\n%s"},
     {316, "该文件属于 %s。"},
     {317, "该文件已不存在。"},
+    {318, "无法开始导出：无法使用以下内容\n%s\n\n%s"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -492,6 +500,7 @@ constexpr Text kTraditionalChineseTexts[] = {
     {315, "無法開始匯出：無法檢查下列項目\n%s\n\n%s"},
     {316, "此檔案屬於 %s。"},
     {317, "此檔案已不存在。"},
+    {318, "無法開始匯出：無法使用下列項目\n%s\n\n%s"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };

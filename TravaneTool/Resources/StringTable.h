@@ -46,6 +46,7 @@ enum StringId : unsigned {
     IDS_CANNOT_EXAMINE = 315,             // %s: what cannot be examined, %s: the reason
     IDS_MARKER_BELONGS_TO = 316,          // %s: the user that a cancel marker belongs to
     IDS_MARKER_GONE = 317,                // the cancel marker is no longer there
+    IDS_CANNOT_USE = 318,                 // %s: a file the export cannot run or read, %s: the system's reason
     IDS_TOOL_TITLE = 57344,               // caption of the wizard and of every message box
 };
 

@@ -159,7 +159,7 @@ TEST_P(HostScenario, EndsWithTheLastReportedResultAndTrackCount)
     RecordingView view;
     view.onStopFocused = [&] { std::this_thread::sleep_for(std::chrono::milliseconds(c.busyMs)); };
     CPlayListExportDlg dialog(Services(), &view);
-    EXPECT_EQ(dialog.Run(output, 1, 0), c.result);
+    EXPECT_EQ(dialog.Run(output, true, false), c.result);
     EXPECT_EQ(dialog.GetTrackCount(), c.tracks);
     EXPECT_NE(HostLog().find("started as expected"), std::string::npos) << HostLog();
 }
@@ -194,7 +194,7 @@ TEST_F(ExportRun, HostIsStartedAsTheRealOneAndReadsTheSettings)
 {
     Scenario("job 1\nwrite\ntracks 1\nresult 0\n");
     CPlayListExportDlg dialog(Services());
-    ASSERT_EQ(dialog.Run(output, 1, 1), 0);
+    ASSERT_EQ(dialog.Run(output, true, true), 0);
     // The stand-in checked its arguments, working directory, descriptors and
     // signals; it read the five values that the run wrote.
     std::string log = HostLog();
@@ -214,7 +214,7 @@ TEST_F(ExportRun, SettingsThatCannotBeWrittenStartNoHost)
     fs::create_directory(registryRoot + "/user.hive");
     Scenario("job 1\nwrite\ntracks 4\nresult 0\n");
     CPlayListExportDlg dialog(Services());
-    EXPECT_EQ(dialog.Run(output, 1, 0), kFailure);
+    EXPECT_EQ(dialog.Run(output, true, false), kFailure);
     EXPECT_EQ(dialog.GetTrackCount(), 0);
     EXPECT_FALSE(Exists(tool + "/quillon.log"));
 }
@@ -225,7 +225,7 @@ TEST_F(ExportRun, WorkerThatCannotStartEndsTheDialogAtOnce)
     ExportRunServices services = Services();
     services.startThread = [](std::function<void()>, std::thread&) { return false; };
     CPlayListExportDlg dialog(services);
-    EXPECT_EQ(dialog.Run(output, 1, 0), kNoReport);
+    EXPECT_EQ(dialog.Run(output, true, false), kNoReport);
     EXPECT_TRUE(dialog.IsEnded());
     EXPECT_FALSE(Exists(tool + "/quillon.log"));
 }
@@ -237,7 +237,7 @@ TEST_F(ExportRun, StopCancelsThroughTheMarkerWhichIsRemovedAfterwards)
     RecordingView view;
     CPlayListExportDlg dialog(Services(), &view);
     view.onStopFocused = [&] { dialog.OnOK(); };
-    EXPECT_EQ(dialog.Run(output, 1, 0), kStaySilent);
+    EXPECT_EQ(dialog.Run(output, true, false), kStaySilent);
     EXPECT_EQ(dialog.GetJobId(), -5);
     EXPECT_NE(HostLog().find("cancelled by trv-5.lck"), std::string::npos) << HostLog();
     EXPECT_FALSE(Exists(tool + "/trv-5.lck"));
@@ -246,7 +246,7 @@ TEST_F(ExportRun, StopCancelsThroughTheMarkerWhichIsRemovedAfterwards)
     fs::remove(tool + "/quillon.log");
     Scenario("job -5\nwait-cancel 200\ntracks 3\nresult 0\n");
     CPlayListExportDlg again(Services());
-    EXPECT_EQ(again.Run(output, 1, 0), 0);
+    EXPECT_EQ(again.Run(output, true, false), 0);
     EXPECT_EQ(again.GetTrackCount(), 3);
 }
 
@@ -269,7 +269,7 @@ TEST_F(ExportRun, TheHostHoldsTheToolsMutexAndEarlierMarkersGoFirst)
         held.handle.reset();  // the tool lets go: the host still holds it
         EXPECT_EQ(mutexes.Create(kToolMutexName).status, Platform::Mutex::CreateStatus::AlreadyExists);
     };
-    EXPECT_EQ(dialog.Run(output, 1, 0), 0);
+    EXPECT_EQ(dialog.Run(output, true, false), 0);
     EXPECT_NE(HostLog().find("holds the tool's mutex"), std::string::npos) << HostLog();
     EXPECT_NE(HostLog().find("no cancel marker"), std::string::npos) << HostLog();
     EXPECT_TRUE(Exists(output + "/Playlist 1.m3u8"));
@@ -312,7 +312,7 @@ TEST_F(LockedRun, AMarkerItMayNotRemoveKeepsTheRunFromBeginning)
     fs::create_directory(tool + "/trv3.lck");
     Scenario("job 3\nwait-cancel 300\nwrite\ntracks 1\nresult 0\n");
     CPlayListExportDlg dialog(Services());
-    EXPECT_EQ(dialog.Run(output, 1, 0), kStaySilent);
+    EXPECT_EQ(dialog.Run(output, true, false), kStaySilent);
     EXPECT_EQ(Shown(),
               "The export cannot begin: the file trv3.lck in the folder\n" + tool +
                   "\ncannot be removed.\n\nIs a directory");
@@ -330,7 +330,7 @@ TEST_F(LockedRun, AnotherUsersMarkerStaysAndKeepsTheRunFromBeginning)
     ASSERT_EQ(chown((tool + "/trv4.lck").c_str(), OtherUser(), OtherUser()), 0);
     Scenario("job 4\nwait-cancel 300\nwrite\ntracks 1\nresult 0\n");
     CPlayListExportDlg dialog(Services());
-    EXPECT_EQ(dialog.Run(output, 1, 0), kStaySilent);
+    EXPECT_EQ(dialog.Run(output, true, false), kStaySilent);
     const passwd* owner = getpwuid(OtherUser());
     EXPECT_EQ(Shown(),
               "The export cannot begin: the file trv4.lck in the folder\n" + tool + "\nbelongs to another user (" +
@@ -419,7 +419,7 @@ TEST_P(Cancellation, NotAskedForIsTold)
         }
         maker = MakeMarker(c.anotherUser, c.forAMoment);
     };
-    EXPECT_EQ(dialog.Run(output, 1, 0), kStaySilent);
+    EXPECT_EQ(dialog.Run(output, true, false), kStaySilent);
     EXPECT_EQ(suspendMarkedJobZero, c.before == Before::SuspendBeforeTheJob);
     int made = -1;
     if (maker > 0) waitpid(maker, &made, 0);
@@ -545,7 +545,7 @@ TEST_P(HostFiles, ThatAnotherUserCouldReplaceStartNothing)
     const std::string named = c.expose(dir, tool);
     Scenario("job 1\nwrite\ntracks 1\nresult 0\n");
     CPlayListExportDlg dialog(Services());
-    EXPECT_EQ(dialog.Run(output, 1, 0), kStaySilent);
+    EXPECT_EQ(dialog.Run(output, true, false), kStaySilent);
     EXPECT_EQ(Shown(), c.lead + named + "\n\n" + c.reason);
     ASSERT_EQ(screen.shown.size(), 1u);
     EXPECT_EQ(screen.shown[0].type, Platform::UserInterface::MB_ICONERROR);
@@ -763,7 +763,7 @@ TEST_F(LockedRun, WhatOnlyTheUsersOwnGroupMayWriteStillExports)
     ASSERT_EQ(chmod((tool + "/package.bin").c_str(), 0664), 0);
     Scenario("job 1\nwrite\ntracks 1\nresult 0\n");
     CPlayListExportDlg dialog(Services());
-    EXPECT_EQ(dialog.Run(output, 1, 0), 0);
+    EXPECT_EQ(dialog.Run(output, true, false), 0);
     EXPECT_EQ(Shown(), "");
     EXPECT_NE(HostLog().find("started as expected"), std::string::npos) << HostLog();
 }
@@ -801,7 +801,7 @@ TEST_F(LockedRun, WhatAnAclLetsNobodyElseWriteStillExports)
         fs::remove(tool + "/quillon.log");
         Scenario("job 1\nwrite\ntracks 1\nresult 0\n");
         CPlayListExportDlg dialog(Services());
-        EXPECT_EQ(dialog.Run(output, 1, 0), 0);
+        EXPECT_EQ(dialog.Run(output, true, false), 0);
         EXPECT_EQ(Shown(), "");
         EXPECT_NE(HostLog().find("started as expected"), std::string::npos) << HostLog();
         screen.shown.clear();
@@ -850,7 +850,7 @@ TEST_F(LockedRun, AGroupIsTheUsersAloneOnlyWhenNoEntryWithItsIdListsAnotherUser)
     Scenario("job 1\nwrite\ntracks 1\nresult 0\n");
     {
         CPlayListExportDlg dialog(Services());
-        EXPECT_EQ(dialog.Run(output, 1, 0), 0);
+        EXPECT_EQ(dialog.Run(output, true, false), 0);
         EXPECT_EQ(Shown(), "");
     }
 
@@ -861,7 +861,7 @@ TEST_F(LockedRun, AGroupIsTheUsersAloneOnlyWhenNoEntryWithItsIdListsAnotherUser)
     EXPECT_EQ(entry->gr_name, own.Name());
     fs::remove(tool + "/quillon.log");
     CPlayListExportDlg dialog(Services());
-    EXPECT_EQ(dialog.Run(output, 1, 0), kStaySilent);
+    EXPECT_EQ(dialog.Run(output, true, false), kStaySilent);
     EXPECT_EQ(Shown(), kReplaceable + tool + "/quillon\n\n" + kOthersWrite);
     EXPECT_FALSE(Exists(tool + "/quillon.log"));
 }
@@ -880,7 +880,7 @@ TEST_F(LockedRun, ASoundSharedToolFolderStillExports)
         fs::remove(tool + "/quillon.log");
         Scenario("job 1\nwrite\ntracks 1\nresult 0\n");
         CPlayListExportDlg dialog(Services());
-        EXPECT_EQ(dialog.Run(output, 1, 0), 0);
+        EXPECT_EQ(dialog.Run(output, true, false), 0);
         EXPECT_EQ(dialog.GetTrackCount(), 1);
         EXPECT_EQ(Shown(), "");
         EXPECT_NE(HostLog().find("started as expected"), std::string::npos) << HostLog();
@@ -905,7 +905,7 @@ TEST_F(LockedRun, ASessionsEndInASharedToolFolderLeavesNothingInAnotherUsersWay)
         ExportRunServices services = Services();
         services.watchSessionSignals = true;
         CPlayListExportDlg dialog(services);
-        dialog.Run(output, 1, 0);
+        dialog.Run(output, true, false);
         _exit(0);
     }
     ASSERT_TRUE(WaitForText((tool + "/quillon.log").c_str(), "waiting for trv5.lck")) << HostLog();
@@ -957,7 +957,7 @@ TEST_F(LockedRun, ASessionsEndInASharedToolFolderLeavesNothingInAnotherUsersWay)
             if (lock.handle) {
                 services.toolMutex = lock.handle->Descriptor();
                 CPlayListExportDlg dialog(services);
-                HRESULT result = dialog.Run(theirs + "/out", 1, 0);
+                HRESULT result = dialog.Run(theirs + "/out", true, false);
                 said = "result " + std::to_string(result) + ", tracks " + std::to_string(dialog.GetTrackCount());
                 for (const auto& box : theirScreen.shown) said += "\n" + box.text;
             }
@@ -980,7 +980,7 @@ TEST_F(ExportRun, TheSandboxsExportHonoursStop)
     view.onProgress = [&](int position) {
         if (position == 40) dialog.OnOK();
     };
-    EXPECT_EQ(dialog.Run(output, 1, 0), kStaySilent);
+    EXPECT_EQ(dialog.Run(output, true, false), kStaySilent);
     EXPECT_NE(HostLog().find("cancelled by trv1.lck"), std::string::npos) << HostLog();
     EXPECT_EQ(view.shown.back(), 40);  // nothing moved after Stop
 }
@@ -1011,7 +1011,7 @@ TEST_F(ExportRun, StopWithTheMarkerBlockedKeepsWaitingAndCanBeTriedAgain)
         fs::remove(tool + "/trv8.lck");
         dialog.OnOK();
     };
-    EXPECT_EQ(dialog.Run(output, 1, 0), kStaySilent);
+    EXPECT_EQ(dialog.Run(output, true, false), kStaySilent);
     EXPECT_TRUE(stayedOpen);
     EXPECT_NE(HostLog().find("cancelled by trv8.lck"), std::string::npos) << HostLog();
     EXPECT_FALSE(Exists(tool + "/trv8.lck"));
@@ -1047,7 +1047,7 @@ TEST_F(ForeignProcessEnd, NeitherEndsTheRunNorHoldsUpTheDialog)
         tookTheLaterReport = !dialog.IsEnded();
         after = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - posted);
     };
-    EXPECT_EQ(dialog.Run(output, 1, 0), 0);
+    EXPECT_EQ(dialog.Run(output, true, false), 0);
     EXPECT_EQ(dialog.GetTrackCount(), 6);
     EXPECT_TRUE(tookTheLaterReport);
     // The host waited 300 ms before it: only a dialog held up by the peer takes
@@ -1068,7 +1068,7 @@ TEST_F(ForeignProcessEnd, KeepsTheMarkerOfAnEarlierStopUntilTheHostHasEnded)
         }
         if (position == 20) markerWhileTheHostRan = !dialog.IsEnded() && Exists(tool + "/trv41.lck");
     };
-    EXPECT_EQ(dialog.Run(output, 1, 0), kStaySilent);
+    EXPECT_EQ(dialog.Run(output, true, false), kStaySilent);
     EXPECT_TRUE(markerWhileTheHostRan);
     EXPECT_NE(HostLog().find("cancelled by trv41.lck"), std::string::npos) << HostLog();
     EXPECT_FALSE(Exists(tool + "/trv41.lck"));
@@ -1085,7 +1085,7 @@ TEST_F(ExportRun, SuspendBeforeTheFirstReportMarksJobZero)
         suspended = true;
         dialog.GetWindow()->Post(wm::WM_POWERBROADCAST, PBT_APMSUSPEND, 0);
     };
-    EXPECT_EQ(dialog.Run(output, 1, 0), kStaySilent);
+    EXPECT_EQ(dialog.Run(output, true, false), kStaySilent);
     EXPECT_NE(HostLog().find("cancelled by trv0.lck"), std::string::npos) << HostLog();
     EXPECT_EQ(dialog.GetProgress(), 0);
     EXPECT_FALSE(view.stopEnabled);
@@ -1106,7 +1106,7 @@ TEST_F(ExportRun, SuspendAndSessionQueriesAreRefused)
         answers.push_back(dialog.WindowProc({wm::WM_ENDSESSION, 0, 0}));  // the session goes on
         answers.push_back(dialog.IsEnded());
     };
-    EXPECT_EQ(dialog.Run(output, 1, 0), 0);
+    EXPECT_EQ(dialog.Run(output, true, false), 0);
     EXPECT_EQ(dialog.GetTrackCount(), 4);
     EXPECT_EQ(answers, (std::vector<LRESULT>{0x424D5144, 1, 0, 0, 0}));
     EXPECT_NE(HostLog().find("no cancel marker"), std::string::npos) << HostLog();
@@ -1127,7 +1127,7 @@ TEST_F(ExportRun, SessionThatEndsAnywayStopsTheExportAndEndsTheProgram)
     RecordingView view;
     CPlayListExportDlg dialog(services, &view);
     view.onStopFocused = [&] { dialog.WindowProc({wm::WM_ENDSESSION, 1, 0}); };
-    EXPECT_EQ(dialog.Run(output, 1, 0), kStaySilent);
+    EXPECT_EQ(dialog.Run(output, true, false), kStaySilent);
     EXPECT_EQ(atEnd, (std::vector<std::string>{"host ended", "marker gone"}));
     EXPECT_NE(HostLog().find("cancelled by trv21.lck"), std::string::npos) << HostLog();
 }
@@ -1149,7 +1149,7 @@ TEST_F(ExportRun, SessionThatEndsTwiceEndsAHostThatDoesNotStop)
         seen.push_back(ends == 0 && !dialog.IsEnded() ? "waits" : "ended");
         dialog.WindowProc({wm::WM_ENDSESSION, 1, 0});
     };
-    EXPECT_EQ(dialog.Run(output, 1, 0), kNoReport);
+    EXPECT_EQ(dialog.Run(output, true, false), kNoReport);
     EXPECT_EQ(seen, (std::vector<std::string>{"marker made", "waits"}));
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(HostLog().find("\nend\n"), std::string::npos) << HostLog();
@@ -1181,7 +1181,7 @@ TEST_P(SessionSignal, ReachesTheDialog)
     RecordingView view;
     CPlayListExportDlg dialog(services, &view);
     view.onStopFocused = [&] { raise(c.signal); };
-    EXPECT_EQ(dialog.Run(output, 1, 0), c.stops ? kStaySilent : 0);
+    EXPECT_EQ(dialog.Run(output, true, false), c.stops ? kStaySilent : 0);
     EXPECT_EQ(ended, c.endsProgram);
     EXPECT_NE(HostLog().find(c.stops ? "cancelled by trv30.lck" : "no cancel marker"), std::string::npos) << HostLog();
     // Once the dialog has ended, the signals have their earlier actions again.
@@ -1262,7 +1262,7 @@ TEST_F(SessionEnd, WithAMessageBoxOpenAfterTheHostEnded)
         raise(SIGTERM);
         endedBySignal = PumpUntil(dialog, [&] { return ends > 0; });
     };
-    dialog.Run(output, 1, 0);
+    dialog.Run(output, true, false);
     EXPECT_TRUE(hostEndedFirst);
     EXPECT_TRUE(endedBySignal);
     EXPECT_EQ(ends, 1);
@@ -1282,7 +1282,7 @@ TEST_F(SessionEnd, BeforeTheHostHasReportedItsJob)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         if (HostLog().find("dialog found") != std::string::npos) kill(getpid(), SIGTERM);
     });
-    EXPECT_EQ(dialog.Run(output, 1, 0), kNoReport);
+    EXPECT_EQ(dialog.Run(output, true, false), kNoReport);
     session.join();
     EXPECT_EQ(ends, 1);
     EXPECT_NE(HostLog().find("dialog found"), std::string::npos) << HostLog();
@@ -1302,7 +1302,7 @@ TEST_F(SessionEnd, WithALinkAtTheMarkersName)
         fs::create_symlink(dir / "private/made", tool + "/trv9.lck");
         dialog.WindowProc({wm::WM_ENDSESSION, 1, 0});
     };
-    EXPECT_EQ(dialog.Run(output, 1, 0), kNoReport);
+    EXPECT_EQ(dialog.Run(output, true, false), kNoReport);
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(fs::exists(dir / "private/made"));
     EXPECT_EQ(HostLog().find("\nend\n"), std::string::npos) << HostLog();
@@ -1322,7 +1322,7 @@ TEST_F(SessionEnd, BeforeTheHostHasStarted)
     };
     CPlayListExportDlg dialog(services);
     running = &dialog;
-    EXPECT_EQ(dialog.Run(output, 1, 0), kNoReport);
+    EXPECT_EQ(dialog.Run(output, true, false), kNoReport);
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(Exists(tool + "/quillon.log"));
 }
@@ -1536,7 +1536,7 @@ TEST_F(ExportRun, AWriteThatFailsEndsTheRunWithTheHostsFailure)
         fs::create_symlink("/dev/full", output + "/" + name + ".m3u8");
     Scenario("job 1\nprogress 10\nwrite\ntracks 3\nresult 0\n");
     CPlayListExportDlg dialog(Services());
-    EXPECT_EQ(dialog.Run(output, 1, 1), kFailure);
+    EXPECT_EQ(dialog.Run(output, true, true), kFailure);
     EXPECT_EQ(dialog.GetTrackCount(), 0);
     EXPECT_NE(HostLog().find("cannot write Meridan Player All Tracks: No space left on device"), std::string::npos)
         << HostLog();

@@ -16,8 +16,8 @@ using namespace TravaneTool;
 
 namespace {
 
-const unsigned kIds[] = {101, 102, 103, 104, 105, 201, 202, 204, 205, 207, 208, 209, 210, 211, 212, 213, 301,
-                         302, 303, 304, 305, 306, 307, 308, 309, 310, 311, 312, 313, 314, 315, 316, 317, 57344};
+const unsigned kIds[] = {101, 102, 103, 104, 105, 201, 202, 204, 205, 207, 208, 209, 210, 211, 212, 213, 301,  302,
+                         303, 304, 305, 306, 307, 308, 309, 310, 311, 312, 313, 314, 315, 316, 317, 318, 57344};
 // The tool's nine languages.
 const LANGID kLanguages[] = {1028, 1031, 1033, 1036, 1040, 1041, 1042, 2052, 3082};
 
@@ -96,6 +96,7 @@ TEST(StringTable, EnglishTexts)
         {315, "The export cannot begin: cannot examine\n%s\n\n%s"},
         {316, "The file belongs to %s."},
         {317, "The file is no longer there."},
+        {318, "The export cannot begin: cannot use\n%s\n\n%s"},
         {57344, "Meridan Player Playlist Export Tool"},
     };
     for (const auto& e : english) EXPECT_STREQ(LoadToolString(e.id, 1033), e.text) << e.id;
