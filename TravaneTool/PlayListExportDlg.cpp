@@ -327,7 +327,7 @@ HRESULT CPlayListExportDlg::Run(const std::string& exportPath, bool exportAllTra
         run_.resultCode = written;
         return run_.resultCode;
     }
-    DoModal();
+    if (DoModal() < 0) return run_.resultCode;  // no dialog: nothing ran
     if (run_.hostStartError != 0) {
         // The host could not be started: nothing was exported.
         TellCannotUse(run_.hostStart.program, run_.hostStartError);

@@ -1521,6 +1521,176 @@ TEST(CancelMarker, OneThatCannotBeRemovedIsInTheWay)
     EXPECT_TRUE(fs::exists(dir / "tool/trv5.lck"));
 }
 
+// The run as another user, who then owns the test's tree: its result and
+// the texts of its boxes, one a line after the result.
+std::string RunAsOtherUser(const std::string& tree, const std::function<std::string()>& run)
+{
+    const uid_t other = OtherUser();
+    if (std::system(("chown -R " + std::to_string(other) + ":" + std::to_string(other) + " " + tree).c_str()) != 0)
+        return "(cannot hand the tree over)";
+    int answer[2];
+    if (pipe(answer) != 0) return "(no pipe)";
+    pid_t child = fork();
+    if (child == 0) {
+        close(answer[0]);
+        if (setgroups(0, nullptr) != 0 || setresgid(other, other, other) != 0 || setresuid(other, other, other) != 0)
+            ExitWithAnswer(answer[1], "(cannot become the other user)");
+        ExitWithAnswer(answer[1], run());
+    }
+    close(answer[1]);
+    std::string told = ReadAnswer(answer[0]);
+    waitpid(child, nullptr, 0);
+    return told;
+}
+
+const char* const kCannotUse = "The export cannot begin: cannot use\n";
+
+// A host that the system would not start, or a package that it could not
+// read, is named with the system's reason: nothing runs, and step 1 stays
+// without a second box.
+struct UnusableCase {
+    const char* name;
+    const char* file;                       // in the tool's folder
+    void (*make)(const std::string& path);  // what stands there
+    const char* reason;
+    bool asOtherUser = false;  // root may read any file
+};
+
+void PrintTo(const UnusableCase& c, std::ostream* out) { *out << c.name; }
+
+class UnusableHost : public LockedRun, public ::testing::WithParamInterface<UnusableCase> {
+protected:
+    // The result and the boxes' texts, one a line.
+    std::string Told()
+    {
+        CPlayListExportDlg dialog(Services());
+        std::string told = std::to_string(dialog.Run(output, true, false));
+        for (const auto& shown : screen.shown) told += "\n" + shown.text;
+        return told;
+    }
+};
+
+TEST_P(UnusableHost, IsNamedWithTheSystemsReason)
+{
+    const UnusableCase& c = GetParam();
+    if (c.asOtherUser && geteuid() != 0) GTEST_SKIP() << "only root can become another user";
+    const std::string path = tool + "/" + c.file;
+    fs::remove(path);
+    c.make(path);
+    Scenario("job 1\nwrite\ntracks 1\nresult 0\n");
+    const std::string told = c.asOtherUser ? RunAsOtherUser(dir.Path(), [this] { return Told(); }) : Told();
+    EXPECT_EQ(told, std::to_string(kStaySilent) + "\n" + kCannotUse + path + "\n\n" + c.reason);
+    EXPECT_FALSE(Exists(tool + "/quillon.log"));
+    EXPECT_FALSE(Exists(output + "/Playlist 1.m3u8"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnusableHost,
+                         ::testing::Values(UnusableCase{"ProgramWithoutExecutePermission",
+                                                        "quillon",
+                                                        [](const std::string& path) {
+                                                            fs::copy_file(HOST_STANDIN, path);
+                                                            chmod(path.c_str(), 0644);
+                                                        },
+                                                        "Permission denied"},
+                                           UnusableCase{"ProgramIsAFolder",
+                                                        "quillon",
+                                                        [](const std::string& path) { fs::create_directory(path); },
+                                                        "Is a directory"},
+                                           UnusableCase{"ScriptWhoseInterpreterIsMissing",
+                                                        "quillon",
+                                                        [](const std::string& path) {
+                                                            WriteFile(path, "#!/nonexistent/interpreter\n");
+                                                            chmod(path.c_str(), 0755);
+                                                        },
+                                                        "No such file or directory"},
+                                           UnusableCase{"EmptyProgram",
+                                                        "quillon",
+                                                        [](const std::string& path) {
+                                                            WriteFile(path, "");
+                                                            chmod(path.c_str(), 0755);
+                                                        },
+                                                        "Exec format error"},
+                                           UnusableCase{"PackageIsAFolder",
+                                                        "package.bin",
+                                                        [](const std::string& path) { fs::create_directory(path); },
+                                                        "Is a directory"},
+                                           UnusableCase{"UnreadablePackage",
+                                                        "package.bin",
+                                                        [](const std::string& path) {
+                                                            WriteFile(path, "package");
+                                                            chmod(path.c_str(), 0200);
+                                                        },
+                                                        "Permission denied",
+                                                        true}),
+                         [](const ::testing::TestParamInfo<UnusableCase>& info) { return info.param.name; });
+
+// Without XDG_RUNTIME_DIR (as after su), the dialog's window is made in
+// /tmp/plext-<uid>. When another user has taken that name, the box names it
+// and why, and nothing starts.
+TEST_F(LockedRun, AnotherUsersFallbackRuntimeFolderIsNamed)
+{
+    const passwd* third = getpwnam("daemon");
+    if (geteuid() != 0 || !third) GTEST_SKIP() << "needs root and a third user";
+    const uid_t thirdUser = third->pw_uid;
+    const gid_t thirdGroup = third->pw_gid;
+    const std::string fallback = "/tmp/plext-" + std::to_string(OtherUser());
+    if (fs::exists(fallback)) GTEST_SKIP() << fallback << " is there already";
+    ASSERT_TRUE(fs::create_directory(fallback));
+    chmod(fallback.c_str(), 0700);
+    ASSERT_EQ(chown(fallback.c_str(), thirdUser, thirdGroup), 0);
+    unsetenv("XDG_RUNTIME_DIR");
+    Scenario("job 1\nwrite\ntracks 1\nresult 0\n");
+    const std::string told = RunAsOtherUser(dir.Path(), [this] {
+        CPlayListExportDlg dialog(Services());
+        std::string result = std::to_string(dialog.Run(output, true, false));
+        for (const auto& shown : screen.shown) result += "\n" + shown.text;
+        return result;
+    });
+    fs::remove(fallback);
+    EXPECT_EQ(told,
+              std::to_string(kStaySilent) + "\n" + kReplaceable + fallback +
+                  "\n\nIt belongs to another user (daemon). What the export runs must belong to you or to root.");
+}
+
+// A suspend whose marker cannot be made, another user's link standing at its
+// name, is told as a Stop that failed; nothing is written through the link.
+TEST_F(LockedRun, ASuspendWhoseMarkerCannotBeMadeIsTold)
+{
+    WriteFile(dir / "victim", "the user's own");
+    Scenario("job 6\nprogress 20\nwait-word go\nwrite\ntracks 1\nresult 0\n");
+    RecordingView view;
+    CPlayListExportDlg dialog(Services(), &view);
+    screen.whileShown = [&](const Platform::UserInterface::ScriptedUserInterface::Shown&) {
+        WriteFile(tool + "/go", "");
+    };
+    bool suspended = false;
+    view.onProgress = [&](int position) {
+        if (position != 20 || std::exchange(suspended, true)) return;
+        // Placed once the run has begun: before, it would keep the run from beginning.
+        fs::create_symlink(dir / "victim", tool + "/trv6.lck");
+        if (geteuid() == 0) lchown((tool + "/trv6.lck").c_str(), OtherUser(), OtherUser());
+        dialog.GetWindow()->Post(wm::WM_POWERBROADCAST, PBT_APMSUSPEND, 0);
+    };
+    EXPECT_EQ(dialog.Run(output, true, false), 0);
+    ASSERT_EQ(screen.shown.size(), 1u);
+    EXPECT_EQ(Shown(),
+              "The export cannot be stopped: the file trv6.lck cannot be created in the folder\n" + tool +
+                  "\n\nFile exists");
+    EXPECT_EQ(ReadFile(dir / "victim"), "the user's own");
+}
+
+// The stand-in host's log in a tool folder: a link at its name, which the
+// stand-in did not make, leads it nowhere.
+TEST_F(ExportRun, TheStandInsLogFollowsNoLink)
+{
+    WriteFile(dir / "victim", "the user's own");
+    fs::create_symlink(dir / "victim", tool + "/quillon.log");
+    Scenario("job 1\nwrite\ntracks 1\nresult 0\n");
+    CPlayListExportDlg dialog(Services());
+    EXPECT_EQ(dialog.Run(output, true, false), 0);
+    EXPECT_EQ(ReadFile(dir / "victim"), "the user's own");
+}
+
 TEST(HostProgram, IsStartedWithoutTheWindowsExtension)
 {
     EXPECT_EQ(HostProgramFileName(1033), "quillon");

@@ -155,7 +155,9 @@ TEST_F(GtkSession, TerminationDuringTheExportEndsTheProgramAndSpoilsNoLaterExpor
     EXPECT_FALSE(fs::exists(Platform::WindowMessages::WindowSocketPath(runtime, "MeridanPlayerTravaneToolDialog")));
 
     // The next export of the same job is not cancelled.
-    WriteFile(tool + "/quillon-scenario.txt", "job 5\nprogress 10\nwait-cancel 300\nwrite\ntracks 3\nresult 0\n");
+    fs::remove(tool + "/progress-seen");
+    WriteFile(tool + "/quillon-scenario.txt",
+              "job 5\nprogress 10\nwait-word progress-seen\nwait-cancel 300\nwrite\ntracks 3\nresult 0\n");
     second = Start(dir / "second.txt");
     EXPECT_TRUE(WaitFor([&] { return HostLogHas("\nend\n", 2); }, kPatience))
         << HostLog() << ReadFile(dir / "second.txt");
@@ -244,7 +246,10 @@ TEST_F(GtkSession, InterruptAndQuitDuringTheExportStopTheHost)
 // goes through its steps; the export is not stopped.
 TEST_F(GtkSession, SuspendOutsideTheExportChangesNothing)
 {
-    WriteFile(tool + "/quillon-scenario.txt", "job 5\nprogress 10\nwait-cancel 300\nwrite\ntracks 3\nresult 0\n");
+    // The host goes on once the tour has seen its progress dialog; a marker
+    // that a suspend outside the export had left would be there by then.
+    WriteFile(tool + "/quillon-scenario.txt",
+              "job 5\nprogress 10\nwait-word progress-seen\nwait-cancel 300\nwrite\ntracks 3\nresult 0\n");
     setenv("PLEXT_TOUR_SUSPEND", "1", 1);
     first = Start(dir / "first.txt");
     unsetenv("PLEXT_TOUR_SUSPEND");

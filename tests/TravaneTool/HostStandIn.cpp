@@ -38,6 +38,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -73,9 +74,29 @@ constexpr long long kWriteFailedResult = TravaneTool::E_FAIL;
 // before giving it leaves the host to end by itself.
 constexpr int kWordMs = 300000;
 
-std::ofstream g_log;
+// The log, -1 when it cannot be one of this program's own.
+int g_log = -1;
 
-void Log(const std::string& line) { g_log << line << std::endl; }
+// Opens the log to append to: never through a link, nor a file of another
+// user's or one with more than one name (a hard link placed in a shared tool
+// folder), which would have the log written into someone else's file.
+void OpenLog(const std::string& path)
+{
+    g_log = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    struct stat st {};
+    if (g_log >= 0 && (fstat(g_log, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid() || st.st_nlink != 1)) {
+        close(g_log);
+        g_log = -1;
+    }
+}
+
+void Log(const std::string& line)
+{
+    const std::string text = line + "\n";
+    if (g_log >= 0 && write(g_log, text.data(), text.size()) < 0) {
+        // Nothing to tell it to.
+    }
+}
 
 std::string Folder(const std::string& file)
 {
@@ -272,7 +293,7 @@ int main(int argc, char** argv)
 {
     std::string inherited = InheritedDescriptors();  // before this program opens any
     std::string folder = Folder(Platform::Module::GetModuleFileName());
-    g_log.open(folder + "/quillon.log", std::ios::app);
+    OpenLog(folder + "/quillon.log");
 
     bool ok = true;
     auto check = [&ok](bool passed, const std::string& what) {

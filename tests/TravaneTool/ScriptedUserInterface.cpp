@@ -15,6 +15,7 @@ void ScriptedUserInterface::Answer(std::vector<int> answers)
 int ScriptedUserInterface::MessageBox(const std::string& text, const std::string& caption, unsigned type)
 {
     shown.push_back({text, caption, type});
+    if (whileShown) whileShown(shown.back());
     if (!IsQuestion(type)) return IDOK;
     if (answers_.empty()) {
         ++unscriptedQuestions;

@@ -4,6 +4,7 @@
 #include "UserInterface.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ public:
     std::vector<WindowClass> registered;
     // A question with no answer left in the script; answered with IDNO.
     int unscriptedQuestions = 0;
+    // Called with each message box while it is open, as a user's moment to act.
+    std::function<void(const Shown&)> whileShown;
 
 private:
     std::deque<int> answers_;

@@ -1,11 +1,13 @@
 // The wizard's steps, driven headless: what Next, Back, Finish and Cancel do
 // on each step, the messages they show, the folders they make, the sheet's
 // geometry, and the start of the jukebox.
+#include <grp.h>
 #include <pwd.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -64,6 +66,7 @@ public:
             ExportOutcome outcome = outcomes.empty() ? ExportOutcome{} : outcomes.front();
             if (!outcomes.empty()) outcomes.erase(outcomes.begin());
             tracks = outcome.tracks;
+            if (duringExport) duringExport(path);
             return outcome.result;
         };
         services.openFolder = [this](const std::string& folder) {
@@ -116,6 +119,7 @@ public:
     WizardServices services;
     std::vector<ExportOutcome> outcomes;
     std::vector<std::string> exports;
+    std::function<void(const std::string& exportFolder)> duringExport;  // while the host would write
     int lastCompilation = -1;
     std::vector<std::string> opened;
     bool openSucceeds = true;
@@ -337,6 +341,156 @@ INSTANTIATE_TEST_SUITE_P(
                                      },
                                      "Read-only file system"}),
     [](const ::testing::TestParamInfo<UnwritableCase>& info) { return info.param.name; });
+
+// The user the tests make files of, and a group that they share with the
+// user's in a team folder.
+uid_t OtherUser()
+{
+    const passwd* nobody = getpwnam("nobody");
+    return nobody ? nobody->pw_uid : 65534;
+}
+constexpr gid_t kTeamGroup = 4242;
+
+// Whether another member of the team group may put a name into folder: a
+// child becomes them and tries.
+bool TeamMateMayWriteIn(const std::string& folder)
+{
+    pid_t child = fork();
+    if (child == 0) {
+        const gid_t groups[] = {kTeamGroup};
+        const uid_t other = OtherUser();
+        _exit(setgroups(1, groups) == 0 && setresgid(other, other, other) == 0 && setresuid(other, other, other) == 0 &&
+                      symlink("/nowhere", (folder + "/planted").c_str()) == 0
+                  ? 0
+                  : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A default ACL that grants the team group rwx, as the kernel keeps it: a
+// 4-byte version, then tag, permissions and id of each entry, little-endian.
+bool GrantTeamByDefault(const std::string& folder)
+{
+    const std::uint32_t any = 0xFFFFFFFF;
+    const struct {
+        std::uint16_t tag, permissions;
+        std::uint32_t id;
+    } entries[] = {{0x01, 7, any}, {0x04, 5, any}, {0x08, 7, kTeamGroup}, {0x10, 7, any}, {0x20, 5, any}};
+    std::string value("\x02\x00\x00\x00", 4);
+    for (const auto& entry : entries)
+        for (std::uint32_t field : {std::uint32_t{entry.tag}, std::uint32_t{entry.permissions}, entry.id})
+            for (int byte = 0; byte < (field == entry.id ? 4 : 2); ++byte)
+                value += static_cast<char>(field >> (8 * byte) & 0xFF);
+    return setxattr(folder.c_str(), "system.posix_acl_default", value.data(), value.size(), 0) == 0;
+}
+
+const char* const kReplaceable = "The export cannot begin: another user could replace or change\n";
+const char* const kOthersOwn =
+    "It belongs to another user (nobody). What the export runs must belong to you or to root.";
+
+// The "Save in" folder is trusted as the tool's folder is: one that another
+// user owns (or one on the way to it) is refused with a box naming it and
+// why, for its owner could rename the export folder away and put their own
+// in its place. In a sound shared folder the export folder is the user's
+// alone while the host writes into it, whatever the umask, a setgid folder
+// or a default ACL would give; afterwards it has what they give.
+struct SaveInCase {
+    const char* name;
+    mode_t umask;
+    // Lays out the folder and gives the "Save in" path; "" when this machine cannot.
+    std::string (*lay)(Wizard& w);
+    const char* refused;  // the folder the box names, under the test's folder; nullptr: the export goes on
+    // What the export folder has once the export has ended.
+    std::function<void(const std::string& folder)> afterwards;
+};
+
+void PrintTo(const SaveInCase& c, std::ostream* out) { *out << c.name; }
+
+class SaveIn : public Wizard, public ::testing::WithParamInterface<SaveInCase> {};
+
+TEST_P(SaveIn, IsTrustedAsTheToolFolderIs)
+{
+    const SaveInCase& c = GetParam();
+    if (geteuid() != 0) GTEST_SKIP() << "another user's folder can only be made by root";
+    chmod(dir.Path().c_str(), 0755);
+    const std::string saveIn = c.lay(*this);
+    if (saveIn.empty()) GTEST_SKIP() << "this machine keeps no ACLs in the temporary folder";
+    Page(0).texts[1007] = saveIn;
+    bool privateDuringExport = false;
+    duringExport = [&](const std::string& folder) {
+        struct stat st {};
+        privateDuringExport = stat(folder.c_str(), &st) == 0 && (st.st_mode & 07777) == 0700 &&
+                              getxattr(folder.c_str(), "system.posix_acl_access", nullptr, 0) < 0 &&
+                              !TeamMateMayWriteIn(folder);
+    };
+    const mode_t before = umask(c.umask);
+    Press(ID_WIZNEXT);
+    umask(before);
+    if (c.refused) {
+        EXPECT_EQ(Texts(), (std::vector<std::string>{kText306, kReplaceable + dir / c.refused + "\n\n" + kOthersOwn}));
+        EXPECT_TRUE(exports.empty());
+        for (const auto& entry : fs::recursive_directory_iterator(dir / c.refused))
+            EXPECT_NE(entry.path().filename(), kFolderName) << entry.path();
+        return;
+    }
+    ASSERT_EQ(exports.size(), 1u) << ::testing::PrintToString(Texts());
+    EXPECT_TRUE(privateDuringExport);
+    c.afterwards(exports[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SaveIn,
+    ::testing::Values(SaveInCase{"AnotherUsersStickyTeamFolder",
+                                 022,
+                                 [](Wizard& w) {
+                                     fs::create_directory(w.dir / "team");
+                                     chmod((w.dir / "team").c_str(), 01777);
+                                     chown((w.dir / "team").c_str(), OtherUser(), OtherUser());
+                                     w.screen.Answer({ui::IDYES});
+                                     return w.dir / "team/music";
+                                 },
+                                 "team",
+                                 {}},
+                      SaveInCase{"MadeByAnotherUserWhileTheQuestionIsOpen",
+                                 022,
+                                 [](Wizard& w) {
+                                     fs::create_directory(w.dir / "shared");
+                                     chmod((w.dir / "shared").c_str(), 01777);
+                                     w.screen.Answer({ui::IDYES});
+                                     w.screen.whileShown = [&w](const ui::ScriptedUserInterface::Shown& shown) {
+                                         if (shown.text != kText306) return;
+                                         fs::create_directory(w.dir / "shared/music");
+                                         chmod((w.dir / "shared/music").c_str(), 0777);
+                                         chown((w.dir / "shared/music").c_str(), OtherUser(), OtherUser());
+                                     };
+                                     return w.dir / "shared/music";
+                                 },
+                                 "shared/music",
+                                 {}},
+                      SaveInCase{"StickySetgidTeamFolderUnderUmask002",
+                                 002,
+                                 [](Wizard& w) {
+                                     fs::create_directory(w.dir / "team");
+                                     chown((w.dir / "team").c_str(), 0, kTeamGroup);
+                                     chmod((w.dir / "team").c_str(), 03775);
+                                     return w.dir / "team";
+                                 },
+                                 nullptr,
+                                 [](const std::string& folder) {
+                                     struct stat st {};
+                                     ASSERT_EQ(stat(folder.c_str(), &st), 0);
+                                     EXPECT_EQ(st.st_mode & 07777, 02775u);
+                                     EXPECT_EQ(st.st_gid, kTeamGroup);
+                                 }},
+                      SaveInCase{
+                          "OwnFolderWithADefaultAclForTheTeam",
+                          022,
+                          [](Wizard& w) { return GrantTeamByDefault(w.documents) ? w.documents : std::string(); },
+                          nullptr,
+                          [](const std::string& folder) { EXPECT_TRUE(TeamMateMayWriteIn(folder)); }}),
+    [](const ::testing::TestParamInfo<SaveInCase>& info) { return info.param.name; });
 
 TEST_F(Wizard, RelativeFolderIsMadeAbsoluteBeforeUse)
 {

@@ -14,6 +14,10 @@
 // step 1, and at each step, in the browser and with each message box open,
 // sends plext SIGPWR and SIGTSTP, the signals of a suspend, before it goes
 // on: outside an export they must change nothing.
+//
+// Once it has seen the progress dialog, it puts the file "progress-seen"
+// beside itself: a host that waits for that word ends the export only then.
+#include <fcntl.h>
 #include <gtk/gtk.h>
 #include <signal.h>
 #include <unistd.h>
@@ -102,7 +106,9 @@ public:
             GtkWidget* dialog = FindWindow(GTK_TYPE_WINDOW, caption);
             GtkWidget* bar = dialog ? GtkViews::FindWidgetOfType(dialog, GTK_TYPE_PROGRESS_BAR) : nullptr;
             if (!bar || gtk_progress_bar_get_fraction(GTK_PROGRESS_BAR(bar)) <= 0.03) return false;
-            return ShootDrawn(bar, "progress");
+            if (!ShootDrawn(bar, "progress")) return false;
+            SayProgressSeen();
+            return true;
         });
         Add("the export's message", [this] {
             GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG);
@@ -178,6 +184,15 @@ private:
         kill(getpid(), SIGTSTP);
         std::cerr << "plext-tour: suspended at " << steps_[next_].first << std::endl;
         return true;
+    }
+
+    // The word that the host waits for: a new file beside the tour.
+    static void SayProgressSeen()
+    {
+        std::string module = Platform::Module::GetModuleFileName();
+        std::string word = module.substr(0, module.rfind('/')) + "/progress-seen";
+        int fd = open(word.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) close(fd);
     }
 
     GtkWidget* Wizard(int id)
