@@ -16,6 +16,9 @@
 #include "UserDatabase.h"
 
 namespace TravaneTool {
+
+using Platform::Users::FindUser;
+using Platform::Users::UserEntry;
 namespace {
 
 // As many links as the system follows in one path.

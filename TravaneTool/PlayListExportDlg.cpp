@@ -22,6 +22,8 @@
 
 namespace TravaneTool {
 
+using Platform::Users::UserName;
+
 namespace wm = Platform::WindowMessages;
 using Platform::Power::SessionEvent;
 

@@ -18,6 +18,12 @@
 #include "UserDatabase.h"
 
 namespace TravaneTool {
+
+using Platform::Users::FindGroups;
+using Platform::Users::FindUser;
+using Platform::Users::FindUsersOfOwnGroup;
+using Platform::Users::GroupEntry;
+using Platform::Users::UserEntry;
 namespace {
 
 // As many links as the system follows in one path.

@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,7 +9,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <sstream>
+
+#include "UserDatabase.h"
 
 namespace Platform::Registry {
 namespace {
@@ -285,7 +287,9 @@ Status SaveAtomically(const std::string& dir, const std::string& file, mode_t mo
 std::string HomeDirectory()
 {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
-    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    if (std::optional<Platform::Users::UserEntry> user = Platform::Users::FindUser(getuid());
+        user && !user->home.empty())
+        return user->home;
     return "/";
 }
 

@@ -1,12 +1,14 @@
 #include "TokenGroups.h"
 
-#include <grp.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+
+#include "UserDatabase.h"
 
 namespace Platform::Security {
 namespace {
@@ -34,11 +36,8 @@ bool Contains(const std::vector<std::string>& names, const std::string& name)
 
 std::string GroupName(gid_t gid)
 {
-    std::vector<char> buffer(4096);
-    group entry{};
-    group* found = nullptr;
-    while (getgrgid_r(gid, &entry, buffer.data(), buffer.size(), &found) == ERANGE) buffer.resize(buffer.size() * 2);
-    return found && found->gr_name ? found->gr_name : "";
+    std::optional<Platform::Users::GroupEntry> found = Platform::Users::FindGroup(gid);
+    return found ? found->name : "";
 }
 
 }  // namespace

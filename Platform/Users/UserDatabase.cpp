@@ -8,7 +8,7 @@
 #include <mutex>
 #include <vector>
 
-namespace TravaneTool {
+namespace Platform::Users {
 namespace {
 
 constexpr std::size_t kFirstBufferSize = 16384;
@@ -60,6 +60,23 @@ template <typename Entry, typename Next, typename Keep> bool Walk(Next next, Kee
     }
 }
 
+// The entry that the group's id finds; error is 0 when the database could be
+// read, whether or not it has one.
+std::optional<GroupEntry> LookUpGroup(gid_t group, int& error)
+{
+    std::optional<GroupEntry> result;
+    error = WithBuffer([&](std::vector<char>& buffer) {
+        struct group entry {};
+        struct group* found = nullptr;
+        int answer = getgrgid_r(group, &entry, buffer.data(), buffer.size(), &found);
+        if (answer == 0 && found) result = ToGroup(*found);
+        return answer;
+    });
+    // Besides 0, these answers say only that no entry has the id.
+    if (error == ENOENT || error == ESRCH || error == EBADF || error == EPERM) error = 0;
+    return result;
+}
+
 }  // namespace
 
 std::optional<UserEntry> FindUser(uid_t user)
@@ -95,19 +112,19 @@ std::optional<std::vector<GroupEntry>> FindGroups(gid_t group)
     }
     // A directory service need not list its groups in a walk: the entry that
     // the id finds counts too.
-    int error = WithBuffer([&](std::vector<char>& buffer) {
-        struct group entry {};
-        struct group* found = nullptr;
-        int answer = getgrgid_r(group, &entry, buffer.data(), buffer.size(), &found);
-        if (answer == 0 && found && std::none_of(groups.begin(), groups.end(), [&](const GroupEntry& known) {
-                return known.name == found->gr_name;
-            }))
-            groups.push_back(ToGroup(*found));
-        return answer;
-    });
-    // Besides 0, these answers say only that no entry has the id.
-    if (error != 0 && error != ENOENT && error != ESRCH && error != EBADF && error != EPERM) return std::nullopt;
+    int error = 0;
+    std::optional<GroupEntry> found = LookUpGroup(group, error);
+    if (error != 0) return std::nullopt;
+    if (found &&
+        std::none_of(groups.begin(), groups.end(), [&](const GroupEntry& known) { return known.name == found->name; }))
+        groups.push_back(*found);
     return groups;
+}
+
+std::optional<GroupEntry> FindGroup(gid_t group)
+{
+    int error = 0;
+    return LookUpGroup(group, error);
 }
 
 std::optional<std::vector<UserEntry>> FindUsersOfOwnGroup(gid_t group)
@@ -123,4 +140,4 @@ std::optional<std::vector<UserEntry>> FindUsersOfOwnGroup(gid_t group)
     return users;
 }
 
-}  // namespace TravaneTool
+}  // namespace Platform::Users

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace TravaneTool {
+namespace Platform::Users {
 
 struct UserEntry {
     uid_t id = 0;
@@ -31,6 +31,10 @@ std::optional<UserEntry> FindUser(uid_t user);
 // The user's name; its number in decimal when the database has no entry.
 std::string UserName(uid_t user);
 
+// The entry that a look-up of the group's id finds; nullopt when there is
+// none or the database cannot be read.
+std::optional<GroupEntry> FindGroup(gid_t group);
+
 // Every entry of the group database with the id: one id may be listed under
 // several names (groupadd -o), each entry with members of its own. nullopt
 // when the database cannot be read.
@@ -40,4 +44,4 @@ std::optional<std::vector<GroupEntry>> FindGroups(gid_t group);
 // read.
 std::optional<std::vector<UserEntry>> FindUsersOfOwnGroup(gid_t group);
 
-}  // namespace TravaneTool
+}  // namespace Platform::Users
