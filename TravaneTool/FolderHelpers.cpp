@@ -25,10 +25,9 @@ namespace {
 constexpr int kMaxLinks = 40;
 // How often a missing folder is made again when it goes as soon as it is made.
 constexpr int kMaxRemakes = 40;
-// Where the kernel keeps a file's access ACL.
-constexpr char kAccessAclName[] = "system.posix_acl_access";
 
 using internal::Descriptor;
+using internal::kAccessAclName;
 
 struct Name {
     std::string text;
@@ -162,11 +161,10 @@ int PrivateFolder::Keep(int fd)
     Release();
     struct stat st {};
     if (fstat(fd, &st) != 0) return errno;
-    const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    ssize_t size = getxattr(self.c_str(), kAccessAclName, nullptr, 0);
+    ssize_t size = fgetxattr(fd, kAccessAclName, nullptr, 0);
     if (size > 0) {
         acl_.resize(static_cast<std::size_t>(size));
-        size = getxattr(self.c_str(), kAccessAclName, acl_.data(), acl_.size());
+        size = fgetxattr(fd, kAccessAclName, acl_.data(), acl_.size());
     }
     if (size < 0 && errno != ENODATA && errno != ENOTSUP) return errno;
     acl_.resize(size > 0 ? static_cast<std::size_t>(size) : 0);

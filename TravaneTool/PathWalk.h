@@ -1,6 +1,7 @@
 #pragma once
 // What the walks of a path one name at a time, by descriptor, share: the
-// tool-folder check (TrustedPath) and the making of folders (FolderHelpers).
+// trust check of the folders the export runs from and writes to
+// (TrustedPath) and the making of folders (FolderHelpers).
 #include <unistd.h>
 
 #include <deque>
@@ -8,6 +9,9 @@
 #include <utility>
 
 namespace TravaneTool::internal {
+
+// Where the kernel keeps a file's access ACL.
+inline constexpr char kAccessAclName[] = "system.posix_acl_access";
 
 // Owns one open descriptor, -1 when none, and closes it.
 class Descriptor {

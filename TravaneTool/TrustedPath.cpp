@@ -30,6 +30,7 @@ namespace {
 constexpr int kMaxLinks = 40;
 
 using internal::Descriptor;
+using internal::kAccessAclName;
 
 // The names of path in order; an absolute path's first is "/".
 std::deque<std::string> Names(const std::string& path) { return internal::PathNames(path); }
@@ -66,7 +67,6 @@ struct AclEntry {
     std::uint32_t id = 0;  // the user or group of a named entry
 };
 
-constexpr char kAccessAclName[] = "system.posix_acl_access";
 constexpr std::uint32_t kAclVersion = 2;
 constexpr std::size_t kAclHeaderSize = 4, kAclEntrySize = 8;
 constexpr std::uint16_t kAclUserObj = 0x01, kAclUser = 0x02, kAclGroupObj = 0x04, kAclGroup = 0x08, kAclMask = 0x10,

@@ -100,13 +100,19 @@ struct AbstractAddress {
     const sockaddr* Raw() const { return reinterpret_cast<const sockaddr*>(&raw); }
 };
 
-CreateResult Failure(int error, std::string where)
+// Every answer of Create, built one way: a failure carries its errno, a
+// created mutex its handle.
+CreateResult Result(CreateStatus status, std::string where, int error = 0, std::unique_ptr<Handle> handle = nullptr)
 {
     CreateResult result;
+    result.status = status;
+    result.handle = std::move(handle);
     result.error = error;
     result.where = std::move(where);
     return result;
 }
+
+CreateResult Failure(int error, std::string where) { return Result(CreateStatus::Failed, std::move(where), error); }
 
 // Unix sockets report their states in TCP's numbers: a listening socket is
 // TCP_LISTEN, one that is neither listening nor connected (bound or not) is
@@ -270,32 +276,25 @@ CreateResult SocketMutexProvider::Create(const std::string& name)
         if (shutdown(holder.fd, SHUT_RD) != 0) return Failure(errno, where);
         if (bind(holder.fd, address.Raw(), address.length) == 0) {
             if (listen(holder.fd, 0) != 0) return Failure(errno, where);
-            CreateResult result;
-            result.status = CreateStatus::Created;
-            result.handle = std::make_unique<SocketHandle>(holder.Release());
-            result.where = where;
-            return result;
+            return Result(CreateStatus::Created, where, 0, std::make_unique<SocketHandle>(holder.Release()));
         }
         if (errno != EADDRINUSE) return Failure(errno, where);
 
         // Taken: the kernel tells whose socket is there, without a word to its
         // holder, which need not answer anyone (the export's host holds the
-        // tool's mutex without knowing it).
-        Occupant occupant = FindOccupant(address.bytes);
+        // tool's mutex without knowing it). Another creator between its bind
+        // and its listen is waited for.
         const auto giveUp = std::chrono::steady_clock::now() + kLongestWaitForListen;
-        for (int look = 0; occupant.error == 0 && occupant.found && !occupant.listening && occupant.readShut; ++look) {
-            // Another creator between its bind and its listen.
+        Occupant occupant;
+        for (int look = 0;; ++look) {
+            occupant = FindOccupant(address.bytes);
+            if (occupant.error != 0 || !occupant.found || occupant.listening || !occupant.readShut) break;
             if (std::chrono::steady_clock::now() >= giveUp) return Failure(EADDRINUSE, where);
             Pause(look);
-            occupant = FindOccupant(address.bytes);
         }
         if (occupant.error != 0) return Failure(occupant.error, where);
-        if (occupant.listening) {
-            CreateResult result;
-            result.status = occupant.uid == geteuid() ? CreateStatus::AlreadyExists : CreateStatus::AccessDenied;
-            result.where = where;
-            return result;
-        }
+        if (occupant.listening)
+            return Result(occupant.uid == geteuid() ? CreateStatus::AlreadyExists : CreateStatus::AccessDenied, where);
         // A socket that holds the address without being a creator's is no
         // mutex. When nothing is there any more, the holder has ended: try
         // again.

@@ -298,6 +298,14 @@ protected:
         return services;
     }
     std::string Shown() const { return screen.shown.empty() ? "" : screen.shown[0].text; }
+    // Runs the export: its result and the boxes' texts, one a line.
+    std::string Told()
+    {
+        CPlayListExportDlg dialog(Services());
+        std::string told = std::to_string(dialog.Run(output, true, false));
+        for (const auto& shown : screen.shown) told += "\n" + shown.text;
+        return told;
+    }
 
     Platform::Mutex::SocketMutexProvider mutexes{"locked-run-" + std::to_string(getpid())};
     Platform::Mutex::CreateResult held;
@@ -1558,17 +1566,7 @@ struct UnusableCase {
 
 void PrintTo(const UnusableCase& c, std::ostream* out) { *out << c.name; }
 
-class UnusableHost : public LockedRun, public ::testing::WithParamInterface<UnusableCase> {
-protected:
-    // The result and the boxes' texts, one a line.
-    std::string Told()
-    {
-        CPlayListExportDlg dialog(Services());
-        std::string told = std::to_string(dialog.Run(output, true, false));
-        for (const auto& shown : screen.shown) told += "\n" + shown.text;
-        return told;
-    }
-};
+class UnusableHost : public LockedRun, public ::testing::WithParamInterface<UnusableCase> {};
 
 TEST_P(UnusableHost, IsNamedWithTheSystemsReason)
 {
@@ -1640,12 +1638,7 @@ TEST_F(LockedRun, AnotherUsersFallbackRuntimeFolderIsNamed)
     ASSERT_EQ(chown(fallback.c_str(), thirdUser, thirdGroup), 0);
     unsetenv("XDG_RUNTIME_DIR");
     Scenario("job 1\nwrite\ntracks 1\nresult 0\n");
-    const std::string told = RunAsOtherUser(dir.Path(), [this] {
-        CPlayListExportDlg dialog(Services());
-        std::string result = std::to_string(dialog.Run(output, true, false));
-        for (const auto& shown : screen.shown) result += "\n" + shown.text;
-        return result;
-    });
+    const std::string told = RunAsOtherUser(dir.Path(), [this] { return Told(); });
     fs::remove(fallback);
     EXPECT_EQ(told,
               std::to_string(kStaySilent) + "\n" + kReplaceable + fallback +

@@ -386,6 +386,14 @@ bool GrantTeamByDefault(const std::string& folder)
     return setxattr(folder.c_str(), "system.posix_acl_default", value.data(), value.size(), 0) == 0;
 }
 
+// A folder of the owner and group, with the mode.
+void MakeFolder(const std::string& path, mode_t mode, uid_t owner, gid_t group)
+{
+    fs::create_directory(path);
+    EXPECT_EQ(chown(path.c_str(), owner, group), 0);
+    EXPECT_EQ(chmod(path.c_str(), mode), 0);
+}
+
 const char* const kReplaceable = "The export cannot begin: another user could replace or change\n";
 const char* const kOthersOwn =
     "It belongs to another user (nobody). What the export runs must belong to you or to root.";
@@ -445,9 +453,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SaveInCase{"AnotherUsersStickyTeamFolder",
                                  022,
                                  [](Wizard& w) {
-                                     fs::create_directory(w.dir / "team");
-                                     chmod((w.dir / "team").c_str(), 01777);
-                                     chown((w.dir / "team").c_str(), OtherUser(), OtherUser());
+                                     MakeFolder(w.dir / "team", 01777, OtherUser(), OtherUser());
                                      w.screen.Answer({ui::IDYES});
                                      return w.dir / "team/music";
                                  },
@@ -456,14 +462,11 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveInCase{"MadeByAnotherUserWhileTheQuestionIsOpen",
                                  022,
                                  [](Wizard& w) {
-                                     fs::create_directory(w.dir / "shared");
-                                     chmod((w.dir / "shared").c_str(), 01777);
+                                     MakeFolder(w.dir / "shared", 01777, 0, 0);
                                      w.screen.Answer({ui::IDYES});
                                      w.screen.whileShown = [&w](const ui::ScriptedUserInterface::Shown& shown) {
                                          if (shown.text != kText306) return;
-                                         fs::create_directory(w.dir / "shared/music");
-                                         chmod((w.dir / "shared/music").c_str(), 0777);
-                                         chown((w.dir / "shared/music").c_str(), OtherUser(), OtherUser());
+                                         MakeFolder(w.dir / "shared/music", 0777, OtherUser(), OtherUser());
                                      };
                                      return w.dir / "shared/music";
                                  },
@@ -472,9 +475,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveInCase{"StickySetgidTeamFolderUnderUmask002",
                                  002,
                                  [](Wizard& w) {
-                                     fs::create_directory(w.dir / "team");
-                                     chown((w.dir / "team").c_str(), 0, kTeamGroup);
-                                     chmod((w.dir / "team").c_str(), 03775);
+                                     MakeFolder(w.dir / "team", 03775, 0, kTeamGroup);
                                      return w.dir / "team";
                                  },
                                  nullptr,
