@@ -9,6 +9,27 @@ cd "$(dirname "$0")/.."
 scripts/install-packages.sh
 jobs=$(nproc)
 
+# Runs a stage of the check, then prints its wall time and the CPU time (user
+# and system) of every process it ran: the CPU time is the stage's cost
+# whatever else the machine runs, the wall time what it took here.
+ticks=$(getconf CLK_TCK)
+children_cpu() {  # user and system ticks of this shell's ended children
+  local stat
+  read -r stat </proc/$$/stat
+  stat=${stat##*) }  # the fields after the command's name
+  read -r -a fields <<<"$stat"
+  echo $((fields[13] + fields[14]))
+}
+stage() {
+  local name=$1 started=$SECONDS before
+  shift
+  before=$(children_cpu)
+  "$@"
+  local cpu=$(($(children_cpu) - before))
+  printf 'scripts/test.sh: %s took %ds wall, %d.%02ds CPU\n' "$name" $((SECONDS - started)) \
+    $((cpu / ticks)) $((cpu % ticks * 100 / ticks))
+}
+
 # Every C++ source, tracked or not yet added to git, is formatted as
 # .clang-format says, by the one formatter version that the tree is formatted
 # with: versions differ on macros.
@@ -21,33 +42,35 @@ sources=()
 while IFS= read -r -d '' source; do
   if [ -f "$source" ]; then sources+=("$source"); fi  # not a tracked file deleted since
 done < <(git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h')
-"$clang_format" --dry-run --Werror "${sources[@]}"
+stage formatting "$clang_format" --dry-run --Werror "${sources[@]}"
 
 # Optimised as it ships, with line tables only (-g1): no test reads more debug
 # information, and full debug information costs the library's sources a
 # quarter of their compile time.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+stage "plain build" cmake --build build -j "$jobs"
+stage "plain tests" ctest --test-dir build --output-on-failure -j "$jobs"
 
 # The sanitizers' reports need only file and line: line tables (-g1), since full
 # debug information makes a test source a third slower to compile under them.
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DTSL_SANITIZE=ON -DTSL_BENCHMARKS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-cmake --build build-sanitize -j "$jobs"
+stage "sanitizer build" cmake --build build-sanitize -j "$jobs"
 # The tests labelled compiles-fixture only run the compiler on a fixture, which
 # no sanitizer watches; those labelled each-language-layout repeat in each
 # language code that a test of their screen runs here once. The plain run has
 # run them all.
 ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE '^(compiles-fixture|each-language-layout)$'
+  stage "sanitizer tests" ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE '^(compiles-fixture|each-language-layout)$'
 
 # The fuzz targets and only what they link, with clang and libFuzzer: the message
 # library among them, so that it builds with clang's warnings too; and plext's
 # logic, whose locks clang checks against what they are declared to guard.
+# Without precompiled headers: the other builds start each source from the
+# framework's headers, which would hide an include that a source lacks.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" \
-  -DTSL_FUZZ=ON -DTSL_BENCHMARKS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-cmake --build build-fuzz -j "$jobs" --target TSLMessageClasses TravaneToolCore fuzz
-tests/fuzz/run.sh build-fuzz "${FUZZ_SECONDS:-20}"
+  -DTSL_FUZZ=ON -DTSL_BENCHMARKS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
+stage "clang build" cmake --build build-fuzz -j "$jobs" --target TSLMessageClasses TravaneToolCore fuzz
+stage fuzzing tests/fuzz/run.sh build-fuzz "${FUZZ_SECONDS:-20}"

@@ -10,7 +10,7 @@
 // as "name:offset:size", the offset from the start of the object, so that a test
 // can see which of them a constructor leaves unset. Lists are comma-separated,
 // "-" stands where there is nothing. Every reader reads the records through
-// Messages/TarselMessageClassesDLL/ClassRecords.cmake, which names these
+// cmake/ClassRecords.cmake, which names these
 // columns: a column added here is added there. The record is built at compile
 // time and holds no pointer: the library's loader neither relocates nor reads
 // it, and it names no symbol (the section's name is no C identifier, so the

@@ -407,6 +407,11 @@ template <class X, class Field, class Where> struct FieldHasNoMember {
     static_assert(kLayoutMistake<X>, "a field names a member that the class does not have (m_ and the field's "
                                      "name): see the note, which names the class, the field and the line");
 };
+template <class X, class Field, class Member, class Where> struct FieldOfNoValueType {
+    static_assert(kLayoutMistake<X>, "a field's member holds none of the bag's value types (ValueKinds.def, or a "
+                                     "std::vector of one): see the note, which names the class, the field, the "
+                                     "member's type and the line");
+};
 
 // An entry of a table as its macro makes it, with the class and the line: the
 // entry of its own table, in braces of its own. In its own table the entry is
@@ -510,13 +515,19 @@ consteval bool RowCarries(const MessageDescriptor& d, std::uint8_t index)
 #define TSL_BYTES(Name, Key) TSL_FIELD_DESC(Name, Key, ::Tarsel::BytesKind, false)
 
 // The entry of a field, made in a template of the class so that nothing reads
-// the member unless the class has it: a field whose member is missing is
-// reported once, and names the line.
+// the member unless the class has it: a field whose member is missing, or holds
+// none of the bag's value types, is reported once, and names the line.
 #define TSL_FIELD_DESC(Name, Key, KindOfMember, CopyOnly)                                     \
     {::Tarsel::FieldEntry<Self, __LINE__, #Name>{[]<class TslX>() {                           \
         if constexpr (!requires(TslX* x) { x->m_##Name; }) {                                  \
             using Report [[maybe_unused]] = decltype(::Tarsel::FieldHasNoMember<              \
                                                      TslX, ::Tarsel::FieldNamed<#Name>,       \
+                                                     ::Tarsel::Line<__LINE__>>{});            \
+            return ::Tarsel::FieldDesc{.reported = true, .name = #Name, .line = __LINE__};    \
+        } else if constexpr (!::Tarsel::HasValueKind<decltype(TslX::m_##Name)>) {             \
+            using Report [[maybe_unused]] = decltype(::Tarsel::FieldOfNoValueType<            \
+                                                     TslX, ::Tarsel::FieldNamed<#Name>,       \
+                                                     decltype(TslX::m_##Name),                \
                                                      ::Tarsel::Line<__LINE__>>{});            \
             return ::Tarsel::FieldDesc{.reported = true, .name = #Name, .line = __LINE__};    \
         } else {                                                                              \

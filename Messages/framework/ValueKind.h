@@ -20,8 +20,9 @@ enum class ValueKind : std::uint8_t {
 };
 
 template <ValueKind K> struct KindType;
+// A type of none of the kinds has no value: a layout's field of such a member
+// reports it at its own line (TSL_FIELD, Descriptor.h).
 template <class T> struct KindOfType {
-    static_assert(sizeof(T) == 0, "a message field has one of the bag's value types");
 };
 #define TSL_VALUE_KIND(Name, Type)                                                                                     \
     template <> struct KindType<ValueKind::Name> {                                                                     \
@@ -42,7 +43,17 @@ template <> struct KindType<ValueKind::Bytes> {
     using type = std::string;
 };
 
-template <class T> constexpr ValueKind KindOf() { return KindOfType<T>::value; }
+template <class T>
+concept HasValueKind = requires
+{
+    KindOfType<T>::value;
+};
+template <class T> constexpr ValueKind KindOf()
+{
+    static_assert(HasValueKind<T>, "a message field has one of the bag's value types");
+    if constexpr (HasValueKind<T>) return KindOfType<T>::value;
+    else return ValueKind::Long;
+}
 
 // The size of a scalar kind's member (a number or a bool), or 0 for a kind that
 // holds text, bytes or a vector.

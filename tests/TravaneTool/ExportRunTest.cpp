@@ -31,7 +31,7 @@
 #include "TestSupport.h"
 
 using namespace TravaneTool;
-using namespace TravaneToolTest;
+using namespace TestSupport;
 namespace wm = Platform::WindowMessages;
 namespace fs = std::filesystem;
 

@@ -14,9 +14,9 @@
 #include "TestSupport.h"
 
 using namespace TravaneTool;
-using TravaneToolTest::ExitWithAnswer;
-using TravaneToolTest::ReadAnswer;
-using TravaneToolTest::TempDir;
+using TestSupport::ExitWithAnswer;
+using TestSupport::ReadAnswer;
+using TestSupport::TempDir;
 namespace fs = std::filesystem;
 
 namespace {
@@ -24,7 +24,7 @@ namespace {
 TEST(FolderHelpers, IsDirectory)
 {
     TempDir dir;
-    TravaneToolTest::WriteFile(dir / "file", "x");
+    TestSupport::WriteFile(dir / "file", "x");
     EXPECT_TRUE(IsDirectory(dir.Path()));
     EXPECT_TRUE(IsDirectory("/"));
     EXPECT_FALSE(IsDirectory(dir / "file"));
@@ -47,10 +47,10 @@ TEST(FolderHelpers, CreateFolderTreeMakesEveryMissingLevel)
 TEST(FolderHelpers, CreateFolderTreeFailsUnderAFile)
 {
     TempDir dir;
-    TravaneToolTest::WriteFile(dir / "file", "x");
+    TestSupport::WriteFile(dir / "file", "x");
     EXPECT_EQ(CreateFolderTree(dir / "file/sub/deeper"), E_FAIL);
     EXPECT_EQ(CreateFolderTree(dir / "file"), E_FAIL);
-    EXPECT_EQ(TravaneToolTest::ReadFile(dir / "file"), "x");
+    EXPECT_EQ(TestSupport::ReadFile(dir / "file"), "x");
 }
 
 TEST(FolderHelpers, MakeUniqueFolderNameNumbersTakenNames)
@@ -62,7 +62,7 @@ TEST(FolderHelpers, MakeUniqueFolderNameNumbersTakenNames)
     fs::create_directory(x);
     EXPECT_EQ(MakeUniqueFolderName(x + "/", 65535), x + "(1)");  // one '/' dropped, no blank
     fs::create_directory(x + "(1)");
-    TravaneToolTest::WriteFile(x + "(2)", "a file takes the name too");
+    TestSupport::WriteFile(x + "(2)", "a file takes the name too");
     EXPECT_EQ(MakeUniqueFolderName(x, 65535), x + "(3)");
     EXPECT_EQ(MakeUniqueFolderName(x, 3), "");  // (1) and (2) only, both taken
     EXPECT_EQ(MakeUniqueFolderName(x, 1), "");  // no number allowed at all
@@ -86,11 +86,11 @@ TEST(FolderHelpers, PrepareExportFolderNeverReusesATakenFolder)
     std::string path = dir / "Export";
     fs::create_directory(path);
     fs::create_directory(path + "(1)");
-    TravaneToolTest::WriteFile(path + "/earlier.m3u", "kept");
+    TestSupport::WriteFile(path + "/earlier.m3u", "kept");
     EXPECT_EQ(PrepareExportFolder(path, 2), E_FAIL);
     EXPECT_EQ(path, dir / "Export");
     // Under a file nothing can be made; the path stays.
-    TravaneToolTest::WriteFile(dir / "file", "x");
+    TestSupport::WriteFile(dir / "file", "x");
     std::string underFile = dir / "file/Export";
     EXPECT_EQ(PrepareExportFolder(underFile, 65535), E_FAIL);
     EXPECT_EQ(underFile, dir / "file/Export");
@@ -120,7 +120,7 @@ public:
         chmod(team.c_str(), 0777);
         fs::create_directory(theirs);
         chmod(theirs.c_str(), 0777);
-        TravaneToolTest::WriteFile(notes, "the user's own notes");
+        TestSupport::WriteFile(notes, "the user's own notes");
         if (geteuid() == 0) {
             ASSERT_EQ(chown(theirs.c_str(), OtherUser(), OtherUser()), 0);
         }
@@ -137,7 +137,7 @@ public:
     void ExpectNothingReachedThroughALink()
     {
         EXPECT_TRUE(fs::is_empty(theirs));
-        EXPECT_EQ(TravaneToolTest::ReadFile(notes), "the user's own notes");
+        EXPECT_EQ(TestSupport::ReadFile(notes), "the user's own notes");
         EXPECT_FALSE(fs::exists(dir / "nothing"));
     }
 
@@ -284,37 +284,36 @@ TEST_P(ExportFolderName, TakenByAnythingMovesOnToANewFolderOfTheRunsOwn)
         EXPECT_EQ(st.st_uid, geteuid());
         EXPECT_TRUE(fs::is_empty(path));
         for (const char* playlist : {"/All Tracks.m3u8", "/Playlist 1.m3u8"})
-            TravaneToolTest::WriteFile(path + playlist, "#EXTM3U\n");
+            TestSupport::WriteFile(path + playlist, "#EXTM3U\n");
         ExpectNothingReachedThroughALink();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ExportFolderName,
-    ::testing::Values(AtTheName{"AnotherUsersDanglingLink",
-                                true,
-                                [](SharedFolders& f, const std::string& at) { f.Link(f.dir / "nothing", at, true); }},
-                      AtTheName{"AnotherUsersLinkToTheirFolder",
-                                true,
-                                [](SharedFolders& f, const std::string& at) { f.Link(f.theirs, at, true); }},
-                      AtTheName{"AnotherUsersLinkToAFile",
-                                true,
-                                [](SharedFolders& f, const std::string& at) { f.Link(f.notes, at, true); }},
-                      AtTheName{"AnotherUsersFolder",
-                                true,
-                                [](SharedFolders&, const std::string& at) {
-                                    fs::create_directory(at);
-                                    ASSERT_EQ(chown(at.c_str(), OtherUser(), OtherUser()), 0);
-                                }},
-                      AtTheName{"OwnLinkToOwnFolder",
-                                false,
-                                [](SharedFolders& f, const std::string& at) {
-                                    fs::create_directories(f.dir / "mine");
-                                    f.Link(f.dir / "mine", at, false);
-                                }},
-                      AtTheName{"OwnFile",
-                                false,
-                                [](SharedFolders&, const std::string& at) { TravaneToolTest::WriteFile(at, "x"); }}),
+    ::testing::Values(
+        AtTheName{"AnotherUsersDanglingLink",
+                  true,
+                  [](SharedFolders& f, const std::string& at) { f.Link(f.dir / "nothing", at, true); }},
+        AtTheName{"AnotherUsersLinkToTheirFolder",
+                  true,
+                  [](SharedFolders& f, const std::string& at) { f.Link(f.theirs, at, true); }},
+        AtTheName{"AnotherUsersLinkToAFile",
+                  true,
+                  [](SharedFolders& f, const std::string& at) { f.Link(f.notes, at, true); }},
+        AtTheName{"AnotherUsersFolder",
+                  true,
+                  [](SharedFolders&, const std::string& at) {
+                      fs::create_directory(at);
+                      ASSERT_EQ(chown(at.c_str(), OtherUser(), OtherUser()), 0);
+                  }},
+        AtTheName{"OwnLinkToOwnFolder",
+                  false,
+                  [](SharedFolders& f, const std::string& at) {
+                      fs::create_directories(f.dir / "mine");
+                      f.Link(f.dir / "mine", at, false);
+                  }},
+        AtTheName{"OwnFile", false, [](SharedFolders&, const std::string& at) { TestSupport::WriteFile(at, "x"); }}),
     [](const ::testing::TestParamInfo<AtTheName>& info) { return info.param.name; });
 
 // A Save-in folder reached through another user's link is refused, and no
@@ -494,7 +493,7 @@ TEST_F(SharedFolders, ALinkFlippedInAfterTheFirstLookLeadsNowhere)
         ASSERT_EQ(lstat(traced.path.c_str(), &st), 0);
         EXPECT_TRUE(S_ISDIR(st.st_mode));
         EXPECT_EQ(st.st_uid, geteuid());
-        TravaneToolTest::WriteFile(traced.path + "/All Tracks.m3u8", "#EXTM3U\n");
+        TestSupport::WriteFile(traced.path + "/All Tracks.m3u8", "#EXTM3U\n");
         ExpectNothingReachedThroughALink();
     }
 }

@@ -17,6 +17,7 @@
 
 using namespace TravaneTool;
 using namespace TravaneTool::GtkViews;
+using namespace TestSupport;
 using namespace TravaneToolTest;
 
 namespace {

@@ -23,6 +23,7 @@
 
 using namespace TravaneTool;
 using namespace TravaneTool::GtkViews;
+using namespace TestSupport;
 using namespace TravaneToolTest;
 
 namespace {

@@ -25,7 +25,7 @@
 #include "TestSupport.h"
 #include "WindowMessages.h"
 
-using namespace TravaneToolTest;
+using namespace TestSupport;
 namespace fs = std::filesystem;
 
 namespace {

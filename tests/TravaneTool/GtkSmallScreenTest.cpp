@@ -28,6 +28,7 @@
 
 using namespace TravaneTool;
 using namespace TravaneTool::GtkViews;
+using namespace TestSupport;
 using namespace TravaneToolTest;
 
 // gettext's count of changes to the languages it translates into.

@@ -19,7 +19,7 @@ namespace TravaneToolTest {
 class WindowManager {
 public:
     // Starts it; Ready() tells whether it manages the display.
-    explicit WindowManager(const TempDir& dir) : started_(dir / "window-manager-started")
+    explicit WindowManager(const TestSupport::TempDir& dir) : started_(dir / "window-manager-started")
     {
         gchar* program = g_find_program_in_path("openbox");
         const bool installed = program != nullptr;

@@ -34,7 +34,7 @@ struct ThreeTrackWizard {
     explicit ThreeTrackWizard(TravaneTool::LANGID language = 1033) : language(language) {}
 
     TravaneTool::LANGID language;
-    TempDir dir;
+    TestSupport::TempDir dir;
     Platform::Registry::Registry registry{Hives(dir)};
     TravaneTool::GtkViews::GtkUserInterface ui;
     TravaneTool::CPlayListExportApp app{TravaneTool::ToolServices{
@@ -82,13 +82,14 @@ struct ThreeTrackWizard {
     }
 
 private:
-    static Platform::Registry::HiveDirectories Hives(const TempDir& dir)
+    static Platform::Registry::HiveDirectories Hives(const TestSupport::TempDir& dir)
     {
         setenv("PLEXT_REGISTRY_ROOT", dir.Path().c_str(), 1);
         return Platform::Registry::HiveDirectories::Under(dir.Path());
     }
     static TravaneTool::WizardServices Services(TravaneTool::CPlayListExportApp& app,
-                                                TravaneTool::GtkViews::GtkWizardView& view, const TempDir& dir)
+                                                TravaneTool::GtkViews::GtkWizardView& view,
+                                                const TestSupport::TempDir& dir)
     {
         TravaneTool::WizardServices services = TravaneTool::GtkViews::DesktopWizardServices(app, view);
         services.documentsFolder = [&dir] { return dir.Path(); };

@@ -25,6 +25,7 @@
 
 using namespace TravaneTool;
 using namespace TravaneTool::GtkViews;
+using namespace TestSupport;
 using namespace TravaneToolTest;
 namespace fs = std::filesystem;
 

@@ -17,6 +17,7 @@
 #include "Locale.h"
 #include "TestSupport.h"
 
+using namespace TestSupport;
 using namespace TravaneToolTest;
 
 namespace {

@@ -7,10 +7,10 @@
 
 using namespace Platform::Registry;
 using namespace TravaneTool;
-using TravaneToolTest::Bytes;
-using TravaneToolTest::Dword;
-using TravaneToolTest::Seed;
-using TravaneToolTest::TempDir;
+using TestSupport::Bytes;
+using TestSupport::Dword;
+using TestSupport::Seed;
+using TestSupport::TempDir;
 
 namespace {
 
@@ -123,9 +123,9 @@ TEST_F(RegistrySettings, ExportSettingsCreateTheKeyAndKeepTheirOrderAndTypes)
 TEST_F(RegistrySettings, ExportSettingsFailWhenTheUserHiveCannotBeWritten)
 {
     // A hive that cannot be read back is never replaced.
-    TravaneToolTest::WriteFile(dir / "user.hive", "not a hive\n");
+    TestSupport::WriteFile(dir / "user.hive", "not a hive\n");
     EXPECT_EQ(WriteExportSettings(registry, 1, 1, 1, "T", "/x"), E_FAIL);
-    EXPECT_EQ(TravaneToolTest::ReadFile(dir / "user.hive"), "not a hive\n");
+    EXPECT_EQ(TestSupport::ReadFile(dir / "user.hive"), "not a hive\n");
 }
 
 }  // namespace

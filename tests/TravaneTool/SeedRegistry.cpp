@@ -16,11 +16,11 @@ int main(int argc, char** argv)
     std::string text = argv[5];
     std::vector<unsigned char> data(text.begin(), text.end());
     data.push_back(0);  // stored with its terminating NUL
-    TravaneToolTest::Seed(argv[1],
-                          std::string(argv[2]) == "user" ? Hive::CurrentUser : Hive::LocalMachine,
-                          argv[3],
-                          argv[4],
-                          REG_SZ,
-                          data);
+    TestSupport::Seed(argv[1],
+                      std::string(argv[2]) == "user" ? Hive::CurrentUser : Hive::LocalMachine,
+                      argv[3],
+                      argv[4],
+                      REG_SZ,
+                      data);
     return 0;
 }

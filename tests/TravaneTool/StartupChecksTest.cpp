@@ -13,6 +13,7 @@
 
 using namespace Platform::Registry;
 using namespace TravaneTool;
+using namespace TestSupport;
 using namespace TravaneToolTest;
 using Platform::Mutex::CreateStatus;
 using Platform::Security::TokenGroup;

@@ -8,9 +8,9 @@
 
 using namespace Platform::Registry;
 using namespace TravaneTool;
-using TravaneToolTest::Bytes;
-using TravaneToolTest::Seed;
-using TravaneToolTest::TempDir;
+using TestSupport::Bytes;
+using TestSupport::Seed;
+using TestSupport::TempDir;
 
 namespace {
 
@@ -82,7 +82,7 @@ protected:
 TEST_F(JukeboxVersion, ReadsVersionTxtBesideTheProgram)
 {
     std::filesystem::create_directories(dir / "Melodeck");
-    TravaneToolTest::WriteFile(dir / "Melodeck/Version.txt", "4.2.1.77\nsecond line 9.9\n");
+    TestSupport::WriteFile(dir / "Melodeck/Version.txt", "4.2.1.77\nsecond line 9.9\n");
     SetInstalledPath(Bytes(dir / "Melodeck/Melodeck.exe"));  // stored without a NUL
     ASSERT_EQ(GetJukeboxVersion(registry, &major, &minor, &third, &fourth), S_OK);
     EXPECT_EQ(Parsed({{major, minor, third, fourth}}), Parsed({{4, 2, 1, 77}}));
@@ -96,7 +96,7 @@ TEST_F(JukeboxVersion, OnlyTheFirst31CharactersOfTheFirstLineCount)
 {
     std::filesystem::create_directories(dir / "J");
     // 30 blanks, then "3.5": the 31st character is the 3, the rest is cut.
-    TravaneToolTest::WriteFile(dir / "J/Version.txt", std::string(30, ' ') + "3.5\n");
+    TestSupport::WriteFile(dir / "J/Version.txt", std::string(30, ' ') + "3.5\n");
     SetInstalledPath(Bytes(dir / "J/j.exe" + std::string(1, '\0')));
     ASSERT_EQ(GetJukeboxVersion(registry, &major, &minor, &third, &fourth), S_OK);
     EXPECT_EQ(Parsed({{major, minor, third, fourth}}), Parsed({{3, 0, 0, 0}}));
@@ -117,7 +117,7 @@ TEST_F(JukeboxVersion, Failures)
     EXPECT_EQ(GetJukeboxVersion(registry, &major, &minor, &third, &fourth), E_FAIL);  // no file
     // A path longer than the 260-byte buffer counts as missing.
     std::filesystem::create_directories(dir / "J");
-    TravaneToolTest::WriteFile(dir / "J/Version.txt", "5");
+    TestSupport::WriteFile(dir / "J/Version.txt", "5");
     std::string longPath = dir / "J/" + std::string(300, 'a');
     SetInstalledPath(Bytes(longPath));
     EXPECT_EQ(GetJukeboxVersion(registry, &major, &minor, &third, &fourth), E_FAIL);

@@ -21,6 +21,7 @@
 #include "WizardFakes.h"
 
 using namespace TravaneTool;
+using namespace TestSupport;
 using namespace TravaneToolTest;
 using Platform::Registry::Hive;
 namespace ui = Platform::UserInterface;

@@ -103,9 +103,10 @@ public:
     TSL_HIDES_BASE_OVERLOADS(void CopyTo(Tarsel::CTarselMessage**) const override{})
 
 private:
-    long m_lVersion = 1;           // bytes 32 to 39, after the two bases (8 and 24 bytes)
-    long m_ViewId;                 // bytes 40 to 47
-    std::vector<long> m_Contents;  // bytes 48 to 71
+    // The test reads the last two as bytes only, never by name.
+    long m_lVersion = 1;                            // bytes 32 to 39, after the two bases (8 and 24 bytes)
+    [[maybe_unused]] long m_ViewId;                 // bytes 40 to 47
+    [[maybe_unused]] std::vector<long> m_Contents;  // bytes 48 to 71
 };
 
 namespace {

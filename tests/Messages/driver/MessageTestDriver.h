@@ -92,7 +92,7 @@ struct Identity {
 // jukebox-adapter classes) with S_OK. With TSL_IDENTITY_RECORD set to a file,
 // each row that runs is appended to it: a family's identity check runs the
 // family's tests so and counts only the rows they ran
-// (tests/Messages/classlist/FamilyIdentityRows.cmake).
+// (cmake/FamilyIdentityRows.cmake).
 void ExpectIdentities(std::initializer_list<Identity> table, long version = 100);
 
 // A tested accessor of a class: the text it throws when the message's type does

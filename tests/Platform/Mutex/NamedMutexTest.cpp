@@ -26,8 +26,8 @@
 #include "TestSupport.h"
 
 using namespace Platform::Mutex;
+using TestSupport::TempDir;
 using TravaneToolTest::Child;
-using TravaneToolTest::TempDir;
 
 namespace {
 
@@ -309,7 +309,7 @@ TEST(NamedMutex, NothingAnotherUserPlacesJamsItOrMakesItWait)
         return mkfifo(atTheName.c_str(), 0600) == 0 && symlink(atTheName.c_str(), (folder + "/link").c_str()) == 0 &&
                mkdir((folder + "/MERIPLAY_APPLICATION_GLOBAL_MUTEX").c_str(), 0700) == 0;
     }));
-    TravaneToolTest::WriteFile(dir / "global-MERIPLAY_TRAVANETOOL_GLOBAL_MUTEX", "");  // an unreadable leftover
+    TestSupport::WriteFile(dir / "global-MERIPLAY_TRAVANETOOL_GLOBAL_MUTEX", "");  // an unreadable leftover
     chown((dir / "global-MERIPLAY_TRAVANETOOL_GLOBAL_MUTEX").c_str(), kUserB, kUserB);
     chmod((dir / "global-MERIPLAY_TRAVANETOOL_GLOBAL_MUTEX").c_str(), 0600);
     const std::filesystem::path before = std::filesystem::current_path();

@@ -11,7 +11,7 @@
 #include "Process.h"
 #include "TestSupport.h"
 
-using namespace TravaneToolTest;
+using namespace TestSupport;
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "TestSupport.h"
 
 using namespace Platform::Registry;
-using TravaneToolTest::Bytes;
-using TravaneToolTest::TempDir;
+using TestSupport::Bytes;
+using TestSupport::TempDir;
 
 namespace {
 
@@ -93,7 +93,7 @@ TEST_F(RegistryStore, MachineHiveIsReadOnlyUnlessMadeForSeeding)
 {
     Key key;
     EXPECT_EQ(registry.OpenKey(Hive::LocalMachine, "Software", Access::ReadWrite, key), Status::AccessDenied);
-    TravaneToolTest::Seed(dir.Path(), Hive::LocalMachine, "Software\\M", "v", REG_DWORD, {7, 0, 0, 0});
+    TestSupport::Seed(dir.Path(), Hive::LocalMachine, "Software\\M", "v", REG_DWORD, {7, 0, 0, 0});
     ASSERT_EQ(registry.OpenKey(Hive::LocalMachine, "Software\\M", Access::Read, key), Status::Success);
     Value value;
     ASSERT_EQ(registry.QueryValue(key, "V", value), Status::Success);
@@ -111,7 +111,7 @@ TEST_F(RegistryStore, WritesLeaveOnlyTheHiveAndItsLock)
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"user.hive", "user.hive.lock"}));
-    EXPECT_EQ(TravaneToolTest::ReadFile(dir / "user.hive"),
+    EXPECT_EQ(TestSupport::ReadFile(dir / "user.hive"),
               "plext-registry 1\nkey :Software\nkey :Software\\K\nvalue :v 4 01\n");
 }
 
@@ -120,8 +120,8 @@ TEST_F(RegistryStore, WritesLeaveOnlyTheHiveAndItsLock)
 TEST_F(RegistryStore, MachineHiveIsReadableByAllAndTheUsersHivePrivate)
 {
     for (int round = 0; round < 2; ++round) {  // a new file, then one replaced
-        TravaneToolTest::Seed(dir.Path(), Hive::LocalMachine, "Software\\M", "v", REG_DWORD, {7, 0, 0, 0});
-        TravaneToolTest::Seed(dir.Path(), Hive::CurrentUser, "Software\\U", "v", REG_DWORD, {8, 0, 0, 0});
+        TestSupport::Seed(dir.Path(), Hive::LocalMachine, "Software\\M", "v", REG_DWORD, {7, 0, 0, 0});
+        TestSupport::Seed(dir.Path(), Hive::CurrentUser, "Software\\U", "v", REG_DWORD, {8, 0, 0, 0});
         struct stat machine {
         }, user{};
         ASSERT_EQ(stat((dir / "machine.hive").c_str(), &machine), 0);
@@ -166,8 +166,8 @@ TEST_F(RegistryStore, TemporaryFilesOfKilledWritersAreRemoved)
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    TravaneToolTest::WriteFile(dir / "machine.hive.Ab12Cd", "another hive's");
-    TravaneToolTest::WriteFile(dir / "user.hive.keep", "not a temporary file");
+    TestSupport::WriteFile(dir / "machine.hive.Ab12Cd", "another hive's");
+    TestSupport::WriteFile(dir / "user.hive.keep", "not a temporary file");
     ASSERT_EQ(registry.SetValue(key, "v", REG_DWORD, {1}), Status::Success);
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
@@ -180,13 +180,13 @@ TEST_F(RegistryStore, TemporaryFilesOfKilledWritersAreRemoved)
 TEST_F(RegistryStore, ADamagedHiveIsNeitherReadNorOverwritten)
 {
     const std::string damaged = "plext-registry 1\nkey :Software\nvalue :v 4 0\n";
-    TravaneToolTest::WriteFile(dir / "user.hive", damaged);
+    TestSupport::WriteFile(dir / "user.hive", damaged);
     Key key;
     EXPECT_EQ(registry.OpenKey(Hive::CurrentUser, "Software", Access::ReadWrite, key), Status::Failed);
     Key software{Hive::CurrentUser, "Software", Access::ReadWrite};
     EXPECT_EQ(registry.CreateKey(software, "K", key), Status::Failed);
     EXPECT_EQ(registry.SetValue(software, "v", REG_DWORD, {1}), Status::Failed);
-    EXPECT_EQ(TravaneToolTest::ReadFile(dir / "user.hive"), damaged);
+    EXPECT_EQ(TestSupport::ReadFile(dir / "user.hive"), damaged);
 }
 
 TEST(RegistryDirectories, EnvironmentMovesBothHives)

@@ -5,16 +5,20 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "Registry.h"
 
-namespace TravaneToolTest {
+namespace TestSupport {
 
 class TempDir {
 public:
@@ -116,4 +120,4 @@ inline void Seed(const std::string& root, Platform::Registry::Hive hive, const s
         std::abort();
 }
 
-}  // namespace TravaneToolTest
+}  // namespace TestSupport

@@ -15,7 +15,7 @@
 #include "TestSupport.h"
 #include "WindowMessages.h"
 
-using namespace TravaneToolTest;
+using namespace TestSupport;
 namespace wm = Platform::WindowMessages;
 namespace fs = std::filesystem;
 

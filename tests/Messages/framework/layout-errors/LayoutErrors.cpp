@@ -5,9 +5,9 @@
 //
 // Under each `#if defined(MISTAKE)` (or `#elif`), `// expect: <text>` gives a text
 // the compiler's output must hold, `// expect errors: N` a count of errors other
-// than one, and `// expect with the new rule: <text>` what NewRule.cmake expects.
+// than one, and `// expect with the new rule: <text>` what cmake/LayoutErrorNewRule.cmake expects.
 // `@` stands for the number of the line above the expectation. Texts are written
-// as Expectations.cmake turns both compilers' output: a field's name as
+// as cmake/LayoutErrorExpectations.cmake turns both compilers' output: a field's name as
 // Tarsel::Field<"Name">, `long` for `long int`, `std::` without `__cxx11::`, and
 // `>>` and `&` without a space before them.
 #if defined(VALUE_KINDS_WITHOUT_MACRO)
@@ -120,6 +120,9 @@ private:
     std::vector<long> m_IDs;
     bool m_Kept = false;
     std::vector<std::wstring> m_Names;
+#if defined(ENUM_FIELD)
+    Shade m_Shade = Shade::Dark;
+#endif
 };
 
 #if defined(ANY_TYPE_BAG_WITH_TWO_ROWS)
@@ -151,6 +154,11 @@ TSL_LAYOUT(CTarselMessageLayoutAsync)
 // expect with the new rule: KeyAboveNinetyNine<CTarselMessageLayoutAsync, 500, Tarsel::Field<"Title">, Tarsel::Line<@>>
 #else
         TSL_FIELD(Title, 11),
+#endif
+#if defined(ENUM_FIELD)
+        TSL_FIELD(Shade, 17),
+// expect: a field's member holds none of the bag's value types
+// expect: FieldOfNoValueType<CTarselMessageLayoutAsync, Tarsel::Field<"Shade">, Shade, Tarsel::Line<@>>
 #endif
 #if defined(DUPLICATE_FIELD)
         TSL_FIELD(Title, 15),

@@ -4,7 +4,7 @@
 # headers to WORK_DIR, adds the rule "bag keys above 99" to the copy's list, and
 # compiles LayoutErrors.cpp with a field whose key is 500 (KEY_ABOVE_NINETY_NINE)
 # and without it, against the copy and against the framework as it is.
-# Run as: cmake -DSOURCE_DIR=<tree> -DWORK_DIR=<dir> "-DCOMPILE=<compiler;arguments>" -P NewRule.cmake
+# Run as: cmake -DSOURCE_DIR=<tree> -DWORK_DIR=<dir> "-DCOMPILE=<compiler;arguments>" -P LayoutErrorNewRule.cmake
 cmake_minimum_required(VERSION 3.25)
 set(framework ${WORK_DIR}/Messages/framework)
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -54,7 +54,7 @@ endif()
 
 # One error, its sentence, and the note that names the class, the key, the field
 # and the line, as LayoutErrors.cpp expects under the mistake.
-include(${CMAKE_CURRENT_LIST_DIR}/Expectations.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/LayoutErrorExpectations.cmake)
 layout_expectations(${SOURCE_DIR}/tests/Messages/framework/layout-errors/LayoutErrors.cpp KEY_ABOVE_NINETY_NINE
                     with_the_new_rule texts errors)
 layout_output_problems("${output}" "${texts}" ${errors} problems)

@@ -1,9 +1,9 @@
 # Compiles LayoutErrors.cpp with one mistake switched on, and checks what the
 # compiler says against the expectations written under the mistake
-# (Expectations.cmake): the count of errors and each text.
-# Run as: cmake -DMISTAKE=<name> -DSOURCE=<LayoutErrors.cpp> "-DCOMPILE=<compiler;arguments>" -P CompileMistake.cmake
+# (LayoutErrorExpectations.cmake): the count of errors and each text.
+# Run as: cmake -DMISTAKE=<name> -DSOURCE=<LayoutErrors.cpp> "-DCOMPILE=<compiler;arguments>" -P LayoutErrorCompileMistake.cmake
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/Expectations.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/LayoutErrorExpectations.cmake)
 
 layout_expectations(${SOURCE} ${MISTAKE} "" texts errors)
 execute_process(COMMAND ${COMPILE} -D${MISTAKE} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)

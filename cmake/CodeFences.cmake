@@ -100,8 +100,7 @@ int shown
 ```
 " WRITES)
 
-# Fences in containers: each stands in its block quote or list item, up to
-# three spaces in; a tab reaches the next multiple of four columns.
+# A fence in a list item is indented by spaces; the page has none elsewhere.
 fence_case(in_a_nested_list_item "
 - outer
   - inner:
@@ -118,66 +117,31 @@ fence_case(in_a_block_quote "
 >
 > ```cpp src/Q.h
 > int q
->
->  int r
 > ```
-" WRITES src/Q.h "int q\n\n int r\n")
+" STOPS "a fence stands at the start of its line or indented by spaces")
 
-# (The tab after ">" reaches column 4, and its first column is the marker's.)
-fence_case(in_a_block_quote_after_a_tab "
->\t ```cpp src/R.h
->\t   int r
->\t ```
-" WRITES src/R.h "  int r\n")
-
-fence_case(in_a_list_item_in_a_block_quote "
-> 1.  item:
->
->     ~~~cpp src/L.h
->     int l
->     ~~~
->
->        ```cpp src/M.h
->        int m
->        ```
-" WRITES src/L.h "int l\n" src/M.h "int m\n")
-
-fence_case(indented_by_tabs_in_list_items "
+fence_case(after_a_tab "
 - item:
-\t- inner:
 
-\t\t```cpp src/T.h
-\t\tint t
-\t\t```
-
--\titem:
-
-\t```cpp src/U.h
-\tint u
+\t```cpp src/T.h
+\tint t
 \t```
-" WRITES src/T.h "int t\n" src/U.h "int u\n")
+" STOPS "a fence stands at the start of its line or indented by spaces")
 
-fence_case(indented_code_is_no_fence "
-\t```cpp src/V.h
-\tint v
+fence_case(after_a_list_marker "
+- ```cpp src/S.h
+  int s
+  ```
+" STOPS "a fence stands at the start of its line or indented by spaces")
 
-    ```cpp src/W.h
-    int w
-" WRITES)
+fence_case(a_line_indented_less_than_its_fence "
+- item:
 
-fence_case(block_quote_ends_before_the_fence_closes "
-> ```cpp src/X.h
-> int x
-
-```
-" STOPS "is not closed")
-
-fence_case(list_item_ends_before_the_fence_closes "
-- ```cpp src/Y.h
+  ```cpp src/Y.h
   int y
 int z
   ```
-" STOPS "is not closed")
+" STOPS "is indented less than its fence")
 
 fence_case(path_where_the_language_goes "
 ```src/C.h

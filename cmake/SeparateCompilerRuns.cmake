@@ -1,9 +1,12 @@
-# Every source of the build compiles as its own unit, so that it means the same
-# whatever other sources its target holds: no compiler run includes several
-# sources (a unity build), and no precompiled header is marked a system header,
-# which would hide the warnings of the project's headers that it includes.
-# Reads the rules that the configuration wrote for Ninja.
-# Run as: cmake -DBUILD_NINJA=<build.ninja> -P EverySourceOnItsOwn.cmake
+# Every source of the build is compiled in a run of the compiler of its own, so
+# that it means the same whatever other sources its target holds: no compiler
+# run includes several sources (a unity build), and no precompiled header is
+# marked a system header, which would hide the warnings of the project's
+# headers that it includes. Reads the rules that the configuration wrote for
+# Ninja. (That a source includes what it uses is not seen here: each starts
+# from its target's precompiled header. CI's clang build, which makes none,
+# compiles each source from its own includes.)
+# Run as: cmake -DBUILD_NINJA=<build.ninja> -P SeparateCompilerRuns.cmake
 cmake_minimum_required(VERSION 3.25)
 file(STRINGS ${BUILD_NINJA} lines)
 set(faults "")
@@ -31,4 +34,4 @@ if(faults)
   message(FATAL_ERROR "${text}")
 endif()
 list(LENGTH headers count)
-message("every source compiles on its own, from ${count} precompiled headers that hide no warning")
+message("every source is compiled apart, from ${count} precompiled headers that hide no warning")

@@ -9,18 +9,18 @@ set(TSL_CLASS_RECORD_COLUMNS class name kind source constructor types fields res
 # The columns that hold comma-separated lists.
 set(TSL_CLASS_RECORD_LISTS types fields scalars)
 
-# tsl_class_records(<file> <out>): the records that <file> (the section, copied
-# out) holds, one per class; empty when it holds none.
-function(tsl_class_records file out)
+# tsl_read_class_records(<file> <out>): the records that <file> (the section,
+# copied out) holds, one per class; empty when it holds none.
+function(tsl_read_class_records file out)
   file(STRINGS ${file} records REGEX "^class\t")
   set(${out} "${records}" PARENT_SCOPE)
 endfunction()
 
-# tsl_class_record(<record> <prefix>): sets <prefix>_<column> for each column of
-# the record, a list column as a CMake list (empty where the record has "-"),
-# and <prefix>_problem to a sentence when the record has another number of
-# columns, or to nothing.
-function(tsl_class_record record prefix)
+# tsl_split_class_record(<record> <prefix>): sets <prefix>_<column> for each
+# column of one record, a list column as a CMake list (empty where the record
+# has "-"), and <prefix>_problem to a sentence when the record has another
+# number of columns, or to nothing.
+function(tsl_split_class_record record prefix)
   string(REPLACE "\t" ";" values "${record}")
   list(LENGTH values count)
   list(LENGTH TSL_CLASS_RECORD_COLUMNS expected)

@@ -1,10 +1,10 @@
 # Writes the class list's source from the records that the library's define
 # macros leave in its section .tsl.classes, one per class, read by the columns
-# that Messages/TarselMessageClassesDLL/ClassRecords.cmake names.
+# that cmake/ClassRecords.cmake names.
 # Run as: cmake -DRECORDS=<records> -DTEMPLATE=<.cpp.in> -DOUTPUT=<.cpp> -DSOURCE_DIR=<tree> -P GenerateClassList.cmake
 cmake_minimum_required(VERSION 3.25)
-include(${SOURCE_DIR}/Messages/TarselMessageClassesDLL/ClassRecords.cmake)
-tsl_class_records(${RECORDS} records)
+include(${CMAKE_CURRENT_LIST_DIR}/ClassRecords.cmake)
+tsl_read_class_records(${RECORDS} records)
 if(NOT records)
   message(FATAL_ERROR "${RECORDS} holds no class record")
 endif()
@@ -12,7 +12,7 @@ endif()
 # Each class's header: its source file's, with .h for .cpp. Each result's request.
 set(headers "")
 foreach(record IN LISTS records)
-  tsl_class_record("${record}" class)
+  tsl_split_class_record("${record}" class)
   if(class_problem)
     message(FATAL_ERROR "${class_problem}")
   endif()
@@ -39,7 +39,7 @@ set(classlist_constructors "")
 set(field_names "")
 set(index 0)
 foreach(record IN LISTS records)
-  tsl_class_record("${record}" class)
+  tsl_split_class_record("${record}" class)
   set(name ${class_name})
   # -1, a number no class knows, then every type the class knows.
   set(numbers -1 0x7FFF0001)

@@ -3,7 +3,7 @@
 #     // expect: <text>                 a text the output holds (a text may go on
 #     //     <text>                     in the comments under it, each indented)
 #     // expect errors: <N>             the count of errors, when not one
-#     // expect with the new rule: <text>   a text for NewRule.cmake
+#     // expect with the new rule: <text>   a text for LayoutErrorNewRule.cmake
 # where `@` stands for the number of the line above the expectation. Both
 # compilers' outputs are first written one way (normalised_compiler_output), so a
 # text is written once for both.
