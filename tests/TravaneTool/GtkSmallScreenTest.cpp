@@ -168,7 +168,42 @@ void ExpectStepFits(GtkWizardView& view, int index, bool framed)
     GdkRectangle placed = In(page, holder);
     EXPECT_TRUE(Inside(GdkRectangle{0, 0, static_cast<int>(contentWidth), static_cast<int>(contentHeight)}, placed))
         << "the page at " << Text(placed) << " in " << contentWidth << " by " << contentHeight;
+    // What shows the page: the area less its scroll bar, as GTK gave it.
+    const GdkRectangle shows{0, 0, gtk_widget_get_allocated_width(holder), gtk_widget_get_allocated_height(holder)};
+    EXPECT_LE(static_cast<int>(contentWidth), shows.width) << "the page is cut at the right";
+    // A page taller than what shows it says so with a scroll bar that is
+    // drawn, and each of its controls shows whole once scrolled to.
+    if (static_cast<int>(contentHeight) > shows.height) {
+        GtkWidget* bar = gtk_scrolled_window_get_vscrollbar(GTK_SCROLLED_WINDOW(area));
+        EXPECT_FALSE(gtk_scrolled_window_get_overlay_scrolling(GTK_SCROLLED_WINDOW(area)))
+            << "the page scrolls with a scroll bar drawn only while the pointer moves";
+        EXPECT_TRUE(gtk_widget_get_mapped(bar) && gtk_widget_get_allocated_width(bar) > 1)
+            << "the page is " << contentHeight << " high in " << Text(shows) << " and shows no scroll bar";
+    }
+    // The page takes the window's width: the line under its heading spans
+    // what shows the page, and every control fits in it.
+    GList* controls = gtk_container_get_children(GTK_CONTAINER(page));
+    for (GList* item = controls; item; item = item->next) {
+        GtkWidget* control = GTK_WIDGET(item->data);
+        if (!gtk_widget_get_visible(control)) continue;
+        const GdkRectangle at = In(control, holder);
+        EXPECT_LE(at.width, shows.width) << NameOf(control) << " at " << Text(at) << " wider than " << Text(shows);
+        EXPECT_LE(at.height, shows.height) << NameOf(control) << " at " << Text(at) << " taller than " << Text(shows);
+        if (GTK_IS_SEPARATOR(control)) {
+            EXPECT_GE((at.x + at.width) * 10, shows.width * 9)
+                << "the heading's line at " << Text(at) << ": the page uses a part of " << Text(shows);
+        }
+    }
+    g_list_free(controls);
     ExpectWhole(window);
+    if (const char* shots = getenv("PLEXT_SHOTS")) {
+        Settle();
+        GdkWindow* w = gtk_widget_get_window(window);
+        GdkPixbuf* pb = gdk_pixbuf_get_from_window(w, 0, 0, gdk_window_get_width(w), gdk_window_get_height(w));
+        gdk_pixbuf_save(
+            pb, (std::string(shots) + "/step" + std::to_string(index + 1) + ".png").c_str(), "png", nullptr, nullptr);
+        g_object_unref(pb);
+    }
     std::cout << "step " << index + 1 << " (" << gtk_button_get_label(GTK_BUTTON(view.SheetControl(IDCANCEL)))
               << "): sheet " << Text(In(window, window)) << ", pages' area " << Text(In(area, window)) << ", page "
               << contentWidth << " by " << contentHeight << std::endl;
