@@ -31,7 +31,11 @@ bool InitGtk(int* argc, char*** argv, LANGID threadLanguage);
 // A picture of the program's resources ("pictures/136.bmp"); the step
 // pictures with their key colour transparent. nullptr when it is missing.
 GdkPixbuf* LoadPicture(const std::string& name, bool keyColourTransparent);
-// The first widget of the type in root or inside it; nullptr when none is.
+// Calls visit for widget and for everything inside it, a container's own
+// parts included, each before what it holds.
+void ForEachWidget(GtkWidget* widget, const std::function<void(GtkWidget*)>& visit);
+// The first widget of the type in root or inside it (ForEachWidget's order);
+// nullptr when none is.
 GtkWidget* FindWidgetOfType(GtkWidget* root, GType type);
 
 // The work area of the monitor that window is on (or will open on: the
@@ -165,7 +169,7 @@ public:
     int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
     bool RegisterWindowClass(const Platform::UserInterface::WindowClass& windowClass) override;
     bool BrowseForFolder(const std::string& title, const std::string& initial,
-                         const std::function<bool(const std::string&)>& acceptable, std::string& chosen) override;
+                         const std::function<std::string(const std::string&)>& refusal, std::string& chosen) override;
 };
 
 // The progress dialog of an export run: Stop asks the run to stop, and so do

@@ -196,14 +196,6 @@ void ExpectStepFits(GtkWizardView& view, int index, bool framed)
     }
     g_list_free(controls);
     ExpectWhole(window);
-    if (const char* shots = getenv("PLEXT_SHOTS")) {
-        Settle();
-        GdkWindow* w = gtk_widget_get_window(window);
-        GdkPixbuf* pb = gdk_pixbuf_get_from_window(w, 0, 0, gdk_window_get_width(w), gdk_window_get_height(w));
-        gdk_pixbuf_save(
-            pb, (std::string(shots) + "/step" + std::to_string(index + 1) + ".png").c_str(), "png", nullptr, nullptr);
-        g_object_unref(pb);
-    }
     std::cout << "step " << index + 1 << " (" << gtk_button_get_label(GTK_BUTTON(view.SheetControl(IDCANCEL)))
               << "): sheet " << Text(In(window, window)) << ", pages' area " << Text(In(area, window)) << ", page "
               << contentWidth << " by " << contentHeight << std::endl;
@@ -220,6 +212,17 @@ void ExpectButtonsWhole(GtkWidget* browser)
         EXPECT_TRUE(Inside(bounds, place)) << NameOf(button) << " at " << Text(place) << " in " << Text(bounds);
         ExpectWhole(button);
     }
+}
+
+// The folder browser's location field where it shows; nullptr where not.
+GtkWidget* LocationField(GtkWidget* browser)
+{
+    GtkWidget* found = nullptr;
+    ForEachWidget(browser, [&found](GtkWidget* widget) {
+        if (!found && GTK_IS_ENTRY(widget) && !GTK_IS_SEARCH_ENTRY(widget) && gtk_widget_is_visible(widget))
+            found = widget;
+    });
+    return found;
 }
 
 // Waits (running GTK's loop) until the work area of monitor is width wide,
@@ -304,7 +307,7 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
     // and the browser's showing, a step runs no events: the click is queued,
     // and were it run inside a step, the browser's own loop would run there,
     // where the driver's timer cannot answer it.
-    bool browsed = false, browsing = false;
+    bool browsed = false, browsing = false, locating = false;
     wizard.Walk([&](int index, int next) {
         return [&, index, next] {
             if (browsing) {
@@ -314,6 +317,26 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
                 ExpectInsideTheWorkArea(browser, framed, "the folder browser");
                 ExpectButtonsWhole(browser);
                 std::cout << "folder browser " << Text(In(browser, browser)) << std::endl;
+                if (!locating) {
+                    // Ctrl+L: the location field shows, and the browser
+                    // stays inside with it.
+                    locating = true;
+                    g_signal_emit_by_name(
+                        FindWidgetOfType(browser, GTK_TYPE_FILE_CHOOSER_WIDGET), "location-popup", "");
+                    return false;
+                }
+                GtkWidget* location = LocationField(browser);
+                // Shown and given its place at GTK's next turns.
+                if (!location || !gtk_widget_get_mapped(location) || gtk_widget_get_allocated_width(location) <= 1)
+                    return false;
+                ExpectWhole(location);
+                GdkRectangle at = In(location, browser);
+                EXPECT_TRUE(Inside(
+                    GdkRectangle{
+                        0, 0, gtk_widget_get_allocated_width(browser), gtk_widget_get_allocated_height(browser)},
+                    at))
+                    << "the location field at " << Text(at);
+                std::cout << "folder browser with its location field " << Text(In(browser, browser)) << std::endl;
                 gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
                 browsing = false;
                 return false;

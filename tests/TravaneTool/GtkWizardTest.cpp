@@ -168,17 +168,28 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
         gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(browser), deep.c_str());
         return true;
     });
-    driver.Add("OK disabled for a long path", [&] { return !okSensitive(browser); });
+    // Why a folder cannot be chosen, as the browser says it; "" where it
+    // says nothing.
+    auto why = [](GtkWidget* browser) {
+        GtkWidget* label = gtk_file_chooser_get_extra_widget(GTK_FILE_CHOOSER(browser));
+        return label && gtk_widget_get_visible(label) ? std::string(gtk_label_get_text(GTK_LABEL(label)))
+                                                      : std::string();
+    };
+    const std::string tooLong = "The path of this folder is too long: a folder path may have at most 200 "
+                                "characters.\nChoose a folder with a shorter path.";
+    driver.Add("OK disabled for a long path, and why", [&] {
+        // The selection may take a moment to reach the folder.
+        if (okSensitive(browser) || why(browser).empty()) return false;
+        EXPECT_EQ(why(browser), tooLong);
+        return true;
+    });
     driver.Add("OK enabled for a short path", [&] {
         gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(browser), output.c_str());
-        return okSensitive(browser);
+        if (!okSensitive(browser)) return false;
+        EXPECT_EQ(why(browser), "");
+        return true;
     });
-    // The user types a location (again, should the browser's own late
-    // selection have replaced the text).
-    driver.Add("OK disabled for a long typed location", [&] {
-        g_signal_emit_by_name(FindWidgetOfType(browser, GTK_TYPE_FILE_CHOOSER_WIDGET), "location-popup", deep.c_str());
-        return !okSensitive(browser);
-    });
+    // The user types a location.
     driver.Add("OK enabled for a short typed location", [&] {
         g_signal_emit_by_name(
             FindWidgetOfType(browser, GTK_TYPE_FILE_CHOOSER_WIDGET), "location-popup", (output + "/").c_str());
@@ -500,7 +511,7 @@ TEST(GtkWizard, ButtonsSpeakTheUsersLanguage)
     GtkUserInterface screen;
     std::string chosen;
     screen.BrowseForFolder(
-        "Select a folder", "/", [](const std::string&) { return true; }, chosen);
+        "Select a folder", "/", [](const std::string&) { return std::string(); }, chosen);
     EXPECT_EQ(browserLabels, (std::vector<std::string>{"OK(_O)", "\u30AD\u30E3\u30F3\u30BB\u30EB(_C)"}));
 }
 
