@@ -271,9 +271,23 @@ void NarrowChooser(GtkWidget* browser, int widest)
                 if (GTK_IS_PLACES_SIDEBAR(widget)) gtk_widget_hide(widget);
             });
         }
+        static void Located(GtkWidget*, gpointer browser)
+        {
+            auto* shown = static_cast<GtkWidget*>(browser);
+            Narrow(shown, GPOINTER_TO_INT(g_object_get_data(G_OBJECT(shown), "plext-widest")), false);
+        }
+        static void LocatedTyping(GtkWidget* chooser, gchar*, gpointer browser) { Located(chooser, browser); }
     };
     Narrowing::Narrow(browser, widest, false);
     KeepInWorkArea(browser, [](GtkWidget* shown, int widestNow) { Narrowing::Narrow(shown, widestNow, true); });
+    // The location field is made when it is first shown (Ctrl+L, or typing
+    // a path): it is narrowed at once, before the browser grows for it.
+    if (GtkWidget* widget = FindWidgetOfType(browser, GTK_TYPE_FILE_CHOOSER_WIDGET)) {
+        g_object_set_data(G_OBJECT(browser), "plext-widest", GINT_TO_POINTER(widest));
+        g_signal_connect_after(widget, "location-popup", G_CALLBACK(Narrowing::LocatedTyping), browser);
+        for (const char* signal : {"location-toggle-popup", "location-popup-on-paste"})
+            g_signal_connect_after(widget, signal, G_CALLBACK(Narrowing::Located), browser);
+    }
 }
 
 // A message box's texts wrap at fewer characters, as far as that takes, until

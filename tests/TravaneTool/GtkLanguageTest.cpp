@@ -33,15 +33,15 @@ struct Cancel {
     const char* label;
 };
 constexpr Cancel kCancels[] = {
-    {1033, "_Cancel"},
-    {1028, "\u53D6\u6D88(_C)"},  // 取消
-    {1031, "_Abbrechen"},
-    {1036, "A_nnuler"},
-    {1040, "A_nnulla"},
-    {1041, "\u30AD\u30E3\u30F3\u30BB\u30EB(_C)"},
-    {1042, "\uCDE8\uC18C(_C)"},  // 취소
-    {2052, "\u53D6\u6D88(_C)"},
-    {3082, "_Cancelar"},
+    {kEnglish, "_Cancel"},
+    {kTraditionalChinese, "\u53D6\u6D88(_C)"},  // 取消
+    {kGerman, "_Abbrechen"},
+    {kFrench, "A_nnuler"},
+    {kItalian, "A_nnulla"},
+    {kJapanese, "\u30AD\u30E3\u30F3\u30BB\u30EB(_C)"},
+    {kKorean, "\uCDE8\uC18C(_C)"},  // 취소
+    {kSimplifiedChinese, "\u53D6\u6D88(_C)"},
+    {kSpanish, "_Cancelar"},
 };
 
 // Texts of the language's own dialogs, as the user sees them: step 1's
@@ -53,15 +53,15 @@ struct OwnTexts {
     const char* stop;
 };
 constexpr OwnTexts kOwnTexts[] = {
-    {1033, "Step 1. Create playlist files.", "_Stop"},
-    {1028, "步驟 1. 建立播放清單檔案。", "停止(_S)"},
-    {1031, "Schritt 1. Wiedergabelistendateien erstellen.", "_Anhalten"},
-    {1036, "Étape 1. Créer les fichiers de liste de lecture.", "_Arrêter"},
-    {1040, "Passaggio 1. Creare i file di playlist.", "_Interrompi"},
-    {1041, "手順 1. プレイリストファイルを作成します。", "中止(_S)"},
-    {1042, "1단계. 재생 목록 파일을 만듭니다.", "중지(_S)"},
-    {2052, "步骤 1. 创建播放列表文件。", "停止(_S)"},
-    {3082, "Paso 1. Crear archivos de lista de reproducción.", "_Detener"},
+    {kEnglish, "Step 1. Create playlist files.", "_Stop"},
+    {kTraditionalChinese, "步驟 1. 建立播放清單檔案。", "停止(_S)"},
+    {kGerman, "Schritt 1. Wiedergabelistendateien erstellen.", "_Anhalten"},
+    {kFrench, "Étape 1. Créer les fichiers de liste de lecture.", "_Arrêter"},
+    {kItalian, "Passaggio 1. Creare i file di playlist.", "_Interrompi"},
+    {kJapanese, "手順 1. プレイリストファイルを作成します。", "中止(_S)"},
+    {kKorean, "1단계. 재생 목록 파일을 만듭니다.", "중지(_S)"},
+    {kSimplifiedChinese, "步骤 1. 创建播放列表文件。", "停止(_S)"},
+    {kSpanish, "Paso 1. Crear archivos de lista de reproducción.", "_Detener"},
 };
 
 // Each language of the one list; its test is named after its locale.
@@ -191,7 +191,7 @@ TEST_P(GtkLanguages, DialogsSpeakItAndEveryControlHasALetterOfItsOwn)
     unsetenv("LC_ALL");
     unsetenv("LC_MESSAGES");
     setenv("LANG", UserLocaleName(GetParam().locale).c_str(), 1);
-    setenv("LANGUAGE", language == 1031 ? "fr" : "de", 1);
+    setenv("LANGUAGE", language == kGerman ? "fr" : "de", 1);
     if (!InitGtk(nullptr, nullptr, Platform::Locale::GetThreadLanguage())) GTEST_SKIP() << "no display";
     ASSERT_EQ(Platform::Locale::GetThreadLanguage(), language);
     TempDir dir;

@@ -97,8 +97,8 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
     Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Under(dir.Path()));
     GtkUserInterface screen;
     CPlayListExportApp app(ToolServices{
-        &registry, nullptr, nullptr, &screen, [&] { return tool + "/plext"; }, [] { return LANGID{1033}; }});
-    GtkWizardView view(1033);
+        &registry, nullptr, nullptr, &screen, [&] { return tool + "/plext"; }, [] { return LANGID{kEnglish}; }});
+    GtkWizardView view(kEnglish);
     WizardServices services = DesktopWizardServices(app, view);
     services.documentsFolder = [&] { return output; };
     std::vector<std::string> opened;
@@ -294,8 +294,8 @@ TEST(GtkWizard, AtTheReferenceFontTheSheetIsTheTablesSize)
     Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Under(dir.Path()));
     GtkUserInterface screen;
     CPlayListExportApp app(ToolServices{
-        &registry, nullptr, nullptr, &screen, [&] { return dir / "tool/plext"; }, [] { return LANGID{1033}; }});
-    GtkWizardView view(1033);
+        &registry, nullptr, nullptr, &screen, [&] { return dir / "tool/plext"; }, [] { return LANGID{kEnglish}; }});
+    GtkWizardView view(kEnglish);
     WizardServices services = DesktopWizardServices(app, view);
     services.documentsFolder = [&] { return dir.Path(); };
     auto placed = [](GtkWidget* control) {
@@ -353,8 +353,8 @@ TEST(GtkWizard, ClosingTheProgressDialogOrEscStopsTheExport)
     Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Under(dir.Path()));
     GtkUserInterface screen;
     CPlayListExportApp app(ToolServices{
-        &registry, nullptr, nullptr, &screen, [&] { return tool + "/plext"; }, [] { return LANGID{1033}; }});
-    GtkWizardView view(1033);
+        &registry, nullptr, nullptr, &screen, [&] { return tool + "/plext"; }, [] { return LANGID{kEnglish}; }});
+    GtkWizardView view(kEnglish);
     WizardServices services = DesktopWizardServices(app, view);
     services.documentsFolder = [&] { return output; };
     struct Way {
@@ -429,8 +429,8 @@ TEST(GtkWizard, FolderPathsKeepTheirBytes)
     Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Under(dir.Path()));
     GtkUserInterface screen;
     CPlayListExportApp app(ToolServices{
-        &registry, nullptr, nullptr, &screen, [&] { return dir / "tool/plext"; }, [] { return LANGID{1033}; }});
-    GtkWizardView view(1033);
+        &registry, nullptr, nullptr, &screen, [&] { return dir / "tool/plext"; }, [] { return LANGID{kEnglish}; }});
+    GtkWizardView view(kEnglish);
     WizardServices services = DesktopWizardServices(app, view);
     services.documentsFolder = [&] { return latin1; };
     std::vector<std::string> runs;
@@ -486,8 +486,8 @@ TEST(GtkWizard, ButtonsSpeakTheUsersLanguage)
     setenv("LANG", "ja_JP.UTF-8", 1);
     setenv("LANGUAGE", "de:fr", 1);
     if (!InitGtk(nullptr, nullptr, Platform::Locale::GetThreadLanguage())) GTEST_SKIP() << "no display";
-    ASSERT_EQ(Platform::Locale::GetThreadLanguage(), 1041);
-    GtkWizardView view(1041);
+    ASSERT_EQ(Platform::Locale::GetThreadLanguage(), kJapanese);
+    GtkWizardView view(kJapanese);
     auto label = [](GtkWidget* button) { return std::string(gtk_button_get_label(GTK_BUTTON(button))); };
     EXPECT_EQ(label(view.SheetControl(ID_WIZBACK)), "< \u623B\u308B(_B)");                // 戻る
     EXPECT_EQ(label(view.SheetControl(ID_WIZNEXT)), "\u9032\u3080(_N) >");                // 進む

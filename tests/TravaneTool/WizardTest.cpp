@@ -111,8 +111,12 @@ public:
     std::string documents = dir / "Documents";
     Platform::Registry::Registry registry{Platform::Registry::HiveDirectories::Under(dir.Path())};
     ui::ScriptedUserInterface screen;
-    CPlayListExportApp app{ToolServices{
-        &registry, nullptr, nullptr, &screen, [] { return std::string("/opt/plext"); }, [] { return LANGID{1033}; }}};
+    CPlayListExportApp app{ToolServices{&registry,
+                                        nullptr,
+                                        nullptr,
+                                        &screen,
+                                        [] { return std::string("/opt/plext"); },
+                                        [] { return LANGID{kEnglish}; }}};
     WizardServices services;
     std::vector<ExportOutcome> outcomes;
     std::vector<std::string> exports;
