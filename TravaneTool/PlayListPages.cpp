@@ -101,10 +101,33 @@ std::string ExpandHomeFolder(const std::string& folder, const std::string& home)
 std::size_t Utf16Length(const std::string& text)
 {
     std::size_t units = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        unsigned char byte = static_cast<unsigned char>(text[i]);
-        if ((byte & 0xC0) == 0x80) continue;  // a continuation byte
-        units += byte >= 0xF0 ? 2 : 1;        // beyond the basic plane: a surrogate pair
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+        const unsigned char lead = byte(i);
+        // The bytes that a lead byte begins, and the range of the byte after
+        // it (which rules out overlong forms and surrogates).
+        std::size_t length = 1;
+        unsigned char low = 0x80, high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0) low = 0xA0;
+            if (lead == 0xED) high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0) low = 0x90;
+            if (lead == 0xF4) high = 0x8F;
+        }
+        bool valid = lead < 0x80 || (length > 1 && i + length <= text.size());
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            const unsigned char next = byte(i + k);
+            valid = k == 1 ? next >= low && next <= high : (next & 0xC0) == 0x80;
+        }
+        // A byte that is not part of UTF-8 shows as one character, as the
+        // path is shown; beyond the basic plane, a surrogate pair.
+        if (!valid) length = 1;
+        units += valid && length == 4 ? 2 : 1;
+        i += length;
     }
     return units;
 }
@@ -215,9 +238,14 @@ void CPlayListCreatePage::OnBrowse()
 {
     UpdateData(true);
     std::string title = LoadToolString(IDS_SELECT_FOLDER, app_.Services().threadLanguage());
-    auto shortEnough = [](const std::string& path) { return Utf16Length(path) < kFolderTextLimit + 1; };
+    // A path of more characters than the folder field takes is refused.
+    const std::string tooLong = FormatToolString(
+        IDS_FOLDER_PATH_TOO_LONG, app_.Services().threadLanguage(), {std::to_string(kFolderTextLimit)});
+    auto refusal = [&tooLong](const std::string& path) {
+        return Utf16Length(path) <= static_cast<std::size_t>(kFolderTextLimit) ? std::string() : tooLong;
+    };
     std::string chosen;
-    if (app_.Services().ui->BrowseForFolder(title, m_strFolder, shortEnough, chosen)) {
+    if (app_.Services().ui->BrowseForFolder(title, m_strFolder, refusal, chosen)) {
         m_strFolder = chosen;
         UpdateData(false);
     }

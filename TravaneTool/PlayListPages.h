@@ -130,7 +130,8 @@ HRESULT StartJukebox(Platform::Registry::Registry& registry, const std::string& 
 // "~" and "~/..." mean the home folder; any other text stays as it is.
 std::string ExpandHomeFolder(const std::string& folder, const std::string& home);
 
-// The length of UTF-8 text in UTF-16 units, as the folder browser counts.
+// The length of a path in UTF-16 units, as the folder browser counts: a
+// byte that is not part of UTF-8 counts as the one character it shows as.
 std::size_t Utf16Length(const std::string& text);
 
 }  // namespace TravaneTool

@@ -35,11 +35,15 @@ public:
     // Registers a window class by which other programs find a window of the
     // tool; returns false when it could not be registered.
     virtual bool RegisterWindowClass(const WindowClass& windowClass) = 0;
-    // The folder browser: title above it, initial selected first. OK is offered
-    // only while acceptable(the selected folder's path) holds. True with the
-    // chosen folder in chosen; false when the user cancelled.
+    // The folder browser: title above it, initial selected first. refusal
+    // gives, for a folder's path, why the folder cannot be chosen ("" where
+    // it can): OK is offered only for a selected folder that it does not
+    // refuse, and a folder that it refuses is not chosen, the browser saying
+    // why. True with the chosen folder in chosen; false when the user
+    // cancelled.
     virtual bool BrowseForFolder(const std::string& title, const std::string& initial,
-                                 const std::function<bool(const std::string&)>& acceptable, std::string& chosen) = 0;
+                                 const std::function<std::string(const std::string&)>& refusal,
+                                 std::string& chosen) = 0;
 };
 
 }  // namespace Platform::UserInterface

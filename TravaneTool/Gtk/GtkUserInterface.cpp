@@ -55,15 +55,24 @@ std::string GtkText(const char* label)
     return g_dgettext("gtk30", label);
 }
 
+void ForEachWidget(GtkWidget* widget, const std::function<void(GtkWidget*)>& visit)
+{
+    visit(widget);
+    if (GTK_IS_CONTAINER(widget))
+        gtk_container_forall(
+            GTK_CONTAINER(widget),
+            +[](GtkWidget* child, gpointer data) {
+                ForEachWidget(child, *static_cast<const std::function<void(GtkWidget*)>*>(data));
+            },
+            const_cast<std::function<void(GtkWidget*)>*>(&visit));
+}
+
 GtkWidget* FindWidgetOfType(GtkWidget* root, GType type)
 {
-    if (G_TYPE_CHECK_INSTANCE_TYPE(root, type)) return root;
-    if (!GTK_IS_CONTAINER(root)) return nullptr;
-    GList* children = gtk_container_get_children(GTK_CONTAINER(root));
     GtkWidget* found = nullptr;
-    for (GList* item = children; item && !found; item = item->next)
-        found = FindWidgetOfType(GTK_WIDGET(item->data), type);
-    g_list_free(children);
+    ForEachWidget(root, [&found, type](GtkWidget* widget) {
+        if (!found && G_TYPE_CHECK_INSTANCE_TYPE(widget, type)) found = widget;
+    });
     return found;
 }
 
@@ -112,19 +121,6 @@ bool Inside(const GdkRectangle& outer, const GdkRectangle& inner)
 {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
            inner.y + inner.height <= outer.y + outer.height;
-}
-
-// Calls visit for widget and everything inside it.
-void ForEachWidget(GtkWidget* widget, const std::function<void(GtkWidget*)>& visit)
-{
-    visit(widget);
-    if (GTK_IS_CONTAINER(widget))
-        gtk_container_forall(
-            GTK_CONTAINER(widget),
-            +[](GtkWidget* child, gpointer data) {
-                ForEachWidget(child, *static_cast<const std::function<void(GtkWidget*)>*>(data));
-            },
-            const_cast<std::function<void(GtkWidget*)>*>(&visit));
 }
 
 // How a window is held to its work area (KeepInWorkArea): what narrows it,
@@ -235,14 +231,15 @@ void KeepInWorkArea(GtkWidget* window, std::function<void(GtkWidget* window, int
 
 namespace {
 
-// The file chooser's narrowest layout is set by its search field, which asks
-// for 45 characters though it stretches over its row anyway, by its stacks,
+// The file chooser's narrowest layout is set by its search field and its
+// location field (shown by Ctrl+L or by typing a path), which ask for 45
+// characters though they stretch over their rows anyway, by its stacks,
 // each as wide as the widest of its views (the places view with its long
 // texts among them, though the folders show), by the folders' list, whose
 // columns never scroll across and widen as the list fills, and by the places
 // beside the folders. Where that is wider than widest (a large font on a
-// small screen, a language whose words run long), the search field asks for
-// no width of its own, each stack for the width of the view it shows, and the
+// small screen, a language whose words run long), the fields ask for no
+// width of their own, each stack for the width of the view it shows, and the
 // folders' list scrolls across; where that is not enough, the places give way
 // to the folders. This is done before the chooser shows, and again whenever
 // it does not fit the work area with its frame.
@@ -259,7 +256,7 @@ void NarrowChooser(GtkWidget* browser, int widest)
         {
             if (Fits(browser, widest)) return;
             ForEachWidget(browser, [](GtkWidget* widget) {
-                if (GTK_IS_SEARCH_ENTRY(widget)) {
+                if (GTK_IS_ENTRY(widget)) {
                     gtk_entry_set_width_chars(GTK_ENTRY(widget), 1);
                 } else if (GTK_IS_STACK(widget)) {
                     gtk_stack_set_hhomogeneous(GTK_STACK(widget), FALSE);
@@ -274,9 +271,23 @@ void NarrowChooser(GtkWidget* browser, int widest)
                 if (GTK_IS_PLACES_SIDEBAR(widget)) gtk_widget_hide(widget);
             });
         }
+        static void Located(GtkWidget*, gpointer browser)
+        {
+            auto* shown = static_cast<GtkWidget*>(browser);
+            Narrow(shown, GPOINTER_TO_INT(g_object_get_data(G_OBJECT(shown), "plext-widest")), false);
+        }
+        static void LocatedTyping(GtkWidget* chooser, gchar*, gpointer browser) { Located(chooser, browser); }
     };
     Narrowing::Narrow(browser, widest, false);
     KeepInWorkArea(browser, [](GtkWidget* shown, int widestNow) { Narrowing::Narrow(shown, widestNow, true); });
+    // The location field is made when it is first shown (Ctrl+L, or typing
+    // a path): it is narrowed at once, before the browser grows for it.
+    if (GtkWidget* widget = FindWidgetOfType(browser, GTK_TYPE_FILE_CHOOSER_WIDGET)) {
+        g_object_set_data(G_OBJECT(browser), "plext-widest", GINT_TO_POINTER(widest));
+        g_signal_connect_after(widget, "location-popup", G_CALLBACK(Narrowing::LocatedTyping), browser);
+        for (const char* signal : {"location-toggle-popup", "location-popup-on-paste"})
+            g_signal_connect_after(widget, signal, G_CALLBACK(Narrowing::Located), browser);
+    }
 }
 
 // A message box's texts wrap at fewer characters, as far as that takes, until
@@ -356,7 +367,8 @@ bool GtkUserInterface::RegisterWindowClass(const ui::WindowClass&)
 }
 
 bool GtkUserInterface::BrowseForFolder(const std::string& title, const std::string& initial,
-                                       const std::function<bool(const std::string&)>& acceptable, std::string& chosen)
+                                       const std::function<std::string(const std::string&)>& refusal,
+                                       std::string& chosen)
 {
     GtkWindow* owner = ActiveWindow();
     GtkWidget* browser = gtk_file_chooser_dialog_new(title.c_str(),
@@ -367,113 +379,65 @@ bool GtkUserInterface::BrowseForFolder(const std::string& title, const std::stri
                                                      GtkText("_OK").c_str(),
                                                      GTK_RESPONSE_ACCEPT,
                                                      nullptr);
-    // Its size comes from the font, or from where a user left it: on a small
-    // screen it may not fit.
-    NarrowChooser(browser, FitWorkArea(GTK_WINDOW(browser), owner));
     GtkFileChooser* chooser = GTK_FILE_CHOOSER(browser);
     gtk_file_chooser_set_local_only(chooser, TRUE);
     gtk_file_chooser_set_create_folders(chooser, TRUE);
+    // Why a folder cannot be chosen, under the folders while it applies.
+    GtkWidget* why = gtk_label_new("");
+    gtk_label_set_line_wrap(GTK_LABEL(why), TRUE);
+    gtk_label_set_xalign(GTK_LABEL(why), 0);
+    gtk_file_chooser_set_extra_widget(chooser, why);
+    // Its size comes from the font, or from where a user left it: on a small
+    // screen it may not fit.
+    NarrowChooser(browser, FitWorkArea(GTK_WINDOW(browser), owner));
     if (!initial.empty()) gtk_file_chooser_set_filename(chooser, initial.c_str());
 
-    // OK is offered only for a folder the caller takes: the one selected, or
-    // the location the user types, measured as it is typed.
     struct Check {
-        GtkWidget* browser;
-        const std::function<bool(const std::string&)>* acceptable;
-        GtkEntry* typing = nullptr;  // the location entry last typed into
-        bool Selected(std::string* path) const
+        GtkFileChooser* chooser;
+        GtkLabel* why;
+        const std::function<std::string(const std::string&)>* refusal;
+        // The folder that OK would choose (the selected one, or the location
+        // typed), and why it cannot be chosen ("" where it can).
+        std::string Refusal(std::string* path) const
         {
-            char* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(browser));
-            bool ok = name && (*acceptable)(name);
-            if (ok && path) *path = name;
+            char* name = gtk_file_chooser_get_filename(chooser);
+            std::string refused = name ? (*refusal)(name) : std::string(" ");
+            if (name && path) *path = name;
             g_free(name);
-            return ok;
+            return refused;
         }
-        // The typed location as a path; "" when nothing is typed.
-        std::string Typed() const
+        void Say(const std::string& refused) const
         {
-            if (!typing || !gtk_widget_is_visible(GTK_WIDGET(typing))) return "";
-            std::string text = gtk_entry_get_text(typing);
-            if (text.empty()) return "";
-            std::string path;
-            if (!FileNameFromDisplay(text, path)) return text;
-            if (path[0] == '~' && (path.size() == 1 || path[1] == '/')) return g_get_home_dir() + path.substr(1);
-            if (path[0] == '/') return path;
-            char* folder = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(browser));
-            std::string base = folder ? folder : "";
-            g_free(folder);
-            return base + (base.empty() || base.back() == '/' ? "" : "/") + path;
+            gtk_label_set_text(why, refused.c_str());
+            gtk_widget_set_visible(GTK_WIDGET(why), !refused.empty() && refused != " ");
         }
-        bool Acceptable() const
-        {
-            std::string typed = Typed();
-            if (!typed.empty() && !(*acceptable)(typed)) return false;
-            return Selected(nullptr);
-        }
-    } check{browser, &acceptable};
-    auto update = +[](GtkFileChooser*, gpointer data) {
+    } check{chooser, GTK_LABEL(why), &refusal};
+    // OK is offered only for a selected folder that can be chosen; where one
+    // cannot, the browser says why.
+    auto selected = +[](GtkFileChooser*, gpointer data) {
         auto* c = static_cast<Check*>(data);
-        gtk_dialog_set_response_sensitive(GTK_DIALOG(c->browser), GTK_RESPONSE_ACCEPT, c->Acceptable());
+        const std::string refused = c->Refusal(nullptr);
+        gtk_dialog_set_response_sensitive(GTK_DIALOG(c->chooser), GTK_RESPONSE_ACCEPT, refused.empty());
+        c->Say(refused);
     };
-    g_signal_connect(browser, "selection-changed", G_CALLBACK(update), &check);
-    g_signal_connect(browser, "current-folder-changed", G_CALLBACK(update), &check);
-    // The location entry is made when the user starts typing a location; its
-    // every change is checked.
-    struct Hook {
-        static void Entries(GtkWidget* widget, gpointer data)
-        {
-            if (GTK_IS_ENTRY(widget) && !g_object_get_data(G_OBJECT(widget), "plext-checked")) {
-                g_object_set_data(G_OBJECT(widget), "plext-checked", GINT_TO_POINTER(1));
-                g_signal_connect(widget,
-                                 "changed",
-                                 G_CALLBACK(+[](GtkEditable* entry, gpointer d) {
-                                     auto* c = static_cast<Check*>(d);
-                                     c->typing = GTK_ENTRY(entry);
-                                     gtk_dialog_set_response_sensitive(
-                                         GTK_DIALOG(c->browser), GTK_RESPONSE_ACCEPT, c->Acceptable());
-                                 }),
-                                 data);
-            }
-            if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), Entries, data);
-        }
-        // A location shown by a key or a paste may already hold its text.
-        static void Typing(GtkWidget* widget, gpointer data)
-        {
-            auto* c = static_cast<Check*>(data);
-            if (GTK_IS_ENTRY(widget) && gtk_widget_is_visible(widget) && *gtk_entry_get_text(GTK_ENTRY(widget)))
-                c->typing = GTK_ENTRY(widget);
-            if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), Typing, data);
-        }
-        static void After(GtkWidget* chooser, gpointer data)
-        {
-            auto* c = static_cast<Check*>(data);
-            Entries(c->browser, data);
-            Typing(c->browser, data);
-            gtk_dialog_set_response_sensitive(GTK_DIALOG(c->browser), GTK_RESPONSE_ACCEPT, c->Acceptable());
-            (void)chooser;
-        }
-    };
-    Hook::Entries(browser, &check);
-    if (GtkWidget* widget = FindWidgetOfType(browser, GTK_TYPE_FILE_CHOOSER_WIDGET)) {
-        g_signal_connect_after(widget,
-                               "location-popup",
-                               G_CALLBACK(+[](GtkWidget* w, gchar*, gpointer data) { Hook::After(w, data); }),
-                               &check);
-        for (const char* signal : {"location-toggle-popup", "location-popup-on-paste"})
-            g_signal_connect_after(
-                widget, signal, G_CALLBACK(+[](GtkWidget* w, gpointer data) { Hook::After(w, data); }), &check);
-    }
-    update(chooser, &check);
+    g_signal_connect(browser, "selection-changed", G_CALLBACK(selected), &check);
+    g_signal_connect(browser, "current-folder-changed", G_CALLBACK(selected), &check);
+    // The answer OK is taken only for a folder that can be chosen (a typed
+    // location is known only then): the browser stays, saying why.
+    g_signal_connect(browser,
+                     "response",
+                     G_CALLBACK(+[](GtkDialog* dialog, int response, gpointer data) {
+                         auto* c = static_cast<Check*>(data);
+                         if (response != GTK_RESPONSE_ACCEPT) return;
+                         const std::string refused = c->Refusal(nullptr);
+                         if (refused.empty()) return;
+                         c->Say(refused);
+                         g_signal_stop_emission_by_name(dialog, "response");
+                     }),
+                     &check);
+    selected(chooser, &check);
 
-    bool accepted = false;
-    while (true) {
-        int response = gtk_dialog_run(GTK_DIALOG(browser));
-        if (response != GTK_RESPONSE_ACCEPT) break;
-        if (check.Selected(&chosen)) {  // OK only for a path the caller takes
-            accepted = true;
-            break;
-        }
-    }
+    const bool accepted = gtk_dialog_run(GTK_DIALOG(browser)) == GTK_RESPONSE_ACCEPT && check.Refusal(&chosen).empty();
     gtk_widget_destroy(browser);
     return accepted;
 }

@@ -31,7 +31,11 @@ bool InitGtk(int* argc, char*** argv, LANGID threadLanguage);
 // A picture of the program's resources ("pictures/136.bmp"); the step
 // pictures with their key colour transparent. nullptr when it is missing.
 GdkPixbuf* LoadPicture(const std::string& name, bool keyColourTransparent);
-// The first widget of the type in root or inside it; nullptr when none is.
+// Calls visit for widget and for everything inside it, a container's own
+// parts included, each before what it holds.
+void ForEachWidget(GtkWidget* widget, const std::function<void(GtkWidget*)>& visit);
+// The first widget of the type in root or inside it (ForEachWidget's order);
+// nullptr when none is.
 GtkWidget* FindWidgetOfType(GtkWidget* root, GType type);
 
 // The work area of the monitor that window is on (or will open on: the
@@ -124,6 +128,14 @@ private:
     // giving way to Finish, the controls of the page left), the default
     // button takes it.
     void SettleFocus();
+    // Lays page out for width, the room that the pages' area gives it, at
+    // the pages' scale or, where its controls reach past that, narrower; how
+    // far its controls then reach.
+    Size FitPage(Page& page, int width);
+    // The width that the pages' area's scroll bar takes beside a page.
+    int ScrollBarWidth() const;
+    // The pages' holder as large as the page shown (pageContents_).
+    void SizePageHolder();
 
     GtkWidget* window_ = nullptr;
     GtkWidget* client_ = nullptr;      // the sheet's client area
@@ -133,6 +145,7 @@ private:
     std::map<std::pair<GtkWidget*, int>, Size> naturalSizes_;  // of the current layout
     std::map<int, Rect> controlRects_;
     std::map<int, Rect> buttonsLines_;  // per page, device pixels (ButtonsLines)
+    std::map<int, Size> pageContents_;  // per page, how far it reaches in the pages' area
     int shownPage_ = -1;
     Rect windowRect_;        // its size logical, its place on the screen
     Size windowSize_;        // device pixels
@@ -156,11 +169,11 @@ public:
     int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
     bool RegisterWindowClass(const Platform::UserInterface::WindowClass& windowClass) override;
     bool BrowseForFolder(const std::string& title, const std::string& initial,
-                         const std::function<bool(const std::string&)>& acceptable, std::string& chosen) override;
+                         const std::function<std::string(const std::string&)>& refusal, std::string& chosen) override;
 };
 
-// The progress dialog of an export run: no close box; Esc, closing and F1
-// do nothing; Stop asks the run to stop.
+// The progress dialog of an export run: Stop asks the run to stop, and so do
+// closing the window and Esc while Stop is enabled; F1 does nothing.
 class GtkProgressDialog : public IExportProgressView {
 public:
     GtkProgressDialog(GtkWindow* parent, LANGID threadLanguage);
@@ -181,6 +194,8 @@ public:
     GtkWidget* StopButton() const { return stop_; }
 
 private:
+    // What closing the window and Esc do: Stop, where it is enabled.
+    void StopAsAsked();
     // Takes the controls' logical places from the dialog's resource and the
     // scale of the font in use for the dialog's texts.
     void Prepare(GtkWidget* client, LANGID threadLanguage);

@@ -222,11 +222,14 @@ public:
     // Places the controls: their logical rectangles scaled, then reflowed to
     // the sizes that the theme draws them at. The picture is drawn by the
     // page and needs no more than its rectangle.
-    Extent Layout(DialogScale scale)
+    // Where the window gives the page width (a width above 0), its texts
+    // that wrap take that much too: the page then uses the window's width
+    // rather than the narrower one that its table was scaled to.
+    Extent Layout(DialogScale scale, int width = 0)
     {
         // Texts that wrap take the page's room: as far as its table reaches,
         // and then as far as its controls reach as the theme made them.
-        int reach = ScaleCoordinate(TableReach(), scale.x);
+        int reach = std::max(ScaleCoordinate(TableReach(), scale.x), width);
         std::vector<int> ids;
         std::vector<FlowItem> items;
         Reflowed flow;
@@ -398,6 +401,11 @@ GtkWizardView::GtkWizardView(LANGID threadLanguage) : windowRect_(kTemplateWindo
         for (int id : DialogTextControls(dialog)) texts.push_back(LoadDialogText(dialog, id, language_));
     fontScale_ = scale_ = MeasureDialogScale(window_, texts);
     pageScroll_ = gtk_scrolled_window_new(nullptr, nullptr);
+    // A page taller than the area shows a scroll bar that is always drawn
+    // (an overlay one shows only while the pointer moves over it); none
+    // across, since the pages take the area's width.
+    gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(pageScroll_), FALSE);
+    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(pageScroll_), GTK_POLICY_NEVER, GTK_POLICY_AUTOMATIC);
     pageHolder_ = gtk_layout_new(nullptr, nullptr);
     gtk_container_add(GTK_CONTAINER(pageScroll_), pageHolder_);
     gtk_layout_put(GTK_LAYOUT(client_), pageScroll_, 0, 0);
@@ -566,36 +574,85 @@ void GtkWizardView::Relayout()
     std::map<int, Rect> placed;
     for (std::size_t i = 0; i < flow.rects.size(); ++i)
         for (int id : layout.itemControls[i]) placed[id] = flow.rects[i];
-    if (auto line = placed.find(kSheetEtchedLine); line != placed.end()) {
-        buttonsLines_ = ButtonsLines(flow, layout, line->second);
-        line->second = ButtonsLine(placed);
-    }
-    for (const auto& [id, rect] : placed) Place(client_, controls_[id], rect);
     if (hasPages) {
         // Every page in its rectangle, big enough for what the theme made of
         // it, inside the scrolled area that shows the pages.
         const Rect& shown = flow.rects[0];
         const Rect& area = layout.flow.rects[0];
         Place(client_, pageScroll_, shown);
-        Size content;
+        // Where the pages were narrowed for the screen, each is laid out
+        // again for the width that the window gives it, less the scroll
+        // bar's where it is taller than the area shows.
+        const bool narrowed = pageScaleX_ < fontScale_.x || shown.Width() < area.Width();
+        pageContents_.clear();
         for (auto& [index, page] : pages_) {
             Rect scaled = ScaleRect(page->rect, scale_);
             scaled.right = std::max(scaled.right, scaled.left + layout.pageArea.width);
             scaled.bottom = std::max(scaled.bottom, scaled.top + layout.pageArea.height);
             Rect inside{
                 scaled.left - area.left, scaled.top - area.top, scaled.right - area.left, scaled.bottom - area.top};
+            if (narrowed) {
+                int width = shown.Width() - inside.left;
+                Size reach = FitPage(*page, width);
+                if (inside.top + reach.height > shown.Height()) {
+                    width -= ScrollBarWidth();
+                    reach = FitPage(*page, width);
+                }
+                inside.right = inside.left + std::max(reach.width, std::min(inside.Width(), width));
+                inside.bottom =
+                    inside.top + std::max(reach.height, std::min(inside.Height(), shown.Height() - inside.top));
+            }
             Place(pageHolder_, page->Widget(), inside);
-            content = Size{std::max(content.width, inside.right), std::max(content.height, inside.bottom)};
+            pageContents_[index] = Size{inside.right, inside.bottom};
         }
-        gtk_layout_set_size(
-            GTK_LAYOUT(pageHolder_), static_cast<guint>(content.width), static_cast<guint>(content.height));
+        SizePageHolder();
     }
+    // The line above the buttons takes its margins from the pages as placed.
+    if (auto line = placed.find(kSheetEtchedLine); line != placed.end()) {
+        buttonsLines_ = ButtonsLines(flow, layout, line->second);
+        line->second = ButtonsLine(placed);
+    }
+    for (const auto& [id, rect] : placed) Place(client_, controls_[id], rect);
     windowSize_ = flow.window;
     gtk_widget_set_size_request(client_, windowSize_.width, windowSize_.height);
     gtk_layout_set_size(
         GTK_LAYOUT(client_), static_cast<guint>(windowSize_.width), static_cast<guint>(windowSize_.height));
     gtk_window_resize(GTK_WINDOW(window_), windowSize_.width, windowSize_.height);
     SettleFocus();
+}
+
+Size GtkWizardView::FitPage(Page& page, int width)
+{
+    // Narrower across where its controls reach past the width (a scroll bar
+    // took some of it): as much narrower as they reach past it, a few times
+    // at most, since the texts that wrap take the width whatever the scale.
+    double x = pageScaleX_;
+    Size reach = page.Layout(DialogScale{x, scale_.y}, width).placed;
+    for (int tries = 0; tries < 4 && reach.width > width && width > 0; ++tries) {
+        x = std::max(pageScaleX_ * kMinimumFitScale, x * width / reach.width);
+        reach = page.Layout(DialogScale{x, scale_.y}, width).placed;
+    }
+    return reach;
+}
+
+int GtkWizardView::ScrollBarWidth() const
+{
+    int width = 0;
+    gtk_widget_get_preferred_width(
+        gtk_scrolled_window_get_vscrollbar(GTK_SCROLLED_WINDOW(pageScroll_)), nullptr, &width);
+    return width;
+}
+
+void GtkWizardView::SizePageHolder()
+{
+    // As large as the page shown: its scroll bar shows only where that page
+    // is taller than the area.
+    Size content;
+    if (auto shown = pageContents_.find(shownPage_); shown != pageContents_.end()) content = shown->second;
+    else
+        for (const auto& [index, size] : pageContents_)
+            content = Size{std::max(content.width, size.width), std::max(content.height, size.height)};
+    gtk_layout_set_size(GTK_LAYOUT(pageHolder_), static_cast<guint>(content.width), static_cast<guint>(content.height));
 }
 
 void GtkWizardView::SettleFocus()
@@ -792,6 +849,7 @@ void GtkWizardView::ShowPage(int index)
 {
     for (auto& [i, page] : pages_) gtk_widget_set_visible(page->Widget(), i == index);
     shownPage_ = index;
+    SizePageHolder();
     if (auto line = buttonsLines_.find(index); line != buttonsLines_.end())
         Place(client_, controls_[kSheetEtchedLine], line->second);
     SettleFocus();

@@ -40,6 +40,9 @@ constexpr Text kEnglishTexts[] = {
      "The name of the \"Save in\" folder cannot be typed: it holds characters that cannot be shown.\nChoose the folder "
      "with Browse.\n\n%s"},
     {213, "Cannot access the selected \"Save in\" folder.\n\n%s\n\n%s"},
+    {214,
+     "The path of this folder is too long: a folder path may have at most %s characters.\nChoose a folder with a "
+     "shorter path."},
     {301, "The playlist files were successfully created."},
     {302, "Creation of the playlist files failed.\n\nerror code (0x%08X)"},
     {303, "Would you like to stop the process and quit the Playlist Export Tool?"},
@@ -97,6 +100,9 @@ constexpr Text kGermanTexts[] = {
      "Der Name des Ordners \"Speichern in\" kann nicht eingegeben werden, da er Zeichen enthält, die nicht angezeigt "
      "werden können.\nWählen Sie den Ordner mit \"Durchsuchen\" aus.\n\n%s"},
     {213, "Auf den ausgewählten Ordner \"Speichern in\" kann nicht zugegriffen werden.\n\n%s\n\n%s"},
+    {214,
+     "Der Pfad dieses Ordners ist zu lang: Ein Ordnerpfad darf höchstens %s Zeichen haben.\nWählen Sie einen Ordner "
+     "mit einem kürzeren Pfad."},
     {301, "Die Wiedergabelistendateien wurden erfolgreich erstellt."},
     {302, "Die Erstellung der Wiedergabelistendateien ist fehlgeschlagen.\n\nFehlercode (0x%08X)"},
     {303, "Möchten Sie den Vorgang abbrechen und das Playlist Export Tool beenden?"},
@@ -158,6 +164,9 @@ constexpr Text kFrenchTexts[] = {
      "Le nom du dossier \"Enregistrer dans\" ne peut pas être saisi, car il contient des caractères qui ne peuvent pas "
      "être affichés.\nChoisissez le dossier avec Parcourir.\n\n%s"},
     {213, "Impossible d'accéder au dossier \"Enregistrer dans\" sélectionné.\n\n%s\n\n%s"},
+    {214,
+     "Le chemin de ce dossier est trop long : un chemin de dossier peut comporter au plus %s caractères.\nChoisissez "
+     "un dossier dont le chemin est plus court."},
     {301, "Les fichiers de liste de lecture ont été créés avec succès."},
     {302, "La création des fichiers de liste de lecture a échoué.\n\ncode d'erreur (0x%08X)"},
     {303, "Voulez-vous arrêter le processus et quitter Playlist Export Tool ?"},
@@ -218,6 +227,9 @@ constexpr Text kItalianTexts[] = {
      "Impossibile digitare il nome della cartella \"Salva in\" perché contiene caratteri che non possono essere "
      "visualizzati.\nScegliere la cartella con Sfoglia.\n\n%s"},
     {213, "Impossibile accedere alla cartella \"Salva in\" selezionata.\n\n%s\n\n%s"},
+    {214,
+     "Il percorso di questa cartella è troppo lungo: un percorso di cartella può avere al massimo %s "
+     "caratteri.\nScegliere una cartella con un percorso più breve."},
     {301, "I file di playlist sono stati creati correttamente."},
     {302, "Creazione dei file di playlist non riuscita.\n\ncodice di errore (0x%08X)"},
     {303, "Interrompere il processo e chiudere Playlist Export Tool?"},
@@ -276,6 +288,9 @@ constexpr Text kSpanishTexts[] = {
      "No se puede escribir el nombre de la carpeta \"Guardar en\" porque contiene caracteres que no se pueden "
      "mostrar.\nElija la carpeta con Examinar.\n\n%s"},
     {213, "No se puede obtener acceso a la carpeta \"Guardar en\" seleccionada.\n\n%s\n\n%s"},
+    {214,
+     "La ruta de esta carpeta es demasiado larga: una ruta de carpeta puede tener como máximo %s caracteres.\nElija "
+     "una carpeta con una ruta más corta."},
     {301, "Los archivos de lista de reproducción se crearon correctamente."},
     {302, "Error al crear los archivos de lista de reproducción.\n\ncódigo de error (0x%08X)"},
     {303, "¿Desea detener el proceso y salir de Playlist Export Tool?"},
@@ -333,6 +348,9 @@ constexpr Text kJapaneseTexts[] = {
      "「保存先」フォルダの名前には表示できない文字が含まれているため、入力できません。\n[参照] "
      "でフォルダを選択してください。\n\n%s"},
     {213, "選択した「保存先」フォルダにアクセスできません。\n\n%s\n\n%s"},
+    {214,
+     "このフォルダーのパスは長すぎます。フォルダーのパスは %s "
+     "文字以内にしてください。\nパスの短いフォルダーを選択してください。"},
     {301, "プレイリストファイルを作成しました。"},
     {302, "プレイリストファイルの作成に失敗しました。\n\nエラーコード (0x%08X)"},
     {303, "処理を中止して Playlist Export Tool を終了しますか?"},
@@ -390,6 +408,7 @@ constexpr Text kKoreanTexts[] = {
      "\"저장 위치\" 폴더 이름에 표시할 수 없는 문자가 있으므로 입력할 수 없습니다.\n[찾아보기]로 폴더를 "
      "선택하십시오.\n\n%s"},
     {213, "선택한 \"저장 위치\" 폴더에 액세스할 수 없습니다.\n\n%s\n\n%s"},
+    {214, "이 폴더의 경로가 너무 깁니다. 폴더 경로는 최대 %s자까지 가능합니다.\n경로가 더 짧은 폴더를 선택하십시오."},
     {301, "재생 목록 파일을 만들었습니다."},
     {302, "재생 목록 파일을 만들지 못했습니다.\n\n오류 코드(0x%08X)"},
     {303, "프로세스를 중지하고 Playlist Export Tool을 종료하시겠습니까?"},
@@ -439,6 +458,7 @@ constexpr Text kSimplifiedChineseTexts[] = {
     {211, "无法启动 %s，因为无法创建其锁（本地套接字 %s，请参阅“ss -xlp”）。\n\n%s"},
     {212, "“保存位置”文件夹的名称包含无法显示的字符，因此无法键入。\n请使用“浏览”选择该文件夹。\n\n%s"},
     {213, "无法访问所选的“保存位置”文件夹。\n\n%s\n\n%s"},
+    {214, "此文件夹的路径太长：文件夹路径最多可有 %s 个字符。\n请选择路径较短的文件夹。"},
     {301, "已成功创建播放列表文件。"},
     {302, "创建播放列表文件失败。\n\n错误代码 (0x%08X)"},
     {303, "是否要停止处理并退出 Playlist Export Tool?"},
@@ -483,6 +503,7 @@ constexpr Text kTraditionalChineseTexts[] = {
     {211, "無法啟動 %s，因為無法建立其鎖定 (本機通訊端 %s，請參閱「ss -xlp」)。\n\n%s"},
     {212, "「儲存於」資料夾的名稱包含無法顯示的字元，因此無法輸入。\n請使用 [瀏覽] 選取該資料夾。\n\n%s"},
     {213, "無法存取選取的「儲存於」資料夾。\n\n%s\n\n%s"},
+    {214, "此資料夾的路徑太長：資料夾路徑最多可有 %s 個字元。\n請選取路徑較短的資料夾。"},
     {301, "已成功建立播放清單檔案。"},
     {302, "建立播放清單檔案失敗。\n\n錯誤碼 (0x%08X)"},
     {303, "是否要停止處理並結束 Playlist Export Tool?"},

@@ -29,6 +29,7 @@ enum StringId : unsigned {
     IDS_LOCK_NOT_CREATED = 211,           // %s: the tool's name, %s: where the lock lives, %s: the reason
     IDS_FOLDER_NOT_TYPEABLE = 212,        // %s: the folder as typed; choose it with Browse
     IDS_CANNOT_CREATE_IN_FOLDER = 213,    // %s: the folder, %s: the system's reason
+    IDS_FOLDER_PATH_TOO_LONG = 214,       // %s: the most characters that a folder path may have
     IDS_EXPORT_DONE = 301,                // the playlist files were made
     IDS_EXPORT_FAILED = 302,              // 0x%08X: the result code
     IDS_CONFIRM_QUIT = 303,               // stop and quit?

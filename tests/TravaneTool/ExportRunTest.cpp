@@ -122,7 +122,7 @@ protected:
         ExportRunServices services;
         services.registry = &registry;
         services.moduleFolder = [this] { return tool; };
-        services.threadLanguage = [] { return LANGID{1033}; };
+        services.threadLanguage = [] { return LANGID{kEnglish}; };
         services.watchSessionSignals = false;
         return services;
     }
@@ -1686,8 +1686,8 @@ TEST_F(ExportRun, TheStandInsLogFollowsNoLink)
 
 TEST(HostProgram, IsStartedWithoutTheWindowsExtension)
 {
-    EXPECT_EQ(HostProgramFileName(1033), "quillon");
-    EXPECT_EQ(HostProgramFileName(1041), "quillon");
+    EXPECT_EQ(HostProgramFileName(kEnglish), "quillon");
+    EXPECT_EQ(HostProgramFileName(kJapanese), "quillon");
 }
 
 // A host that cannot write its playlist files, as on a full disk (each file

@@ -114,8 +114,8 @@ TEST_P(GtkFramed, EveryWindowLiesInsideTheWorkAreaWithItsFrame)
 }
 
 INSTANTIATE_TEST_SUITE_P(Framed, GtkFramed,
-                         ::testing::Values(Framed{1040, "it", "it_IT.UTF-8"}, Framed{1036, "fr", "fr_FR.UTF-8"},
-                                           Framed{1031, "de", "de_DE.UTF-8"}, Framed{3082, "es", "es_ES.UTF-8"}),
+                         ::testing::Values(Framed{kItalian, "it", "it_IT.UTF-8"}, Framed{kFrench, "fr", "fr_FR.UTF-8"},
+                                           Framed{kGerman, "de", "de_DE.UTF-8"}, Framed{kSpanish, "es", "es_ES.UTF-8"}),
                          // The screen (WIDTHxHEIGHT) that the test runs on, and the language.
                          [](const ::testing::TestParamInfo<Framed>& info) {
                              return std::string("800x600_") + info.param.name;

@@ -34,15 +34,15 @@ struct Cancel {
     const char* label;
 };
 constexpr Cancel kCancels[] = {
-    {1033, "_Cancel"},
-    {1028, "\u53D6\u6D88(_C)"},  // 取消
-    {1031, "_Abbrechen"},
-    {1036, "A_nnuler"},
-    {1040, "A_nnulla"},
-    {1041, "\u30AD\u30E3\u30F3\u30BB\u30EB(_C)"},
-    {1042, "\uCDE8\uC18C(_C)"},  // 취소
-    {2052, "\u53D6\u6D88(_C)"},
-    {3082, "_Cancelar"},
+    {kEnglish, "_Cancel"},
+    {kTraditionalChinese, "\u53D6\u6D88(_C)"},  // 取消
+    {kGerman, "_Abbrechen"},
+    {kFrench, "A_nnuler"},
+    {kItalian, "A_nnulla"},
+    {kJapanese, "\u30AD\u30E3\u30F3\u30BB\u30EB(_C)"},
+    {kKorean, "\uCDE8\uC18C(_C)"},  // 취소
+    {kSimplifiedChinese, "\u53D6\u6D88(_C)"},
+    {kSpanish, "_Cancelar"},
 };
 
 // Texts of the language's own dialogs, as the user sees them: step 1's
@@ -54,15 +54,15 @@ struct OwnTexts {
     const char* stop;
 };
 constexpr OwnTexts kOwnTexts[] = {
-    {1033, "Step 1. Create playlist files.", "_Stop"},
-    {1028, "步驟 1. 建立播放清單檔案。", "停止(_S)"},
-    {1031, "Schritt 1. Wiedergabelistendateien erstellen.", "_Anhalten"},
-    {1036, "Étape 1. Créer les fichiers de liste de lecture.", "_Arrêter"},
-    {1040, "Passaggio 1. Creare i file di playlist.", "_Interrompi"},
-    {1041, "手順 1. プレイリストファイルを作成します。", "中止(_S)"},
-    {1042, "1단계. 재생 목록 파일을 만듭니다.", "중지(_S)"},
-    {2052, "步骤 1. 创建播放列表文件。", "停止(_S)"},
-    {3082, "Paso 1. Crear archivos de lista de reproducción.", "_Detener"},
+    {kEnglish, "Step 1. Create playlist files.", "_Stop"},
+    {kTraditionalChinese, "步驟 1. 建立播放清單檔案。", "停止(_S)"},
+    {kGerman, "Schritt 1. Wiedergabelistendateien erstellen.", "_Anhalten"},
+    {kFrench, "Étape 1. Créer les fichiers de liste de lecture.", "_Arrêter"},
+    {kItalian, "Passaggio 1. Creare i file di playlist.", "_Interrompi"},
+    {kJapanese, "手順 1. プレイリストファイルを作成します。", "中止(_S)"},
+    {kKorean, "1단계. 재생 목록 파일을 만듭니다.", "중지(_S)"},
+    {kSimplifiedChinese, "步骤 1. 创建播放列表文件。", "停止(_S)"},
+    {kSpanish, "Paso 1. Crear archivos de lista de reproducción.", "_Detener"},
 };
 
 // Each language of the one list; its test is named after its locale.
@@ -82,6 +82,74 @@ static_assert(std::all_of(std::begin(kLanguages), std::end(kLanguages),
                               });
                           }),
               "a language of the tool has no row in kOwnTexts: add its step 1 heading and Stop in it");
+
+// The characters that a language's sentences are written in, by Unicode's
+// blocks: those that every text of the language may hold, and those of
+// which each of its texts of a letter or more holds at least one (none: no
+// such demand). A sentence of another language's script put in a dialog is
+// then caught, whatever the table under test says.
+struct Range {
+    gunichar first, last;
+};
+constexpr Range kLatin[] = {{0x09, 0x0D}, {0x20, 0x24F}, {0x2000, 0x206F}};  // with Latin-1 and Latin Extended
+constexpr Range kCjkCommon[] = {{0x09, 0x0D}, {0x20, 0xFF}, {0x2000, 0x206F}, {0x3000, 0x303F}, {0xFF00, 0xFFEF}};
+constexpr Range kKana[] = {{0x3040, 0x30FF}};
+constexpr Range kHan[] = {{0x4E00, 0x9FFF}};
+constexpr Range kHangul[] = {{0x1100, 0x11FF}, {0x3130, 0x318F}, {0xAC00, 0xD7AF}};
+struct Script {
+    LANGID id;
+    std::vector<Range> allowed;
+    std::vector<Range> required;
+};
+std::vector<Range> Join(std::initializer_list<std::vector<Range>> parts)
+{
+    std::vector<Range> joined;
+    for (const auto& part : parts) joined.insert(joined.end(), part.begin(), part.end());
+    return joined;
+}
+const std::vector<Range> kLatinScript(std::begin(kLatin), std::end(kLatin));
+const std::vector<Range> kCjk(std::begin(kCjkCommon), std::end(kCjkCommon));
+const std::vector<Range> kKanaScript(std::begin(kKana), std::end(kKana));
+const std::vector<Range> kHanScript(std::begin(kHan), std::end(kHan));
+const std::vector<Range> kHangulScript(std::begin(kHangul), std::end(kHangul));
+const Script kScripts[] = {
+    {kEnglish, kLatinScript, {}},
+    {kGerman, kLatinScript, {}},
+    {kFrench, kLatinScript, {}},
+    {kItalian, kLatinScript, {}},
+    {kSpanish, kLatinScript, {}},
+    {kJapanese, Join({kCjk, kKanaScript, kHanScript}), Join({kKanaScript, kHanScript})},
+    {kKorean, Join({kCjk, kHangulScript}), kHangulScript},
+    {kSimplifiedChinese, Join({kCjk, kHanScript}), kHanScript},
+    {kTraditionalChinese, Join({kCjk, kHanScript}), kHanScript},
+};
+
+bool InRanges(gunichar c, const std::vector<Range>& ranges)
+{
+    return std::any_of(ranges.begin(), ranges.end(), [c](const Range& r) { return c >= r.first && c <= r.last; });
+}
+
+// Where text is not written in language's script: the first character that
+// does not belong, or that none of it does; "" where it is.
+std::string ForeignTo(LANGID language, const std::string& text)
+{
+    const Script* script = nullptr;
+    for (const Script& s : kScripts)
+        if (s.id == language) script = &s;
+    if (!script) return "no script for the language";
+    bool letters = false, required = script->required.empty();
+    for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at)) {
+        const gunichar c = g_utf8_get_char(at);
+        if (!InRanges(c, script->allowed)) {
+            char code[16];
+            g_snprintf(code, sizeof code, "U+%04X", c);
+            return std::string(code) + " does not belong";
+        }
+        letters = letters || g_unichar_isalpha(c);
+        required = required || InRanges(c, script->required);
+    }
+    return !letters || required ? "" : "none of its characters is of the language's script";
+}
 
 const OwnTexts& OwnTextsOf(LANGID language)
 {
@@ -124,7 +192,7 @@ TEST_P(GtkLanguages, DialogsSpeakItAndEveryControlHasALetterOfItsOwn)
     unsetenv("LC_ALL");
     unsetenv("LC_MESSAGES");
     setenv("LANG", UserLocaleName(GetParam().locale).c_str(), 1);
-    setenv("LANGUAGE", language == 1031 ? "fr" : "de", 1);
+    setenv("LANGUAGE", language == kGerman ? "fr" : "de", 1);
     if (!InitGtk(nullptr, nullptr, Platform::Locale::GetThreadLanguage())) GTEST_SKIP() << "no display";
     ASSERT_EQ(Platform::Locale::GetThreadLanguage(), language);
     TempDir dir;
@@ -159,6 +227,7 @@ TEST_P(GtkLanguages, DialogsSpeakItAndEveryControlHasALetterOfItsOwn)
             GtkLabel* label = LabelOf(view.PageControl(index, id));
             ASSERT_NE(label, nullptr) << id;
             EXPECT_EQ(gtk_label_get_label(label), MnemonicLabel(LoadDialogText(dialog, id, language))) << id;
+            EXPECT_EQ(ForeignTo(language, gtk_label_get_text(label)), "") << id << ": " << gtk_label_get_text(label);
         }
         // GTK's own word, shown without the mark of its letter.
         std::string cancel = CancelIn(language);
@@ -273,6 +342,8 @@ TEST_P(GtkLanguages, DialogsSpeakItAndEveryControlHasALetterOfItsOwn)
         if (GTK_IS_LABEL(item->data)) texts.push_back(gtk_label_get_text(GTK_LABEL(item->data)));
     g_list_free(children);
     EXPECT_EQ(texts, std::vector<std::string>{LoadDialogText(9, -1, language)});
+    for (const std::string& text : texts) EXPECT_EQ(ForeignTo(language, text), "") << text;
+    EXPECT_EQ(ForeignTo(language, gtk_window_get_title(GTK_WINDOW(progress.Window()))), "");
 }
 
 // A test's name holds letters, digits and "_" only: "ca_ES@valencia" names

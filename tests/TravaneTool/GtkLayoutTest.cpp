@@ -199,7 +199,7 @@ TEST_P(GtkLayout, ControlsAreApartAndInsideTheirWindows)
 
     wizard.Walk(check);
 
-    GtkProgressDialog progress(view.Window(), 1033);
+    GtkProgressDialog progress(view.Window(), kEnglish);
     gtk_widget_show(progress.Window());
     while (!gtk_widget_get_mapped(progress.Window())) gtk_main_iteration();
     SCOPED_TRACE("progress dialog");

@@ -299,12 +299,11 @@ TEST_P(GtkNarrowed, TextsTakeThePagesWidthAndPicturesKeepTheirAspect)
     wizard.Walk(check);
 }
 
-INSTANTIATE_TEST_SUITE_P(Narrow, GtkNarrowed,
-                         ::testing::Values(Narrowed{1033, "en", "en_US.UTF-8"}, Narrowed{1031, "de", "de_DE.UTF-8"},
-                                           Narrowed{1036, "fr", "fr_FR.UTF-8"}, Narrowed{1041, "ja", "ja_JP.UTF-8"}),
-                         // The screen (WIDTHxHEIGHT) that the test runs on, and the language.
-                         [](const ::testing::TestParamInfo<Narrowed>& info) {
-                             return std::string("800x600_") + info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Narrow, GtkNarrowed,
+    ::testing::Values(Narrowed{kEnglish, "en", "en_US.UTF-8"}, Narrowed{kGerman, "de", "de_DE.UTF-8"},
+                      Narrowed{kFrench, "fr", "fr_FR.UTF-8"}, Narrowed{kJapanese, "ja", "ja_JP.UTF-8"}),
+    // The screen (WIDTHxHEIGHT) that the test runs on, and the language.
+    [](const ::testing::TestParamInfo<Narrowed>& info) { return std::string("800x600_") + info.param.name; });
 
 }  // namespace

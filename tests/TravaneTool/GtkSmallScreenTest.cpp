@@ -169,6 +169,33 @@ void ExpectStepFits(GtkWizardView& view, int index, bool framed)
     GdkRectangle placed = In(page, holder);
     EXPECT_TRUE(Inside(GdkRectangle{0, 0, static_cast<int>(contentWidth), static_cast<int>(contentHeight)}, placed))
         << "the page at " << Text(placed) << " in " << contentWidth << " by " << contentHeight;
+    // What shows the page: the area less its scroll bar, as GTK gave it.
+    const GdkRectangle shows{0, 0, gtk_widget_get_allocated_width(holder), gtk_widget_get_allocated_height(holder)};
+    EXPECT_LE(static_cast<int>(contentWidth), shows.width) << "the page is cut at the right";
+    // A page taller than what shows it says so with a scroll bar that is
+    // drawn, and each of its controls shows whole once scrolled to.
+    if (static_cast<int>(contentHeight) > shows.height) {
+        GtkWidget* bar = gtk_scrolled_window_get_vscrollbar(GTK_SCROLLED_WINDOW(area));
+        EXPECT_FALSE(gtk_scrolled_window_get_overlay_scrolling(GTK_SCROLLED_WINDOW(area)))
+            << "the page scrolls with a scroll bar drawn only while the pointer moves";
+        EXPECT_TRUE(gtk_widget_get_mapped(bar) && gtk_widget_get_allocated_width(bar) > 1)
+            << "the page is " << contentHeight << " high in " << Text(shows) << " and shows no scroll bar";
+    }
+    // The page takes the window's width: the line under its heading spans
+    // what shows the page, and every control fits in it.
+    GList* controls = gtk_container_get_children(GTK_CONTAINER(page));
+    for (GList* item = controls; item; item = item->next) {
+        GtkWidget* control = GTK_WIDGET(item->data);
+        if (!gtk_widget_get_visible(control)) continue;
+        const GdkRectangle at = In(control, holder);
+        EXPECT_LE(at.width, shows.width) << NameOf(control) << " at " << Text(at) << " wider than " << Text(shows);
+        EXPECT_LE(at.height, shows.height) << NameOf(control) << " at " << Text(at) << " taller than " << Text(shows);
+        if (GTK_IS_SEPARATOR(control)) {
+            EXPECT_GE((at.x + at.width) * 10, shows.width * 9)
+                << "the heading's line at " << Text(at) << ": the page uses a part of " << Text(shows);
+        }
+    }
+    g_list_free(controls);
     ExpectWhole(window);
     std::cout << "step " << index + 1 << " (" << gtk_button_get_label(GTK_BUTTON(view.SheetControl(IDCANCEL)))
               << "): sheet " << Text(In(window, window)) << ", pages' area " << Text(In(area, window)) << ", page "
@@ -186,6 +213,17 @@ void ExpectButtonsWhole(GtkWidget* browser)
         EXPECT_TRUE(Inside(bounds, place)) << NameOf(button) << " at " << Text(place) << " in " << Text(bounds);
         ExpectWhole(button);
     }
+}
+
+// The folder browser's location field where it shows; nullptr where not.
+GtkWidget* LocationField(GtkWidget* browser)
+{
+    GtkWidget* found = nullptr;
+    ForEachWidget(browser, [&found](GtkWidget* widget) {
+        if (!found && GTK_IS_ENTRY(widget) && !GTK_IS_SEARCH_ENTRY(widget) && gtk_widget_is_visible(widget))
+            found = widget;
+    });
+    return found;
 }
 
 // Waits (running GTK's loop) until the work area of monitor is width wide,
@@ -270,7 +308,7 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
     // and the browser's showing, a step runs no events: the click is queued,
     // and were it run inside a step, the browser's own loop would run there,
     // where the driver's timer cannot answer it.
-    bool browsed = false, browsing = false;
+    bool browsed = false, browsing = false, locating = false;
     wizard.Walk([&](int index, int next) {
         return [&, index, next] {
             if (browsing) {
@@ -280,6 +318,26 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
                 ExpectInsideTheWorkArea(browser, framed, "the folder browser");
                 ExpectButtonsWhole(browser);
                 std::cout << "folder browser " << Text(In(browser, browser)) << std::endl;
+                if (!locating) {
+                    // Ctrl+L: the location field shows, and the browser
+                    // stays inside with it.
+                    locating = true;
+                    g_signal_emit_by_name(
+                        FindWidgetOfType(browser, GTK_TYPE_FILE_CHOOSER_WIDGET), "location-popup", "");
+                    return false;
+                }
+                GtkWidget* location = LocationField(browser);
+                // Shown and given its place at GTK's next turns.
+                if (!location || !gtk_widget_get_mapped(location) || gtk_widget_get_allocated_width(location) <= 1)
+                    return false;
+                ExpectWhole(location);
+                GdkRectangle at = In(location, browser);
+                EXPECT_TRUE(Inside(
+                    GdkRectangle{
+                        0, 0, gtk_widget_get_allocated_width(browser), gtk_widget_get_allocated_height(browser)},
+                    at))
+                    << "the location field at " << Text(at);
+                std::cout << "folder browser with its location field " << Text(In(browser, browser)) << std::endl;
                 gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
                 browsing = false;
                 return false;

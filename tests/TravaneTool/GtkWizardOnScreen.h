@@ -31,7 +31,7 @@ inline std::string Text(const GdkRectangle& r)
 }
 
 struct ThreeTrackWizard {
-    explicit ThreeTrackWizard(TravaneTool::LANGID language = 1033) : language(language) {}
+    explicit ThreeTrackWizard(TravaneTool::LANGID language = TravaneTool::kEnglish) : language(language) {}
 
     TravaneTool::LANGID language;
     TestSupport::TempDir dir;

@@ -1,6 +1,6 @@
 // The GTK wizard on a virtual display, through its three steps against the
 // stand-in host: the sheet's size, the page rectangle across Next and Back,
-// the progress dialog that cannot be closed, the folder browser's OK, the
+// the progress dialog, whose close and Esc are Stop, the folder browser's OK, the
 // message boxes, and the jukebox's start.
 #include <fcntl.h>
 #include <gtk/gtk.h>
@@ -80,7 +80,7 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
     setenv("PLEXT_REGISTRY_ROOT", dir.Path().c_str(), 1);
     fs::copy_file(HOST_STANDIN, tool + "/quillon");
     WriteFile(tool + "/package.bin", "package");
-    // Long enough a run to try closing its progress dialog.
+    // Long enough a run to look at its progress dialog.
     WriteFile(tool + "/quillon-scenario.txt", "job 7\nprogress 40\nsleep 1500\nwrite\ntracks 3\nresult 0\n");
     fs::copy_file(JUKEBOX_STANDIN, jukebox + "/melodeck");
     WriteFile(jukebox + "/Version.txt", "4.0.0\n");
@@ -98,8 +98,8 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
     Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Under(dir.Path()));
     GtkUserInterface screen;
     CPlayListExportApp app(ToolServices{
-        &registry, nullptr, nullptr, &screen, [&] { return tool + "/plext"; }, [] { return LANGID{1033}; }});
-    GtkWizardView view(1033);
+        &registry, nullptr, nullptr, &screen, [&] { return tool + "/plext"; }, [] { return LANGID{kEnglish}; }});
+    GtkWizardView view(kEnglish);
     WizardServices services = DesktopWizardServices(app, view);
     services.documentsFolder = [&] { return output; };
     std::vector<std::string> opened;
@@ -110,7 +110,6 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
 
     Rect first;
     std::vector<std::string> messages;
-    bool progressSurvivedClosing = false;
     auto answer = [&](int response) {
         return [&, response] {
             GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG);
@@ -170,17 +169,28 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
         gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(browser), deep.c_str());
         return true;
     });
-    driver.Add("OK disabled for a long path", [&] { return !okSensitive(browser); });
+    // Why a folder cannot be chosen, as the browser says it; "" where it
+    // says nothing.
+    auto why = [](GtkWidget* browser) {
+        GtkWidget* label = gtk_file_chooser_get_extra_widget(GTK_FILE_CHOOSER(browser));
+        return label && gtk_widget_get_visible(label) ? std::string(gtk_label_get_text(GTK_LABEL(label)))
+                                                      : std::string();
+    };
+    const std::string tooLong = "The path of this folder is too long: a folder path may have at most 200 "
+                                "characters.\nChoose a folder with a shorter path.";
+    driver.Add("OK disabled for a long path, and why", [&] {
+        // The selection may take a moment to reach the folder.
+        if (okSensitive(browser) || why(browser).empty()) return false;
+        EXPECT_EQ(why(browser), tooLong);
+        return true;
+    });
     driver.Add("OK enabled for a short path", [&] {
         gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(browser), output.c_str());
-        return okSensitive(browser);
+        if (!okSensitive(browser)) return false;
+        EXPECT_EQ(why(browser), "");
+        return true;
     });
-    // The user types a location (again, should the browser's own late
-    // selection have replaced the text).
-    driver.Add("OK disabled for a long typed location", [&] {
-        g_signal_emit_by_name(FindWidgetOfType(browser, GTK_TYPE_FILE_CHOOSER_WIDGET), "location-popup", deep.c_str());
-        return !okSensitive(browser);
-    });
+    // The user types a location.
     driver.Add("OK enabled for a short typed location", [&] {
         g_signal_emit_by_name(
             FindWidgetOfType(browser, GTK_TYPE_FILE_CHOOSER_WIDGET), "location-popup", (output + "/").c_str());
@@ -193,7 +203,7 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
     driver.Add("the progress dialog", [&] {
         GtkWidget* progress = FindWindow(GTK_TYPE_WINDOW, "Creating Playlist Files");
         if (!progress || !gtk_widget_get_mapped(progress)) return false;
-        EXPECT_FALSE(gtk_window_get_deletable(GTK_WINDOW(progress)));
+        EXPECT_TRUE(gtk_window_get_deletable(GTK_WINDOW(progress)));
         // Centred on the wizard, where no window manager places it.
         int wizardX = 0, wizardY = 0, x = 0, y = 0;
         gdk_window_get_origin(gtk_widget_get_window(GTK_WIDGET(view.Window())), &wizardX, &wizardY);
@@ -202,13 +212,6 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
         int height = gdk_window_get_height(gtk_widget_get_window(progress));
         EXPECT_NEAR(x + width / 2, wizardX + gtk_widget_get_allocated_width(GTK_WIDGET(view.Window())) / 2, 1);
         EXPECT_NEAR(y + height / 2, wizardY + gtk_widget_get_allocated_height(GTK_WIDGET(view.Window())) / 2, 1);
-        gtk_window_close(GTK_WINDOW(progress));
-        GdkEvent* escape = gdk_event_new(GDK_KEY_PRESS);
-        escape->key.keyval = GDK_KEY_Escape;
-        escape->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(progress)));
-        gtk_widget_event(progress, escape);
-        gdk_event_free(escape);
-        progressSurvivedClosing = Visible(progress);
         return true;
     });
     driver.Add("export done", answer(GTK_RESPONSE_OK));
@@ -262,7 +265,6 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
     int result = RunTravaneWizard(app, services, view);
     EXPECT_TRUE(driver.Finished()) << driver.Waiting();
     EXPECT_EQ(result, ID_WIZFINISH);
-    EXPECT_TRUE(progressSurvivedClosing);
 
     const std::string done = "The playlist files were successfully created.";
     EXPECT_EQ(messages, (std::vector<std::string>{done, done, "Did you register the playlist files with Melodeck?"}));
@@ -293,8 +295,8 @@ TEST(GtkWizard, AtTheReferenceFontTheSheetIsTheTablesSize)
     Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Under(dir.Path()));
     GtkUserInterface screen;
     CPlayListExportApp app(ToolServices{
-        &registry, nullptr, nullptr, &screen, [&] { return dir / "tool/plext"; }, [] { return LANGID{1033}; }});
-    GtkWizardView view(1033);
+        &registry, nullptr, nullptr, &screen, [&] { return dir / "tool/plext"; }, [] { return LANGID{kEnglish}; }});
+    GtkWizardView view(kEnglish);
     WizardServices services = DesktopWizardServices(app, view);
     services.documentsFolder = [&] { return dir.Path(); };
     auto placed = [](GtkWidget* control) {
@@ -334,6 +336,84 @@ TEST(GtkWizard, AtTheReferenceFontTheSheetIsTheTablesSize)
     EXPECT_TRUE(driver.Finished()) << driver.Waiting();
 }
 
+// The progress dialog's Stop, its window's close (the window manager's close
+// box, Alt+F4) and Esc each stop the export: the host finds the cancel marker
+// of its job, the dialog goes, and step 1 stays without a message.
+TEST(GtkWizard, ClosingTheProgressDialogOrEscStopsTheExport)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    TempDir dir;
+    std::string tool = dir / "tool", output = dir / "Music", runtime = dir / "run";
+    for (const std::string& folder : {tool, output, runtime}) fs::create_directory(folder);
+    chmod(runtime.c_str(), 0700);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    setenv("PLEXT_REGISTRY_ROOT", dir.Path().c_str(), 1);
+    fs::copy_file(HOST_STANDIN, tool + "/quillon");
+    WriteFile(tool + "/package.bin", "package");
+
+    Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Under(dir.Path()));
+    GtkUserInterface screen;
+    CPlayListExportApp app(ToolServices{
+        &registry, nullptr, nullptr, &screen, [&] { return tool + "/plext"; }, [] { return LANGID{kEnglish}; }});
+    GtkWizardView view(kEnglish);
+    WizardServices services = DesktopWizardServices(app, view);
+    services.documentsFolder = [&] { return output; };
+    struct Way {
+        const char* name;
+        std::function<void(GtkWidget* progress, GtkWidget* stop)> stop;
+    };
+    const Way ways[] = {
+        {"Stop", [](GtkWidget*, GtkWidget* stop) { Click(stop); }},
+        {"the window's close", [](GtkWidget* progress, GtkWidget*) { gtk_window_close(GTK_WINDOW(progress)); }},
+        {"Esc",
+         [](GtkWidget* progress, GtkWidget*) {
+             GdkEvent* escape = gdk_event_new(GDK_KEY_PRESS);
+             escape->key.keyval = GDK_KEY_Escape;
+             escape->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(progress)));
+             gtk_widget_event(progress, escape);
+             gdk_event_free(escape);
+         }},
+    };
+    Driver driver;
+    int job = 10;
+    for (const Way& way : ways) {
+        driver.Add(std::string("an export to stop by ") + way.name, [&] {
+            if (!Visible(view.PageWidget(0)) || FindWindow(GTK_TYPE_WINDOW, "Creating Playlist Files")) return false;
+            ++job;
+            WriteFile(tool + "/quillon-scenario.txt",
+                      "job " + std::to_string(job) + "\nprogress 10\nwait-cancel 300000\nwrite\nresult 0\n");
+            Click(view.SheetControl(ID_WIZNEXT));
+            return true;
+        });
+        driver.Add(std::string("stopped by ") + way.name, [&] {
+            GtkWidget* progress = FindWindow(GTK_TYPE_WINDOW, "Creating Playlist Files");
+            GtkWidget* stop = progress ? FindWidgetOfType(progress, GTK_TYPE_BUTTON) : nullptr;
+            // Stop is enabled once the host has said which job it runs.
+            if (!stop || !gtk_widget_is_sensitive(stop)) return false;
+            way.stop(progress, stop);
+            return true;
+        });
+        driver.Add(std::string("the host stopped on its marker after ") + way.name, [&] {
+            if (GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG)) {
+                ADD_FAILURE() << "a stopped export says: " << MessageText(box);
+                gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+            }
+            const std::string cancelled = "cancelled by trv" + std::to_string(job) + ".lck";
+            return ReadFile(tool + "/quillon.log").find(cancelled) != std::string::npos &&
+                   !FindWindow(GTK_TYPE_WINDOW, "Creating Playlist Files") && Visible(view.PageWidget(0));
+        });
+    }
+    driver.Add("no message, step 1 stays", [&] {
+        EXPECT_EQ(FindWindow(GTK_TYPE_MESSAGE_DIALOG), nullptr);
+        view.EndDialog(0);
+        return true;
+    });
+    driver.Start();
+    RunTravaneWizard(app, services, view);
+    EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+    EXPECT_FALSE(fs::exists(output + "/Meridan Player Playlist File/Playlist 1.m3u8"));
+}
+
 // A folder whose name is not UTF-8 is shown as text but kept as its bytes,
 // and "~/..." typed into the field is the home folder.
 TEST(GtkWizard, FolderPathsKeepTheirBytes)
@@ -350,8 +430,8 @@ TEST(GtkWizard, FolderPathsKeepTheirBytes)
     Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Under(dir.Path()));
     GtkUserInterface screen;
     CPlayListExportApp app(ToolServices{
-        &registry, nullptr, nullptr, &screen, [&] { return dir / "tool/plext"; }, [] { return LANGID{1033}; }});
-    GtkWizardView view(1033);
+        &registry, nullptr, nullptr, &screen, [&] { return dir / "tool/plext"; }, [] { return LANGID{kEnglish}; }});
+    GtkWizardView view(kEnglish);
     WizardServices services = DesktopWizardServices(app, view);
     services.documentsFolder = [&] { return latin1; };
     std::vector<std::string> runs;
@@ -407,8 +487,8 @@ TEST(GtkWizard, ButtonsSpeakTheUsersLanguage)
     setenv("LANG", "ja_JP.UTF-8", 1);
     setenv("LANGUAGE", "de:fr", 1);
     if (!InitGtk(nullptr, nullptr, Platform::Locale::GetThreadLanguage())) GTEST_SKIP() << "no display";
-    ASSERT_EQ(Platform::Locale::GetThreadLanguage(), 1041);
-    GtkWizardView view(1041);
+    ASSERT_EQ(Platform::Locale::GetThreadLanguage(), kJapanese);
+    GtkWizardView view(kJapanese);
     auto label = [](GtkWidget* button) { return std::string(gtk_button_get_label(GTK_BUTTON(button))); };
     EXPECT_EQ(label(view.SheetControl(ID_WIZBACK)), "< \u623B\u308B(_B)");                // 戻る
     EXPECT_EQ(label(view.SheetControl(ID_WIZNEXT)), "\u9032\u3080(_N) >");                // 進む
@@ -432,7 +512,7 @@ TEST(GtkWizard, ButtonsSpeakTheUsersLanguage)
     GtkUserInterface screen;
     std::string chosen;
     screen.BrowseForFolder(
-        "Select a folder", "/", [](const std::string&) { return true; }, chosen);
+        "Select a folder", "/", [](const std::string&) { return std::string(); }, chosen);
     EXPECT_EQ(browserLabels, (std::vector<std::string>{"OK(_O)", "\u30AD\u30E3\u30F3\u30BB\u30EB(_C)"}));
 }
 

@@ -19,6 +19,7 @@
 
 using namespace TestSupport;
 using namespace TravaneToolTest;
+using namespace TravaneTool;
 
 namespace {
 
@@ -28,21 +29,22 @@ struct NotNeeded {
     const char* text;
 };
 constexpr NotNeeded kNotNeeded[] = {
-    {1033, "Your computer does not need to run Meridan Player Playlist Export Tool.\n\nThe program will now quit."},
-    {1028, "您的電腦不需要執行 Meridan Player Playlist Export Tool。\n\n程式即將結束。"},
-    {1031,
+    {kEnglish, "Your computer does not need to run Meridan Player Playlist Export Tool.\n\nThe program will now quit."},
+    {kTraditionalChinese, "您的電腦不需要執行 Meridan Player Playlist Export Tool。\n\n程式即將結束。"},
+    {kGerman,
      "Ihr Computer muss Meridan Player Playlist Export Tool nicht ausführen.\n\nDas Programm wird jetzt beendet."},
-    {1036,
+    {kFrench,
      "Votre ordinateur n'a pas besoin d'exécuter Meridan Player Playlist Export Tool.\n\nLe programme va maintenant se "
      "fermer."},
-    {1040,
+    {kItalian,
      "Non è necessario eseguire Meridan Player Playlist Export Tool su questo computer.\n\nIl programma verrà chiuso."},
-    {1041,
+    {kJapanese,
      "このコンピュータでは Meridan Player Playlist Export Tool "
      "を実行する必要はありません。\n\nプログラムを終了します。"},
-    {1042, "이 컴퓨터에서는 Meridan Player Playlist Export Tool을 실행할 필요가 없습니다.\n\n프로그램을 종료합니다."},
-    {2052, "您的计算机不需要运行 Meridan Player Playlist Export Tool。\n\n程序现在将退出。"},
-    {3082, "Su equipo no necesita ejecutar Meridan Player Playlist Export Tool.\n\nEl programa se cerrará ahora."},
+    {kKorean,
+     "이 컴퓨터에서는 Meridan Player Playlist Export Tool을 실행할 필요가 없습니다.\n\n프로그램을 종료합니다."},
+    {kSimplifiedChinese, "您的计算机不需要运行 Meridan Player Playlist Export Tool。\n\n程序现在将退出。"},
+    {kSpanish, "Su equipo no necesita ejecutar Meridan Player Playlist Export Tool.\n\nEl programa se cerrará ahora."},
 };
 static_assert(std::all_of(std::begin(kListedLanguages), std::end(kListedLanguages),
                           [](const ListedLanguage& l) {
@@ -122,7 +124,7 @@ TEST(PlextLanguages, UserLocaleNamesHaveTheCharacterSetBeforeTheModifier)
         const char* user;
         TravaneTool::LANGID language;
     } cases[] = {
-        {"de_DE", "de_DE.UTF-8", 1031},
+        {"de_DE", "de_DE.UTF-8", kGerman},
         {"ca_ES@valencia", "ca_ES.UTF-8@valencia", 2051},
         {"sr_RS@latin", "sr_RS.UTF-8@latin", 9242},
         {"yi", "yi.UTF-8", 1085},

@@ -29,7 +29,7 @@ int ScriptedUserInterface::MessageBox(const std::string& text, const std::string
 void ScriptedUserInterface::Browse(std::string folder) { folders_.push_back(std::move(folder)); }
 
 bool ScriptedUserInterface::BrowseForFolder(const std::string& title, const std::string& initial,
-                                            const std::function<bool(const std::string&)>& acceptable,
+                                            const std::function<std::string(const std::string&)>& refusal,
                                             std::string& chosen)
 {
     std::string folder;
@@ -37,7 +37,7 @@ bool ScriptedUserInterface::BrowseForFolder(const std::string& title, const std:
         folder = folders_.front();
         folders_.pop_front();
     }
-    bool accepted = !folder.empty() && acceptable(folder);
+    bool accepted = !folder.empty() && refusal(folder).empty();
     browsed.push_back({title, initial, accepted});
     if (!accepted) return false;
     chosen = folder;

@@ -28,7 +28,7 @@ public:
     int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
     bool RegisterWindowClass(const WindowClass& windowClass) override;
     bool BrowseForFolder(const std::string& title, const std::string& initial,
-                         const std::function<bool(const std::string&)>& acceptable, std::string& chosen) override;
+                         const std::function<std::string(const std::string&)>& refusal, std::string& chosen) override;
 
     struct Browsed {
         std::string title;

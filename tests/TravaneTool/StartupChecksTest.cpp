@@ -65,7 +65,7 @@ struct World {
     bool versionPathSet = true;
     CreateStatus toolMutex = CreateStatus::Created;
     CreateStatus playerMutex = CreateStatus::Created;
-    LANGID language = 1033;
+    LANGID language = kEnglish;
 };
 
 struct Outcome {
@@ -306,20 +306,20 @@ TEST(StartupChecks, OnlyJapaneseNamesThePlayerInMessage202)
         CreateStatus tool, player;
         const char* text;
     } cases[] = {
-        {1041,
+        {kJapanese,
          CreateStatus::Created,
          CreateStatus::AccessDenied,
          "Meridan Player は他のユーザーが使用中のため起動できません。"},
-        {1041,
+        {kJapanese,
          CreateStatus::AccessDenied,
          CreateStatus::Created,
          "Meridan Player Playlist Export Tool は他のユーザーが使用中のため起動できません。"},
-        {1031,
+        {kGerman,
          CreateStatus::Created,
          CreateStatus::AccessDenied,
          "Meridan Player Playlist Export Tool kann nicht gestartet werden, da es bereits von einem anderen Benutzer "
          "verwendet wird."},
-        {1033, CreateStatus::Created, CreateStatus::AccessDenied, kText202Tool},
+        {kEnglish, CreateStatus::Created, CreateStatus::AccessDenied, kText202Tool},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
@@ -337,7 +337,7 @@ TEST(StartupChecks, OnlyJapaneseNamesThePlayerInMessage202)
 TEST(StartupChecks, ALockThatCannotBeCreatedIsToldInTheThreadsLanguage)
 {
     World world;
-    world.language = 1041;
+    world.language = kJapanese;
     world.toolMutex = CreateStatus::Failed;
     Outcome outcome = RunStartup(world);
     ASSERT_EQ(outcome.shown.size(), 1u);
@@ -366,7 +366,7 @@ protected:
     {
         ui::ScriptedUserInterface screen;
         ToolServices services{
-            &registry, &mutexes, &token, &screen, [] { return std::string(); }, [] { return LANGID{1033}; }};
+            &registry, &mutexes, &token, &screen, [] { return std::string(); }, [] { return LANGID{kEnglish}; }};
         CPlayListExportApp(services).InitInstance();
         return screen.shown.empty() ? std::string() : screen.shown.at(0).text;
     }
@@ -382,7 +382,7 @@ TEST_F(StartupWithRealMutexes, ASecondStartIsRefusedAndTheFirstKeepsBoth)
 {
     ui::ScriptedUserInterface firstScreen;
     ToolServices services{
-        &registry, &mutexes, &token, &firstScreen, [] { return std::string(); }, [] { return LANGID{1033}; }};
+        &registry, &mutexes, &token, &firstScreen, [] { return std::string(); }, [] { return LANGID{kEnglish}; }};
     CPlayListExportApp first(services);
     first.InitInstance();
     ASSERT_TRUE(firstScreen.shown.empty());

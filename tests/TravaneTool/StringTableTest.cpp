@@ -19,7 +19,8 @@ namespace {
 const unsigned kIds[] = {101, 102, 103, 104, 105, 201, 202, 204, 205, 207, 208, 209, 210, 211, 212, 213, 301,  302,
                          303, 304, 305, 306, 307, 308, 309, 310, 311, 312, 313, 314, 315, 316, 317, 318, 57344};
 // The tool's nine languages.
-const LANGID kLanguages[] = {1028, 1031, 1033, 1036, 1040, 1041, 1042, 2052, 3082};
+const LANGID kLanguages[] = {
+    kTraditionalChinese, kGerman, kEnglish, kFrench, kItalian, kJapanese, kKorean, kSimplifiedChinese, kSpanish};
 
 // Every language of the one list, the nine and any added since: each must be
 // complete.
@@ -99,7 +100,7 @@ TEST(StringTable, EnglishTexts)
         {318, "The export cannot begin: cannot use\n%s\n\n%s"},
         {57344, "Meridan Player Playlist Export Tool"},
     };
-    for (const auto& e : english) EXPECT_STREQ(LoadToolString(e.id, 1033), e.text) << e.id;
+    for (const auto& e : english) EXPECT_STREQ(LoadToolString(e.id, kEnglish), e.text) << e.id;
 }
 
 std::vector<std::string> Specifiers(const char* text)
@@ -119,7 +120,7 @@ TEST(StringTable, EveryLanguageHasEveryTextWithEnglishsSpecifiers)
             const char* text = FindToolString(id, language);
             ASSERT_NE(text, nullptr) << "language " << language << ", id " << id;
             EXPECT_GT(std::strlen(text), 0u);
-            EXPECT_EQ(Specifiers(text), Specifiers(FindToolString(id, 1033)))
+            EXPECT_EQ(Specifiers(text), Specifiers(FindToolString(id, kEnglish)))
                 << "language " << language << ", id " << id;
         }
 }
@@ -133,8 +134,8 @@ TEST(StringTable, NamesThatTravelStayUsable)
         // The export folder's name is one path component.
         EXPECT_EQ(std::strchr(FindToolString(103, language), '/'), nullptr) << language;
     }
-    EXPECT_EQ(std::string(FindToolString(103, 3082)).find("Meridan"), std::string::npos);
-    EXPECT_EQ(std::string(FindToolString(104, 3082)).find("Meridan"), std::string::npos);
+    EXPECT_EQ(std::string(FindToolString(103, kSpanish)).find("Meridan"), std::string::npos);
+    EXPECT_EQ(std::string(FindToolString(104, kSpanish)).find("Meridan"), std::string::npos);
 }
 
 TEST(StringTable, LanguageIsChosenFromTheThreadsWithEnglishAsFallBack)
@@ -143,20 +144,20 @@ TEST(StringTable, LanguageIsChosenFromTheThreadsWithEnglishAsFallBack)
         LANGID thread;
         LANGID chosen;
     } cases[] = {
-        {1041, 1041},
-        {1031, 1031},
-        {3079, 1031},      // German (Austria)
-        {2058, 3082},      // Spanish (Mexico)
-        {3076, 1028},      // Chinese (Hong Kong): traditional
-        {4100, 2052},      // Chinese (Singapore): simplified
-        {2057, 1033},      // English (United Kingdom)
-        {kFinnish, 1033},  // not in the table
-        {0, 1033},
+        {kJapanese, kJapanese},
+        {kGerman, kGerman},
+        {3079, kGerman},              // German (Austria)
+        {2058, kSpanish},             // Spanish (Mexico)
+        {3076, kTraditionalChinese},  // Chinese (Hong Kong): traditional
+        {4100, kSimplifiedChinese},   // Chinese (Singapore): simplified
+        {2057, kEnglish},             // English (United Kingdom)
+        {kFinnish, kEnglish},         // not in the table
+        {0, kEnglish},
     };
     for (const auto& c : cases) EXPECT_EQ(ToolStringLanguage(c.thread), c.chosen) << c.thread;
     EXPECT_STREQ(LoadToolString(201, kFinnish), "The Meridan Player Playlist Export Tool is already running.");
-    EXPECT_STREQ(LoadToolString(202, 1041), "%s は他のユーザーが使用中のため起動できません。");
-    EXPECT_STREQ(LoadToolString(9999, 1041), "");
+    EXPECT_STREQ(LoadToolString(202, kJapanese), "%s は他のユーザーが使用中のため起動できません。");
+    EXPECT_STREQ(LoadToolString(9999, kJapanese), "");
     EXPECT_EQ(FindToolString(101, kFinnish), nullptr);
 }
 
@@ -164,14 +165,14 @@ TEST(StringTable, LanguageIsChosenFromTheThreadsWithEnglishAsFallBack)
 // in a folder or a reason is not read as a specifier.
 TEST(StringTable, FormattedTextsTakeTheirArgumentsAsTheyStand)
 {
-    EXPECT_EQ(FormatToolString(307, 1041, {"trv8.lck", "/opt/100%s tool", "Permission denied"}),
+    EXPECT_EQ(FormatToolString(307, kJapanese, {"trv8.lck", "/opt/100%s tool", "Permission denied"}),
               "エクスポートを中止できません。ファイル trv8.lck を次のフォルダに作成できません。\n"
               "/opt/100%s tool\n\nPermission denied");
-    EXPECT_EQ(FormatToolString(211, 1031, {"T", "L", "R"}),
+    EXPECT_EQ(FormatToolString(211, kGerman, {"T", "L", "R"}),
               "T kann nicht gestartet werden, da seine Sperre, der lokale Socket L (siehe \"ss -xlp\"), nicht erstellt "
               "werden kann.\n\nR");
-    EXPECT_EQ(FormatToolString(210, 1033, {}), "Cannot access the selected \"Save in\" folder.\n\n%s");
-    EXPECT_EQ(FormatToolString(9999, 1033, {"x"}), "");
+    EXPECT_EQ(FormatToolString(210, kEnglish, {}), "Cannot access the selected \"Save in\" folder.\n\n%s");
+    EXPECT_EQ(FormatToolString(9999, kEnglish, {"x"}), "");
 }
 
 // The dialogs' English texts; "&" marks a mnemonic. The check box's letter is
@@ -207,28 +208,28 @@ TEST(DialogTexts, EnglishTexts)
     std::size_t count = 0;
     for (int dialog : {9, 129, 130, 131}) count += DialogTextControls(dialog).size();
     EXPECT_EQ(count, std::size(english));
-    for (const auto& e : english) EXPECT_STREQ(LoadDialogText(e.dialog, e.control, 1033), e.text) << e.control;
+    for (const auto& e : english) EXPECT_STREQ(LoadDialogText(e.dialog, e.control, kEnglish), e.text) << e.control;
     // Another language's text, and English for a language the table lacks.
-    EXPECT_STREQ(LoadDialogText(129, 1016, 1041), "保存先(&S):");
+    EXPECT_STREQ(LoadDialogText(129, 1016, kJapanese), "保存先(&S):");
     EXPECT_STREQ(LoadDialogText(129, 1016, 3079), "&Speichern in:");
     EXPECT_STREQ(LoadDialogText(129, 1016, kFinnish), "&Save in:");
-    EXPECT_STREQ(LoadDialogText(129, 9999, 1033), "");
+    EXPECT_STREQ(LoadDialogText(129, 9999, kEnglish), "");
 }
 
 TEST(DialogTexts, EveryLanguageTranslatesEveryText)
 {
     for (const Listed& listed : kListed) {
         const LANGID language = listed.id;
-        if (language == 1033) continue;
+        if (language == kEnglish) continue;
         for (int dialog : {9, 129, 130, 131})
             for (int control : DialogTextControls(dialog)) {
                 const char* text = FindDialogText(dialog, control, language);
                 ASSERT_NE(text, nullptr) << "language " << language << ", dialog " << dialog << ", " << control;
                 EXPECT_GT(std::strlen(text), 0u);
-                EXPECT_STRNE(text, FindDialogText(dialog, control, 1033))
+                EXPECT_STRNE(text, FindDialogText(dialog, control, kEnglish))
                     << "language " << language << ", dialog " << dialog << ", " << control;
                 // Marked in the same controls as English.
-                EXPECT_EQ(MnemonicOf(text).empty(), MnemonicOf(FindDialogText(dialog, control, 1033)).empty())
+                EXPECT_EQ(MnemonicOf(text).empty(), MnemonicOf(FindDialogText(dialog, control, kEnglish)).empty())
                     << "language " << language << ", dialog " << dialog << ", " << control;
             }
     }

@@ -115,8 +115,12 @@ public:
     std::string documents = dir / "Documents";
     Platform::Registry::Registry registry{Platform::Registry::HiveDirectories::Under(dir.Path())};
     ui::ScriptedUserInterface screen;
-    CPlayListExportApp app{ToolServices{
-        &registry, nullptr, nullptr, &screen, [] { return std::string("/opt/plext"); }, [] { return LANGID{1033}; }}};
+    CPlayListExportApp app{ToolServices{&registry,
+                                        nullptr,
+                                        nullptr,
+                                        &screen,
+                                        [] { return std::string("/opt/plext"); },
+                                        [] { return LANGID{kEnglish}; }}};
     WizardServices services;
     std::vector<ExportOutcome> outcomes;
     std::vector<std::string> exports;
@@ -725,7 +729,30 @@ TEST_F(Wizard, BrowseOffersOkOnlyForPathsShorterThan201Characters)
     EXPECT_EQ(screen.browsed[0].initial, documents);
     EXPECT_TRUE(screen.browsed[1].accepted);
     EXPECT_EQ(Utf16Length(longPath.substr(0, 200)), 200u);
-    EXPECT_EQ(Utf16Length("\xF0\x9F\x8E\xB5"), 2u);  // beyond the basic plane
+}
+
+// The browser counts a path in UTF-16 units; a byte that is not part of
+// UTF-8 shows as one character and counts as one.
+TEST(BrowserLimit, CountsEachByteThatIsNotUtf8AsOneCharacter)
+{
+    const struct {
+        const char* text;
+        std::size_t units;
+    } cases[] = {
+        {"/abc", 4},
+        {"/caf\xC3\xA9", 5},       // é: two bytes, one unit
+        {"/\xE2\x82\xAC", 2},      // €: three bytes, one unit
+        {"/\xF0\x9F\x8E\xB5", 3},  // beyond the basic plane: a surrogate pair
+        {"/Caf\xE9", 5},           // Latin-1 é alone
+        {"/\xFC\xFD", 3},          // bytes that never begin UTF-8
+        {"/\xF0\x9F", 3},          // a sequence cut short: each byte one
+        {"/\xC0\xAF", 3},          // an overlong form
+        {"/\xED\xA0\x80", 4},      // a surrogate's encoding
+        {"/\x80", 2},              // a continuation byte alone
+    };
+    for (const auto& c : cases) EXPECT_EQ(Utf16Length(c.text), c.units) << c.text;
+    // 200 such bytes are within the limit of 200 characters, 201 are not.
+    EXPECT_EQ(Utf16Length(std::string(200, '\xFC')), 200u);
 }
 
 // The jukebox: its path resolved once, the user's first; the version checked
