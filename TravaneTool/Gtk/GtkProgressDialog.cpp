@@ -25,6 +25,7 @@ GtkProgressDialog::GtkProgressDialog(GtkWindow* parent, LANGID threadLanguage)
         gtk_container_add(GTK_CONTAINER(box), bar_);
         gtk_container_add(GTK_CONTAINER(box), stop_);
         gtk_container_add(GTK_CONTAINER(window_), box);
+        gtk_window_set_deletable(GTK_WINDOW(window_), FALSE);
     }
     // Centred on the wizard, by GTK itself where no window manager places it.
     if (parent) gtk_window_set_transient_for(GTK_WINDOW(window_), parent);
@@ -39,23 +40,14 @@ GtkProgressDialog::GtkProgressDialog(GtkWindow* parent, LANGID threadLanguage)
     gtk_window_set_icon_list(GTK_WINDOW(window_), icons);
     g_list_free_full(icons, g_object_unref);
 
-    // Closing it (the window manager's close, Alt+F4) and Esc do what Stop
-    // does, while Stop is enabled; the window itself goes only with the end
-    // of the run. F1 does nothing.
-    g_signal_connect(window_,
-                     "delete-event",
-                     G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer self) -> gboolean {
-                         static_cast<GtkProgressDialog*>(self)->StopAsAsked();
-                         return TRUE;
-                     }),
-                     this);
+    // No way to close it but the end of the run: closing, Esc and F1 do nothing.
+    g_signal_connect(window_, "delete-event", G_CALLBACK(gtk_true), nullptr);
     g_signal_connect(window_,
                      "key-press-event",
-                     G_CALLBACK(+[](GtkWidget*, GdkEventKey* key, gpointer self) -> gboolean {
-                         if (key->keyval == GDK_KEY_Escape) static_cast<GtkProgressDialog*>(self)->StopAsAsked();
+                     G_CALLBACK(+[](GtkWidget*, GdkEventKey* key, gpointer) -> gboolean {
                          return key->keyval == GDK_KEY_Escape || key->keyval == GDK_KEY_F1;
                      }),
-                     this);
+                     nullptr);
     g_signal_connect(stop_,
                      "clicked",
                      G_CALLBACK(+[](GtkButton*, gpointer self) {
@@ -63,11 +55,6 @@ GtkProgressDialog::GtkProgressDialog(GtkWindow* parent, LANGID threadLanguage)
                          if (dialog->dialog_) dialog->dialog_->OnOK();
                      }),
                      this);
-}
-
-void GtkProgressDialog::StopAsAsked()
-{
-    if (gtk_widget_is_sensitive(stop_)) gtk_button_clicked(GTK_BUTTON(stop_));
 }
 
 void GtkProgressDialog::Prepare(GtkWidget* client, LANGID threadLanguage)

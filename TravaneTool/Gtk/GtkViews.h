@@ -194,8 +194,6 @@ public:
     GtkWidget* StopButton() const { return stop_; }
 
 private:
-    // What closing the window and Esc do: Stop, where it is enabled.
-    void StopAsAsked();
     // Takes the controls' logical places from the dialog's resource and the
     // scale of the font in use for the dialog's texts.
     void Prepare(GtkWidget* client, LANGID threadLanguage);

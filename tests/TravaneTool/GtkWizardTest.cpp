@@ -1,6 +1,6 @@
 // The GTK wizard on a virtual display, through its three steps against the
 // stand-in host: the sheet's size, the page rectangle across Next and Back,
-// the progress dialog, whose close and Esc are Stop, the folder browser's OK, the
+// the progress dialog that cannot be closed, the folder browser's OK, the
 // message boxes, and the jukebox's start.
 #include <fcntl.h>
 #include <gtk/gtk.h>
@@ -80,7 +80,7 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
     setenv("PLEXT_REGISTRY_ROOT", dir.Path().c_str(), 1);
     fs::copy_file(HOST_STANDIN, tool + "/quillon");
     WriteFile(tool + "/package.bin", "package");
-    // Long enough a run to look at its progress dialog.
+    // Long enough a run to try closing its progress dialog.
     WriteFile(tool + "/quillon-scenario.txt", "job 7\nprogress 40\nsleep 1500\nwrite\ntracks 3\nresult 0\n");
     fs::copy_file(JUKEBOX_STANDIN, jukebox + "/melodeck");
     WriteFile(jukebox + "/Version.txt", "4.0.0\n");
@@ -110,6 +110,7 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
 
     Rect first;
     std::vector<std::string> messages;
+    bool progressSurvivedClosing = false;
     auto answer = [&](int response) {
         return [&, response] {
             GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG);
@@ -203,7 +204,7 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
     driver.Add("the progress dialog", [&] {
         GtkWidget* progress = FindWindow(GTK_TYPE_WINDOW, "Creating Playlist Files");
         if (!progress || !gtk_widget_get_mapped(progress)) return false;
-        EXPECT_TRUE(gtk_window_get_deletable(GTK_WINDOW(progress)));
+        EXPECT_FALSE(gtk_window_get_deletable(GTK_WINDOW(progress)));
         // Centred on the wizard, where no window manager places it.
         int wizardX = 0, wizardY = 0, x = 0, y = 0;
         gdk_window_get_origin(gtk_widget_get_window(GTK_WIDGET(view.Window())), &wizardX, &wizardY);
@@ -212,6 +213,13 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
         int height = gdk_window_get_height(gtk_widget_get_window(progress));
         EXPECT_NEAR(x + width / 2, wizardX + gtk_widget_get_allocated_width(GTK_WIDGET(view.Window())) / 2, 1);
         EXPECT_NEAR(y + height / 2, wizardY + gtk_widget_get_allocated_height(GTK_WIDGET(view.Window())) / 2, 1);
+        gtk_window_close(GTK_WINDOW(progress));
+        GdkEvent* escape = gdk_event_new(GDK_KEY_PRESS);
+        escape->key.keyval = GDK_KEY_Escape;
+        escape->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(progress)));
+        gtk_widget_event(progress, escape);
+        gdk_event_free(escape);
+        progressSurvivedClosing = Visible(progress);
         return true;
     });
     driver.Add("export done", answer(GTK_RESPONSE_OK));
@@ -265,6 +273,7 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
     int result = RunTravaneWizard(app, services, view);
     EXPECT_TRUE(driver.Finished()) << driver.Waiting();
     EXPECT_EQ(result, ID_WIZFINISH);
+    EXPECT_TRUE(progressSurvivedClosing);
 
     const std::string done = "The playlist files were successfully created.";
     EXPECT_EQ(messages, (std::vector<std::string>{done, done, "Did you register the playlist files with Melodeck?"}));
@@ -334,84 +343,6 @@ TEST(GtkWizard, AtTheReferenceFontTheSheetIsTheTablesSize)
     driver.Start();
     RunTravaneWizard(app, services, view);
     EXPECT_TRUE(driver.Finished()) << driver.Waiting();
-}
-
-// The progress dialog's Stop, its window's close (the window manager's close
-// box, Alt+F4) and Esc each stop the export: the host finds the cancel marker
-// of its job, the dialog goes, and step 1 stays without a message.
-TEST(GtkWizard, ClosingTheProgressDialogOrEscStopsTheExport)
-{
-    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
-    TempDir dir;
-    std::string tool = dir / "tool", output = dir / "Music", runtime = dir / "run";
-    for (const std::string& folder : {tool, output, runtime}) fs::create_directory(folder);
-    chmod(runtime.c_str(), 0700);
-    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-    setenv("PLEXT_REGISTRY_ROOT", dir.Path().c_str(), 1);
-    fs::copy_file(HOST_STANDIN, tool + "/quillon");
-    WriteFile(tool + "/package.bin", "package");
-
-    Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Under(dir.Path()));
-    GtkUserInterface screen;
-    CPlayListExportApp app(ToolServices{
-        &registry, nullptr, nullptr, &screen, [&] { return tool + "/plext"; }, [] { return LANGID{kEnglish}; }});
-    GtkWizardView view(kEnglish);
-    WizardServices services = DesktopWizardServices(app, view);
-    services.documentsFolder = [&] { return output; };
-    struct Way {
-        const char* name;
-        std::function<void(GtkWidget* progress, GtkWidget* stop)> stop;
-    };
-    const Way ways[] = {
-        {"Stop", [](GtkWidget*, GtkWidget* stop) { Click(stop); }},
-        {"the window's close", [](GtkWidget* progress, GtkWidget*) { gtk_window_close(GTK_WINDOW(progress)); }},
-        {"Esc",
-         [](GtkWidget* progress, GtkWidget*) {
-             GdkEvent* escape = gdk_event_new(GDK_KEY_PRESS);
-             escape->key.keyval = GDK_KEY_Escape;
-             escape->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(progress)));
-             gtk_widget_event(progress, escape);
-             gdk_event_free(escape);
-         }},
-    };
-    Driver driver;
-    int job = 10;
-    for (const Way& way : ways) {
-        driver.Add(std::string("an export to stop by ") + way.name, [&] {
-            if (!Visible(view.PageWidget(0)) || FindWindow(GTK_TYPE_WINDOW, "Creating Playlist Files")) return false;
-            ++job;
-            WriteFile(tool + "/quillon-scenario.txt",
-                      "job " + std::to_string(job) + "\nprogress 10\nwait-cancel 300000\nwrite\nresult 0\n");
-            Click(view.SheetControl(ID_WIZNEXT));
-            return true;
-        });
-        driver.Add(std::string("stopped by ") + way.name, [&] {
-            GtkWidget* progress = FindWindow(GTK_TYPE_WINDOW, "Creating Playlist Files");
-            GtkWidget* stop = progress ? FindWidgetOfType(progress, GTK_TYPE_BUTTON) : nullptr;
-            // Stop is enabled once the host has said which job it runs.
-            if (!stop || !gtk_widget_is_sensitive(stop)) return false;
-            way.stop(progress, stop);
-            return true;
-        });
-        driver.Add(std::string("the host stopped on its marker after ") + way.name, [&] {
-            if (GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG)) {
-                ADD_FAILURE() << "a stopped export says: " << MessageText(box);
-                gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
-            }
-            const std::string cancelled = "cancelled by trv" + std::to_string(job) + ".lck";
-            return ReadFile(tool + "/quillon.log").find(cancelled) != std::string::npos &&
-                   !FindWindow(GTK_TYPE_WINDOW, "Creating Playlist Files") && Visible(view.PageWidget(0));
-        });
-    }
-    driver.Add("no message, step 1 stays", [&] {
-        EXPECT_EQ(FindWindow(GTK_TYPE_MESSAGE_DIALOG), nullptr);
-        view.EndDialog(0);
-        return true;
-    });
-    driver.Start();
-    RunTravaneWizard(app, services, view);
-    EXPECT_TRUE(driver.Finished()) << driver.Waiting();
-    EXPECT_FALSE(fs::exists(output + "/Meridan Player Playlist File/Playlist 1.m3u8"));
 }
 
 // A folder whose name is not UTF-8 is shown as text but kept as its bytes,
