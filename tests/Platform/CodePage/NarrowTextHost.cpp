@@ -71,6 +71,9 @@
 //     or fails with EDEADLK, and must neither open nor close a converter of
 //     the system's, even at its exit (the system's lock may be held there for
 //     good), nor hang. Then the held thread converts.
+// A child that converts takes EDEADLK, with nothing converted, as a conversion
+// that the library may refuse there: the child may have been made while a
+// thread of the host was opening or closing a converter.
 // Prints "<mode>: ok", or a line that says what went wrong; "no locale" when
 // a locale cannot be had. In every mode that forks, a step that has not ended
 // three minutes after it began is reported, and the host ends.
@@ -83,6 +86,7 @@
 #include <pthread.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -160,17 +164,30 @@ TextLocale g_koi8r{nullptr, "a\xF6\xD6", u"a\u0416\u0436"};
 TextLocale g_iso8859_15{nullptr, "a\xA4\xBD", u"a\u20AC\u0153"};
 locale_t g_noConverter = nullptr;  // of a character set that no converter serves
 
+// The host's process: its children may have been made while one of its
+// threads was opening or closing a converter, and then open none.
+pid_t g_host = 0;
+bool MayBeRefused() { return getpid() != g_host; }
+
+// Whether a conversion gave `error` (0 or an errno value) and `want`, or
+// nothing where it fails; or, where `mayBeRefused`, EDEADLK and nothing.
+template <class S> bool Gave(int error, const S& out, int wantError, const S& want, bool mayBeRefused)
+{
+    if (mayBeRefused && error == EDEADLK) return out.empty();
+    return error == wantError && out == (wantError == 0 ? want : S());
+}
+
 // Both ways, in the locale, which it sets on the calling thread: true when both
-// give the texts.
-bool Converts(const Library& library, const TextLocale& in = g_eucJp)
+// give the texts (or, in a child, where `mayBeRefused`, EDEADLK).
+bool Converts(const Library& library, const TextLocale& in = g_eucJp, bool mayBeRefused = MayBeRefused())
 {
     uselocale(in.locale);
     const std::string narrow = in.narrow;
     const std::u16string utf16 = in.utf16;
     std::u16string toUtf16;
     std::string fromUtf16;
-    return library.toUtf16(narrow, toUtf16) == 0 && toUtf16 == utf16 && library.fromUtf16(utf16, fromUtf16) == 0 &&
-           fromUtf16 == narrow;
+    return Gave(library.toUtf16(narrow, toUtf16), toUtf16, 0, utf16, mayBeRefused) &&
+           Gave(library.fromUtf16(utf16, fromUtf16), fromUtf16, 0, narrow, mayBeRefused);
 }
 
 // Set on a worker that has converted for the last time and is ending.
@@ -330,13 +347,15 @@ struct ConvertAfterTheLibrarysObjects {
     }
 } g_atExit;
 
-// Forks children that end at once, without end, on a thread of its own.
+// Forks children that end at once, without end, on a thread of its own. A child
+// ends by the system call itself, which runs nothing of a sanitizer's that a
+// thread of the parent may have held at the fork.
 void ForkWithoutEnd()
 {
     std::thread([] {
         for (;;) {
             const pid_t child = fork();
-            if (child == 0) _exit(0);
+            if (child == 0) syscall(SYS_exit_group, 0);
             if (child > 0) waitpid(child, nullptr, 0);
         }
     }).detach();
@@ -589,7 +608,8 @@ bool HandlerConverts(const Library& library)
     const locale_t before = uselocale(g_noConverter);
     std::u16string utf16;
     std::string narrow;
-    const bool ok = library.toUtf16("a", utf16) == EINVAL && library.fromUtf16(u"a", narrow) == EINVAL &&
+    const bool ok = Gave(library.toUtf16("a", utf16), utf16, EINVAL, std::u16string(), MayBeRefused()) &&
+                    Gave(library.fromUtf16(u"a", narrow), narrow, EINVAL, std::string(), MayBeRefused()) &&
                     Converts(library, g_iso8859_15);
     uselocale(before);
     return ok;
@@ -669,7 +689,7 @@ bool ForkDuringAnOpening()
     const bool ok = ChildEnds("convert, exit", 0, [&] {
         g_noSystemConverters = true;
         if (!kChildrenAllocate) return;
-        if (!Converts(library, g_eucJp)) _exit(3);
+        if (!Converts(library, g_eucJp, false)) _exit(3);
         uselocale(g_koi8r.locale);
         std::u16string utf16 = u"stale";
         const int error = library.toUtf16(g_koi8r.narrow, utf16);
@@ -870,7 +890,7 @@ struct Mode {
 constexpr Mode kModes[] = {
     {"unload", Unload, false, false},
     {"cycles", Cycles, false, false},
-    {"exit", [](int runs, int workers) { return Exit(runs, workers, false); }, false, false},
+    {"exit", [](int runs, int workers) { return Exit(runs, workers, false); }, true, false},
     {"exit-forking", [](int runs, int workers) { return Exit(runs, workers, true); }, true, false},
     {"fork", [](int children, int workers) { return Fork(children, workers, ForkHost::Plain); }, true, false},
     {"handlers",
@@ -907,6 +927,7 @@ constexpr Mode kModes[] = {
 int main(int argc, char** argv)
 {
     if (argc != 4) return 2;
+    g_host = getpid();
     const std::string name = argv[1];
     const int count = std::atoi(argv[2]), workers = std::atoi(argv[3]);
     const Mode* mode = nullptr;
