@@ -517,7 +517,7 @@ TEST(CodePage, AConverterThatCouldNotBeOpenedIsOpenedAtTheNextConversion)
 
 // A host that loads the library at run time and converts narrow text on
 // threads of its own (narrow_text_host, where each case is told): threads that
-// end while the library is unloaded, the library unloaded while threads that
+// end while the library is unloaded (and another forks), the library unloaded while threads that
 // converted live, the process ended while threads convert (and others fork),
 // children forked while threads convert in two character sets (and others open
 // converters), which convert or not and call exit, beside a logger that holds
@@ -532,6 +532,7 @@ TEST(CodePage, ThreadsThatConvertMeetUnloadingExitAndForkUnharmed)
         bool leakCheck;  // not where a child's would wait on the allocator's locks that the parent's threads held
     } runs[] = {
         {"unload 20 8", true},
+        {"unload-forking 20 8", false},
         {"cycles 10 4", true},
         {"exit 10 4", true},
         {"exit-forking 12 4", false},

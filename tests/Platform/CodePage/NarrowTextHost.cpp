@@ -7,6 +7,9 @@
 //     still ending; a worker that closes a converter as it ends is held there
 //     until the unloading is done, as a thread descheduled there would be. The
 //     library (and the code pages with it) must be gone after each round;
+//   narrow_text_host unload-forking <rounds> <workers>
+//     as unload, while one thread more forks children without end, which end
+//     at once;
 //   narrow_text_host cycles <rounds> <workers>
 //     each round loads the library, lets the workers convert, unloads it while
 //     they are still alive and only then lets them end; after the first round,
@@ -106,6 +109,9 @@
 #if defined(__SANITIZE_THREAD__)
 // At exit, threads still being started are never detached: no fault of theirs.
 extern "C" const char* __tsan_default_options() { return "report_thread_leaks=0"; }
+// The dynamic loader, which loads and unloads the system's converter modules,
+// allocates and frees under a lock of its own that the sanitizer does not see.
+extern "C" const char* __tsan_default_suppressions() { return "called_from_lib:ld-linux\n"; }
 #endif
 
 namespace {
@@ -251,8 +257,23 @@ extern "C" int __register_atfork(void (*prepare)(), void (*parent)(), void (*chi
 
 namespace {
 
-bool Unload(int rounds, int workers)
+// Forks children that end at once, without end, on a thread of its own. A child
+// ends by the system call itself, which runs nothing of a sanitizer's that a
+// thread of the parent may have held at the fork.
+void ForkWithoutEnd()
 {
+    std::thread([] {
+        for (;;) {
+            const pid_t child = fork();
+            if (child == 0) syscall(SYS_exit_group, 0);
+            if (child > 0) waitpid(child, nullptr, 0);
+        }
+    }).detach();
+}
+
+bool Unload(int rounds, int workers, bool forking)
+{
+    if (forking) ForkWithoutEnd();
     for (int round = 0; round < rounds; ++round) {
         const Library library = Load();
         std::atomic<int> converted{0};
@@ -346,20 +367,6 @@ struct ConvertAfterTheLibrarysObjects {
         if (!ok) _exit(3);
     }
 } g_atExit;
-
-// Forks children that end at once, without end, on a thread of its own. A child
-// ends by the system call itself, which runs nothing of a sanitizer's that a
-// thread of the parent may have held at the fork.
-void ForkWithoutEnd()
-{
-    std::thread([] {
-        for (;;) {
-            const pid_t child = fork();
-            if (child == 0) syscall(SYS_exit_group, 0);
-            if (child > 0) waitpid(child, nullptr, 0);
-        }
-    }).detach();
-}
 
 [[noreturn]] void ExitWhileConverting(int workers, bool forking)
 {
@@ -887,39 +894,29 @@ struct Mode {
     bool koi8r;  // and a character set that no converter serves
     bool iso8859_15;
 };
+template <FirstHandler Handler> bool HandlersFirst(int children, int workers)
+{
+    return ForkWithHandlersFirst(Handler, children, workers);
+}
+template <ForkHost Host> bool Forks(int children, int workers) { return Fork(children, workers, Host); }
+template <bool Forking> bool Exits(int runs, int workers) { return Exit(runs, workers, Forking); }
+
 constexpr Mode kModes[] = {
-    {"unload", Unload, false, false},
+    {"unload", [](int rounds, int workers) { return Unload(rounds, workers, false); }, false, false},
+    {"unload-forking", [](int rounds, int workers) { return Unload(rounds, workers, true); }, false, false},
     {"cycles", Cycles, false, false},
-    {"exit", [](int runs, int workers) { return Exit(runs, workers, false); }, true, false},
-    {"exit-forking", [](int runs, int workers) { return Exit(runs, workers, true); }, true, false},
-    {"fork", [](int children, int workers) { return Fork(children, workers, ForkHost::Plain); }, true, false},
-    {"handlers",
-     [](int children, int workers) { return Fork(children, workers, ForkHost::HandlersConvert); },
-     true,
-     true},
-    {"logger", [](int children, int workers) { return Fork(children, workers, ForkHost::Logger); }, true, false},
+    {"exit", Exits<false>, true, false},
+    {"exit-forking", Exits<true>, true, false},
+    {"fork", Forks<ForkHost::Plain>, true, false},
+    {"handlers", Forks<ForkHost::HandlersConvert>, true, true},
+    {"logger", Forks<ForkHost::Logger>, true, false},
     {"registering", [](int, int) { return ForkWhileRegistering(); }, false, false},
     {"opening", [](int, int) { return ForkDuringAnOpening(); }, true, false},
-    {"locking",
-     [](int children, int workers) { return ForkWithHandlersFirst(FirstHandler::LocksMutex, children, workers); },
-     true,
-     true},
-    {"prepare-thread",
-     [](int children, int workers) { return ForkWithHandlersFirst(FirstHandler::ThreadInPrepare, children, workers); },
-     true,
-     true},
-    {"parent-thread",
-     [](int children, int workers) { return ForkWithHandlersFirst(FirstHandler::ThreadInParent, children, workers); },
-     true,
-     true},
-    {"child-thread",
-     [](int children, int workers) { return ForkWithHandlersFirst(FirstHandler::ThreadInChild, children, workers); },
-     true,
-     true},
-    {"refork",
-     [](int children, int workers) { return ForkWithHandlersFirst(FirstHandler::ForksAgain, children, workers); },
-     true,
-     true},
+    {"locking", HandlersFirst<FirstHandler::LocksMutex>, true, true},
+    {"prepare-thread", HandlersFirst<FirstHandler::ThreadInPrepare>, true, true},
+    {"parent-thread", HandlersFirst<FirstHandler::ThreadInParent>, true, true},
+    {"child-thread", HandlersFirst<FirstHandler::ThreadInChild>, true, true},
+    {"refork", HandlersFirst<FirstHandler::ForksAgain>, true, true},
 };
 
 }  // namespace
