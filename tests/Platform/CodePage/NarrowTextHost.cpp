@@ -441,6 +441,16 @@ bool Ended(pid_t child, int& status)
     return false;
 }
 
+#ifdef TSL_TEST_LEAK_CHECK
+// Under AddressSanitizer no child converts, nor runs the handlers of exit,
+// which free memory: its allocator keeps the locks that the parent's threads
+// held at the fork, so a child may wait on them for good when it allocates or
+// frees (and at its leak check, which the test turns off).
+constexpr bool kChildrenAllocate = false;
+#else
+constexpr bool kChildrenAllocate = true;
+#endif
+
 // Forks a child that runs `body` and ends by exit(0), and waits for its end:
 // false, with what went wrong, when it hangs or ends otherwise.
 template <class Body> bool ChildEnds(const char* what, int child, Body body)
@@ -449,6 +459,7 @@ template <class Body> bool ChildEnds(const char* what, int child, Body body)
     const pid_t pid = fork();
     if (pid == 0) {
         body();
+        if (!kChildrenAllocate) _exit(0);
         std::exit(0);
     }
     int status = 0;
@@ -466,15 +477,6 @@ template <class Body> bool ChildEnds(const char* what, int child, Body body)
     }
     return true;
 }
-
-#ifdef TSL_TEST_LEAK_CHECK
-// Under AddressSanitizer no child converts: its allocator keeps the locks that
-// the parent's threads held at the fork, so a child may wait on them for good
-// when it allocates (and at its leak check, which the test turns off).
-constexpr bool kChildrenAllocate = false;
-#else
-constexpr bool kChildrenAllocate = true;
-#endif
 
 // Ends the process with a line that says what hangs when a step of the parent
 // (a fork, the workers' end) has not ended three minutes after it began:
