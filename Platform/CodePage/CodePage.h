@@ -30,17 +30,18 @@ namespace Platform::CodePage {
 // then returned.
 //
 // Callable from any thread at any time, a host's fork handlers included. The
-// library registers no fork handlers, and no conversion waits on a lock that a
-// fork, the standard streams or the host may hold; a thread's end runs no code
-// of this library, which may be unloaded whenever no thread is inside these
-// calls. Converters stay open for the next conversion until the library is
-// unloaded or the process ends. A child process converts with the converters
-// its parent kept open and never closes them; it opens others as its parent
-// does, unless it was made while a thread of its parent was opening or closing
-// one of the system's converters, whose lock the child may then never have:
-// it then opens none and returns EDEADLK where it needs one, and so do its own
-// children. A child made while code other than this library's was opening or
-// closing a system converter waits for good at its first opening.
+// library registers no fork handlers and takes no lock of its own or of the
+// standard streams: no fork waits for a conversion, and no conversion waits
+// for a fork's handlers. A thread's end runs no code of this library, which
+// may be unloaded whenever no thread is inside these calls. Converters stay
+// open for the next conversion until the library is unloaded or the process
+// ends. A child process converts with the converters its parent kept open and
+// never closes them; it opens others as its parent does, unless it was made
+// while a thread of its parent was opening or closing one of the system's
+// converters, whose lock the child may then never have: it then opens none
+// and returns EDEADLK where it needs one, and so do its own children. A child
+// made while code other than this library's was opening or closing a system
+// converter waits for good at its first opening.
 int AnsiToUtf16(std::string_view text, std::u16string& out);
 int Utf16ToAnsi(std::u16string_view text, std::string& out);
 
