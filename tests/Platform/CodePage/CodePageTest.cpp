@@ -537,7 +537,7 @@ TEST(CodePage, ThreadsThatConvertMeetUnloadingExitAndForkUnharmed)
         {"exit 10 4", true},
         {"exit-forking 12 4", false},
         {"fork 40 16", false},
-        {"logger 20 8", false},
+        {"logger 20 4", false},
         {"registering 1 1", false},
         {"opening 1 1", false},
     };

@@ -547,10 +547,16 @@ bool HandlersConverted()
 // programs) and runs when a processor has nothing else to do, or in its turns
 // on a busy one: that is all the forks need of it, and its spinning takes no
 // busy machine's processors from the programs beside it. (On Linux a thread
-// has a nice value of its own.)
+// has a nice value of its own.) Workers that hold a lock which the forking
+// thread waits for (a logger's stream, which fflush(NULL) and the fork wait
+// for) do not give way: on a busy processor they would hold it for as long as
+// the programs beside them keep it busy.
 class Spinners {
 public:
-    explicit Spinners(const Library& library) : library_(library) {}
+    explicit Spinners(const Library& library, bool workersGiveWay = true)
+        : library_(library), workersGiveWay_(workersGiveWay)
+    {
+    }
     ~Spinners() { Join(); }
     Spinners(const Spinners&) = delete;
     Spinners& operator=(const Spinners&) = delete;
@@ -561,7 +567,7 @@ public:
     {
         for (int w = 0; w < workers; ++w) {
             threads_.emplace_back([this, w, round] {
-                GiveWay();
+                if (workersGiveWay_) GiveWay();
                 for (long k = w; !end_; ++k) {
                     if (!round(k)) wrong_ = true;
                     ++rounds_;
@@ -605,6 +611,7 @@ private:
     }
 
     const Library& library_;
+    const bool workersGiveWay_;
     std::atomic<long> rounds_{0};
     std::atomic<bool> wrong_{false}, end_{false};
     std::vector<std::thread> threads_;
@@ -725,16 +732,33 @@ bool Fork(int children, int workers, ForkHost host)
     }
     const Library library = Load();
     Watchdog watchdog;
-    Spinners spinners(library);
+    Spinners spinners(library, host != ForkHost::Logger);
+    // The loggers and the flusher take turns: a logger's next round waits for
+    // a flush after its last, and each flush for a round after the last flush,
+    // so that neither takes the streams' locks again and again while the
+    // forking thread waits for them on a busy processor.
+    std::atomic<long> logged{0}, flushes{0};
+    std::atomic<bool> flushing{true};
     spinners.Start(workers, [&](long k) {
         const TextLocale& in = k % 2 ? g_koi8r : g_eucJp;
-        return host == ForkHost::Logger ? LogsRound(library, in) : Converts(library, in);
+        if (host != ForkHost::Logger) return Converts(library, in);
+        const long flushed = flushes;
+        const bool ok = LogsRound(library, in);
+        ++logged;
+        logged.notify_all();
+        flushes.wait(flushed);
+        return ok;
     });
-    std::atomic<bool> flushed{false};
     std::thread flusher;
     if (host == ForkHost::Logger) {
         flusher = std::thread([&] {
-            while (!flushed) std::fflush(nullptr);
+            while (flushing) {
+                const long seen = logged;
+                std::fflush(nullptr);
+                ++flushes;
+                flushes.notify_all();
+                logged.wait(seen);
+            }
         });
     }
     if (handlersConvert) {
@@ -764,7 +788,9 @@ bool Fork(int children, int workers, ForkHost host)
     }
     watchdog.Step("fork: the end of the converting threads");
     const bool converted = spinners.End();
-    flushed = true;
+    flushing = false;
+    ++logged;
+    logged.notify_all();
     if (flusher.joinable()) flusher.join();
     g_handlerLibrary = nullptr;
     if (!converted || !HandlersConverted() || !ok) return false;
