@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the formatting of the C++ sources; builds and runs every test: once
-# plainly, once under AddressSanitizer and UndefinedBehaviorSanitizer; then
+# plainly, once under AddressSanitizer and UndefinedBehaviorSanitizer; runs the
+# hosts that fork while threads convert under ThreadSanitizer; then
 # builds the fuzz targets with clang, replays their corpora and fuzzes each for
 # a bounded time (FUZZ_SECONDS, 20 each). A compiler warning stops every one
 # of these builds.
@@ -63,6 +64,25 @@ stage "sanitizer build" cmake --build build-sanitize -j "$jobs"
 # run them all.
 ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   stage "sanitizer tests" ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE '^(compiles-fixture|each-language-layout)$'
+
+# ThreadSanitizer over the narrow-text converters in hosts that fork while
+# threads convert: only the code-page library and the host program that loads
+# it, with gcc, whose runtime the host's modes allow for; each mode ends the
+# host with a report of what hangs. A race report fails the run. (Not the exit
+# modes: the sanitizer's runtime can lock itself for good when a process ends
+# while its threads start threads and fork.)
+tsan_flags=(-std=c++20 -O1 -g1 -fsanitize=thread -Wall -Wextra -Werror)
+mkdir -p build-tsan
+g++ "${tsan_flags[@]}" -fPIC -shared -o build-tsan/libPlatformCodePage.so Platform/CodePage/*.cpp
+g++ "${tsan_flags[@]}" -IPlatform/CodePage "-DTSL_LIBRARY_PATH=\"$PWD/build-tsan/libPlatformCodePage.so\"" \
+  "-DTSL_CODE_PAGE_PATH=\"$PWD/build-tsan/libPlatformCodePage.so\"" -o build-tsan/narrow_text_host \
+  tests/Platform/CodePage/NarrowTextHost.cpp -ldl
+for run in "fork 10 4" "logger 10 4" "opening 1 1" "locking 10 4" "refork 10 4"; do
+  if ! output=$(TSAN_OPTIONS=halt_on_error=1 build-tsan/narrow_text_host $run) || [ "$output" != "${run%% *}: ok" ]; then
+    echo "scripts/test.sh: narrow_text_host $run under ThreadSanitizer: $output" >&2
+    exit 1
+  fi
+done
 
 # The fuzz targets and only what they link, with clang and libFuzzer: the message
 # library among them, so that it builds with clang's warnings too; and plext's

@@ -96,7 +96,7 @@ inline std::u16string_view BstrText(BSTR b)
     return all.substr(0, all.find(u'\0'));
 }
 
-template <class S> S UpToNul(const S& s) { return s.substr(0, s.find(typename S::value_type{})); }
+using Platform::CodePage::UpToNul;
 
 // Wide text goes into its BSTR in one pass up to its first NUL: room for one unit a
 // character (all that text of the basic plane needs), grown for the worst case of

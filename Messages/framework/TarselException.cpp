@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ShellFolders.h"
+#include "Unicode.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ CBaseException* DeepCopy(const CBaseException& e)
 
 std::wstring Tabs(int indent) { return std::wstring(indent > 0 ? indent : 0, L'\t'); }
 
-std::wstring UpToNul(const std::wstring& text) { return text.substr(0, text.find(L'\0')); }
+using Platform::CodePage::UpToNul;
 
 }  // namespace
 

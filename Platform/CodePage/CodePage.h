@@ -22,25 +22,26 @@ namespace Platform::CodePage {
 // ISO-8859-1, which maps every byte both ways. A character that the code page
 // cannot represent is '?', a Unicode tag character (U+E0000 to U+E007F)
 // included. Each returns 0, or, with `out` empty, why the character set's
-// converter cannot be had as an errno value (such as EINVAL: the system has
-// none, or could not load it, as when no descriptor is free); such a converter
-// is tried again at the next call. Running out of memory throws std::bad_alloc,
-// unless the system reports it as another failure while it loads a converter,
-// whose value is then returned.
+// converter cannot be had as an errno value: EINVAL where the system has none,
+// or could not load it (as when no descriptor is free); EDEADLK in a child
+// process that may not open one (below). Such a converter is tried again at the
+// next call. Running out of memory throws std::bad_alloc, unless the system
+// reports it as another failure while it loads a converter, whose value is
+// then returned.
 //
-// Callable from any thread at any time, the host's fork handlers included,
-// whichever side of this library's handlers they were registered on: a
-// thread's end runs no code of this library, which may be unloaded whenever no
-// thread is inside these calls. No conversion waits for a fork, so a host's
-// fork handlers may wait for threads that convert (as a prepare handler that
-// locks what they convert under does), convert on threads they start and wait
-// for, and fork again. The process may end or fork while threads convert: a
-// child's exit waits on nothing its parent's threads held, and the child
-// converts unless code other than this library's was opening or closing a
-// system converter at the fork. One limit: where a memory allocator that
-// replaces the system's locks itself in fork handlers registered before this
-// library's, a fork can wait for good on a thread that opens a converter while
-// the host's handlers run, which waits on that allocator.
+// Callable from any thread at any time, a host's fork handlers included. The
+// library registers no fork handlers and takes no lock of its own or of the
+// standard streams: no fork waits for a conversion, and no conversion waits
+// for a fork's handlers. A thread's end runs no code of this library, which
+// may be unloaded whenever no thread is inside these calls. Converters stay
+// open for the next conversion until the library is unloaded or the process
+// ends. A child process converts with the converters its parent kept open and
+// never closes them; it opens others as its parent does, unless it was made
+// while a thread of its parent was opening or closing one of the system's
+// converters, whose lock the child may then never have: it then opens none
+// and returns EDEADLK where it needs one, and so do its own children. A child
+// made while code other than this library's was opening or closing a system
+// converter waits for good at its first opening.
 int AnsiToUtf16(std::string_view text, std::u16string& out);
 int Utf16ToAnsi(std::u16string_view text, std::string& out);
 

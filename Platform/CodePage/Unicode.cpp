@@ -13,10 +13,12 @@
 namespace Platform::CodePage {
 namespace {
 
+using internal::HighSurrogateOf;
 using internal::IsHighSurrogate;
 using internal::IsLowSurrogate;
 using internal::JoinSurrogates;
 using internal::kReplacementCharacter;
+using internal::LowSurrogateOf;
 
 // A surrogate value, high or low: no character of its own.
 bool IsSurrogate(char32_t c) { return c - 0xD800 < 0x800; }
@@ -340,9 +342,8 @@ Utf16Progress WideToUtf16(std::wstring_view text, char16_t* out, std::size_t roo
                                                       : static_cast<char16_t>(c);
         } else {
             if (room - w < 2) break;
-            c -= 0x10000;
-            out[w] = static_cast<char16_t>(0xD800 + (c >> 10));
-            out[w + 1] = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+            out[w] = HighSurrogateOf(c);
+            out[w + 1] = LowSurrogateOf(c);
             w += 2;
         }
         ++i;

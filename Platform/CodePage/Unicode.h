@@ -55,6 +55,10 @@ Utf16Progress WideToUtf16(std::wstring_view text, char16_t* out, std::size_t roo
 std::size_t Latin1ToUtf16(std::string_view bytes, char16_t* out);  // room: size
 std::size_t Utf16ToLatin1(std::u16string_view text, char* out);    // room: size
 
+// Narrow, wide or UTF-16 text up to its first NUL, or the whole text when it
+// has none: what a C string of it would hold.
+template <class S> S UpToNul(const S& text) { return text.substr(0, text.find(typename S::value_type{})); }
+
 // For the narrow-text converters beside these transforms only.
 namespace internal {
 
@@ -68,6 +72,9 @@ constexpr char32_t JoinSurrogates(char32_t high, char32_t low)
 {
     return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
 }
+// The pair of a character above U+FFFF (U+10000 to U+10FFFF).
+constexpr char16_t HighSurrogateOf(char32_t c) { return static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)); }
+constexpr char16_t LowSurrogateOf(char32_t c) { return static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)); }
 
 // UTF-16 to UTF-8, the whole text, NULs included. A lone surrogate is no
 // character: it becomes `loneSurrogate`, as the caller's character set has it.

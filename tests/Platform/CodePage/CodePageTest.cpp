@@ -517,22 +517,33 @@ TEST(CodePage, AConverterThatCouldNotBeOpenedIsOpenedAtTheNextConversion)
 
 // A host that loads the library at run time and converts narrow text on
 // threads of its own (narrow_text_host, where each case is told): threads that
-// end while the library is unloaded, the library unloaded while threads that
-// converted live, the process ended while threads convert, children forked
-// while threads convert in two character sets (and others open converters),
-// which convert or not and call exit, and a child forked while the process's
-// first conversion is under way. Each must end well, lose no memory, and leave
-// the library unloaded.
+// end while the library is unloaded (and another forks), the library unloaded while threads that
+// converted live, the process ended while threads convert (and others fork),
+// children forked while threads convert in two character sets (and others open
+// converters), which convert or not and call exit, beside a logger that holds
+// stdout's lock while it converts and a thread that flushes every stream, a
+// child forked while the process's first conversion is under way, and one
+// forked while a thread is inside the system's opening of a converter. Each
+// must end well, lose no memory, and leave the library unloaded.
 TEST(CodePage, ThreadsThatConvertMeetUnloadingExitAndForkUnharmed)
 {
-    for (const char* run : {"unload 20 8", "cycles 10 4", "exit 10 4", "fork 40 16", "registering 1 1"}) {
+    const struct {
+        const char* run;
+        bool leakCheck;  // not where a child's would wait on the allocator's locks that the parent's threads held
+    } runs[] = {
+        {"unload 20 8", true},
+        {"unload-forking 20 8", false},
+        {"cycles 10 4", true},
+        {"exit 10 4", true},
+        {"exit-forking 12 4", false},
+        {"fork 40 16", false},
+        {"logger 20 4", false},
+        {"registering 1 1", false},
+        {"opening 1 1", false},
+    };
+    for (const auto& [run, leakCheck] : runs) {
         SCOPED_TRACE(run);
-        // A forked child's leak check under AddressSanitizer would wait on the
-        // allocator's locks that the parent's threads held at the fork.
-        const std::string noLeakCheck =
-            std::string(run).starts_with("fork") || std::string(run).starts_with("registering")
-                ? "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" "
-                : "";
+        const std::string noLeakCheck = leakCheck ? "" : "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" ";
         const auto [status, output] = RunHelper(noLeakCheck + NARROW_TEXT_HOST + " " + run);
         if (output == "no locale\n") GTEST_SKIP() << "a locale of the host cannot be built";
         EXPECT_EQ(status, 0);
@@ -542,10 +553,10 @@ TEST(CodePage, ThreadsThatConvertMeetUnloadingExitAndForkUnharmed)
 
 // A host whose own fork handlers convert, in a character set that no converter
 // serves (every try opens one) and in one that nothing else converts in, some
-// registered before the library's handlers and some after, while threads
-// convert (narrow_text_host handlers): every handler converts, every child
-// ends, and so does every later fork.
-TEST(CodePage, AHostsForkHandlersConvertOnEitherSideOfTheLibrarys)
+// registered before the library is loaded and some after its first
+// conversion, while threads convert (narrow_text_host handlers): every handler
+// converts, every child ends, and so does every later fork.
+TEST(CodePage, AHostsForkHandlersConvert)
 {
     const auto [status, output] =
         RunHelper(std::string("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" ") + NARROW_TEXT_HOST + " handlers 20 8");
@@ -554,9 +565,8 @@ TEST(CodePage, AHostsForkHandlersConvertOnEitherSideOfTheLibrarys)
     EXPECT_EQ(output, "handlers: ok\n");
 }
 
-// A host whose fork handlers were registered before it loaded the library, so
-// that its prepare handler runs after the library's and its parent and child
-// handlers before the library's, while threads convert and open converters
+// A host whose fork handlers were registered before it loaded the library,
+// while threads convert and open converters
 // (narrow_text_host locking and the modes after it): a prepare handler that
 // locks the mutex under which the host's threads convert, each handler
 // converting on a thread it starts and waits for, and a prepare handler that
@@ -564,9 +574,8 @@ TEST(CodePage, AHostsForkHandlersConvertOnEitherSideOfTheLibrarys)
 // converts.
 TEST(CodePage, AHostsHandlersRegisteredFirstMayWaitForThreadsThatConvert)
 {
-    // A child made while a thread opened a converter hangs only where it
-    // converts, which under AddressSanitizer it does not (see narrow_text_host):
-    // there the refork mode needs no more children than the others.
+    // Under AddressSanitizer no child converts (see narrow_text_host): there
+    // the refork mode needs no more children than the others.
 #ifdef TSL_TEST_LEAK_CHECK
     const char* const refork = "refork 10 4";
 #else
@@ -579,5 +588,33 @@ TEST(CodePage, AHostsHandlersRegisteredFirstMayWaitForThreadsThatConvert)
         if (output == "no locale\n") GTEST_SKIP() << "a locale of the host cannot be built";
         EXPECT_EQ(status, 0);
         EXPECT_EQ(output, std::string(run).substr(0, std::string(run).find(' ')) + ": ok\n");
+    }
+}
+
+// A host that preloads a memory allocator which locks itself in fork handlers
+// that it registers at its first allocation, before the library is loaded, and
+// registers none of its own, or converts in its handlers as above, while
+// threads convert: no fork hangs, every child ends, every handler converts.
+// (Not under AddressSanitizer, whose allocator is the process's.)
+TEST(CodePage, AnAllocatorWithForkHandlersOfItsOwnNeverHangsAFork)
+{
+#ifdef TSL_TEST_LEAK_CHECK
+    GTEST_SKIP() << "the sanitizer's allocator cannot be replaced";
+#endif
+    for (const char* allocator : {"libjemalloc.so.2", "libtcmalloc.so.4"}) {
+        SCOPED_TRACE(allocator);
+        const std::string preload = std::string("LD_PRELOAD=") + allocator + " ";
+        if (RunHelper(preload + "/bin/true 2>&1").second.find("cannot be preloaded") != std::string::npos) {
+            ADD_FAILURE() << allocator << " is not installed (scripts/install-packages.sh installs it)";
+            continue;
+        }
+        for (const char* run :
+             {"fork 20 8", "locking 10 4", "prepare-thread 10 4", "child-thread 10 4", "refork 20 4"}) {
+            SCOPED_TRACE(run);
+            const auto [status, output] = RunHelper(preload + NARROW_TEXT_HOST + " " + run);
+            if (output == "no locale\n") GTEST_SKIP() << "a locale of the host cannot be built";
+            EXPECT_EQ(status, 0);
+            EXPECT_EQ(output, std::string(run).substr(0, std::string(run).find(' ')) + ": ok\n");
+        }
     }
 }

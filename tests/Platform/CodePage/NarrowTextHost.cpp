@@ -7,15 +7,20 @@
 //     still ending; a worker that closes a converter as it ends is held there
 //     until the unloading is done, as a thread descheduled there would be. The
 //     library (and the code pages with it) must be gone after each round;
+//   narrow_text_host unload-forking <rounds> <workers>
+//     as unload, while one thread more forks children without end, which end
+//     at once;
 //   narrow_text_host cycles <rounds> <workers>
 //     each round loads the library, lets the workers convert, unloads it while
 //     they are still alive and only then lets them end; after the first round,
 //     what the process holds must not grow;
-//   narrow_text_host exit <runs> <workers>
+//   narrow_text_host exit|exit-forking <runs> <workers>
 //     runs of their own (forked processes) in which the workers convert without
 //     end, each also starting a fresh thread that converts once, while the
 //     main thread calls exit; after the library's static objects are
-//     destroyed, one more thread converts. Each run must end by exit(0);
+//     destroyed, one more thread converts. In exit-forking, two threads more
+//     fork children without end, which end at once. Each run must end by
+//     exit(0) within a minute;
 //   narrow_text_host fork <children> <workers>
 //     the workers convert without end, in EUC-JP and in KOI8-R by turns, and
 //     two threads more try without end in a character set that no converter
@@ -25,22 +30,23 @@
 //     call it at once. Each must end by exit(0); one that has
 //     not ended after a minute hangs, and is killed and reported. Then the
 //     threads end, the library is unloaded, and one more child is forked,
-//     which must end too (the library's fork handlers went with it);
+//     which must end too;
+//   narrow_text_host logger <children> <workers>
+//     as fork, where each round of a worker, a try in a character set that no
+//     converter serves included, holds the lock of stdout, as a logger that
+//     converts what it writes does, and one thread more flushes every stream
+//     (fflush(NULL)) without end;
 //   narrow_text_host handlers <children> <workers>
 //     as fork, in a host that has fork handlers of its own, each converting in
 //     the thread that forks, in a character set that no converter serves (each
 //     try opens, and fails) and in ISO-8859-15, which nothing else converts in.
-//     One set is registered before the library first opens a converter and one
-//     after: the system runs prepare handlers in reverse order of registration
-//     and the others in order, so the first set converts between the library's
-//     prepare handler and its parent or child handler (in the child, before
-//     the library's handler has run), and the second outside them. A child
+//     One set is registered before the library is loaded and one after the
+//     workers' first conversion. A child
 //     whose handler fails ends with status 4 (its handlers do not convert
 //     under AddressSanitizer, see kChildrenAllocate).
 //   narrow_text_host locking|prepare-thread|parent-thread|child-thread|refork <children> <workers>
 //     a host whose fork handlers are registered before it loads the library,
-//     so that the system runs its prepare handler after the library's and its
-//     parent and child handlers before the library's, while the workers
+//     while the workers
 //     convert without end (each try in a character set that no converter
 //     serves, which opens one, and in EUC-JP) and two threads more open
 //     converters without end; the main thread forks children that convert as
@@ -59,9 +65,21 @@
 //     should the conversion register fork handlers, the registration waits for
 //     the fork to be made (the system's registration function here). The
 //     child must end by exit(0) within a minute (not under AddressSanitizer,
-//     see kChildrenAllocate, where it calls exit at once).
+//     see kChildrenAllocate, where it calls exit at once);
+//   narrow_text_host opening 1 1
+//     once a conversion in EUC-JP has opened its converters, a thread converts
+//     in KOI8-R and is held inside the system's opening of a converter (its
+//     iconv_open here) until the main thread has forked a child and the child
+//     has ended: the child converts in EUC-JP, and in KOI8-R either converts
+//     or fails with EDEADLK, and must neither open nor close a converter of
+//     the system's, even at its exit (the system's lock may be held there for
+//     good), nor hang. Then the held thread converts.
+// A child that converts takes EDEADLK, with nothing converted, as a conversion
+// that the library may refuse there: the child may have been made while a
+// thread of the host was opening or closing a converter.
 // Prints "<mode>: ok", or a line that says what went wrong; "no locale" when
-// a locale cannot be had.
+// a locale cannot be had. In every mode that forks, a step that has not ended
+// three minutes after it began is reported, and the host ends.
 #include "CodePage.h"
 #include "TestLocales.h"
 
@@ -71,6 +89,7 @@
 #include <pthread.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -90,6 +109,9 @@
 #if defined(__SANITIZE_THREAD__)
 // At exit, threads still being started are never detached: no fault of theirs.
 extern "C" const char* __tsan_default_options() { return "report_thread_leaks=0"; }
+// The dynamic loader, which loads and unloads the system's converter modules,
+// allocates and frees under a lock of its own that the sanitizer does not see.
+extern "C" const char* __tsan_default_suppressions() { return "called_from_lib:ld-linux\n"; }
 #endif
 
 namespace {
@@ -148,23 +170,42 @@ TextLocale g_koi8r{nullptr, "a\xF6\xD6", u"a\u0416\u0436"};
 TextLocale g_iso8859_15{nullptr, "a\xA4\xBD", u"a\u20AC\u0153"};
 locale_t g_noConverter = nullptr;  // of a character set that no converter serves
 
+// The host's process: its children may have been made while one of its
+// threads was opening or closing a converter, and then open none.
+pid_t g_host = 0;
+bool MayBeRefused() { return getpid() != g_host; }
+
+// Whether a conversion gave `error` (0 or an errno value) and `want`, or
+// nothing where it fails; or, where `mayBeRefused`, EDEADLK and nothing.
+template <class S> bool Gave(int error, const S& out, int wantError, const S& want, bool mayBeRefused)
+{
+    if (mayBeRefused && error == EDEADLK) return out.empty();
+    return error == wantError && out == (wantError == 0 ? want : S());
+}
+
 // Both ways, in the locale, which it sets on the calling thread: true when both
-// give the texts.
-bool Converts(const Library& library, const TextLocale& in = g_eucJp)
+// give the texts (or, in a child, where `mayBeRefused`, EDEADLK).
+bool Converts(const Library& library, const TextLocale& in = g_eucJp, bool mayBeRefused = MayBeRefused())
 {
     uselocale(in.locale);
     const std::string narrow = in.narrow;
     const std::u16string utf16 = in.utf16;
     std::u16string toUtf16;
     std::string fromUtf16;
-    return library.toUtf16(narrow, toUtf16) == 0 && toUtf16 == utf16 && library.fromUtf16(utf16, fromUtf16) == 0 &&
-           fromUtf16 == narrow;
+    return Gave(library.toUtf16(narrow, toUtf16), toUtf16, 0, utf16, mayBeRefused) &&
+           Gave(library.fromUtf16(utf16, fromUtf16), fromUtf16, 0, narrow, mayBeRefused);
 }
 
 // Set on a worker that has converted for the last time and is ending.
 thread_local bool t_ending = false;
 // Set once the round's unloading is done, until its workers have ended.
 std::atomic<bool> g_unloaded{false};
+// Set in a child that must not open or close a converter of the system's.
+bool g_noSystemConverters = false;
+// Once armed, the next opening is held until released (opening above).
+std::atomic<int> g_holdOpening{0};  // 0 no, 1 armed, 2 an opening is held
+std::atomic<bool> g_releaseOpening{false};
+constexpr int kOpeningHeld = 2;
 
 }  // namespace
 
@@ -174,12 +215,24 @@ std::atomic<bool> g_unloaded{false};
 // the library, so it must not come here.
 extern "C" int iconv_close(iconv_t converter)
 {
+    if (g_noSystemConverters) _exit(6);
     static const auto system = reinterpret_cast<int (*)(iconv_t)>(dlsym(RTLD_NEXT, "iconv_close"));
     if (t_ending) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
         while (!g_unloaded && std::chrono::steady_clock::now() < until) std::this_thread::yield();
     }
     return system(converter);
+}
+
+// The system's iconv_open for the whole process (opening above).
+extern "C" iconv_t iconv_open(const char* to, const char* from)
+{
+    if (g_noSystemConverters) _exit(5);
+    static const auto system = reinterpret_cast<iconv_t (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "iconv_open"));
+    int armed = 1;
+    if (g_holdOpening.compare_exchange_strong(armed, kOpeningHeld))
+        while (!g_releaseOpening) std::this_thread::yield();
+    return system(to, from);
 }
 
 // The system's registration of fork handlers, through which pthread_atfork
@@ -204,8 +257,23 @@ extern "C" int __register_atfork(void (*prepare)(), void (*parent)(), void (*chi
 
 namespace {
 
-bool Unload(int rounds, int workers)
+// Forks children that end at once, without end, on a thread of its own. A child
+// ends by the system call itself, which runs nothing of a sanitizer's that a
+// thread of the parent may have held at the fork.
+void ForkWithoutEnd()
 {
+    std::thread([] {
+        for (;;) {
+            const pid_t child = fork();
+            if (child == 0) syscall(SYS_exit_group, 0);
+            if (child > 0) waitpid(child, nullptr, 0);
+        }
+    }).detach();
+}
+
+bool Unload(int rounds, int workers, bool forking)
+{
+    if (forking) ForkWithoutEnd();
     for (int round = 0; round < rounds; ++round) {
         const Library library = Load();
         std::atomic<int> converted{0};
@@ -300,15 +368,19 @@ struct ConvertAfterTheLibrarysObjects {
     }
 } g_atExit;
 
-[[noreturn]] void ExitWhileConverting(int workers)
+[[noreturn]] void ExitWhileConverting(int workers, bool forking)
 {
     static const Library library = Load();
     g_atExit.library = &library;
     static std::atomic<int> converted{0};
+    if (forking) {
+        ForkWithoutEnd();
+        ForkWithoutEnd();
+    }
     for (int w = 0; w < workers; ++w) {
-        std::thread([] {
-            for (;;) {
-                if (!Converts(library)) _exit(3);
+        std::thread([w] {
+            for (int k = w;; ++k) {
+                if (!Converts(library, k % 2 ? g_koi8r : g_eucJp)) _exit(3);
                 try {
                     std::thread([] {
                         if (!Converts(library)) _exit(3);
@@ -324,15 +396,21 @@ struct ConvertAfterTheLibrarysObjects {
     std::exit(0);
 }
 
-bool Exit(int runs, int workers)
+bool Ended(pid_t child, int& status);
+
+bool Exit(int runs, int workers, bool forking)
 {
     for (int run = 0; run < runs; ++run) {
         std::fflush(stdout);
         const pid_t child = fork();
-        if (child == 0) ExitWhileConverting(workers);
+        if (child == 0) ExitWhileConverting(workers, forking);
         int status = 0;
-        if (child < 0 || waitpid(child, &status, 0) != child) {
+        if (child < 0) {
             std::printf("exit: cannot run\n");
+            return false;
+        }
+        if (!Ended(child, status)) {
+            std::printf("exit: run %d hangs\n", run);
             return false;
         }
         if (WIFSIGNALED(status)) {
@@ -363,6 +441,16 @@ bool Ended(pid_t child, int& status)
     return false;
 }
 
+#ifdef TSL_TEST_LEAK_CHECK
+// Under AddressSanitizer no child converts, nor runs the handlers of exit,
+// which free memory: its allocator keeps the locks that the parent's threads
+// held at the fork, so a child may wait on them for good when it allocates or
+// frees (and at its leak check, which the test turns off).
+constexpr bool kChildrenAllocate = false;
+#else
+constexpr bool kChildrenAllocate = true;
+#endif
+
 // Forks a child that runs `body` and ends by exit(0), and waits for its end:
 // false, with what went wrong, when it hangs or ends otherwise.
 template <class Body> bool ChildEnds(const char* what, int child, Body body)
@@ -371,6 +459,7 @@ template <class Body> bool ChildEnds(const char* what, int child, Body body)
     const pid_t pid = fork();
     if (pid == 0) {
         body();
+        if (!kChildrenAllocate) _exit(0);
         std::exit(0);
     }
     int status = 0;
@@ -388,15 +477,6 @@ template <class Body> bool ChildEnds(const char* what, int child, Body body)
     }
     return true;
 }
-
-#ifdef TSL_TEST_LEAK_CHECK
-// Under AddressSanitizer no child converts: its allocator keeps the locks that
-// the parent's threads held at the fork, so a child may wait on them for good
-// when it allocates (and at its leak check, which the test turns off).
-constexpr bool kChildrenAllocate = false;
-#else
-constexpr bool kChildrenAllocate = true;
-#endif
 
 // Ends the process with a line that says what hangs when a step of the parent
 // (a fork, the workers' end) has not ended three minutes after it began:
@@ -431,8 +511,9 @@ private:
         while (!done_) {
             if (wake_.wait_until(lock, deadline_) == std::cv_status::timeout && !done_ &&
                 std::chrono::steady_clock::now() >= deadline_) {
-                std::printf("%s hangs\n", what_.c_str());
-                std::fflush(stdout);
+                // Not through stdout's stream, whose lock a thread may hold.
+                const std::string line = what_ + " hangs\n";
+                if (write(STDOUT_FILENO, line.data(), line.size()) < 0) _exit(1);
                 _exit(1);
             }
         }
@@ -466,10 +547,16 @@ bool HandlersConverted()
 // programs) and runs when a processor has nothing else to do, or in its turns
 // on a busy one: that is all the forks need of it, and its spinning takes no
 // busy machine's processors from the programs beside it. (On Linux a thread
-// has a nice value of its own.)
+// has a nice value of its own.) Workers that hold a lock which the forking
+// thread waits for (a logger's stream, which fflush(NULL) and the fork wait
+// for) do not give way: on a busy processor they would hold it for as long as
+// the programs beside them keep it busy.
 class Spinners {
 public:
-    explicit Spinners(const Library& library) : library_(library) {}
+    explicit Spinners(const Library& library, bool workersGiveWay = true)
+        : library_(library), workersGiveWay_(workersGiveWay)
+    {
+    }
     ~Spinners() { Join(); }
     Spinners(const Spinners&) = delete;
     Spinners& operator=(const Spinners&) = delete;
@@ -480,7 +567,7 @@ public:
     {
         for (int w = 0; w < workers; ++w) {
             threads_.emplace_back([this, w, round] {
-                GiveWay();
+                if (workersGiveWay_) GiveWay();
                 for (long k = w; !end_; ++k) {
                     if (!round(k)) wrong_ = true;
                     ++rounds_;
@@ -524,6 +611,7 @@ private:
     }
 
     const Library& library_;
+    const bool workersGiveWay_;
     std::atomic<long> rounds_{0};
     std::atomic<bool> wrong_{false}, end_{false};
     std::vector<std::thread> threads_;
@@ -536,7 +624,8 @@ bool HandlerConverts(const Library& library)
     const locale_t before = uselocale(g_noConverter);
     std::u16string utf16;
     std::string narrow;
-    const bool ok = library.toUtf16("a", utf16) == EINVAL && library.fromUtf16(u"a", narrow) == EINVAL &&
+    const bool ok = Gave(library.toUtf16("a", utf16), utf16, EINVAL, std::u16string(), MayBeRefused()) &&
+                    Gave(library.fromUtf16(u"a", narrow), narrow, EINVAL, std::string(), MayBeRefused()) &&
                     Converts(library, g_iso8859_15);
     uselocale(before);
     return ok;
@@ -583,8 +672,58 @@ bool ForkWhileRegistering()
     return ok;
 }
 
-bool Fork(int children, int workers, bool handlersConvert)
+// What beside the workers in the modes fork, handlers and logger.
+enum class ForkHost { Plain, HandlersConvert, Logger };
+
+// A round of a logger: it holds the lock of stdout while it converts, a try
+// that opens a converter, and fails, included.
+bool LogsRound(const Library& library, const TextLocale& in)
 {
+    flockfile(stdout);
+    uselocale(g_noConverter);
+    std::u16string out;
+    const bool ok = library.toUtf16("a", out) == EINVAL && Converts(library, in);
+    funlockfile(stdout);
+    return ok;
+}
+
+bool ForkDuringAnOpening()
+{
+    const Library library = Load();
+    Watchdog watchdog;
+    if (!Converts(library, g_eucJp)) {
+        std::printf("opening: a conversion failed\n");
+        return false;
+    }
+    g_holdOpening = 1;
+    std::atomic<bool> wrong{false};
+    std::thread opening([&] {
+        if (!Converts(library, g_koi8r)) wrong = true;
+    });
+    while (g_holdOpening != kOpeningHeld) std::this_thread::yield();
+    watchdog.Step("opening: the child");
+    const bool ok = ChildEnds("convert, exit", 0, [&] {
+        g_noSystemConverters = true;
+        if (!kChildrenAllocate) return;
+        if (!Converts(library, g_eucJp, false)) _exit(3);
+        uselocale(g_koi8r.locale);
+        std::u16string utf16 = u"stale";
+        const int error = library.toUtf16(g_koi8r.narrow, utf16);
+        if (error == EDEADLK ? !utf16.empty() : error != 0 || utf16 != g_koi8r.utf16) _exit(3);
+    });
+    watchdog.Step("opening: the held conversion");
+    g_releaseOpening = true;
+    opening.join();
+    if (wrong) {
+        std::printf("opening: a conversion failed\n");
+        return false;
+    }
+    return ok;
+}
+
+bool Fork(int children, int workers, ForkHost host)
+{
+    const bool handlersConvert = host == ForkHost::HandlersConvert;
     if (handlersConvert &&
         pthread_atfork(HostHandlerInParent<kPrepareBefore>, HostHandlerInParent<kParentBefore>, HostHandlerInChild) !=
             0) {
@@ -593,8 +732,35 @@ bool Fork(int children, int workers, bool handlersConvert)
     }
     const Library library = Load();
     Watchdog watchdog;
-    Spinners spinners(library);
-    spinners.Start(workers, [&](long k) { return Converts(library, k % 2 ? g_koi8r : g_eucJp); });
+    Spinners spinners(library, host != ForkHost::Logger);
+    // The loggers and the flusher take turns: a logger's next round waits for
+    // a flush after its last, and each flush for a round after the last flush,
+    // so that neither takes the streams' locks again and again while the
+    // forking thread waits for them on a busy processor.
+    std::atomic<long> logged{0}, flushes{0};
+    std::atomic<bool> flushing{true};
+    spinners.Start(workers, [&](long k) {
+        const TextLocale& in = k % 2 ? g_koi8r : g_eucJp;
+        if (host != ForkHost::Logger) return Converts(library, in);
+        const long flushed = flushes;
+        const bool ok = LogsRound(library, in);
+        ++logged;
+        logged.notify_all();
+        flushes.wait(flushed);
+        return ok;
+    });
+    std::thread flusher;
+    if (host == ForkHost::Logger) {
+        flusher = std::thread([&] {
+            while (flushing) {
+                const long seen = logged;
+                std::fflush(nullptr);
+                ++flushes;
+                flushes.notify_all();
+                logged.wait(seen);
+            }
+        });
+    }
     if (handlersConvert) {
         // A conversion has opened a converter, which registered the library's
         // handlers: these come after them.
@@ -622,6 +788,10 @@ bool Fork(int children, int workers, bool handlersConvert)
     }
     watchdog.Step("fork: the end of the converting threads");
     const bool converted = spinners.End();
+    flushing = false;
+    ++logged;
+    logged.notify_all();
+    if (flusher.joinable()) flusher.join();
     g_handlerLibrary = nullptr;
     if (!converted || !HandlersConverted() || !ok) return false;
     dlclose(library.handle);
@@ -745,41 +915,64 @@ bool ForkWithHandlersFirst(FirstHandler handler, int children, int workers)
     return converted && HandlersConverted() && ok;
 }
 
+// The modes, each with the locales it needs beyond EUC-JP.
+struct Mode {
+    const char* name;
+    bool (*run)(int count, int workers);
+    bool koi8r;  // and a character set that no converter serves
+    bool iso8859_15;
+};
+template <FirstHandler Handler> bool HandlersFirst(int children, int workers)
+{
+    return ForkWithHandlersFirst(Handler, children, workers);
+}
+template <ForkHost Host> bool Forks(int children, int workers) { return Fork(children, workers, Host); }
+template <bool Forking> bool Exits(int runs, int workers) { return Exit(runs, workers, Forking); }
+
+constexpr Mode kModes[] = {
+    {"unload", [](int rounds, int workers) { return Unload(rounds, workers, false); }, false, false},
+    {"unload-forking", [](int rounds, int workers) { return Unload(rounds, workers, true); }, false, false},
+    {"cycles", Cycles, false, false},
+    {"exit", Exits<false>, true, false},
+    {"exit-forking", Exits<true>, true, false},
+    {"fork", Forks<ForkHost::Plain>, true, false},
+    {"handlers", Forks<ForkHost::HandlersConvert>, true, true},
+    {"logger", Forks<ForkHost::Logger>, true, false},
+    {"registering", [](int, int) { return ForkWhileRegistering(); }, false, false},
+    {"opening", [](int, int) { return ForkDuringAnOpening(); }, true, false},
+    {"locking", HandlersFirst<FirstHandler::LocksMutex>, true, true},
+    {"prepare-thread", HandlersFirst<FirstHandler::ThreadInPrepare>, true, true},
+    {"parent-thread", HandlersFirst<FirstHandler::ThreadInParent>, true, true},
+    {"child-thread", HandlersFirst<FirstHandler::ThreadInChild>, true, true},
+    {"refork", HandlersFirst<FirstHandler::ForksAgain>, true, true},
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc != 4) return 2;
-    const std::string mode = argv[1];
+    g_host = getpid();
+    const std::string name = argv[1];
     const int count = std::atoi(argv[2]), workers = std::atoi(argv[3]);
+    const Mode* mode = nullptr;
+    for (const Mode& m : kModes)
+        if (name == m.name) mode = &m;
+    if (!mode) return 2;
     // Copies of their own, which the workers may still use when the ones found
     // are freed at exit.
     const locale_t eucJp = TestLocales::Find("ja_JP.EUC-JP", "ja_JP", "EUC-JP");
-    const bool handlersFirst = mode == "locking" || mode.ends_with("-thread") || mode == "refork";
-    const bool forks = mode == "fork" || mode == "handlers" || handlersFirst;
-    const locale_t koi8r = forks ? TestLocales::Find("ru_RU.KOI8-R", "ru_RU", "KOI8-R") : eucJp;
+    const locale_t koi8r = mode->koi8r ? TestLocales::Find("ru_RU.KOI8-R", "ru_RU", "KOI8-R") : eucJp;
     const locale_t iso8859_15 =
-        mode == "handlers" || handlersFirst ? TestLocales::Find("fr_FR.ISO-8859-15", "fr_FR", "ISO-8859-15") : eucJp;
-    g_noConverter = forks ? TestLocales::NoConverterLocale() : eucJp;
+        mode->iso8859_15 ? TestLocales::Find("fr_FR.ISO-8859-15", "fr_FR", "ISO-8859-15") : eucJp;
+    g_noConverter = mode->koi8r ? TestLocales::NoConverterLocale() : eucJp;
     if (!eucJp || !koi8r || !iso8859_15 || !g_noConverter || !(g_eucJp.locale = duplocale(eucJp)) ||
         !(g_koi8r.locale = duplocale(koi8r)) || !(g_iso8859_15.locale = duplocale(iso8859_15))) {
         std::printf("no locale\n");
         return 1;
     }
-    bool ok = false;
-    if (mode == "unload") ok = Unload(count, workers);
-    else if (mode == "cycles") ok = Cycles(count, workers);
-    else if (mode == "exit") ok = Exit(count, workers);
-    else if (mode == "fork") ok = Fork(count, workers, false);
-    else if (mode == "handlers") ok = Fork(count, workers, true);
-    else if (mode == "registering") ok = ForkWhileRegistering();
-    else if (mode == "locking") ok = ForkWithHandlersFirst(FirstHandler::LocksMutex, count, workers);
-    else if (mode == "prepare-thread") ok = ForkWithHandlersFirst(FirstHandler::ThreadInPrepare, count, workers);
-    else if (mode == "parent-thread") ok = ForkWithHandlersFirst(FirstHandler::ThreadInParent, count, workers);
-    else if (mode == "child-thread") ok = ForkWithHandlersFirst(FirstHandler::ThreadInChild, count, workers);
-    else if (mode == "refork") ok = ForkWithHandlersFirst(FirstHandler::ForksAgain, count, workers);
-    else return 2;
-    if (ok) std::printf("%s: ok\n", mode.c_str());
+    const bool ok = mode->run(count, workers);
+    if (ok) std::printf("%s: ok\n", mode->name);
     std::fflush(stdout);
     return ok ? 0 : 1;
 }

@@ -1,0 +1,160 @@
+// The pool of open converters, shared by every thread: a conversion takes a
+// pair for its character set from here, or opens one, and parks it again when
+// it is done; a pair that finds no free slot is closed. Pairs stay open
+// otherwise until the library is unloaded or the process ends, so that
+// openings and closings, which take a lock of the system's, are rare.
+//
+// Nothing is kept per thread, so no code of this library runs when a thread
+// ends, and a thread's end cannot meet the library's unloading; nothing that a
+// thread needs goes away with the library's static objects at exit. When the
+// library goes (dlclose, or exit), its pairs are closed and the slots with
+// them: a thread that converts after that, as at exit, opens a pair and closes
+// it again. No thread holds a pair between conversions, so none is lost when
+// the library goes while threads live. (A thread_local cache would break
+// these: the system allocates a loaded library's thread-local storage at a
+// thread's first touch and ends the process when it has no memory for it,
+// and a thread_local object's destructor keeps the library loaded. A
+// thread-specific key's destructor runs this library's code at a thread's end.)
+//
+// So that threads convert as fast together as alone, the slots are laid out
+// by CPU: one cache line of slots (eight) per CPU. A thread takes a pair from
+// the line of the CPU it runs on (sched_getcpu) and parks it there again, so
+// threads on different CPUs write different lines and none waits on
+// another's. Eight are as many pairs as one CPU needs when the threads it runs
+// in turn were each stopped in the middle of a conversion, in one character
+// set or two. Only when its line has no pair of its character set does a
+// thread look in the other lines, and only when they have none either does it
+// open one. Likewise a pair goes to another line only when its own has no free
+// slot, and is closed only when no line has one.
+//
+// A slot holds a pair's address with its character set's number in the low six
+// bits (1 to 63, a hash of its name): a thread tells the pairs it can use
+// without reading one that another thread may take and close. Two names may
+// share a number: a pair taken under another name is parked again.
+//
+// Slots are atomic words, taken and filled by exchange: no lock. Constant-
+// initialised and without a destructor, so that the slots are there for as
+// long as the code is.
+//
+// A child inherits the pool as its parent left it and converts with the pairs
+// in it, but closes none of them (SystemConverters.cpp): a pair that cannot be
+// closed stays open on a list, reachable, so that a leak check at the child's
+// exit counts it as memory held on purpose.
+#include "ConverterPool.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <sched.h>
+
+namespace Platform::CodePage::internal {
+namespace {
+
+constexpr std::size_t kCacheLine = 64;
+static_assert(alignof(ConverterPair) == kCacheLine);
+
+class ConverterPool {
+public:
+    static unsigned NumberOf(const char* codeset)
+    {
+        std::uint32_t hash = 2166136261u;  // FNV-1a
+        for (const char* c = codeset; *c; ++c) hash = (hash ^ static_cast<unsigned char>(*c)) * 16777619u;
+        return hash % kNumberMask + 1;
+    }
+    // A pair for `codeset`, whose number is `number`, that no other thread
+    // uses; null when there is none.
+    ConverterPair* Take(const char* codeset, unsigned number)
+    {
+        const unsigned home = Home();
+        for (unsigned n = 0; n < kCpuLines; ++n) {
+            for (std::atomic<std::uintptr_t>& slot : lines_[(home + n) % kCpuLines].slots) {
+                std::uintptr_t word = slot.load(std::memory_order_relaxed);
+                if ((word & kNumberMask) != number || !slot.compare_exchange_strong(word, 0)) continue;
+                ConverterPair* pair = PairOf(word);
+                if (pair->codeset == codeset) return pair;
+                if (!Park(pair)) return nullptr;  // another name's, and no slot for it: closed
+            }
+        }
+        return nullptr;
+    }
+    // Parks `pair` in a free slot; false when there is none (the pool was
+    // closed, or every slot holds a pair), and then the pair is closed.
+    bool Park(ConverterPair* pair) noexcept
+    {
+        const std::uintptr_t word = reinterpret_cast<std::uintptr_t>(pair) | pair->number;
+        const unsigned home = Home();
+        for (unsigned n = 0; n < kCpuLines; ++n) {
+            for (std::atomic<std::uintptr_t>& slot : lines_[(home + n) % kCpuLines].slots) {
+                std::uintptr_t free = 0;
+                if (slot.load(std::memory_order_relaxed) == 0 && slot.compare_exchange_strong(free, word)) return true;
+            }
+        }
+        Close(pair);
+        return false;
+    }
+    // Closes every pair parked, and every slot for good.
+    void Close() noexcept
+    {
+        for (Line& line : lines_) {
+            for (std::atomic<std::uintptr_t>& slot : line.slots) {
+                const std::uintptr_t word = slot.exchange(kClosed);
+                if ((word & kNumberMask) != 0) Close(PairOf(word));
+            }
+        }
+    }
+
+private:
+    static constexpr std::uintptr_t kNumberMask = kCacheLine - 1;
+    // A slot for good out of use: no pair's address, and no number.
+    static constexpr std::uintptr_t kClosed = ~kNumberMask;
+    static constexpr unsigned kCpuLines = 64;  // one line per CPU; CPUs beyond share them
+    static constexpr std::size_t kSlotsPerLine = kCacheLine / sizeof(std::atomic<std::uintptr_t>);
+    static ConverterPair* PairOf(std::uintptr_t word) { return reinterpret_cast<ConverterPair*>(word & ~kNumberMask); }
+    static unsigned Home()
+    {
+        const int cpu = sched_getcpu();
+        return cpu < 0 ? 0 : static_cast<unsigned>(cpu) % kCpuLines;
+    }
+    // Closes `pair` and frees it, or, where it may not be closed, keeps it.
+    void Close(ConverterPair* pair) noexcept
+    {
+        if (CloseSystemConverters(pair->converters)) {
+            delete pair;
+            return;
+        }
+        pair->nextKept = kept_.load(std::memory_order_relaxed);
+        while (
+            !kept_.compare_exchange_weak(pair->nextKept, pair, std::memory_order_release, std::memory_order_relaxed)) {
+        }
+    }
+    struct alignas(kCacheLine) Line {
+        std::atomic<std::uintptr_t> slots[kSlotsPerLine];
+    };
+    Line lines_[kCpuLines]{};
+    std::atomic<ConverterPair*> kept_{nullptr};
+};
+
+constinit ConverterPool g_pool;
+
+// The pool's pairs are closed when the library is unloaded or the process ends.
+struct ClosePoolAtUnload {
+    ~ClosePoolAtUnload() { g_pool.Close(); }
+} const kClosePool;
+
+}  // namespace
+
+ConverterPair* TakeConverters(const char* codeset, int& error)
+{
+    error = 0;
+    const unsigned number = ConverterPool::NumberOf(codeset);
+    if (ConverterPair* pair = g_pool.Take(codeset, number)) return pair;
+    auto opened = std::make_unique<ConverterPair>();
+    opened->codeset = codeset;
+    opened->number = number;
+    error = OpenSystemConverters(codeset, opened->converters);
+    return error == 0 ? opened.release() : nullptr;
+}
+
+void GiveBack(ConverterPair* pair) noexcept { g_pool.Park(pair); }
+
+}  // namespace Platform::CodePage::internal

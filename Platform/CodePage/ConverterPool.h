@@ -1,0 +1,27 @@
+// The system's converters that no conversion is using, kept open for the next
+// conversion in the same character set.
+#pragma once
+
+#include "SystemConverters.h"
+
+#include <string>
+
+namespace Platform::CodePage::internal {
+
+// Converters for one character set, both ways. Aligned to a cache line, so
+// that pairs used on different CPUs share none, and so that the pool can keep
+// a number in the low bits of a pair's address.
+struct alignas(64) ConverterPair {
+    std::string codeset;
+    unsigned number = 0;  // the pool's number for the character set
+    SystemConverters converters;
+    ConverterPair* nextKept = nullptr;  // on the list of pairs that stay open for good
+};
+
+// Converters for `codeset` that the caller alone uses until it gives them back
+// (GiveBack); null when they cannot be had, with why as an errno value in
+// `error` (see OpenSystemConverters). Out of memory throws std::bad_alloc.
+ConverterPair* TakeConverters(const char* codeset, int& error);
+void GiveBack(ConverterPair* pair) noexcept;
+
+}  // namespace Platform::CodePage::internal
