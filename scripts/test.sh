@@ -71,18 +71,21 @@ ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 UBSAN_OPTIONS=print_stac
 # host with a report of what hangs. A race report fails the run. (Not the exit
 # modes: the sanitizer's runtime can lock itself for good when a process ends
 # while its threads start threads and fork.)
-tsan_flags=(-std=c++20 -O1 -g1 -fsanitize=thread -Wall -Wextra -Werror)
-mkdir -p build-tsan
-g++ "${tsan_flags[@]}" -fPIC -shared -o build-tsan/libPlatformCodePage.so Platform/CodePage/*.cpp
-g++ "${tsan_flags[@]}" -IPlatform/CodePage "-DTSL_LIBRARY_PATH=\"$PWD/build-tsan/libPlatformCodePage.so\"" \
-  "-DTSL_CODE_PAGE_PATH=\"$PWD/build-tsan/libPlatformCodePage.so\"" -o build-tsan/narrow_text_host \
-  tests/Platform/CodePage/NarrowTextHost.cpp -ldl
-for run in "fork 10 4" "logger 10 4" "opening 1 1" "locking 10 4" "refork 10 4"; do
-  if ! output=$(TSAN_OPTIONS=halt_on_error=1 build-tsan/narrow_text_host $run) || [ "$output" != "${run%% *}: ok" ]; then
-    echo "scripts/test.sh: narrow_text_host $run under ThreadSanitizer: $output" >&2
-    exit 1
-  fi
-done
+thread_sanitizer_runs() {
+  local tsan_flags=(-std=c++20 -O1 -g1 -fsanitize=thread -Wall -Wextra -Werror) run output
+  mkdir -p build-tsan
+  g++ "${tsan_flags[@]}" -fPIC -shared -o build-tsan/libPlatformCodePage.so Platform/CodePage/*.cpp
+  g++ "${tsan_flags[@]}" -IPlatform/CodePage "-DTSL_LIBRARY_PATH=\"$PWD/build-tsan/libPlatformCodePage.so\"" \
+    "-DTSL_CODE_PAGE_PATH=\"$PWD/build-tsan/libPlatformCodePage.so\"" -o build-tsan/narrow_text_host \
+    tests/Platform/CodePage/NarrowTextHost.cpp -ldl
+  for run in "fork 10 4" "logger 10 4" "opening 1 1" "locking 10 4" "refork 10 4"; do
+    if ! output=$(TSAN_OPTIONS=halt_on_error=1 build-tsan/narrow_text_host $run) || [ "$output" != "${run%% *}: ok" ]; then
+      echo "scripts/test.sh: narrow_text_host $run under ThreadSanitizer: $output" >&2
+      exit 1
+    fi
+  done
+}
+stage "thread sanitizer" thread_sanitizer_runs
 
 # The fuzz targets and only what they link, with clang and libFuzzer: the message
 # library among them, so that it builds with clang's warnings too; and plext's
