@@ -808,8 +808,29 @@ bool Fork(int children, int workers, ForkHost host)
 enum class FirstHandler { LocksMutex, ThreadInPrepare, ThreadInParent, ThreadInChild, ForksAgain };
 FirstHandler g_firstHandler = FirstHandler::LocksMutex;
 std::atomic<const Library*> g_firstLibrary{nullptr};
-// The host's mutex, which its prepare handler locks and its workers convert under.
-std::mutex g_hostMutex;
+// The host's mutex, which its prepare handler locks and its workers convert
+// under. It is taken in turn: a worker that lets it go and asks again at once
+// queues behind the forking thread, where with a plain mutex it would take it
+// back before that thread woke, on a busy processor every time. Counters and
+// no lock inside, so that a child, which lets it go in its handler, finds
+// nothing held by a thread it does not have.
+class TurnLock {
+public:
+    void lock()
+    {
+        const unsigned turn = next_.fetch_add(1);
+        for (unsigned now = serving_.load(); now != turn; now = serving_.load()) serving_.wait(now);
+    }
+    void unlock()
+    {
+        serving_.fetch_add(1);
+        serving_.notify_all();
+    }
+
+private:
+    std::atomic<unsigned> next_{0}, serving_{0};
+};
+TurnLock g_hostMutex;
 // Set on the thread that runs the refork prepare handler, so that the fork it
 // makes does not fork again.
 thread_local bool t_inHandler = false;
@@ -892,9 +913,10 @@ bool ForkWithHandlersFirst(FirstHandler handler, int children, int workers)
     }
     const Library library = Load();
     Watchdog watchdog;
-    Spinners spinners(library);
+    // Workers that hold the host's mutex do not give way (see Spinners).
+    Spinners spinners(library, handler != FirstHandler::LocksMutex);
     spinners.Start(workers, [&](long) {
-        std::unique_lock<std::mutex> lock(g_hostMutex, std::defer_lock);
+        std::unique_lock<TurnLock> lock(g_hostMutex, std::defer_lock);
         if (handler == FirstHandler::LocksMutex) lock.lock();
         std::u16string out;
         uselocale(g_noConverter);
