@@ -129,6 +129,11 @@ std::string HomeFolder()
     return entry ? entry->home : "";
 }
 
+std::string ShownPath(const std::function<std::string(const std::string&)>& displayFileName, const std::string& path)
+{
+    return displayFileName ? displayFileName(path) : path;
+}
+
 bool IsDirectory(const std::string& path)
 {
     struct stat st {};

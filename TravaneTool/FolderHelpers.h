@@ -12,6 +12,7 @@
 // stops the walk with EACCES, the system's word for such a link.
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ bool IsDirectory(const std::string& path);
 // The user's home folder: $HOME, else the user's entry in the password
 // database; "" when neither names one.
 std::string HomeFolder();
+// A path as the user is shown it: displayFileName's text for it; the path's
+// own bytes where displayFileName is unset.
+std::string ShownPath(const std::function<std::string(const std::string&)>& displayFileName, const std::string& path);
 // Anything at path, a dangling link included.
 bool PathExists(const std::string& path);
 

@@ -15,6 +15,7 @@
 #include <system_error>
 #include <vector>
 
+#include "FolderHelpers.h"
 #include "PlayListExportApp.h"
 #include "Process.h"
 #include "RegistrySettings.h"
@@ -309,7 +310,7 @@ HRESULT CPlayListExportDlg::Run(const std::string& exportPath, bool exportAllTra
     // keeps it from beginning.
     MarkerInTheWay inTheWay;
     if (services_.toolMutex >= 0 && !toolFolder.empty() && !RemoveCancelMarkers(toolFolder, &inTheWay)) {
-        Tell(MarkerInTheWayText(services_.threadLanguage(), Shown(toolFolder), inTheWay),
+        Tell(MarkerInTheWayText(services_.threadLanguage(), ShownPath(services_.displayFileName, toolFolder), inTheWay),
              Platform::UserInterface::MB_ICONERROR);
         run_.resultCode = kResultStayOnStep;
         return run_.resultCode;
@@ -373,7 +374,7 @@ bool CPlayListExportDlg::CheckHostFiles(std::string& program)
         }
         if (check.trust == PathTrust::Missing)
             check = PathCheck{.trust = PathTrust::Unexaminable, .at = path, .error = ENOENT};
-        Tell(UntrustedHostFileText(services_.threadLanguage(), Shown(check.at), check),
+        Tell(UntrustedHostFileText(services_.threadLanguage(), ShownPath(services_.displayFileName, check.at), check),
              Platform::UserInterface::MB_ICONERROR);
         program.clear();
         return false;
@@ -383,7 +384,9 @@ bool CPlayListExportDlg::CheckHostFiles(std::string& program)
 
 void CPlayListExportDlg::TellCannotUse(const std::string& path, int error)
 {
-    Tell(FormatToolString(IDS_CANNOT_USE, services_.threadLanguage(), {Shown(path), std::strerror(error)}),
+    Tell(FormatToolString(IDS_CANNOT_USE,
+                          services_.threadLanguage(),
+                          {ShownPath(services_.displayFileName, path), std::strerror(error)}),
          Platform::UserInterface::MB_ICONERROR);
 }
 
@@ -393,11 +396,6 @@ void CPlayListExportDlg::Tell(const std::string& text, unsigned icon)
     if (services_.ui)
         services_.ui->MessageBox(
             text, LoadToolString(IDS_TOOL_TITLE, services_.threadLanguage()), Platform::UserInterface::MB_OK | icon);
-}
-
-std::string CPlayListExportDlg::Shown(const std::string& path) const
-{
-    return services_.displayFileName ? services_.displayFileName(path) : path;
 }
 
 int CPlayListExportDlg::DoModal()
@@ -411,7 +409,7 @@ int CPlayListExportDlg::DoModal()
         // others: the user is told which folder and why, and nothing starts.
         PathCheck check{.trust = PathTrust::OtherOwner, .at = fault.path, .owner = fault.owner};
         if (!fault.foreign) check = PathCheck{.trust = PathTrust::Unexaminable, .at = fault.path, .error = fault.error};
-        Tell(UntrustedHostFileText(services_.threadLanguage(), Shown(fault.path), check),
+        Tell(UntrustedHostFileText(services_.threadLanguage(), ShownPath(services_.displayFileName, fault.path), check),
              Platform::UserInterface::MB_ICONERROR);
         run_.resultCode = kResultStayOnStep;
         return -1;
@@ -611,7 +609,7 @@ void CPlayListExportDlg::TellUnaskedCancellation()
     NoteUnaskedMarker();
     std::string owner = run_.unaskedMarkerName.empty() ? std::string() : UserName(run_.unaskedMarkerOwner);
     Tell(UnaskedCancellationText(services_.threadLanguage(),
-                                 Shown(run_.toolFolder),
+                                 ShownPath(services_.displayFileName, run_.toolFolder),
                                  CancelMarkerName(run_.jobId),
                                  run_.unaskedMarkerName.empty() ? nullptr : &owner),
          Platform::UserInterface::MB_ICONWARNING);
@@ -694,8 +692,10 @@ void CPlayListExportDlg::AskHostToStop()
 {
     int error = 0;
     if (CreateMarker(&error) != S_OK)
-        Tell(CancelMarkerFailureText(
-                 services_.threadLanguage(), Shown(run_.toolFolder), CancelMarkerName(run_.jobId), error),
+        Tell(CancelMarkerFailureText(services_.threadLanguage(),
+                                     ShownPath(services_.displayFileName, run_.toolFolder),
+                                     CancelMarkerName(run_.jobId),
+                                     error),
              Platform::UserInterface::MB_ICONERROR);
 }
 

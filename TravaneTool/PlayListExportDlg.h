@@ -193,7 +193,6 @@ private:
     void Tell(const std::string& text, unsigned icon);
     // Tells the user that the file at path cannot be used, and the system's reason.
     void TellCannotUse(const std::string& path, int error);
-    std::string Shown(const std::string& path) const;
 
     // One run's state, reset as a whole when Run begins. The user-interface
     // thread alone reads and writes it; the worker is handed what it reads

@@ -25,31 +25,31 @@ namespace {
 // Layouts in pixels; each page's row of -1 gives the page's own size.
 const std::vector<LayoutRow> kCreateLayout = {
     {kPageRow, 0, 0, 630, 320},
-    {1013, 0, 0, 525, 12},
-    {1014, 0, 18, 628, 2},
-    {1015, 7, 24, 579, 55},
-    {1016, 301, 259, 91, 12},
-    {1011, 2, 80, 632, 159},
-    {1001, 12, 262, 254, 27},
-    {1007, 299, 275, 326, 21},
-    {1008, 501, 302, 124, 21},
+    {IDC_STEP_TITLE, 0, 0, 525, 12},
+    {IDC_TITLE_LINE, 0, 18, 628, 2},
+    {IDC_STEP_TEXT, 7, 24, 579, 55},
+    {IDC_SAVE_IN, 301, 259, 91, 12},
+    {IDC_CREATE_PICTURE, 2, 80, 632, 159},
+    {IDC_COMPILATION, 12, 262, 254, 27},
+    {IDC_FOLDER, 299, 275, 326, 21},
+    {IDC_BROWSE, 501, 302, 124, 21},
 };
 const std::vector<LayoutRow> kRegisterLayout = {
     {kPageRow, 0, 0, 630, 320},
-    {1013, 0, 0, 546, 14},
-    {1014, 0, 18, 628, 2},
-    {1015, 7, 24, 571, 55},
-    {1010, 2, 80, 632, 159},
-    {1001, 35, 271, 224, 21},
-    {1003, 378, 271, 224, 21},
+    {IDC_STEP_TITLE, 0, 0, 546, 14},
+    {IDC_TITLE_LINE, 0, 18, 628, 2},
+    {IDC_STEP_TEXT, 7, 24, 571, 55},
+    {IDC_REGISTER_PICTURE, 2, 80, 632, 159},
+    {IDC_OPEN_FOLDER, 35, 271, 224, 21},
+    {IDC_START_JUKEBOX, 378, 271, 224, 21},
 };
 const std::vector<LayoutRow> kConfirmLayout = {
     {kPageRow, 0, 0, 630, 320},
-    {1013, 0, 0, 602, 15},
-    {1014, 0, 18, 628, 2},
-    {1015, 7, 24, 611, 55},
-    {1016, 7, 39, 611, 40},
-    {1011, 2, 80, 632, 159},
+    {IDC_STEP_TITLE, 0, 0, 602, 15},
+    {IDC_TITLE_LINE, 0, 18, 628, 2},
+    {IDC_STEP_TEXT, 7, 24, 611, 55},
+    {IDC_CHECK_TEXT, 7, 39, 611, 40},
+    {IDC_CONFIRM_PICTURE, 2, 80, 632, 159},
 };
 
 // The path as the host program will read it: a relative folder is taken
@@ -63,12 +63,6 @@ std::string Absolute(const std::string& folder)
 }
 
 bool AskYes(CPlayListExportApp& app, unsigned id, unsigned type) { return app.ShowMessage(id, type) == ui::IDYES; }
-
-// A path as the user is shown it.
-std::string Shown(const WizardServices& services, const std::string& path)
-{
-    return services.displayFileName ? services.displayFileName(path) : path;
-}
 
 // A path's components, the empty ones before a leading and after a trailing
 // "/" included, so that joining them with "/" gives the path again.
@@ -157,7 +151,8 @@ HRESULT StartJukebox(Platform::Registry::Registry& registry, const std::string& 
 // Step 1
 
 CPlayListCreatePage::CPlayListCreatePage(CPlayListExportApp& app, WizardServices& services)
-    : CPropertyPage(IDD_CREATE_PAGE, kCreateLayout, 1011, IDB_CREATE_PICTURE), app_(app), services_(services)
+    : CPropertyPage(IDD_CREATE_PAGE, kCreateLayout, IDC_CREATE_PICTURE, IDB_CREATE_PICTURE), app_(app),
+      services_(services)
 {
 }
 
@@ -173,7 +168,7 @@ void CPlayListCreatePage::DoDataExchange(bool save)
     folderParts_.clear();
     shownFolder_.clear();
     for (const std::string& part : SplitPath(m_strFolder)) {
-        std::string shown = Shown(services_, part);
+        std::string shown = ShownPath(services_.displayFileName, part);
         shownFolder_ += (folderParts_.empty() ? "" : "/") + shown;
         folderParts_.emplace_back(std::move(shown), part);
     }
@@ -293,7 +288,8 @@ long CPlayListCreatePage::OnWizardNext()
     // that another user made while the question was open is theirs, and so
     // refused too.
     if (PathCheck check = CheckTrustedPath(m_strFolder, geteuid()); check.trust != PathTrust::Trusted) {
-        app_.ShowText(UntrustedHostFileText(app_.Services().threadLanguage(), Shown(services_, check.at), check),
+        app_.ShowText(UntrustedHostFileText(
+                          app_.Services().threadLanguage(), ShownPath(services_.displayFileName, check.at), check),
                       ui::MB_OK | ui::MB_ICONERROR);
         return kStay;
     }
@@ -323,7 +319,8 @@ long CPlayListCreatePage::OnWizardNext()
 // Step 2
 
 CPlayListRegisterPage::CPlayListRegisterPage(CPlayListExportApp& app, WizardServices& services)
-    : CPropertyPage(IDD_REGISTER_PAGE, kRegisterLayout, 1010, IDB_REGISTER_PICTURE), app_(app), services_(services)
+    : CPropertyPage(IDD_REGISTER_PAGE, kRegisterLayout, IDC_REGISTER_PICTURE, IDB_REGISTER_PICTURE), app_(app),
+      services_(services)
 {
 }
 
@@ -344,8 +341,9 @@ void CPlayListRegisterPage::OnCommand(int id)
 {
     if (id == IDC_OPEN_FOLDER) {
         if (OpenExportFolder(app_.GetExportFolder(), services_.openFolder) != S_OK)
-            app_.ShowMessage(
-                IDS_CANNOT_ACCESS_FOLDER, ui::MB_OK | ui::MB_ICONWARNING, Shown(services_, app_.GetExportFolder()));
+            app_.ShowMessage(IDS_CANNOT_ACCESS_FOLDER,
+                             ui::MB_OK | ui::MB_ICONWARNING,
+                             ShownPath(services_.displayFileName, app_.GetExportFolder()));
         g_bRemindRegister = false;
     } else if (id == IDC_START_JUKEBOX) {
         if (StartJukebox(*app_.Services().registry, "", services_.startProgram) != 0)
@@ -366,7 +364,7 @@ long CPlayListRegisterPage::OnWizardNext()
 // Step 3
 
 CPlayListConfirmPage::CPlayListConfirmPage()
-    : CPropertyPage(IDD_CONFIRM_PAGE, kConfirmLayout, 1011, IDB_CONFIRM_PICTURE)
+    : CPropertyPage(IDD_CONFIRM_PAGE, kConfirmLayout, IDC_CONFIRM_PICTURE, IDB_CONFIRM_PICTURE)
 {
 }
 

@@ -10,6 +10,7 @@
 
 #include "PlayListExportApp.h"
 #include "Process.h"
+#include "Resources/ResourceIds.h"
 #include "TravanePropertySheet.h"
 
 namespace TravaneTool {
@@ -18,19 +19,6 @@ namespace TravaneTool {
 // and a Yes to the question whether the files were registered. While it is
 // set, leaving step 2 forward asks that question.
 extern bool g_bRemindRegister;
-
-// Dialogs, controls and pictures of the pages.
-inline constexpr int IDD_CREATE_PAGE = 129;
-inline constexpr int IDD_REGISTER_PAGE = 130;
-inline constexpr int IDD_CONFIRM_PAGE = 131;
-inline constexpr int IDB_CONFIRM_PICTURE = 132;
-inline constexpr int IDB_REGISTER_PICTURE = 135;
-inline constexpr int IDB_CREATE_PICTURE = 136;
-inline constexpr int IDC_COMPILATION = 1001;    // step 1: check box
-inline constexpr int IDC_FOLDER = 1007;         // step 1: folder edit control
-inline constexpr int IDC_BROWSE = 1008;         // step 1
-inline constexpr int IDC_OPEN_FOLDER = 1001;    // step 2
-inline constexpr int IDC_START_JUKEBOX = 1003;  // step 2
 
 inline constexpr int kFolderTextLimit = 200;  // characters of the folder field
 inline constexpr int kExportFolderBound = 65535;

@@ -5,23 +5,24 @@
 #include "GtkViews.h"
 #include "GtkViewsInternal.h"
 #include "Resources/DialogTexts.h"
+#include "Resources/ResourceIds.h"
 
 namespace TravaneTool::GtkViews {
 
 GtkProgressDialog::GtkProgressDialog(GtkWindow* parent, LANGID threadLanguage)
 {
-    builder_ = LoadDialog(9, threadLanguage);
+    builder_ = LoadDialog(IDD_PROGRESS, threadLanguage);
     if (builder_) {
         window_ = GTK_WIDGET(gtk_builder_get_object(builder_, "dialog"));
-        bar_ = GTK_WIDGET(gtk_builder_get_object(builder_, "c1001"));
-        stop_ = GTK_WIDGET(gtk_builder_get_object(builder_, "c1"));
+        bar_ = GTK_WIDGET(gtk_builder_get_object(builder_, ControlName(IDC_PROGRESS).c_str()));
+        stop_ = GTK_WIDGET(gtk_builder_get_object(builder_, ControlName(IDC_STOP).c_str()));
         if (GObject* client = gtk_builder_get_object(builder_, "client")) Prepare(GTK_WIDGET(client), threadLanguage);
     }
     if (!window_) {  // the resource is part of the program; this is only a fallback
         window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
         GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 6);
         bar_ = gtk_progress_bar_new();
-        stop_ = gtk_button_new_with_label(LoadDialogText(9, 1, threadLanguage));
+        stop_ = gtk_button_new_with_label(LoadDialogText(IDD_PROGRESS, IDC_STOP, threadLanguage));
         gtk_container_add(GTK_CONTAINER(box), bar_);
         gtk_container_add(GTK_CONTAINER(box), stop_);
         gtk_container_add(GTK_CONTAINER(window_), box);
@@ -75,8 +76,8 @@ void GtkProgressDialog::Prepare(GtkWidget* client, LANGID threadLanguage)
     gtk_widget_get_size_request(client, &width, &height);
     clientSize_ = Size{width, height};
     std::vector<std::string> texts;
-    for (int id : DialogTextControls(9))
-        if (id != kDialogCaption) texts.push_back(LoadDialogText(9, id, threadLanguage));
+    for (int id : DialogTextControls(IDD_PROGRESS))
+        if (id != kDialogCaption) texts.push_back(LoadDialogText(IDD_PROGRESS, id, threadLanguage));
     fontScale_ = MeasureDialogScale(window_, texts);
 }
 

@@ -88,15 +88,6 @@ bool MonitorWorkArea(GtkWidget* window, GdkRectangle& area)
     return true;
 }
 
-namespace {
-
-// A window's frame on the screen, as a window manager made it (the window
-// itself where none did), and the room that the frame takes beyond it.
-struct WindowFrame {
-    GdkRectangle outer{};
-    Size decorations;
-};
-
 WindowFrame FrameOf(GdkWindow* shown)
 {
     WindowFrame frame;
@@ -106,15 +97,25 @@ WindowFrame FrameOf(GdkWindow* shown)
     return frame;
 }
 
-// Limits window to the work area less the room of its frame: GTK keeps every
-// size it asks for within the limit. The widest that the window may be.
-int LimitToWorkArea(GtkWindow* window, const GdkRectangle& area, Size decorations)
+Size WorkAreaRoom(const GdkRectangle& area, Size decorations)
 {
+    return Size{std::max(0, area.width - decorations.width), std::max(0, area.height - decorations.height)};
+}
+
+namespace {
+
+// Limits window to the work area less the room of its frame, at least a pixel
+// each way: GTK keeps every size it asks for within the limit. The limit, the
+// largest that the window may be.
+Size LimitToWorkArea(GtkWindow* window, const GdkRectangle& area, Size decorations)
+{
+    const Size room = WorkAreaRoom(area, decorations);
+    const Size most{std::max(1, room.width), std::max(1, room.height)};
     GdkGeometry limit{};
-    limit.max_width = std::max(1, area.width - decorations.width);
-    limit.max_height = std::max(1, area.height - decorations.height);
+    limit.max_width = most.width;
+    limit.max_height = most.height;
     gtk_window_set_geometry_hints(window, nullptr, &limit, GDK_HINT_MAX_SIZE);
-    return limit.max_width;
+    return most;
 }
 
 bool Inside(const GdkRectangle& outer, const GdkRectangle& inner)
@@ -170,10 +171,10 @@ struct Fitting {
         if (shown && MonitorWorkArea(window, area)) {
             const WindowFrame frame = FrameOf(shown);
             const Size& around = frame.decorations;
-            const int widest = LimitToWorkArea(GTK_WINDOW(window), area, around);
-            if (fitting->narrow) fitting->narrow(window, widest);
-            const int width = std::min(frame.outer.width - around.width, widest);
-            const int height = std::min(frame.outer.height - around.height, std::max(1, area.height - around.height));
+            const Size most = LimitToWorkArea(GTK_WINDOW(window), area, around);
+            if (fitting->narrow) fitting->narrow(window, most.width);
+            const int width = std::min(frame.outer.width - around.width, most.width);
+            const int height = std::min(frame.outer.height - around.height, most.height);
             gtk_window_resize(GTK_WINDOW(window), width, height);
             gtk_window_move(GTK_WINDOW(window),
                             std::max(area.x, std::min(frame.outer.x, area.x + area.width - width - around.width)),
@@ -209,7 +210,7 @@ int FitWorkArea(GtkWindow* dialog, GtkWindow* owner)
     GdkRectangle area{};
     if (!MonitorWorkArea(measured, area)) return std::numeric_limits<int>::max();
     GdkWindow* shown = owner ? gtk_widget_get_window(measured) : nullptr;
-    return LimitToWorkArea(dialog, area, shown ? FrameOf(shown).decorations : Size{});
+    return LimitToWorkArea(dialog, area, shown ? FrameOf(shown).decorations : Size{}).width;
 }
 
 void KeepInWorkArea(GtkWidget* window, std::function<void(GtkWidget* window, int widest)> narrow)

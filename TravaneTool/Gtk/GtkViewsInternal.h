@@ -28,6 +28,17 @@ std::string ControlName(int controlId);
 // (GTK's translations); label itself where GTK has none.
 std::string GtkText(const char* label);
 
+// A window's frame on the screen, as a window manager made it (the window
+// itself where none did), and the room that the frame takes beyond it.
+struct WindowFrame {
+    GdkRectangle outer{};
+    Size decorations;
+};
+WindowFrame FrameOf(GdkWindow* shown);
+// The room that the work area leaves a window inside a frame of decorations:
+// the area less the frame, none at the least.
+Size WorkAreaRoom(const GdkRectangle& area, Size decorations);
+
 // A dialog over owner (its owner's monitor; the dialog's own before it has
 // one) is never larger than the work area less the frame that the window
 // manager gave owner: GTK keeps every size it asks for within that, and with

@@ -731,16 +731,12 @@ Size GtkWizardView::AvailableSize() const
 {
     GdkRectangle area{};
     if (!WorkArea(area)) return Size{std::numeric_limits<int>::max() / 2, std::numeric_limits<int>::max() / 2};
-    return Size{std::max(0, area.width - frame_.width), std::max(0, area.height - frame_.height)};
+    return WorkAreaRoom(area, frame_);
 }
 
 void GtkWizardView::FitFrame()
 {
-    GdkWindow* shown = gtk_widget_get_window(window_);
-    GdkRectangle frame{};
-    gdk_window_get_frame_extents(shown, &frame);
-    Size decorations{std::max(0, frame.width - gdk_window_get_width(shown)),
-                     std::max(0, frame.height - gdk_window_get_height(shown))};
+    const Size decorations = FrameOf(gtk_widget_get_window(window_)).decorations;
     if (decorations == frame_) return;
     frame_ = decorations;
     Relayout();

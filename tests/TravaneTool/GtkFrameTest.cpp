@@ -85,7 +85,7 @@ TEST_P(GtkFramed, EveryWindowLiesInsideTheWorkAreaWithItsFrame)
     Driver driver;
     driver.Add("the wizard, step 1",
                FramedInside(
-                   "the wizard", [&] { return sheet; }, [&](GtkWidget*) { Click(view.PageControl(0, 1008)); }));
+                   "the wizard", [&] { return sheet; }, [&](GtkWidget*) { Click(view.PageControl(0, IDC_BROWSE)); }));
     driver.Add("the folder browser",
                FramedInside(
                    "the folder browser",

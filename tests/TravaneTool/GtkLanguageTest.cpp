@@ -262,13 +262,13 @@ TEST_P(GtkLanguages, DialogsSpeakItAndEveryControlHasALetterOfItsOwn)
             gtk_widget_translate_coordinates(view.PageControl(index, id), view.PageWidget(index), 0, 0, &x, &y);
             return y;
         };
-        auto [headingTop, headingBottom] = textBottom(1013);
+        auto [headingTop, headingBottom] = textBottom(IDC_STEP_TITLE);
         EXPECT_LE(headingBottom - headingTop, std::lround(13 * sy) + 1);
-        EXPECT_GE(top(1014) - headingBottom, std::lround(5 * sy) - 1);
+        EXPECT_GE(top(IDC_TITLE_LINE) - headingBottom, std::lround(5 * sy) - 1);
         std::cout << "dialog " << dialog << ": heading " << headingBottom - headingTop << " high, "
-                  << top(1014) - headingBottom << " above the line, scale " << view.Scale().x << " by " << sy;
+                  << top(IDC_TITLE_LINE) - headingBottom << " above the line, scale " << view.Scale().x << " by " << sy;
         if (index == 2) {
-            int gap = top(1016) - textBottom(1015).second;
+            int gap = top(IDC_CHECK_TEXT) - textBottom(IDC_STEP_TEXT).second;
             EXPECT_GE(gap, std::lround(2 * sy) - 1);
             std::cout << "; description " << gap << " above the instructions";
         }
@@ -279,15 +279,15 @@ TEST_P(GtkLanguages, DialogsSpeakItAndEveryControlHasALetterOfItsOwn)
     driver.Add("step 1", [&] {
         if (!Visible(window) || !Visible(view.PageWidget(0))) return false;
         check(0);
-        EXPECT_STREQ(gtk_label_get_label(LabelOf(view.PageControl(0, 1013))), OwnTextsOf(language).heading);
+        EXPECT_STREQ(gtk_label_get_label(LabelOf(view.PageControl(0, IDC_STEP_TITLE))), OwnTextsOf(language).heading);
         // Alt and the check box's letter clear it; Return in the field is Next.
         // (A button that a key activates is clicked a moment later.)
-        PressKey(window, MnemonicKey(view.PageControl(0, 1001)), GDK_MOD1_MASK);
+        PressKey(window, MnemonicKey(view.PageControl(0, IDC_COMPILATION)), GDK_MOD1_MASK);
         return true;
     });
     driver.Add("the check box cleared by its letter", [&] {
-        if (gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(view.PageControl(0, 1001)))) return false;
-        gtk_widget_grab_focus(view.PageControl(0, 1007));
+        if (gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(view.PageControl(0, IDC_COMPILATION)))) return false;
+        gtk_widget_grab_focus(view.PageControl(0, IDC_FOLDER));
         Later([&] { PressKey(window, GDK_KEY_Return); });
         return true;
     });
@@ -333,7 +333,8 @@ TEST_P(GtkLanguages, DialogsSpeakItAndEveryControlHasALetterOfItsOwn)
     EXPECT_EQ(compilations, std::vector<int>{0});
 
     GtkProgressDialog progress(view.Window(), language);
-    EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(progress.Window())), LoadDialogText(9, kDialogCaption, language));
+    EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(progress.Window())),
+                 LoadDialogText(IDD_PROGRESS, kDialogCaption, language));
     EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(progress.StopButton())), OwnTextsOf(language).stop);
     EXPECT_NE(MnemonicKey(progress.StopButton()), static_cast<guint>(GDK_KEY_VoidSymbol)) << "Stop has no letter";
     std::vector<std::string> texts;
@@ -341,7 +342,7 @@ TEST_P(GtkLanguages, DialogsSpeakItAndEveryControlHasALetterOfItsOwn)
     for (GList* item = children; item; item = item->next)
         if (GTK_IS_LABEL(item->data)) texts.push_back(gtk_label_get_text(GTK_LABEL(item->data)));
     g_list_free(children);
-    EXPECT_EQ(texts, std::vector<std::string>{LoadDialogText(9, -1, language)});
+    EXPECT_EQ(texts, std::vector<std::string>{LoadDialogText(IDD_PROGRESS, IDC_STATIC, language)});
     for (const std::string& text : texts) EXPECT_EQ(ForeignTo(language, text), "") << text;
     EXPECT_EQ(ForeignTo(language, gtk_window_get_title(GTK_WINDOW(progress.Window()))), "");
 }

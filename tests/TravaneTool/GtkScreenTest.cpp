@@ -66,7 +66,8 @@ GdkRectangle ScreenGeometry()
 void ExpectButtonsLineUnderTheTitlesLine(GtkWizardView& view, int index)
 {
     GdkRectangle area = OnScreen(gtk_widget_get_parent(gtk_widget_get_parent(view.PageWidget(index))));
-    GdkRectangle title = OnScreen(view.PageControl(index, 1014)), line = OnScreen(view.SheetControl(kSheetEtchedLine));
+    GdkRectangle title = OnScreen(view.PageControl(index, IDC_TITLE_LINE)),
+                 line = OnScreen(view.SheetControl(kSheetEtchedLine));
     EXPECT_EQ(line.x, std::max(title.x, area.x)) << "the line " << Text(line) << ", under the title " << Text(title);
     EXPECT_EQ(line.x + line.width, std::min(title.x + title.width, area.x + area.width))
         << "the line " << Text(line) << ", under the title " << Text(title);
@@ -99,7 +100,7 @@ TEST_P(GtkScreen, EveryButtonIsOnTheScreenAndClickable)
                 if (!browser) {
                     if (clicked || !wizard.Shown(index, next)) return false;
                     if (!FindWindow(GTK_TYPE_MESSAGE_DIALOG)) {
-                        Click(view.PageControl(0, 1008));
+                        Click(view.PageControl(0, IDC_BROWSE));
                         clicked = true;
                     }
                     browserShown = std::chrono::steady_clock::now();
@@ -165,10 +166,10 @@ TEST_P(GtkScreen, EveryButtonIsOnTheScreenAndClickable)
             if (index == 2) {
                 int height = 0;
                 pango_layout_get_pixel_size(
-                    gtk_label_get_layout(GTK_LABEL(view.PageControl(2, 1015))), nullptr, &height);
+                    gtk_label_get_layout(GTK_LABEL(view.PageControl(2, IDC_STEP_TEXT))), nullptr, &height);
                 int x = 0, description = 0, instructions = 0;
-                gtk_widget_translate_coordinates(view.PageControl(2, 1015), page, 0, 0, &x, &description);
-                gtk_widget_translate_coordinates(view.PageControl(2, 1016), page, 0, 0, &x, &instructions);
+                gtk_widget_translate_coordinates(view.PageControl(2, IDC_STEP_TEXT), page, 0, 0, &x, &description);
+                gtk_widget_translate_coordinates(view.PageControl(2, IDC_CHECK_TEXT), page, 0, 0, &x, &instructions);
                 EXPECT_GE(instructions, description + height) << "the instructions run into the description's text";
             }
             std::cout << GetParam().width << "x" << GetParam().height << ", " << GetParam().points << " pt: sheet "
@@ -245,7 +246,7 @@ TEST_P(GtkNarrowed, TextsTakeThePagesWidthAndPicturesKeepTheirAspect)
             EXPECT_GE(area.x + area.width, sheet.x + sheet.width * 19 / 20) << "the pages' area " << Text(area);
 
             // A heading that fits the page's width is one line.
-            GtkLabel* heading = GTK_LABEL(view.PageControl(index, 1013));
+            GtkLabel* heading = GTK_LABEL(view.PageControl(index, IDC_STEP_TITLE));
             PangoLayout* unwrapped = gtk_widget_create_pango_layout(GTK_WIDGET(heading), gtk_label_get_text(heading));
             int width = 0;
             pango_layout_get_pixel_size(unwrapped, &width, nullptr);
@@ -255,8 +256,10 @@ TEST_P(GtkNarrowed, TextsTakeThePagesWidthAndPicturesKeepTheirAspect)
             }
             ExpectButtonsLineUnderTheTitlesLine(view, index);
             if (index == 0) {
-                EXPECT_EQ(pango_layout_get_line_count(gtk_label_get_layout(GTK_LABEL(view.PageControl(0, 1016)))), 1);
-                GdkRectangle field = OnScreen(view.PageControl(0, 1007)), browse = OnScreen(view.PageControl(0, 1008));
+                EXPECT_EQ(
+                    pango_layout_get_line_count(gtk_label_get_layout(GTK_LABEL(view.PageControl(0, IDC_SAVE_IN)))), 1);
+                GdkRectangle field = OnScreen(view.PageControl(0, IDC_FOLDER)),
+                             browse = OnScreen(view.PageControl(0, IDC_BROWSE));
                 EXPECT_EQ(browse.x + browse.width, field.x + field.width) << Text(browse) << " under " << Text(field);
             }
 

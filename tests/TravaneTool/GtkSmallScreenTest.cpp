@@ -345,7 +345,7 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
             if (!wizard.Shown(index, next)) return false;
             if (index == 0 && !browsed) {
                 ExpectStepFits(view, index, framed);
-                Click(view.PageControl(0, 1008));
+                Click(view.PageControl(0, IDC_BROWSE));
                 browsed = browsing = true;
                 return false;
             }

@@ -157,11 +157,11 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
         EXPECT_EQ(first.top, std::lround(7 * sy));
         EXPECT_GE(first.Width(), std::lround(744 * sx) - std::lround(7 * sx));
         EXPECT_GE(first.Height(), std::lround(363 * sy) - std::lround(7 * sy));
-        GtkWidget* folder = view.PageControl(0, 1007);
+        GtkWidget* folder = view.PageControl(0, IDC_FOLDER);
         EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(folder)), output.c_str());
         EXPECT_EQ(gtk_entry_get_max_length(GTK_ENTRY(folder)), 200);
         EXPECT_FALSE(Visible(view.SheetControl(ID_WIZFINISH)));
-        Click(view.PageControl(0, 1008));
+        Click(view.PageControl(0, IDC_BROWSE));
         return true;
     });
     driver.Add("the folder browser", [&] {
@@ -197,7 +197,7 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
             FindWidgetOfType(browser, GTK_TYPE_FILE_CHOOSER_WIDGET), "location-popup", (output + "/").c_str());
         if (!okSensitive(browser)) return false;
         gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
-        gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(view.PageControl(0, 1001)), FALSE);
+        gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(view.PageControl(0, IDC_COMPILATION)), FALSE);
         Click(view.SheetControl(ID_WIZNEXT));
         return true;
     });
@@ -228,13 +228,13 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
     driver.Add("step 2 in the saved page rectangle", [&] {
         if (!Shown(1)) return false;
         EXPECT_FALSE(Visible(view.PageWidget(0)));
-        Click(view.PageControl(1, 1003));  // Start Melodeck
+        Click(view.PageControl(1, IDC_START_JUKEBOX));  // Start Melodeck
         return true;
     });
     driver.Add("the jukebox started", [&] {
         // The jukebox runs on its own: its log may exist before it is written whole.
         if (ReadFile(jukebox + "/jukebox.log") != "started\n[]\n") return false;
-        Click(view.PageControl(1, 1001));  // Open Folder
+        Click(view.PageControl(1, IDC_OPEN_FOLDER));  // Open Folder
         Click(view.SheetControl(ID_WIZBACK));
         return true;
     });
@@ -335,8 +335,8 @@ TEST(GtkWizard, AtTheReferenceFontTheSheetIsTheTablesSize)
         EXPECT_EQ(placed(view.SheetControl(ID_WIZBACK)), (Rect{315 + 107, 371 + 36, 390 + 107, 394 + 36}));
         EXPECT_EQ(placed(view.SheetControl(IDCANCEL)), (Rect{472 + 107, 371 + 36, 547 + 107, 394 + 36}));
         // Step 1's folder field and Browse, from the page's table.
-        EXPECT_EQ(placed(view.PageControl(0, 1007)), (Rect{7 + 299, 7 + 275, 7 + 299 + 326, 7 + 275 + 21}));
-        EXPECT_EQ(placed(view.PageControl(0, 1008)), (Rect{7 + 501, 7 + 302, 7 + 501 + 124, 7 + 302 + 21}));
+        EXPECT_EQ(placed(view.PageControl(0, IDC_FOLDER)), (Rect{7 + 299, 7 + 275, 7 + 299 + 326, 7 + 275 + 21}));
+        EXPECT_EQ(placed(view.PageControl(0, IDC_BROWSE)), (Rect{7 + 501, 7 + 302, 7 + 501 + 124, 7 + 302 + 21}));
         view.EndDialog(0);
         return true;
     });
@@ -374,7 +374,7 @@ TEST(GtkWizard, FolderPathsKeepTheirBytes)
 
     Driver driver;
     driver.Add("step 1 shows the folder as text", [&] {
-        field = view.PageControl(0, 1007);
+        field = view.PageControl(0, IDC_FOLDER);
         if (!Visible(GTK_WIDGET(view.Window())) || !field) return false;
         const char* shown = gtk_entry_get_text(GTK_ENTRY(field));
         EXPECT_TRUE(g_utf8_validate(shown, -1, nullptr));

@@ -151,16 +151,16 @@ TEST_F(Wizard, SheetGrowsToItsSizeAndEveryPageKeepsTheSavedRectangle)
     EXPECT_EQ(view.controls[IDCANCEL], (Rect{579, 407, 654, 430}));
     EXPECT_EQ(view.controls[kSheetEtchedLine], (Rect{114, 396, 654, 398}));
     // Step 1's controls stand where its table puts them.
-    EXPECT_EQ(Page(0).controls[1007], (Rect{299, 275, 625, 296}));
-    EXPECT_EQ(Page(0).controls[1011], (Rect{2, 80, 634, 239}));
-    EXPECT_EQ(Page(0).limits[1007], 200);
-    EXPECT_EQ(Page(0).texts[1007], documents);
-    EXPECT_EQ(Page(0).checks[1001], 1);
+    EXPECT_EQ(Page(0).controls[IDC_FOLDER], (Rect{299, 275, 625, 296}));
+    EXPECT_EQ(Page(0).controls[IDC_CREATE_PICTURE], (Rect{2, 80, 634, 239}));
+    EXPECT_EQ(Page(0).limits[IDC_FOLDER], 200);
+    EXPECT_EQ(Page(0).texts[IDC_FOLDER], documents);
+    EXPECT_EQ(Page(0).checks[IDC_COMPILATION], 1);
     EXPECT_EQ(view.buttons, PSWIZB_NEXT);
 
     ToStep2();
     EXPECT_EQ(Page(1).pageRect, saved);
-    EXPECT_EQ(Page(1).controls[1003], (Rect{378, 271, 602, 292}));
+    EXPECT_EQ(Page(1).controls[IDC_START_JUKEBOX], (Rect{378, 271, 602, 292}));
     EXPECT_EQ(view.buttons, PSWIZB_BACK | PSWIZB_NEXT);
     Press(ID_WIZBACK);
     EXPECT_EQ(sheet.GetActiveIndex(), 0);
@@ -198,7 +198,7 @@ TEST_P(Step1Next, Table)
     if (c.exportedTo.empty()) {
         EXPECT_TRUE(exports.empty());
     } else {
-        std::string folder = Page(0).texts[1007];
+        std::string folder = Page(0).texts[IDC_FOLDER];
         ASSERT_EQ(exports.size(), 1u);
         EXPECT_EQ(exports[0], folder + "/" + c.exportedTo);
         EXPECT_TRUE(fs::is_directory(exports[0]));  // stays whatever the result
@@ -209,10 +209,10 @@ TEST_P(Step1Next, Table)
 INSTANTIATE_TEST_SUITE_P(
     Wizard, Step1Next,
     ::testing::Values(Step1Case{"ExportWithTracks", [](Wizard&) {}, {kText301}, 1, kFolderName},
-                      Step1Case{"EmptyFolder", [](Wizard& w) { w.Page(0).texts[1007] = ""; }, {kText210}, 0, ""},
+                      Step1Case{"EmptyFolder", [](Wizard& w) { w.Page(0).texts[IDC_FOLDER] = ""; }, {kText210}, 0, ""},
                       Step1Case{"MissingFolderNotCreated",
                                 [](Wizard& w) {
-                                    w.Page(0).texts[1007] = w.dir / "new/deeper";
+                                    w.Page(0).texts[IDC_FOLDER] = w.dir / "new/deeper";
                                     w.screen.Answer({ui::IDNO});
                                 },
                                 {kText306},
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 ""},
                       Step1Case{"MissingFolderCreated",
                                 [](Wizard& w) {
-                                    w.Page(0).texts[1007] = w.dir / "new/deeper";
+                                    w.Page(0).texts[IDC_FOLDER] = w.dir / "new/deeper";
                                     w.screen.Answer({ui::IDYES});
                                 },
                                 {kText306, kText301},
@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Step1Case{"FolderIsAFile",
                                 [](Wizard& w) {
                                     WriteFile(w.dir / "file", "");
-                                    w.Page(0).texts[1007] = w.dir / "file";
+                                    w.Page(0).texts[IDC_FOLDER] = w.dir / "file";
                                 },
                                 {kText210},
                                 0,
@@ -268,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Wizard, MessageTextsNameTheFolderAndTheirIcons)
 {
     WriteFile(dir / "file", "");
-    Page(0).texts[1007] = dir / "file";
+    Page(0).texts[IDC_FOLDER] = dir / "file";
     Press(ID_WIZNEXT);
     ASSERT_EQ(screen.shown.size(), 1u);
     EXPECT_EQ(screen.shown[0].text, std::string(kText210) + (dir / "file") + "\n\nNot a directory");
@@ -276,8 +276,8 @@ TEST_F(Wizard, MessageTextsNameTheFolderAndTheirIcons)
     EXPECT_EQ(screen.shown[0].type, kWarning);
 
     screen.shown.clear();
-    Page(0).texts[1007] = documents;
-    Page(0).checks[1001] = 0;
+    Page(0).texts[IDC_FOLDER] = documents;
+    Page(0).checks[IDC_COMPILATION] = 0;
     Press(ID_WIZNEXT);
     EXPECT_EQ(lastCompilation, 0);
     ASSERT_EQ(screen.shown.size(), 1u);
@@ -311,7 +311,7 @@ TEST_P(UnwritableFolder, IsRefusedWithTheReason)
         close(answer[0]);
         std::string told = "(cannot prepare)";
         if (c.prepare(folder)) {
-            Page(0).texts[1007] = folder;
+            Page(0).texts[IDC_FOLDER] = folder;
             Press(ID_WIZNEXT);
             told = screen.shown.size() == 1 && exports.empty() ? screen.shown[0].text : "(no single refusal)";
         }
@@ -430,7 +430,7 @@ TEST_P(SaveIn, IsTrustedAsTheToolFolderIs)
     chmod(dir.Path().c_str(), 0755);
     const std::string saveIn = c.lay(*this);
     if (saveIn.empty()) GTEST_SKIP() << "this machine keeps no ACLs in the temporary folder";
-    Page(0).texts[1007] = saveIn;
+    Page(0).texts[IDC_FOLDER] = saveIn;
     bool privateDuringExport = false;
     duringExport = [&](const std::string& folder) {
         struct stat st {};
@@ -502,12 +502,12 @@ TEST_F(Wizard, RelativeFolderIsMadeAbsoluteBeforeUse)
 {
     fs::path before = fs::current_path();
     fs::current_path(dir.Path());
-    Page(0).texts[1007] = "Documents";
+    Page(0).texts[IDC_FOLDER] = "Documents";
     Press(ID_WIZNEXT);
     fs::current_path(before);
     ASSERT_EQ(exports.size(), 1u);
     EXPECT_EQ(exports[0], documents + "/" + kFolderName);
-    EXPECT_EQ(Page(0).texts[1007], documents);  // the field shows what is used
+    EXPECT_EQ(Page(0).texts[IDC_FOLDER], documents);  // the field shows what is used
 }
 
 // The field shows a path as text; the path itself keeps its bytes unless
@@ -530,13 +530,13 @@ TEST_F(Wizard, FolderFieldShowsTextButKeepsThePathsBytes)
     fs::create_directory(dir / "Music");
     screen.Browse(latin1);
     PressPage(IDC_BROWSE);
-    EXPECT_EQ(Page(0).texts[1007], dir / "Caf?");
+    EXPECT_EQ(Page(0).texts[IDC_FOLDER], dir / "Caf?");
     Press(ID_WIZNEXT);
     ASSERT_EQ(exports.size(), 1u);
     EXPECT_EQ(exports[0], latin1 + "/" + kFolderName);
 
     Press(ID_WIZBACK);
-    Page(0).texts[1007] = dir / "Other?";  // typed: names no file
+    Page(0).texts[IDC_FOLDER] = dir / "Other?";  // typed: names no file
     screen.shown.clear();
     Press(ID_WIZNEXT);
     EXPECT_EQ(exports.size(), 1u);
@@ -544,7 +544,7 @@ TEST_F(Wizard, FolderFieldShowsTextButKeepsThePathsBytes)
     EXPECT_FALSE(fs::exists(dir / "Other"));
 
     for (const char* typed : {"~/Music", "~"}) {
-        Page(0).texts[1007] = typed;
+        Page(0).texts[IDC_FOLDER] = typed;
         Press(ID_WIZNEXT);
         Press(ID_WIZBACK);
     }
@@ -575,7 +575,7 @@ TEST_F(Wizard, EditedFolderTextKeepsTheBytesOfWhatWasNotTyped)
     fs::create_directories(dir / "Other/Caf\xe9");
     screen.Browse(latin1);
     PressPage(IDC_BROWSE);
-    ASSERT_EQ(Page(0).texts[1007], shown);
+    ASSERT_EQ(Page(0).texts[IDC_FOLDER], shown);
 
     const struct {
         std::string typed;
@@ -591,7 +591,7 @@ TEST_F(Wizard, EditedFolderTextKeepsTheBytesOfWhatWasNotTyped)
         SCOPED_TRACE(c.typed);
         screen.Browse(latin1);
         PressPage(IDC_BROWSE);
-        Page(0).texts[1007] = c.typed;
+        Page(0).texts[IDC_FOLDER] = c.typed;
         exports.clear();
         screen.shown.clear();
         Press(ID_WIZNEXT);
@@ -720,9 +720,9 @@ TEST_F(Wizard, BrowseOffersOkOnlyForPathsShorterThan201Characters)
     screen.Browse(longPath);
     screen.Browse(dir / "chosen");
     PressPage(IDC_BROWSE);
-    EXPECT_EQ(Page(0).texts[1007], documents);
+    EXPECT_EQ(Page(0).texts[IDC_FOLDER], documents);
     PressPage(IDC_BROWSE);
-    EXPECT_EQ(Page(0).texts[1007], dir / "chosen");
+    EXPECT_EQ(Page(0).texts[IDC_FOLDER], dir / "chosen");
     ASSERT_EQ(screen.browsed.size(), 2u);
     EXPECT_FALSE(screen.browsed[0].accepted);
     EXPECT_EQ(screen.browsed[0].title, "Select a folder");

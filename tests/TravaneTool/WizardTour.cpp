@@ -79,7 +79,7 @@ public:
     {
         if (suspend_) {
             Add("the Browse button", [this] {
-                GtkWidget* browse = Wizard(1008);
+                GtkWidget* browse = Wizard(IDC_BROWSE);
                 if (!browse || !gtk_widget_get_mapped(browse)) return false;
                 Suspend();
                 return Click(browse);
@@ -102,7 +102,7 @@ public:
         Add("the progress dialog", [this] {
             // Its caption in the user's language; shot once the export has
             // reported progress beyond the job's start, and it is drawn.
-            const char* caption = LoadDialogText(9, kDialogCaption, Platform::Locale::GetThreadLanguage());
+            const char* caption = LoadDialogText(IDD_PROGRESS, kDialogCaption, Platform::Locale::GetThreadLanguage());
             GtkWidget* dialog = FindWindow(GTK_TYPE_WINDOW, caption);
             GtkWidget* bar = dialog ? GtkViews::FindWidgetOfType(dialog, GTK_TYPE_PROGRESS_BAR) : nullptr;
             if (!bar || gtk_progress_bar_get_fraction(GTK_PROGRESS_BAR(bar)) <= 0.03) return false;
