@@ -3,7 +3,7 @@
 # declare for other binaries: the property bag's operations, the exception's,
 # the text converters and the framework functions that the definition macros
 # expand to. Any other exported function is an internal that escaped.
-# Run as: cmake -DNM=<nm> -DLIBRARY=<.so> -DEXPECTED=<name>,... -P FrameworkExports.cmake
+# Run as: cmake -DNM=<nm> -DLIBRARY=<.so> -DEXPECTED=<name>,... [-DSANITIZED=ON] -P FrameworkExports.cmake
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${NM} -D -C --defined-only ${LIBRARY} OUTPUT_VARIABLE symbols RESULT_VARIABLE failed)
 if(failed)
@@ -18,6 +18,12 @@ foreach(line IN LISTS symbols)
     continue()
   endif()
   set(name "${CMAKE_MATCH_1}")
+  # (The undefined-behaviour sanitizer's check of dynamic types has the
+  # compiler emit weak copies of the standard library's type information in
+  # its builds; the shipped build exports none.)
+  if(SANITIZED AND name MATCHES "^typeinfo (name )?for std::")
+    continue()
+  endif()
   # The classes: the messages, the framework's bases, the bag, the exception,
   # the wide string; their tables and type information; their thunks.
   string(REGEX REPLACE "^(vtable|typeinfo|typeinfo name|VTT|construction vtable|non-virtual thunk|virtual thunk) (for|to) "
