@@ -2,10 +2,9 @@
 // use, and controls reflowed to the sizes that the theme needs.
 #include <gtest/gtest.h>
 
-#include "Gtk/DialogLayout.h"
+#include "DialogLayout.h"
 
 using namespace TravaneTool;
-using namespace TravaneTool::GtkViews;
 
 namespace {
 

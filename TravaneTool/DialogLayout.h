@@ -13,7 +13,7 @@
 
 #include "TravanePropertySheet.h"
 
-namespace TravaneTool::GtkViews {
+namespace TravaneTool {
 
 inline constexpr double kReferenceCharWidth = 6.0;
 inline constexpr double kReferenceCharHeight = 13.0;
@@ -263,4 +263,4 @@ inline Reflowed FitReflowed(const Reflowed& flow, std::size_t scrolled, Size ava
     return fitted;
 }
 
-}  // namespace TravaneTool::GtkViews
+}  // namespace TravaneTool
