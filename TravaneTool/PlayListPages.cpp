@@ -297,9 +297,10 @@ long CPlayListCreatePage::OnWizardNext()
     if (PrepareExportFolder(exportPath, kExportFolderBound, &error, &kept) != S_OK) return refuse(error);
     app_.SetExportFolder(exportPath);
 
-    constexpr int kAllTracks = 1;  // the all-tracks playlist is always written
+    constexpr bool kAllTracks = true;  // the all-tracks playlist is always written
     int tracks = 0;
-    HRESULT result = services_.runExport ? services_.runExport(exportPath, kAllTracks, m_nCompilation, tracks) : E_FAIL;
+    HRESULT result =
+        services_.runExport ? services_.runExport(exportPath, kAllTracks, m_nCompilation != 0, tracks) : E_FAIL;
     kept.Release();
     if (result < 0) {
         app_.ShowMessage(IDS_EXPORT_FAILED, warning, static_cast<std::uint32_t>(result));

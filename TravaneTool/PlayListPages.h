@@ -29,7 +29,7 @@ struct WizardServices {
     // The user's documents folder; "" when there is none.
     std::function<std::string()> documentsFolder;
     // The export run: result code, and the track count that the host reported.
-    std::function<HRESULT(const std::string& exportPath, int allTracks, int compilation, int& trackCount)> runExport;
+    std::function<HRESULT(const std::string& exportPath, bool allTracks, bool compilation, int& trackCount)> runExport;
     // Opens a folder with the desktop's usual means; false when it could not.
     std::function<bool(const std::string& folder)> openFolder;
     // Starts a program on its own; 0 or an errno value.

@@ -191,7 +191,7 @@ WizardServices DesktopWizardServices(CPlayListExportApp& app, GtkWizardView& vie
     services.fileNameFromDisplay = FileNameFromDisplay;
     services.openFolder = OpenFolderWithDesktop;
     services.startProgram = Platform::Process::StartDetached;
-    services.runExport = [&app, &view](const std::string& path, int allTracks, int compilation, int& tracks) {
+    services.runExport = [&app, &view](const std::string& path, bool allTracks, bool compilation, int& tracks) {
         GtkProgressDialog progress(view.Window(), app.Services().threadLanguage());
         ExportRunServices run;
         run.registry = app.Services().registry;

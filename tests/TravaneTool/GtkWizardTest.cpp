@@ -366,7 +366,7 @@ TEST(GtkWizard, FolderPathsKeepTheirBytes)
     WizardServices services = DesktopWizardServices(app, view);
     services.documentsFolder = [&] { return latin1; };
     std::vector<std::string> runs;
-    services.runExport = [&](const std::string& path, int, int, int&) {
+    services.runExport = [&](const std::string& path, bool, bool, int&) {
         runs.push_back(path);
         return kResultStayOnStep;  // step 1 stays without a message
     };

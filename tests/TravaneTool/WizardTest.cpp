@@ -60,9 +60,9 @@ public:
         fs::create_directory(documents);
         g_bRemindRegister = false;
         services.documentsFolder = [this] { return documents; };
-        services.runExport = [this](const std::string& path, int allTracks, int compilation, int& tracks) {
+        services.runExport = [this](const std::string& path, bool allTracks, bool compilation, int& tracks) {
             exports.push_back(path);
-            EXPECT_EQ(allTracks, 1);
+            EXPECT_TRUE(allTracks);
             lastCompilation = compilation;
             ExportOutcome outcome = outcomes.empty() ? ExportOutcome{} : outcomes.front();
             if (!outcomes.empty()) outcomes.erase(outcomes.begin());
