@@ -127,7 +127,7 @@ inline std::u32string Decode(std::string_view text)
 inline char32_t Lower(char32_t c)
 {
     if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
-    if (c >= 0x100 && c <= 0x17F && c % 2 == 0) return c + 1;  // Latin Extended-A pairs (Œ œ)
+    if (c == U'Œ') return U'œ';
     return c;
 }
 
