@@ -16,6 +16,7 @@
 
 #include "GtkTestDriver.h"
 #include "GtkViews.h"
+#include "LanguageOfText.h"
 #include "ListedLanguages.h"
 #include "Locale.h"
 #include "Resources/DialogTexts.h"
@@ -82,74 +83,6 @@ static_assert(std::all_of(std::begin(kLanguages), std::end(kLanguages),
                               });
                           }),
               "a language of the tool has no row in kOwnTexts: add its step 1 heading and Stop in it");
-
-// The characters that a language's sentences are written in, by Unicode's
-// blocks: those that every text of the language may hold, and those of
-// which each of its texts of a letter or more holds at least one (none: no
-// such demand). A sentence of another language's script put in a dialog is
-// then caught, whatever the table under test says.
-struct Range {
-    gunichar first, last;
-};
-constexpr Range kLatin[] = {{0x09, 0x0D}, {0x20, 0x24F}, {0x2000, 0x206F}};  // with Latin-1 and Latin Extended
-constexpr Range kCjkCommon[] = {{0x09, 0x0D}, {0x20, 0xFF}, {0x2000, 0x206F}, {0x3000, 0x303F}, {0xFF00, 0xFFEF}};
-constexpr Range kKana[] = {{0x3040, 0x30FF}};
-constexpr Range kHan[] = {{0x4E00, 0x9FFF}};
-constexpr Range kHangul[] = {{0x1100, 0x11FF}, {0x3130, 0x318F}, {0xAC00, 0xD7AF}};
-struct Script {
-    LANGID id;
-    std::vector<Range> allowed;
-    std::vector<Range> required;
-};
-std::vector<Range> Join(std::initializer_list<std::vector<Range>> parts)
-{
-    std::vector<Range> joined;
-    for (const auto& part : parts) joined.insert(joined.end(), part.begin(), part.end());
-    return joined;
-}
-const std::vector<Range> kLatinScript(std::begin(kLatin), std::end(kLatin));
-const std::vector<Range> kCjk(std::begin(kCjkCommon), std::end(kCjkCommon));
-const std::vector<Range> kKanaScript(std::begin(kKana), std::end(kKana));
-const std::vector<Range> kHanScript(std::begin(kHan), std::end(kHan));
-const std::vector<Range> kHangulScript(std::begin(kHangul), std::end(kHangul));
-const Script kScripts[] = {
-    {kEnglish, kLatinScript, {}},
-    {kGerman, kLatinScript, {}},
-    {kFrench, kLatinScript, {}},
-    {kItalian, kLatinScript, {}},
-    {kSpanish, kLatinScript, {}},
-    {kJapanese, Join({kCjk, kKanaScript, kHanScript}), Join({kKanaScript, kHanScript})},
-    {kKorean, Join({kCjk, kHangulScript}), kHangulScript},
-    {kSimplifiedChinese, Join({kCjk, kHanScript}), kHanScript},
-    {kTraditionalChinese, Join({kCjk, kHanScript}), kHanScript},
-};
-
-bool InRanges(gunichar c, const std::vector<Range>& ranges)
-{
-    return std::any_of(ranges.begin(), ranges.end(), [c](const Range& r) { return c >= r.first && c <= r.last; });
-}
-
-// Where text is not written in language's script: the first character that
-// does not belong, or that none of it does; "" where it is.
-std::string ForeignTo(LANGID language, const std::string& text)
-{
-    const Script* script = nullptr;
-    for (const Script& s : kScripts)
-        if (s.id == language) script = &s;
-    if (!script) return "no script for the language";
-    bool letters = false, required = script->required.empty();
-    for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at)) {
-        const gunichar c = g_utf8_get_char(at);
-        if (!InRanges(c, script->allowed)) {
-            char code[16];
-            g_snprintf(code, sizeof code, "U+%04X", c);
-            return std::string(code) + " does not belong";
-        }
-        letters = letters || g_unichar_isalpha(c);
-        required = required || InRanges(c, script->required);
-    }
-    return !letters || required ? "" : "none of its characters is of the language's script";
-}
 
 const OwnTexts& OwnTextsOf(LANGID language)
 {
@@ -227,7 +160,7 @@ TEST_P(GtkLanguages, DialogsSpeakItAndEveryControlHasALetterOfItsOwn)
             GtkLabel* label = LabelOf(view.PageControl(index, id));
             ASSERT_NE(label, nullptr) << id;
             EXPECT_EQ(gtk_label_get_label(label), MnemonicLabel(LoadDialogText(dialog, id, language))) << id;
-            EXPECT_EQ(ForeignTo(language, gtk_label_get_text(label)), "") << id << ": " << gtk_label_get_text(label);
+            EXPECT_EQ(WhyNotIn(language, gtk_label_get_text(label)), "") << id << ": " << gtk_label_get_text(label);
         }
         // GTK's own word, shown without the mark of its letter.
         std::string cancel = CancelIn(language);
@@ -343,8 +276,8 @@ TEST_P(GtkLanguages, DialogsSpeakItAndEveryControlHasALetterOfItsOwn)
         if (GTK_IS_LABEL(item->data)) texts.push_back(gtk_label_get_text(GTK_LABEL(item->data)));
     g_list_free(children);
     EXPECT_EQ(texts, std::vector<std::string>{LoadDialogText(IDD_PROGRESS, IDC_STATIC, language)});
-    for (const std::string& text : texts) EXPECT_EQ(ForeignTo(language, text), "") << text;
-    EXPECT_EQ(ForeignTo(language, gtk_window_get_title(GTK_WINDOW(progress.Window()))), "");
+    for (const std::string& text : texts) EXPECT_EQ(WhyNotIn(language, text), "") << text;
+    EXPECT_EQ(WhyNotIn(language, gtk_window_get_title(GTK_WINDOW(progress.Window()))), "");
 }
 
 // A test's name holds letters, digits and "_" only: "ca_ES@valencia" names

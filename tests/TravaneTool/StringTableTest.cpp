@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "LanguageOfText.h"
 #include "ListedLanguages.h"
 #include "Resources/DialogTexts.h"
 #include "Resources/StringTable.h"
@@ -125,6 +126,19 @@ TEST(StringTable, EveryLanguageHasEveryTextWithEnglishsSpecifiers)
         }
 }
 
+// Every text is in its language, as a judge of the test's own tells it; the
+// names are the same in every language.
+TEST(StringTable, EveryTextIsInItsLanguage)
+{
+    const unsigned names[] = {101, 102, 57344};
+    for (const Listed& listed : kListed)
+        for (unsigned id : kIds) {
+            if (std::find(std::begin(names), std::end(names), id) != std::end(names)) continue;
+            EXPECT_EQ(TravaneToolTest::WhyNotIn(listed.id, FindToolString(id, listed.id)), "")
+                << listed.name << ", id " << id << ": " << FindToolString(id, listed.id);
+        }
+}
+
 TEST(StringTable, NamesThatTravelStayUsable)
 {
     for (const Listed& listed : kListed) {
@@ -220,11 +234,14 @@ TEST(DialogTexts, EveryLanguageTranslatesEveryText)
 {
     for (const Listed& listed : kListed) {
         const LANGID language = listed.id;
-        if (language == kEnglish) continue;
         for (int dialog : {9, 129, 130, 131})
             for (int control : DialogTextControls(dialog)) {
                 const char* text = FindDialogText(dialog, control, language);
                 ASSERT_NE(text, nullptr) << "language " << language << ", dialog " << dialog << ", " << control;
+                // In the language, as a judge of the test's own tells it.
+                EXPECT_EQ(TravaneToolTest::WhyNotIn(language, text), "")
+                    << listed.name << ", dialog " << dialog << ", " << control << ": " << text;
+                if (language == kEnglish) continue;
                 EXPECT_GT(std::strlen(text), 0u);
                 EXPECT_STRNE(text, FindDialogText(dialog, control, kEnglish))
                     << "language " << language << ", dialog " << dialog << ", " << control;
