@@ -17,8 +17,8 @@ using namespace TravaneTool;
 
 namespace {
 
-const unsigned kIds[] = {101, 102, 103, 104, 105, 201, 202, 204, 205, 207, 208, 209, 210, 211, 212, 213, 301,  302,
-                         303, 304, 305, 306, 307, 308, 309, 310, 311, 312, 313, 314, 315, 316, 317, 318, 57344};
+const unsigned kIds[] = {101, 102, 103, 104, 105, 201, 202, 204, 205, 207, 208, 209, 210, 211, 212, 213, 214, 301,
+                         302, 303, 304, 305, 306, 307, 308, 309, 310, 311, 312, 313, 314, 315, 316, 317, 318, 57344};
 // The tool's nine languages.
 const LANGID kLanguages[] = {
     kTraditionalChinese, kGerman, kEnglish, kFrench, kItalian, kJapanese, kKorean, kSimplifiedChinese, kSpanish};
@@ -75,6 +75,9 @@ TEST(StringTable, EnglishTexts)
          "The name of the \"Save in\" folder cannot be typed: it holds characters that cannot be shown.\nChoose the "
          "folder with Browse.\n\n%s"},
         {213, "Cannot access the selected \"Save in\" folder.\n\n%s\n\n%s"},
+        {214,
+         "The path of this folder is too long: a folder path may have at most %s characters.\nChoose a folder with a "
+         "shorter path."},
         {301, "The playlist files were successfully created."},
         {302, "Creation of the playlist files failed.\n\nerror code (0x%08X)"},
         {303, "Would you like to stop the process and quit the Playlist Export Tool?"},
