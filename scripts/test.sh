@@ -55,6 +55,8 @@ stage "plain tests" ctest --test-dir build --output-on-failure -j "$jobs"
 
 # The sanitizers' reports need only file and line: line tables (-g1), since full
 # debug information makes a test source a third slower to compile under them.
+# The message families' tables take AddressSanitizer's heap checks only
+# (tests/CMakeLists.txt says why that loses no check of the library).
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DTSL_SANITIZE=ON -DTSL_BENCHMARKS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 stage "sanitizer build" cmake --build build-sanitize -j "$jobs"
