@@ -202,6 +202,9 @@ bool GtkUserInterface::BrowseForFolder(const std::string& title, const std::stri
                                                      GtkText("_OK").c_str(),
                                                      GTK_RESPONSE_ACCEPT,
                                                      nullptr);
+    // Enter answers OK, also from the location field: the chooser makes OK
+    // the default only where it is enabled when the browser shows.
+    gtk_dialog_set_default_response(GTK_DIALOG(browser), GTK_RESPONSE_ACCEPT);
     GtkFileChooser* chooser = GTK_FILE_CHOOSER(browser);
     gtk_file_chooser_set_local_only(chooser, TRUE);
     gtk_file_chooser_set_create_folders(chooser, TRUE);
@@ -259,6 +262,24 @@ bool GtkUserInterface::BrowseForFolder(const std::string& title, const std::stri
                      }),
                      &check);
     selected(chooser, &check);
+    // Esc leaves the browser as Cancel does, also from its location field,
+    // where the chooser would only hide the field: the window hears the key
+    // before the field does. Esc in a popover or the search field, and in a
+    // list of completions (a window of its own), closes that first.
+    g_signal_connect(browser,
+                     "key-press-event",
+                     G_CALLBACK(+[](GtkWidget* dialog, GdkEventKey* key, gpointer) -> gboolean {
+                         if (key->keyval != GDK_KEY_Escape || (key->state & gtk_accelerator_get_default_mod_mask()))
+                             return FALSE;
+                         GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(dialog));
+                         const bool locationField = focus && GTK_IS_ENTRY(focus) && !GTK_IS_SEARCH_ENTRY(focus) &&
+                                                    !gtk_widget_get_ancestor(focus, GTK_TYPE_POPOVER) &&
+                                                    gtk_widget_get_ancestor(focus, GTK_TYPE_FILE_CHOOSER_WIDGET);
+                         if (!locationField) return FALSE;
+                         gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+                         return TRUE;
+                     }),
+                     nullptr);
 
     const bool accepted = gtk_dialog_run(GTK_DIALOG(browser)) == GTK_RESPONSE_ACCEPT && check.Refusal(&chosen).empty();
     gtk_widget_destroy(browser);
