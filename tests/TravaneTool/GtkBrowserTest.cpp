@@ -19,7 +19,6 @@
 
 using namespace TravaneTool;
 using namespace TravaneTool::GtkViews;
-using namespace TestSupport;
 using namespace TravaneToolTest;
 namespace fs = std::filesystem;
 
@@ -41,15 +40,6 @@ std::string Why(GtkWidget* browser)
 {
     GtkWidget* label = gtk_file_chooser_get_extra_widget(GTK_FILE_CHOOSER(browser));
     return label && gtk_widget_get_visible(label) ? gtk_label_get_text(GTK_LABEL(label)) : "";
-}
-
-// The folder that the browser's OK would choose now.
-std::string Chosen(GtkWidget* browser)
-{
-    char* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(browser));
-    const std::string chosen = name ? name : "";
-    g_free(name);
-    return chosen;
 }
 
 // Counts the browser's answers from now on.
@@ -143,25 +133,27 @@ TEST(GtkBrowser, ATypedLocationTooLongIsRefusedAtOkWithTheReason)
     int* answers = nullptr;
 
     Driver driver;
+    // With no folder in step 1's field, the browser selects none in its
+    // list: OK answers what is typed, not a folder selected there.
     driver.Add("step 1", [&] {
         if (!wizard.Shown(0, ID_WIZNEXT)) return false;
+        gtk_entry_set_text(GTK_ENTRY(wizard.view.PageControl(0, IDC_FOLDER)), "");
         Click(wizard.view.PageControl(0, IDC_BROWSE));
         return true;
     });
-    driver.Add("the browser, at step 1's folder", [&] {
-        // Once it has selected the folder it opens on: it then fills its
-        // location field with the folder's name, over what was typed.
+    driver.Add("the browser", [&] {
         browser = Browser();
-        if (!browser || !gtk_widget_get_mapped(browser) || Chosen(browser) != wizard.dir.Path()) return false;
+        if (!browser || !gtk_widget_get_mapped(browser)) return false;
         answers = CountAnswers(browser);
         PressKey(browser, GDK_KEY_slash);  // the location field opens with it
         return true;
     });
+    // Typed without a "/" at the end: a folder ending in one is taken from
+    // what the field has listed of it, which it lists a moment later.
     driver.Add("the long location typed, and Enter", [&] {
         field = FocusedLocationField(browser);
         if (!field) return false;
-        gtk_entry_set_text(GTK_ENTRY(field), (deep + "/").c_str());
-        Settle();
+        gtk_entry_set_text(GTK_ENTRY(field), deep.c_str());
         PressKey(browser, GDK_KEY_Return);
         return true;
     });
@@ -172,8 +164,7 @@ TEST(GtkBrowser, ATypedLocationTooLongIsRefusedAtOkWithTheReason)
         if (Why(browser).empty()) return false;
         EXPECT_EQ(Why(browser), tooLong);
         EXPECT_EQ(*answers, 0);
-        gtk_entry_set_text(GTK_ENTRY(field), (shorter + "/").c_str());
-        Settle();
+        gtk_entry_set_text(GTK_ENTRY(field), shorter.c_str());
         PressKey(browser, GDK_KEY_Return);
         return true;
     });
