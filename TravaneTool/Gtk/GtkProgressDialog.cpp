@@ -1,42 +1,28 @@
 #include <glib-unix.h>
 
-#include <limits>
-
 #include "GtkViews.h"
 #include "GtkViewsInternal.h"
-#include "Resources/DialogTexts.h"
 #include "Resources/ResourceIds.h"
 
 namespace TravaneTool::GtkViews {
 
 GtkProgressDialog::GtkProgressDialog(GtkWindow* parent, LANGID threadLanguage)
 {
+    // The dialog is a resource of the program: a program without it is broken.
     builder_ = LoadDialog(IDD_PROGRESS, threadLanguage);
-    if (builder_) {
-        window_ = GTK_WIDGET(gtk_builder_get_object(builder_, "dialog"));
-        bar_ = GTK_WIDGET(gtk_builder_get_object(builder_, ControlName(IDC_PROGRESS).c_str()));
-        stop_ = GTK_WIDGET(gtk_builder_get_object(builder_, ControlName(IDC_STOP).c_str()));
-        if (GObject* client = gtk_builder_get_object(builder_, "client")) Prepare(GTK_WIDGET(client), threadLanguage);
-    }
-    if (!window_) {  // the resource is part of the program; this is only a fallback
-        window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-        GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 6);
-        bar_ = gtk_progress_bar_new();
-        stop_ = gtk_button_new_with_label(LoadDialogText(IDD_PROGRESS, IDC_STOP, threadLanguage));
-        gtk_container_add(GTK_CONTAINER(box), bar_);
-        gtk_container_add(GTK_CONTAINER(box), stop_);
-        gtk_container_add(GTK_CONTAINER(window_), box);
-        gtk_window_set_deletable(GTK_WINDOW(window_), FALSE);
-    }
+    if (!builder_) g_error("plext: the progress dialog's resource is missing");
+    window_ = GTK_WIDGET(gtk_builder_get_object(builder_, "dialog"));
+    GtkWidget* text = GTK_WIDGET(gtk_builder_get_object(builder_, ControlName(IDC_STATIC).c_str()));
+    bar_ = GTK_WIDGET(gtk_builder_get_object(builder_, ControlName(IDC_PROGRESS).c_str()));
+    stop_ = GTK_WIDGET(gtk_builder_get_object(builder_, ControlName(IDC_STOP).c_str()));
     // Centred on the wizard, by GTK itself where no window manager places it.
     if (parent) gtk_window_set_transient_for(GTK_WINDOW(window_), parent);
     gtk_window_set_position(GTK_WINDOW(window_), parent ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
-    gtk_window_set_modal(GTK_WINDOW(window_), TRUE);
-    // As wide as the work area lets it be, and held inside it with the frame
-    // that a window manager gives it: its text wraps where the line is too
-    // long for the screen.
-    LayOut(FitWorkArea(GTK_WINDOW(window_), parent));
-    KeepInWorkArea(window_, [this](GtkWidget*, int widest) { LayOut(widest); });
+    // No wider than the work area, with the frame that a window manager
+    // gives it: its text wraps at fewer characters where the screen is too
+    // narrow for the line it asks for.
+    NarrowTexts(window_, text, FitWorkArea(GTK_WINDOW(window_), parent));
+    KeepInWorkArea(window_, [text](GtkWidget* window, int widest) { NarrowTexts(window, text, widest); });
     GList* icons = LoadIcons();
     gtk_window_set_icon_list(GTK_WINDOW(window_), icons);
     g_list_free_full(icons, g_object_unref);
@@ -56,42 +42,6 @@ GtkProgressDialog::GtkProgressDialog(GtkWindow* parent, LANGID threadLanguage)
                          if (dialog->dialog_) dialog->dialog_->OnOK();
                      }),
                      this);
-}
-
-void GtkProgressDialog::Prepare(GtkWidget* client, LANGID threadLanguage)
-{
-    // The dialog's resource places its controls in logical pixels; they are
-    // placed again for the font in use and the dialog's texts.
-    client_ = client;
-    GList* children = gtk_container_get_children(GTK_CONTAINER(client));
-    for (GList* item = children; item; item = item->next) {
-        GtkWidget* control = GTK_WIDGET(item->data);
-        int x = 0, y = 0, width = 0, height = 0;
-        gtk_container_child_get(GTK_CONTAINER(client), control, "x", &x, "y", &y, nullptr);
-        gtk_widget_get_size_request(control, &width, &height);
-        controls_.push_back({control, Rect{x, y, x + width, y + height}});
-    }
-    g_list_free(children);
-    int width = 0, height = 0;
-    gtk_widget_get_size_request(client, &width, &height);
-    clientSize_ = Size{width, height};
-    std::vector<std::string> texts;
-    for (int id : DialogTextControls(IDD_PROGRESS))
-        if (id != kDialogCaption) texts.push_back(LoadDialogText(IDD_PROGRESS, id, threadLanguage));
-    fontScale_ = MeasureDialogScale(window_, texts);
-}
-
-void GtkProgressDialog::LayOut(int widest)
-{
-    if (!client_) return;
-    // The font's scale where the dialog is no wider than widest, else the
-    // largest across that is; its controls keep the size the theme draws
-    // them at, and its text wraps.
-    const DialogScale scale = FitScale(
-        fontScale_,
-        [this](DialogScale trial) { return ReflowFixedDialog(controls_, clientSize_, trial).window; },
-        Size{widest, std::numeric_limits<int>::max()});
-    LayOutFixedDialog(client_, controls_, clientSize_, scale);
 }
 
 GtkProgressDialog::~GtkProgressDialog()

@@ -137,31 +137,6 @@ void NarrowChooser(GtkWidget* browser, int widest)
     }
 }
 
-// A message box's texts wrap at fewer characters, as far as that takes, until
-// the box is no wider than widest: a box keeps the size its texts ask for
-// (whatever size it is given), so its texts must ask for less.
-void NarrowBox(GtkWidget* box, int widest)
-{
-    std::vector<GtkLabel*> labels;
-    ForEachWidget(gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(box)), [&labels](GtkWidget* widget) {
-        if (GTK_IS_LABEL(widget) && gtk_widget_get_visible(widget)) labels.push_back(GTK_LABEL(widget));
-    });
-    for (;;) {
-        int natural = 0;
-        gtk_widget_get_preferred_width(box, nullptr, &natural);
-        if (natural <= widest) return;
-        bool narrowed = false;
-        for (GtkLabel* label : labels) {
-            int characters = gtk_label_get_max_width_chars(label);
-            if (characters < 0) characters = static_cast<int>(g_utf8_strlen(gtk_label_get_text(label), -1));
-            if (characters <= 1) continue;
-            gtk_label_set_max_width_chars(label, std::min(characters - 1, characters * 9 / 10));
-            narrowed = true;
-        }
-        if (!narrowed) return;
-    }
-}
-
 }  // namespace
 
 int GtkUserInterface::MessageBox(const std::string& text, const std::string& caption, unsigned type)
@@ -197,8 +172,9 @@ int GtkUserInterface::MessageBox(const std::string& text, const std::string& cap
         gtk_dialog_set_default_response(GTK_DIALOG(box),
                                         (type & ui::MB_DEFBUTTON2) ? GTK_RESPONSE_NO : GTK_RESPONSE_YES);
     // A box has the size its text asks for, narrowed to the work area.
-    NarrowBox(box, FitWorkArea(GTK_WINDOW(box), owner));
-    KeepInWorkArea(box, NarrowBox);
+    GtkWidget* texts = gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(box));
+    NarrowTexts(box, texts, FitWorkArea(GTK_WINDOW(box), owner));
+    KeepInWorkArea(box, [texts](GtkWidget* shown, int widest) { NarrowTexts(shown, texts, widest); });
     int response = gtk_dialog_run(GTK_DIALOG(box));
     gtk_widget_destroy(box);
     if (!question) return ui::IDOK;
@@ -226,6 +202,9 @@ bool GtkUserInterface::BrowseForFolder(const std::string& title, const std::stri
                                                      GtkText("_OK").c_str(),
                                                      GTK_RESPONSE_ACCEPT,
                                                      nullptr);
+    // Enter answers OK, also from the location field: the chooser makes OK
+    // the default only where it is enabled when the browser shows.
+    gtk_dialog_set_default_response(GTK_DIALOG(browser), GTK_RESPONSE_ACCEPT);
     GtkFileChooser* chooser = GTK_FILE_CHOOSER(browser);
     gtk_file_chooser_set_local_only(chooser, TRUE);
     gtk_file_chooser_set_create_folders(chooser, TRUE);
@@ -283,6 +262,24 @@ bool GtkUserInterface::BrowseForFolder(const std::string& title, const std::stri
                      }),
                      &check);
     selected(chooser, &check);
+    // Esc leaves the browser as Cancel does, also from its location field,
+    // where the chooser would only hide the field: the window hears the key
+    // before the field does. Esc in a popover or the search field, and in a
+    // list of completions (a window of its own), closes that first.
+    g_signal_connect(browser,
+                     "key-press-event",
+                     G_CALLBACK(+[](GtkWidget* dialog, GdkEventKey* key, gpointer) -> gboolean {
+                         if (key->keyval != GDK_KEY_Escape || (key->state & gtk_accelerator_get_default_mod_mask()))
+                             return FALSE;
+                         GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(dialog));
+                         const bool locationField = focus && GTK_IS_ENTRY(focus) && !GTK_IS_SEARCH_ENTRY(focus) &&
+                                                    !gtk_widget_get_ancestor(focus, GTK_TYPE_POPOVER) &&
+                                                    gtk_widget_get_ancestor(focus, GTK_TYPE_FILE_CHOOSER_WIDGET);
+                         if (!locationField) return FALSE;
+                         gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+                         return TRUE;
+                     }),
+                     nullptr);
 
     const bool accepted = gtk_dialog_run(GTK_DIALOG(browser)) == GTK_RESPONSE_ACCEPT && check.Refusal(&chosen).empty();
     gtk_widget_destroy(browser);

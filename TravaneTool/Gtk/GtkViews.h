@@ -172,8 +172,9 @@ public:
                          const std::function<std::string(const std::string&)>& refusal, std::string& chosen) override;
 };
 
-// The progress dialog of an export run: Stop asks the run to stop, and so do
-// closing the window and Esc while Stop is enabled; F1 does nothing.
+// The progress dialog of an export run: its text, its progress bar and Stop,
+// sized by GTK for the font in use, the text wrapping to the dialog's width.
+// Stop asks the run to stop; closing the window, Esc and F1 do nothing.
 class GtkProgressDialog : public IExportProgressView {
 public:
     GtkProgressDialog(GtkWindow* parent, LANGID threadLanguage);
@@ -194,18 +195,7 @@ public:
     GtkWidget* StopButton() const { return stop_; }
 
 private:
-    // Takes the controls' logical places from the dialog's resource and the
-    // scale of the font in use for the dialog's texts.
-    void Prepare(GtkWidget* client, LANGID threadLanguage);
-    // Places the controls for that font, the dialog no wider than widest
-    // where it can be made so.
-    void LayOut(int widest);
-
     GtkBuilder* builder_ = nullptr;
-    GtkWidget* client_ = nullptr;
-    std::vector<std::pair<GtkWidget*, Rect>> controls_;  // logical
-    Size clientSize_;                                    // logical
-    DialogScale fontScale_;
     GtkWidget* window_ = nullptr;
     GtkWidget* bar_ = nullptr;
     GtkWidget* stop_ = nullptr;

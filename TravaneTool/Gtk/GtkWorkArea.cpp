@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <vector>
 
 namespace TravaneTool::GtkViews {
 
@@ -159,6 +160,31 @@ void KeepInWorkArea(GtkWidget* window, std::function<void(GtkWidget* window, int
                      G_CALLBACK(+[](GtkWidget* shown, GdkEvent*, gpointer) { return Fitting::Check(shown); }),
                      nullptr);
     g_signal_connect(window, "property-notify-event", G_CALLBACK(Fitting::PropertyChanged), nullptr);
+}
+
+void NarrowTexts(GtkWidget* window, GtkWidget* texts, int widest)
+{
+    std::vector<GtkLabel*> labels;
+    ForEachWidget(texts, [&labels](GtkWidget* widget) {
+        if (GTK_IS_LABEL(widget) && gtk_widget_get_visible(widget)) labels.push_back(GTK_LABEL(widget));
+    });
+    for (;;) {
+        int natural = 0;
+        gtk_widget_get_preferred_width(window, nullptr, &natural);
+        if (natural <= widest) return;
+        bool narrowed = false;
+        for (GtkLabel* label : labels) {
+            int characters = gtk_label_get_max_width_chars(label);
+            if (characters < 0) characters = static_cast<int>(g_utf8_strlen(gtk_label_get_text(label), -1));
+            if (characters <= 1) continue;
+            // The least width that the label asks for follows.
+            const int fewer = std::min(characters - 1, characters * 9 / 10);
+            gtk_label_set_max_width_chars(label, fewer);
+            if (gtk_label_get_width_chars(label) > fewer) gtk_label_set_width_chars(label, fewer);
+            narrowed = true;
+        }
+        if (!narrowed) return;
+    }
 }
 
 }  // namespace TravaneTool::GtkViews

@@ -33,5 +33,10 @@ int FitWorkArea(GtkWindow* dialog, GtkWindow* owner);
 // inside. A window that cannot be made to fit is tried a bounded number of
 // times.
 void KeepInWorkArea(GtkWidget* window, std::function<void(GtkWidget* window, int widest)> narrow = {});
+// Makes window no wider than widest, as far as its texts can make it so: the
+// labels in texts (a label, or what holds them) wrap at fewer characters, a
+// tenth fewer at a time. A window keeps the size that its contents ask for,
+// whatever size it is given, so its texts must ask for less.
+void NarrowTexts(GtkWidget* window, GtkWidget* texts, int widest);
 
 }  // namespace TravaneTool::GtkViews

@@ -202,6 +202,25 @@ void ExpectStepFits(GtkWizardView& view, int index, bool framed)
               << contentWidth << " by " << contentHeight << std::endl;
 }
 
+// The progress dialog's text wraps to the dialog's width: it spans the
+// dialog as the progress bar under it does, and its lines break where that
+// width breaks them, no sooner.
+void ExpectTextAcrossTheDialog(GtkWidget* dialog)
+{
+    GtkWidget* text = FindWidgetOfType(dialog, GTK_TYPE_LABEL);
+    GtkWidget* bar = FindWidgetOfType(dialog, GTK_TYPE_PROGRESS_BAR);
+    ASSERT_TRUE(text && bar);
+    const GdkRectangle at = In(text, dialog), barAt = In(bar, dialog);
+    EXPECT_TRUE(at.x == barAt.x && at.width == barAt.width)
+        << "the text at " << Text(at) << ", the progress bar at " << Text(barAt);
+    PangoLayout* wrapped = gtk_widget_create_pango_layout(text, gtk_label_get_text(GTK_LABEL(text)));
+    pango_layout_set_width(wrapped, at.width * PANGO_SCALE);
+    pango_layout_set_wrap(wrapped, PANGO_WRAP_WORD);
+    EXPECT_EQ(pango_layout_get_line_count(gtk_label_get_layout(GTK_LABEL(text))), pango_layout_get_line_count(wrapped))
+        << "\"" << gtk_label_get_text(GTK_LABEL(text)) << "\" wraps narrower than its " << at.width << " pixels";
+    g_object_unref(wrapped);
+}
+
 // The browser's buttons inside its window, their texts whole.
 void ExpectButtonsWhole(GtkWidget* browser)
 {
@@ -300,6 +319,7 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
         gtk_widget_show(progress.Window());
         ExpectInsideTheWorkArea(progress.Window(), framed, "the progress dialog");
         ExpectWhole(progress.Window());
+        ExpectTextAcrossTheDialog(progress.Window());
         std::cout << "progress dialog " << Text(In(progress.Window(), progress.Window())) << std::endl;
         tracks = 3;
         return HRESULT{0};

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <utility>
@@ -110,6 +111,12 @@ inline void PressKey(GtkWidget* toplevel, guint keyval, GdkModifierType state = 
     event->key.time = GDK_CURRENT_TIME;
     event->key.keyval = keyval;
     event->key.state = state;
+    // The text that the key types, as the keyboard's events carry it: the
+    // folder browser opens its location field with a typed "/".
+    if (const gunichar typed = gdk_keyval_to_unicode(keyval); typed && !(state & GDK_CONTROL_MASK)) {
+        event->key.string = g_ucs4_to_utf8(&typed, 1, nullptr, nullptr, nullptr);
+        event->key.length = event->key.string ? static_cast<gint>(std::strlen(event->key.string)) : 0;
+    }
     GdkKeymapKey* keys = nullptr;
     gint count = 0;
     if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), keyval, &keys, &count) && count > 0) {
