@@ -166,7 +166,9 @@ void ExpectStepFits(GtkWizardView& view, int index, bool framed)
     gtk_layout_get_size(GTK_LAYOUT(holder), &contentWidth, &contentHeight);
     EXPECT_LE(static_cast<int>(contentWidth), gtk_widget_get_allocated_width(area))
         << "the page scrolls across: " << contentWidth << " wide in " << Text(In(area, window));
-    GdkRectangle placed = In(page, holder);
+    // Where the holder has the page, however far it is scrolled.
+    GdkRectangle placed{0, 0, gtk_widget_get_allocated_width(page), gtk_widget_get_allocated_height(page)};
+    gtk_container_child_get(GTK_CONTAINER(holder), page, "x", &placed.x, "y", &placed.y, nullptr);
     EXPECT_TRUE(Inside(GdkRectangle{0, 0, static_cast<int>(contentWidth), static_cast<int>(contentHeight)}, placed))
         << "the page at " << Text(placed) << " in " << contentWidth << " by " << contentHeight;
     // What shows the page: the area less its scroll bar, as GTK gave it.
@@ -264,6 +266,9 @@ struct SmallScreen {
     int points;
     bool windowManager;
     int workAreaWidth = 640;  // narrower: a side panel takes the rest
+    // GDK_DPI_SCALE: the fonts' size, not the theme's, multiplied (as a
+    // desktop's setting of 96 dots an inch makes it take effect).
+    int dpiScale = 1;
 };
 
 // A screen and a language: each case walks one language in a process of its
@@ -308,6 +313,11 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
     }
     g_object_set(
         gtk_settings_get_default(), "gtk-font-name", ("Sans " + std::to_string(small.points)).c_str(), nullptr);
+    if (small.dpiScale != 1) {
+        setenv("GDK_DPI_SCALE", std::to_string(small.dpiScale).c_str(), 1);
+        g_object_set(gtk_settings_get_default(), "gtk-xft-dpi", 96 * 1024, nullptr);
+        ASSERT_EQ(gdk_screen_get_resolution(gdk_screen_get_default()), 96.0 * small.dpiScale);
+    }
 
     ThreeTrackWizard wizard(language.id);
     GtkWizardView& view = wizard.view;
@@ -376,20 +386,22 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(SmallScreen, GtkSmallScreen,
-                         ::testing::Combine(::testing::Values(SmallScreen{14, false}, SmallScreen{16, false},
-                                                              SmallScreen{14, true}, SmallScreen{16, true},
-                                                              SmallScreen{20, false}, SmallScreen{20, true},
-                                                              SmallScreen{16, false, 560}, SmallScreen{16, true, 560}),
-                                            ::testing::ValuesIn(kLanguages)),
-                         [](const ::testing::TestParamInfo<std::tuple<SmallScreen, Language>>& info) {
-                             // The screen (WIDTHxHEIGHT) that the test runs on, then the language.
-                             const SmallScreen& s = std::get<0>(info.param);
-                             const int screen = s.windowManager ? 640 : s.workAreaWidth;
-                             std::string name = std::to_string(screen) + "x480_" + std::to_string(s.points) + "pt";
-                             if (s.windowManager) name += "_framed";
-                             if (screen > s.workAreaWidth) name += "_panel" + std::to_string(screen - s.workAreaWidth);
-                             return name + "_" + std::get<1>(info.param).locale;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    SmallScreen, GtkSmallScreen,
+    ::testing::Combine(::testing::Values(SmallScreen{14, false}, SmallScreen{16, false}, SmallScreen{14, true},
+                                         SmallScreen{16, true}, SmallScreen{20, false}, SmallScreen{20, true},
+                                         SmallScreen{16, false, 560}, SmallScreen{16, true, 560},
+                                         SmallScreen{10, false, 640, 2}, SmallScreen{10, true, 640, 2}),
+                       ::testing::ValuesIn(kLanguages)),
+    [](const ::testing::TestParamInfo<std::tuple<SmallScreen, Language>>& info) {
+        // The screen (WIDTHxHEIGHT) that the test runs on, then the language.
+        const SmallScreen& s = std::get<0>(info.param);
+        const int screen = s.windowManager ? 640 : s.workAreaWidth;
+        std::string name = std::to_string(screen) + "x480_" + std::to_string(s.points) + "pt";
+        if (s.windowManager) name += "_framed";
+        if (screen > s.workAreaWidth) name += "_panel" + std::to_string(screen - s.workAreaWidth);
+        if (s.dpiScale != 1) name += "_dpi" + std::to_string(s.dpiScale);
+        return name + "_" + std::get<1>(info.param).locale;
+    });
 
 }  // namespace
