@@ -80,23 +80,4 @@ Size NaturalSize(GtkWidget* control, int width)
     return size;
 }
 
-Reflowed ReflowFixedDialog(const std::vector<std::pair<GtkWidget*, Rect>>& controls, Size window, DialogScale scale)
-{
-    std::vector<FlowItem> items;
-    for (const auto& [control, logical] : controls) {
-        Rect scaled = ScaleRect(logical, scale);
-        items.push_back({scaled, NaturalSize(control, scaled.Width())});
-    }
-    return ReflowDialog(items, Size{ScaleCoordinate(window.width, scale.x), ScaleCoordinate(window.height, scale.y)});
-}
-
-Size LayOutFixedDialog(GtkWidget* fixed, const std::vector<std::pair<GtkWidget*, Rect>>& controls, Size window,
-                       DialogScale scale)
-{
-    Reflowed flow = ReflowFixedDialog(controls, window, scale);
-    for (std::size_t i = 0; i < controls.size(); ++i) Place(fixed, controls[i].first, flow.rects[i]);
-    gtk_widget_set_size_request(fixed, flow.window.width, flow.window.height);
-    return flow.window;
-}
-
 }  // namespace TravaneTool::GtkViews

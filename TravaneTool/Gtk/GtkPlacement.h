@@ -5,7 +5,6 @@
 #include <gtk/gtk.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "DialogLayout.h"
@@ -24,12 +23,6 @@ GtkLabel* WrappingText(GtkWidget* control);
 // least that wide); a button whose text wraps keeps it in one line where
 // width holds that line.
 Size NaturalSize(GtkWidget* control, int width);
-// Where the controls of a dialog made of one fixed container go, from their
-// logical rectangles, at scale; window is its size in logical pixels.
-Reflowed ReflowFixedDialog(const std::vector<std::pair<GtkWidget*, Rect>>& controls, Size window, DialogScale scale);
-// Places them so; the size of the dialog's client area.
-Size LayOutFixedDialog(GtkWidget* fixed, const std::vector<std::pair<GtkWidget*, Rect>>& controls, Size window,
-                       DialogScale scale);
 // Puts child at rect, in device pixels, in a fixed container or a layout.
 void Place(GtkWidget* parent, GtkWidget* child, const Rect& rect);
 

@@ -104,8 +104,8 @@ TEST(DialogReflow, AWrappingHeadingPushesTheLineAndTheTextsBelow)
 
 TEST(DialogReflow, TheWindowGrowsToContainWithItsMargins)
 {
-    // The progress dialog: text, bar and Stop, with 10 and 13 pixels of
-    // margin; Stop grows to 34 by 90.
+    // A dialog of a text, a bar and a button, with 10 and 13 pixels of
+    // margin; the button grows to 34 by 90.
     std::vector<FlowItem> items{
         {Rect{9, 11, 335, 42}, Size{0, 17}},
         {Rect{9, 42, 335, 53}, Size{150, 6}},
