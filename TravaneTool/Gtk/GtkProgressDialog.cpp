@@ -21,8 +21,7 @@ GtkProgressDialog::GtkProgressDialog(GtkWindow* parent, LANGID threadLanguage)
     // No wider than the work area, with the frame that a window manager
     // gives it: its text wraps at fewer characters where the screen is too
     // narrow for the line it asks for.
-    NarrowTexts(window_, text, FitWorkArea(GTK_WINDOW(window_), parent));
-    KeepInWorkArea(window_, [text](GtkWidget* window, int widest) { NarrowTexts(window, text, widest); });
+    KeepTextsInWorkArea(window_, text, parent);
     GList* icons = LoadIcons();
     gtk_window_set_icon_list(GTK_WINDOW(window_), icons);
     g_list_free_full(icons, g_object_unref);

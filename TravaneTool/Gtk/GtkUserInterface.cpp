@@ -173,8 +173,7 @@ int GtkUserInterface::MessageBox(const std::string& text, const std::string& cap
                                         (type & ui::MB_DEFBUTTON2) ? GTK_RESPONSE_NO : GTK_RESPONSE_YES);
     // A box has the size its text asks for, narrowed to the work area.
     GtkWidget* texts = gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(box));
-    NarrowTexts(box, texts, FitWorkArea(GTK_WINDOW(box), owner));
-    KeepInWorkArea(box, [texts](GtkWidget* shown, int widest) { NarrowTexts(shown, texts, widest); });
+    KeepTextsInWorkArea(box, texts, owner);
     int response = gtk_dialog_run(GTK_DIALOG(box));
     gtk_widget_destroy(box);
     if (!question) return ui::IDOK;

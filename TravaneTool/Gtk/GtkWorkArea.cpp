@@ -162,6 +162,10 @@ void KeepInWorkArea(GtkWidget* window, std::function<void(GtkWidget* window, int
     g_signal_connect(window, "property-notify-event", G_CALLBACK(Fitting::PropertyChanged), nullptr);
 }
 
+namespace {
+
+// Makes window no wider than widest, as far as the labels in texts can make
+// it so.
 void NarrowTexts(GtkWidget* window, GtkWidget* texts, int widest)
 {
     std::vector<GtkLabel*> labels;
@@ -185,6 +189,14 @@ void NarrowTexts(GtkWidget* window, GtkWidget* texts, int widest)
         }
         if (!narrowed) return;
     }
+}
+
+}  // namespace
+
+void KeepTextsInWorkArea(GtkWidget* dialog, GtkWidget* texts, GtkWindow* owner)
+{
+    NarrowTexts(dialog, texts, FitWorkArea(GTK_WINDOW(dialog), owner));
+    KeepInWorkArea(dialog, [texts](GtkWidget* shown, int widest) { NarrowTexts(shown, texts, widest); });
 }
 
 }  // namespace TravaneTool::GtkViews

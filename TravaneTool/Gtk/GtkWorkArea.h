@@ -33,10 +33,11 @@ int FitWorkArea(GtkWindow* dialog, GtkWindow* owner);
 // inside. A window that cannot be made to fit is tried a bounded number of
 // times.
 void KeepInWorkArea(GtkWidget* window, std::function<void(GtkWidget* window, int widest)> narrow = {});
-// Makes window no wider than widest, as far as its texts can make it so: the
-// labels in texts (a label, or what holds them) wrap at fewer characters, a
-// tenth fewer at a time. A window keeps the size that its contents ask for,
-// whatever size it is given, so its texts must ask for less.
-void NarrowTexts(GtkWidget* window, GtkWidget* texts, int widest);
+// A dialog over owner that its texts size (FitWorkArea), kept inside the
+// work area (KeepInWorkArea) by wrapping the labels in texts (a label, or what
+// holds them) at fewer characters, a tenth fewer at a time, until it is no
+// wider than the work area allows: a window keeps the size that its contents
+// ask for, whatever size it is given, so its texts must ask for less.
+void KeepTextsInWorkArea(GtkWidget* dialog, GtkWidget* texts, GtkWindow* owner);
 
 }  // namespace TravaneTool::GtkViews
