@@ -218,7 +218,7 @@ bool GtkUserInterface::BrowseForFolder(const std::string& title, const std::stri
     if (!initial.empty()) gtk_file_chooser_set_filename(chooser, initial.c_str());
 
     struct Check {
-        GtkFileChooser* chooser;
+        GtkFileChooser* chooser;  // nullptr once the browser is going
         GtkLabel* why;
         const std::function<std::string(const std::string&)>* refusal;
         // The folder that OK would choose (the selected one, or the location
@@ -236,19 +236,56 @@ bool GtkUserInterface::BrowseForFolder(const std::string& title, const std::stri
             gtk_label_set_text(why, refused.c_str());
             gtk_widget_set_visible(GTK_WIDGET(why), !refused.empty() && refused != " ");
         }
+        // OK is offered only for a folder that can be chosen; where it cannot,
+        // the browser says why.
+        static void Offer(gpointer data)
+        {
+            auto* c = static_cast<Check*>(data);
+            if (!c->chooser) return;
+            const std::string refused = c->Refusal(nullptr);
+            gtk_dialog_set_response_sensitive(GTK_DIALOG(c->chooser), GTK_RESPONSE_ACCEPT, refused.empty());
+            c->Say(refused);
+        }
+        // Offers, once the chooser has done what it is doing: it moves the
+        // focus to its location field and fills it before it counts the field
+        // as shown, and asking it for its folder in between aborts it.
+        guint pending = 0;
+        static void OfferSoon(gpointer data)
+        {
+            auto* c = static_cast<Check*>(data);
+            if (!c->chooser || c->pending) return;
+            c->pending = g_idle_add_full(
+                G_PRIORITY_DEFAULT,
+                +[](gpointer data) -> gboolean {
+                    static_cast<Check*>(data)->pending = 0;
+                    Offer(data);
+                    return G_SOURCE_REMOVE;
+                },
+                c,
+                nullptr);
+        }
     } check{chooser, GTK_LABEL(why), &refusal};
-    // OK is offered only for a selected folder that can be chosen; where one
-    // cannot, the browser says why.
-    auto selected = +[](GtkFileChooser*, gpointer data) {
-        auto* c = static_cast<Check*>(data);
-        const std::string refused = c->Refusal(nullptr);
-        gtk_dialog_set_response_sensitive(GTK_DIALOG(c->chooser), GTK_RESPONSE_ACCEPT, refused.empty());
-        c->Say(refused);
-    };
-    g_signal_connect(browser, "selection-changed", G_CALLBACK(selected), &check);
-    g_signal_connect(browser, "current-folder-changed", G_CALLBACK(selected), &check);
-    // The answer OK is taken only for a folder that can be chosen (a typed
-    // location is known only then): the browser stays, saying why.
+    g_signal_connect_swapped(browser, "selection-changed", G_CALLBACK(Check::Offer), &check);
+    g_signal_connect_swapped(browser, "current-folder-changed", G_CALLBACK(Check::Offer), &check);
+    // What OK would choose is the location typed while the location field has
+    // the focus, and the selected folder otherwise; the chooser reports
+    // neither the typing nor the focus moving, so both are followed here.
+    // Else OK would stay grey, Enter answering nothing, after a location too
+    // long was typed and then mended.
+    g_signal_connect_after(browser,
+                           "set-focus",
+                           G_CALLBACK(+[](GtkWindow*, GtkWidget* focus, gpointer data) {
+                               if (focus && GTK_IS_ENTRY(focus) && !GTK_IS_SEARCH_ENTRY(focus) &&
+                                   gtk_widget_get_ancestor(focus, GTK_TYPE_FILE_CHOOSER_WIDGET) &&
+                                   !g_object_get_data(G_OBJECT(focus), "plext-followed")) {
+                                   g_object_set_data(G_OBJECT(focus), "plext-followed", focus);
+                                   g_signal_connect_swapped(focus, "changed", G_CALLBACK(Check::OfferSoon), data);
+                               }
+                               Check::OfferSoon(data);
+                           }),
+                           &check);
+    // The answer OK is taken only for a folder that can be chosen: the
+    // browser stays, saying why.
     g_signal_connect(browser,
                      "response",
                      G_CALLBACK(+[](GtkDialog* dialog, int response, gpointer data) {
@@ -260,7 +297,7 @@ bool GtkUserInterface::BrowseForFolder(const std::string& title, const std::stri
                          g_signal_stop_emission_by_name(dialog, "response");
                      }),
                      &check);
-    selected(chooser, &check);
+    Check::Offer(&check);
     // Esc leaves the browser as Cancel does, also from its location field,
     // where the chooser would only hide the field: the window hears the key
     // before the field does. Esc in a popover or the search field, and in a
@@ -281,6 +318,10 @@ bool GtkUserInterface::BrowseForFolder(const std::string& title, const std::stri
                      nullptr);
 
     const bool accepted = gtk_dialog_run(GTK_DIALOG(browser)) == GTK_RESPONSE_ACCEPT && check.Refusal(&chosen).empty();
+    // What the browser reports while it goes is not asked: its widgets' and
+    // its own handlers go with it, and nothing is left to run later.
+    check.chooser = nullptr;
+    if (check.pending) g_source_remove(check.pending);
     gtk_widget_destroy(browser);
     return accepted;
 }

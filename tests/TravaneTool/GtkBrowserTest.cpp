@@ -1,8 +1,7 @@
 // Step 1's folder browser on a virtual display, driven by the keyboard as a
 // user drives it: Esc leaves it at once, also from its location field (shown
 // by Ctrl+L or by typing a path); a typed location whose path is too long is
-// refused at OK with the reason, the browser staying, and a short one is
-// taken.
+// refused with the reason, the browser staying, until it is mended.
 #include <gtk/gtk.h>
 
 #include <filesystem>
@@ -115,9 +114,11 @@ TEST(GtkBrowser, OneEscapeLeavesItFromTheLocationField)
 }
 
 // A location typed into the browser's field with a path longer than the
-// folder field takes (200 characters) is refused when Enter answers OK: the
-// browser says why and stays. A short one is then taken, and step 1 shows it.
-TEST(GtkBrowser, ATypedLocationTooLongIsRefusedAtOkWithTheReason)
+// folder field takes (200 characters) is refused as it is typed: OK turns
+// grey, the browser says why, and Enter leaves it open. Mended to a short one,
+// OK is offered again, also where the list has reported a change meanwhile
+// (as it does when it has loaded), and Enter takes it: step 1 shows it.
+TEST(GtkBrowser, ATypedLocationTooLongIsRefusedWithTheReasonUntilMended)
 {
     if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
     ThreeTrackWizard wizard;
@@ -131,6 +132,9 @@ TEST(GtkBrowser, ATypedLocationTooLongIsRefusedAtOkWithTheReason)
     GtkWidget* browser = nullptr;
     GtkWidget* field = nullptr;
     int* answers = nullptr;
+    const auto offered = [&] {
+        return gtk_widget_get_sensitive(gtk_dialog_get_widget_for_response(GTK_DIALOG(browser), GTK_RESPONSE_ACCEPT));
+    };
 
     Driver driver;
     // With no folder in step 1's field, the browser selects none in its
@@ -153,19 +157,28 @@ TEST(GtkBrowser, ATypedLocationTooLongIsRefusedAtOkWithTheReason)
     driver.Add("the long location typed, and Enter", [&] {
         field = FocusedLocationField(browser);
         if (!field) return false;
+        EXPECT_TRUE(offered()) << "OK is grey before anything is typed";
         gtk_entry_set_text(GTK_ENTRY(field), deep.c_str());
+        Settle();
+        EXPECT_FALSE(offered()) << "OK is offered for a path that is too long";
+        EXPECT_EQ(Why(browser), tooLong);
         PressKey(browser, GDK_KEY_Return);
         return true;
     });
-    driver.Add("refused, with the reason", [&] {
+    driver.Add("refused, with the reason; then mended", [&] {
         Settle();
         EXPECT_TRUE(Browser()) << "the browser took the long path";
         if (!Browser()) return true;
-        if (Why(browser).empty()) return false;
-        EXPECT_EQ(Why(browser), tooLong);
         EXPECT_EQ(*answers, 0);
+        EXPECT_EQ(Why(browser), tooLong);
+        g_signal_emit_by_name(browser, "selection-changed");
+        EXPECT_FALSE(offered()) << "what the list reports offers the long path";
         gtk_entry_set_text(GTK_ENTRY(field), shorter.c_str());
-        PressKey(browser, GDK_KEY_Return);
+        Settle();
+        EXPECT_TRUE(offered()) << "the short location is not offered";
+        EXPECT_EQ(Why(browser), "");
+        if (offered()) PressKey(browser, GDK_KEY_Return);
+        else gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
         return true;
     });
     driver.Add("the short one taken", [&] {
