@@ -531,16 +531,18 @@ void GtkWizardView::Relayout()
 
 Size GtkWizardView::FitPage(Page& page, int width)
 {
-    // Narrower across where its controls reach past the width (a scroll bar
-    // took some of it): as much narrower as they reach past it, a few times
-    // at most, since the texts that wrap take the width whatever the scale.
-    double x = pageScaleX_;
-    Size reach = page.Layout(DialogScale{x, scale_.y}, width).placed;
-    for (int tries = 0; tries < 4 && reach.width > width && width > 0; ++tries) {
-        x = std::max(pageScaleX_ * kMinimumFitScale, x * width / reach.width);
-        reach = page.Layout(DialogScale{x, scale_.y}, width).placed;
-    }
-    return reach;
+    // As wide across as its controls stay within the width, up to the
+    // font's scale: the scale that the widest page set for all of them may
+    // leave this one room, which it then uses rather than keep its controls
+    // in a part of the window. Where they reach past the width (a scroll bar
+    // took some of it), it narrows as far as half that scale; the texts that
+    // wrap take the width whatever the scale.
+    auto reach = [&](DialogScale scale) { return page.Layout(scale, width).placed; };
+    const DialogScale fitted = FitScale(DialogScale{fontScale_.x, scale_.y},
+                                        reach,
+                                        Size{width, std::numeric_limits<int>::max()},
+                                        pageScaleX_ * kMinimumFitScale);
+    return reach(fitted);
 }
 
 int GtkWizardView::ScrollBarWidth() const

@@ -10,6 +10,7 @@
 // manager (the display is the test's own, of the screen's size).
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <optional>
@@ -184,12 +185,20 @@ void ExpectStepFits(GtkWizardView& view, int index, bool framed)
             << "the page is " << contentHeight << " high in " << Text(shows) << " and shows no scroll bar";
     }
     // The page takes the window's width: the line under its heading spans
-    // what shows the page, and every control fits in it.
+    // what shows the page, and every control fits in it. A page that scrolls
+    // down has no room left across: the controls beside the texts that wrap
+    // to the page's width reach as far as the width (a tenth spared).
+    int reach = 0;
+    bool sized = false;  // any control that the page's scale sizes across
     GList* controls = gtk_container_get_children(GTK_CONTAINER(page));
     for (GList* item = controls; item; item = item->next) {
         GtkWidget* control = GTK_WIDGET(item->data);
         if (!gtk_widget_get_visible(control)) continue;
         const GdkRectangle at = In(control, holder);
+        if (!GTK_IS_SEPARATOR(control) && !(GTK_IS_LABEL(control) && gtk_label_get_line_wrap(GTK_LABEL(control)))) {
+            reach = std::max(reach, at.x + at.width);
+            sized = true;
+        }
         EXPECT_LE(at.width, shows.width) << NameOf(control) << " at " << Text(at) << " wider than " << Text(shows);
         EXPECT_LE(at.height, shows.height) << NameOf(control) << " at " << Text(at) << " taller than " << Text(shows);
         if (GTK_IS_SEPARATOR(control)) {
@@ -198,6 +207,10 @@ void ExpectStepFits(GtkWizardView& view, int index, bool framed)
         }
     }
     g_list_free(controls);
+    if (sized && static_cast<int>(contentHeight) > shows.height) {
+        EXPECT_GE(reach * 10, shows.width * 9) << "the page scrolls down while its controls reach " << reach
+                                               << " across " << Text(shows) << ": it leaves room across unused";
+    }
     ExpectWhole(window);
     std::cout << "step " << index + 1 << " (" << gtk_button_get_label(GTK_BUTTON(view.SheetControl(IDCANCEL)))
               << "): sheet " << Text(In(window, window)) << ", pages' area " << Text(In(area, window)) << ", page "
