@@ -137,6 +137,16 @@ void NarrowChooser(GtkWidget* browser, int widest)
     }
 }
 
+// Whether widget is the browser's location field (shown by Ctrl+L or by
+// typing a path): an entry of the chooser, not its search field nor one in a
+// popover (the name of a new folder).
+bool IsLocationField(GtkWidget* widget)
+{
+    return widget && GTK_IS_ENTRY(widget) && !GTK_IS_SEARCH_ENTRY(widget) &&
+           !gtk_widget_get_ancestor(widget, GTK_TYPE_POPOVER) &&
+           gtk_widget_get_ancestor(widget, GTK_TYPE_FILE_CHOOSER_WIDGET);
+}
+
 }  // namespace
 
 int GtkUserInterface::MessageBox(const std::string& text, const std::string& caption, unsigned type)
@@ -275,9 +285,7 @@ bool GtkUserInterface::BrowseForFolder(const std::string& title, const std::stri
     g_signal_connect_after(browser,
                            "set-focus",
                            G_CALLBACK(+[](GtkWindow*, GtkWidget* focus, gpointer data) {
-                               if (focus && GTK_IS_ENTRY(focus) && !GTK_IS_SEARCH_ENTRY(focus) &&
-                                   gtk_widget_get_ancestor(focus, GTK_TYPE_FILE_CHOOSER_WIDGET) &&
-                                   !g_object_get_data(G_OBJECT(focus), "plext-followed")) {
+                               if (IsLocationField(focus) && !g_object_get_data(G_OBJECT(focus), "plext-followed")) {
                                    g_object_set_data(G_OBJECT(focus), "plext-followed", focus);
                                    g_signal_connect_swapped(focus, "changed", G_CALLBACK(Check::OfferSoon), data);
                                }
@@ -307,11 +315,7 @@ bool GtkUserInterface::BrowseForFolder(const std::string& title, const std::stri
                      G_CALLBACK(+[](GtkWidget* dialog, GdkEventKey* key, gpointer) -> gboolean {
                          if (key->keyval != GDK_KEY_Escape || (key->state & gtk_accelerator_get_default_mod_mask()))
                              return FALSE;
-                         GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(dialog));
-                         const bool locationField = focus && GTK_IS_ENTRY(focus) && !GTK_IS_SEARCH_ENTRY(focus) &&
-                                                    !gtk_widget_get_ancestor(focus, GTK_TYPE_POPOVER) &&
-                                                    gtk_widget_get_ancestor(focus, GTK_TYPE_FILE_CHOOSER_WIDGET);
-                         if (!locationField) return FALSE;
+                         if (!IsLocationField(gtk_window_get_focus(GTK_WINDOW(dialog)))) return FALSE;
                          gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
                          return TRUE;
                      }),
