@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ToolTypes.h"
@@ -58,33 +59,56 @@ std::string MakeUniqueFolderName(const std::string& path, int bound);
 // name there can be kept from them. With the sticky bit (or where nobody
 // else may write), the new folder keeps its name and path leads to it.
 //
-// Until kept ends (or at once, without kept), nobody but this user may write
-// the new folder: it has mode 0700 and no ACL beyond it, whatever the umask,
-// a setgid folder above or its default ACL would give, so that no other
-// member of a shared folder's group can put a name into it while the export
-// writes there. Then it gets the mode and ACL it was made with.
+// From the call that makes it, nobody but this user (and root) may put a
+// name into the new folder, or rename or remove one: it is made with what a
+// plain mkdir there gives but write for anyone else, whatever the umask, a
+// setgid folder above or its default ACL would let them. Before it is
+// handed over it is checked, through its descriptor, to be this user's, open
+// to no other user's writes, and empty; one that is not is left as it is,
+// and the next name is made. It stays so until kept lets it go (at once,
+// without kept), and then gets what the plain mkdir would have given it.
 class PrivateFolder;
 HRESULT PrepareExportFolder(std::string& path, int bound, int* error = nullptr, PrivateFolder* kept = nullptr);
 
-// A folder of this user's kept to the user alone for as long as it lives.
+// An export folder made by PrepareExportFolder, kept to this user's writes
+// alone for as long as it is held.
 class PrivateFolder {
 public:
     PrivateFolder() = default;
     ~PrivateFolder() { Release(); }
-    PrivateFolder(const PrivateFolder&) = delete;
-    PrivateFolder& operator=(const PrivateFolder&) = delete;
-    // Gives the folder the mode and access ACL it was made with.
+    PrivateFolder(PrivateFolder&& other) noexcept { *this = std::move(other); }
+    PrivateFolder& operator=(PrivateFolder&& other) noexcept;
+    // Gives the folder the mode and access ACL that a plain mkdir would have
+    // given it: the rights that were held back from others, and no more.
+    // Where the user is not in the group of a setgid folder and something
+    // was held back, the kernel clears the folder's setgid bit as its mode
+    // changes.
     void Release();
+    // Removes the folder, as when nothing was started to write into it,
+    // when it is still empty and still at its name.
+    void Remove();
 
 private:
     friend HRESULT PrepareExportFolder(std::string&, int, int*, PrivateFolder*);
-    // Takes the folder fd is, noting its mode and ACL, and makes it private;
-    // 0 or the system's reason.
-    int Keep(int fd);
+    // Takes the folder fd, just made at name in the folder parent, once it
+    // has been checked (0, else the reason, and nothing is taken), noting
+    // what a plain mkdir would have given it.
+    int Keep(int parent, const std::string& name, int fd);
+    void Forget();
 
     int fd_ = -1;
+    int parent_ = -1;
+    std::string name_;
+    bool widen_ = false;  // a plain mkdir would have let others write more
     mode_t mode_ = 0;
-    std::vector<char> acl_;  // its access ACL as the kernel keeps it; empty: none beyond the mode
+    std::vector<char> acl_;  // the access ACL a plain mkdir would have given; empty: none beyond the mode
 };
+
+// Makes an export run's export folder once nothing can keep the run from
+// starting its host: true with the folder's path in exportPath and the
+// folder in folder, which the run lets go once the host has ended (or
+// removes, when no host started); false when it could not be made, the user
+// told why by whoever made it.
+using ExportFolderMaker = std::function<bool(std::string& exportPath, PrivateFolder& folder)>;
 
 }  // namespace TravaneTool

@@ -31,6 +31,8 @@ public:
         return *this;
     }
     int get() const { return fd_; }
+    // Hands the descriptor over to the caller, who closes it.
+    int Release() { return std::exchange(fd_, -1); }
 
 private:
     int fd_;

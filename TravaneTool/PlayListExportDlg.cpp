@@ -288,6 +288,17 @@ CPlayListExportDlg::~CPlayListExportDlg() { FinishRun(); }
 
 HRESULT CPlayListExportDlg::Run(const std::string& exportPath, bool exportAllTracks, bool exportCompilationAlbums)
 {
+    return Run(
+        [&exportPath](std::string& path, PrivateFolder&) {
+            path = exportPath;
+            return true;
+        },
+        exportAllTracks,
+        exportCompilationAlbums);
+}
+
+HRESULT CPlayListExportDlg::Run(const ExportFolderMaker& makeFolder, bool exportAllTracks, bool exportCompilationAlbums)
+{
     run_ = {};
     run_.toolFolder = services_.moduleFolder ? services_.moduleFolder() : std::string();
     const std::string& toolFolder = run_.toolFolder;
@@ -315,6 +326,15 @@ HRESULT CPlayListExportDlg::Run(const std::string& exportPath, bool exportAllTra
         run_.resultCode = kResultStayOnStep;
         return run_.resultCode;
     }
+    if (!CreateWindow()) return run_.resultCode;
+    // Nothing can keep the host from starting now: only now is anything made
+    // in the "Save in" folder, so that a run refused above leaves it as it was.
+    std::string exportPath;
+    if (!makeFolder(exportPath, run_.exportFolder)) {
+        FinishRun();
+        run_.resultCode = kResultStayOnStep;
+        return run_.resultCode;
+    }
     std::string title = LoadToolString(IDS_ALL_TRACKS_TITLE, services_.threadLanguage());
     constexpr std::uint32_t kExportPlaylists = 1;  // the host writes the playlists, always
     HRESULT written = WriteExportSettings(*services_.registry,
@@ -327,6 +347,8 @@ HRESULT CPlayListExportDlg::Run(const std::string& exportPath, bool exportAllTra
         // The host program would read whatever an earlier run left there and
         // export into that folder; it is not started.
         std::cerr << "plext: cannot write the export settings" << std::endl;
+        run_.exportFolder.Remove();
+        FinishRun();
         run_.resultCode = written;
         return run_.resultCode;
     }
@@ -398,7 +420,7 @@ void CPlayListExportDlg::Tell(const std::string& text, unsigned icon)
             text, LoadToolString(IDS_TOOL_TITLE, services_.threadLanguage()), Platform::UserInterface::MB_OK | icon);
 }
 
-int CPlayListExportDlg::DoModal()
+bool CPlayListExportDlg::CreateWindow()
 {
     int error = 0;
     wm::RuntimeDirectoryFault fault;
@@ -412,14 +434,20 @@ int CPlayListExportDlg::DoModal()
         Tell(UntrustedHostFileText(services_.threadLanguage(), ShownPath(services_.displayFileName, fault.path), check),
              Platform::UserInterface::MB_ICONERROR);
         run_.resultCode = kResultStayOnStep;
-        return -1;
+        return false;
     }
     run_.window = wm::Window::Create(kProgressWindowClass, directory, &error);
     if (!run_.window) {
         std::cerr << "plext: cannot make the progress window: " << std::strerror(error) << std::endl;
         run_.resultCode = kResultNoReport;
-        return -1;
+        return false;
     }
+    return true;
+}
+
+int CPlayListExportDlg::DoModal()
+{
+    if (!run_.window && !CreateWindow()) return -1;
     if (OnInitDialog()) {
         if (services_.modalLoop) services_.modalLoop(*run_.window, handler_, [this] { return run_.ended; });
         else
@@ -434,6 +462,9 @@ void CPlayListExportDlg::FinishRun()
     // The dialog ends on the worker's own end message, which it posts as its
     // last step once the host has ended, so this join returns at once.
     if (run_.worker.joinable()) run_.worker.join();
+    // No host writes into the export folder any more (where the dialog did
+    // not see the host's end, it lets go of the folder here).
+    run_.exportFolder.Release();
     if (run_.sessionSignals) {
         // A signal that came as the dialog ended has been posted to the
         // window by now, and ends the program still; later ones take their
@@ -476,6 +507,7 @@ bool CPlayListExportDlg::OnInitDialog()
         // and no host runs.
         std::cerr << "plext: cannot start the export thread" << std::endl;
         run_.hostEnded = true;
+        run_.exportFolder.Remove();
         EndDialog(0);
         return false;
     }
@@ -622,6 +654,11 @@ void CPlayListExportDlg::OnProcessEnd(int startError)
     // Reports that the host sent just before it ended may still be waiting;
     // the last result and the track count must not be lost.
     run_.window->DispatchPending(handler_);
+    // The export folder gets what a plain mkdir would have given it, or goes
+    // when no host started to write into it; before the dialog ends, which
+    // may end the program with the session.
+    if (startError != 0 || run_.hostStart.program.empty()) run_.exportFolder.Remove();
+    else run_.exportFolder.Release();
     NoteUnaskedMarker();
     // The host has ended: its markers would cancel a later run of the same
     // job, and in a tool folder that others share, another user's run could

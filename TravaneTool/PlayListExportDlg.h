@@ -15,6 +15,7 @@
 
 #include <sys/types.h>
 
+#include "FolderHelpers.h"
 #include "Process.h"
 #include "Registry.h"
 #include "Resources/StringTable.h"
@@ -124,21 +125,27 @@ public:
     CPlayListExportDlg(const CPlayListExportDlg&) = delete;
     CPlayListExportDlg& operator=(const CPlayListExportDlg&) = delete;
 
-    // Writes the export settings and runs the dialog; the run's result code.
-    // When the settings cannot be written, the host program is not started and
-    // the result is the failure of the write. When another user could have
+    // Makes the export folder with makeFolder, writes the export settings and
+    // runs the dialog; the run's result code. When another user could have
     // replaced the host program, its package or a folder on the way to them,
-    // or when a cancel marker is in the tool's folder that the run may not
-    // remove, the user is told, nothing is written or started, and the result
-    // is kResultStayOnStep. When the export was cancelled and this program did
-    // not ask for it, the user is told so.
+    // when a cancel marker is in the tool's folder that the run may not
+    // remove, or when the dialog's window has no place of the user's own, the
+    // user is told, nothing is made, written or started, and the result is
+    // kResultStayOnStep; so it is when makeFolder fails. When the settings
+    // cannot be written, the host program is not started and the result is
+    // the failure of the write. The export folder is let go once the host has
+    // ended, and removed when no host started. When the export was cancelled
+    // and this program did not ask for it, the user is told so.
+    HRESULT Run(const ExportFolderMaker& makeFolder, bool exportAllTracks, bool exportCompilationAlbums);
+    // The same into the folder exportPath, which is there already.
     HRESULT Run(const std::string& exportPath, bool exportAllTracks, bool exportCompilationAlbums);
     int GetTrackCount() const { return run_.trackCount; }
 
     // The dialog: OnInitDialog, then its messages until it ends; the value
     // given to EndDialog (0 when the host process ended), -1 when the dialog's
     // window could not be made. Run runs it, once it has taken the tool's
-    // folder and checked the host program.
+    // folder, checked the host program, made the window and the export folder
+    // and written the settings.
     int DoModal();
     // Stop: asks the host program to stop through the cancel marker.
     void OnOK();
@@ -160,6 +167,10 @@ protected:
     virtual bool OnInitDialog();
 
 private:
+    // Makes the dialog's window in the user's runtime folder; false, with
+    // the result code set (and the user told where the folder is not the
+    // user's alone), when it cannot be made.
+    bool CreateWindow();
     void EndDialog(int code);
     void SetProgress(int position);
     void OnNotify(WPARAM kind, LPARAM value);
@@ -203,6 +214,7 @@ private:
         Platform::Process::StartInfo hostStart;
         std::shared_ptr<SharedHost> host = std::make_shared<SharedHost>();
         std::unique_ptr<Platform::WindowMessages::Window> window;  // the worker posts its end to it
+        PrivateFolder exportFolder;                                // the user's alone until the host has ended
         std::unique_ptr<Platform::Power::SessionSignals> sessionSignals;
         std::thread worker;  // joined once the dialog has ended, before the next run
 

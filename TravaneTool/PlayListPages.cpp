@@ -293,15 +293,22 @@ long CPlayListCreatePage::OnWizardNext()
                       ui::MB_OK | ui::MB_ICONERROR);
         return kStay;
     }
-    PrivateFolder kept;  // nobody else may write the export folder until the host has ended
-    if (PrepareExportFolder(exportPath, kExportFolderBound, &error, &kept) != S_OK) return refuse(error);
-    app_.SetExportFolder(exportPath);
+    // The run makes the export folder once nothing can keep its host from
+    // starting, and keeps it the user's alone until the host has ended.
+    auto makeFolder = [&](std::string& path, PrivateFolder& folder) {
+        path = exportPath;
+        if (PrepareExportFolder(path, kExportFolderBound, &error, &folder) != S_OK) {
+            refuse(error);
+            return false;
+        }
+        app_.SetExportFolder(path);
+        return true;
+    };
 
     constexpr bool kAllTracks = true;  // the all-tracks playlist is always written
     int tracks = 0;
     HRESULT result =
-        services_.runExport ? services_.runExport(exportPath, kAllTracks, m_nCompilation != 0, tracks) : E_FAIL;
-    kept.Release();
+        services_.runExport ? services_.runExport(makeFolder, kAllTracks, m_nCompilation != 0, tracks) : E_FAIL;
     if (result < 0) {
         app_.ShowMessage(IDS_EXPORT_FAILED, warning, static_cast<std::uint32_t>(result));
         return kStay;

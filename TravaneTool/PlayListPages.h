@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "FolderHelpers.h"
 #include "PlayListExportApp.h"
 #include "Process.h"
 #include "Resources/ResourceIds.h"
@@ -28,8 +29,10 @@ inline constexpr HRESULT kJukeboxPathMissing = 2;
 struct WizardServices {
     // The user's documents folder; "" when there is none.
     std::function<std::string()> documentsFolder;
-    // The export run: result code, and the track count that the host reported.
-    std::function<HRESULT(const std::string& exportPath, bool allTracks, bool compilation, int& trackCount)> runExport;
+    // The export run into the folder that makeFolder makes: result code, and
+    // the track count that the host reported.
+    std::function<HRESULT(const ExportFolderMaker& makeFolder, bool allTracks, bool compilation, int& trackCount)>
+        runExport;
     // Opens a folder with the desktop's usual means; false when it could not.
     std::function<bool(const std::string& folder)> openFolder;
     // Starts a program on its own; 0 or an errno value.

@@ -137,7 +137,7 @@ int ReadAccessAcl(int fd, const struct stat& st, std::vector<AclEntry>& acl)
 // entry of another user or of a group that is not the user's alone whose
 // permissions still hold write after the mask. Root, who may write anything
 // anyway, and the owner, who is root or user, count for nothing here.
-bool OthersMayWrite(const struct stat& st, const std::vector<AclEntry>& acl, uid_t user)
+bool AclLetsOthersWrite(const struct stat& st, const std::vector<AclEntry>& acl, uid_t user)
 {
     std::uint16_t mask = 7;  // no mask entry: nothing masked
     for (const AclEntry& entry : acl)
@@ -178,7 +178,7 @@ PathCheck Fault(int fd, const struct stat& st, uid_t user, const std::string& he
     std::vector<AclEntry> acl;
     if (int error = ReadAccessAcl(fd, st, acl); error != 0)
         return PathCheck{.trust = PathTrust::Unexaminable, .at = here, .error = error};
-    if (!OthersMayWrite(st, acl, user)) return PathCheck{.trust = PathTrust::Trusted};
+    if (!AclLetsOthersWrite(st, acl, user)) return PathCheck{.trust = PathTrust::Trusted};
     return PathCheck{.trust = S_ISDIR(st.st_mode) ? PathTrust::OpenFolder : PathTrust::WritableFile, .at = here};
 }
 
@@ -246,6 +246,16 @@ PathCheck CheckTrustedPath(const std::string& path, uid_t user)
         return PathCheck{.trust = PathTrust::Trusted, .resolved = here};
     }
     return PathCheck{.trust = PathTrust::Trusted, .resolved = Join(walked)};
+}
+
+int OthersMayWrite(int fd, uid_t user, bool& othersMayWrite)
+{
+    struct stat st {};
+    if (fstat(fd, &st) != 0) return errno;
+    std::vector<AclEntry> acl;
+    if (int error = ReadAccessAcl(fd, st, acl); error != 0) return error;
+    othersMayWrite = AclLetsOthersWrite(st, acl, user);
+    return 0;
 }
 
 }  // namespace TravaneTool

@@ -38,4 +38,9 @@ struct PathCheck {
 // user is the user that the tool runs as.
 PathCheck CheckTrustedPath(const std::string& path, uid_t user);
 
+// Whether a user other than user (root aside) may write what fd is, by the
+// rule above: 0 with the answer in othersMayWrite, or the system's reason
+// why it cannot be examined. fd may be of any kind, O_PATH included.
+int OthersMayWrite(int fd, uid_t user, bool& othersMayWrite);
+
 }  // namespace TravaneTool

@@ -191,7 +191,8 @@ WizardServices DesktopWizardServices(CPlayListExportApp& app, GtkWizardView& vie
     services.fileNameFromDisplay = FileNameFromDisplay;
     services.openFolder = OpenFolderWithDesktop;
     services.startProgram = Platform::Process::StartDetached;
-    services.runExport = [&app, &view](const std::string& path, bool allTracks, bool compilation, int& tracks) {
+    services.runExport = [&app,
+                          &view](const ExportFolderMaker& makeFolder, bool allTracks, bool compilation, int& tracks) {
         GtkProgressDialog progress(view.Window(), app.Services().threadLanguage());
         ExportRunServices run;
         run.registry = app.Services().registry;
@@ -205,7 +206,7 @@ WizardServices DesktopWizardServices(CPlayListExportApp& app, GtkWizardView& vie
                                     const std::function<bool()>& ended) { progress.RunModal(window, handler, ended); };
         CPlayListExportDlg dialog(run, &progress);
         progress.Attach(&dialog);
-        HRESULT result = dialog.Run(path, allTracks, compilation);
+        HRESULT result = dialog.Run(makeFolder, allTracks, compilation);
         tracks = dialog.GetTrackCount();
         return result;
     };

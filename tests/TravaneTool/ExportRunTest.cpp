@@ -1,5 +1,6 @@
 // The export run, end to end against the stand-in host program, and the
 // dialog's handling of reports, Stop, suspend and the end of the session.
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
@@ -26,14 +27,38 @@
 #include "NamedMutex.h"
 #include "PlayListExportApp.h"
 #include "PlayListExportDlg.h"
+#include "PlayListPages.h"
 #include "RegistrySettings.h"
 #include "ScriptedUserInterface.h"
 #include "TestSupport.h"
+#include "WizardFakes.h"
 
 using namespace TravaneTool;
 using namespace TestSupport;
 namespace wm = Platform::WindowMessages;
 namespace fs = std::filesystem;
+
+namespace {
+
+// What a test does as soon as the tool's mkdirat has made a folder, before
+// the tool takes another step: it acts there as another user would, at the
+// one moment that matters, without timing deciding the order.
+std::function<void(int dirFd, const char* name)> g_afterMkdirat;
+
+}  // namespace
+
+extern "C" int mkdirat(int dirFd, const char* name, mode_t mode) noexcept
+{
+    using Real = int (*)(int, const char*, mode_t);
+    static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "mkdirat"));
+    const int made = real(dirFd, name, mode);
+    if (made == 0 && g_afterMkdirat) {
+        const int saved = errno;
+        g_afterMkdirat(dirFd, name);
+        errno = saved;
+    }
+    return made;
+}
 
 namespace {
 
@@ -1704,5 +1729,217 @@ TEST_F(ExportRun, AWriteThatFailsEndsTheRunWithTheHostsFailure)
     EXPECT_NE(HostLog().find("cannot write Meridan Player All Tracks: No space left on device"), std::string::npos)
         << HostLog();
 }
+
+// Step 1 of the wizard over the real run, wired as plext wires them: Next
+// has the run make the export folder in the "Save in" folder, and the run's
+// host is the stand-in.
+class WizardRun : public LockedRun {
+protected:
+    static constexpr const char* kFolderName = "Meridan Player Playlist File";
+    static constexpr const char* kPlaylists[] = {
+        "Meridan Player All Tracks.m3u8", "Playlist 1.m3u8", "Compilation Album 1.m3u8"};
+    static constexpr const char* kDone = "The playlist files were successfully created.";
+
+    void SetUp() override
+    {
+        LockedRun::SetUp();
+        chmod(dir.Path().c_str(), 0755);  // another user may reach the folders in it
+        fs::create_directory(saveIn);
+        WriteFile(victim, "the user's own");
+        chmod(victim.c_str(), 0600);
+        wizard.runExport = [this](const ExportFolderMaker& makeFolder, bool allTracks, bool compilation, int& tracks) {
+            CPlayListExportDlg dialog(Services());
+            HRESULT result = dialog.Run(makeFolder, allTracks, compilation);
+            tracks = dialog.GetTrackCount();
+            return result;
+        };
+        sheet.AddPage(&create);
+        sheet.AddPage(&reg);
+        sheet.AddPage(&confirm);
+        sheet.DoModal();  // the fake view only initialises the sheet
+        sheet.DispatchPosted();
+    }
+    void TearDown() override
+    {
+        g_afterMkdirat = nullptr;
+        LockedRun::TearDown();
+    }
+
+    // Next on step 1, with the "Save in" folder in its field.
+    void Next()
+    {
+        sheetView.pages[0].texts[IDC_FOLDER] = saveIn;
+        sheet.OnCommand(ID_WIZNEXT);
+        sheet.DispatchPosted();
+    }
+    std::vector<std::string> Texts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& shown : screen.shown) texts.push_back(shown.text);
+        return texts;
+    }
+
+    std::string saveIn = dir / "save";
+    std::string victim = dir / "victim";  // a file of the user's own elsewhere
+    CPlayListExportApp app{ToolServices{
+        &registry, nullptr, nullptr, &screen, [this] { return tool + "/plext"; }, [] { return LANGID{kEnglish}; }}};
+    WizardServices wizard;
+    TravaneToolTest::FakeSheetView sheetView;
+    CPlayListCreatePage create{app, wizard};
+    CPlayListRegisterPage reg{app, wizard};
+    CPlayListConfirmPage confirm;
+    CTravanePropertySheet sheet{"Meridan Player Playlist Export Tool", &sheetView};
+};
+
+// Another member of the shared group, who an ACL may name too, puts a link
+// to target at each playlist's name in the folder name in dirFd: how many
+// links it placed, -1 when it could not become that user.
+int PlantLinksAsAnotherUser(int dirFd, const char* name, const std::string& target)
+{
+    pid_t child = fork();
+    if (child == 0) {
+        const gid_t groups[] = {kSharedGroup};
+        const uid_t other = OtherUser();
+        if (setgroups(1, groups) != 0 || setresgid(other, other, other) != 0 || setresuid(other, other, other) != 0)
+            _exit(100);
+        const int folder = openat(dirFd, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        int planted = 0;
+        for (const char* playlist : {"Meridan Player All Tracks.m3u8", "Playlist 1.m3u8", "Compilation Album 1.m3u8"})
+            planted += symlinkat(target.c_str(), folder, playlist) == 0 ? 1 : 0;
+        _exit(planted);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) != 100 ? WEXITSTATUS(status) : -1;
+}
+
+// "Save in" folders where another user may make entries in a new folder
+// that the umask, the setgid bit or a default ACL leave open to them. That
+// user puts links at the playlists' names in the export folder the moment
+// it exists: they are refused, the host finds the folder empty and open to
+// nobody else's writes, and it writes the playlists into it, not through
+// anything to the user's file; only then is success told.
+struct PlantCase {
+    const char* name;
+    mode_t umask;
+    bool (*lay)(const std::string& saveIn);  // false when this machine cannot
+};
+
+void PrintTo(const PlantCase& c, std::ostream* out) { *out << c.name; }
+
+class PlantedInTheExportFolder : public WizardRun, public ::testing::WithParamInterface<PlantCase> {};
+
+TEST_P(PlantedInTheExportFolder, IsRefusedAndNothingIsWrittenThroughIt)
+{
+    const PlantCase& c = GetParam();
+    if (geteuid() != 0) GTEST_SKIP() << "only root can act as another user";
+    if (!c.lay(saveIn)) GTEST_SKIP() << "this machine keeps no ACLs in the temporary folder";
+    Scenario("job 1\nprogress 10\nwrite\ntracks 3\nresult 0\n");
+    int planted = -2;  // -2: the export folder was never made
+    g_afterMkdirat = [&](int dirFd, const char* name) {
+        if (std::string_view(name).starts_with(kFolderName)) planted = PlantLinksAsAnotherUser(dirFd, name, victim);
+    };
+    const mode_t before = umask(c.umask);
+    Next();
+    umask(before);
+    g_afterMkdirat = nullptr;
+    EXPECT_EQ(planted, 0);
+    EXPECT_EQ(ReadFile(victim), "the user's own");
+    const std::string exported = saveIn + "/" + kFolderName;
+    for (const char* playlist : kPlaylists) {
+        struct stat st {};
+        EXPECT_TRUE(lstat((exported + "/" + playlist).c_str(), &st) == 0 && S_ISREG(st.st_mode)) << playlist;
+    }
+    EXPECT_EQ(Texts(), (std::vector<std::string>{kDone}));
+    // The host found the folder empty, and nobody else might write it.
+    const std::string log = HostLog();
+    const std::size_t found = log.find("output folder ");
+    ASSERT_NE(found, std::string::npos) << log;
+    const std::string line = log.substr(found, log.find('\n', found) - found);
+    EXPECT_TRUE(line.ends_with(" entries 0")) << line;
+    const mode_t mode = static_cast<mode_t>(std::stoul(line.substr(14, 4), nullptr, 8));
+    EXPECT_EQ(mode & 022, 0u) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PlantedInTheExportFolder,
+                         ::testing::Values(PlantCase{"TeamFolderOfASharedGroupUnderUmask002",
+                                                     002,
+                                                     [](const std::string& saveIn) {
+                                                         return chown(saveIn.c_str(), 0, kSharedGroup) == 0 &&
+                                                                chmod(saveIn.c_str(), 03775) == 0;
+                                                     }},
+                                           PlantCase{"OwnFolderWithADefaultAclGrantingAnotherUser",
+                                                     022,
+                                                     [](const std::string& saveIn) {
+                                                         return SetAcl(saveIn, kDefaultAcl, {7, 0, 7});
+                                                     }},
+                                           PlantCase{"RootsStickyFolderUnderUmask000",
+                                                     000,
+                                                     [](const std::string& saveIn) {
+                                                         return chmod(saveIn.c_str(), 01777) == 0;
+                                                     }}),
+                         [](const ::testing::TestParamInfo<PlantCase>& info) { return info.param.name; });
+
+// A start that the run refuses, or that fails before any host runs, leaves
+// the "Save in" folder as it was, however often it is tried again.
+struct RefusedCase {
+    const char* name;
+    void (*arrange)(WizardRun& w, const std::string& tool, const std::string& registryRoot);
+    bool asRoot;  // needs root to lay out another user's file
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
+
+class RefusedStart : public WizardRun, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedStart, LeavesTheSaveInFolderAsItWas)
+{
+    const RefusedCase& c = GetParam();
+    if (c.asRoot && geteuid() != 0) GTEST_SKIP() << "another user's file can only be made by root";
+    Scenario("job 1\nwrite\ntracks 3\nresult 0\n");
+    c.arrange(*this, tool, registryRoot);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        screen.shown.clear();
+        Next();
+        EXPECT_EQ(sheet.GetActiveIndex(), 0);
+        EXPECT_FALSE(Texts().empty());
+        for (const std::string& text : Texts()) EXPECT_NE(text, kDone);
+        EXPECT_TRUE(fs::is_empty(saveIn));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedStart,
+    ::testing::Values(RefusedCase{"ProgramWithoutExecutePermission",
+                                  [](WizardRun&, const std::string& tool, const std::string&) {
+                                      chmod((tool + "/quillon").c_str(), 0644);
+                                  },
+                                  false},
+                      RefusedCase{"PackageIsAFolder",
+                                  [](WizardRun&, const std::string& tool, const std::string&) {
+                                      fs::remove(tool + "/package.bin");
+                                      fs::create_directory(tool + "/package.bin");
+                                  },
+                                  false},
+                      RefusedCase{"AnotherUsersMarkerInTheWay",
+                                  [](WizardRun&, const std::string& tool, const std::string&) {
+                                      WriteFile(tool + "/trv4.lck", "");
+                                      ASSERT_EQ(chown((tool + "/trv4.lck").c_str(), OtherUser(), OtherUser()), 0);
+                                  },
+                                  true},
+                      RefusedCase{"ScriptWhoseInterpreterIsMissing",
+                                  [](WizardRun&, const std::string& tool, const std::string&) {
+                                      WriteFile(tool + "/quillon", "#!/nonexistent/interpreter\n");
+                                      chmod((tool + "/quillon").c_str(), 0755);
+                                  },
+                                  false},
+                      RefusedCase{"SettingsThatCannotBeWritten",
+                                  [](WizardRun&, const std::string&, const std::string& registryRoot) {
+                                      fs::remove(registryRoot + "/user.hive");
+                                      fs::create_directory(registryRoot + "/user.hive");
+                                  },
+                                  false}),
+    [](const ::testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 
 }  // namespace

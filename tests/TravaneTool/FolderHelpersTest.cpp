@@ -1,4 +1,5 @@
 // Testing, creating and numbering folders in a real temporary directory.
+#include <grp.h>
 #include <pwd.h>
 #include <sys/ptrace.h>
 #include <sys/stat.h>
@@ -6,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -497,5 +499,74 @@ TEST_F(SharedFolders, ALinkFlippedInAfterTheFirstLookLeadsNowhere)
         ExpectNothingReachedThroughALink();
     }
 }
+
+// The export folder ends with the mode that a plain mkdir in a setgid "Save
+// in" folder gives, the setgid bit included where the kernel lets it stay:
+// whenever nothing was held back from others while the host wrote, and for
+// a member of the folder's group. Only a user outside the group loses the
+// bit, as the mode then changes. The user is another one than the test's,
+// in a child of its own; expected modes by hand.
+struct SetgidCase {
+    const char* name;
+    mode_t saveIn;  // root's, of the shared group
+    bool member;    // the user is in the shared group
+    mode_t umask;
+    mode_t plain;     // what the child's own mkdir there gives
+    mode_t exported;  // what the export folder ends with
+};
+
+void PrintTo(const SetgidCase& c, std::ostream* out) { *out << c.name; }
+
+class SetgidSaveIn : public ::testing::TestWithParam<SetgidCase> {};
+
+TEST_P(SetgidSaveIn, ExportFolderEndsAsAPlainMkdirWouldWhereTheKernelAllows)
+{
+    const SetgidCase& c = GetParam();
+    if (geteuid() != 0) GTEST_SKIP() << "only root can become another user";
+    constexpr gid_t kSharedGroup = 4242;
+    TempDir dir;
+    chmod(dir.Path().c_str(), 0755);
+    const std::string saveIn = dir / "team";
+    fs::create_directory(saveIn);
+    ASSERT_EQ(chown(saveIn.c_str(), 0, kSharedGroup), 0);
+    ASSERT_EQ(chmod(saveIn.c_str(), c.saveIn), 0);
+    int answer[2];
+    ASSERT_EQ(pipe(answer), 0);
+    pid_t child = fork();
+    if (child == 0) {
+        close(answer[0]);
+        const uid_t other = OtherUser();
+        if (setgroups(c.member ? 1 : 0, &kSharedGroup) != 0 || setresgid(other, other, other) != 0 ||
+            setresuid(other, other, other) != 0)
+            ExitWithAnswer(answer[1], "(cannot become the other user)");
+        umask(c.umask);
+        std::string path = saveIn + "/Export";
+        struct stat plain {
+        }, exported{};
+        {
+            PrivateFolder kept;
+            if (mkdir((saveIn + "/plain").c_str(), 0777) != 0 || stat((saveIn + "/plain").c_str(), &plain) != 0 ||
+                PrepareExportFolder(path, 65535, nullptr, &kept) != S_OK)
+                ExitWithAnswer(answer[1], "(cannot make the folders)");
+        }
+        if (stat(path.c_str(), &exported) != 0) ExitWithAnswer(answer[1], "(no export folder)");
+        char told[32];
+        std::snprintf(told, sizeof told, "%04o %04o", plain.st_mode & 07777, exported.st_mode & 07777);
+        ExitWithAnswer(answer[1], told);
+    }
+    close(answer[1]);
+    const std::string told = ReadAnswer(answer[0]);
+    waitpid(child, nullptr, 0);
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "%04o %04o", c.plain, c.exported);
+    EXPECT_EQ(told, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SetgidSaveIn,
+                         ::testing::Values(SetgidCase{"OutsideTheGroupUnderUmask022", 03777, false, 022, 02755, 02755},
+                                           SetgidCase{"InTheGroupUnderUmask002", 03775, true, 002, 02775, 02775},
+                                           SetgidCase{"OutsideTheGroupUnderUmask077", 03777, false, 077, 02700, 02700},
+                                           SetgidCase{"OutsideTheGroupUnderUmask002", 03777, false, 002, 02775, 0775}),
+                         [](const ::testing::TestParamInfo<SetgidCase>& info) { return info.param.name; });
 
 }  // namespace

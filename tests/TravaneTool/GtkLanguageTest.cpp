@@ -138,7 +138,7 @@ TEST_P(GtkLanguages, DialogsSpeakItAndEveryControlHasALetterOfItsOwn)
     WizardServices services = DesktopWizardServices(app, view);
     services.documentsFolder = [&] { return dir.Path(); };
     std::vector<int> compilations;
-    services.runExport = [&](const std::string&, bool, bool compilation, int& tracks) {
+    services.runExport = [&](const ExportFolderMaker&, bool, bool compilation, int& tracks) {
         compilations.push_back(compilation);
         tracks = 3;
         return HRESULT{0};

@@ -336,7 +336,7 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
     GtkWizardView& view = wizard.view;
     // The export shows the progress dialog over step 1, as the real one
     // does, until it has been looked at.
-    wizard.services.runExport = [&](const std::string&, bool, bool, int& tracks) {
+    wizard.services.runExport = [&](const ExportFolderMaker&, bool, bool, int& tracks) {
         SCOPED_TRACE("the progress dialog");
         GtkProgressDialog progress(view.Window(), language.id);
         gtk_widget_show(progress.Window());

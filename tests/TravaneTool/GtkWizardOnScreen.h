@@ -93,7 +93,7 @@ private:
     {
         TravaneTool::WizardServices services = TravaneTool::GtkViews::DesktopWizardServices(app, view);
         services.documentsFolder = [&dir] { return dir.Path(); };
-        services.runExport = [](const std::string&, bool, bool, int& tracks) {
+        services.runExport = [](const TravaneTool::ExportFolderMaker&, bool, bool, int& tracks) {
             tracks = 3;
             return TravaneTool::HRESULT{0};
         };

@@ -366,8 +366,10 @@ TEST(GtkWizard, FolderPathsKeepTheirBytes)
     WizardServices services = DesktopWizardServices(app, view);
     services.documentsFolder = [&] { return latin1; };
     std::vector<std::string> runs;
-    services.runExport = [&](const std::string& path, bool, bool, int&) {
-        runs.push_back(path);
+    services.runExport = [&](const ExportFolderMaker& makeFolder, bool, bool, int&) {
+        std::string path;
+        PrivateFolder folder;
+        if (makeFolder(path, folder)) runs.push_back(path);
         return kResultStayOnStep;  // step 1 stays without a message
     };
     GtkWidget* field = nullptr;

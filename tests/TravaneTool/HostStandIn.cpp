@@ -30,7 +30,9 @@
 //   crash                                       end by SIGKILL at once
 //   exit N                                      end with exit code N
 //
-// What it found goes to "quillon.log" beside it, for the tests to read. Every
+// What it found goes to "quillon.log" beside it, for the tests to read (the
+// export folder as it found it at its start among it: its mode, whether it
+// has an access ACL, and how many entries it holds). Every
 // wait is bounded; it ends by itself in every case. Of the tool's descriptors
 // it holds the tool's mutex alone, as its descriptor 3, when the tool hands it
 // over ("holds the tool's mutex" in the log).
@@ -40,6 +42,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -167,6 +170,26 @@ public:
         Log("settings " + std::to_string(allTracks_) + " " + std::to_string(playlist_) + " " +
             std::to_string(compilation_) + " [" + title_ + "] [" + output_ + "]");
         return ok;
+    }
+
+    // The export folder as the host finds it before it writes anything.
+    void LogOutputFolder()
+    {
+        struct stat st {};
+        if (lstat(output_.c_str(), &st) != 0) {
+            Log("output folder missing");
+            return;
+        }
+        int entries = 0;
+        if (DIR* dir = opendir(output_.c_str())) {
+            while (dirent* entry = readdir(dir))
+                if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) ++entries;
+            closedir(dir);
+        }
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+        const bool acl = getxattr(output_.c_str(), "system.posix_acl_access", nullptr, 0) > 0;
+        Log(std::string("output folder ") + mode + (acl ? " acl" : "") + " entries " + std::to_string(entries));
     }
 
     void FindDialog()
@@ -315,6 +338,7 @@ int main(int argc, char** argv)
     Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Default());
     Host host(folder);
     check(host.ReadSettings(registry), "export settings missing");
+    host.LogOutputFolder();
     if (holdsToolMutex) Log("holds the tool's mutex");
     Log(ok ? "started as expected" : "started wrongly");
     if (!ok) return 3;

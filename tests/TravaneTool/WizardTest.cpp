@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PlayListExportDlg.h"
 #include "PlayListPages.h"
 #include "ScriptedUserInterface.h"
 #include "TestSupport.h"
@@ -60,16 +61,22 @@ public:
         fs::create_directory(documents);
         g_bRemindRegister = false;
         services.documentsFolder = [this] { return documents; };
-        services.runExport = [this](const std::string& path, bool allTracks, bool compilation, int& tracks) {
-            exports.push_back(path);
-            EXPECT_TRUE(allTracks);
-            lastCompilation = compilation;
-            ExportOutcome outcome = outcomes.empty() ? ExportOutcome{} : outcomes.front();
-            if (!outcomes.empty()) outcomes.erase(outcomes.begin());
-            tracks = outcome.tracks;
-            if (duringExport) duringExport(path);
-            return outcome.result;
-        };
+        services.runExport =
+            [this](const ExportFolderMaker& makeFolder, bool allTracks, bool compilation, int& tracks) {
+                // As the run does: the folder is made once nothing can refuse
+                // the start, and let go once the host would have ended.
+                std::string path;
+                PrivateFolder folder;
+                if (!makeFolder(path, folder)) return kResultStayOnStep;
+                exports.push_back(path);
+                EXPECT_TRUE(allTracks);
+                lastCompilation = compilation;
+                ExportOutcome outcome = outcomes.empty() ? ExportOutcome{} : outcomes.front();
+                if (!outcomes.empty()) outcomes.erase(outcomes.begin());
+                tracks = outcome.tracks;
+                if (duringExport) duringExport(path);
+                return outcome.result;
+            };
         services.openFolder = [this](const std::string& folder) {
             opened.push_back(folder);
             return openSucceeds;
@@ -406,9 +413,10 @@ const char* const kOthersOwn =
 // The "Save in" folder is trusted as the tool's folder is: one that another
 // user owns (or one on the way to it) is refused with a box naming it and
 // why, for its owner could rename the export folder away and put their own
-// in its place. In a sound shared folder the export folder is the user's
-// alone while the host writes into it, whatever the umask, a setgid folder
-// or a default ACL would give; afterwards it has what they give.
+// in its place. In a sound shared folder nobody else may write the export
+// folder, which is empty, when the host starts writing into it, whatever the
+// umask, a setgid folder or a default ACL would give; afterwards it has what
+// they give.
 struct SaveInCase {
     const char* name;
     mode_t umask;
@@ -433,10 +441,7 @@ TEST_P(SaveIn, IsTrustedAsTheToolFolderIs)
     Page(0).texts[IDC_FOLDER] = saveIn;
     bool privateDuringExport = false;
     duringExport = [&](const std::string& folder) {
-        struct stat st {};
-        privateDuringExport = stat(folder.c_str(), &st) == 0 && (st.st_mode & 07777) == 0700 &&
-                              getxattr(folder.c_str(), "system.posix_acl_access", nullptr, 0) < 0 &&
-                              !TeamMateMayWriteIn(folder);
+        privateDuringExport = fs::is_empty(folder) && !TeamMateMayWriteIn(folder);
     };
     const mode_t before = umask(c.umask);
     Press(ID_WIZNEXT);
@@ -489,6 +494,18 @@ INSTANTIATE_TEST_SUITE_P(
                                      ASSERT_EQ(stat(folder.c_str(), &st), 0);
                                      EXPECT_EQ(st.st_mode & 07777, 02775u);
                                      EXPECT_EQ(st.st_gid, kTeamGroup);
+                                 }},
+                      SaveInCase{"RootsStickyFolderUnderUmask000",
+                                 000,
+                                 [](Wizard& w) {
+                                     MakeFolder(w.dir / "shared", 01777, 0, 0);
+                                     return w.dir / "shared";
+                                 },
+                                 nullptr,
+                                 [](const std::string& folder) {
+                                     struct stat st {};
+                                     ASSERT_EQ(stat(folder.c_str(), &st), 0);
+                                     EXPECT_EQ(st.st_mode & 07777, 0777u);
                                  }},
                       SaveInCase{
                           "OwnFolderWithADefaultAclForTheTeam",
