@@ -24,8 +24,6 @@ using Platform::Users::FindUser;
 using Platform::Users::UserEntry;
 namespace {
 
-// As many links as the system follows in one path.
-constexpr int kMaxLinks = 40;
 // How often a missing folder is made again when it goes as soon as it is made.
 constexpr int kMaxRemakes = 40;
 // How many export folders are made, each left where it could not be used,
@@ -34,6 +32,7 @@ constexpr int kMaxUnusableFolders = 2;
 
 using internal::Descriptor;
 using internal::kAccessAclName;
+using internal::kMaxLinks;
 
 struct Name {
     std::string text;
@@ -101,11 +100,9 @@ int OpenFolderTree(const std::string& path, Folder& folder)
         if (S_ISLNK(st.st_mode)) {
             if (!MayFollow(st, folder.st)) return EACCES;
             if (++links > kMaxLinks) return ELOOP;
-            std::vector<char> target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
-            ssize_t length = readlinkat(next.get(), "", target.data(), target.size());
-            if (length < 0) return errno;
-            if (static_cast<std::size_t>(length) >= target.size()) return ENAMETOOLONG;  // it grew as it was read
-            std::deque<Name> names = Names(std::string(target.data(), static_cast<std::size_t>(length)), true);
+            std::string target;
+            if (int reason = internal::ReadLinkAt(next.get(), st, target); reason != 0) return reason;
+            std::deque<Name> names = Names(target, true);
             pending.insert(pending.begin(), names.begin(), names.end());
             continue;
         }

@@ -2,6 +2,7 @@
 // What the walks of a path one name at a time, by descriptor, share: the
 // trust check of the folders the export runs from and writes to
 // (TrustedPath) and the making of folders (FolderHelpers).
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <deque>
@@ -38,21 +39,16 @@ private:
     int fd_;
 };
 
+// As many links as the system follows in one path.
+inline constexpr int kMaxLinks = 40;
+
 // The names of path in order, "/" first when it is absolute; empty names and
 // "." are left out.
-inline std::deque<std::string> PathNames(const std::string& path)
-{
-    std::deque<std::string> names;
-    if (!path.empty() && path[0] == '/') names.push_back("/");
-    std::size_t from = 0;
-    while (from <= path.size()) {
-        std::size_t slash = path.find('/', from);
-        if (slash == std::string::npos) slash = path.size();
-        std::string name = path.substr(from, slash - from);
-        if (!name.empty() && name != ".") names.push_back(std::move(name));
-        from = slash + 1;
-    }
-    return names;
-}
+std::deque<std::string> PathNames(const std::string& path);
+
+// What the link fd (opened with O_PATH | O_NOFOLLOW) holds, whose size st
+// gives: 0 with it in target, or the system's reason (ENAMETOOLONG for a
+// link that grew as it was read).
+int ReadLinkAt(int fd, const struct stat& st, std::string& target);
 
 }  // namespace TravaneTool::internal

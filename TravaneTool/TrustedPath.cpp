@@ -26,11 +26,9 @@ using Platform::Users::GroupEntry;
 using Platform::Users::UserEntry;
 namespace {
 
-// As many links as the system follows in one path.
-constexpr int kMaxLinks = 40;
-
 using internal::Descriptor;
 using internal::kAccessAclName;
+using internal::kMaxLinks;
 
 // The names of path in order; an absolute path's first is "/".
 std::deque<std::string> Names(const std::string& path) { return internal::PathNames(path); }
@@ -228,12 +226,10 @@ PathCheck CheckTrustedPath(const std::string& path, uid_t user)
         if (PathCheck fault = Fault(next.get(), st, user, here); fault.trust != PathTrust::Trusted) return fault;
         if (S_ISLNK(st.st_mode)) {
             if (++links > kMaxLinks) return PathCheck{.trust = PathTrust::Unexaminable, .at = here, .error = ELOOP};
-            std::vector<char> target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
-            ssize_t length = readlinkat(next.get(), "", target.data(), target.size());
-            if (length < 0) return PathCheck{.trust = PathTrust::Unexaminable, .at = here, .error = errno};
-            if (static_cast<std::size_t>(length) >= target.size())  // it grew as it was read
-                return PathCheck{.trust = PathTrust::Unexaminable, .at = here, .error = ENAMETOOLONG};
-            std::deque<std::string> names = Names(std::string(target.data(), static_cast<std::size_t>(length)));
+            std::string target;
+            if (int error = internal::ReadLinkAt(next.get(), st, target); error != 0)
+                return PathCheck{.trust = PathTrust::Unexaminable, .at = here, .error = error};
+            std::deque<std::string> names = Names(target);
             pending.insert(pending.begin(), names.begin(), names.end());
             continue;
         }
