@@ -1,5 +1,6 @@
 // The export run, end to end against the stand-in host program, and the
 // dialog's handling of reports, Stop, suspend and the end of the session.
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <grp.h>
@@ -1879,6 +1880,58 @@ INSTANTIATE_TEST_SUITE_P(Table, PlantedInTheExportFolder,
                                                          return chmod(saveIn.c_str(), 01777) == 0;
                                                      }}),
                          [](const ::testing::TestParamInfo<PlantCase>& info) { return info.param.name; });
+
+// The same member of the shared group, in a tight loop for as long as the
+// exports run, tries to put links into every export folder that appears in
+// a team folder where the user's umask (002) would let the group write: no
+// export ever writes through one.
+TEST_F(WizardRun, AGroupMatesPlantingLoopNeverGetsALinkIntoAnExport)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "only root can act as another user";
+    ASSERT_EQ(chown(saveIn.c_str(), 0, kSharedGroup), 0);
+    ASSERT_EQ(chmod(saveIn.c_str(), 03775), 0);
+    Scenario("job 1\nprogress 10\nwrite\ntracks 3\nresult 0\n");
+    const pid_t planter = fork();
+    if (planter == 0) {
+        const gid_t groups[] = {kSharedGroup};
+        const uid_t other = OtherUser();
+        if (setgroups(1, groups) != 0 || setresgid(other, other, other) != 0 || setresuid(other, other, other) != 0)
+            _exit(1);
+        for (;;) {
+            DIR* entries = opendir(saveIn.c_str());
+            if (!entries) continue;
+            while (const dirent* entry = readdir(entries)) {
+                if (!std::string_view(entry->d_name).starts_with(kFolderName)) continue;
+                const int folder = openat(dirfd(entries), entry->d_name, O_PATH | O_DIRECTORY | O_NOFOLLOW);
+                if (folder < 0) continue;
+                for (const char* playlist : kPlaylists) symlinkat(victim.c_str(), folder, playlist);
+                close(folder);
+            }
+            closedir(entries);
+        }
+    }
+    ASSERT_GT(planter, 0);
+    const mode_t before = umask(002);
+    for (int run = 0; run < 4; ++run) {
+        SCOPED_TRACE(run);
+        screen.shown.clear();
+        Next();
+        EXPECT_EQ(Texts(), (std::vector<std::string>{kDone}));
+        sheet.OnCommand(ID_WIZBACK);
+        sheet.DispatchPosted();
+    }
+    umask(before);
+    kill(planter, SIGKILL);
+    waitpid(planter, nullptr, 0);
+    EXPECT_EQ(ReadFile(victim), "the user's own");
+    int exports = 0;
+    for (const auto& folder : fs::directory_iterator(saveIn)) {
+        ++exports;
+        for (const auto& file : fs::directory_iterator(folder.path()))
+            EXPECT_TRUE(file.is_regular_file() && !file.is_symlink()) << file.path();
+    }
+    EXPECT_EQ(exports, 4);
+}
 
 // A start that the run refuses, or that fails before any host runs, leaves
 // the "Save in" folder as it was, however often it is tried again.
