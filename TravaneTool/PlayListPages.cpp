@@ -294,7 +294,7 @@ long CPlayListCreatePage::OnWizardNext()
         return kStay;
     }
     // The run makes the export folder once nothing can keep its host from
-    // starting, and keeps it the user's alone until the host has ended.
+    // starting, and keeps it closed to others' writes until the host has ended.
     auto makeFolder = [&](std::string& path, PrivateFolder& folder) {
         path = exportPath;
         if (PrepareExportFolder(path, kExportFolderBound, &error, &folder) != S_OK) {
