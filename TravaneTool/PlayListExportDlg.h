@@ -214,7 +214,7 @@ private:
         Platform::Process::StartInfo hostStart;
         std::shared_ptr<SharedHost> host = std::make_shared<SharedHost>();
         std::unique_ptr<Platform::WindowMessages::Window> window;  // the worker posts its end to it
-        PrivateFolder exportFolder;                                // the user's alone until the host has ended
+        PrivateFolder exportFolder;                                // closed to others' writes until the host ends
         std::unique_ptr<Platform::Power::SessionSignals> sessionSignals;
         std::thread worker;  // joined once the dialog has ended, before the next run
 
