@@ -37,9 +37,9 @@
 // long as the code is.
 //
 // A child inherits the pool as its parent left it and converts with the pairs
-// in it, but closes none of them (SystemConverters.cpp): a pair that cannot be
-// closed stays open on a list, reachable, so that a leak check at the child's
-// exit counts it as memory held on purpose.
+// in it. A child that may not close a converter (SystemConverters.cpp) keeps
+// each pair that it would close open on a list, reachable, so that a leak
+// check at its exit counts it as memory held on purpose.
 #include "ConverterPool.h"
 
 #include <atomic>
