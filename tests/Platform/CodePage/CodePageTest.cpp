@@ -551,6 +551,29 @@ TEST(CodePage, ThreadsThatConvertMeetUnloadingExitAndForkUnharmed)
     }
 }
 
+// A child is told from its parent whatever its pid, and a child that shares
+// its parent's memory is one more thread of it (narrow_text_host pid-namespace
+// and clone-vm): a child made during an opening that is pid 1 of a new PID
+// namespace, as its parent is of its own, and the child it makes the same way,
+// open no converter and get EDEADLK where they need one; a child made by clone
+// with CLONE_VM while a thread of its parent is opening a converter opens
+// the one it needs, and the parent goes on opening converters after it.
+TEST(CodePage, AChildIsToldFromItsParentWhateverItsPidAndOneSharingItsMemoryIsAThread)
+{
+    for (const char* run : {"clone-vm 1 1", "pid-namespace 1 1"}) {
+        SCOPED_TRACE(run);
+        const auto [status, output] =
+            RunHelper(std::string("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" ") + NARROW_TEXT_HOST + " " + run);
+        if (output == "no locale\n") GTEST_SKIP() << "a locale of the host cannot be built";
+        // Making a PID namespace takes root, or user namespaces where the
+        // system allows them; CI runs as root.
+        if (output.starts_with("no pid namespace: "))
+            GTEST_SKIP() << "this user may not make a PID namespace, which the test needs: " << output;
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(output, std::string(run).substr(0, std::string(run).find(' ')) + ": ok\n");
+    }
+}
+
 // A host whose own fork handlers convert, in a character set that no converter
 // serves (every try opens one) and in one that nothing else converts in, some
 // registered before the library is loaded and some after its first
