@@ -8,7 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <iconv.h>
 #include <langinfo.h>
@@ -19,10 +19,11 @@ namespace {
 
 using internal::ConverterPair;
 using internal::GiveBack;
+using internal::HighSurrogateOf;
 using internal::IsHighSurrogate;
 using internal::IsLowSurrogate;
-using internal::JoinSurrogates;
 using internal::kReplacementCharacter;
+using internal::LowSurrogateOf;
 using internal::TakeConverters;
 
 // What a code page writes for a character it cannot represent.
@@ -33,11 +34,20 @@ enum class Charset { Utf8, Latin1, Other };
 
 Charset Classify(const char* codeset)
 {
-    if (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0) return Charset::Utf8;
-    // ASCII is the character set of the "C" and POSIX locales, for which the
-    // platform has no ANSI code page of its own: ISO-8859-1 maps every byte.
-    if (std::strcmp(codeset, "ANSI_X3.4-1968") == 0 || std::strcmp(codeset, "ISO-8859-1") == 0) return Charset::Latin1;
-    return Charset::Other;
+    auto is = [codeset](const char* name) { return std::strcmp(codeset, name) == 0; };
+    switch (codeset[0]) {  // the names below by their first letter
+    case 'U':
+    case 'u':
+        return is("UTF-8") || is("utf8") ? Charset::Utf8 : Charset::Other;
+    case 'A':
+    case 'I':
+        // ASCII is the character set of the "C" and POSIX locales, for which
+        // the platform has no ANSI code page of its own: ISO-8859-1 maps every
+        // byte.
+        return is("ANSI_X3.4-1968") || is("ISO-8859-1") ? Charset::Latin1 : Charset::Other;
+    default:
+        return Charset::Other;
+    }
 }
 
 // Gives the converters back to the pool when the conversion that took them is
@@ -125,13 +135,15 @@ std::size_t SkipUtf16Character(const char* in, std::size_t left)
     return pair ? 4 : 2;
 }
 
-// A Unicode tag character (U+E0000 to U+E007F), which the system's converters
-// drop without a word where the character set lacks it, as a pair at `i`.
+// The Unicode tag characters (U+E0000 to U+E007F), which the system's
+// converters drop without a word where the character set lacks them: pairs of
+// this high surrogate and a low one from DC00 to DC7F.
+constexpr char16_t kTagHighSurrogate = HighSurrogateOf(0xE0000);
+
+// Whether the unit after a tag character's high surrogate at `i` completes it.
 bool IsTagPair(std::u16string_view text, std::size_t i)
 {
-    constexpr char32_t kFirstTag = 0xE0000, kTags = 0x80;
-    return i + 1 < text.size() && IsHighSurrogate(text[i]) && IsLowSurrogate(text[i + 1]) &&
-           JoinSurrogates(text[i], text[i + 1]) - kFirstTag < kTags;
+    return i + 1 < text.size() && static_cast<char32_t>(text[i + 1]) - LowSurrogateOf(0xE0000) < 0x80;
 }
 
 int IconvToUtf16(const char* codeset, std::string_view text, std::u16string& out)
@@ -156,13 +168,15 @@ int IconvFromUtf16(const char* codeset, std::u16string_view text, std::string& o
     int error = 0;
     const ConverterLease conv(TakeConverters(codeset, error));
     if (!conv) return error;
-    // Units `from` to `to`, with room for the character set's longest sequence
-    // per unit.
+    // Units `from` to `to`, with room for the locale's longest character per
+    // unit (a character set that shifts between sets of characters may need
+    // more; the buffer grows where it does).
+    const std::size_t longest = MB_CUR_MAX;
     auto recode = [&](std::size_t from, std::size_t to) {
         Recode(conv->converters.fromUtf16,
                BytesOf(text.substr(from, to - from)),
                out,
-               (to - from) * MB_LEN_MAX,
+               (to - from) * longest,
                std::string_view(&kDefaultCharacter, 1),
                SkipUtf16Character);
     };
@@ -170,7 +184,7 @@ int IconvFromUtf16(const char* codeset, std::u16string_view text, std::string& o
     // The text between tag characters goes in one piece; a tag character alone,
     // and where it comes out as nothing, the character set lacks it: '?'.
     std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = text.find(kTagHighSurrogate); i != text.npos; i = text.find(kTagHighSurrogate, i + 1)) {
         if (!IsTagPair(text, i)) continue;
         recode(start, i);
         const std::size_t before = out.size();
