@@ -7,12 +7,17 @@
 #include "Unicode.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <iconv.h>
 #include <langinfo.h>
 #include <memory>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Platform::CodePage {
 namespace {
@@ -140,6 +145,23 @@ std::size_t SkipUtf16Character(const char* in, std::size_t left)
 // this high surrogate and a low one from DC00 to DC7F.
 constexpr char16_t kTagHighSurrogate = HighSurrogateOf(0xE0000);
 
+// Where the first NUL or tag character's high surrogate is in `text`, from `i`
+// on; text.size() where there is none. Eight units at a time where it can.
+std::size_t FindNulOrTag(std::u16string_view text, std::size_t i)
+{
+#if defined(__SSE2__)
+    const __m128i nul = _mm_setzero_si128(), tag = _mm_set1_epi16(static_cast<short>(kTagHighSurrogate));
+    for (; i + 8 <= text.size(); i += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+        const auto hits = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(units, nul), _mm_cmpeq_epi16(units, tag))));
+        if (hits != 0) return i + static_cast<unsigned>(std::countr_zero(hits)) / 2;
+    }
+#endif
+    while (i < text.size() && text[i] != u'\0' && text[i] != kTagHighSurrogate) ++i;
+    return i;
+}
+
 // Whether the unit after a tag character's high surrogate at `i` completes it.
 bool IsTagPair(std::u16string_view text, std::size_t i)
 {
@@ -163,6 +185,7 @@ int IconvToUtf16(const char* codeset, std::string_view text, std::u16string& out
     return 0;
 }
 
+// Converts `text` up to its first NUL.
 int IconvFromUtf16(const char* codeset, std::u16string_view text, std::string& out)
 {
     int error = 0;
@@ -182,9 +205,10 @@ int IconvFromUtf16(const char* codeset, std::u16string_view text, std::string& o
     };
     out.clear();
     // The text between tag characters goes in one piece; a tag character alone,
-    // and where it comes out as nothing, the character set lacks it: '?'.
-    std::size_t start = 0;
-    for (std::size_t i = text.find(kTagHighSurrogate); i != text.npos; i = text.find(kTagHighSurrogate, i + 1)) {
+    // and where it comes out as nothing, the character set lacks it: '?'. One
+    // walk finds them and the NUL.
+    std::size_t start = 0, i = FindNulOrTag(text, 0);
+    for (; i < text.size() && text[i] != u'\0'; i = FindNulOrTag(text, i + 1)) {
         if (!IsTagPair(text, i)) continue;
         recode(start, i);
         const std::size_t before = out.size();
@@ -192,7 +216,7 @@ int IconvFromUtf16(const char* codeset, std::u16string_view text, std::string& o
         if (out.size() == before) out += kDefaultCharacter;
         start = ++i + 1;
     }
-    recode(start, text.size());
+    recode(start, i);
     return 0;
 }
 
@@ -221,10 +245,10 @@ int AnsiToUtf16(std::string_view text, std::u16string& out)
 
 int Utf16ToAnsi(std::u16string_view text, std::string& out)
 {
-    text = UpToNul(text);
     const char* const codeset = nl_langinfo(CODESET);
     switch (Classify(codeset)) {
     case Charset::Utf8:
+        text = UpToNul(text);
         out.resize(text.size() * 3);
         out.resize(internal::Utf16ToUtf8(text, kDefaultCharacter, out.data()));
         return 0;
