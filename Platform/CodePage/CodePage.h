@@ -47,10 +47,13 @@ namespace Platform::CodePage {
 // and so do its own descendants, whatever their process ids (a child in a new
 // PID namespace, or one made after its ancestor ended, may have that
 // ancestor's). A child made with CLONE_VM shares its parent's memory and
-// converts as one more thread of it. Where the kernel cannot zero a page in a
-// child (Linux before 4.14), a process cannot tell itself from its parent: a
-// thread that needs a converter while another is opening or closing one gets
-// EDEADLK too, and tries again at its next call. A child made while code other
+// converts as one more thread of it. A process tells itself from its parent
+// by a page that the kernel zeroes in a child (MADV_WIPEONFORK). Where the
+// kernel cannot (Linux before 4.14, or the page could not be marked), a
+// process cannot tell itself from its parent, and the library falls back on
+// refusing rather than risking the wait: a thread that needs a converter
+// while another is opening or closing one gets EDEADLK too, and tries again
+// at its next call. A child made while code other
 // than this library's was opening or closing a system converter waits for good
 // at its first opening.
 int AnsiToUtf16(std::string_view text, std::u16string& out);
