@@ -31,17 +31,31 @@ namespace Platform::CodePage {
 //
 // Callable from any thread at any time, a host's fork handlers included. The
 // library registers no fork handlers and takes no lock of its own or of the
-// standard streams: no fork waits for a conversion, and no conversion waits
-// for a fork's handlers. A thread's end runs no code of this library, which
-// may be unloaded whenever no thread is inside these calls. Converters stay
-// open for the next conversion until the library is unloaded or the process
-// ends. A child process converts with the converters its parent kept open and
-// never closes them; it opens others as its parent does, unless it was made
-// while a thread of its parent was opening or closing one of the system's
-// converters, whose lock the child may then never have: it then opens none
-// and returns EDEADLK where it needs one, and so do its own children. A child
-// made while code other than this library's was opening or closing a system
-// converter waits for good at its first opening.
+// standard streams, so no fork waits for a conversion. A conversion allocates
+// memory, and so waits wherever an allocation would: an allocator that locks
+// itself in fork handlers of its own holds every allocation, the library's
+// included, while a fork is under way. A thread's end runs no code of this
+// library, which may be unloaded whenever no thread is inside these calls.
+// Converters stay open for the next conversion until the library is unloaded
+// or the process ends.
+//
+// A child process (made by fork, or by clone without CLONE_VM) converts with
+// the converters its parent kept open, and opens and closes others as its
+// parent does, unless it was made while a thread of its parent was opening or
+// closing one of the system's converters, whose lock the child may then never
+// have: it then opens and closes none and returns EDEADLK where it needs one,
+// and so do its own descendants, whatever their process ids (a child in a new
+// PID namespace, or one made after its ancestor ended, may have that
+// ancestor's). A child made with CLONE_VM shares its parent's memory and
+// converts as one more thread of it. A process tells itself from its parent
+// by a page that the kernel zeroes in a child (MADV_WIPEONFORK). Where the
+// kernel cannot (Linux before 4.14, or the page could not be marked), a
+// process cannot tell itself from its parent, and the library falls back on
+// refusing rather than risking the wait: a thread that needs a converter
+// while another is opening or closing one gets EDEADLK too, and tries again
+// at its next call. A child made while code other
+// than this library's was opening or closing a system converter waits for good
+// at its first opening.
 int AnsiToUtf16(std::string_view text, std::u16string& out);
 int Utf16ToAnsi(std::u16string_view text, std::string& out);
 

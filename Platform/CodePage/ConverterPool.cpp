@@ -37,13 +37,14 @@
 // long as the code is.
 //
 // A child inherits the pool as its parent left it and converts with the pairs
-// in it, but closes none of them (SystemConverters.cpp): a pair that cannot be
-// closed stays open on a list, reachable, so that a leak check at the child's
-// exit counts it as memory held on purpose.
+// in it. A child that may not close a converter (SystemConverters.cpp) keeps
+// each pair that it would close open on a list, reachable, so that a leak
+// check at its exit counts it as memory held on purpose.
 #include "ConverterPool.h"
 
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <sched.h>
 
@@ -55,34 +56,44 @@ static_assert(alignof(ConverterPair) == kCacheLine);
 
 class ConverterPool {
 public:
+    // FNV-1a of the name's length and its last four bytes, where the names of
+    // related character sets differ (KOI8-R and KOI8-U, CP1251 and CP1252,
+    // ISO-8859-1 and ISO-8859-15).
     static unsigned NumberOf(const char* codeset)
     {
-        std::uint32_t hash = 2166136261u;  // FNV-1a
-        for (const char* c = codeset; *c; ++c) hash = (hash ^ static_cast<unsigned char>(*c)) * 16777619u;
+        const std::size_t length = std::strlen(codeset);
+        std::uint32_t hash = (2166136261u ^ static_cast<std::uint32_t>(length)) * 16777619u;
+        for (std::size_t k = length > 4 ? length - 4 : 0; k < length; ++k)
+            hash = (hash ^ static_cast<unsigned char>(codeset[k])) * 16777619u;
         return hash % kNumberMask + 1;
     }
-    // A pair for `codeset`, whose number is `number`, that no other thread
-    // uses; null when there is none.
-    ConverterPair* Take(const char* codeset, unsigned number)
+    // The line of the CPU that the calling thread runs on.
+    static unsigned Home()
     {
-        const unsigned home = Home();
+        const int cpu = sched_getcpu();
+        return cpu < 0 ? 0 : static_cast<unsigned>(cpu) % kCpuLines;
+    }
+    // A pair for `codeset`, whose number is `number`, that no other thread
+    // uses, looked for from the line `home` on; null when there is none.
+    ConverterPair* Take(const char* codeset, unsigned number, unsigned home)
+    {
         for (unsigned n = 0; n < kCpuLines; ++n) {
             for (std::atomic<std::uintptr_t>& slot : lines_[(home + n) % kCpuLines].slots) {
                 std::uintptr_t word = slot.load(std::memory_order_relaxed);
                 if ((word & kNumberMask) != number || !slot.compare_exchange_strong(word, 0)) continue;
                 ConverterPair* pair = PairOf(word);
-                if (pair->codeset == codeset) return pair;
-                if (!Park(pair)) return nullptr;  // another name's, and no slot for it: closed
+                if (std::strcmp(pair->codeset.c_str(), codeset) == 0) return pair;
+                if (!Park(pair, home)) return nullptr;  // another name's, and no slot for it: closed
             }
         }
         return nullptr;
     }
-    // Parks `pair` in a free slot; false when there is none (the pool was
-    // closed, or every slot holds a pair), and then the pair is closed.
-    bool Park(ConverterPair* pair) noexcept
+    // Parks `pair` in a free slot, looked for from the line `home` on; false
+    // when there is none (the pool was closed, or every slot holds a pair), and
+    // then the pair is closed.
+    bool Park(ConverterPair* pair, unsigned home) noexcept
     {
         const std::uintptr_t word = reinterpret_cast<std::uintptr_t>(pair) | pair->number;
-        const unsigned home = Home();
         for (unsigned n = 0; n < kCpuLines; ++n) {
             for (std::atomic<std::uintptr_t>& slot : lines_[(home + n) % kCpuLines].slots) {
                 std::uintptr_t free = 0;
@@ -110,11 +121,6 @@ private:
     static constexpr unsigned kCpuLines = 64;  // one line per CPU; CPUs beyond share them
     static constexpr std::size_t kSlotsPerLine = kCacheLine / sizeof(std::atomic<std::uintptr_t>);
     static ConverterPair* PairOf(std::uintptr_t word) { return reinterpret_cast<ConverterPair*>(word & ~kNumberMask); }
-    static unsigned Home()
-    {
-        const int cpu = sched_getcpu();
-        return cpu < 0 ? 0 : static_cast<unsigned>(cpu) % kCpuLines;
-    }
     // Closes `pair` and frees it, or, where it may not be closed, keeps it.
     void Close(ConverterPair* pair) noexcept
     {
@@ -147,14 +153,19 @@ ConverterPair* TakeConverters(const char* codeset, int& error)
 {
     error = 0;
     const unsigned number = ConverterPool::NumberOf(codeset);
-    if (ConverterPair* pair = g_pool.Take(codeset, number)) return pair;
+    const unsigned home = ConverterPool::Home();
+    if (ConverterPair* pair = g_pool.Take(codeset, number, home)) {
+        pair->home = home;
+        return pair;
+    }
     auto opened = std::make_unique<ConverterPair>();
     opened->codeset = codeset;
     opened->number = number;
+    opened->home = home;
     error = OpenSystemConverters(codeset, opened->converters);
     return error == 0 ? opened.release() : nullptr;
 }
 
-void GiveBack(ConverterPair* pair) noexcept { g_pool.Park(pair); }
+void GiveBack(ConverterPair* pair) noexcept { g_pool.Park(pair, pair->home); }
 
 }  // namespace Platform::CodePage::internal

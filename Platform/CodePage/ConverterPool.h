@@ -14,6 +14,7 @@ namespace Platform::CodePage::internal {
 struct alignas(64) ConverterPair {
     std::string codeset;
     unsigned number = 0;  // the pool's number for the character set
+    unsigned home = 0;    // the line of the CPU that took it, where it is parked again
     SystemConverters converters;
     ConverterPair* nextKept = nullptr;  // on the list of pairs that stay open for good
 };

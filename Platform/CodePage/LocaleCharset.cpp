@@ -7,22 +7,28 @@
 #include "Unicode.h"
 
 #include <algorithm>
-#include <climits>
+#include <bit>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <iconv.h>
 #include <langinfo.h>
-
 #include <memory>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Platform::CodePage {
 namespace {
 
 using internal::ConverterPair;
 using internal::GiveBack;
+using internal::HighSurrogateOf;
 using internal::IsHighSurrogate;
 using internal::IsLowSurrogate;
-using internal::JoinSurrogates;
 using internal::kReplacementCharacter;
+using internal::LowSurrogateOf;
 using internal::TakeConverters;
 
 // What a code page writes for a character it cannot represent.
@@ -33,43 +39,57 @@ enum class Charset { Utf8, Latin1, Other };
 
 Charset Classify(const char* codeset)
 {
-    if (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0) return Charset::Utf8;
-    // ASCII is the character set of the "C" and POSIX locales, for which the
-    // platform has no ANSI code page of its own: ISO-8859-1 maps every byte.
-    if (std::strcmp(codeset, "ANSI_X3.4-1968") == 0 || std::strcmp(codeset, "ISO-8859-1") == 0) return Charset::Latin1;
-    return Charset::Other;
+    auto is = [codeset](const char* name) { return std::strcmp(codeset, name) == 0; };
+    switch (codeset[0]) {  // the names below by their first letter
+    case 'U':
+    case 'u':
+        return is("UTF-8") || is("utf8") ? Charset::Utf8 : Charset::Other;
+    case 'A':
+    case 'I':
+        // ASCII is the character set of the "C" and POSIX locales, for which
+        // the platform has no ANSI code page of its own: ISO-8859-1 maps every
+        // byte.
+        return is("ANSI_X3.4-1968") || is("ISO-8859-1") ? Charset::Latin1 : Charset::Other;
+    default:
+        return Charset::Other;
+    }
 }
 
-// Converters for `codeset` that this conversion alone uses until it is done,
-// or null with why they cannot be had in `error`.
+// Gives the converters back to the pool when the conversion that took them is
+// done.
 struct GiveBackPair {
     void operator()(ConverterPair* pair) const noexcept { GiveBack(pair); }
 };
+// Converters for one character set that this conversion alone uses until it
+// is done (TakeConverters); null when they cannot be had.
 using ConverterLease = std::unique_ptr<ConverterPair, GiveBackPair>;
 
-ConverterLease TakePair(const char* codeset, int& error) { return ConverterLease(TakeConverters(codeset, error)); }
-
-// Converts `text` with `cd` and appends it to `out`, which gets `room` bytes
-// more to start with and grows when that is not enough. Where the converter
-// meets a sequence it cannot take (invalid, unrepresentable, or cut short at
-// the end), `replacement` is written and conversion goes on `skip` bytes
-// further. A converter may hold a character back to see whether the next one
-// combines with it: it is asked for that character before each replacement and
-// at the end, so nothing is lost and everything stays in order.
-void Recode(iconv_t cd, std::string_view text, std::string& out, std::size_t room, std::string_view replacement,
+// Converts `text` with `cd` and appends it to `out`, a string of bytes or of
+// UTF-16 units (whose bytes the converter writes as they lie in memory), which
+// gets `room` units more to start with and grows when that is not enough.
+// Where the converter meets a sequence it cannot take (invalid,
+// unrepresentable, or cut short at the end), `replacement` is written and
+// conversion goes on `skip` bytes further. A converter may hold a character
+// back to see whether the next one combines with it: it is asked for that
+// character before each replacement and at the end, so nothing is lost and
+// everything stays in order.
+template <class S>
+void Recode(iconv_t cd, std::string_view text, S& out, std::size_t room, std::string_view replacement,
             std::size_t (*skip)(const char* in, std::size_t left))
 {
+    constexpr std::size_t kUnit = sizeof(typename S::value_type);
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    std::size_t used = out.size();
-    out.resize(used + room);
+    std::size_t used = out.size() * kUnit;  // in bytes, as is all below
+    out.resize(out.size() + room);
+    auto bytes = [&] { return reinterpret_cast<char*>(out.data()); };
     // One call of the converter on the input (null: flush), growing the output
     // as it asks; false when it stopped at a sequence it cannot take.
     auto convert = [&](char** in, std::size_t* left) {
         for (;;) {
-            char* dst = out.data() + used;
-            std::size_t dstLeft = out.size() - used;
+            char* dst = bytes() + used;
+            std::size_t dstLeft = out.size() * kUnit - used;
             const std::size_t done = iconv(cd, in, left, &dst, &dstLeft);
-            used = out.size() - dstLeft;
+            used = out.size() * kUnit - dstLeft;
             if (done != static_cast<std::size_t>(-1)) return true;
             if (errno != E2BIG) return false;
             out.resize(out.size() * 2 + 16);
@@ -79,25 +99,32 @@ void Recode(iconv_t cd, std::string_view text, std::string& out, std::size_t roo
     std::size_t left = text.size();
     while (!convert(&in, &left) && left > 0) {
         convert(nullptr, nullptr);
-        if (out.size() - used < replacement.size()) out.resize(used + replacement.size() + left * 2);
-        std::memcpy(out.data() + used, replacement.data(), replacement.size());
+        if (out.size() * kUnit - used < replacement.size()) out.resize((used + replacement.size()) / kUnit + left * 2);
+        std::memcpy(bytes() + used, replacement.data(), replacement.size());
         used += replacement.size();
         const std::size_t n = std::min(skip(in, left), left);
         in += n;
         left -= n;
     }
     convert(nullptr, nullptr);
-    out.resize(used);
+    out.resize(used / kUnit);
 }
 
-// U+FFFD as the system's converter to UTF-16LE writes it.
-constexpr char kReplacementUtf16Le[] = {static_cast<char>(kReplacementCharacter & 0xFF),
-                                        static_cast<char>(kReplacementCharacter >> 8)};
-
-// The UTF-16 unit of the two little-endian bytes at `in`.
-char32_t Utf16LeUnit(const char* in)
+// Text as the bytes it lies in.
+std::string_view BytesOf(std::u16string_view text)
 {
-    return static_cast<unsigned char>(in[0]) | (static_cast<unsigned char>(in[1]) << 8);
+    return {reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t)};
+}
+
+// U+FFFD as a UTF-16 unit.
+constexpr char16_t kReplacementUnit = kReplacementCharacter;
+
+// The UTF-16 unit of the two bytes at `in`.
+char32_t Utf16UnitAt(const char* in)
+{
+    char16_t unit;
+    std::memcpy(&unit, in, sizeof unit);
+    return unit;
 }
 
 // Where the converter from a character set stops at a sequence it cannot take,
@@ -106,66 +133,82 @@ std::size_t SkipByte(const char*, std::size_t) { return 1; }
 
 // Where the converter to a character set stops at a character it cannot
 // represent, that character is skipped: a pair, or any other unit alone, of
-// the `left` bytes of UTF-16LE at `in`.
+// the `left` bytes of UTF-16 at `in`.
 std::size_t SkipUtf16Character(const char* in, std::size_t left)
 {
-    const bool pair = left >= 4 && IsHighSurrogate(Utf16LeUnit(in)) && IsLowSurrogate(Utf16LeUnit(in + 2));
+    const bool pair = left >= 4 && IsHighSurrogate(Utf16UnitAt(in)) && IsLowSurrogate(Utf16UnitAt(in + 2));
     return pair ? 4 : 2;
 }
 
-// A Unicode tag character (U+E0000 to U+E007F), which the system's converters
-// drop without a word where the character set lacks it, as a pair at `i`.
-bool IsTagPair(std::u16string_view text, std::size_t i)
+// The Unicode tag characters (U+E0000 to U+E007F), which the system's
+// converters drop without a word where the character set lacks them: pairs of
+// this high surrogate and a low one from DC00 to DC7F.
+constexpr char16_t kTagHighSurrogate = HighSurrogateOf(0xE0000);
+
+// Where the first NUL or tag character's high surrogate is in `text`, from `i`
+// on; text.size() where there is none. Eight units at a time where it can.
+std::size_t FindNulOrTag(std::u16string_view text, std::size_t i)
 {
-    constexpr char32_t kFirstTag = 0xE0000, kTags = 0x80;
-    return i + 1 < text.size() && IsHighSurrogate(text[i]) && IsLowSurrogate(text[i + 1]) &&
-           JoinSurrogates(text[i], text[i + 1]) - kFirstTag < kTags;
+#if defined(__SSE2__)
+    const __m128i nul = _mm_setzero_si128(), tag = _mm_set1_epi16(static_cast<short>(kTagHighSurrogate));
+    for (; i + 8 <= text.size(); i += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+        const auto hits = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(units, nul), _mm_cmpeq_epi16(units, tag))));
+        if (hits != 0) return i + static_cast<unsigned>(std::countr_zero(hits)) / 2;
+    }
+#endif
+    while (i < text.size() && text[i] != u'\0' && text[i] != kTagHighSurrogate) ++i;
+    return i;
 }
 
-int IconvToUtf16(std::string_view text, std::u16string& out)
+// Whether the unit after a tag character's high surrogate at `i` completes it.
+bool IsTagPair(std::u16string_view text, std::size_t i)
+{
+    return i + 1 < text.size() && static_cast<char32_t>(text[i + 1]) - LowSurrogateOf(0xE0000) < 0x80;
+}
+
+int IconvToUtf16(const char* codeset, std::string_view text, std::u16string& out)
 {
     int error = 0;
-    const ConverterLease conv = TakePair(nl_langinfo(CODESET), error);
+    const ConverterLease conv(TakeConverters(codeset, error));
     if (!conv) return error;
-    std::string bytes;
+    out.clear();
     // A byte of a single- or multi-byte character set rarely gives more than two
     // UTF-16 units; the buffer grows where it does.
     Recode(conv->converters.toUtf16,
            text,
-           bytes,
-           text.size() * 2 * sizeof(char16_t),
-           std::string_view(kReplacementUtf16Le, sizeof kReplacementUtf16Le),
+           out,
+           text.size() * 2,
+           std::string_view(reinterpret_cast<const char*>(&kReplacementUnit), sizeof kReplacementUnit),
            SkipByte);
-    out.resize(bytes.size() / sizeof(char16_t));
-    for (std::size_t k = 0; k < out.size(); ++k) out[k] = static_cast<char16_t>(Utf16LeUnit(&bytes[2 * k]));
     return 0;
 }
 
-int IconvFromUtf16(std::u16string_view text, std::string& out)
+// Converts `text` up to its first NUL.
+int IconvFromUtf16(const char* codeset, std::u16string_view text, std::string& out)
 {
     int error = 0;
-    const ConverterLease conv = TakePair(nl_langinfo(CODESET), error);
+    const ConverterLease conv(TakeConverters(codeset, error));
     if (!conv) return error;
-    std::string source(text.size() * sizeof(char16_t), '\0');
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        source[2 * k] = static_cast<char>(text[k] & 0xFF);
-        source[2 * k + 1] = static_cast<char>(text[k] >> 8);
-    }
-    // Units `from` to `to`, with room for the character set's longest sequence
-    // per unit.
+    // Units `from` to `to`, with room for the locale's longest character per
+    // unit (a character set that shifts between sets of characters may need
+    // more; the buffer grows where it does).
+    const std::size_t longest = MB_CUR_MAX;
     auto recode = [&](std::size_t from, std::size_t to) {
         Recode(conv->converters.fromUtf16,
-               std::string_view(source).substr(2 * from, 2 * (to - from)),
+               BytesOf(text.substr(from, to - from)),
                out,
-               (to - from) * MB_LEN_MAX,
+               (to - from) * longest,
                std::string_view(&kDefaultCharacter, 1),
                SkipUtf16Character);
     };
     out.clear();
     // The text between tag characters goes in one piece; a tag character alone,
-    // and where it comes out as nothing, the character set lacks it: '?'.
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    // and where it comes out as nothing, the character set lacks it: '?'. One
+    // walk finds them and the NUL.
+    std::size_t start = 0, i = FindNulOrTag(text, 0);
+    for (; i < text.size() && text[i] != u'\0'; i = FindNulOrTag(text, i + 1)) {
         if (!IsTagPair(text, i)) continue;
         recode(start, i);
         const std::size_t before = out.size();
@@ -173,7 +216,7 @@ int IconvFromUtf16(std::u16string_view text, std::string& out)
         if (out.size() == before) out += kDefaultCharacter;
         start = ++i + 1;
     }
-    recode(start, text.size());
+    recode(start, i);
     return 0;
 }
 
@@ -182,14 +225,12 @@ int IconvFromUtf16(std::u16string_view text, std::string& out)
 int AnsiToUtf16(std::string_view text, std::u16string& out)
 {
     text = UpToNul(text);
-    switch (Classify(nl_langinfo(CODESET))) {
-    case Charset::Utf8: {
-        std::wstring wide(text.size(), L'\0');
-        wide.resize(Utf8ToWide(text, wide.data()));
-        out.resize(wide.size() * kUtf16PerWide);
-        out.resize(WideToUtf16(wide, out.data(), out.size()).written);
+    const char* const codeset = nl_langinfo(CODESET);
+    switch (Classify(codeset)) {
+    case Charset::Utf8:
+        out.resize(text.size());
+        out.resize(Utf8ToUtf16(text, out.data()));
         return 0;
-    }
     case Charset::Latin1:
         out.resize(text.size());
         out.resize(Latin1ToUtf16(text, out.data()));
@@ -197,16 +238,17 @@ int AnsiToUtf16(std::string_view text, std::u16string& out)
     case Charset::Other:
         break;
     }
-    const int error = IconvToUtf16(text, out);
+    const int error = IconvToUtf16(codeset, text, out);
     if (error != 0) out.clear();
     return error;
 }
 
 int Utf16ToAnsi(std::u16string_view text, std::string& out)
 {
-    text = UpToNul(text);
-    switch (Classify(nl_langinfo(CODESET))) {
+    const char* const codeset = nl_langinfo(CODESET);
+    switch (Classify(codeset)) {
     case Charset::Utf8:
+        text = UpToNul(text);
         out.resize(text.size() * 3);
         out.resize(internal::Utf16ToUtf8(text, kDefaultCharacter, out.data()));
         return 0;
@@ -217,7 +259,7 @@ int Utf16ToAnsi(std::u16string_view text, std::string& out)
     case Charset::Other:
         break;
     }
-    const int error = IconvFromUtf16(text, out);
+    const int error = IconvFromUtf16(codeset, text, out);
     if (error != 0) out.clear();
     return error;
 }

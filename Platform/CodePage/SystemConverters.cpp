@@ -5,10 +5,25 @@
 // next opening or closing. Nothing here runs at a fork, and no fork waits for
 // an opening. Instead each opening and closing is counted while it is under
 // way, in one word together with the process that counts: a child's first
-// opening or closing finds its parent's number there, and a count above naught
-// that no thread of the child will ever take back. Such a child never opens or
-// closes a converter (nor do its own children); the converters it inherited
-// go on converting, as they take no lock of the system's.
+// opening or closing finds its parent there, and a count above naught that no
+// thread of the child will ever take back. Such a child never opens or closes
+// a converter (nor do its own children); the converters it inherited go on
+// converting, as they take no lock of the system's.
+//
+// A process is told from its parent by a token of its own, kept in a page that
+// the kernel zeroes in every child made by fork or by clone without CLONE_VM
+// (MADV_WIPEONFORK): a child finds no token there, whatever its pid, and takes
+// one that differs from its parent's, which the word holds. A pid would not
+// do: a child in a new PID namespace may have its parent's number, and so may
+// a later descendant once its parent has ended. A child made with CLONE_VM
+// shares the page, the word and the lock with its parent, and counts as one
+// more thread of it.
+//
+// Where the kernel cannot zero a page at fork (it is older than 4.14, or the
+// page cannot be marked), nothing tells a child from its parent, and a process
+// opens or closes a converter only while no opening or closing is counted: a
+// child made during one never does, and a thread that meets another's opening
+// gets EDEADLK, as a child would, and tries again at its next conversion.
 //
 // The word is written at openings and closings only, which are rare (the pool
 // keeps converters open); a conversion never touches it.
@@ -18,28 +33,43 @@
 #include <cerrno>
 #include <cstdint>
 #include <new>
-#include <unistd.h>
+#include <sys/mman.h>
 
 namespace Platform::CodePage::internal {
 namespace {
 
 const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
 
-// The openings and closings under way: the process's id in the high half; in
-// the low half their number, or kStuck in a child that may never make one.
+// The process's token: a page of the library's zero-filled data, aligned and
+// sized for the largest page there is, so that it shares no page with other
+// data and lies beyond what the library's file fills (the kernel zeroes only
+// memory that no file backs). 0 until the process's first opening or closing.
+struct alignas(65536) TokenPage {
+    std::atomic<std::uint32_t> token;
+};
+constinit TokenPage g_tokenPage{};
+// Whether the kernel zeroes the page in a child; marked once, as the library
+// is loaded, and inherited by every child with the mark.
+const bool g_tokenWiped = madvise(&g_tokenPage, sizeof g_tokenPage, MADV_WIPEONFORK) == 0;
+
+// The openings and closings under way: the token of the process that counts in
+// the high half (0 where the page is not zeroed); in the low half their number,
+// or kStuck in a child that may never make one.
 class CallsUnderWay {
 public:
-    // Counts one more under way and returns the process's id; 0, counting
-    // nothing, in a child that may never make one.
-    pid_t Begin() noexcept
+    // Counts one more under way: false, counting nothing, where this process
+    // may not make one.
+    bool Begin() noexcept
     {
-        const pid_t self = getpid();
-        const std::uint64_t mine = static_cast<std::uint64_t>(self) << 32;
+        const std::uint64_t mine = static_cast<std::uint64_t>(g_tokenWiped ? Token() : 0) << 32;
         std::uint64_t word = word_.load(std::memory_order_relaxed);
         std::uint64_t next = 0;
         do {
-            if ((word & kProcess) == mine) {
-                if (word & kStuck) return 0;
+            if (!g_tokenWiped) {
+                if (word != 0) return false;
+                next = 1;
+            } else if ((word & kProcess) == mine) {
+                if (word & kStuck) return false;
                 next = word + 1;
             } else {
                 // The first in this process: what the word holds is its
@@ -47,11 +77,23 @@ public:
                 next = mine | ((word & ~kProcess) != 0 ? kStuck : 1);
             }
         } while (!word_.compare_exchange_weak(word, next, std::memory_order_acquire, std::memory_order_relaxed));
-        return (next & kStuck) != 0 ? 0 : self;
+        return (next & kStuck) == 0;
     }
     void End() noexcept { word_.fetch_sub(1, std::memory_order_release); }
 
 private:
+    // This process's token, taken at its first call: one more than the token
+    // in the word, which is its parent's (or 0), as no thread of this process
+    // writes the word before the token is taken.
+    std::uint32_t Token() noexcept
+    {
+        std::uint32_t token = g_tokenPage.token.load(std::memory_order_acquire);
+        if (token != 0) return token;
+        std::uint32_t taken = static_cast<std::uint32_t>(word_.load(std::memory_order_acquire) >> 32) + 1;
+        if (taken == 0) taken = 1;
+        return g_tokenPage.token.compare_exchange_strong(token, taken, std::memory_order_acq_rel) ? taken : token;
+    }
+
     static constexpr std::uint64_t kProcess = ~std::uint64_t{0} << 32;
     static constexpr std::uint64_t kStuck = std::uint64_t{1} << 31;
     std::atomic<std::uint64_t> word_{0};
@@ -63,14 +105,13 @@ constinit CallsUnderWay g_calls;
 
 int OpenSystemConverters(const char* codeset, SystemConverters& converters)
 {
-    const pid_t self = g_calls.Begin();
-    if (self == 0) return EDEADLK;
+    if (!g_calls.Begin()) return EDEADLK;
     int error = 0;
-    converters.toUtf16 = iconv_open("UTF-16LE", codeset);
+    converters.toUtf16 = iconv_open(kUtf16, codeset);
     if (converters.toUtf16 == kNoConverter) {
         error = errno;
     } else {
-        converters.fromUtf16 = iconv_open(codeset, "UTF-16LE");
+        converters.fromUtf16 = iconv_open(codeset, kUtf16);
         if (converters.fromUtf16 == kNoConverter) {
             error = errno;
             iconv_close(converters.toUtf16);
@@ -78,7 +119,6 @@ int OpenSystemConverters(const char* codeset, SystemConverters& converters)
         }
     }
     g_calls.End();
-    converters.openedIn = self;
     if (error == ENOMEM) throw std::bad_alloc();
     return error;
 }
@@ -86,8 +126,7 @@ int OpenSystemConverters(const char* codeset, SystemConverters& converters)
 bool CloseSystemConverters(SystemConverters& converters) noexcept
 {
     if (converters.toUtf16 == kNoConverter) return true;
-    if (converters.openedIn != getpid()) return false;
-    if (g_calls.Begin() == 0) return false;
+    if (!g_calls.Begin()) return false;
     iconv_close(converters.toUtf16);
     iconv_close(converters.fromUtf16);
     g_calls.End();

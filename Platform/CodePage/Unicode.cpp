@@ -66,13 +66,24 @@ template <bool StopAtNul> std::size_t EncodeUtf8(const wchar_t* in, const wchar_
     return static_cast<std::size_t>(o - out);
 }
 
-// The 16-byte step below stores four-byte characters: wchar_t is UTF-32 here.
-static_assert(sizeof(wchar_t) == 4, "the widening writes 16 four-byte characters");
+// The decoder writes UTF-32 (wchar_t, four bytes here) or UTF-16 (char16_t).
+static_assert(sizeof(wchar_t) == 4, "wide text is UTF-32");
+
+// Writes `c` at `o` as one unit, or in UTF-16 above U+FFFF as a pair.
+template <class Unit> void PutCharacter(char32_t c, Unit*& o)
+{
+    if (sizeof(Unit) == 2 && c > 0xFFFF) {
+        *o++ = static_cast<Unit>(HighSurrogateOf(c));
+        *o++ = static_cast<Unit>(LowSurrogateOf(c));
+    } else {
+        *o++ = static_cast<Unit>(c);
+    }
+}
 
 // Widens the 16 bytes at `p` into `out` (all of them, whatever they are) and
 // returns how many come before the first byte that is not from 0x01 to 0x7F, the
 // common case: 16 when there is none.
-unsigned WidenPlainBytes(const unsigned char* p, wchar_t* out)
+template <class Unit> unsigned WidenPlainBytes(const unsigned char* p, Unit* out)
 {
 #if defined(__SSE2__)
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
@@ -81,15 +92,20 @@ unsigned WidenPlainBytes(const unsigned char* p, wchar_t* out)
     const unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(bytes, zero))) & 0xFFFF;
     const __m128i low = _mm_unpacklo_epi8(bytes, zero), high = _mm_unpackhi_epi8(bytes, zero);
     auto* o = reinterpret_cast<__m128i*>(out);
-    _mm_storeu_si128(o, _mm_unpacklo_epi16(low, zero));
-    _mm_storeu_si128(o + 1, _mm_unpackhi_epi16(low, zero));
-    _mm_storeu_si128(o + 2, _mm_unpacklo_epi16(high, zero));
-    _mm_storeu_si128(o + 3, _mm_unpackhi_epi16(high, zero));
+    if constexpr (sizeof(Unit) == 2) {
+        _mm_storeu_si128(o, low);
+        _mm_storeu_si128(o + 1, high);
+    } else {
+        _mm_storeu_si128(o, _mm_unpacklo_epi16(low, zero));
+        _mm_storeu_si128(o + 1, _mm_unpackhi_epi16(low, zero));
+        _mm_storeu_si128(o + 2, _mm_unpacklo_epi16(high, zero));
+        _mm_storeu_si128(o + 3, _mm_unpackhi_epi16(high, zero));
+    }
     return other != 0 ? static_cast<unsigned>(std::countr_zero(other)) : 16;
 #else
     for (unsigned k = 0; k < 16; ++k) {
         if (p[k] - 1u >= 0x7F) return k;
-        out[k] = static_cast<wchar_t>(p[k]);
+        out[k] = static_cast<Unit>(p[k]);
     }
     return 16;
 #endif
@@ -144,7 +160,8 @@ struct Sequence {
 // overlong form), no surrogate and none above U+10FFFF; F8 to FF, whose low bits
 // would pass for those of F0 to F7, lead nothing. Anything else is read again
 // byte by byte.
-[[gnu::always_inline]] inline void DecodeSequence(const unsigned char*& p, const unsigned char* end, wchar_t*& o,
+template <class Unit>
+[[gnu::always_inline]] inline void DecodeSequence(const unsigned char*& p, const unsigned char* end, Unit*& o,
                                                   std::size_t& replaced)
 {
     const char32_t c = *p;
@@ -153,7 +170,7 @@ struct Sequence {
         if (c >= 0xC2 && left >= 2) {
             const char32_t t1 = p[1] ^ 0x80u;
             if (t1 < 0x40) {
-                *o++ = static_cast<wchar_t>(((c & 0x1F) << 6) | t1);
+                *o++ = static_cast<Unit>(((c & 0x1F) << 6) | t1);
                 p += 2;
                 return;
             }
@@ -163,7 +180,7 @@ struct Sequence {
             const char32_t t1 = p[1] ^ 0x80u, t2 = p[2] ^ 0x80u;
             const char32_t v = ((c & 0x0F) << 12) | (t1 << 6) | t2;
             if ((t1 | t2) < 0x40 && v >= 0x800 && !IsSurrogate(v)) {
-                *o++ = static_cast<wchar_t>(v);
+                *o++ = static_cast<Unit>(v);
                 p += 3;
                 return;
             }
@@ -172,18 +189,18 @@ struct Sequence {
         const char32_t t1 = p[1] ^ 0x80u, t2 = p[2] ^ 0x80u, t3 = p[3] ^ 0x80u;
         const char32_t v = ((c & 0x07) << 18) | (t1 << 12) | (t2 << 6) | t3;
         if ((t1 | t2 | t3) < 0x40 && c < 0xF8 && v - 0x10000 < 0x100000) {
-            *o++ = static_cast<wchar_t>(v);
+            PutCharacter(v, o);
             p += 4;
             return;
         }
     }
     const Sequence read = ReadSequence(p, end);
-    *o++ = static_cast<wchar_t>(read.c);
+    PutCharacter(read.c, o);
     p += read.length;
     replaced += read.replaced;
 }
 
-// UTF-8 to UTF-32 (never more characters than bytes). A malformed sequence
+// UTF-8 to UTF-32 or UTF-16 (never more units than bytes). A malformed sequence
 // becomes one U+FFFD for each maximal ill-formed subpart; `replaced` counts the
 // replacements.
 //
@@ -194,12 +211,12 @@ struct Sequence {
 // ASCII letter between accented ones), which a block would end at once; other
 // bytes from 0x00 to 0x7F go back to the blocks. The last fifteen bytes and a
 // NUL go one at a time.
-template <bool StopAtNul>
-std::size_t DecodeUtf8(const char* text, const char* textEnd, wchar_t* out, std::size_t& replaced)
+template <bool StopAtNul, class Unit>
+std::size_t DecodeUtf8(const char* text, const char* textEnd, Unit* out, std::size_t& replaced)
 {
     auto* p = reinterpret_cast<const unsigned char*>(text);
     auto* const end = reinterpret_cast<const unsigned char*>(textEnd);
-    wchar_t* o = out;
+    Unit* o = out;
     // Before this, sixteen bytes or more are left.
     const unsigned char* const blocksEnd = end - std::min<std::ptrdiff_t>(end - p, 15);
     while (p != end) {
@@ -212,7 +229,7 @@ std::size_t DecodeUtf8(const char* text, const char* textEnd, wchar_t* out, std:
         if (p == end) break;
         if (*p < 0x80) {  // near the end, or a NUL
             if (StopAtNul && *p == 0) break;
-            *o++ = static_cast<wchar_t>(*p++);
+            *o++ = static_cast<Unit>(*p++);
             continue;
         }
         for (;;) {
@@ -226,13 +243,13 @@ std::size_t DecodeUtf8(const char* text, const char* textEnd, wchar_t* out, std:
             // three or more, or a NUL, go to the blocks.
             if (end - p < 3 || p[2] < 0x80 || b0 == 0) break;
             const unsigned b1 = p[1];
-            o[0] = static_cast<wchar_t>(b0);
+            o[0] = static_cast<Unit>(b0);
             if (b1 >= 0x80) {
                 ++o, ++p;
                 continue;
             }
             if (b1 == 0) break;
-            o[1] = static_cast<wchar_t>(b1);
+            o[1] = static_cast<Unit>(b1);
             o += 2, p += 2;
         }
     }
@@ -305,6 +322,12 @@ std::size_t WideToUtf8(std::wstring_view text, char* out)
 }
 
 std::size_t Utf8ToWide(std::string_view text, wchar_t* out)
+{
+    std::size_t replaced = 0;
+    return DecodeUtf8<true>(text.data(), text.data() + text.size(), out, replaced);
+}
+
+std::size_t Utf8ToUtf16(std::string_view text, char16_t* out)
 {
     std::size_t replaced = 0;
     return DecodeUtf8<true>(text.data(), text.data() + text.size(), out, replaced);

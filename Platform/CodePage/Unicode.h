@@ -35,6 +35,7 @@ constexpr std::size_t kUtf8PerWide = 4;                           // UTF-8 bytes
 constexpr std::size_t kUtf16PerWide = 2;                          // UTF-16 units per UTF-32 character, at most
 std::size_t WideToUtf8(std::wstring_view text, char* out);        // room: kUtf8PerWide * size
 std::size_t Utf8ToWide(std::string_view text, wchar_t* out);      // room: size
+std::size_t Utf8ToUtf16(std::string_view text, char16_t* out);    // room: size (a pair comes from four bytes)
 std::size_t Utf16ToWide(std::u16string_view text, wchar_t* out);  // room: size
 
 // UTF-32 to UTF-16: characters above U+FFFF become surrogate pairs. For storage

@@ -16,6 +16,11 @@
 // which other processes of a busy machine do not sway. The share on 8 or 32
 // threads against the one on 1 thread tells whether the library's conversions
 // scale with threads as the hand-written ones do.
+//
+// Per call, on one thread: 20 bytes of EUC-JP or KOI8-R to UTF-16 (AnsiToUtf16)
+// or back (Utf16ToAnsi), one call at a time, against the same conversion with
+// the thread's own converter, written here by hand, into strings that keep
+// their storage; in batches that take turns, with the same counters.
 #include "CodePage.h"
 #include "TestLocales.h"
 
@@ -40,14 +45,17 @@ struct Charset {
 constexpr Charset kEucJp{"ja_JP.EUC-JP", "ja_JP", "EUC-JP", "a\xC6\xFC\xCB\xDC "};
 constexpr Charset kKoi8r{"ru_RU.KOI8-R", "ru_RU", "KOI8-R", "a\xF6\xD6 "};
 
-// The phrase without its space, or repeated to 1 KiB (whole phrases, then ASCII).
-std::string Text(const Charset& charset, bool long_)
+// The text sizes: the phrase without its space; or the phrase repeated to a
+// size (whole phrases, then ASCII).
+constexpr std::size_t kPhrase = 0, kPerCall = 20, kLong = 1024;
+
+std::string Text(const Charset& charset, std::size_t size)
 {
     const std::string phrase = charset.phrase;
-    if (!long_) return phrase.substr(0, phrase.size() - 1);
+    if (size == kPhrase) return phrase.substr(0, phrase.size() - 1);
     std::string text;
-    while (text.size() + phrase.size() <= 1024) text += phrase;
-    text.resize(1024, 'z');
+    while (text.size() + phrase.size() <= size) text += phrase;
+    text.resize(size, 'z');
     return text;
 }
 
@@ -65,8 +73,8 @@ struct ThreadText {
     std::u16string utf16;
     locale_t locale;
     iconv_t toUtf16, fromUtf16;
-    ThreadText(const Charset& charset, bool long_)
-        : narrow(Text(charset, long_)), locale(Locale(charset)), toUtf16(iconv_open("UTF-16LE", charset.name)),
+    ThreadText(const Charset& charset, std::size_t size)
+        : narrow(Text(charset, size)), locale(Locale(charset)), toUtf16(iconv_open("UTF-16LE", charset.name)),
           fromUtf16(iconv_open(charset.name, "UTF-16LE"))
     {
     }
@@ -144,12 +152,21 @@ struct Times {
 constexpr auto kAverage = benchmark::Counter::kAvgThreads;
 std::unique_ptr<std::barrier<>> g_batchStart;
 
+// The counters of `conversions` made on each side in the times given.
+void Report(benchmark::State& state, double conversions, const Times& libraryTime, const Times& ownTime)
+{
+    state.counters["library"] = benchmark::Counter(conversions / libraryTime.wall, kAverage);
+    state.counters["own_pair"] = benchmark::Counter(conversions / ownTime.wall, kAverage);
+    state.counters["library/own_pair"] = benchmark::Counter(ownTime.wall / libraryTime.wall, kAverage);
+    state.counters["cpu:library/own_pair"] = benchmark::Counter(ownTime.cpu / libraryTime.cpu, kAverage);
+}
+
 void NarrowText(benchmark::State& state, bool mixed, bool long_)
 {
     if (state.thread_index() == 0) g_batchStart = std::make_unique<std::barrier<>>(state.threads());
     std::vector<std::unique_ptr<ThreadText>> texts;
-    texts.push_back(std::make_unique<ThreadText>(kEucJp, long_));
-    if (mixed) texts.push_back(std::make_unique<ThreadText>(kKoi8r, long_));
+    texts.push_back(std::make_unique<ThreadText>(kEucJp, long_ ? kLong : kPhrase));
+    if (mixed) texts.push_back(std::make_unique<ThreadText>(kKoi8r, long_ ? kLong : kPhrase));
     const locale_t before = uselocale(LC_GLOBAL_LOCALE);
     OwnPair own;
     Library library;
@@ -180,11 +197,79 @@ void NarrowText(benchmark::State& state, bool mixed, bool long_)
         libraryFirst = !libraryFirst;
     }
     uselocale(before);
-    const double conversions = static_cast<double>(state.iterations()) * batch;
-    state.counters["library"] = benchmark::Counter(conversions / libraryTime.wall, kAverage);
-    state.counters["own_pair"] = benchmark::Counter(conversions / ownTime.wall, kAverage);
-    state.counters["library/own_pair"] = benchmark::Counter(ownTime.wall / libraryTime.wall, kAverage);
-    state.counters["cpu:library/own_pair"] = benchmark::Counter(ownTime.cpu / libraryTime.cpu, kAverage);
+    Report(state, static_cast<double>(state.iterations()) * batch, libraryTime, ownTime);
+}
+
+// One call with the thread's own converter, by hand: `text` to UTF-16 into
+// `out`, or back.
+bool OwnToUtf16(const ThreadText& t, std::u16string& out)
+{
+    out.resize(2 * t.narrow.size());
+    const std::ptrdiff_t n = Iconv(t.toUtf16,
+                                   t.narrow.data(),
+                                   t.narrow.size(),
+                                   reinterpret_cast<char*>(out.data()),
+                                   out.size() * sizeof(char16_t));
+    if (n < 0) return false;
+    out.resize(static_cast<std::size_t>(n) / sizeof(char16_t));
+    return true;
+}
+bool OwnFromUtf16(const ThreadText& t, std::string& out)
+{
+    out.resize(4 * t.utf16.size());
+    const std::ptrdiff_t n = Iconv(t.fromUtf16,
+                                   reinterpret_cast<const char*>(t.utf16.data()),
+                                   t.utf16.size() * sizeof(char16_t),
+                                   out.data(),
+                                   out.size());
+    if (n < 0) return false;
+    out.resize(static_cast<std::size_t>(n));
+    return true;
+}
+
+void PerCall(benchmark::State& state, const Charset* charset, bool toUtf16)
+{
+    ThreadText t(*charset, kPerCall);
+    const locale_t before = uselocale(t.locale ? t.locale : LC_GLOBAL_LOCALE);
+    std::u16string ownUtf16, libraryUtf16;
+    std::string ownNarrow, libraryNarrow;
+    if (!t.Ok()) return state.SkipWithError("a locale or a converter is missing");
+    if (!OwnToUtf16(t, ownUtf16) || Platform::CodePage::AnsiToUtf16(t.narrow, libraryUtf16) != 0 ||
+        libraryUtf16 != ownUtf16)
+        return state.SkipWithError("the library's conversion differs from the converter's own");
+    t.utf16 = ownUtf16;
+    if (!OwnFromUtf16(t, ownNarrow) || Platform::CodePage::Utf16ToAnsi(t.utf16, libraryNarrow) != 0 ||
+        libraryNarrow != t.narrow || ownNarrow != t.narrow)
+        return state.SkipWithError("the library's conversion differs from the converter's own");
+    constexpr int kBatch = 2000;
+    Times libraryTime, ownTime;
+    bool libraryFirst = true;
+    auto library = [&] {
+        const Times start = Times::Now();
+        for (int k = 0; k < kBatch; ++k) {
+            benchmark::DoNotOptimize(toUtf16 ? Platform::CodePage::AnsiToUtf16(t.narrow, libraryUtf16)
+                                             : Platform::CodePage::Utf16ToAnsi(t.utf16, libraryNarrow));
+        }
+        libraryTime += Times::Now() - start;
+    };
+    auto own = [&] {
+        const Times start = Times::Now();
+        for (int k = 0; k < kBatch; ++k)
+            benchmark::DoNotOptimize(toUtf16 ? OwnToUtf16(t, ownUtf16) : OwnFromUtf16(t, ownNarrow));
+        ownTime += Times::Now() - start;
+    };
+    for (auto _ : state) {
+        if (libraryFirst) {
+            library();
+            own();
+        } else {
+            own();
+            library();
+        }
+        libraryFirst = !libraryFirst;
+    }
+    uselocale(before);
+    Report(state, static_cast<double>(state.iterations()) * kBatch, libraryTime, ownTime);
 }
 
 const bool kRegistered = [] {
@@ -203,6 +288,13 @@ const bool kRegistered = [] {
             ->Threads(8)
             ->Threads(32)
             ->UseRealTime();
+    for (const Charset* charset : {&kEucJp, &kKoi8r}) {
+        for (const bool toUtf16 : {true, false}) {
+            const std::string name =
+                std::string("NarrowTextPerCall/") + charset->name + (toUtf16 ? "/AnsiToUtf16" : "/Utf16ToAnsi");
+            benchmark::RegisterBenchmark(name.c_str(), PerCall, charset, toUtf16)->UseRealTime();
+        }
+    }
     return true;
 }();
 

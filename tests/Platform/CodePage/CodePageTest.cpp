@@ -40,6 +40,29 @@ std::wstring FromUtf8(std::string_view text)
     return std::wstring(room.data(), CodePage::Utf8ToWide(text, room.data()));
 }
 
+// UTF-8 to UTF-16 in one pass, into room of exactly one unit a byte.
+std::u16string Utf8ToUtf16(std::string_view text)
+{
+    std::vector<char16_t> room(text.size(), u'#');
+    return std::u16string(room.data(), CodePage::Utf8ToUtf16(text, room.data()));
+}
+
+// The UTF-16 of an expected UTF-32 text, a pair for each character above U+FFFF.
+std::u16string Utf16Of(std::wstring_view text)
+{
+    std::u16string out;
+    for (const wchar_t w : text) {
+        const auto c = static_cast<char32_t>(w);
+        if (c < 0x10000) {
+            out += static_cast<char16_t>(c);
+        } else {
+            out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+            out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        }
+    }
+    return out;
+}
+
 std::wstring FromUtf16(std::u16string_view text)
 {
     std::wstring out(text.size(), L'#');
@@ -58,11 +81,12 @@ std::u16string ToUtf16(std::wstring_view text)
 
 }  // namespace
 
-TEST(CodePage, Utf8ToWideReplacesEachMaximalIllFormedSubpart)
+TEST(CodePage, Utf8ToWideAndToUtf16ReplaceEachMaximalIllFormedSubpart)
 {
     for (const TextCases::Utf8Case& c : TextCases::Utf8Cases()) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(FromUtf8(c.utf8), c.wide);
+        EXPECT_EQ(Utf8ToUtf16(c.utf8), Utf16Of(c.wide));
         std::wstring whole;
         CodePage::Utf8ToWide(UpToNul(c.utf8), whole);
         EXPECT_EQ(whole, c.wide);
@@ -115,14 +139,17 @@ TEST(CodePage, Utf8CasesAtEveryPositionOfTheWordsReadAtOnce)
         if (c.utf8.find('\0') != std::string::npos) continue;  // below
         for (std::size_t at = 0; at <= plain.size(); ++at) {
             SCOPED_TRACE(at);
-            EXPECT_EQ(FromUtf8(plain.substr(0, at) + c.utf8 + plain.substr(at)),
-                      plainWide.substr(0, at) + c.wide + plainWide.substr(at));
+            const std::string text = plain.substr(0, at) + c.utf8 + plain.substr(at);
+            const std::wstring wide = plainWide.substr(0, at) + c.wide + plainWide.substr(at);
+            EXPECT_EQ(FromUtf8(text), wide);
+            EXPECT_EQ(Utf8ToUtf16(text), Utf16Of(wide));
         }
     }
     for (std::size_t at = 0; at <= plain.size(); ++at) {
         SCOPED_TRACE(at);
         const std::string withNul = plain.substr(0, at) + '\0' + plain.substr(at);
         EXPECT_EQ(FromUtf8(withNul), plainWide.substr(0, at));  // the one-pass form stops at the NUL
+        EXPECT_EQ(Utf8ToUtf16(withNul), Utf16Of(plainWide.substr(0, at)));
         std::wstring out;
         EXPECT_TRUE(CodePage::Utf8ToWide(withNul, out));
         EXPECT_EQ(out, plainWide.substr(0, at) + L'\0' + plainWide.substr(at));  // the string form keeps it
@@ -546,6 +573,29 @@ TEST(CodePage, ThreadsThatConvertMeetUnloadingExitAndForkUnharmed)
         const std::string noLeakCheck = leakCheck ? "" : "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" ";
         const auto [status, output] = RunHelper(noLeakCheck + NARROW_TEXT_HOST + " " + run);
         if (output == "no locale\n") GTEST_SKIP() << "a locale of the host cannot be built";
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(output, std::string(run).substr(0, std::string(run).find(' ')) + ": ok\n");
+    }
+}
+
+// A child is told from its parent whatever its pid, and a child that shares
+// its parent's memory is one more thread of it (narrow_text_host pid-namespace
+// and clone-vm): a child made during an opening that is pid 1 of a new PID
+// namespace, as its parent is of its own, and the child it makes the same way,
+// open no converter and get EDEADLK where they need one; a child made by clone
+// with CLONE_VM while a thread of its parent is opening a converter opens
+// the one it needs, and the parent goes on opening converters after it.
+TEST(CodePage, AChildIsToldFromItsParentWhateverItsPidAndOneSharingItsMemoryIsAThread)
+{
+    for (const char* run : {"clone-vm 1 1", "pid-namespace 1 1"}) {
+        SCOPED_TRACE(run);
+        const auto [status, output] =
+            RunHelper(std::string("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" ") + NARROW_TEXT_HOST + " " + run);
+        if (output == "no locale\n") GTEST_SKIP() << "a locale of the host cannot be built";
+        // Making a PID namespace takes root, or user namespaces where the
+        // system allows them; CI runs as root.
+        if (output.starts_with("no pid namespace: "))
+            GTEST_SKIP() << "this user may not make a PID namespace, which the test needs: " << output;
         EXPECT_EQ(status, 0);
         EXPECT_EQ(output, std::string(run).substr(0, std::string(run).find(' ')) + ": ok\n");
     }

@@ -74,6 +74,24 @@
 //     or fails with EDEADLK, and must neither open nor close a converter of
 //     the system's, even at its exit (the system's lock may be held there for
 //     good), nor hang. Then the held thread converts.
+//   narrow_text_host pid-namespace 1 1
+//     the host makes a child that is the first process (pid 1) of a new PID
+//     namespace, which converts in EUC-JP and, while a thread of its own is
+//     held inside the opening of a converter for KOI8-R as above, makes a
+//     child that is pid 1 of another new PID namespace; that child makes one
+//     more the same way before it converts. Each of the two converts in
+//     EUC-JP and gets EDEADLK in KOI8-R, opening and closing no converter of
+//     the system's. Where the host may not make a PID namespace (it needs
+//     root, or user namespaces), it prints "no pid namespace: " and why;
+//   narrow_text_host clone-vm 1 1
+//     while a thread is held inside the opening of a converter as above, a
+//     child made by clone with CLONE_VM (and without CLONE_THREAD) converts
+//     in ISO-8859-15, which opens a converter, and must convert as a thread of
+//     the host would; then the held thread converts, and the host's next
+//     opening, in a character set that no converter serves, fails with EINVAL.
+//     (Not under ThreadSanitizer, which follows no thread that clone starts:
+//     the child would run on the sanitizer's state of the thread that made
+//     it.)
 // A child that converts takes EDEADLK, with nothing converted, as a conversion
 // that the library may refuse there: the child may have been made while a
 // thread of the host was opening or closing a converter.
@@ -87,7 +105,9 @@
 #include <iconv.h>
 #include <malloc.h>
 #include <pthread.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -99,6 +119,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <system_error>
@@ -687,6 +708,35 @@ bool LogsRound(const Library& library, const TextLocale& in)
     return ok;
 }
 
+// Holds a conversion in KOI8-R inside the system's opening of a converter, on
+// a thread of its own, until Release (opening above).
+class HeldOpening {
+public:
+    explicit HeldOpening(const Library& library)
+    {
+        g_holdOpening = 1;
+        thread_ = std::thread([this, &library] { converted_ = Converts(library, g_koi8r, false); });
+        while (g_holdOpening != kOpeningHeld) std::this_thread::yield();
+    }
+    ~HeldOpening()
+    {
+        if (thread_.joinable()) Release();
+    }
+    HeldOpening(const HeldOpening&) = delete;
+    HeldOpening& operator=(const HeldOpening&) = delete;
+    // Lets the conversion go on: true when it converted.
+    bool Release()
+    {
+        g_releaseOpening = true;
+        thread_.join();
+        return converted_;
+    }
+
+private:
+    std::thread thread_;
+    bool converted_ = false;
+};
+
 bool ForkDuringAnOpening()
 {
     const Library library = Load();
@@ -695,12 +745,7 @@ bool ForkDuringAnOpening()
         std::printf("opening: a conversion failed\n");
         return false;
     }
-    g_holdOpening = 1;
-    std::atomic<bool> wrong{false};
-    std::thread opening([&] {
-        if (!Converts(library, g_koi8r)) wrong = true;
-    });
-    while (g_holdOpening != kOpeningHeld) std::this_thread::yield();
+    HeldOpening opening(library);
     watchdog.Step("opening: the child");
     const bool ok = ChildEnds("convert, exit", 0, [&] {
         g_noSystemConverters = true;
@@ -712,13 +757,128 @@ bool ForkDuringAnOpening()
         if (error == EDEADLK ? !utf16.empty() : error != 0 || utf16 != g_koi8r.utf16) _exit(3);
     });
     watchdog.Step("opening: the held conversion");
-    g_releaseOpening = true;
-    opening.join();
-    if (wrong) {
+    if (!opening.Release()) {
         std::printf("opening: a conversion failed\n");
         return false;
     }
     return ok;
+}
+
+// In a child that must not open a converter: true when EUC-JP, which its parent
+// keeps open, converts, and KOI8-R, being opened in its parent, fails with
+// EDEADLK and gives nothing.
+bool ConvertsOnlyWhatItsParentKeeps(const Library& library)
+{
+    g_noSystemConverters = true;
+    if (!Converts(library, g_eucJp, false)) return false;
+    uselocale(g_koi8r.locale);
+    std::u16string utf16 = u"stale";
+    return library.toUtf16(g_koi8r.narrow, utf16) == EDEADLK && utf16.empty();
+}
+
+// Makes the children that this process makes from now on the first of a new
+// PID namespace, with a user namespace of its own where the process may not
+// make one otherwise (it must then have no threads). On failure, says why the
+// mode cannot run and ends the host.
+void ChildrenInANewPidNamespace(bool mayMakeAUserNamespace)
+{
+    if (unshare(CLONE_NEWPID) == 0) return;
+    const int error = errno;
+    if (error == EPERM && mayMakeAUserNamespace && unshare(CLONE_NEWUSER | CLONE_NEWPID) == 0) return;
+    std::printf("no pid namespace: %s\n", std::strerror(error));
+    std::fflush(stdout);
+    _exit(0);
+}
+
+bool FirstOfItsNamespace() { return getpid() == 1; }
+
+// Ends a child with `status` once what it printed is out.
+[[noreturn]] void ExitSaying(int status)
+{
+    std::fflush(stdout);
+    _exit(status);
+}
+
+// A host that is the first process of its PID namespace (pid 1) makes a child
+// in a new PID namespace (pid 1 there too) while one of its threads is opening
+// a converter, and that child makes one in a third: neither may open one.
+bool ForkIntoANewPidNamespace()
+{
+    const Library library = Load();
+    ChildrenInANewPidNamespace(true);
+    return ChildEnds("the first of its pid namespace", 0, [&] {
+        if (!FirstOfItsNamespace()) _exit(7);
+        if (!Converts(library, g_eucJp, false)) _exit(3);
+        HeldOpening opening(library);
+        ChildrenInANewPidNamespace(false);
+        const bool ok = ChildEnds("pid 1 of a new pid namespace, made during an opening", 1, [&] {
+            if (!FirstOfItsNamespace()) _exit(7);
+            ChildrenInANewPidNamespace(false);
+            const bool grandchildOk = ChildEnds("pid 1 of a pid namespace inside that", 2, [&] {
+                if (!FirstOfItsNamespace()) _exit(7);
+                if (kChildrenAllocate && !ConvertsOnlyWhatItsParentKeeps(library)) _exit(3);
+            });
+            if (!grandchildOk) ExitSaying(1);
+            if (kChildrenAllocate && !ConvertsOnlyWhatItsParentKeeps(library)) _exit(3);
+        });
+        if (!opening.Release()) {
+            std::printf("pid-namespace: the held conversion failed\n");
+            ExitSaying(1);
+        }
+        if (!ok) ExitSaying(1);
+    });
+}
+
+// A child made by clone with CLONE_VM and without CLONE_THREAD, which shares
+// the host's memory, converts in ISO-8859-15, which nothing has opened, while a
+// thread of the host is opening a converter: it counts as one more thread of
+// the host and opens it. Then the host still opens converters: a try in a
+// character set that no converter serves fails with EINVAL, not EDEADLK. The
+// child runs on the stack given here, with the thread-local storage of the
+// thread that made it, which waits for its end meanwhile.
+bool CloneSharingMemoryDuringAnOpening()
+{
+    const Library library = Load();
+    Watchdog watchdog;
+    if (!Converts(library, g_eucJp)) {
+        std::printf("clone-vm: a conversion failed\n");
+        return false;
+    }
+    HeldOpening opening(library);
+    watchdog.Step("clone-vm: the child");
+    constexpr std::size_t kStack = 1 << 20;
+    void* const stack = mmap(nullptr, kStack, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+    if (stack == MAP_FAILED) {
+        std::printf("clone-vm: no stack\n");
+        return false;
+    }
+    auto child = [](void* arg) -> int {
+        return Converts(*static_cast<const Library*>(arg), g_iso8859_15, false) ? 0 : 3;
+    };
+    const pid_t pid = clone(child,
+                            static_cast<char*>(stack) + kStack,
+                            CLONE_VM | SIGCHLD,
+                            const_cast<void*>(static_cast<const void*>(&library)));
+    int status = 0;
+    const bool ended = pid > 0 && waitpid(pid, &status, 0) == pid;
+    munmap(stack, kStack);
+    if (!ended || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::printf("clone-vm: the child sharing the host's memory failed to convert (status %#x)\n", status);
+        return false;
+    }
+    watchdog.Step("clone-vm: the held conversion");
+    if (!opening.Release()) {
+        std::printf("clone-vm: the held conversion failed\n");
+        return false;
+    }
+    uselocale(g_noConverter);
+    std::u16string out;
+    const int error = library.toUtf16("a", out);
+    if (error != EINVAL) {
+        std::printf("clone-vm: the host's next opening gave %d, not EINVAL\n", error);
+        return false;
+    }
+    return Converts(library, g_iso8859_15);
 }
 
 bool Fork(int children, int workers, ForkHost host)
@@ -962,6 +1122,8 @@ constexpr Mode kModes[] = {
     {"logger", Forks<ForkHost::Logger>, true, false},
     {"registering", [](int, int) { return ForkWhileRegistering(); }, false, false},
     {"opening", [](int, int) { return ForkDuringAnOpening(); }, true, false},
+    {"pid-namespace", [](int, int) { return ForkIntoANewPidNamespace(); }, true, false},
+    {"clone-vm", [](int, int) { return CloneSharingMemoryDuringAnOpening(); }, true, true},
     {"locking", HandlersFirst<FirstHandler::LocksMutex>, true, true},
     {"prepare-thread", HandlersFirst<FirstHandler::ThreadInPrepare>, true, true},
     {"parent-thread", HandlersFirst<FirstHandler::ThreadInParent>, true, true},
