@@ -18,10 +18,11 @@ foreach(line IN LISTS symbols)
     continue()
   endif()
   set(name "${CMAKE_MATCH_1}")
-  # (The undefined-behaviour sanitizer's check of dynamic types has the
-  # compiler emit weak copies of the standard library's type information in
-  # its builds; the shipped build exports none.)
-  if(SANITIZED AND name MATCHES "^typeinfo (name )?for std::")
+  # (The undefined-behaviour sanitizer's checks have the compiler emit weak
+  # type information in its builds: of the standard library's types for the
+  # check of dynamic types, and, with clang, of function types for the check of
+  # calls through pointers. The shipped build exports none.)
+  if(SANITIZED AND name MATCHES "^typeinfo (name )?for (std::|.*\\)$)")
     continue()
   endif()
   # The classes: the messages, the framework's bases, the bag, the exception,
