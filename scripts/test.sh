@@ -2,9 +2,10 @@
 # Checks the formatting of the C++ sources; builds and runs every test: once
 # plainly, once under AddressSanitizer and UndefinedBehaviorSanitizer; runs the
 # hosts that fork while threads convert under ThreadSanitizer; then
-# builds the fuzz targets with clang, replays their corpora and fuzzes each for
-# a bounded time (FUZZ_SECONDS, 20 each). A compiler warning stops every one
-# of these builds.
+# builds the fuzz targets with clang, checks what the message library that
+# clang built exports, replays the fuzz corpora and fuzzes each target for a
+# bounded time (FUZZ_SECONDS, 20 each). A compiler warning stops every one of
+# these builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-packages.sh
