@@ -9,8 +9,9 @@
 # own, a debug build calls the kept one from both).
 #
 # tsl_check_file_scope_names(<name> <sources>...) checks the sources whenever
-# one of them changes, before <name>'s stamp is made; tsl_file_scope_names_stamps
-# is the list of stamps, which the library's build depends on.
+# one of them changes, making <name>'s stamp when they pass; the global property
+# TSL_FILE_SCOPE_NAMES_STAMPS lists the stamps, on which the library's build
+# depends.
 # Run as: cmake -DSOURCES=<source>,... -DSTAMP=<file> [-DROOT=<dir>] -P FileScopeNames.cmake
 # (ROOT: the sources are named relative to it.)
 cmake_minimum_required(VERSION 3.25)
@@ -25,6 +26,7 @@ function(tsl_file_scope_problems source root out)
   endif()
   # Comments, string and character literals, then preprocessor lines, go; the
   # brackets go too (CMake's lists treat them specially).
+  string(REPLACE "\r" "" text "${text}")
   string(REPLACE "\\\n" " " text "${text}")
   string(REGEX REPLACE "(\"([^\"\\\\\n]|\\\\.)*\"|'([^'\\\\\n]|\\\\.)*'|//[^\n]*|/\\*([^*]|\\*+[^*/])*\\*+/)" " " text
                        "${text}")
