@@ -18,11 +18,12 @@ foreach(line IN LISTS symbols)
     continue()
   endif()
   set(name "${CMAKE_MATCH_1}")
-  # (The undefined-behaviour sanitizer's checks have the compiler emit weak
-  # type information in its builds: of the standard library's types for the
-  # check of dynamic types, and, with clang, of function types for the check of
-  # calls through pointers. The shipped build exports none.)
-  if(SANITIZED AND name MATCHES "^typeinfo (name )?for (std::|.*\\)$)")
+  # (clang's undefined-behaviour sanitizer has it emit weak type information of
+  # function types, for its check of calls through pointers, in its builds; the
+  # shipped build exports none. That of the standard library's types, which
+  # both compilers emit for the check of dynamic types, stays inside the
+  # library: StandardLibraryLocal.map.)
+  if(SANITIZED AND name MATCHES "^typeinfo (name )?for .*\\)$")
     continue()
   endif()
   # The classes: the messages, the framework's bases, the bag, the exception,
