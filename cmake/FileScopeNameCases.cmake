@@ -99,9 +99,11 @@ T Same(T v)
 }  // namespace
 
 static long Twice(long v) { return 2 * v; }
-static const std::vector<long> kList{1, 2};
+[[maybe_unused]] static const std::vector<long> kList{1, 2};
 using M = CTarselMessageX;
 using namespace Tarsel;
+typedef std::vector<long> Longs;
+static_assert(sizeof(long) == 8, "LP64");
 
 TSL_LAYOUT(CTarselMessageX)
 {
@@ -119,7 +121,9 @@ CTarselMessageX::CTarselMessageX(CTarselMessageXMessageType type)
 {
 }
 
-CTarselMessageX::~CTarselMessageX() {}
+CTarselMessageX::~CTarselMessageX() = default;
+
+CTarselMessageX::operator bool() const { return !m_List.empty(); }
 
 CTarselMessageX& CTarselMessageX::operator=(const CTarselMessageX& other)
 {

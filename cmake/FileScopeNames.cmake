@@ -1,12 +1,13 @@
 # A class source's file-scope names are its own: beside the definitions of
 # members (a qualified name: CTarselMessageX::GetY) and the framework's TSL_
 # macros, everything that a class source declares at file scope is in an
-# unnamed namespace, declared static, or an alias (using). Anything else has
-# external linkage: two sources that each define an inline function, a
-# constexpr function, a template or a class of the same name, with different
-# bodies, link without a word, and the linker keeps one body for both (which
-# one depends on the build: an optimised build may have inlined each source's
-# own, a debug build calls the kept one from both).
+# unnamed namespace, declared static, or an alias (using, typedef) or a
+# static_assert, which declare nothing that links. Anything else stops the
+# check, since most of it has external linkage: two sources that each define
+# an inline function, a constexpr function, a template or a class of the same
+# name, with different bodies, link without a word, and the linker keeps one
+# body for both (which one depends on the build: an optimised build may have
+# inlined each source's own, a debug build calls the kept one from both).
 #
 # tsl_check_file_scope_names(<name> <sources>...) checks the sources whenever
 # one of them changes, making <name>'s stamp when they pass; the global property
@@ -31,6 +32,7 @@ function(tsl_file_scope_problems source root out)
   string(REGEX REPLACE "(\"([^\"\\\\\n]|\\\\.)*\"|'([^'\\\\\n]|\\\\.)*'|//[^\n]*|/\\*([^*]|\\*+[^*/])*\\*+/)" " " text
                        "${text}")
   string(REGEX REPLACE "(^|\n)[ \t]*#[^\n]*" "\\1" text "${text}")
+  string(REGEX REPLACE "\\[\\[[^]]*\\]\\]" " " text "${text}")  # attributes
   string(REGEX REPLACE "[][]" " " text "${text}")
   # Each pair of parentheses becomes @ and each pair of braces %, with what they
   # hold, innermost first, so that only the file scope's own text is left.
@@ -50,13 +52,13 @@ function(tsl_file_scope_problems source root out)
   set(problems "")
   foreach(item IN LISTS text)
     string(STRIP "${item}" item)
-    if(item STREQUAL "" OR item MATCHES "^(namespace ?%|static |using )")
+    if(item STREQUAL "" OR item MATCHES "^(namespace ?%|static |static_assert|using |typedef )")
       continue()
     endif()
     # The declared name: the last name before the parameters, the initialiser
     # or the body.
     string(REGEX REPLACE " ?[@=%].*$" "" head "${item}")
-    if(head MATCHES ":: ?(~ ?)?[A-Za-z_][A-Za-z0-9_]*$")
+    if(head MATCHES ":: ?(~ ?)?[A-Za-z_][A-Za-z0-9_]*$" OR head MATCHES ":: ?operator[^A-Za-z0-9_]")
       continue()  # a member's definition: the name is its class's
     endif()
     if(head MATCHES "(^| )(struct|class|union|enum( class| struct)?) ([A-Za-z_][A-Za-z0-9_]*)")
