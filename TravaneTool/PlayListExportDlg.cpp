@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "FolderHelpers.h"
-#include "PlayListExportApp.h"
 #include "Process.h"
 #include "RegistrySettings.h"
 #include "UserDatabase.h"
@@ -30,7 +29,6 @@ using Platform::Power::SessionEvent;
 
 const UINT WM_TRAVANE_NOTIFY = wm::RegisterWindowMessage(kNotifyMessageName);
 const UINT WM_TRAVANE_PROCESSEND = wm::RegisterWindowMessage(kProcessEndMessageName);
-const UINT WM_TRAVANE_SHOWSUSPENDCANCELNOTIFY = wm::RegisterWindowMessage(kShowSuspendCancelNotifyMessageName);
 
 namespace {
 
@@ -557,13 +555,11 @@ LRESULT CPlayListExportDlg::WindowProc(const wm::Message& message)
         if (!message.fromPeer) OnProcessEnd(static_cast<int>(message.wParam));
         return 0;
     }
-    if (message.message == WM_TRAVANE_SHOWSUSPENDCANCELNOTIFY) return 0;
     switch (message.message) {
     case wm::WM_POWERBROADCAST:
         return OnPowerBroadcast(message.wParam);
     case wm::WM_QUERYENDSESSION:
         // The default processing agrees to end the session; the export refuses.
-        run_.window->Post(WM_TRAVANE_SHOWSUSPENDCANCELNOTIFY, 0, 0);
         return 0;
     case wm::WM_ENDSESSION:
         if (message.wParam) OnEndSession();
@@ -738,10 +734,7 @@ void CPlayListExportDlg::AskHostToStop()
 
 LRESULT CPlayListExportDlg::OnPowerBroadcast(WPARAM event)
 {
-    if (event == PBT_APMQUERYSUSPEND) {
-        run_.window->Post(WM_TRAVANE_SHOWSUSPENDCANCELNOTIFY, 0, 0);
-        return BROADCAST_QUERY_DENY;
-    }
+    if (event == PBT_APMQUERYSUSPEND) return BROADCAST_QUERY_DENY;
     // The export goes on through the suspend when its marker cannot be made:
     // the user is told, as after a Stop that failed.
     if (event == PBT_APMSUSPEND) AskHostToStop();

@@ -40,13 +40,10 @@ inline constexpr HRESULT kResultStayOnStep = 0x00042001;  // success after which
 
 inline constexpr const char* kNotifyMessageName = "MeridanPlayer::TravaneTool::Notify";
 inline constexpr const char* kProcessEndMessageName = "MeridanPlayer::TravaneTool::ProcessEnd";
-inline constexpr const char* kShowSuspendCancelNotifyMessageName =
-    "MeridanPlayer::TravaneTool::ShowSuspendCancelNotify";
 
 // The registered messages, registered when the program starts.
 extern const UINT WM_TRAVANE_NOTIFY;
 extern const UINT WM_TRAVANE_PROCESSEND;
-extern const UINT WM_TRAVANE_SHOWSUSPENDCANCELNOTIFY;
 
 // Report kinds (wParam) of the notify message; lParam is the value.
 enum ReportKind : WPARAM {
@@ -149,8 +146,6 @@ public:
     int DoModal();
     // Stop: asks the host program to stop through the cancel marker.
     void OnOK();
-    // Esc and the close command: nothing.
-    void OnCancel() {}
     // Every message of the dialog's window.
     LRESULT WindowProc(const Platform::WindowMessages::Message& message);
 

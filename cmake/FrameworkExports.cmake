@@ -18,10 +18,12 @@ foreach(line IN LISTS symbols)
     continue()
   endif()
   set(name "${CMAKE_MATCH_1}")
-  # (The undefined-behaviour sanitizer's check of dynamic types has the
-  # compiler emit weak copies of the standard library's type information in
-  # its builds; the shipped build exports none.)
-  if(SANITIZED AND name MATCHES "^typeinfo (name )?for std::")
+  # (clang's undefined-behaviour sanitizer has it emit weak type information of
+  # function types, for its check of calls through pointers, in its builds; the
+  # shipped build exports none. That of the standard library's types, which
+  # both compilers emit for the check of dynamic types, stays inside the
+  # library: StandardLibraryLocal.map.)
+  if(SANITIZED AND name MATCHES "^typeinfo (name )?for .*\\)$")
     continue()
   endif()
   # The classes: the messages, the framework's bases, the bag, the exception,

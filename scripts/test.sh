@@ -2,9 +2,10 @@
 # Checks the formatting of the C++ sources; builds and runs every test: once
 # plainly, once under AddressSanitizer and UndefinedBehaviorSanitizer; runs the
 # hosts that fork while threads convert under ThreadSanitizer; then
-# builds the fuzz targets with clang, replays their corpora and fuzzes each for
-# a bounded time (FUZZ_SECONDS, 20 each). A compiler warning stops every one
-# of these builds.
+# builds the fuzz targets with clang, checks what the message library that
+# clang built exports, replays the fuzz corpora and fuzzes each target for a
+# bounded time (FUZZ_SECONDS, 20 each). A compiler warning stops every one of
+# these builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-packages.sh
@@ -98,4 +99,8 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" \
   -DTSL_FUZZ=ON -DTSL_BENCHMARKS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
 stage "clang build" cmake --build build-fuzz -j "$jobs" --target TSLMessageClasses TravaneToolCore fuzz
+# The library built with clang exports what the gcc build exports: its API and
+# nothing else (the checks read its symbols; they build nothing).
+stage "clang library's exports" ctest --test-dir build-fuzz --output-on-failure \
+  -R '^LibraryExports\.(BesideItsClassesOnlyTheDeclaredFunctions|NoLayoutAndNoUniqueSymbol)$'
 stage fuzzing tests/fuzz/run.sh build-fuzz "${FUZZ_SECONDS:-20}"
