@@ -153,9 +153,10 @@ bool IsLocationField(GtkWidget* widget)
 // be, where the reason, wrapped at the width of its longest word, would take
 // many lines: the browser keeps the width it has (as far as the work area
 // allows), and the reason takes as many lines as that width gives. Where the
-// contents then need more height than the work area leaves, the places give
-// way to the folders, whose list scrolls: the places ask for the height of
-// all their rows.
+// contents then need more height than the work area leaves, each stack asks
+// for the height of the view it shows rather than of its tallest, and where
+// that is not enough, the places give way to the folders, whose list
+// scrolls: the places ask for the height of all their rows.
 void FitReason(GtkWidget* browser)
 {
     GdkRectangle area{};
@@ -164,9 +165,16 @@ void FitReason(GtkWidget* browser)
     const Size room = WorkAreaRoom(area, FrameOf(shown).decorations);
     const int width = std::min(gtk_widget_get_allocated_width(browser), room.width);
     gtk_widget_set_size_request(browser, width, -1);
-    int needed = 0;
-    gtk_widget_get_preferred_height_for_width(browser, width, &needed, nullptr);
-    if (needed <= room.height) return;
+    const auto fits = [&] {
+        int needed = 0;
+        gtk_widget_get_preferred_height_for_width(browser, width, &needed, nullptr);
+        return needed <= room.height;
+    };
+    if (fits()) return;
+    ForEachWidget(browser, [](GtkWidget* widget) {
+        if (GTK_IS_STACK(widget)) gtk_stack_set_vhomogeneous(GTK_STACK(widget), FALSE);
+    });
+    if (fits()) return;
     ForEachWidget(browser, [](GtkWidget* widget) {
         if (GTK_IS_PLACES_SIDEBAR(widget)) gtk_widget_hide(widget);
     });
