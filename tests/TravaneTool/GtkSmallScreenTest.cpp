@@ -397,21 +397,34 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
                     // stays, saying why, inside the work area with its
                     // buttons.
                     GtkWidget* location = LocationField(browser);
-                    if (!location || gtk_window_get_focus(GTK_WINDOW(browser)) != location) return false;
+                    if (!location || gtk_window_get_focus(GTK_WINDOW(browser)) != location) {
+                        // Where the chooser went to a folder instead, the field
+                        // is opened again.
+                        if (!location || !gtk_widget_get_mapped(location))
+                            g_signal_emit_by_name(
+                                FindWidgetOfType(browser, GTK_TYPE_FILE_CHOOSER_WIDGET), "location-popup", "");
+                        return false;
+                    }
                     if (gtk_entry_get_text(GTK_ENTRY(location)) != tooLong) {
                         gtk_entry_set_text(GTK_ENTRY(location), tooLong.c_str());
                         return false;
                     }
-                    if (!gtk_widget_get_visible(why)) return false;
                     PressKey(browser, GDK_KEY_Return);
                     typing = false;
+                    return false;
+                }
+                // Where the chooser took the field from what was typed before
+                // it was offered (see below), the location is typed again.
+                if (!gtk_widget_get_visible(why)) {
+                    typing = true;
                     return false;
                 }
                 if (!gtk_widget_get_mapped(why) || gtk_widget_get_allocated_width(why) <= 1) return false;
                 ExpectInsideTheWorkArea(browser, framed, "the folder browser saying why");
                 // The chooser, once it has listed the folders, fills its
                 // location field with the folder that it selects (step 1's),
-                // over what was typed: the location is typed again.
+                // over what was typed, or goes to the folder typed: the
+                // location is typed again.
                 if (!gtk_widget_get_visible(why)) {
                     typing = true;
                     return false;
@@ -420,6 +433,9 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
                 ExpectWhole(why);
                 const GdkRectangle whyAt = In(why, browser);
                 EXPECT_TRUE(Inside(bounds(), whyAt)) << "the reason at " << Text(whyAt);
+                EXPECT_FALSE(gtk_widget_get_sensitive(
+                    gtk_dialog_get_widget_for_response(GTK_DIALOG(browser), GTK_RESPONSE_ACCEPT)))
+                    << "OK is offered while the browser says why the folder cannot be chosen";
                 std::cout << "folder browser saying why " << Text(In(browser, browser)) << std::endl;
                 gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
                 browsing = false;
