@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace TravaneTool::GtkViews {
@@ -147,6 +148,108 @@ bool IsLocationField(GtkWidget* widget)
            gtk_widget_get_ancestor(widget, GTK_TYPE_FILE_CHOOSER_WIDGET);
 }
 
+// Keeps the browser, with the reason under its folders, inside the work area
+// in height. A window is as tall as its contents are at the narrowest it may
+// be, where the reason, wrapped at the width of its longest word, would take
+// many lines: the browser keeps the width it has (as far as the work area
+// allows), and the reason takes as many lines as that width gives. Where the
+// contents then need more height than the work area leaves, each stack asks
+// for the height of the view it shows rather than of its tallest, and where
+// that is not enough, the places give way to the folders, whose list
+// scrolls: the places ask for the height of all their rows.
+void FitReason(GtkWidget* browser)
+{
+    GdkRectangle area{};
+    GdkWindow* shown = gtk_widget_get_mapped(browser) ? gtk_widget_get_window(browser) : nullptr;
+    if (!shown || !MonitorWorkArea(browser, area)) return;
+    const Size room = WorkAreaRoom(area, FrameOf(shown).decorations);
+    const int width = std::min(gtk_widget_get_allocated_width(browser), room.width);
+    gtk_widget_set_size_request(browser, width, -1);
+    const auto fits = [&] {
+        int needed = 0;
+        gtk_widget_get_preferred_height_for_width(browser, width, &needed, nullptr);
+        return needed <= room.height;
+    };
+    if (fits()) return;
+    ForEachWidget(browser, [](GtkWidget* widget) {
+        if (GTK_IS_STACK(widget)) gtk_stack_set_vhomogeneous(GTK_STACK(widget), FALSE);
+    });
+    if (fits()) return;
+    ForEachWidget(browser, [](GtkWidget* widget) {
+        if (GTK_IS_PLACES_SIDEBAR(widget)) gtk_widget_hide(widget);
+    });
+}
+
+// What the folder browser offers while it runs: the folder that OK would
+// choose (the selected one, or the location typed while the location field
+// has the focus), and why it cannot be chosen, under the folders.
+struct Offering {
+    GtkWidget* browser;  // nullptr once the browser is going
+    GtkLabel* why;
+    const std::function<std::string(const std::string&)>& refusal;
+    guint pending = 0;
+
+    // The folder that OK would choose; none where nothing is selected or typed.
+    std::optional<std::string> Chosen() const
+    {
+        char* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(browser));
+        std::optional<std::string> chosen;
+        if (name) chosen = name;
+        g_free(name);
+        return chosen;
+    }
+    // Why chosen cannot be taken; "" where it can.
+    std::string Refusal(const std::optional<std::string>& chosen) const { return chosen ? refusal(*chosen) : ""; }
+    // Says why, or nothing; the browser stays inside the work area with it.
+    void Say(const std::string& refused) const
+    {
+        gtk_label_set_text(why, refused.c_str());
+        gtk_widget_set_visible(GTK_WIDGET(why), !refused.empty());
+        if (!refused.empty()) FitReason(browser);
+    }
+    // OK is offered only for a folder that can be chosen; where it cannot,
+    // the browser says why.
+    static void Offer(gpointer data)
+    {
+        auto* offering = static_cast<Offering*>(data);
+        if (!offering->browser) return;
+        const std::optional<std::string> chosen = offering->Chosen();
+        const std::string refused = offering->Refusal(chosen);
+        gtk_dialog_set_response_sensitive(
+            GTK_DIALOG(offering->browser), GTK_RESPONSE_ACCEPT, chosen && refused.empty());
+        offering->Say(refused);
+    }
+    // Offers, once the chooser has done what it is doing: it moves the focus
+    // to its location field and fills it before it counts the field as
+    // shown, and asking it for its folder in between aborts it.
+    static void OfferSoon(gpointer data)
+    {
+        auto* offering = static_cast<Offering*>(data);
+        if (!offering->browser || offering->pending) return;
+        offering->pending = g_idle_add_full(
+            G_PRIORITY_DEFAULT,
+            +[](gpointer data) -> gboolean {
+                static_cast<Offering*>(data)->pending = 0;
+                Offer(data);
+                return G_SOURCE_REMOVE;
+            },
+            offering,
+            nullptr);
+    }
+    // The answer OK is taken only for a folder that can be chosen (Enter
+    // answers it also while OK is grey): the browser stays, saying why.
+    static void Answered(GtkDialog* dialog, int response, gpointer data)
+    {
+        auto* offering = static_cast<Offering*>(data);
+        if (response != GTK_RESPONSE_ACCEPT) return;
+        const std::optional<std::string> chosen = offering->Chosen();
+        const std::string refused = offering->Refusal(chosen);
+        if (chosen && refused.empty()) return;
+        offering->Say(refused);
+        g_signal_stop_emission_by_name(dialog, "response");
+    }
+};
+
 }  // namespace
 
 int GtkUserInterface::MessageBox(const std::string& text, const std::string& caption, unsigned type)
@@ -227,56 +330,9 @@ bool GtkUserInterface::BrowseForFolder(const std::string& title, const std::stri
     NarrowChooser(browser, FitWorkArea(GTK_WINDOW(browser), owner));
     if (!initial.empty()) gtk_file_chooser_set_filename(chooser, initial.c_str());
 
-    struct Check {
-        GtkFileChooser* chooser;  // nullptr once the browser is going
-        GtkLabel* why;
-        const std::function<std::string(const std::string&)>* refusal;
-        // The folder that OK would choose (the selected one, or the location
-        // typed), and why it cannot be chosen ("" where it can).
-        std::string Refusal(std::string* path) const
-        {
-            char* name = gtk_file_chooser_get_filename(chooser);
-            std::string refused = name ? (*refusal)(name) : std::string(" ");
-            if (name && path) *path = name;
-            g_free(name);
-            return refused;
-        }
-        void Say(const std::string& refused) const
-        {
-            gtk_label_set_text(why, refused.c_str());
-            gtk_widget_set_visible(GTK_WIDGET(why), !refused.empty() && refused != " ");
-        }
-        // OK is offered only for a folder that can be chosen; where it cannot,
-        // the browser says why.
-        static void Offer(gpointer data)
-        {
-            auto* c = static_cast<Check*>(data);
-            if (!c->chooser) return;
-            const std::string refused = c->Refusal(nullptr);
-            gtk_dialog_set_response_sensitive(GTK_DIALOG(c->chooser), GTK_RESPONSE_ACCEPT, refused.empty());
-            c->Say(refused);
-        }
-        // Offers, once the chooser has done what it is doing: it moves the
-        // focus to its location field and fills it before it counts the field
-        // as shown, and asking it for its folder in between aborts it.
-        guint pending = 0;
-        static void OfferSoon(gpointer data)
-        {
-            auto* c = static_cast<Check*>(data);
-            if (!c->chooser || c->pending) return;
-            c->pending = g_idle_add_full(
-                G_PRIORITY_DEFAULT,
-                +[](gpointer data) -> gboolean {
-                    static_cast<Check*>(data)->pending = 0;
-                    Offer(data);
-                    return G_SOURCE_REMOVE;
-                },
-                c,
-                nullptr);
-        }
-    } check{chooser, GTK_LABEL(why), &refusal};
-    g_signal_connect_swapped(browser, "selection-changed", G_CALLBACK(Check::Offer), &check);
-    g_signal_connect_swapped(browser, "current-folder-changed", G_CALLBACK(Check::Offer), &check);
+    Offering offering{browser, GTK_LABEL(why), refusal};
+    g_signal_connect_swapped(browser, "selection-changed", G_CALLBACK(Offering::Offer), &offering);
+    g_signal_connect_swapped(browser, "current-folder-changed", G_CALLBACK(Offering::Offer), &offering);
     // What OK would choose is the location typed while the location field has
     // the focus, and the selected folder otherwise; the chooser reports
     // neither the typing nor the focus moving, so both are followed here.
@@ -287,25 +343,22 @@ bool GtkUserInterface::BrowseForFolder(const std::string& title, const std::stri
                            G_CALLBACK(+[](GtkWindow*, GtkWidget* focus, gpointer data) {
                                if (IsLocationField(focus) && !g_object_get_data(G_OBJECT(focus), "plext-followed")) {
                                    g_object_set_data(G_OBJECT(focus), "plext-followed", focus);
-                                   g_signal_connect_swapped(focus, "changed", G_CALLBACK(Check::OfferSoon), data);
+                                   g_signal_connect_swapped(focus, "changed", G_CALLBACK(Offering::OfferSoon), data);
                                }
-                               Check::OfferSoon(data);
+                               Offering::OfferSoon(data);
                            }),
-                           &check);
-    // The answer OK is taken only for a folder that can be chosen: the
-    // browser stays, saying why.
+                           &offering);
+    g_signal_connect(browser, "response", G_CALLBACK(Offering::Answered), &offering);
+    Offering::Offer(&offering);
+    // A reason said before the browser shows (a folder too long to begin
+    // with) is fitted once it has its width.
     g_signal_connect(browser,
-                     "response",
-                     G_CALLBACK(+[](GtkDialog* dialog, int response, gpointer data) {
-                         auto* c = static_cast<Check*>(data);
-                         if (response != GTK_RESPONSE_ACCEPT) return;
-                         const std::string refused = c->Refusal(nullptr);
-                         if (refused.empty()) return;
-                         c->Say(refused);
-                         g_signal_stop_emission_by_name(dialog, "response");
+                     "map-event",
+                     G_CALLBACK(+[](GtkWidget* shown, GdkEvent*, gpointer why) -> gboolean {
+                         if (gtk_widget_get_visible(GTK_WIDGET(why))) FitReason(shown);
+                         return FALSE;
                      }),
-                     &check);
-    Check::Offer(&check);
+                     why);
     // Esc leaves the browser as Cancel does, also from its location field,
     // where the chooser would only hide the field: the window hears the key
     // before the field does. Esc in a popover or the search field, and in a
@@ -321,11 +374,14 @@ bool GtkUserInterface::BrowseForFolder(const std::string& title, const std::stri
                      }),
                      nullptr);
 
-    const bool accepted = gtk_dialog_run(GTK_DIALOG(browser)) == GTK_RESPONSE_ACCEPT && check.Refusal(&chosen).empty();
+    std::optional<std::string> taken;
+    if (gtk_dialog_run(GTK_DIALOG(browser)) == GTK_RESPONSE_ACCEPT) taken = offering.Chosen();
+    const bool accepted = taken && offering.Refusal(taken).empty();
+    if (accepted) chosen = *taken;
     // What the browser reports while it goes is not asked: its widgets' and
     // its own handlers go with it, and nothing is left to run later.
-    check.chooser = nullptr;
-    if (check.pending) g_source_remove(check.pending);
+    offering.browser = nullptr;
+    if (offering.pending) g_source_remove(offering.pending);
     gtk_widget_destroy(browser);
     return accepted;
 }

@@ -483,14 +483,24 @@ void GtkWizardView::Relayout()
     for (std::size_t i = 0; i < flow.rects.size(); ++i)
         for (int id : layout.itemControls[i]) placed[id] = flow.rects[i];
     if (hasPages) {
+        // The scrolled area that shows the pages takes the room that the
+        // window gives it: down to the line above the buttons, less the gap
+        // that the template leaves between them, and across to the margin
+        // that it keeps on its left.
+        Rect& room = flow.rects[0];
+        if (auto line = placed.find(kSheetEtchedLine); line != placed.end())
+            room.bottom = std::max(
+                room.bottom, line->second.top - ScaleCoordinate(kTemplateLine.top - kTemplatePage.bottom, scale_.y));
+        room.right = std::max(room.right, flow.window.width - room.left);
         // Every page in its rectangle, big enough for what the theme made of
-        // it, inside the scrolled area that shows the pages.
-        const Rect& shown = flow.rects[0];
+        // it, inside the scrolled area.
+        const Rect& shown = room;
         const Rect& area = layout.flow.rects[0];
         Place(client_, pageScroll_, shown);
         // Where the pages were narrowed for the screen, each is laid out
-        // again for the width that the window gives it, less the scroll
-        // bar's where it is taller than the area shows.
+        // again for the width that the window gives it; so is a page that
+        // is taller than the area shows and whose controls would run under
+        // the scroll bar, for the width less the bar's.
         const bool narrowed = pageScaleX_ < fontScale_.x || shown.Width() < area.Width();
         pageContents_.clear();
         for (auto& [index, page] : pages_) {
@@ -499,19 +509,25 @@ void GtkWizardView::Relayout()
             scaled.bottom = std::max(scaled.bottom, scaled.top + layout.pageArea.height);
             Rect inside{
                 scaled.left - area.left, scaled.top - area.top, scaled.right - area.left, scaled.bottom - area.top};
-            if (narrowed) {
-                int width = shown.Width() - inside.left;
-                Size reach = FitPage(*page, width);
-                if (inside.top + reach.height > shown.Height()) {
-                    width -= ScrollBarWidth();
-                    reach = FitPage(*page, width);
-                }
-                inside.right = inside.left + std::max(reach.width, std::min(inside.Width(), width));
-                inside.bottom =
-                    inside.top + std::max(reach.height, std::min(inside.Height(), shown.Height() - inside.top));
+            int width = shown.Width() - inside.left;
+            bool fitted = narrowed;
+            Size reach = fitted ? FitPage(*page, width) : Extent(page->Placed());
+            if (inside.top + reach.height > shown.Height()) {
+                width -= ScrollBarWidth();
+                fitted = fitted || reach.width > width;
+                if (fitted) reach = FitPage(*page, width);
             }
-            Place(pageHolder_, page->Widget(), inside);
-            pageContents_[index] = Size{inside.right, inside.bottom};
+            // What the area scrolls over: as far as the page's controls
+            // reach, and its rectangle as far as the area shows it. A page
+            // laid out again is that large; any other keeps its rectangle,
+            // the part of it that the area does not show holding nothing.
+            const Rect content{inside.left,
+                               inside.top,
+                               inside.left + std::max(reach.width, std::min(inside.Width(), width)),
+                               inside.top +
+                                   std::max(reach.height, std::min(inside.Height(), shown.Height() - inside.top))};
+            Place(pageHolder_, page->Widget(), fitted ? content : inside);
+            pageContents_[index] = Size{content.right, content.bottom};
         }
         SizePageHolder();
     }
@@ -756,6 +772,10 @@ void GtkWizardView::ShowPage(int index)
     for (auto& [i, page] : pages_) gtk_widget_set_visible(page->Widget(), i == index);
     shownPage_ = index;
     SizePageHolder();
+    // Each page opens at its top, wherever the page before it was scrolled.
+    for (GtkAdjustment* scrolled : {gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(pageHolder_)),
+                                    gtk_scrollable_get_hadjustment(GTK_SCROLLABLE(pageHolder_))})
+        gtk_adjustment_set_value(scrolled, gtk_adjustment_get_lower(scrolled));
     if (auto line = buttonsLines_.find(index); line != buttonsLines_.end())
         Place(client_, controls_[kSheetEtchedLine], line->second);
     SettleFocus();

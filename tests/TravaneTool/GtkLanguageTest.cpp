@@ -150,11 +150,7 @@ TEST_P(GtkLanguages, DialogsSpeakItAndEveryControlHasALetterOfItsOwn)
     auto check = [&](int index) {
         const int dialog = 129 + index;
         SCOPED_TRACE("dialog " + std::to_string(dialog));
-        for (int frame = 0; frame < 3; ++frame) {  // allocated at the display's next frames
-            Settle();
-            g_usleep(20000);
-        }
-        Settle();
+        Settled(window);
         EXPECT_STREQ(gtk_window_get_title(view.Window()), LoadToolString(IDS_TOOL_TITLE, language));
         for (int id : DialogTextControls(dialog)) {
             GtkLabel* label = LabelOf(view.PageControl(index, id));

@@ -73,6 +73,41 @@ void ExpectButtonsLineUnderTheTitlesLine(GtkWizardView& view, int index)
         << "the line " << Text(line) << ", under the title " << Text(title);
 }
 
+// The pages' area takes the room down to the line above the wizard's buttons
+// (less the gap of 7 pixels at the sheet's scale that the template leaves
+// between them), and it scrolls only where the page's controls reach further
+// than it shows: a scroll bar is drawn, and its adjustment lets the page
+// move, only then.
+void ExpectScrollBarOnlyWhereNeeded(GtkWizardView& view, int index)
+{
+    GtkWidget* page = view.PageWidget(index);
+    GtkWidget* holder = gtk_widget_get_parent(page);
+    GtkWidget* area = gtk_widget_get_parent(holder);
+    const GdkRectangle shows = OnScreen(area), line = OnScreen(view.SheetControl(kSheetEtchedLine));
+    EXPECT_GE(shows.y + shows.height, line.y - ScaleCoordinate(7, view.Scale().y) - 1)
+        << "the pages' area " << Text(shows) << " leaves room unused above the line " << Text(line);
+    int reach = 0;
+    GList* controls = gtk_container_get_children(GTK_CONTAINER(page));
+    for (GList* item = controls; item; item = item->next) {
+        GtkWidget* control = GTK_WIDGET(item->data);
+        if (!gtk_widget_get_visible(control)) continue;
+        int x = 0, y = 0;
+        gtk_widget_translate_coordinates(control, holder, 0, 0, &x, &y);
+        GtkAdjustment* scrolled = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(holder));
+        reach = std::max(
+            reach, y + static_cast<int>(gtk_adjustment_get_value(scrolled)) + gtk_widget_get_allocated_height(control));
+    }
+    g_list_free(controls);
+    const int height = gtk_widget_get_allocated_height(holder);
+    if (reach > height) return;
+    GtkAdjustment* vertical = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(holder));
+    EXPECT_LE(gtk_adjustment_get_upper(vertical) - gtk_adjustment_get_lower(vertical),
+              gtk_adjustment_get_page_size(vertical))
+        << "the page scrolls though its controls reach " << reach << " of the " << height << " shown";
+    EXPECT_FALSE(gtk_widget_get_mapped(gtk_scrolled_window_get_vscrollbar(GTK_SCROLLED_WINDOW(area))))
+        << "a scroll bar is drawn though the page's controls reach " << reach << " of the " << height << " shown";
+}
+
 class GtkScreen : public ::testing::TestWithParam<Setting> {};
 
 TEST_P(GtkScreen, EveryButtonIsOnTheScreenAndClickable)
@@ -172,6 +207,7 @@ TEST_P(GtkScreen, EveryButtonIsOnTheScreenAndClickable)
                 gtk_widget_translate_coordinates(view.PageControl(2, IDC_CHECK_TEXT), page, 0, 0, &x, &instructions);
                 EXPECT_GE(instructions, description + height) << "the instructions run into the description's text";
             }
+            ExpectScrollBarOnlyWhereNeeded(view, index);
             std::cout << GetParam().width << "x" << GetParam().height << ", " << GetParam().points << " pt: sheet "
                       << Text(sheet) << ", scale " << view.Scale().x << " by " << view.Scale().y << std::endl;
             Click(view.SheetControl(next));

@@ -199,9 +199,13 @@ TEST_F(GtkSession, AKilledProgramsHostKeepsTheToolLockedUntilItEnds)
 // session ends the host too, before it exports anything.
 TEST_F(GtkSession, TerminationBeforeTheHostReportsItsJobEndsTheHost)
 {
-    WriteFile(tool + "/quillon-scenario.txt", "sleep 30000\njob 5\nprogress 10\nwrite\ntracks 3\nresult 0\n");
+    // The host waits before its report for a word that never comes: it is
+    // still waiting when the signal comes, however long the machine took to
+    // get it there.
+    WriteFile(tool + "/quillon-scenario.txt", "wait-word never\njob 5\nprogress 10\nwrite\ntracks 3\nresult 0\n");
     first = Start(dir / "first.txt");
-    ASSERT_TRUE(WaitFor([&] { return HostLogHas("dialog found"); }, 30)) << HostLog() << ReadFile(dir / "first.txt");
+    ASSERT_TRUE(WaitFor([&] { return HostLogHas("waiting for the word never"); }, kPatience))
+        << HostLog() << ReadFile(dir / "first.txt");
 
     int status = End(first, SIGTERM);
     ASSERT_NE(status, -1) << "plext still runs after SIGTERM";
@@ -211,7 +215,7 @@ TEST_F(GtkSession, TerminationBeforeTheHostReportsItsJobEndsTheHost)
     Platform::Mutex::SocketMutexProvider scoped(getenv("PLEXT_MUTEX_SCOPE"));
     EXPECT_TRUE(WaitFor(
         [&] { return scoped.Create(TravaneTool::kToolMutexName).status == Platform::Mutex::CreateStatus::Created; },
-        10))
+        kPatience))
         << HostLog();
     EXPECT_FALSE(HostLogHas("\nend\n")) << HostLog();
     EXPECT_FALSE(Exported());

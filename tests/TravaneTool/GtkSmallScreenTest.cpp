@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -351,17 +352,25 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
     // and the browser's showing, a step runs no events: the click is queued,
     // and were it run inside a step, the browser's own loop would run there,
     // where the driver's timer cannot answer it.
-    bool browsed = false, browsing = false, locating = false;
+    bool browsed = false, browsing = false, locating = false, located = false, typing = false;
+    // A folder whose path is longer than the folder field takes.
+    std::string tooLong = wizard.dir / "deep";
+    while (tooLong.size() <= 200) tooLong += "/" + std::string(40, 'd');
+    std::filesystem::create_directories(tooLong);
     wizard.Walk([&](int index, int next) {
         return [&, index, next] {
             if (browsing) {
                 GtkWidget* browser = FindWindow(GTK_TYPE_FILE_CHOOSER_DIALOG);
                 if (!browser) return false;
                 SCOPED_TRACE("the folder browser");
-                ExpectInsideTheWorkArea(browser, framed, "the folder browser");
-                ExpectButtonsWhole(browser);
-                std::cout << "folder browser " << Text(In(browser, browser)) << std::endl;
+                const auto bounds = [browser] {
+                    return GdkRectangle{
+                        0, 0, gtk_widget_get_allocated_width(browser), gtk_widget_get_allocated_height(browser)};
+                };
                 if (!locating) {
+                    ExpectInsideTheWorkArea(browser, framed, "the folder browser");
+                    ExpectButtonsWhole(browser);
+                    std::cout << "folder browser " << Text(In(browser, browser)) << std::endl;
                     // Ctrl+L: the location field shows, and the browser
                     // stays inside with it.
                     locating = true;
@@ -369,23 +378,76 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
                         FindWidgetOfType(browser, GTK_TYPE_FILE_CHOOSER_WIDGET), "location-popup", "");
                     return false;
                 }
-                GtkWidget* location = LocationField(browser);
-                // Shown and given its place at GTK's next turns.
-                if (!location || !gtk_widget_get_mapped(location) || gtk_widget_get_allocated_width(location) <= 1)
+                if (!located) {
+                    GtkWidget* location = LocationField(browser);
+                    // Shown and given its place at GTK's next turns.
+                    if (!location || !gtk_widget_get_mapped(location) || gtk_widget_get_allocated_width(location) <= 1)
+                        return false;
+                    ExpectInsideTheWorkArea(browser, framed, "the folder browser with its location field");
+                    ExpectButtonsWhole(browser);
+                    ExpectWhole(location);
+                    GdkRectangle at = In(location, browser);
+                    EXPECT_TRUE(Inside(bounds(), at)) << "the location field at " << Text(at);
+                    std::cout << "folder browser with its location field " << Text(In(browser, browser)) << std::endl;
+                    located = typing = true;
+                }
+                GtkWidget* why = gtk_file_chooser_get_extra_widget(GTK_FILE_CHOOSER(browser));
+                if (typing) {
+                    // A location too long typed, and Enter: the browser
+                    // stays, saying why, inside the work area with its
+                    // buttons.
+                    GtkWidget* location = LocationField(browser);
+                    if (!location || gtk_window_get_focus(GTK_WINDOW(browser)) != location) {
+                        // Where the chooser went to a folder instead, the field
+                        // is opened again.
+                        if (!location || !gtk_widget_get_mapped(location))
+                            g_signal_emit_by_name(
+                                FindWidgetOfType(browser, GTK_TYPE_FILE_CHOOSER_WIDGET), "location-popup", "");
+                        return false;
+                    }
+                    if (gtk_entry_get_text(GTK_ENTRY(location)) != tooLong) {
+                        gtk_entry_set_text(GTK_ENTRY(location), tooLong.c_str());
+                        return false;
+                    }
+                    PressKey(browser, GDK_KEY_Return);
+                    typing = false;
                     return false;
-                ExpectWhole(location);
-                GdkRectangle at = In(location, browser);
-                EXPECT_TRUE(Inside(
-                    GdkRectangle{
-                        0, 0, gtk_widget_get_allocated_width(browser), gtk_widget_get_allocated_height(browser)},
-                    at))
-                    << "the location field at " << Text(at);
-                std::cout << "folder browser with its location field " << Text(In(browser, browser)) << std::endl;
+                }
+                // Where the chooser took the field from what was typed before
+                // it was offered (see below), the location is typed again.
+                if (!gtk_widget_get_visible(why)) {
+                    typing = true;
+                    return false;
+                }
+                if (!gtk_widget_get_mapped(why) || gtk_widget_get_allocated_width(why) <= 1) return false;
+                ExpectInsideTheWorkArea(browser, framed, "the folder browser saying why");
+                // The chooser, once it has listed the folders, fills its
+                // location field with the folder that it selects (step 1's),
+                // over what was typed, or goes to the folder typed: the
+                // location is typed again.
+                if (!gtk_widget_get_visible(why)) {
+                    typing = true;
+                    return false;
+                }
+                ExpectButtonsWhole(browser);
+                ExpectWhole(why);
+                const GdkRectangle whyAt = In(why, browser);
+                EXPECT_TRUE(Inside(bounds(), whyAt)) << "the reason at " << Text(whyAt);
+                EXPECT_FALSE(gtk_widget_get_sensitive(
+                    gtk_dialog_get_widget_for_response(GTK_DIALOG(browser), GTK_RESPONSE_ACCEPT)))
+                    << "OK is offered while the browser says why the folder cannot be chosen";
+                std::cout << "folder browser saying why " << Text(In(browser, browser)) << std::endl;
                 gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
                 browsing = false;
                 return false;
             }
             if (!wizard.Shown(index, next)) return false;
+            // The page shows from its top, wherever the page before it was
+            // scrolled to.
+            GtkAdjustment* scrolled =
+                gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(gtk_widget_get_parent(view.PageWidget(index))));
+            EXPECT_EQ(gtk_adjustment_get_value(scrolled), gtk_adjustment_get_lower(scrolled))
+                << "step " << index + 1 << " opens scrolled down";
             if (index == 0 && !browsed) {
                 ExpectStepFits(view, index, framed);
                 Click(view.PageControl(0, IDC_BROWSE));
@@ -393,6 +455,8 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
                 return false;
             }
             if (index != 0) ExpectStepFits(view, index, framed);
+            // Read to its end before Next, as a user does where it scrolls.
+            gtk_adjustment_set_value(scrolled, gtk_adjustment_get_upper(scrolled));
             Click(view.SheetControl(next));
             return true;
         };

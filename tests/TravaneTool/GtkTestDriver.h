@@ -140,4 +140,23 @@ inline void Settle()
     for (int round = 0; round < 200 && gtk_events_pending(); ++round) gtk_main_iteration();
 }
 
+// Runs what is pending, then GTK's loop until window has been through a
+// frame of its own, its layout and its painting (GTK allocates what was
+// resized at the frame's layout): sizes allocated and drawn. It waits for the
+// frame, not for a time; only a frame that never comes waits out the limit.
+inline void Settled(GtkWidget* window)
+{
+    Settle();
+    GdkFrameClock* clock = gtk_widget_get_frame_clock(window);
+    if (!clock) return;
+    bool painted = false;
+    const gulong handler =
+        g_signal_connect_swapped(clock, "after-paint", G_CALLBACK(+[](bool* done) { *done = true; }), &painted);
+    gtk_widget_queue_draw(window);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!painted && std::chrono::steady_clock::now() < deadline) gtk_main_iteration();
+    g_signal_handler_disconnect(clock, handler);
+    Settle();
+}
+
 }  // namespace TravaneToolTest

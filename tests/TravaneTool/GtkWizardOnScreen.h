@@ -51,9 +51,7 @@ struct ThreeTrackWizard {
         if (!Visible(GTK_WIDGET(view.Window())) || !Visible(view.PageWidget(index)) ||
             !Visible(view.SheetControl(next)))
             return false;
-        Settle();
-        g_usleep(50000);
-        Settle();
+        Settled(GTK_WIDGET(view.Window()));
         return true;
     }
 
