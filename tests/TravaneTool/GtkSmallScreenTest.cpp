@@ -1,6 +1,7 @@
-// The smallest screen the tool opens on, 640 by 480, with large fonts, in
-// each of the tool's languages, with and without a window manager: every
-// window (the wizard on each step, the progress dialog) lies inside the work
+// The smallest screens the tool opens on (640 by 480, 560 by 420, and 1024 by
+// 768 with every size doubled), with large fonts, in each of the tool's
+// languages, with and without a window manager: every window (the wizard on
+// each step, the progress dialog, the folder browser) lies inside the work
 // area, its frame included; no control reaches past the edge of what shows
 // it; and no text is cut: no label is given less room than its text needs,
 // none is ellipsized, and no field is narrower than its minimum. A page too
@@ -283,6 +284,14 @@ struct SmallScreen {
     // GDK_DPI_SCALE: the fonts' size, not the theme's, multiplied (as a
     // desktop's setting of 96 dots an inch makes it take effect).
     int dpiScale = 1;
+    int height = 480;
+    // GDK_SCALE: every size, in pixels of the screen, multiplied; the
+    // screen's width and height are given in those pixels.
+    int scale = 1;
+
+    // The screen's width in its own pixels: a window manager's screen is
+    // at least 640 wide, and a side panel takes what the work area leaves.
+    int ScreenWidth() const { return windowManager ? std::max(640, workAreaWidth) : workAreaWidth; }
 };
 
 // A screen and a language: each case walks one language in a process of its
@@ -306,8 +315,10 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
     const bool framed = small.windowManager;
     // Without a window manager the work area is the screen, of its width;
     // with one, a panel on the left of a screen 640 wide leaves it.
-    const int screenWidth = framed ? 640 : small.workAreaWidth;
+    const int screenWidth = small.ScreenWidth() / small.scale;
+    const int workAreaWidth = small.workAreaWidth / small.scale;
     std::optional<SidePanel> panel;
+    if (small.scale != 1) setenv("GDK_SCALE", std::to_string(small.scale).c_str(), 1);
     unsetenv("LC_ALL");
     unsetenv("LC_MESSAGES");
     setenv("LANG", (std::string(language.locale) + ".UTF-8").c_str(), 1);
@@ -320,10 +331,10 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
     GdkRectangle screen{};
     gdk_monitor_get_geometry(monitor, &screen);
     ASSERT_EQ(screen.width, screenWidth);
-    ASSERT_EQ(screen.height, 480);
-    if (!panel && screenWidth > small.workAreaWidth) {
-        panel.emplace(screenWidth - small.workAreaWidth);
-        ExpectWorkAreaWidth(monitor, small.workAreaWidth);
+    ASSERT_EQ(screen.height, small.height / small.scale);
+    if (!panel && screenWidth > workAreaWidth) {
+        panel.emplace(screenWidth - workAreaWidth);
+        ExpectWorkAreaWidth(monitor, workAreaWidth);
     }
     g_object_set(
         gtk_settings_get_default(), "gtk-font-name", ("Sans " + std::to_string(small.points)).c_str(), nullptr);
@@ -468,16 +479,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(SmallScreen{14, false}, SmallScreen{16, false}, SmallScreen{14, true},
                                          SmallScreen{16, true}, SmallScreen{20, false}, SmallScreen{20, true},
                                          SmallScreen{16, false, 560}, SmallScreen{16, true, 560},
-                                         SmallScreen{10, false, 640, 2}, SmallScreen{10, true, 640, 2}),
+                                         SmallScreen{10, false, 640, 2}, SmallScreen{10, true, 640, 2},
+                                         SmallScreen{16, false, 560, 1, 420}, SmallScreen{16, true, 560, 1, 420},
+                                         SmallScreen{10, false, 1024, 1, 768, 2},
+                                         SmallScreen{10, true, 1024, 1, 768, 2}),
                        ::testing::ValuesIn(kLanguages)),
     [](const ::testing::TestParamInfo<std::tuple<SmallScreen, Language>>& info) {
         // The screen (WIDTHxHEIGHT) that the test runs on, then the language.
         const SmallScreen& s = std::get<0>(info.param);
-        const int screen = s.windowManager ? 640 : s.workAreaWidth;
-        std::string name = std::to_string(screen) + "x480_" + std::to_string(s.points) + "pt";
+        const int screen = s.ScreenWidth();
+        std::string name =
+            std::to_string(screen) + "x" + std::to_string(s.height) + "_" + std::to_string(s.points) + "pt";
         if (s.windowManager) name += "_framed";
         if (screen > s.workAreaWidth) name += "_panel" + std::to_string(screen - s.workAreaWidth);
         if (s.dpiScale != 1) name += "_dpi" + std::to_string(s.dpiScale);
+        if (s.scale != 1) name += "_scale" + std::to_string(s.scale);
         return name + "_" + std::get<1>(info.param).locale;
     });
 
