@@ -26,9 +26,6 @@ namespace {
 
 // How often a missing folder is made again when it goes as soon as it is made.
 constexpr int kMaxRemakes = 40;
-// How many export folders are made, each left where it could not be used,
-// before the file system is taken to make every folder so.
-constexpr int kMaxUnusableFolders = 2;
 
 using internal::Descriptor;
 using internal::kAccessAclName;
@@ -167,16 +164,21 @@ std::string MakeUniqueFolderName(const std::string& path, int bound)
 namespace {
 
 // Whether the folder fd is, which this run has just made, may be handed to
-// the host: this user's, open to no other user's writes, and empty. 0, or
-// the reason why not (EACCES: not private; ENOTEMPTY: not empty).
-int CheckMadeFolder(int fd)
+// the host: this user's, open to no other user's writes, to nobody else's
+// search where it was made closed, and empty. 0, or the reason why not
+// (EACCES: not private; ENOTEMPTY: not empty).
+int CheckMadeFolder(int fd, bool closed)
 {
     struct stat st {};
     if (fstat(fd, &st) != 0) return errno;
     if (st.st_uid != geteuid()) return EACCES;
-    bool othersMayWrite = true;
-    if (int reason = OthersMayWrite(fd, geteuid(), othersMayWrite); reason != 0) return reason;
-    if (othersMayWrite) return EACCES;
+    bool othersMay = true;
+    if (int reason = OthersMayWrite(fd, geteuid(), othersMay); reason != 0) return reason;
+    if (othersMay) return EACCES;
+    if (closed) {
+        if (int reason = OthersMaySearch(fd, geteuid(), othersMay); reason != 0) return reason;
+        if (othersMay) return EACCES;
+    }
     DIR* entries = fdopendir(dup(fd));
     if (!entries) return errno;
     int reason = 0;
@@ -188,40 +190,69 @@ int CheckMadeFolder(int fd)
     return reason;
 }
 
-}  // namespace
-
-int PrivateFolder::Keep(int parent, const std::string& name, int fd)
+// What a plain mkdir in the folder above the folder fd gives, the umask, the
+// setgid bit and group and the default ACL that fd took from there all
+// counted, as the kernel itself makes it: in plain, and the access ACL in acl
+// (empty: none beyond the mode). A probe made in fd inherits all of them as
+// fd would have. So that nobody else may reach it or put anything into it,
+// whatever fd's own rights, it is made in a folder that is made in fd with
+// the user's rights alone, and both go again at once. 0, or the reason (an
+// umask that takes the user's own rights gives EACCES).
+int LearnPlainMkdir(int fd, struct stat& plain, std::vector<char>& acl)
 {
-    Release();
-    if (int reason = CheckMadeFolder(fd); reason != 0) return reason;
-    // What a plain mkdir there gives, the umask, the folder's setgid bit and
-    // group and the default ACL that it took from the folder above all
-    // counted, is learnt from the kernel itself: a folder made in this one,
-    // where nobody else may put a name, inherits all of them as this one
-    // would have. It goes again at once.
-    constexpr char kProbe[] = ".plext-mode";
-    struct stat made {};
-    if (fstat(fd, &made) != 0) return errno;
-    struct stat plain = made;  // unknown: the folder keeps the narrower mode it was made with
-    std::vector<char> acl;
-    if (mkdirat(fd, kProbe, 0777) == 0) {
-        Descriptor probe(openat(fd, kProbe, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        struct stat st {};
-        ssize_t size = -1;
-        if (probe.get() >= 0 && fstat(probe.get(), &st) == 0) {
-            plain = st;
-            size = fgetxattr(probe.get(), kAccessAclName, nullptr, 0);
-            if (size > 0) {
+    constexpr char kBox[] = ".plext-mode", kProbe[] = "probe";
+    if (mkdirat(fd, kBox, 0700) != 0) return errno;
+    Descriptor box(openat(fd, kBox, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    int reason = box.get() < 0 ? errno : 0;
+    bool othersMay = true;
+    if (reason == 0 && (reason = OthersMaySearch(box.get(), geteuid(), othersMay)) == 0 && othersMay) reason = EACCES;
+    if (reason == 0 && mkdirat(box.get(), kProbe, 0777) != 0) reason = errno;
+    if (reason == 0) {
+        {
+            Descriptor probe(openat(box.get(), kProbe, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            ssize_t size = -1;
+            if (probe.get() < 0 || fstat(probe.get(), &plain) != 0) {
+                reason = errno;
+            } else if ((size = fgetxattr(probe.get(), kAccessAclName, nullptr, 0)) > 0) {
                 acl.resize(static_cast<std::size_t>(size));
                 size = fgetxattr(probe.get(), kAccessAclName, acl.data(), acl.size());
             }
+            acl.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
         }
-        acl.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
-        if (unlinkat(fd, kProbe, AT_REMOVEDIR) != 0) return errno;
+        if (unlinkat(box.get(), kProbe, AT_REMOVEDIR) != 0 && reason == 0) reason = errno;
     }
-    fd_ = fd;
-    parent_ = parent;
-    name_ = name;
+    if (unlinkat(fd, kBox, AT_REMOVEDIR) != 0 && reason == 0) reason = errno;
+    return reason;
+}
+
+// Whether the kernel keeps the setgid bit of a folder made in the folder st
+// describes when its mode changes: it clears it for a user outside the
+// folder's group (root aside).
+bool ModeChangesKeepSetgid(const struct stat& st)
+{
+    return !(st.st_mode & S_ISGID) || st.st_gid == getegid() || group_member(st.st_gid) || geteuid() == 0;
+}
+
+}  // namespace
+
+PrivateFolder::PrivateFolder(Descriptor parent, std::string name, Descriptor folder)
+    : parent_(std::move(parent)), fd_(std::move(folder)), name_(std::move(name))
+{
+}
+
+int PrivateFolder::Keep(bool closed)
+{
+    // The folder is read through a descriptor of its own: one that an umask
+    // taking the user's read right keeps from opening.
+    Descriptor readable(openat(fd_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (readable.get() < 0) return errno;
+    fd_ = std::move(readable);
+    if (int reason = CheckMadeFolder(fd_.get(), closed); reason != 0) return reason;
+    struct stat made {};
+    if (fstat(fd_.get(), &made) != 0) return errno;
+    struct stat plain {};
+    std::vector<char> acl;
+    if (int reason = LearnPlainMkdir(fd_.get(), plain, acl); reason != 0) return reason;
     widen_ = (plain.st_mode & 0777) != (made.st_mode & 0777);
     mode_ = plain.st_mode & 07777;
     acl_ = std::move(acl);
@@ -230,54 +261,33 @@ int PrivateFolder::Keep(int parent, const std::string& name, int fd)
 
 void PrivateFolder::Release()
 {
-    if (fd_ < 0) return;
-    // Only what the umask or a default ACL would have let others write was
-    // held back. Giving it changes the mode, which the kernel lets keep the
+    if (fd_.get() < 0) return;
+    // Only what the umask or a default ACL would have let others do was held
+    // back. Giving it changes the mode, which the kernel lets keep the
     // setgid bit only where the user is in the folder's group; where nothing
     // was held back, the mode is left alone and the bit stays in any case.
     if (widen_) {
-        if (!acl_.empty()) fsetxattr(fd_, kAccessAclName, acl_.data(), acl_.size(), 0);
-        else fchmod(fd_, mode_);
+        if (!acl_.empty()) fsetxattr(fd_.get(), kAccessAclName, acl_.data(), acl_.size(), 0);
+        else fchmod(fd_.get(), mode_);
     }
-    Forget();
+    *this = PrivateFolder();
 }
 
 void PrivateFolder::Remove()
 {
-    if (fd_ < 0) return;
+    if (fd_.get() < 0) return;
     // The name in the folder above still names this folder (nobody else
     // may rename what is in a "Save in" folder that the tool accepts), and
-    // only an empty folder is removed.
+    // the system removes only an empty folder.
     struct stat kept {
     }, named{};
-    if (fstat(fd_, &kept) == 0 && fstatat(parent_, name_.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-        kept.st_dev == named.st_dev && kept.st_ino == named.st_ino)
-        unlinkat(parent_, name_.c_str(), AT_REMOVEDIR);
-    Forget();
-}
-
-PrivateFolder& PrivateFolder::operator=(PrivateFolder&& other) noexcept
-{
-    if (this != &other) {
-        Release();
-        fd_ = std::exchange(other.fd_, -1);
-        parent_ = std::exchange(other.parent_, -1);
-        name_ = std::move(other.name_);
-        widen_ = other.widen_;
-        mode_ = other.mode_;
-        acl_ = std::move(other.acl_);
-        other.Forget();
+    if (fstat(fd_.get(), &kept) == 0 && fstatat(parent_.get(), name_.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        kept.st_dev == named.st_dev && kept.st_ino == named.st_ino &&
+        unlinkat(parent_.get(), name_.c_str(), AT_REMOVEDIR) == 0) {
+        *this = PrivateFolder();
+        return;
     }
-    return *this;
-}
-
-void PrivateFolder::Forget()
-{
-    if (fd_ >= 0) close(fd_);
-    if (parent_ >= 0) close(parent_);
-    fd_ = parent_ = -1;
-    name_.clear();
-    acl_.clear();
+    Release();
 }
 
 HRESULT PrepareExportFolder(std::string& path, int bound, int* error, PrivateFolder* kept)
@@ -295,38 +305,36 @@ HRESULT PrepareExportFolder(std::string& path, int bound, int* error, PrivateFol
     if (name.empty() || name == "/") return fail(EEXIST);  // the root is there already
     Folder folder;
     if (int reason = OpenFolderTree(above.empty() ? "." : above, folder); reason != 0) return fail(reason);
-    int unusable = 0;  // folders of this run's that could not be handed over
+    // Made with the user's rights alone (0700), which the umask only narrows
+    // and which cuts what a default ACL grants the group, named users and
+    // groups and others to nothing: from the moment it exists, nobody but
+    // this user (and root) may reach anything in it, or put a name into it,
+    // rename or remove one. Where the kernel would clear the setgid bit as
+    // the rights held back are given, it is made with others' read and
+    // search (0755) and no write: what a plain mkdir gives them but write.
+    const bool closed = ModeChangesKeepSetgid(folder.st);
+    const mode_t mode = closed ? 0700 : 0755;
     // Each name is taken by making it: whatever is there already, a link to
     // nothing included, makes mkdirat fail, and the next name is tried.
     for (int i = 0; i == 0 || i < bound; ++i) {  // the name itself whatever the bound
         const std::string candidate = i == 0 ? name : NumberedName(name, i);
-        // Made with 0755, which the umask only narrows and which cuts what a
-        // default ACL grants the group, named users and groups and others to
-        // r-x: from the moment it exists, nobody but this user (and root) may
-        // put a name into it, or rename or remove one.
-        if (mkdirat(folder.fd.get(), candidate.c_str(), 0755) != 0) {
+        if (mkdirat(folder.fd.get(), candidate.c_str(), mode) != 0) {
             if (errno == EEXIST) continue;
             return fail(errno);
         }
         // Only where others may rename what is in the folder can something
         // else stand at the name by now; that name is then taken too.
-        Descriptor made(openat(folder.fd.get(), candidate.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        Descriptor made(openat(folder.fd.get(), candidate.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         struct stat st {};
-        if (made.get() < 0 || fstat(made.get(), &st) != 0 || st.st_uid != geteuid()) continue;
-        Descriptor parent(dup(folder.fd.get()));
-        if (parent.get() < 0) return fail(errno);
-        PrivateFolder local;
-        PrivateFolder& keeper = kept ? *kept : local;
-        if (int reason = keeper.Keep(parent.get(), candidate, made.get()); reason != 0) {
-            // Not this user's alone, or not empty, though nobody else could
-            // have made it so: it is left as it is, and the next name is made
-            // in its place, though not without end where every folder made
-            // there turns out so.
-            if ((reason != EACCES && reason != ENOTEMPTY) || ++unusable >= kMaxUnusableFolders) return fail(reason);
-            continue;
+        if (made.get() < 0 || fstat(made.get(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid()) continue;
+        // The run's own folder: one that cannot be used is removed, and the
+        // reason, which a new folder would meet again, ends the run.
+        PrivateFolder local(std::move(folder.fd), candidate, std::move(made));
+        if (int reason = local.Keep(closed); reason != 0) {
+            local.Remove();
+            return fail(reason);
         }
-        parent.Release();
-        made.Release();
+        if (kept) *kept = std::move(local);
         if (i != 0) path = above + candidate;
         return S_OK;
     }

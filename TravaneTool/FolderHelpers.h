@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "PathWalk.h"
 #include "ToolTypes.h"
 
 namespace TravaneTool {
@@ -51,7 +52,10 @@ std::string MakeUniqueFolderName(const std::string& path, int bound);
 // was made, and the result is S_OK: whoever writes into it later passes only
 // links that nobody else could have placed. On failure path stays and the
 // result is E_FAIL, with the system's reason in error (EEXIST when every
-// name is taken).
+// name is taken); a folder that the run made and cannot use is removed
+// while it is empty and at its name, and no other name is tried for a
+// reason that would come again (an umask that takes the user's own rights
+// among them).
 //
 // In a folder that others may write without the sticky bit, they may rename
 // what is in it, the export folder and the files written into it included,
@@ -59,47 +63,50 @@ std::string MakeUniqueFolderName(const std::string& path, int bound);
 // name there can be kept from them. With the sticky bit (or where nobody
 // else may write), the new folder keeps its name and path leads to it.
 //
-// From the call that makes it, nobody but this user (and root) may put a
-// name into the new folder, or rename or remove one: it is made with what a
-// plain mkdir there gives but write for anyone else, whatever the umask, a
-// setgid folder above or its default ACL would let them. Before it is
-// handed over it is checked, through its descriptor, to be this user's, open
-// to no other user's writes, and empty; one that is not is left as it is,
-// and the next name is made. It stays so until kept lets it go (at once,
-// without kept), and then gets what the plain mkdir would have given it.
+// From the call that makes it, nobody but this user (and root) may reach
+// anything in the new folder, nor put a name into it, or rename or remove
+// one: it is made with the user's rights alone, whatever the umask, a setgid
+// folder above or its default ACL would grant others. In one layout it is
+// made with what a plain mkdir there gives but write for anyone else: in a
+// setgid folder whose group the user is not in, where the kernel keeps the
+// bit on no change of mode; others may then read and search it as they may
+// later, and write it no more than elsewhere. Before it is handed over it is
+// checked, through its descriptor, to be this user's, closed to others as
+// made, and empty. It stays so until kept lets it go (at once, without
+// kept), and then gets what the plain mkdir would have given it, learnt
+// from the kernel in a folder of its own that nobody else may reach.
 class PrivateFolder;
 HRESULT PrepareExportFolder(std::string& path, int bound, int* error = nullptr, PrivateFolder* kept = nullptr);
 
-// An export folder made by PrepareExportFolder, kept to this user's writes
-// alone for as long as it is held.
+// An export folder made by PrepareExportFolder, kept from others for as long
+// as it is held. Moving one onto a folder still held lets that one go as it
+// was made: let it go first.
 class PrivateFolder {
 public:
     PrivateFolder() = default;
     ~PrivateFolder() { Release(); }
-    PrivateFolder(PrivateFolder&& other) noexcept { *this = std::move(other); }
-    PrivateFolder& operator=(PrivateFolder&& other) noexcept;
+    PrivateFolder(PrivateFolder&&) noexcept = default;
+    PrivateFolder& operator=(PrivateFolder&&) noexcept = default;
     // Gives the folder the mode and access ACL that a plain mkdir would have
     // given it: the rights that were held back from others, and no more.
-    // Where the user is not in the group of a setgid folder and something
-    // was held back, the kernel clears the folder's setgid bit as its mode
-    // changes.
     void Release();
     // Removes the folder, as when nothing was started to write into it,
-    // when it is still empty and still at its name.
+    // when it is still empty and still at its name; otherwise lets it go.
     void Remove();
 
 private:
     friend HRESULT PrepareExportFolder(std::string&, int, int*, PrivateFolder*);
-    // Takes the folder fd, just made at name in the folder parent, once it
-    // has been checked (0, else the reason, and nothing is taken), noting
-    // what a plain mkdir would have given it.
-    int Keep(int parent, const std::string& name, int fd);
-    void Forget();
+    // The folder folder (any descriptor of it), just made at name in the
+    // folder parent.
+    PrivateFolder(internal::Descriptor parent, std::string name, internal::Descriptor folder);
+    // Checks the folder, which was made closed to others' search or not, and
+    // notes what a plain mkdir would have given it: 0, else the reason.
+    int Keep(bool closed);
 
-    int fd_ = -1;
-    int parent_ = -1;
+    internal::Descriptor parent_;
+    internal::Descriptor fd_;
     std::string name_;
-    bool widen_ = false;  // a plain mkdir would have let others write more
+    bool widen_ = false;  // a plain mkdir would have given others more
     mode_t mode_ = 0;
     std::vector<char> acl_;  // the access ACL a plain mkdir would have given; empty: none beyond the mode
 };
@@ -107,8 +114,8 @@ private:
 // Makes an export run's export folder once nothing can keep the run from
 // starting its host: true with the folder's path in exportPath and the
 // folder in folder, which the run lets go once the host has ended (or
-// removes, when no host started); false when it could not be made, the user
-// told why by whoever made it.
+// removes, when no host started); false when it could not be made: whoever
+// made it tells the user why once the run has returned.
 using ExportFolderMaker = std::function<bool(std::string& exportPath, PrivateFolder& folder)>;
 
 }  // namespace TravaneTool

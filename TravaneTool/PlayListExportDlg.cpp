@@ -43,6 +43,9 @@ struct ExportWork {
     Platform::Process::StartInfo start;
     std::shared_ptr<SharedHost> host;
     Platform::WindowMessages::Window* window = nullptr;  // where the end is posted; it outlives the worker
+    // The session's end, as soon as its signal has come: no host starts
+    // then. None where the dialog does not watch the signals.
+    const Platform::Power::SessionSignals* session = nullptr;
 };
 
 // The worker: starts the host program from the tool's folder with the export
@@ -59,10 +62,15 @@ void ExportThreadProc(const ExportWork& work)
         int error = ECANCELED;
         {
             // TerminateHost either finds the host started or keeps it from
-            // starting.
+            // starting; so does the session's end, even before the dialog
+            // has heard of it.
             MutexLock lock(shared.mutex);
-            if (!shared.barred) error = Platform::Process::Start(work.start, host);
-            if (error == 0) shared.pid = host.Id();
+            if (!shared.barred && !(work.session && work.session->Ending()))
+                error = Platform::Process::Start(work.start, host);
+            if (error == 0) {
+                shared.pid = host.Id();
+                shared.started = true;
+            }
         }
         if (error == 0) {
             // The end is awaited without reaping the host, so that its id
@@ -325,11 +333,15 @@ HRESULT CPlayListExportDlg::Run(const ExportFolderMaker& makeFolder, bool export
         return run_.resultCode;
     }
     if (!CreateWindow()) return run_.resultCode;
+    // The session's end is watched before anything is made, so that it
+    // removes what it finds made at any moment rather than end the program
+    // there.
+    WatchSessionSignals();
     // Nothing can keep the host from starting now: only now is anything made
     // in the "Save in" folder, so that a run refused above leaves it as it was.
     std::string exportPath;
     if (!makeFolder(exportPath, run_.exportFolder)) {
-        FinishRun();
+        EndWithoutHost();
         run_.resultCode = kResultStayOnStep;
         return run_.resultCode;
     }
@@ -346,7 +358,7 @@ HRESULT CPlayListExportDlg::Run(const ExportFolderMaker& makeFolder, bool export
         // export into that folder; it is not started.
         std::cerr << "plext: cannot write the export settings" << std::endl;
         run_.exportFolder.Remove();
-        FinishRun();
+        EndWithoutHost();
         run_.resultCode = written;
         return run_.resultCode;
     }
@@ -474,12 +486,18 @@ void CPlayListExportDlg::FinishRun()
     run_.window.reset();
 }
 
-bool CPlayListExportDlg::OnInitDialog()
+void CPlayListExportDlg::EndWithoutHost()
 {
-    SetProgress(kProgressMin);
-    if (view_) view_->EnableStop(false);
+    // A session's end that came meanwhile is dispatched as the dialog
+    // finishes, and ends the program once it has.
+    run_.hostEnded = true;
+    EndDialog(0);
+    FinishRun();
+}
 
-    if (services_.watchSessionSignals) {
+void CPlayListExportDlg::WatchSessionSignals()
+{
+    if (services_.watchSessionSignals && !run_.sessionSignals) {
         wm::Window* window = run_.window.get();
         run_.sessionSignals = Platform::Power::SessionSignals::Watch([window](SessionEvent event) {
             switch (event) {
@@ -498,8 +516,15 @@ bool CPlayListExportDlg::OnInitDialog()
             }
         });
     }
+}
 
-    ExportWork work{run_.hostStart, run_.host, run_.window.get()};
+bool CPlayListExportDlg::OnInitDialog()
+{
+    SetProgress(kProgressMin);
+    if (view_) view_->EnableStop(false);
+    WatchSessionSignals();
+
+    ExportWork work{run_.hostStart, run_.host, run_.window.get(), run_.sessionSignals.get()};
     if (!services_.startThread([work = std::move(work)] { ExportThreadProc(work); }, run_.worker)) {
         // Nothing would ever end the dialog: it ends now, without a result,
         // and no host runs.
@@ -650,10 +675,16 @@ void CPlayListExportDlg::OnProcessEnd(int startError)
     // Reports that the host sent just before it ended may still be waiting;
     // the last result and the track count must not be lost.
     run_.window->DispatchPending(handler_);
-    // The export folder gets what a plain mkdir would have given it, or goes
-    // when no host started to write into it; before the dialog ends, which
-    // may end the program with the session.
-    if (startError != 0 || run_.hostStart.program.empty()) run_.exportFolder.Remove();
+    // The export folder gets what a plain mkdir would have given it; it goes
+    // when no host started to write into it, or when the session's end
+    // stopped the export and it is still empty. Before the dialog ends,
+    // which may end the program with the session.
+    bool started = false;
+    {
+        MutexLock lock(run_.host->mutex);
+        started = run_.host->started;
+    }
+    if (!started || run_.sessionEnding) run_.exportFolder.Remove();
     else run_.exportFolder.Release();
     NoteUnaskedMarker();
     // The host has ended: its markers would cancel a later run of the same

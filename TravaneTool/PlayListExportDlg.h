@@ -89,7 +89,8 @@ struct ExportRunServices {
     int toolMutex = -1;
     // Starts the worker thread; false when it cannot be started. Unset: std::thread.
     std::function<bool(std::function<void()>, std::thread&)> startThread;
-    // Take over the suspend and end-of-session signals while the dialog runs.
+    // Take over the suspend and end-of-session signals from before the
+    // export folder is made until the run has finished.
     bool watchSessionSignals = true;
     // Ends the program when the user's session ends during the run: the host
     // is asked to stop, and once it has ended and the run's cancel markers are
@@ -112,7 +113,8 @@ struct SharedHost {
     // Its id while it runs: the worker leaves it unreaped, so that the id
     // names no other process, until it has cleared it. -1 when none runs.
     pid_t pid TRAVANE_GUARDED_BY(mutex) = -1;
-    bool barred TRAVANE_GUARDED_BY(mutex) = false;  // TerminateHost came before the host started
+    bool barred TRAVANE_GUARDED_BY(mutex) = false;   // TerminateHost came before the host started
+    bool started TRAVANE_GUARDED_BY(mutex) = false;  // the host was started
 };
 
 class CPlayListExportDlg {
@@ -131,8 +133,10 @@ public:
     // kResultStayOnStep; so it is when makeFolder fails. When the settings
     // cannot be written, the host program is not started and the result is
     // the failure of the write. The export folder is let go once the host has
-    // ended, and removed when no host started. When the export was cancelled
-    // and this program did not ask for it, the user is told so.
+    // ended, and removed when no host started or the session's end stopped
+    // the export while it is still empty: the session's end is watched from
+    // before the folder is made. When the export was cancelled and this
+    // program did not ask for it, the user is told so.
     HRESULT Run(const ExportFolderMaker& makeFolder, bool exportAllTracks, bool exportCompilationAlbums);
     // The same into the folder exportPath, which is there already.
     HRESULT Run(const std::string& exportPath, bool exportAllTracks, bool exportCompilationAlbums);
@@ -166,6 +170,11 @@ private:
     // the result code set (and the user told where the folder is not the
     // user's alone), when it cannot be made.
     bool CreateWindow();
+    // Takes over the suspend and end-of-session signals, where the services
+    // ask for it, until the run finishes.
+    void WatchSessionSignals();
+    // Ends a run whose host was never to start, and finishes it.
+    void EndWithoutHost();
     void EndDialog(int code);
     void SetProgress(int position);
     void OnNotify(WPARAM kind, LPARAM value);

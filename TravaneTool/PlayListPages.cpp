@@ -294,11 +294,14 @@ long CPlayListCreatePage::OnWizardNext()
         return kStay;
     }
     // The run makes the export folder once nothing can keep its host from
-    // starting, and keeps it closed to others' writes until the host has ended.
+    // starting, and keeps it from others until the host has ended. Why it
+    // could not be made is told once the run has returned, outside the
+    // span in which the run watches for the session's end.
+    bool folderFailed = false;
     auto makeFolder = [&](std::string& path, PrivateFolder& folder) {
         path = exportPath;
         if (PrepareExportFolder(path, kExportFolderBound, &error, &folder) != S_OK) {
-            refuse(error);
+            folderFailed = true;
             return false;
         }
         app_.SetExportFolder(path);
@@ -309,6 +312,7 @@ long CPlayListCreatePage::OnWizardNext()
     int tracks = 0;
     HRESULT result =
         services_.runExport ? services_.runExport(makeFolder, kAllTracks, m_nCompilation != 0, tracks) : E_FAIL;
+    if (folderFailed) return refuse(error);
     if (result < 0) {
         app_.ShowMessage(IDS_EXPORT_FAILED, warning, static_cast<std::uint32_t>(result));
         return kStay;

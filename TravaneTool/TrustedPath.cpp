@@ -69,7 +69,7 @@ constexpr std::uint32_t kAclVersion = 2;
 constexpr std::size_t kAclHeaderSize = 4, kAclEntrySize = 8;
 constexpr std::uint16_t kAclUserObj = 0x01, kAclUser = 0x02, kAclGroupObj = 0x04, kAclGroup = 0x08, kAclMask = 0x10,
                         kAclOther = 0x20;
-constexpr std::uint16_t kAclWrite = 0x02;
+constexpr std::uint16_t kAclWrite = 0x02, kAclSearch = 0x01;
 
 std::uint32_t LittleEndian(const unsigned char* bytes, std::size_t size)
 {
@@ -130,37 +130,38 @@ int ReadAccessAcl(int fd, const struct stat& st, std::vector<AclEntry>& acl)
     return ParseAcl(value, acl) ? 0 : EINVAL;
 }
 
-// Whether a user other than user may write what st and its access ACL
-// describe, as the kernel would grant it: through the other entry, or an
-// entry of another user or of a group that is not the user's alone whose
-// permissions still hold write after the mask. Root, who may write anything
-// anyway, and the owner, who is root or user, count for nothing here.
-bool AclLetsOthersWrite(const struct stat& st, const std::vector<AclEntry>& acl, uid_t user)
+// Whether a user other than user has right (kAclWrite, kAclSearch) to what
+// st and its access ACL describe, as the kernel would grant it: through the
+// other entry, or an entry of another user or of a group that is not the
+// user's alone whose permissions still hold it after the mask. Root, who may
+// do anything anyway, and the owner, who is root or user, count for nothing
+// here.
+bool AclGrantsOthers(const struct stat& st, const std::vector<AclEntry>& acl, uid_t user, std::uint16_t right)
 {
     std::uint16_t mask = 7;  // no mask entry: nothing masked
     for (const AclEntry& entry : acl)
         if (entry.tag == kAclMask) mask = entry.permissions;
     for (const AclEntry& entry : acl) {
-        const bool writes = entry.permissions & kAclWrite;
-        const bool writesAfterMask = entry.permissions & mask & kAclWrite;
+        const bool grants = entry.permissions & right;
+        const bool grantsAfterMask = entry.permissions & mask & right;
         switch (entry.tag) {
         case kAclOther:
-            if (writes) return true;
+            if (grants) return true;
             break;
         case kAclUser:
-            if (writesAfterMask && entry.id != user && entry.id != 0) return true;
+            if (grantsAfterMask && entry.id != user && entry.id != 0) return true;
             break;
         case kAclGroupObj:
-            if (writesAfterMask && !GroupOfUserAlone(st.st_gid, user)) return true;
+            if (grantsAfterMask && !GroupOfUserAlone(st.st_gid, user)) return true;
             break;
         case kAclGroup:
-            if (writesAfterMask && !GroupOfUserAlone(static_cast<gid_t>(entry.id), user)) return true;
+            if (grantsAfterMask && !GroupOfUserAlone(static_cast<gid_t>(entry.id), user)) return true;
             break;
         default:
             break;
         }
     }
-    return (st.st_mode & S_IWOTH) != 0;
+    return (st.st_mode & right) != 0;  // the other class's bits are the ACL's
 }
 
 // What is wrong with what fd is, found at here: another user's; or, but for
@@ -176,7 +177,7 @@ PathCheck Fault(int fd, const struct stat& st, uid_t user, const std::string& he
     std::vector<AclEntry> acl;
     if (int error = ReadAccessAcl(fd, st, acl); error != 0)
         return PathCheck{.trust = PathTrust::Unexaminable, .at = here, .error = error};
-    if (!AclLetsOthersWrite(st, acl, user)) return PathCheck{.trust = PathTrust::Trusted};
+    if (!AclGrantsOthers(st, acl, user, kAclWrite)) return PathCheck{.trust = PathTrust::Trusted};
     return PathCheck{.trust = S_ISDIR(st.st_mode) ? PathTrust::OpenFolder : PathTrust::WritableFile, .at = here};
 }
 
@@ -244,14 +245,25 @@ PathCheck CheckTrustedPath(const std::string& path, uid_t user)
     return PathCheck{.trust = PathTrust::Trusted, .resolved = Join(walked)};
 }
 
-int OthersMayWrite(int fd, uid_t user, bool& othersMayWrite)
+namespace {
+
+int OthersMay(int fd, uid_t user, std::uint16_t right, bool& answer)
 {
     struct stat st {};
     if (fstat(fd, &st) != 0) return errno;
     std::vector<AclEntry> acl;
     if (int error = ReadAccessAcl(fd, st, acl); error != 0) return error;
-    othersMayWrite = AclLetsOthersWrite(st, acl, user);
+    answer = AclGrantsOthers(st, acl, user, right);
     return 0;
+}
+
+}  // namespace
+
+int OthersMayWrite(int fd, uid_t user, bool& othersMayWrite) { return OthersMay(fd, user, kAclWrite, othersMayWrite); }
+
+int OthersMaySearch(int fd, uid_t user, bool& othersMaySearch)
+{
+    return OthersMay(fd, user, kAclSearch, othersMaySearch);
 }
 
 }  // namespace TravaneTool

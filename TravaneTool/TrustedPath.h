@@ -42,5 +42,7 @@ PathCheck CheckTrustedPath(const std::string& path, uid_t user);
 // rule above: 0 with the answer in othersMayWrite, or the system's reason
 // why it cannot be examined. fd may be of any kind, O_PATH included.
 int OthersMayWrite(int fd, uid_t user, bool& othersMayWrite);
+// The same for searching the folder fd is: reaching what it holds.
+int OthersMaySearch(int fd, uid_t user, bool& othersMaySearch);
 
 }  // namespace TravaneTool

@@ -20,13 +20,26 @@ constexpr int kStop = 0;  // written by the destructor to end the reader
 // The write end of the pipe that the handler reports into; -1 when no object
 // watches.
 std::atomic<int> g_reportFd{-1};
+// The signal that ended the session while an object watches, 0 before one
+// came: set by the handler itself, so that it holds as soon as the signal has
+// come, before the reader hands it on.
+std::atomic<int> g_endSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free, "the handler sets it");
+
+bool EndsTheSession(int signal)
+{
+    return signal == SIGTERM || signal == SIGHUP || signal == SIGINT || signal == SIGQUIT;
+}
 
 void OnSignal(int signal)
 {
     int saved = errno;
     int fd = g_reportFd.load();
     unsigned char number = static_cast<unsigned char>(signal);
-    if (fd >= 0) (void)!write(fd, &number, 1);
+    if (fd >= 0) {
+        if (EndsTheSession(signal)) g_endSignal.store(signal);
+        (void)!write(fd, &number, 1);
+    }
     errno = saved;
 }
 
@@ -36,7 +49,6 @@ struct SessionSignals::State {
     Callback callback;
     int pipe[2] = {-1, -1};
     struct sigaction previous[kSignalCount] {};
-    std::atomic<int> endSignal{0};  // the signal that ended the session
     std::thread reader;
 
     void Read()
@@ -53,15 +65,10 @@ struct SessionSignals::State {
             case SIGPWR:
                 callback(SessionEvent::Suspend);
                 break;
-            case SIGTERM:
-            case SIGHUP:
-            case SIGINT:
-            case SIGQUIT:
-                endSignal.store(number);
+            default:
+                if (!EndsTheSession(number)) break;
                 callback(SessionEvent::QueryEndSession);
                 callback(SessionEvent::EndSession);
-                break;
-            default:
                 break;
             }
         }
@@ -81,6 +88,7 @@ std::unique_ptr<SessionSignals> SessionSignals::Watch(Callback callback)
         close(state->pipe[1]);
         return nullptr;
     }
+    g_endSignal.store(0);
     struct sigaction action {};
     action.sa_handler = OnSignal;
     action.sa_flags = SA_RESTART;
@@ -96,7 +104,7 @@ std::unique_ptr<SessionSignals> SessionSignals::Watch(Callback callback)
 
 void SessionSignals::EndProcess()
 {
-    int signal = state_->endSignal.load();
+    int signal = g_endSignal.load();
     if (signal == 0) signal = SIGTERM;
     struct sigaction action {};
     action.sa_handler = SIG_DFL;
@@ -109,6 +117,8 @@ void SessionSignals::EndProcess()
     raise(signal);
     _exit(128 + signal);  // not reached: the default action of each of them ends the process
 }
+
+bool SessionSignals::Ending() const { return g_endSignal.load() != 0; }
 
 void SessionSignals::Stop()
 {

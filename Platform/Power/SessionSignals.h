@@ -34,6 +34,10 @@ public:
     // signal's default action, so that whoever sent it sees it in the exit
     // status.
     [[noreturn]] void EndProcess();
+    // Whether a signal that ends the session has come since the object began
+    // to watch: true from the moment the signal's handler has run, which may
+    // be before the callback hears of it. Any thread may ask.
+    bool Ending() const;
     // Gives the signals their earlier actions back once every signal that
     // came before has reached the callback; the object then watches no more.
     // The destructor does this too.
