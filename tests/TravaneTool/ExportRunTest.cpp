@@ -11,6 +11,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -1828,6 +1829,22 @@ struct PlantCase {
 
 void PrintTo(const PlantCase& c, std::ostream* out) { *out << c.name; }
 
+const PlantCase kPlantCases[] = {
+    {"TeamFolderOfASharedGroupUnderUmask002",
+     002,
+     [](const std::string& saveIn) {
+         return chown(saveIn.c_str(), 0, kSharedGroup) == 0 && chmod(saveIn.c_str(), 03775) == 0;
+     }},
+    {"OwnFolderWithADefaultAclGrantingAnotherUser",
+     022,
+     [](const std::string& saveIn) {
+         return SetAcl(saveIn, kDefaultAcl, {7, 0, 7});
+     }},
+    {"RootsStickyFolderUnderUmask000",
+     000,
+     [](const std::string& saveIn) { return chmod(saveIn.c_str(), 01777) == 0; }},
+};
+
 class PlantedInTheExportFolder : public WizardRun, public ::testing::WithParamInterface<PlantCase> {};
 
 TEST_P(PlantedInTheExportFolder, IsRefusedAndNothingIsWrittenThroughIt)
@@ -1862,24 +1879,144 @@ TEST_P(PlantedInTheExportFolder, IsRefusedAndNothingIsWrittenThroughIt)
     EXPECT_EQ(mode & 022, 0u) << line;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PlantedInTheExportFolder,
-                         ::testing::Values(PlantCase{"TeamFolderOfASharedGroupUnderUmask002",
-                                                     002,
-                                                     [](const std::string& saveIn) {
-                                                         return chown(saveIn.c_str(), 0, kSharedGroup) == 0 &&
-                                                                chmod(saveIn.c_str(), 03775) == 0;
-                                                     }},
-                                           PlantCase{"OwnFolderWithADefaultAclGrantingAnotherUser",
-                                                     022,
-                                                     [](const std::string& saveIn) {
-                                                         return SetAcl(saveIn, kDefaultAcl, {7, 0, 7});
-                                                     }},
-                                           PlantCase{"RootsStickyFolderUnderUmask000",
-                                                     000,
-                                                     [](const std::string& saveIn) {
-                                                         return chmod(saveIn.c_str(), 01777) == 0;
-                                                     }}),
+INSTANTIATE_TEST_SUITE_P(Table, PlantedInTheExportFolder, ::testing::ValuesIn(kPlantCases),
                          [](const ::testing::TestParamInfo<PlantCase>& info) { return info.param.name; });
+
+// The path of the folder dirFd, as the system names it.
+std::string PathOf(int dirFd)
+{
+    std::error_code error;
+    return fs::read_symlink("/proc/self/fd/" + std::to_string(dirFd), error).string();
+}
+
+// Another member of the shared group tries to make a folder and a link in
+// the folder at path and in each folder above it up to, not including, the
+// folder top, by path as that user reaches them: how many it made, -1 when
+// it could not become that user.
+int MakeEntriesAsAnotherUser(std::string path, const std::string& top)
+{
+    pid_t child = fork();
+    if (child == 0) {
+        const gid_t groups[] = {kSharedGroup};
+        const uid_t other = OtherUser();
+        if (setgroups(1, groups) != 0 || setresgid(other, other, other) != 0 || setresuid(other, other, other) != 0)
+            _exit(100);
+        int made = 0;
+        for (; path.size() > top.size() && path.starts_with(top + "/"); path = path.substr(0, path.rfind('/'))) {
+            made += mkdir((path + "/intruder").c_str(), 0777) == 0 ? 1 : 0;
+            made += symlink("/", (path + "/intruder-link").c_str()) == 0 ? 1 : 0;
+        }
+        _exit(made);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) != 100 ? WEXITSTATUS(status) : -1;
+}
+
+// While the run learns what a plain mkdir in "Save in" gives, by making
+// folders below the export folder, the other member tries to make entries
+// in each of them and in every folder on the way up to the export folder,
+// at the moment each is made: none is made, and "Save in" then holds the
+// finished export alone.
+class LearningThePlainMode : public WizardRun, public ::testing::WithParamInterface<PlantCase> {};
+
+TEST_P(LearningThePlainMode, LeavesNothingBelowTheExportFolderWithinAnotherUsersReach)
+{
+    const PlantCase& c = GetParam();
+    if (geteuid() != 0) GTEST_SKIP() << "only root can act as another user";
+    if (!c.lay(saveIn)) GTEST_SKIP() << "this machine keeps no ACLs in the temporary folder";
+    Scenario("job 1\nprogress 10\nwrite\ntracks 3\nresult 0\n");
+    const std::string exported = saveIn + "/" + kFolderName;
+    int tries = 0, made = 0;
+    g_afterMkdirat = [&](int dirFd, const char* name) {
+        const std::string path = PathOf(dirFd) + "/" + name;
+        if (!path.starts_with(exported + "/")) return;
+        ++tries;
+        const int entries = MakeEntriesAsAnotherUser(path, exported);
+        made += entries < 0 ? 100 : entries;
+    };
+    const mode_t before = umask(c.umask);
+    Next();
+    umask(before);
+    g_afterMkdirat = nullptr;
+    EXPECT_GT(tries, 0);
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{kDone}));
+    std::vector<std::string> inSaveIn, inExport;
+    for (const auto& entry : fs::directory_iterator(saveIn)) inSaveIn.push_back(entry.path().filename());
+    EXPECT_EQ(inSaveIn, (std::vector<std::string>{kFolderName}));
+    if (fs::is_directory(exported))
+        for (const auto& entry : fs::directory_iterator(exported)) inExport.push_back(entry.path().filename());
+    std::sort(inExport.begin(), inExport.end());
+    std::vector<std::string> playlists(std::begin(kPlaylists), std::end(kPlaylists));
+    std::sort(playlists.begin(), playlists.end());
+    EXPECT_EQ(inExport, playlists);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LearningThePlainMode, ::testing::ValuesIn(kPlantCases),
+                         [](const ::testing::TestParamInfo<PlantCase>& info) { return info.param.name; });
+
+// An umask that takes the user's own rights to the folders the user makes:
+// the run removes the one folder it made and says why at once, leaving
+// "Save in" as it was. The user is another one than the test's: root may
+// open any folder.
+class OwnRightsTakenByTheUmask : public WizardRun, public ::testing::WithParamInterface<mode_t> {};
+
+TEST_P(OwnRightsTakenByTheUmask, LeavesTheSaveInFolderAsItWasAndSaysWhy)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "only root can become another user";
+    Scenario("job 1\nwrite\ntracks 3\nresult 0\n");
+    const mode_t mask = GetParam();
+    int made = 0;
+    g_afterMkdirat = [&](int, const char* name) { made += std::string_view(name).starts_with(kFolderName) ? 1 : 0; };
+    const std::string told = RunAsOtherUser(dir.Path(), [&] {
+        umask(mask);
+        Next();
+        std::string texts = "made " + std::to_string(made);
+        for (const std::string& text : Texts()) texts += "\n" + text;
+        return texts;
+    });
+    g_afterMkdirat = nullptr;
+    EXPECT_EQ(told, "made 1\nCannot access the selected \"Save in\" folder.\n\n" + saveIn + "\n\nPermission denied");
+    EXPECT_TRUE(fs::is_empty(saveIn));
+    EXPECT_FALSE(Exists(tool + "/quillon.log"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OwnRightsTakenByTheUmask, ::testing::Values(0400, 0500, 0700, 0200),
+                         [](const ::testing::TestParamInfo<mode_t>& info) {
+                             return "Umask0" + std::to_string(info.param >> 6) + "00";
+                         });
+
+// The session ends right after the export folder is made, before anything
+// else of the run: no host starts, the folder goes, and the program ends.
+TEST_F(WizardRun, ASessionsEndRightAfterTheFolderIsMadeLeavesNothing)
+{
+    Scenario("job 1\nwrite\ntracks 3\nresult 0\n");
+    int ends = 0;
+    wizard.runExport = [&](const ExportFolderMaker& makeFolder, bool allTracks, bool compilation, int& tracks) {
+        ExportRunServices services = Services();
+        services.watchSessionSignals = true;
+        services.endSession = [&] { ++ends; };
+        CPlayListExportDlg dialog(services);
+        HRESULT result = dialog.Run(makeFolder, allTracks, compilation);
+        tracks = dialog.GetTrackCount();
+        return result;
+    };
+    int raised = 0;
+    g_afterMkdirat = [&](int, const char* name) {
+        if (std::string_view(name).starts_with(kFolderName) && raised++ == 0) raise(SIGTERM);
+    };
+    Next();
+    g_afterMkdirat = nullptr;
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(fs::is_empty(saveIn));
+    EXPECT_FALSE(Exists(tool + "/quillon.log"));
+    for (const std::string& text : Texts()) EXPECT_NE(text, kDone);
+    struct sigaction action {};
+    sigaction(SIGTERM, nullptr, &action);
+    EXPECT_EQ(action.sa_handler, SIG_DFL);
+}
 
 // The same member of the shared group, in a tight loop for as long as the
 // exports run, tries to put links into every export folder that appears in
