@@ -439,9 +439,13 @@ bool CPlayListExportDlg::CreateWindow()
     if (directory.empty()) {
         // Where the host would find the dialog is another user's or open to
         // others: the user is told which folder and why, and nothing starts.
-        PathCheck check{.trust = PathTrust::OtherOwner, .at = fault.path, .owner = fault.owner};
-        if (!fault.foreign) check = PathCheck{.trust = PathTrust::Unexaminable, .at = fault.path, .error = fault.error};
-        Tell(UntrustedHostFileText(services_.threadLanguage(), ShownPath(services_.displayFileName, fault.path), check),
+        const std::string shown = ShownPath(services_.displayFileName, fault.path);
+        Tell(fault.foreign ? FormatToolString(
+                                 IDS_RUNTIME_OF_OTHER_USER, services_.threadLanguage(), {shown, UserName(fault.owner)})
+                           : UntrustedHostFileText(
+                                 services_.threadLanguage(),
+                                 shown,
+                                 PathCheck{.trust = PathTrust::Unexaminable, .at = fault.path, .error = fault.error}),
              Platform::UserInterface::MB_ICONERROR);
         run_.resultCode = kResultStayOnStep;
         return false;

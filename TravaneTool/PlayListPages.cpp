@@ -12,11 +12,13 @@
 #include "PlayListExportDlg.h"
 #include "RegistrySettings.h"
 #include "TrustedPath.h"
+#include "UserDatabase.h"
 #include "VersionFiles.h"
 
 namespace TravaneTool {
 
 namespace ui = Platform::UserInterface;
+using Platform::Users::UserName;
 
 bool g_bRemindRegister = false;
 
@@ -288,9 +290,15 @@ long CPlayListCreatePage::OnWizardNext()
     // that another user made while the question was open is theirs, and so
     // refused too.
     if (PathCheck check = CheckTrustedPath(m_strFolder, geteuid()); check.trust != PathTrust::Trusted) {
-        app_.ShowText(UntrustedHostFileText(
-                          app_.Services().threadLanguage(), ShownPath(services_.displayFileName, check.at), check),
-                      ui::MB_OK | ui::MB_ICONERROR);
+        const LANGID language = app_.Services().threadLanguage();
+        const std::string at = ShownPath(services_.displayFileName, check.at);
+        // Another user's folder on the way is named with the folder chosen,
+        // and why it cannot be saved in; the other faults as the tool's are.
+        app_.ShowText(
+            check.trust == PathTrust::OtherOwner
+                ? FormatToolString(IDS_SAVE_IN_OF_OTHER_USER, language, {shownFolder_, at, UserName(check.owner)})
+                : UntrustedHostFileText(language, at, check),
+            ui::MB_OK | ui::MB_ICONERROR);
         return kStay;
     }
     // The run makes the export folder once nothing can keep its host from

@@ -67,6 +67,13 @@ constexpr Text kEnglishTexts[] = {
     {316, "The file belongs to %s."},
     {317, "The file is no longer there."},
     {318, "The export cannot begin: cannot use\n%s\n\n%s"},
+    {319,
+     "The playlist files cannot be saved in the selected \"Save in\" folder\n%s\n\n%s belongs to another user (%s), "
+     "who could move the folder that the export writes to and put another in its place. Choose a folder that belongs "
+     "to you or to root."},
+    {320,
+     "The export cannot begin: its progress window is made in the folder\n%s\nwhich belongs to another user (%s), who "
+     "could take the window's place. Only a folder of your own may hold it."},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -129,6 +136,13 @@ constexpr Text kGermanTexts[] = {
     {316, "Die Datei gehört %s."},
     {317, "Die Datei ist nicht mehr vorhanden."},
     {318, "Der Export kann nicht beginnen: Folgendes kann nicht verwendet werden:\n%s\n\n%s"},
+    {319,
+     "Die Wiedergabelistendateien können nicht im ausgewählten Ordner \"Speichern in\" gespeichert werden:\n%s\n\n%s "
+     "gehört einem anderen Benutzer (%s), der den Ordner, in den der Export schreibt, verschieben und einen anderen an "
+     "seine Stelle setzen könnte. Wählen Sie einen Ordner, der Ihnen oder root gehört."},
+    {320,
+     "Der Export kann nicht beginnen: Sein Fortschrittsfenster wird im Ordner\n%s\nerstellt, der einem anderen "
+     "Benutzer (%s) gehört, der die Stelle des Fensters einnehmen könnte. Nur ein eigener Ordner darf es enthalten."},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -193,6 +207,15 @@ constexpr Text kFrenchTexts[] = {
     {316, "Le fichier appartient à %s."},
     {317, "Le fichier n'existe plus."},
     {318, "Impossible de commencer l'exportation : impossible d'utiliser\n%s\n\n%s"},
+    {319,
+     "Impossible d'enregistrer les fichiers de liste de lecture dans le dossier \"Enregistrer dans\" "
+     "sélectionné\n%s\n\n%s appartient à un autre utilisateur (%s), qui pourrait déplacer le dossier dans lequel "
+     "l'exportation écrit et en mettre un autre à sa place. Choisissez un dossier qui vous appartient ou qui "
+     "appartient à root."},
+    {320,
+     "Impossible de commencer l'exportation : sa fenêtre de progression est créée dans le dossier\n%s\nqui appartient "
+     "à un autre utilisateur (%s), qui pourrait prendre la place de la fenêtre. Seul un dossier qui vous appartient "
+     "peut la contenir."},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -256,6 +279,14 @@ constexpr Text kItalianTexts[] = {
     {316, "Il file appartiene a %s."},
     {317, "Il file non esiste più."},
     {318, "Impossibile avviare l'esportazione: impossibile usare\n%s\n\n%s"},
+    {319,
+     "Impossibile salvare i file della playlist nella cartella \"Salva in\" selezionata\n%s\n\n%s appartiene a un "
+     "altro utente (%s), che potrebbe spostare la cartella in cui scrive l'esportazione e metterne un'altra al suo "
+     "posto. Scegliere una cartella che appartenga all'utente corrente o a root."},
+    {320,
+     "Impossibile avviare l'esportazione: la sua finestra di avanzamento viene creata nella cartella\n%s\nche "
+     "appartiene a un altro utente (%s), il quale potrebbe prendere il posto della finestra. Solo una cartella "
+     "dell'utente corrente può contenerla."},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -315,6 +346,13 @@ constexpr Text kSpanishTexts[] = {
     {316, "El archivo pertenece a %s."},
     {317, "El archivo ya no existe."},
     {318, "No se puede iniciar la exportación: no se puede usar\n%s\n\n%s"},
+    {319,
+     "No se pueden guardar los archivos de lista de reproducción en la carpeta \"Guardar en\" seleccionada\n%s\n\n%s "
+     "pertenece a otro usuario (%s), que podría mover la carpeta en la que escribe la exportación y poner otra en su "
+     "lugar. Elija una carpeta que le pertenezca a usted o a root."},
+    {320,
+     "No se puede iniciar la exportación: su ventana de progreso se crea en la carpeta\n%s\nque pertenece a otro "
+     "usuario (%s), que podría ocupar el lugar de la ventana. Solo una carpeta suya puede contenerla."},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -379,6 +417,15 @@ constexpr Text kJapaneseTexts[] = {
     {316, "このファイルは %s が所有しています。"},
     {317, "このファイルはもう存在しません。"},
     {318, "エクスポートを開始できません。次のものを使用できません。\n%s\n\n%s"},
+    {319,
+     "選択した「保存先」フォルダにプレイリスト ファイルを保存できません。\n%s\n\n%s は他のユーザー (%s) "
+     "が所有しています。このユーザーは、エクスポートが書き込むフォルダを移動して、別のフォルダに置き換えることができま"
+     "す。あなたまたは root が所有するフォルダを選択してください。"},
+    {320,
+     "エクスポートを開始できません。進行状況ウィンドウは次のフォルダに作成されます。\n%s\nこのフォルダは他のユーザー "
+     "(%s) "
+     "が所有しているため、そのユーザーがウィンドウになりすますことができます。ウィンドウを置けるのは、あなたが所有する"
+     "フォルダだけです。"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -433,6 +480,13 @@ constexpr Text kKoreanTexts[] = {
     {316, "이 파일의 소유자는 %s입니다."},
     {317, "이 파일은 더 이상 없습니다."},
     {318, "내보내기를 시작할 수 없습니다. 다음을 사용할 수 없습니다.\n%s\n\n%s"},
+    {319,
+     "선택한 \"저장 위치\" 폴더에 재생 목록 파일을 저장할 수 없습니다.\n%s\n\n%s은(는) 다른 사용자(%s)의 소유입니다. "
+     "이 사용자는 내보내기가 쓰는 폴더를 옮기고 다른 폴더로 바꿀 수 있습니다. 사용자 본인 또는 root가 소유한 폴더를 "
+     "선택하십시오."},
+    {320,
+     "내보내기를 시작할 수 없습니다. 진행률 창은 다음 폴더에 만들어집니다.\n%s\n이 폴더는 다른 사용자(%s)의 소유이므로 "
+     "그 사용자가 창을 대신할 수 있습니다. 사용자 본인 소유의 폴더에만 창을 둘 수 있습니다."},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -478,6 +532,12 @@ constexpr Text kSimplifiedChineseTexts[] = {
     {316, "该文件属于 %s。"},
     {317, "该文件已不存在。"},
     {318, "无法开始导出：无法使用以下内容\n%s\n\n%s"},
+    {319,
+     "无法将播放列表文件保存到所选的“保存位置”文件夹\n%s\n\n%s "
+     "属于其他用户（%s），该用户可以移动导出所写入的文件夹，并用另一个文件夹代替它。请选择属于您或 root 的文件夹。"},
+    {320,
+     "无法开始导出：其进度窗口将创建在以下文件夹中\n%s\n该文件夹属于其他用户（%"
+     "s），该用户可以冒充此窗口。只有属于您自己的文件夹才能存放它。"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -522,6 +582,12 @@ constexpr Text kTraditionalChineseTexts[] = {
     {316, "此檔案屬於 %s。"},
     {317, "此檔案已不存在。"},
     {318, "無法開始匯出：無法使用下列項目\n%s\n\n%s"},
+    {319,
+     "無法將播放清單檔案儲存到選取的「儲存於」資料夾\n%s\n\n%s 屬於其他使用者 "
+     "(%s)，該使用者可以移動匯出所寫入的資料夾，並以另一個資料夾取代它。請選擇屬於您或 root 的資料夾。"},
+    {320,
+     "無法開始匯出：其進度視窗將建立在下列資料夾中\n%s\n該資料夾屬於其他使用者 "
+     "(%s)，該使用者可以冒充此視窗。只有屬於您自己的資料夾才能存放它。"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };

@@ -1668,8 +1668,10 @@ TEST_F(LockedRun, AnotherUsersFallbackRuntimeFolderIsNamed)
     const std::string told = RunAsOtherUser(dir.Path(), [this] { return Told(); });
     fs::remove(fallback);
     EXPECT_EQ(told,
-              std::to_string(kStaySilent) + "\n" + kReplaceable + fallback +
-                  "\n\nIt belongs to another user (daemon). What the export runs must belong to you or to root.");
+              std::to_string(kStaySilent) + "\nThe export cannot begin: its progress window is made in the folder\n" +
+                  fallback +
+                  "\nwhich belongs to another user (daemon), who could take the window's place. Only a folder of your "
+                  "own may hold it.");
 }
 
 // A suspend whose marker cannot be made, another user's link standing at its

@@ -17,8 +17,9 @@ using namespace TravaneTool;
 
 namespace {
 
-const unsigned kIds[] = {101, 102, 103, 104, 105, 201, 202, 204, 205, 207, 208, 209, 210, 211, 212, 213, 214, 301,
-                         302, 303, 304, 305, 306, 307, 308, 309, 310, 311, 312, 313, 314, 315, 316, 317, 318, 57344};
+const unsigned kIds[] = {101, 102, 103, 104, 105, 201, 202, 204, 205, 207, 208, 209,  210,
+                         211, 212, 213, 214, 301, 302, 303, 304, 305, 306, 307, 308,  309,
+                         310, 311, 312, 313, 314, 315, 316, 317, 318, 319, 320, 57344};
 // The tool's nine languages.
 const LANGID kLanguages[] = {
     kTraditionalChinese, kGerman, kEnglish, kFrench, kItalian, kJapanese, kKorean, kSimplifiedChinese, kSpanish};
@@ -102,6 +103,14 @@ TEST(StringTable, EnglishTexts)
         {316, "The file belongs to %s."},
         {317, "The file is no longer there."},
         {318, "The export cannot begin: cannot use\n%s\n\n%s"},
+        {319,
+         "The playlist files cannot be saved in the selected \"Save in\" folder\n%s\n\n%s belongs to another user "
+         "(%s), "
+         "who could move the folder that the export writes to and put another in its place. Choose a folder that "
+         "belongs to you or to root."},
+        {320,
+         "The export cannot begin: its progress window is made in the folder\n%s\nwhich belongs to another user (%s), "
+         "who could take the window's place. Only a folder of your own may hold it."},
         {57344, "Meridan Player Playlist Export Tool"},
     };
     for (const auto& e : english) EXPECT_STREQ(LoadToolString(e.id, kEnglish), e.text) << e.id;

@@ -406,9 +406,10 @@ void MakeFolder(const std::string& path, mode_t mode, uid_t owner, gid_t group)
     EXPECT_EQ(chmod(path.c_str(), mode), 0);
 }
 
-const char* const kReplaceable = "The export cannot begin: another user could replace or change\n";
+const char* const kNotSavedIn = "The playlist files cannot be saved in the selected \"Save in\" folder\n";
 const char* const kOthersOwn =
-    "It belongs to another user (nobody). What the export runs must belong to you or to root.";
+    " belongs to another user (nobody), who could move the folder that the export writes to and put another in its "
+    "place. Choose a folder that belongs to you or to root.";
 
 // The "Save in" folder is trusted as the tool's folder is: one that another
 // user owns (or one on the way to it) is refused with a box naming it and
@@ -447,7 +448,8 @@ TEST_P(SaveIn, IsTrustedAsTheToolFolderIs)
     Press(ID_WIZNEXT);
     umask(before);
     if (c.refused) {
-        EXPECT_EQ(Texts(), (std::vector<std::string>{kText306, kReplaceable + dir / c.refused + "\n\n" + kOthersOwn}));
+        EXPECT_EQ(Texts(),
+                  (std::vector<std::string>{kText306, kNotSavedIn + saveIn + "\n\n" + dir / c.refused + kOthersOwn}));
         EXPECT_TRUE(exports.empty());
         for (const auto& entry : fs::recursive_directory_iterator(dir / c.refused))
             EXPECT_NE(entry.path().filename(), kFolderName) << entry.path();
