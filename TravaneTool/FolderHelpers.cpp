@@ -24,30 +24,8 @@ using Platform::Users::FindUser;
 using Platform::Users::UserEntry;
 namespace {
 
-// How often a missing folder is made again when it goes as soon as it is made.
-constexpr int kMaxRemakes = 40;
-
 using internal::Descriptor;
 using internal::kAccessAclName;
-using internal::kMaxLinks;
-
-struct Name {
-    std::string text;
-    bool fromLink;  // read from a link: what it names must exist already
-};
-
-std::deque<Name> Names(const std::string& path, bool fromLink)
-{
-    std::deque<Name> names;
-    for (std::string& name : internal::PathNames(path)) names.push_back({std::move(name), fromLink});
-    return names;
-}
-
-// A folder reached by the walk: open and examined.
-struct Folder {
-    Descriptor fd;
-    struct stat st {};
-};
 
 // Nobody but root, this user and the folder's owner, who may rename or
 // remove anything in it anyway, could have placed the link or pointed it
@@ -57,6 +35,26 @@ bool MayFollow(const struct stat& link, const struct stat& folder)
     return link.st_uid == 0 || link.st_uid == geteuid() || link.st_uid == folder.st_uid;
 }
 
+// The making walk's step: a link that MayFollow refuses stops it, and each
+// missing name of the path's own (none that a link names) is made.
+class MakingPolicy : public internal::PathWalkPolicy {
+public:
+    int Examine(const internal::WalkStep& step, int, const struct stat& st) override
+    {
+        return S_ISLNK(st.st_mode) && !MayFollow(st, step.folderStat) ? EACCES : 0;
+    }
+    int Missing(const internal::WalkStep& step, const std::string& name, int error, bool fromLink, bool) override
+    {
+        if (error != ENOENT || fromLink) return error;
+        // Whatever is there then, ours or another creator's, is examined as
+        // anything met on the way.
+        return mkdirat(step.folder, name.c_str(), 0777) != 0 && errno != EEXIST ? errno : 0;
+    }
+};
+
+// A folder reached by the walk: open and examined.
+using Folder = internal::WalkEnd;
+
 // Opens the folder at path as folder, one name at a time from "/" (or the
 // working directory), never following a link that MayFollow refuses, and
 // makes each missing folder of path's own names (none that a link names).
@@ -64,51 +62,9 @@ bool MayFollow(const struct stat& link, const struct stat& folder)
 int OpenFolderTree(const std::string& path, Folder& folder)
 {
     if (path.empty()) return ENOENT;
-    std::deque<Name> pending = Names(path, false);
-    folder.fd = Descriptor(open(".", O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (folder.fd.get() < 0 || fstat(folder.fd.get(), &folder.st) != 0) return errno;
-    int links = 0;
-    int made = 0;  // times the current name was made: again where it went at once
-    while (!pending.empty()) {
-        Name name = std::move(pending.front());
-        pending.pop_front();
-        if (name.text == "/" || name.text == "..") {
-            // The root, at the start and where an absolute link leads; or
-            // the folder above, as the system takes it (the root's is the root).
-            Descriptor up(name.text == "/" ? open("/", O_PATH | O_DIRECTORY | O_CLOEXEC)
-                                           : openat(folder.fd.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
-            if (up.get() < 0 || fstat(up.get(), &folder.st) != 0) return errno;
-            folder.fd = std::move(up);
-            continue;
-        }
-        Descriptor next(openat(folder.fd.get(), name.text.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-        if (next.get() < 0) {
-            int reason = errno;
-            if (reason != ENOENT || name.fromLink) return reason;
-            if (++made > kMaxRemakes) return ENOENT;
-            if (mkdirat(folder.fd.get(), name.text.c_str(), 0777) != 0 && errno != EEXIST) return errno;
-            // Whatever is there now, ours or another creator's, is examined
-            // as anything met on the way.
-            pending.push_front(std::move(name));
-            continue;
-        }
-        struct stat st {};
-        if (fstat(next.get(), &st) != 0) return errno;
-        if (S_ISLNK(st.st_mode)) {
-            if (!MayFollow(st, folder.st)) return EACCES;
-            if (++links > kMaxLinks) return ELOOP;
-            std::string target;
-            if (int reason = internal::ReadLinkAt(next.get(), st, target); reason != 0) return reason;
-            std::deque<Name> names = Names(target, true);
-            pending.insert(pending.begin(), names.begin(), names.end());
-            continue;
-        }
-        if (!S_ISDIR(st.st_mode)) return ENOTDIR;
-        folder.fd = std::move(next);
-        folder.st = st;
-        made = 0;
-    }
-    return 0;
+    MakingPolicy policy;
+    if (int reason = internal::WalkPath(path, policy, folder); reason != 0) return reason;
+    return folder.folder ? 0 : ENOTDIR;
 }
 
 // The n-th numbered form of a name: name(n), with no blank between them.

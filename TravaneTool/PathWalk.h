@@ -1,11 +1,10 @@
 #pragma once
-// What the walks of a path one name at a time, by descriptor, share: the
-// trust check of the folders the export runs from and writes to
-// (TrustedPath) and the making of folders (FolderHelpers).
+// The one walk of a path one name at a time, by descriptor, that the trust
+// check of the folders the export runs from and writes to (TrustedPath) and
+// the making of folders (FolderHelpers) share, each with its own policy.
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <deque>
 #include <string>
 #include <utility>
 
@@ -39,16 +38,45 @@ private:
     int fd_;
 };
 
-// As many links as the system follows in one path.
-inline constexpr int kMaxLinks = 40;
+// Where a walk is: the folder that holds the name it has come to.
+struct WalkStep {
+    int folder;                     // a descriptor of the folder
+    const struct stat& folderStat;  // what the folder is
+    const std::string& here;        // the name's path from the walk's start, without links
+};
 
-// The names of path in order, "/" first when it is absolute; empty names and
-// "." are left out.
-std::deque<std::string> PathNames(const std::string& path);
+// What a walk does at each step: where the walks differ. Each answer is 0 to
+// go on, or the reason to stop.
+class PathWalkPolicy {
+public:
+    virtual ~PathWalkPolicy() = default;
+    // The root, where an absolute path or link begins.
+    virtual int AtRoot(int fd, const struct stat& st);
+    // What stands at the step's name (fd opened with O_PATH | O_NOFOLLOW),
+    // a link included, before the walk goes on through it.
+    virtual int Examine(const WalkStep& step, int fd, const struct stat& st) = 0;
+    // The name at step cannot be opened, for error; fromLink: a link named
+    // it; last: no name follows it. 0 where the name has been made, to be
+    // opened again (a name that goes as soon as it is made, too often, stops
+    // the walk with ENOENT).
+    virtual int Missing(const WalkStep& step, const std::string& name, int error, bool fromLink, bool last);
+};
 
-// What the link fd (opened with O_PATH | O_NOFOLLOW) holds, whose size st
-// gives: 0 with it in target, or the system's reason (ENAMETOOLONG for a
-// link that grew as it was read).
-int ReadLinkAt(int fd, const struct stat& st, std::string& target);
+// Where a walk ended or stopped.
+struct WalkEnd {
+    Descriptor fd;  // what it ended at, opened with O_PATH
+    struct stat st {};
+    std::string at;      // its path from the walk's start, without links ("/" for the start)
+    bool folder = true;  // false: the path's last name is no folder
+};
+
+// Walks path one name at a time, by descriptor, from "/" or, for a relative
+// path, the working directory: a link is read and its names walked in its
+// place, as the system follows one (at most 40 in a path), ".." leads to the
+// folder above as the system takes it (the root's is the root), and policy
+// decides at each step. 0 with where the walk ended in end, or the reason it
+// stopped (ENOTDIR where a name that is no folder has names after it), with
+// where in end.at.
+int WalkPath(const std::string& path, PathWalkPolicy& policy, WalkEnd& end);
 
 }  // namespace TravaneTool::internal

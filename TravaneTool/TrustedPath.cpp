@@ -28,17 +28,6 @@ namespace {
 
 using internal::Descriptor;
 using internal::kAccessAclName;
-using internal::kMaxLinks;
-
-// The names of path in order; an absolute path's first is "/".
-std::deque<std::string> Names(const std::string& path) { return internal::PathNames(path); }
-
-std::string Join(const std::vector<std::string>& folders)
-{
-    std::string path;
-    for (const std::string& folder : folders) path += "/" + folder;
-    return path.empty() ? "/" : path;
-}
 
 // True when the group has no user but user: no member of any of its entries
 // but user, and nobody else's own group. A group that the system does not
@@ -183,66 +172,46 @@ PathCheck Fault(int fd, const struct stat& st, uid_t user, const std::string& he
 
 }  // namespace
 
+namespace {
+
+// The trust check's step: each thing met on the way, the root and links
+// included, is judged; the first that is not trusted stops the walk.
+class TrustPolicy : public internal::PathWalkPolicy {
+public:
+    explicit TrustPolicy(uid_t user) : user_(user) {}
+    int AtRoot(int fd, const struct stat& st) override { return Judge(fd, st, "/"); }
+    int Examine(const internal::WalkStep& step, int fd, const struct stat& st) override
+    {
+        return Judge(fd, st, step.here);
+    }
+    int Missing(const internal::WalkStep& step, const std::string&, int error, bool, bool last) override
+    {
+        if (error == ENOENT && last)
+            fault = PathCheck{.trust = PathTrust::Missing, .at = step.here, .resolved = step.here};
+        return error;
+    }
+    PathCheck fault;  // Trusted until something on the way is not
+
+private:
+    int Judge(int fd, const struct stat& st, const std::string& here)
+    {
+        fault = Fault(fd, st, user_, here);
+        return fault.trust == PathTrust::Trusted ? 0 : EACCES;
+    }
+    uid_t user_;
+};
+
+}  // namespace
+
 PathCheck CheckTrustedPath(const std::string& path, uid_t user)
 {
     if (path.empty() || path[0] != '/') return PathCheck{.trust = PathTrust::Unexaminable, .at = path, .error = EINVAL};
-    std::deque<std::string> pending = Names(path);
-    std::vector<std::string> walked;  // the folders below "/" that dir is, no link among them
-    Descriptor dir;
-    int links = 0;
-    while (!pending.empty()) {
-        std::string name = std::move(pending.front());
-        pending.pop_front();
-        if (name == "/") {
-            // The root, at the start and where an absolute link leads.
-            walked.clear();
-            Descriptor root(open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
-            struct stat st {};
-            if (root.get() < 0 || fstat(root.get(), &st) != 0)
-                return PathCheck{.trust = PathTrust::Unexaminable, .at = "/", .error = errno};
-            if (PathCheck fault = Fault(root.get(), st, user, "/"); fault.trust != PathTrust::Trusted) return fault;
-            dir = std::move(root);
-            continue;
-        }
-        if (name == "..") {
-            // Back to the folder above, which was checked on the way here.
-            if (walked.empty()) continue;
-            Descriptor up(openat(dir.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
-            if (up.get() < 0) return PathCheck{.trust = PathTrust::Unexaminable, .at = Join(walked), .error = errno};
-            walked.pop_back();
-            dir = std::move(up);
-            continue;
-        }
-        const std::string here = (walked.empty() ? "" : Join(walked)) + "/" + name;
-        // Never through a link: each one is read and checked as it is met.
-        Descriptor next(openat(dir.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-        if (next.get() < 0) {
-            int error = errno;
-            if (error == ENOENT && pending.empty())
-                return PathCheck{.trust = PathTrust::Missing, .at = here, .resolved = here};
-            return PathCheck{.trust = PathTrust::Unexaminable, .at = here, .error = error};
-        }
-        struct stat st {};
-        if (fstat(next.get(), &st) != 0) return PathCheck{.trust = PathTrust::Unexaminable, .at = here, .error = errno};
-        if (PathCheck fault = Fault(next.get(), st, user, here); fault.trust != PathTrust::Trusted) return fault;
-        if (S_ISLNK(st.st_mode)) {
-            if (++links > kMaxLinks) return PathCheck{.trust = PathTrust::Unexaminable, .at = here, .error = ELOOP};
-            std::string target;
-            if (int error = internal::ReadLinkAt(next.get(), st, target); error != 0)
-                return PathCheck{.trust = PathTrust::Unexaminable, .at = here, .error = error};
-            std::deque<std::string> names = Names(target);
-            pending.insert(pending.begin(), names.begin(), names.end());
-            continue;
-        }
-        if (S_ISDIR(st.st_mode)) {
-            walked.push_back(name);
-            dir = std::move(next);
-            continue;
-        }
-        if (!pending.empty()) return PathCheck{.trust = PathTrust::Unexaminable, .at = here, .error = ENOTDIR};
-        return PathCheck{.trust = PathTrust::Trusted, .resolved = here};
-    }
-    return PathCheck{.trust = PathTrust::Trusted, .resolved = Join(walked)};
+    TrustPolicy policy(user);
+    internal::WalkEnd end;
+    const int error = internal::WalkPath(path, policy, end);
+    if (policy.fault.trust != PathTrust::Trusted) return policy.fault;
+    if (error != 0) return PathCheck{.trust = PathTrust::Unexaminable, .at = end.at, .error = error};
+    return PathCheck{.trust = PathTrust::Trusted, .resolved = end.at};
 }
 
 namespace {
