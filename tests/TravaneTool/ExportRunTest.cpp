@@ -1795,10 +1795,10 @@ protected:
     CTravanePropertySheet sheet{"Meridan Player Playlist Export Tool", &sheetView};
 };
 
-// Another member of the shared group, who an ACL may name too, puts a link
-// to target at each playlist's name in the folder name in dirFd: how many
-// links it placed, -1 when it could not become that user.
-int PlantLinksAsAnotherUser(int dirFd, const char* name, const std::string& target)
+// What another member of the shared group, who an ACL may name too, does
+// in a child of its own: act's count (below 100), -1 when the child could
+// not become that user.
+int AsGroupMate(const std::function<int()>& act)
 {
     pid_t child = fork();
     if (child == 0) {
@@ -1806,15 +1806,24 @@ int PlantLinksAsAnotherUser(int dirFd, const char* name, const std::string& targ
         const uid_t other = OtherUser();
         if (setgroups(1, groups) != 0 || setresgid(other, other, other) != 0 || setresuid(other, other, other) != 0)
             _exit(100);
-        const int folder = openat(dirFd, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        int planted = 0;
-        for (const char* playlist : {"Meridan Player All Tracks.m3u8", "Playlist 1.m3u8", "Compilation Album 1.m3u8"})
-            planted += symlinkat(target.c_str(), folder, playlist) == 0 ? 1 : 0;
-        _exit(planted);
+        _exit(act());
     }
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) != 100 ? WEXITSTATUS(status) : -1;
+}
+
+// The group mate puts a link to target at each playlist's name in the
+// folder name in dirFd: how many links it placed.
+int PlantLinksAsAnotherUser(int dirFd, const char* name, const std::string& target)
+{
+    return AsGroupMate([&] {
+        const int folder = openat(dirFd, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        int planted = 0;
+        for (const char* playlist : {"Meridan Player All Tracks.m3u8", "Playlist 1.m3u8", "Compilation Album 1.m3u8"})
+            planted += symlinkat(target.c_str(), folder, playlist) == 0 ? 1 : 0;
+        return planted;
+    });
 }
 
 // "Save in" folders where another user may make entries in a new folder
@@ -1847,22 +1856,35 @@ const PlantCase kPlantCases[] = {
      [](const std::string& saveIn) { return chmod(saveIn.c_str(), 01777) == 0; }},
 };
 
-class PlantedInTheExportFolder : public WizardRun, public ::testing::WithParamInterface<PlantCase> {};
+// An export through the wizard into "Save in" laid out as the case says,
+// with the case's umask, the other user acting at each mkdirat as act says.
+class InALayout : public WizardRun, public ::testing::WithParamInterface<PlantCase> {
+protected:
+    void SetUp() override
+    {
+        WizardRun::SetUp();
+        if (geteuid() != 0) GTEST_SKIP() << "only root can act as another user";
+        if (!GetParam().lay(saveIn)) GTEST_SKIP() << "this machine keeps no ACLs in the temporary folder";
+        Scenario("job 1\nprogress 10\nwrite\ntracks 3\nresult 0\n");
+    }
+    void Export(std::function<void(int dirFd, const char* name)> act)
+    {
+        g_afterMkdirat = std::move(act);
+        const mode_t before = umask(GetParam().umask);
+        Next();
+        umask(before);
+        g_afterMkdirat = nullptr;
+    }
+};
+
+class PlantedInTheExportFolder : public InALayout {};
 
 TEST_P(PlantedInTheExportFolder, IsRefusedAndNothingIsWrittenThroughIt)
 {
-    const PlantCase& c = GetParam();
-    if (geteuid() != 0) GTEST_SKIP() << "only root can act as another user";
-    if (!c.lay(saveIn)) GTEST_SKIP() << "this machine keeps no ACLs in the temporary folder";
-    Scenario("job 1\nprogress 10\nwrite\ntracks 3\nresult 0\n");
     int planted = -2;  // -2: the export folder was never made
-    g_afterMkdirat = [&](int dirFd, const char* name) {
+    Export([&](int dirFd, const char* name) {
         if (std::string_view(name).starts_with(kFolderName)) planted = PlantLinksAsAnotherUser(dirFd, name, victim);
-    };
-    const mode_t before = umask(c.umask);
-    Next();
-    umask(before);
-    g_afterMkdirat = nullptr;
+    });
     EXPECT_EQ(planted, 0);
     EXPECT_EQ(ReadFile(victim), "the user's own");
     const std::string exported = saveIn + "/" + kFolderName;
@@ -1891,28 +1913,19 @@ std::string PathOf(int dirFd)
     return fs::read_symlink("/proc/self/fd/" + std::to_string(dirFd), error).string();
 }
 
-// Another member of the shared group tries to make a folder and a link in
-// the folder at path and in each folder above it up to, not including, the
-// folder top, by path as that user reaches them: how many it made, -1 when
-// it could not become that user.
+// The group mate tries to make a folder and a link in the folder at path
+// and in each folder above it up to, not including, the folder top, by path
+// as that user reaches them: how many it made.
 int MakeEntriesAsAnotherUser(std::string path, const std::string& top)
 {
-    pid_t child = fork();
-    if (child == 0) {
-        const gid_t groups[] = {kSharedGroup};
-        const uid_t other = OtherUser();
-        if (setgroups(1, groups) != 0 || setresgid(other, other, other) != 0 || setresuid(other, other, other) != 0)
-            _exit(100);
+    return AsGroupMate([&] {
         int made = 0;
         for (; path.size() > top.size() && path.starts_with(top + "/"); path = path.substr(0, path.rfind('/'))) {
             made += mkdir((path + "/intruder").c_str(), 0777) == 0 ? 1 : 0;
             made += symlink("/", (path + "/intruder-link").c_str()) == 0 ? 1 : 0;
         }
-        _exit(made);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) != 100 ? WEXITSTATUS(status) : -1;
+        return made;
+    });
 }
 
 // While the run learns what a plain mkdir in "Save in" gives, by making
@@ -1920,27 +1933,19 @@ int MakeEntriesAsAnotherUser(std::string path, const std::string& top)
 // in each of them and in every folder on the way up to the export folder,
 // at the moment each is made: none is made, and "Save in" then holds the
 // finished export alone.
-class LearningThePlainMode : public WizardRun, public ::testing::WithParamInterface<PlantCase> {};
+class LearningThePlainMode : public InALayout {};
 
 TEST_P(LearningThePlainMode, LeavesNothingBelowTheExportFolderWithinAnotherUsersReach)
 {
-    const PlantCase& c = GetParam();
-    if (geteuid() != 0) GTEST_SKIP() << "only root can act as another user";
-    if (!c.lay(saveIn)) GTEST_SKIP() << "this machine keeps no ACLs in the temporary folder";
-    Scenario("job 1\nprogress 10\nwrite\ntracks 3\nresult 0\n");
     const std::string exported = saveIn + "/" + kFolderName;
     int tries = 0, made = 0;
-    g_afterMkdirat = [&](int dirFd, const char* name) {
+    Export([&](int dirFd, const char* name) {
         const std::string path = PathOf(dirFd) + "/" + name;
         if (!path.starts_with(exported + "/")) return;
         ++tries;
         const int entries = MakeEntriesAsAnotherUser(path, exported);
         made += entries < 0 ? 100 : entries;
-    };
-    const mode_t before = umask(c.umask);
-    Next();
-    umask(before);
-    g_afterMkdirat = nullptr;
+    });
     EXPECT_GT(tries, 0);
     EXPECT_EQ(made, 0);
     EXPECT_EQ(Texts(), (std::vector<std::string>{kDone}));
