@@ -1,5 +1,6 @@
 // The session signals: one watcher, an ignored signal stays ignored, and the
 // program ends as the session's signal ends it.
+#include <sched.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,6 +40,29 @@ TEST(SessionSignals, InterruptAndQuitEndTheSession)
         EXPECT_EQ(events, (std::vector<SessionEvent>{SessionEvent::QueryEndSession, SessionEvent::EndSession}))
             << strsignal(sent);
     }
+}
+
+// The session's end is known from the moment its signal's handler has run,
+// before the callback hears of it; a suspend is no end, and a new watcher
+// starts knowing of none.
+TEST(SessionSignals, EndingHoldsAsSoonAsTheSignalHasCome)
+{
+    using Platform::Power::SessionEvent;
+    std::atomic<bool> release{false};
+    auto watch = Platform::Power::SessionSignals::Watch([&](SessionEvent) {
+        while (!release.load()) sched_yield();  // the callback has not heard of it yet
+    });
+    ASSERT_TRUE(watch);
+    EXPECT_FALSE(watch->Ending());
+    raise(SIGPWR);
+    EXPECT_FALSE(watch->Ending());
+    raise(SIGTERM);
+    EXPECT_TRUE(watch->Ending());
+    release = true;
+    watch.reset();
+    watch = Platform::Power::SessionSignals::Watch([](SessionEvent) {});
+    ASSERT_TRUE(watch);
+    EXPECT_FALSE(watch->Ending());
 }
 
 // Outside a watcher's life a suspend neither stops nor ends the program; a
