@@ -550,8 +550,10 @@ TEST(CodePage, AConverterThatCouldNotBeOpenedIsOpenedAtTheNextConversion)
 // converters), which convert or not and call exit, beside a logger that holds
 // stdout's lock while it converts and a thread that flushes every stream, a
 // child forked while the process's first conversion is under way, and one
-// forked while a thread is inside the system's opening of a converter. Each
-// must end well, lose no memory, and leave the library unloaded.
+// forked while a thread is inside the system's opening of a converter, which
+// may also unload the library, load it again and load a copy of it from
+// another path, and must open no converter through either. Each must end well,
+// lose no memory, and leave the library unloaded.
 TEST(CodePage, ThreadsThatConvertMeetUnloadingExitAndForkUnharmed)
 {
     const struct {
@@ -567,6 +569,7 @@ TEST(CodePage, ThreadsThatConvertMeetUnloadingExitAndForkUnharmed)
         {"logger 20 4", false},
         {"registering 1 1", false},
         {"opening 1 1", false},
+        {"reload 1 1", false},
     };
     for (const auto& [run, leakCheck] : runs) {
         SCOPED_TRACE(run);

@@ -74,6 +74,12 @@
 //     or fails with EDEADLK, and must neither open nor close a converter of
 //     the system's, even at its exit (the system's lock may be held there for
 //     good), nor hang. Then the held thread converts.
+//   narrow_text_host reload 1 1
+//     while a thread is held inside the opening of a converter as above, a
+//     child unloads the library, loads it again and converts, then loads a
+//     copy of the code pages from another path and converts through it: each
+//     copy gets EDEADLK in EUC-JP (which its pool has not opened) and in
+//     KOI8-R, opening and closing no converter of the system's;
 //   narrow_text_host pid-namespace 1 1
 //     the host makes a child that is the first process (pid 1) of a new PID
 //     namespace, which converts in EUC-JP and, while a thread of its own is
@@ -145,10 +151,10 @@ struct Library {
     decltype(&Platform::CodePage::Utf16ToAnsi) fromUtf16 = nullptr;
 };
 
-Library Load()
+Library Load(const char* path = TSL_LIBRARY_PATH)
 {
     Library library;
-    library.handle = dlopen(TSL_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+    library.handle = dlopen(path, RTLD_NOW | RTLD_LOCAL);
     if (!library.handle) {
         std::printf("cannot load the library: %s\n", dlerror());
         std::exit(1);
@@ -799,6 +805,96 @@ bool FirstOfItsNamespace() { return getpid() == 1; }
     _exit(status);
 }
 
+// In a child that must not open a converter: true when a conversion through
+// `library`, whose pool holds none, fails with EDEADLK and gives nothing, in
+// EUC-JP and in KOI8-R, both ways.
+bool RefusesEveryConverter(const Library& library)
+{
+    for (const TextLocale* in : {&g_eucJp, &g_koi8r}) {
+        uselocale(in->locale);
+        std::u16string utf16 = u"stale";
+        std::string narrow = "stale";
+        if (library.toUtf16(in->narrow, utf16) != EDEADLK || !utf16.empty() ||
+            library.fromUtf16(in->utf16, narrow) != EDEADLK || !narrow.empty())
+            return false;
+    }
+    return true;
+}
+
+// A copy of the code pages' file at another path, removed with its directory
+// when this ends.
+class CodePagesCopy {
+public:
+    CodePagesCopy()
+    {
+        char dir[] = "/tmp/tsl-code-pages-XXXXXX";
+        if (!mkdtemp(dir)) return;
+        dir_ = dir;
+        path_ = dir_ + "/" + std::strrchr(TSL_CODE_PAGE_PATH, '/');
+        std::FILE* from = std::fopen(TSL_CODE_PAGE_PATH, "rb");
+        std::FILE* to = std::fopen(path_.c_str(), "wb");
+        char buffer[65536];
+        bool ok = from && to;
+        for (std::size_t n; ok && (n = std::fread(buffer, 1, sizeof buffer, from)) > 0;)
+            ok = std::fwrite(buffer, 1, n, to) == n;
+        if (from) std::fclose(from);
+        if (to && std::fclose(to) != 0) ok = false;
+        if (!ok) path_.clear();
+    }
+    ~CodePagesCopy()
+    {
+        if (dir_.empty()) return;
+        std::remove((dir_ + "/" + std::strrchr(TSL_CODE_PAGE_PATH, '/')).c_str());
+        rmdir(dir_.c_str());
+    }
+    CodePagesCopy(const CodePagesCopy&) = delete;
+    CodePagesCopy& operator=(const CodePagesCopy&) = delete;
+    // Empty where no copy could be made.
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string dir_, path_;
+};
+
+// A child made during an opening unloads the library and loads it again, then
+// loads a copy of the code pages from another path: neither copy may open a
+// converter, though its own pool is empty.
+bool ReloadDuringAnOpening()
+{
+    const Library library = Load();
+    const CodePagesCopy copy;
+    if (copy.Path().empty()) {
+        std::printf("reload: cannot copy the code pages\n");
+        return false;
+    }
+    Watchdog watchdog;
+    if (!Converts(library, g_eucJp)) {
+        std::printf("reload: a conversion failed\n");
+        return false;
+    }
+    HeldOpening opening(library);
+    watchdog.Step("reload: the child");
+    const bool ok = ChildEnds("unload, load again, convert", 0, [&] {
+        g_noSystemConverters = true;
+        if (!kChildrenAllocate) return;  // loading allocates
+        dlclose(library.handle);
+        if (StillLoaded()) {
+            std::printf("reload: the library stays loaded after dlclose\n");
+            ExitSaying(1);
+        }
+        const Library again = Load();
+        if (!RefusesEveryConverter(again)) _exit(3);
+        const Library other = Load(copy.Path().c_str());
+        if (!RefusesEveryConverter(other)) _exit(3);
+    });
+    watchdog.Step("reload: the held conversion");
+    if (!opening.Release()) {
+        std::printf("reload: the held conversion failed\n");
+        return false;
+    }
+    return ok;
+}
+
 // A host that is the first process of its PID namespace (pid 1) makes a child
 // in a new PID namespace (pid 1 there too) while one of its threads is opening
 // a converter, and that child makes one in a third: neither may open one.
@@ -1122,6 +1218,7 @@ constexpr Mode kModes[] = {
     {"logger", Forks<ForkHost::Logger>, true, false},
     {"registering", [](int, int) { return ForkWhileRegistering(); }, false, false},
     {"opening", [](int, int) { return ForkDuringAnOpening(); }, true, false},
+    {"reload", [](int, int) { return ReloadDuringAnOpening(); }, true, false},
     {"pid-namespace", [](int, int) { return ForkIntoANewPidNamespace(); }, true, false},
     {"clone-vm", [](int, int) { return CloneSharingMemoryDuringAnOpening(); }, true, true},
     {"locking", HandlersFirst<FirstHandler::LocksMutex>, true, true},
