@@ -73,12 +73,24 @@ using ConverterLease = std::unique_ptr<ConverterPair, GiveBackPair>;
 // back to see whether the next one combines with it: it is asked for that
 // character before each replacement and at the end, so nothing is lost and
 // everything stays in order.
+//
+// A converter comes from the pool in its initial state and goes back in it,
+// so none is reset before a conversion: each conversion ends by asking for
+// what is held back, which also puts the converter back in its initial state,
+// and one cut short (memory ran out) is reset.
 template <class S>
 void Recode(iconv_t cd, std::string_view text, S& out, std::size_t room, std::string_view replacement,
             std::size_t (*skip)(const char* in, std::size_t left))
 {
     constexpr std::size_t kUnit = sizeof(typename S::value_type);
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    struct ResetUnlessFlushed {
+        iconv_t cd;
+        bool flushed = false;
+        ~ResetUnlessFlushed()
+        {
+            if (!flushed) iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+    } reset{cd};
     std::size_t used = out.size() * kUnit;  // in bytes, as is all below
     out.resize(out.size() + room);
     auto bytes = [&] { return reinterpret_cast<char*>(out.data()); };
@@ -106,7 +118,7 @@ void Recode(iconv_t cd, std::string_view text, S& out, std::size_t room, std::st
         in += n;
         left -= n;
     }
-    convert(nullptr, nullptr);
+    reset.flushed = convert(nullptr, nullptr);
     out.resize(used / kUnit);
 }
 
