@@ -33,8 +33,9 @@ struct alignas(64) ConverterPair {
 };
 
 // Converters for `codeset` that the caller alone uses until it gives them back
-// (GiveBack); null when they cannot be had, with why as an errno value in
-// `error` (see OpenSystemConverters). Out of memory throws std::bad_alloc.
+// (GiveBack), in their initial state, as it must give them back; null when
+// they cannot be had, with why as an errno value in `error` (see
+// OpenSystemConverters). Out of memory throws std::bad_alloc.
 ConverterPair* TakeConverters(const char* codeset, int& error);
 void GiveBack(ConverterPair* pair) noexcept;
 
