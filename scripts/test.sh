@@ -81,8 +81,10 @@ thread_sanitizer_runs() {
   g++ "${tsan_flags[@]}" -IPlatform/CodePage "-DTSL_LIBRARY_PATH=\"$PWD/build-tsan/libPlatformCodePage.so\"" \
     "-DTSL_CODE_PAGE_PATH=\"$PWD/build-tsan/libPlatformCodePage.so\"" -o build-tsan/narrow_text_host \
     tests/Platform/CodePage/NarrowTextHost.cpp -ldl
-  # (Nor clone-vm: the sanitizer follows no thread that clone starts. Where no
-  # PID namespace may be made, pid-namespace says so and is passed over.)
+  # (Nor clone-vm: the sanitizer follows no thread that clone starts; nor
+  # reload: here the converters are built into the code-page library, so a copy
+  # loaded again counts apart. Where no PID namespace may be made, pid-namespace
+  # says so and is passed over.)
   for run in "fork 10 4" "logger 10 4" "opening 1 1" "locking 10 4" "refork 10 4" "pid-namespace 1 1"; do
     output=$(TSAN_OPTIONS=halt_on_error=1 build-tsan/narrow_text_host $run) || output="failed: $output"
     case $output in "no pid namespace: "*)

@@ -46,16 +46,31 @@ namespace Platform::CodePage {
 // have: it then opens and closes none and returns EDEADLK where it needs one,
 // and so do its own descendants, whatever their process ids (a child in a new
 // PID namespace, or one made after its ancestor ended, may have that
-// ancestor's). A child made with CLONE_VM shares its parent's memory and
-// converts as one more thread of it. A process tells itself from its parent
-// by a page that the kernel zeroes in a child (MADV_WIPEONFORK). Where the
-// kernel cannot (Linux before 4.14, or the page could not be marked), a
-// process cannot tell itself from its parent, and the library falls back on
-// refusing rather than risking the wait: a thread that needs a converter
-// while another is opening or closing one gets EDEADLK too, and tries again
-// at its next call. A child made while code other
-// than this library's was opening or closing a system converter waits for good
-// at its first opening.
+// ancestor's), and whatever copy of this library they convert through: the
+// one inherited, one loaded again after unloading it, or one loaded from
+// another path. The converters are opened and closed by a small library of
+// the code pages' own, libPlatformSystemConverters.so, which stays loaded once
+// loaded and serves every copy in the process. A child made with CLONE_VM
+// shares its parent's memory and converts as one more thread of it. A process
+// tells itself from its parent by a page that the kernel zeroes in a child
+// (MADV_WIPEONFORK). Where the kernel cannot (Linux before 4.14, or the page
+// could not be marked), a process cannot tell itself from its parent, and the
+// library falls back on refusing rather than risking the wait: a thread that
+// needs a converter while another is opening or closing one gets EDEADLK too,
+// and tries again at its next call. A child made while code other than this
+// library's was opening or closing a system converter waits for good at its
+// first opening, and so may one that converts through a copy of this library
+// loaded into a namespace of its own (dlmopen), which counts apart. (Such a
+// child's own loading or unloading of a library may wait for good too: the
+// system loads a converter's module under the loader's lock.)
+//
+// A host must leave the library's memory as the library maps it and must not
+// end a thread inside these calls: with the library's pages marked
+// MADV_KEEPONFORK, a child made during an opening takes itself for its parent
+// and waits for good at its first opening; a thread cancelled there, or ended
+// by a signal handler or by a function of the host's that the system calls,
+// leaves the count of openings up for good (every child made later gets
+// EDEADLK) or the system's lock held (every later opening waits for good).
 int AnsiToUtf16(std::string_view text, std::u16string& out);
 int Utf16ToAnsi(std::u16string_view text, std::string& out);
 

@@ -28,9 +28,9 @@
 // slot, and is closed only when no line has one.
 //
 // A slot holds a pair's address with its character set's number in the low six
-// bits (1 to 63, a hash of its name): a thread tells the pairs it can use
-// without reading one that another thread may take and close. Two names may
-// share a number: a pair taken under another name is parked again.
+// bits (1 to 63, a hash of its key, ConverterPool.h): a thread tells the pairs
+// it can use without reading one that another thread may take and close. Two
+// names may share a number: a pair taken under another name is parked again.
 //
 // Slots are atomic words, taken and filled by exchange: no lock. Constant-
 // initialised and without a destructor, so that the slots are there for as
@@ -56,16 +56,33 @@ static_assert(alignof(ConverterPair) == kCacheLine);
 
 class ConverterPool {
 public:
-    // FNV-1a of the name's length and its last four bytes, where the names of
-    // related character sets differ (KOI8-R and KOI8-U, CP1251 and CP1252,
-    // ISO-8859-1 and ISO-8859-15).
-    static unsigned NumberOf(const char* codeset)
+    // The key of a name of `length` bytes.
+    static CharsetKey KeyOf(const char* name, std::size_t length)
     {
-        const std::size_t length = std::strlen(codeset);
-        std::uint32_t hash = (2166136261u ^ static_cast<std::uint32_t>(length)) * 16777619u;
-        for (std::size_t k = length > 4 ? length - 4 : 0; k < length; ++k)
-            hash = (hash ^ static_cast<unsigned char>(codeset[k])) * 16777619u;
-        return hash % kNumberMask + 1;
+        CharsetKey key{length};
+        if (length >= 8) {
+            std::memcpy(&key.head, name, 8);
+            std::memcpy(&key.tail, name + length - 8, 8);
+        } else if (length >= 4) {
+            std::uint32_t head, tail;
+            std::memcpy(&head, name, 4);
+            std::memcpy(&tail, name + length - 4, 4);
+            key.head = head;
+            key.tail = tail;
+        } else {
+            for (std::size_t k = 0; k < length; ++k)
+                key.head |= std::uint64_t{static_cast<unsigned char>(name[k])} << 8 * k;
+        }
+        return key;
+    }
+    // The key's number, 1 to 63: the high bits of a product that every byte of
+    // the key sways (the names of related character sets differ in one, as
+    // KOI8-R and KOI8-U, CP1251 and CP1252, ISO-8859-1 and ISO-8859-15), scaled
+    // without a division.
+    static unsigned NumberOf(const CharsetKey& key)
+    {
+        const std::uint64_t mixed = (key.head * 0x9E3779B97F4A7C15u ^ key.tail ^ key.length) * 0xD6E8FEB86659FD93u;
+        return static_cast<unsigned>(((mixed >> 32) * kNumberMask) >> 32) + 1;
     }
     // The line of the CPU that the calling thread runs on.
     static unsigned Home()
@@ -73,16 +90,17 @@ public:
         const int cpu = sched_getcpu();
         return cpu < 0 ? 0 : static_cast<unsigned>(cpu) % kCpuLines;
     }
-    // A pair for `codeset`, whose number is `number`, that no other thread
-    // uses, looked for from the line `home` on; null when there is none.
-    ConverterPair* Take(const char* codeset, unsigned number, unsigned home)
+    // A pair for `codeset`, whose key is `key` and number `number`, that no
+    // other thread uses, looked for from the line `home` on; null when there is
+    // none.
+    ConverterPair* Take(const char* codeset, const CharsetKey& key, unsigned number, unsigned home)
     {
         for (unsigned n = 0; n < kCpuLines; ++n) {
             for (std::atomic<std::uintptr_t>& slot : lines_[(home + n) % kCpuLines].slots) {
                 std::uintptr_t word = slot.load(std::memory_order_relaxed);
                 if ((word & kNumberMask) != number || !slot.compare_exchange_strong(word, 0)) continue;
                 ConverterPair* pair = PairOf(word);
-                if (std::strcmp(pair->codeset.c_str(), codeset) == 0) return pair;
+                if (pair->key == key && (key.length <= 16 || pair->codeset == codeset)) return pair;
                 if (!Park(pair, home)) return nullptr;  // another name's, and no slot for it: closed
             }
         }
@@ -152,14 +170,16 @@ struct ClosePoolAtUnload {
 ConverterPair* TakeConverters(const char* codeset, int& error)
 {
     error = 0;
-    const unsigned number = ConverterPool::NumberOf(codeset);
+    const CharsetKey key = ConverterPool::KeyOf(codeset, std::strlen(codeset));
+    const unsigned number = ConverterPool::NumberOf(key);
     const unsigned home = ConverterPool::Home();
-    if (ConverterPair* pair = g_pool.Take(codeset, number, home)) {
+    if (ConverterPair* pair = g_pool.Take(codeset, key, number, home)) {
         pair->home = home;
         return pair;
     }
     auto opened = std::make_unique<ConverterPair>();
     opened->codeset = codeset;
+    opened->key = key;
     opened->number = number;
     opened->home = home;
     error = OpenSystemConverters(codeset, opened->converters);

@@ -73,12 +73,24 @@ using ConverterLease = std::unique_ptr<ConverterPair, GiveBackPair>;
 // back to see whether the next one combines with it: it is asked for that
 // character before each replacement and at the end, so nothing is lost and
 // everything stays in order.
+//
+// A converter comes from the pool in its initial state and goes back in it,
+// so none is reset before a conversion: each conversion ends by asking for
+// what is held back, which also puts the converter back in its initial state,
+// and one cut short (memory ran out) is reset.
 template <class S>
 void Recode(iconv_t cd, std::string_view text, S& out, std::size_t room, std::string_view replacement,
             std::size_t (*skip)(const char* in, std::size_t left))
 {
     constexpr std::size_t kUnit = sizeof(typename S::value_type);
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    struct ResetUnlessFlushed {
+        iconv_t cd;
+        bool flushed = false;
+        ~ResetUnlessFlushed()
+        {
+            if (!flushed) iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+    } reset{cd};
     std::size_t used = out.size() * kUnit;  // in bytes, as is all below
     out.resize(out.size() + room);
     auto bytes = [&] { return reinterpret_cast<char*>(out.data()); };
@@ -106,7 +118,7 @@ void Recode(iconv_t cd, std::string_view text, S& out, std::size_t room, std::st
         in += n;
         left -= n;
     }
-    convert(nullptr, nullptr);
+    reset.flushed = convert(nullptr, nullptr);
     out.resize(used / kUnit);
 }
 
@@ -146,16 +158,25 @@ std::size_t SkipUtf16Character(const char* in, std::size_t left)
 constexpr char16_t kTagHighSurrogate = HighSurrogateOf(0xE0000);
 
 // Where the first NUL or tag character's high surrogate is in `text`, from `i`
-// on; text.size() where there is none. Eight units at a time where it can.
+// on; text.size() where there is none. Eight units at a time where it can, the
+// last eight of a longer text included, of which those before `i` are passed.
 std::size_t FindNulOrTag(std::u16string_view text, std::size_t i)
 {
 #if defined(__SSE2__)
     const __m128i nul = _mm_setzero_si128(), tag = _mm_set1_epi16(static_cast<short>(kTagHighSurrogate));
-    for (; i + 8 <= text.size(); i += 8) {
-        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
-        const auto hits = static_cast<unsigned>(
+    // Two bits for each of the eight units from `at` that is one.
+    auto hitsAt = [&](std::size_t at) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        return static_cast<unsigned>(
             _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(units, nul), _mm_cmpeq_epi16(units, tag))));
-        if (hits != 0) return i + static_cast<unsigned>(std::countr_zero(hits)) / 2;
+    };
+    for (; i + 8 <= text.size(); i += 8) {
+        if (const unsigned hits = hitsAt(i); hits != 0) return i + static_cast<unsigned>(std::countr_zero(hits)) / 2;
+    }
+    if (i < text.size() && text.size() >= 8) {
+        const std::size_t last = text.size() - 8;  // below i
+        const unsigned hits = hitsAt(last) >> 2 * (i - last);
+        return hits != 0 ? i + static_cast<unsigned>(std::countr_zero(hits)) / 2 : text.size();
     }
 #endif
     while (i < text.size() && text[i] != u'\0' && text[i] != kTagHighSurrogate) ++i;

@@ -27,6 +27,13 @@
 //
 // The word is written at openings and closings only, which are rare (the pool
 // keeps converters open); a conversion never touches it.
+//
+// This file is a library of its own, which the code-page library needs and
+// which stays loaded once loaded (-z nodelete): the word and the page are one
+// for the whole process and outlive the code-page library. So a child made
+// during an opening that unloads the code-page library and loads it again, or
+// loads a copy of it from another path, still finds its parent's count there:
+// the loader gives every copy the library it needs by name, the one loaded.
 #include "SystemConverters.h"
 
 #include <atomic>

@@ -1,6 +1,7 @@
 // The system's converters between a character set and UTF-16, opened and
 // closed so that a child of this process can tell whether one of its parent's
-// threads was opening or closing one when it was made.
+// threads was opening or closing one when it was made. In a library of its own
+// that stays loaded, one for the process (SystemConverters.cpp).
 #pragma once
 
 #include <bit>

@@ -91,15 +91,19 @@ struct ThreadText {
 };
 
 // Converts `count` bytes at `in` with `cd` into `room`: the bytes written, or
-// -1 when the converter stops.
+// -1 when the converter stops. The converter is in its initial state before
+// and after, so it needs no reset first: the flush at the end leaves it there,
+// and a conversion that stops resets it.
 std::ptrdiff_t Iconv(iconv_t cd, const char* in, std::size_t count, char* room, std::size_t roomSize)
 {
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
     char* src = const_cast<char*>(in);
     char* dst = room;
     std::size_t left = roomSize;
-    if (iconv(cd, &src, &count, &dst, &left) == static_cast<std::size_t>(-1)) return -1;
-    if (iconv(cd, nullptr, nullptr, &dst, &left) == static_cast<std::size_t>(-1)) return -1;
+    if (iconv(cd, &src, &count, &dst, &left) == static_cast<std::size_t>(-1) ||
+        iconv(cd, nullptr, nullptr, &dst, &left) == static_cast<std::size_t>(-1)) {
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        return -1;
+    }
     return dst - room;
 }
 

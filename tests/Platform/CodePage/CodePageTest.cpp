@@ -491,6 +491,31 @@ TEST(CodePage, WhatTheCodePageCannotRepresentIsTheDefaultCharacter)
     }
 }
 
+// The NUL and the tag characters are looked for eight units at a time, the
+// last eight of a longer text included: each case of the table, and a NUL, at
+// every position of a text of KOI8-R's own characters and ASCII.
+TEST(CodePage, TagCharactersAndTheNulAtEveryPositionOfTheUnitsReadAtOnce)
+{
+    TestLocales::ThreadLocale in(TestLocales::Find("ru_RU.KOI8-R", "ru_RU", "KOI8-R"));
+    if (!in.ok()) GTEST_SKIP() << "the locale ru_RU.KOI8-R is missing and localedef could not build it";
+    const std::u16string plain = u"\u0416abcdefg\u0436hijklmnop\u0416";  // two blocks of eight and three
+    const std::string plainNarrow = "\xF6"
+                                    "abcdefg\xD6"
+                                    "hijklmnop\xF6";
+    std::vector<TextCases::UnrepresentableCase> cases = TextCases::UnrepresentableCases();
+    cases.push_back({"a NUL", u"\0z"s, ""});
+    for (const TextCases::UnrepresentableCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool cut = c.utf16.front() == u'\0';
+        for (std::size_t at = 0; at <= plain.size(); ++at) {
+            SCOPED_TRACE(at);
+            std::string narrow = "stale";
+            EXPECT_EQ(CodePage::Utf16ToAnsi(plain.substr(0, at) + c.utf16 + plain.substr(at), narrow), 0);
+            EXPECT_EQ(narrow, plainNarrow.substr(0, at) + c.narrow + (cut ? "" : plainNarrow.substr(at)));
+        }
+    }
+}
+
 // A character set that no converter serves fails every time, with nothing
 // written, and is asked for again each time.
 TEST(CodePage, ACharacterSetWithoutAConverterFailsEveryTime)
@@ -550,8 +575,10 @@ TEST(CodePage, AConverterThatCouldNotBeOpenedIsOpenedAtTheNextConversion)
 // converters), which convert or not and call exit, beside a logger that holds
 // stdout's lock while it converts and a thread that flushes every stream, a
 // child forked while the process's first conversion is under way, and one
-// forked while a thread is inside the system's opening of a converter. Each
-// must end well, lose no memory, and leave the library unloaded.
+// forked while a thread is inside the system's opening of a converter, which
+// may also unload the library, load it again and load a copy of it from
+// another path, and must open no converter through either. Each must end well,
+// lose no memory, and leave the library unloaded.
 TEST(CodePage, ThreadsThatConvertMeetUnloadingExitAndForkUnharmed)
 {
     const struct {
@@ -567,6 +594,7 @@ TEST(CodePage, ThreadsThatConvertMeetUnloadingExitAndForkUnharmed)
         {"logger 20 4", false},
         {"registering 1 1", false},
         {"opening 1 1", false},
+        {"reload 1 1", false},
     };
     for (const auto& [run, leakCheck] : runs) {
         SCOPED_TRACE(run);

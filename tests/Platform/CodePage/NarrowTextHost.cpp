@@ -74,6 +74,12 @@
 //     or fails with EDEADLK, and must neither open nor close a converter of
 //     the system's, even at its exit (the system's lock may be held there for
 //     good), nor hang. Then the held thread converts.
+//   narrow_text_host reload 1 1
+//     while a thread is held inside the opening of a converter as above, a
+//     child unloads the library, loads it again and converts, then loads a
+//     copy of the code pages from another path and converts through it: each
+//     copy gets EDEADLK in EUC-JP (which its pool has not opened) and in
+//     KOI8-R, opening and closing no converter of the system's;
 //   narrow_text_host pid-namespace 1 1
 //     the host makes a child that is the first process (pid 1) of a new PID
 //     namespace, which converts in EUC-JP and, while a thread of its own is
@@ -121,6 +127,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -145,10 +152,10 @@ struct Library {
     decltype(&Platform::CodePage::Utf16ToAnsi) fromUtf16 = nullptr;
 };
 
-Library Load()
+Library Load(const char* path = TSL_LIBRARY_PATH)
 {
     Library library;
-    library.handle = dlopen(TSL_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+    library.handle = dlopen(path, RTLD_NOW | RTLD_LOCAL);
     if (!library.handle) {
         std::printf("cannot load the library: %s\n", dlerror());
         std::exit(1);
@@ -737,28 +744,103 @@ private:
     bool converted_ = false;
 };
 
-bool ForkDuringAnOpening()
+// In a child that must not open a converter: true when a conversion through
+// `library`, whose pool holds none, fails with EDEADLK and gives nothing, in
+// EUC-JP and in KOI8-R, both ways.
+bool RefusesEveryConverter(const Library& library)
 {
+    for (const TextLocale* in : {&g_eucJp, &g_koi8r}) {
+        uselocale(in->locale);
+        std::u16string utf16 = u"stale";
+        std::string narrow = "stale";
+        if (library.toUtf16(in->narrow, utf16) != EDEADLK || !utf16.empty() ||
+            library.fromUtf16(in->utf16, narrow) != EDEADLK || !narrow.empty())
+            return false;
+    }
+    return true;
+}
+
+// A copy of the code pages' file at another path, removed with its directory
+// when this ends.
+class CodePagesCopy {
+public:
+    CodePagesCopy()
+    {
+        char dir[] = "/tmp/tsl-code-pages-XXXXXX";
+        if (!mkdtemp(dir)) return;
+        dir_ = dir;
+        file_ = dir_ + std::strrchr(TSL_CODE_PAGE_PATH, '/');
+        std::FILE* from = std::fopen(TSL_CODE_PAGE_PATH, "rb");
+        std::FILE* to = std::fopen(file_.c_str(), "wb");
+        char buffer[65536];
+        bool ok = from && to;
+        for (std::size_t n; ok && (n = std::fread(buffer, 1, sizeof buffer, from)) > 0;)
+            ok = std::fwrite(buffer, 1, n, to) == n;
+        if (from) std::fclose(from);
+        if (to && std::fclose(to) != 0) ok = false;
+        if (ok) path_ = file_;
+    }
+    ~CodePagesCopy()
+    {
+        if (dir_.empty()) return;
+        std::remove(file_.c_str());
+        rmdir(dir_.c_str());
+    }
+    CodePagesCopy(const CodePagesCopy&) = delete;
+    CodePagesCopy& operator=(const CodePagesCopy&) = delete;
+    // Empty where no copy could be made.
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string dir_, file_, path_;
+};
+
+[[noreturn]] void ExitSaying(int status);
+
+// In a child made during an opening: unloads the library, loads it again and
+// then the copy at `copy`, through each of which every conversion that needs a
+// converter is refused.
+void ReloadsRefusingEveryConverter(const Library& inherited, const std::string& copy)
+{
+    dlclose(inherited.handle);
+    if (StillLoaded()) {
+        std::printf("reload: the library stays loaded after dlclose\n");
+        ExitSaying(1);
+    }
+    if (!RefusesEveryConverter(Load())) _exit(3);
+    if (!RefusesEveryConverter(Load(copy.c_str()))) _exit(3);
+}
+
+// A child made during an opening (opening and reload above).
+bool ForkDuringAnOpening(bool reload)
+{
+    const char* const mode = reload ? "reload" : "opening";
     const Library library = Load();
+    std::optional<CodePagesCopy> copy;
+    if (reload && copy.emplace().Path().empty()) {
+        std::printf("reload: cannot copy the code pages\n");
+        return false;
+    }
     Watchdog watchdog;
     if (!Converts(library, g_eucJp)) {
-        std::printf("opening: a conversion failed\n");
+        std::printf("%s: a conversion failed\n", mode);
         return false;
     }
     HeldOpening opening(library);
-    watchdog.Step("opening: the child");
-    const bool ok = ChildEnds("convert, exit", 0, [&] {
+    watchdog.Step(mode + std::string(": the child"));
+    const bool ok = ChildEnds(reload ? "unload, load again, convert" : "convert, exit", 0, [&] {
         g_noSystemConverters = true;
-        if (!kChildrenAllocate) return;
+        if (!kChildrenAllocate) return;  // converting and loading allocate
+        if (reload) return ReloadsRefusingEveryConverter(library, copy->Path());
         if (!Converts(library, g_eucJp, false)) _exit(3);
         uselocale(g_koi8r.locale);
         std::u16string utf16 = u"stale";
         const int error = library.toUtf16(g_koi8r.narrow, utf16);
         if (error == EDEADLK ? !utf16.empty() : error != 0 || utf16 != g_koi8r.utf16) _exit(3);
     });
-    watchdog.Step("opening: the held conversion");
+    watchdog.Step(mode + std::string(": the held conversion"));
     if (!opening.Release()) {
-        std::printf("opening: a conversion failed\n");
+        std::printf("%s: a conversion failed\n", mode);
         return false;
     }
     return ok;
@@ -1121,7 +1203,8 @@ constexpr Mode kModes[] = {
     {"handlers", Forks<ForkHost::HandlersConvert>, true, true},
     {"logger", Forks<ForkHost::Logger>, true, false},
     {"registering", [](int, int) { return ForkWhileRegistering(); }, false, false},
-    {"opening", [](int, int) { return ForkDuringAnOpening(); }, true, false},
+    {"opening", [](int, int) { return ForkDuringAnOpening(false); }, true, false},
+    {"reload", [](int, int) { return ForkDuringAnOpening(true); }, true, false},
     {"pid-namespace", [](int, int) { return ForkIntoANewPidNamespace(); }, true, false},
     {"clone-vm", [](int, int) { return CloneSharingMemoryDuringAnOpening(); }, true, true},
     {"locking", HandlersFirst<FirstHandler::LocksMutex>, true, true},
