@@ -7,11 +7,24 @@
 # to it, never pass it.
 include_guard(GLOBAL)
 
+# tsl_append_names(<list> <text> <before> <after>): appends to <list> each name
+# of <text> that <before> precedes and <after> follows.
+function(tsl_append_names list text before after)
+  set(name "[A-Za-z_][A-Za-z0-9_]*")
+  set(names ${${list}})
+  string(REGEX MATCHALL "${before}${name}${after}" found "${text}")
+  foreach(place IN LISTS found)
+    string(REGEX MATCH "^${before}${name}" place "${place}")
+    string(REGEX MATCH "${name}$" place "${place}")
+    list(APPEND names ${place})
+  endforeach()
+  set(${list} ${names} PARENT_SCOPE)
+endfunction()
+
 # tsl_declared_names(<prefix> <header>...): sets <prefix>_scopes to the classes,
 # structs, unions, namespaces and functions that the headers define at file
-# scope, and
-# <prefix>_exported to the classes that they declare with TSL_API at any depth
-# (the framework's in namespace Tarsel), which the library exports.
+# scope, and <prefix>_exported to the classes that they declare with TSL_API at
+# any depth (the framework's in namespace Tarsel), which the library exports.
 function(tsl_declared_names prefix)
   set(scopes "")
   set(exported "")
@@ -26,43 +39,21 @@ function(tsl_declared_names prefix)
                          text "${text}")
     string(REGEX REPLACE "(^|\n)[ \t]*#[^\n]*" "\\1" text "${text}")
     string(REGEX REPLACE "enum[ \t\n]+(class|struct)" "enum" text "${text}")
-    set(name "[A-Za-z_][A-Za-z0-9_]*")
-    set(class "(class|struct|union)[ \t\n]+(TSL_API[ \t\n]+)?(${name})[ \t\n]*(final[ \t\n]*)?")
+    set(class "(class|struct|union)[ \t\n]+")
+    set(class_tail "[ \t\n]*(final[ \t\n]*)?")
     # The exported classes, at any depth (in namespace Tarsel, the framework's).
-    string(REGEX MATCHALL "${class}(:[^:]|{)" found "${text}")
-    foreach(declaration IN LISTS found)
-      if(declaration MATCHES "^${class}" AND CMAKE_MATCH_2)
-        list(APPEND exported ${CMAKE_MATCH_3})
-      endif()
-    endforeach()
-    # The scopes at file scope only: each body becomes %, innermost first, so
-    # that a class nested in another or in a namespace is left out (its names
+    tsl_append_names(exported "${text}" "${class}TSL_API[ \t\n]+" "${class_tail}(:[^:]|{)")
+    # The names at file scope only: each body becomes %, innermost first, so
+    # that a name declared in a class or a namespace is left out (its symbols
     # start with the outer one's).
     set(before "")
     while(NOT text STREQUAL before)
       set(before "${text}")
       string(REGEX REPLACE "{[^{}]*}" "%" text "${text}")
     endwhile()
-    string(REGEX MATCHALL "${class}(:[^:]|%)" found "${text}")
-    foreach(declaration IN LISTS found)
-      if(declaration MATCHES "^${class}")
-        list(APPEND scopes ${CMAKE_MATCH_3})
-      endif()
-    endforeach()
-    # A function with its body: name(...) ... %.
-    string(REGEX MATCHALL "${name}[ \t\n]*\\([^;%]*%" found "${text}")
-    foreach(definition IN LISTS found)
-      if(definition MATCHES "^(${name})")
-        list(APPEND scopes ${CMAKE_MATCH_1})
-      endif()
-    endforeach()
-    # namespace A % and namespace A::B %: A is the scope.
-    string(REGEX MATCHALL "namespace[ \t\n]+${name}[A-Za-z0-9_:]*[ \t\n]*%" found "${text}")
-    foreach(declaration IN LISTS found)
-      if(declaration MATCHES "^namespace[ \t\n]+(${name})")
-        list(APPEND scopes ${CMAKE_MATCH_1})
-      endif()
-    endforeach()
+    tsl_append_names(scopes "${text}" "${class}(TSL_API[ \t\n]+)?" "${class_tail}(:[^:]|%)")
+    tsl_append_names(scopes "${text}" "" "[ \t\n]*\\([^;%]*%")  # a function: name(...) ... %
+    tsl_append_names(scopes "${text}" "namespace[ \t\n]+" "[A-Za-z0-9_:]*[ \t\n]*%")  # namespace A(::B) %
   endforeach()
   list(REMOVE_DUPLICATES scopes)
   list(REMOVE_DUPLICATES exported)

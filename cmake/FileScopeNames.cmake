@@ -17,7 +17,8 @@
 # tsl_check_file_scope_names(<target> <family dir>...) runs the check before
 # each link of the target, over its objects compiled from the families'
 # sources: one nm over the objects of each family that changed since it last
-# passed. tsl_file_scope_names_command(<out> <target> <family dir>...) sets
+# passed (a change of the check links the target again).
+# tsl_file_scope_names_command(<out> <target> <family dir>...) sets
 # <out> to that command, which tests run on objects of their own.
 # Run as: cmake -DNM=<nm> -DOBJECTS=<file listing objects> -DINCLUDE_DIRS=<dir>,...
 #               -DOBJECT_DIR=<target's object dir> -DSOURCE_DIR=<target's source dir>
@@ -41,6 +42,9 @@ endfunction()
 function(tsl_check_file_scope_names target)
   tsl_file_scope_names_command(command ${target} ${ARGN})
   add_custom_command(TARGET ${target} PRE_LINK COMMAND ${command} VERBATIM)
+  # A change of the check links the target again, which runs it.
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${tsl_file_scope_names_module}
+                                                             ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/DeclaredNames.cmake)
 endfunction()
 
 if(NOT CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
@@ -57,8 +61,8 @@ foreach(object IN LISTS objects)
     continue()
   endif()
   cmake_path(NORMAL_PATH object)
-  file(RELATIVE_PATH relative ${OBJECT_DIR} ${object})
-  string(REGEX REPLACE "\\.[^./]*$" "" relative "${relative}")  # X.cpp.o: X.cpp
+  file(RELATIVE_PATH object ${OBJECT_DIR} ${object})  # (nm reads them there: shorter lines)
+  string(REGEX REPLACE "\\.[^./]*$" "" relative "${object}")  # X.cpp.o: X.cpp
   while(relative MATCHES "^(\\.\\./)*__/")  # CMake names a folder above .. as __
     string(REGEX REPLACE "^((\\.\\./)*)__/" "\\1../" relative "${relative}")
   endwhile()
@@ -95,11 +99,16 @@ set(owner "_Z(T[VISTC]|GV|GR|T[hvc][hvn0-9_]*)?Z?[PKROVr]*N?[rVKRO]*")
 set(standard "(_ZT[IS][PKRO]*F|_Z(nw|na|dl|da)|${owner}(S[a-z]|9__gnu_cxx))[^\n]*|DW\\.ref\\.__gxx_personality_v0|__clang_call_terminate|__odr_asan[^\n]*|__asan[^\n]*")
 
 set(problems "")
-set(index 0)
 file(MAKE_DIRECTORY ${OBJECT_DIR}/FileScopeNames)
-foreach(dir IN LISTS families)
+list(LENGTH families count)
+math(EXPR last "${count} - 1")
+foreach(index RANGE ${last})
   # A family is checked again once one of its objects, or this check, is newer
   # than the stamp that its last pass left.
+  list(GET families ${index} dir)
+  if(NOT objects_${index})
+    continue()
+  endif()
   cmake_path(GET dir FILENAME family)
   set(stamp ${OBJECT_DIR}/FileScopeNames/${family}.checked)
   set(changed "")
@@ -110,7 +119,6 @@ foreach(dir IN LISTS families)
     endif()
   endforeach()
   if(NOT changed)
-    math(EXPR index "${index} + 1")
     continue()
   endif()
   file(REMOVE ${stamp})
@@ -125,39 +133,42 @@ foreach(dir IN LISTS families)
   endforeach()
   list(JOIN allowed "|" allowed)
 
-  execute_process(COMMAND ${NM} -A -g --defined-only ${objects_${index}}
+  execute_process(COMMAND ${NM} -g --defined-only ${objects_${index}} WORKING_DIRECTORY ${OBJECT_DIR}
                   OUTPUT_VARIABLE symbols ERROR_VARIABLE error RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "${NM} could not read the objects of ${dir}: ${error}")
   endif()
-  # "<object>: <address> <kind> <name>" (GNU nm writes no space after the colon).
-  string(REGEX REPLACE ": ?[0-9a-f]* [A-Za-z] " "\t" symbols "\n${symbols}")
-  string(REGEX REPLACE "\n[^\n\t]*\t(${standard}|${owner}(${allowed})[^\n]*)" "" symbols "${symbols}")
+  # A line "<object>:" before each object's symbols (none where nm reads one
+  # object), then "<address> <kind> <name>" for each; those that pass go.
+  string(REGEX REPLACE "\n[0-9a-f]* [A-Za-z] (${standard}|${owner}(${allowed}))[^\n]*" "" symbols "\n${symbols}")
   string(REPLACE ";" "?" symbols "${symbols}")  # (CMake's lists)
-  string(STRIP "${symbols}" symbols)
   string(REPLACE "\n" ";" symbols "${symbols}")
+  list(GET objects_${index} 0 object)
   set(offenders "")
-  if(NOT symbols)
+  foreach(line IN LISTS symbols)
+    if(line MATCHES "^(.*):$")
+      set(object ${CMAKE_MATCH_1})
+    elseif(line MATCHES "^[0-9a-f]* [A-Za-z] (.*)$")
+      list(APPEND offenders ${object})
+      list(APPEND offending_${object} ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  if(NOT offenders)
     file(TOUCH ${stamp})
   endif()
-  foreach(line IN LISTS symbols)
-    string(REPLACE "\t" ";" line "${line}")
-    list(GET line 0 object)
-    list(GET line 1 symbol)
-    list(APPEND offenders ${object})
-    list(APPEND offending_${object} ${symbol})
-  endforeach()
   list(REMOVE_DUPLICATES offenders)
 
   # Each offender by its demangled name and, where the object's debug
   # information gives it, its line: the same symbols in the same order, as
   # they stand in each object's table, with and without demangling.
   foreach(object IN LISTS offenders)
-    execute_process(COMMAND ${NM} -p -g --defined-only ${object} OUTPUT_VARIABLE mangled)
-    execute_process(COMMAND ${NM} -l -C -p -g --defined-only ${object} OUTPUT_VARIABLE demangled
-                    RESULT_VARIABLE failed ERROR_QUIET)
+    execute_process(COMMAND ${NM} -p -g --defined-only ${object} WORKING_DIRECTORY ${OBJECT_DIR}
+                    OUTPUT_VARIABLE mangled)
+    execute_process(COMMAND ${NM} -l -C -p -g --defined-only ${object} WORKING_DIRECTORY ${OBJECT_DIR}
+                    OUTPUT_VARIABLE demangled RESULT_VARIABLE failed ERROR_QUIET)
     if(failed)  # (llvm-nm reads no lines)
-      execute_process(COMMAND ${NM} -C -p -g --defined-only ${object} OUTPUT_VARIABLE demangled)
+      execute_process(COMMAND ${NM} -C -p -g --defined-only ${object} WORKING_DIRECTORY ${OBJECT_DIR}
+                      OUTPUT_VARIABLE demangled)
     endif()
     foreach(list IN ITEMS mangled demangled)
       string(REPLACE ";" "?" ${list} "${${list}}")
@@ -170,12 +181,16 @@ foreach(dir IN LISTS families)
       file(RELATIVE_PATH source ${ROOT} ${source})
     endif()
     foreach(symbol IN LISTS offending_${object})
+      set(name ${symbol})
       list(FIND mangled "${symbol}" at)
-      list(GET demangled ${at} name)
+      if(at GREATER -1)
+        list(GET demangled ${at} name)
+      endif()
       set(where "")
       if(name MATCHES "^(.*)\t(.*):([0-9]+)$")  # "<name>\t<file>:<line>"
         set(name "${CMAKE_MATCH_1}")
         set(file "${CMAKE_MATCH_2}")
+        cmake_path(NORMAL_PATH file)
         if(ROOT)
           file(RELATIVE_PATH file ${ROOT} ${file})
         endif()
@@ -188,7 +203,6 @@ foreach(dir IN LISTS families)
       list(APPEND problems "${problem}")
     endforeach()
   endforeach()
-  math(EXPR index "${index} + 1")
 endforeach()
 if(problems)
   list(REMOVE_DUPLICATES problems)
