@@ -22,11 +22,19 @@ function(tsl_append_names list text before after)
 endfunction()
 
 # tsl_declared_names(<prefix> <header>...): sets <prefix>_scopes to the classes,
-# structs, unions, namespaces and functions that the headers define at file
-# scope, and <prefix>_exported to the classes that they declare with TSL_API at
-# any depth (the framework's in namespace Tarsel), which the library exports.
+# structs, unions and functions that the headers define at file scope,
+# <prefix>_namespaces to the namespaces that they open at file scope,
+# <prefix>_inner to every name that they declare at any depth (a class, a
+# namespace, a function, a template, a variable: a name that a parenthesis, an
+# angle bracket, a brace, an equals sign or a semicolon follows), and
+# <prefix>_exported to the classes that they declare with TSL_API at any depth
+# (the framework's in namespace Tarsel), which the library exports. A symbol in
+# a namespace belongs to the headers only where the name below the namespace is
+# one of theirs: a helper that a source puts into namespace Tarsel is its own.
 function(tsl_declared_names prefix)
   set(scopes "")
+  set(namespaces "")
+  set(inner "")
   set(exported "")
   foreach(header IN LISTS ARGN)
     file(READ ${header} text)
@@ -43,6 +51,9 @@ function(tsl_declared_names prefix)
     set(class_tail "[ \t\n]*(final[ \t\n]*)?")
     # The exported classes, at any depth (in namespace Tarsel, the framework's).
     tsl_append_names(exported "${text}" "${class}TSL_API[ \t\n]+" "${class_tail}(:[^:]|{)")
+    # The names declared at any depth.
+    tsl_append_names(inner "${text}" "" "[ \t\n]*[(<{=;]")
+    tsl_append_names(inner "${text}" "(${class}|namespace[ \t\n]+)" "")
     # The names at file scope only: each body becomes %, innermost first, so
     # that a name declared in a class or a namespace is left out (its symbols
     # start with the outer one's).
@@ -53,10 +64,14 @@ function(tsl_declared_names prefix)
     endwhile()
     tsl_append_names(scopes "${text}" "${class}(TSL_API[ \t\n]+)?" "${class_tail}(:[^:]|%)")
     tsl_append_names(scopes "${text}" "" "[ \t\n]*\\([^;%]*%")  # a function: name(...) ... %
-    tsl_append_names(scopes "${text}" "namespace[ \t\n]+" "[A-Za-z0-9_:]*[ \t\n]*%")  # namespace A(::B) %
+    tsl_append_names(namespaces "${text}" "namespace[ \t\n]+" "[A-Za-z0-9_:]*[ \t\n]*%")  # namespace A(::B) %
   endforeach()
   list(REMOVE_DUPLICATES scopes)
+  list(REMOVE_DUPLICATES namespaces)
+  list(REMOVE_DUPLICATES inner)
   list(REMOVE_DUPLICATES exported)
   set(${prefix}_scopes "${scopes}" PARENT_SCOPE)
+  set(${prefix}_namespaces "${namespaces}" PARENT_SCOPE)
+  set(${prefix}_inner "${inner}" PARENT_SCOPE)
   set(${prefix}_exported "${exported}" PARENT_SCOPE)
 endfunction()

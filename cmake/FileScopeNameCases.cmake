@@ -29,7 +29,8 @@ foreach(class IN ITEMS A B)
     "FromInclude()" "${folder}/HelperFrom${class}.inc:2"
     "HelperP::Get() const" "${source}:18"  # typedef struct HelperP {...} (HelperPT);
     "FixtureHelperC" "${source}:24"  # extern "C"
-    "Digraph(long)" "${source}:53")  # in digraphs
+    "Tarsel::Scaled(long)" "${source}:54"  # in the framework's namespace, named as nothing there is
+    "Digraph(long)" "${source}:60")  # in digraphs
   while(cases)
     list(POP_FRONT cases name line)
     string(REGEX REPLACE "[().*+]" "\\\\\\0" pattern "${name}")
@@ -39,7 +40,7 @@ foreach(class IN ITEMS A B)
       set(at " (${line})")
       string(REGEX REPLACE "[().]" "\\\\\\0" where "${at}")
     endif()
-    if(NOT output MATCHES "${source} defines `${pattern}`${where}, which belongs to no class, namespace or function that its headers define, nor to the standard library: another source's `${pattern}` can take its place when the library is linked\\. Put it in the source's unnamed namespace \\(namespace { \\.\\.\\. }\\) or declare it static\\.")
+    if(NOT output MATCHES "${source} defines `${pattern}`${where}, which belongs to no class or function that its headers define, nor to a name that they declare in a namespace, nor to the standard library: another source's `${pattern}` can take its place when the library is linked\\. Put it in the source's unnamed namespace \\(namespace { \\.\\.\\. }\\) or declare it static\\.")
       string(APPEND problems "\n${source} does not have `${name}`${at} named")
     endif()
     math(EXPR count "${count} + 1")

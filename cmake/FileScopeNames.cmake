@@ -1,11 +1,12 @@
 # A class source's file-scope names are its own, judged by what the compiler
 # made: after the class sources compile, every external symbol that a class
-# object defines, strong or weak, must belong to a class, namespace or function
-# that its headers define at file scope, its family's, the framework's or those
-# on its include path (its classes' members, tables, type information and
-# thunks; the framework's templates as instantiated for them, in namespace
-# Tarsel; an inline function of the platform's), or to the standard library, or
-# be the compiler's own. Anything else stops the build, naming the source and the
+# object defines, strong or weak, must belong to a class or function that its
+# headers define at file scope, its family's, the framework's or those on its
+# include path (its classes' members, tables, type information and thunks; an
+# inline function of the platform's), or to a name that they declare in a
+# namespace that they open (the framework's templates as instantiated for
+# them, in namespace Tarsel), or to the standard library, or be the compiler's
+# own. Anything else stops the build, naming the source and the
 # demangled name: two sources that each define a helper of the same name with
 # external linkage (an inline function, a template, a struct's members, however
 # the text spells it) link without a word, and the linker keeps one body for
@@ -133,6 +134,18 @@ foreach(index RANGE ${last})
     list(APPEND allowed "${length}${scope}")
   endforeach()
   list(JOIN allowed "|" allowed)
+  # A namespace's symbols pass where the name below it is one that the headers
+  # declare.
+  foreach(kind IN ITEMS namespaces inner)
+    set(${kind} ${family_${kind}} ${shared_${kind}})
+    list(REMOVE_DUPLICATES ${kind})
+    set(lengths "")
+    foreach(name IN LISTS ${kind})
+      string(LENGTH "${name}" length)
+      list(APPEND lengths "${length}${name}")
+    endforeach()
+    list(JOIN lengths "|" ${kind})
+  endforeach()
 
   execute_process(COMMAND ${NM} -g --defined-only ${objects_${index}} WORKING_DIRECTORY ${OBJECT_DIR}
                   OUTPUT_VARIABLE symbols ERROR_VARIABLE error RESULT_VARIABLE failed)
@@ -142,6 +155,9 @@ foreach(index RANGE ${last})
   # A line "<object>:" before each object's symbols (none where nm reads one
   # object), then "<address> <kind> <name>" for each; those that pass go.
   string(REGEX REPLACE "\n[0-9a-f]* [A-Za-z] (${standard}|${owner}(${allowed}))[^\n]*" "" symbols "\n${symbols}")
+  if(namespaces AND inner)
+    string(REGEX REPLACE "\n[0-9a-f]* [A-Za-z] ${owner}(${namespaces})(${inner})[^\n]*" "" symbols "${symbols}")
+  endif()
   string(REPLACE ";" "?" symbols "${symbols}")  # (CMake's lists)
   string(REPLACE "\n" ";" symbols "${symbols}")
   list(GET objects_${index} 0 object)
@@ -197,8 +213,8 @@ foreach(index RANGE ${last})
         endif()
         set(where " (${file}:${CMAKE_MATCH_3})")
       endif()
-      string(CONCAT problem "${source} defines `${name}`${where}, which belongs to no class, namespace or function "
-             "that its headers define, nor to the standard library: another source's `${name}` can take its "
+      string(CONCAT problem "${source} defines `${name}`${where}, which belongs to no class or function that its "
+             "headers define, nor to a name that they declare in a namespace, nor to the standard library: another source's `${name}` can take its "
              "place when the library is linked. Put it in the source's unnamed namespace (namespace { ... }) or "
              "declare it static.")
       list(APPEND problems "${problem}")

@@ -9,9 +9,11 @@
 class TSL_API CTarselMessageFixtureA {
 public:
     long Sum(long v) const;
+    long Scale(long v) const;
 };
 
 class TSL_API CTarselMessageFixtureB {
 public:
     long Sum(long v) const;
+    long Scale(long v) const;
 };

@@ -49,5 +49,12 @@ long CTarselMessageFixtureB::Sum(long v) const
            Width() + k + Same(v) + Helpers::Inner() + d.a + static_cast<long>(sizeof(TA::CTarselMessage));
 }
 
+// In the framework's namespace, named as nothing there is:
+namespace Tarsel {
+inline long Scaled(long v) { return v * 2; }
+}  // namespace Tarsel
+
+long CTarselMessageFixtureB::Scale(long v) const { return Tarsel::Scaled(v); }
+
 // clang-format off
 inline long Digraph(long v) <% return v + 2; %>
