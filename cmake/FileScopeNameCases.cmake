@@ -1,150 +1,59 @@
-# The check of class sources' file-scope names (FileScopeNames.cmake) on
-# sources written here: two class sources that each define an inline helper
-# of the same name, with different bodies, stop it, each named with its helper;
-# each other way of declaring a name at file scope stops it, naming the name;
-# and the forms that keep a name the source's own, or that define a member,
-# pass.
-# Run as: cmake -DMODULE=<FileScopeNames.cmake> -DWORK_DIR=<dir> -P FileScopeNameCases.cmake
+# The check of class sources' file-scope names (FileScopeNames.cmake) on the
+# objects of two class sources written for it
+# (tests/Messages/TarselMessageClassesDLL/file-scope-names): each defines a
+# helper of the same name as the other's, with another body, in each form that
+# a reading of the text let through; the check names each of them in each
+# source, with its line where nm reads lines (GNU nm), and none of the forms
+# beside them that keep a name the source's own or declare nothing that links.
+# Run as: cmake "-DCHECK=<the check's command>" -DOBJECT_DIR=<fixture's object dir> [-DLINES=ON]
+#               -P FileScopeNameCases.cmake
 cmake_minimum_required(VERSION 3.25)
-file(REMOVE_RECURSE ${WORK_DIR})
+file(REMOVE_RECURSE ${OBJECT_DIR}/FileScopeNames)  # (no pass left from an earlier run)
+execute_process(COMMAND ${CHECK} RESULT_VARIABLE failed ERROR_VARIABLE output OUTPUT_VARIABLE output)
+string(REGEX REPLACE "[ \n]+" " " output "${output}")
+if(NOT failed)
+  message(FATAL_ERROR "the check passed the two sources: ${output}")
+endif()
 
-# check(<out> <sources>...): the check's output, empty when it passes.
-function(check out)
-  list(TRANSFORM ARGN PREPEND ${WORK_DIR}/)
-  string(REPLACE ";" "," sources "${ARGN}")
-  execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCES=${sources} -DSTAMP=${WORK_DIR}/stamp -DROOT=${WORK_DIR}
-                          -P ${MODULE}
-                  RESULT_VARIABLE failed ERROR_VARIABLE output OUTPUT_VARIABLE output)
-  string(REGEX REPLACE "[ \n]+" " " output "${output}")
-  if(failed AND EXISTS ${WORK_DIR}/stamp)
-    message(FATAL_ERROR "the check failed and left its stamp: ${output}")
-  endif()
-  if(NOT failed AND NOT output STREQUAL "")
-    message(FATAL_ERROR "the check passed with output: ${output}")
-  endif()
-  set(${out} "${output}" PARENT_SCOPE)
-endfunction()
-
+set(folder tests/Messages/TarselMessageClassesDLL/file-scope-names)
 set(problems "")
-function(expect_named output source name)
-  if(NOT output MATCHES "${source} declares `${name}` at file scope, neither static nor in its unnamed namespace: another source's `${name}` can take its place when the library is linked\\. Put it in the source's unnamed namespace \\(namespace { \\.\\.\\. }\\) or declare it static\\.")
-    set(problems "${problems}\n${source} does not have `${name}` named: ${output}" PARENT_SCOPE)
-  endif()
-endfunction()
-
-# The same helper in two sources, each with a body of its own.
-foreach(width 4 8)
-  file(WRITE ${WORK_DIR}/TarselMessageWidth${width}.cpp "#include \"TarselMessageWidth${width}.h\"
-
-inline long Width() { return ${width}; }
-
-long CTarselMessageWidth${width}::GetWidth() const { return Width(); }
-")
+set(count 0)
+foreach(class IN ITEMS A B)
+  set(source ${folder}/TarselMessageFixture${class}.cpp)
+  # Each form: its name as nm demangles it, and where its line is known, the
+  # file and line.
+  set(cases
+    "Clamp(long)" "${source}:5"  # after a digit separator
+    "HelperS::Get() const" "${source}:8"  # using HelperT = struct HelperS {...};
+    "Twice(long)" "${source}:13"  # made by a macro of the source's own, named TSL_...
+    "FromInclude()" "${folder}/HelperFrom${class}.inc:2"
+    "HelperP::Get() const" "${source}:18"  # typedef struct HelperP {...} (HelperPT);
+    "FixtureHelperC" "${source}:24"  # extern "C"
+    "Tarsel::Scaled(long)" "${source}:54"  # in the framework's namespace, named as nothing there is
+    "Digraph(long)" "${source}:60")  # in digraphs
+  while(cases)
+    list(POP_FRONT cases name line)
+    string(REGEX REPLACE "[().*+]" "\\\\\\0" pattern "${name}")
+    set(at "")
+    set(where "")
+    if(LINES)
+      set(at " (${line})")
+      string(REGEX REPLACE "[().]" "\\\\\\0" where "${at}")
+    endif()
+    if(NOT output MATCHES "${source} defines `${pattern}`${where}, which belongs to no class or function that its headers define, nor to a name that they declare in a namespace, nor to the standard library: another source's `${pattern}` can take its place when the library is linked\\. Put it in the source's unnamed namespace \\(namespace { \\.\\.\\. }\\) or declare it static\\.")
+      string(APPEND problems "\n${source} does not have `${name}`${at} named")
+    endif()
+    math(EXPR count "${count} + 1")
+  endwhile()
 endforeach()
-check(output TarselMessageWidth4.cpp TarselMessageWidth8.cpp)
-expect_named("${output}" TarselMessageWidth4.cpp Width)
-expect_named("${output}" TarselMessageWidth8.cpp Width)
-
-# Each other way of declaring a name at file scope, and the name it declares
-# (@ stands for a semicolon).
-set(cases
-  "long Twice(long v) { return 2 * v@ }" Twice
-  "constexpr long Limit() { return 3@ }" Limit
-  "template <typename T>\nT Same(T v)\n{\n    return v@\n}" Same
-  "struct Row {\n    long a@\n    long Get() const { return a@ }\n}@" Row
-  "class Cell {\npublic:\n    long b = 0@\n}@" Cell
-  "enum class Kind : long { A, B }@" Kind
-  "namespace Helpers {\ninline long One() { return 1@ }\n}  // namespace Helpers" Helpers
-  "inline constexpr long kLimit = 3@" kLimit
-  "long g_count = 0@" g_count
-  "extern const long kShared@" kShared
-  "const std::vector<long> kList{1, 2}@" kList)
-set(pairs ${cases})
-set(index 0)
-while(pairs)
-  list(POP_FRONT pairs code name)
-  math(EXPR index "${index} + 1")
-  string(REPLACE "@" ";" code "${code}")
-  file(WRITE ${WORK_DIR}/Rejected${index}.cpp "#include \"TarselMessageX.h\"\n\n${code}\n\nTSL_DEFINE_MESSAGE(CTarselMessageX, \"{0}\")\n")
-  check(output Rejected${index}.cpp)
-  expect_named("${output}" Rejected${index}.cpp ${name})
-endwhile()
-
-# What keeps a name the source's own, and the definitions of members, pass:
-# text in comments, strings and macros included.
-file(WRITE ${WORK_DIR}/Accepted.cpp [=[
-#include "TarselMessageX.h"
-
-#include "Messages/framework/MessageDefinition.h"
-
-#define TWICE(v) \
-    inline long Twice() { return 2 * (v); }
-
-// inline long Commented() { return 1; }
-/* struct Commented {
-   }; */
-
-namespace {
-
-inline long Width() { return 4; }
-struct Row {
-    long a;
-};
-template <typename T>
-T Same(T v)
-{
-    return v;
-}
-
-}  // namespace
-
-static long Twice(long v) { return 2 * v; }
-[[maybe_unused]] static const std::vector<long> kList{1, 2};
-using M = CTarselMessageX;
-using namespace Tarsel;
-typedef std::vector<long> Longs;
-static_assert(sizeof(long) == 8, "LP64");
-
-TSL_LAYOUT(CTarselMessageX)
-{
-    static constexpr FieldDesc fields[] = {
-        TSL_FIELD(List, 10),
-    };
-    static constexpr TypeRow rows[] = {
-        TSL_ROW((1, TSL_TYPES(4, 6)), List),
-    };
-    static constexpr MessageDescriptor descriptor{"X", fields, rows};
-};
-
-CTarselMessageX::CTarselMessageX(CTarselMessageXMessageType type)
-    : Tarsel::CTarselMessageTypes(type), m_List{1, 2}, m_Text{L"{"}, m_Brace('}')
-{
-}
-
-CTarselMessageX::~CTarselMessageX() = default;
-
-CTarselMessageX::operator bool() const { return !m_List.empty(); }
-
-CTarselMessageX& CTarselMessageX::operator=(const CTarselMessageX& other)
-{
-    m_List = other.m_List;
-    return *this;
-}
-
-std::vector<long> CTarselMessageX::Lists() const { return {Width(), Same(Twice(1))}; }
-
-const long CTarselMessageX::kLimit = 3;
-
-TSL_GETTER(long CTarselMessageX::GetList() const, List)
-TSL_PLAIN_SETTER(void CTarselMessageX::SetList(const std::vector<long>& List), List)
-TSL_DEFINE_MESSAGE(CTarselMessageX, "{6C1E2F0A-3B7D-4E59-8A21-0F4D5C6B7A81}")
-]=])
-check(output Accepted.cpp)
-if(NOT output STREQUAL "")
-  string(APPEND problems "\nAccepted.cpp is refused: ${output}")
+# Nothing else: no harmless form is named.
+string(REGEX MATCHALL " defines `" named "${output}")
+list(LENGTH named named)
+if(NOT named EQUAL count)
+  string(APPEND problems "\n${named} names are named, not ${count}")
 endif()
-
 if(problems)
-  message(FATAL_ERROR "${problems}")
+  message(FATAL_ERROR "${problems}\nThe check said: ${output}")
 endif()
-message("a class source's file-scope name that is neither static nor in its unnamed namespace stops the check, naming it, and only such a name")
+message("two class sources that each define a helper of the same name stop the check, each named with its helper, "
+        "whatever the form, and nothing harmless is named")

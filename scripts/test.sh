@@ -109,8 +109,8 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" \
   -DTSL_FUZZ=ON -DTSL_BENCHMARKS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
 stage "clang build" cmake --build build-fuzz -j "$jobs" --target TSLMessageClasses TravaneToolCore fuzz
-# The library built with clang exports what the gcc build exports: its API and
-# nothing else (the checks read its symbols; they build nothing).
+# The library built with clang passes the plain stage's export checks: its API
+# and nothing else (the checks read its symbols; they build nothing).
 stage "clang library's exports" ctest --test-dir build-fuzz --output-on-failure \
   -R '^LibraryExports\.(BesideItsClassesOnlyTheDeclaredFunctions|NoLayoutAndNoUniqueSymbol)$'
 stage fuzzing tests/fuzz/run.sh build-fuzz "${FUZZ_SECONDS:-20}"
