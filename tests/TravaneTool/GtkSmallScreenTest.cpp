@@ -262,6 +262,20 @@ GtkWidget* LocationField(GtkWidget* browser)
     return found;
 }
 
+// The button of the folder named name above the browser's folders, where it
+// shows; nullptr where not (yet): the chooser names the folders of the path
+// once it has asked for their names.
+GtkWidget* FolderButton(GtkWidget* browser, const std::string& name)
+{
+    GtkWidget* found = nullptr;
+    ForEachWidget(browser, [&found, &name](GtkWidget* widget) {
+        if (found || !GTK_IS_LABEL(widget) || name != gtk_label_get_text(GTK_LABEL(widget))) return;
+        GtkWidget* button = gtk_widget_get_ancestor(widget, GTK_TYPE_TOGGLE_BUTTON);
+        if (button && gtk_widget_get_mapped(button) && gtk_widget_get_allocated_width(button) > 1) found = button;
+    });
+    return found;
+}
+
 // Waits (running GTK's loop) until the work area of monitor is width wide,
 // as a window manager makes it once it has seen a panel.
 void ExpectWorkAreaWidth(GdkMonitor* monitor, int width)
@@ -359,15 +373,38 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
         tracks = 3;
         return HRESULT{0};
     };
-    // Step 1 opens the folder browser before it goes on. Between the click
-    // and the browser's showing, a step runs no events: the click is queued,
-    // and were it run inside a step, the browser's own loop would run there,
-    // where the driver's timer cannot answer it.
-    bool browsed = false, browsing = false, locating = false, located = false, typing = false;
+    // Step 1 opens the folder browser before it goes on, three times: on the
+    // folder that step 1 shows, where a location too long is typed; on a
+    // folder inside one whose name is long; and on a folder whose path is as
+    // long as the folder field takes. Between the click and the browser's
+    // showing, a step runs no events: the click is queued, and were it run
+    // inside a step, the browser's own loop would run there, where the
+    // driver's timer cannot answer it.
+    bool browsing = false, locating = false, located = false, typing = false;
     // A folder whose path is longer than the folder field takes.
     std::string tooLong = wizard.dir / "deep";
     while (tooLong.size() <= 200) tooLong += "/" + std::string(40, 'd');
     std::filesystem::create_directories(tooLong);
+    // A folder of 200 characters, the longest that the field takes, in
+    // folders of names 40 characters long.
+    std::string longest = wizard.dir / "long";
+    for (std::size_t parts = (200 - longest.size() + 40) / 41; parts > 0; --parts)
+        longest += "/" + std::string((200 - longest.size()) / parts - 1, 'e');
+    ASSERT_EQ(longest.size(), 200u);
+    std::filesystem::create_directories(longest);
+    const std::filesystem::path longName =
+        std::filesystem::path(wizard.dir / "Documents") / "Playlists copied from the old laptop in March 2019" / "Rock";
+    std::filesystem::create_directories(longName);
+    // Where the browser opens ("" for the folder that step 1 shows) and the
+    // name of a folder that the path bar above the folders then shows.
+    const struct {
+        std::string saveIn;
+        std::string shows;
+    } openings[] = {{"", ""},
+                    {longName, longName.parent_path().filename()},
+                    {longest, std::filesystem::path(longest).parent_path().filename()}};
+    std::size_t opened = 0;
+    std::string shown;  // the folder that step 1 shows, given back before Next
     wizard.Walk([&](int index, int next) {
         return [&, index, next] {
             if (browsing) {
@@ -378,6 +415,27 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
                     return GdkRectangle{
                         0, 0, gtk_widget_get_allocated_width(browser), gtk_widget_get_allocated_height(browser)};
                 };
+                if (!openings[opened - 1].shows.empty()) {
+                    // Opened on a folder of a long name or path: the browser,
+                    // the path bar with the folder's button and OK and Cancel
+                    // inside the work area, once the path bar shows the
+                    // folder.
+                    const std::string& name = openings[opened - 1].shows;
+                    SCOPED_TRACE("opened on " + openings[opened - 1].saveIn);
+                    GtkWidget* button = FolderButton(browser, name);
+                    if (!button) return false;
+                    ExpectInsideTheWorkArea(browser, framed, "the folder browser");
+                    ExpectButtonsWhole(browser);
+                    GtkWidget* bar = gtk_widget_get_parent(button);
+                    const GdkRectangle barAt = In(bar, browser), buttonAt = In(button, browser);
+                    EXPECT_TRUE(Inside(bounds(), barAt)) << "the path bar at " << Text(barAt);
+                    EXPECT_TRUE(Inside(barAt, buttonAt)) << "the button of \"" << name << "\" at " << Text(buttonAt)
+                                                         << " in the path bar at " << Text(barAt);
+                    std::cout << "folder browser on " << name << " " << Text(In(browser, browser)) << std::endl;
+                    gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
+                    browsing = false;
+                    return false;
+                }
                 if (!locating) {
                     ExpectInsideTheWorkArea(browser, framed, "the folder browser");
                     ExpectButtonsWhole(browser);
@@ -459,12 +517,18 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
                 gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(gtk_widget_get_parent(view.PageWidget(index))));
             EXPECT_EQ(gtk_adjustment_get_value(scrolled), gtk_adjustment_get_lower(scrolled))
                 << "step " << index + 1 << " opens scrolled down";
-            if (index == 0 && !browsed) {
-                ExpectStepFits(view, index, framed);
+            if (index == 0 && opened < std::size(openings)) {
+                if (opened == 0) ExpectStepFits(view, index, framed);
+                GtkWidget* folder = view.PageControl(0, IDC_FOLDER);
+                if (opened == 0) shown = gtk_entry_get_text(GTK_ENTRY(folder));
+                if (!openings[opened].saveIn.empty())
+                    gtk_entry_set_text(GTK_ENTRY(folder), openings[opened].saveIn.c_str());
                 Click(view.PageControl(0, IDC_BROWSE));
-                browsed = browsing = true;
+                browsing = true;
+                ++opened;
                 return false;
             }
+            if (index == 0) gtk_entry_set_text(GTK_ENTRY(view.PageControl(0, IDC_FOLDER)), shown.c_str());
             if (index != 0) ExpectStepFits(view, index, framed);
             // Read to its end before Next, as a user does where it scrolls.
             gtk_adjustment_set_value(scrolled, gtk_adjustment_get_upper(scrolled));
