@@ -249,6 +249,29 @@ void FitReason(GtkWidget* browser)
     });
 }
 
+// Keeps the message boxes that GTK's chooser shows over browser (where the
+// contents of a folder typed or gone to cannot be shown, or a folder cannot
+// be made) inside the work area as the tool's own boxes are, from the moment
+// each is shown. The chooser makes them itself: each widget's showing is
+// looked at while the browser runs. The hook's id, to remove it by.
+gulong KeepBoxesOverInWorkArea(GtkWidget* browser)
+{
+    return g_signal_add_emission_hook(
+        g_signal_lookup("show", GTK_TYPE_WIDGET),
+        0,
+        +[](GSignalInvocationHint*, guint, const GValue* values, gpointer browser) -> gboolean {
+            auto* shown = static_cast<GObject*>(g_value_get_object(&values[0]));
+            if (GTK_IS_MESSAGE_DIALOG(shown) &&
+                gtk_window_get_transient_for(GTK_WINDOW(shown)) == GTK_WINDOW(browser)) {
+                GtkWidget* texts = gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(shown));
+                KeepTextsInWorkArea(GTK_WIDGET(shown), texts, GTK_WINDOW(browser));
+            }
+            return TRUE;
+        },
+        browser,
+        nullptr);
+}
+
 // What the folder browser offers while it runs: the folder that OK would
 // choose (the selected one, or the location typed while the location field
 // has the focus), and why it cannot be chosen, under the folders.
@@ -443,8 +466,10 @@ bool GtkUserInterface::BrowseForFolder(const std::string& title, const std::stri
                      }),
                      nullptr);
 
+    const gulong boxesKept = KeepBoxesOverInWorkArea(browser);
     std::optional<std::string> taken;
     if (gtk_dialog_run(GTK_DIALOG(browser)) == GTK_RESPONSE_ACCEPT) taken = offering.Chosen();
+    g_signal_remove_emission_hook(g_signal_lookup("show", GTK_TYPE_WIDGET), boxesKept);
     const bool accepted = taken && offering.Refusal(taken).empty();
     if (accepted) chosen = *taken;
     // What the browser reports while it goes is not asked: its widgets' and

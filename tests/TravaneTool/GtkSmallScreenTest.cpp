@@ -373,10 +373,11 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
         tracks = 3;
         return HRESULT{0};
     };
-    // Step 1 opens the folder browser before it goes on, three times: on the
+    // Step 1 opens the folder browser before it goes on, four times: on the
     // folder that step 1 shows, where a location too long is typed; on a
-    // folder inside one whose name is long; and on a folder whose path is as
-    // long as the folder field takes. Between the click and the browser's
+    // folder inside one whose name is long; on a folder whose path is as long
+    // as the folder field takes; and once more to type a location whose
+    // parent is missing. Between the click and the browser's
     // showing, a step runs no events: the click is queued, and were it run
     // inside a step, the browser's own loop would run there, where the
     // driver's timer cannot answer it.
@@ -395,16 +396,23 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
     const std::filesystem::path longName =
         std::filesystem::path(wizard.dir / "Documents") / "Playlists copied from the old laptop in March 2019" / "Rock";
     std::filesystem::create_directories(longName);
-    // Where the browser opens ("" for the folder that step 1 shows) and the
-    // name of a folder that the path bar above the folders then shows.
+    // A location whose parent is missing: GTK's chooser says in a box of its
+    // own that it cannot show the folder's contents.
+    const std::string missing = std::filesystem::path(wizard.dir / "missing") / "Playlists";
+    // Where the browser opens ("" for the folder that step 1 shows), the name
+    // of a folder that the path bar above the folders then shows, and the
+    // location typed into it that GTK's box answers.
     const struct {
         std::string saveIn;
         std::string shows;
-    } openings[] = {{"", ""},
-                    {longName, longName.parent_path().filename()},
-                    {longest, std::filesystem::path(longest).parent_path().filename()}};
+        std::string typed;
+    } openings[] = {{"", "", ""},
+                    {longName, longName.parent_path().filename(), ""},
+                    {longest, std::filesystem::path(longest).parent_path().filename(), ""},
+                    {"", "", missing}};
     std::size_t opened = 0;
-    std::string shown;  // the folder that step 1 shows, given back before Next
+    bool boxed = false;  // GTK's box was looked at and answered
+    std::string shown;   // the folder that step 1 shows, given back before Next
     wizard.Walk([&](int index, int next) {
         return [&, index, next] {
             if (browsing) {
@@ -415,6 +423,42 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
                     return GdkRectangle{
                         0, 0, gtk_widget_get_allocated_width(browser), gtk_widget_get_allocated_height(browser)};
                 };
+                if (!openings[opened - 1].typed.empty()) {
+                    // The location typed, and Enter: GTK's box over the
+                    // browser inside the work area with its OK.
+                    const std::string& typed = openings[opened - 1].typed;
+                    SCOPED_TRACE("typed " + typed);
+                    if (boxed) {
+                        if (FindWindow(GTK_TYPE_MESSAGE_DIALOG)) return false;
+                        gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
+                        browsing = false;
+                        return false;
+                    }
+                    if (GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG)) {
+                        ExpectInsideTheWorkArea(box, framed, "GTK's box over the folder browser");
+                        GtkWidget* ok = gtk_dialog_get_widget_for_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+                        const GdkRectangle boxBounds{
+                            0, 0, gtk_widget_get_allocated_width(box), gtk_widget_get_allocated_height(box)};
+                        EXPECT_TRUE(ok && Inside(boxBounds, In(ok, box))) << "GTK's box has its OK outside";
+                        std::cout << "GTK's box over the folder browser " << Text(In(box, box)) << std::endl;
+                        gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+                        boxed = true;
+                        return false;
+                    }
+                    GtkWidget* location = LocationField(browser);
+                    if (!location || gtk_window_get_focus(GTK_WINDOW(browser)) != location) {
+                        if (!location || !gtk_widget_get_mapped(location))
+                            g_signal_emit_by_name(
+                                FindWidgetOfType(browser, GTK_TYPE_FILE_CHOOSER_WIDGET), "location-popup", "");
+                        return false;
+                    }
+                    if (gtk_entry_get_text(GTK_ENTRY(location)) != typed) {
+                        gtk_entry_set_text(GTK_ENTRY(location), typed.c_str());
+                        return false;
+                    }
+                    PressKey(browser, GDK_KEY_Return);
+                    return false;
+                }
                 if (!openings[opened - 1].shows.empty()) {
                     // Opened on a folder of a long name or path: the browser,
                     // the path bar with the folder's button and OK and Cancel
