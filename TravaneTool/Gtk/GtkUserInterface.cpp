@@ -79,6 +79,11 @@ GtkWidget* FindWidgetOfType(GtkWidget* root, GType type)
 
 namespace {
 
+// What the browser keeps for its narrowing: the widest it may be, and
+// whether a narrowing is queued.
+constexpr const char* kWidest = "plext-widest";
+constexpr const char* kNarrowingQueued = "plext-narrowing";
+
 // The file chooser's narrowest layout is set by its search field and its
 // location field (shown by Ctrl+L or by typing a path), which ask for 45
 // characters though they stretch over their rows anyway, by its stacks,
@@ -95,11 +100,6 @@ namespace {
 // the folders. This is done before the chooser shows, whenever the path bar
 // is given the buttons of a folder (when the chooser goes to it), and again
 // whenever the browser does not fit the work area with its frame.
-// What the browser keeps for its narrowing: the widest it may be, and
-// whether a narrowing is queued.
-constexpr const char* kWidest = "plext-widest";
-constexpr const char* kNarrowingQueued = "plext-narrowing";
-
 void NarrowChooser(GtkWidget* browser, int widest)
 {
     struct Narrowing {

@@ -262,6 +262,26 @@ GtkWidget* LocationField(GtkWidget* browser)
     return found;
 }
 
+// Types location into the browser's location field and presses Enter, one
+// part at each call, as GTK is ready for it: the field opened (again, where
+// the chooser went to a folder instead) and given the focus, the location
+// typed, Enter. Whether Enter was pressed.
+bool TypeLocation(GtkWidget* browser, const std::string& location)
+{
+    GtkWidget* field = LocationField(browser);
+    if (!field || gtk_window_get_focus(GTK_WINDOW(browser)) != field) {
+        if (!field || !gtk_widget_get_mapped(field))
+            g_signal_emit_by_name(FindWidgetOfType(browser, GTK_TYPE_FILE_CHOOSER_WIDGET), "location-popup", "");
+        return false;
+    }
+    if (gtk_entry_get_text(GTK_ENTRY(field)) != location) {
+        gtk_entry_set_text(GTK_ENTRY(field), location.c_str());
+        return false;
+    }
+    PressKey(browser, GDK_KEY_Return);
+    return true;
+}
+
 // The button of the folder named name above the browser's folders, where it
 // shows; nullptr where not (yet): the chooser names the folders of the path
 // once it has asked for their names.
@@ -411,8 +431,8 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
                     {longest, std::filesystem::path(longest).parent_path().filename(), ""},
                     {"", "", missing}};
     std::size_t opened = 0;
-    bool boxed = false;  // GTK's box was looked at and answered
-    std::string shown;   // the folder that step 1 shows, given back before Next
+    bool entered = false, boxed = false;  // the location typed; GTK's box looked at and answered
+    std::string shown;                    // the folder that step 1 shows, given back before Next
     wizard.Walk([&](int index, int next) {
         return [&, index, next] {
             if (browsing) {
@@ -445,18 +465,7 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
                         boxed = true;
                         return false;
                     }
-                    GtkWidget* location = LocationField(browser);
-                    if (!location || gtk_window_get_focus(GTK_WINDOW(browser)) != location) {
-                        if (!location || !gtk_widget_get_mapped(location))
-                            g_signal_emit_by_name(
-                                FindWidgetOfType(browser, GTK_TYPE_FILE_CHOOSER_WIDGET), "location-popup", "");
-                        return false;
-                    }
-                    if (gtk_entry_get_text(GTK_ENTRY(location)) != typed) {
-                        gtk_entry_set_text(GTK_ENTRY(location), typed.c_str());
-                        return false;
-                    }
-                    PressKey(browser, GDK_KEY_Return);
+                    if (!entered) entered = TypeLocation(browser, typed);
                     return false;
                 }
                 if (!openings[opened - 1].shows.empty()) {
@@ -509,21 +518,7 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
                     // A location too long typed, and Enter: the browser
                     // stays, saying why, inside the work area with its
                     // buttons.
-                    GtkWidget* location = LocationField(browser);
-                    if (!location || gtk_window_get_focus(GTK_WINDOW(browser)) != location) {
-                        // Where the chooser went to a folder instead, the field
-                        // is opened again.
-                        if (!location || !gtk_widget_get_mapped(location))
-                            g_signal_emit_by_name(
-                                FindWidgetOfType(browser, GTK_TYPE_FILE_CHOOSER_WIDGET), "location-popup", "");
-                        return false;
-                    }
-                    if (gtk_entry_get_text(GTK_ENTRY(location)) != tooLong) {
-                        gtk_entry_set_text(GTK_ENTRY(location), tooLong.c_str());
-                        return false;
-                    }
-                    PressKey(browser, GDK_KEY_Return);
-                    typing = false;
+                    if (TypeLocation(browser, tooLong)) typing = false;
                     return false;
                 }
                 // Where the chooser took the field from what was typed before
