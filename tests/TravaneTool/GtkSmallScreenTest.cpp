@@ -262,10 +262,9 @@ GtkWidget* LocationField(GtkWidget* browser)
     return found;
 }
 
-// Types location into the browser's location field and presses Enter, one
-// part at each call, as GTK is ready for it: the field opened (again, where
-// the chooser went to a folder instead) and given the focus, the location
-// typed, Enter. Whether Enter was pressed.
+// Types location into the browser's location field and presses Enter once
+// GTK is ready for it: the field opened (again, where the chooser went to a
+// folder instead) and given the focus. Whether the location was entered.
 bool TypeLocation(GtkWidget* browser, const std::string& location)
 {
     GtkWidget* field = LocationField(browser);
@@ -274,10 +273,10 @@ bool TypeLocation(GtkWidget* browser, const std::string& location)
             g_signal_emit_by_name(FindWidgetOfType(browser, GTK_TYPE_FILE_CHOOSER_WIDGET), "location-popup", "");
         return false;
     }
-    if (gtk_entry_get_text(GTK_ENTRY(field)) != location) {
-        gtk_entry_set_text(GTK_ENTRY(field), location.c_str());
-        return false;
-    }
+    // Typed and entered at once: the chooser, once it has listed the folders,
+    // may fill the field with the folder it selects, and Enter would then
+    // choose that folder.
+    gtk_entry_set_text(GTK_ENTRY(field), location.c_str());
     PressKey(browser, GDK_KEY_Return);
     return true;
 }
@@ -431,8 +430,8 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
                     {longest, std::filesystem::path(longest).parent_path().filename(), ""},
                     {"", "", missing}};
     std::size_t opened = 0;
-    bool entered = false, boxed = false;  // the location typed; GTK's box looked at and answered
-    std::string shown;                    // the folder that step 1 shows, given back before Next
+    bool boxed = false;  // GTK's box looked at
+    std::string shown;   // the folder that step 1 shows, given back before Next
     wizard.Walk([&](int index, int next) {
         return [&, index, next] {
             if (browsing) {
@@ -448,24 +447,29 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
                     // browser inside the work area with its OK.
                     const std::string& typed = openings[opened - 1].typed;
                     SCOPED_TRACE("typed " + typed);
+                    // The chooser may take Enter before it is ready for it
+                    // (on a busy machine) and answer nothing: the location
+                    // is entered again until a box shows, and each box that
+                    // Enter brought is answered.
+                    if (GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG)) {
+                        if (!boxed) {
+                            ExpectInsideTheWorkArea(box, framed, "GTK's box over the folder browser");
+                            GtkWidget* ok = gtk_dialog_get_widget_for_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+                            const GdkRectangle boxBounds{
+                                0, 0, gtk_widget_get_allocated_width(box), gtk_widget_get_allocated_height(box)};
+                            EXPECT_TRUE(ok && Inside(boxBounds, In(ok, box))) << "GTK's box has its OK outside";
+                            std::cout << "GTK's box over the folder browser " << Text(In(box, box)) << std::endl;
+                            boxed = true;
+                        }
+                        gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+                        return false;
+                    }
                     if (boxed) {
-                        if (FindWindow(GTK_TYPE_MESSAGE_DIALOG)) return false;
                         gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
                         browsing = false;
                         return false;
                     }
-                    if (GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG)) {
-                        ExpectInsideTheWorkArea(box, framed, "GTK's box over the folder browser");
-                        GtkWidget* ok = gtk_dialog_get_widget_for_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
-                        const GdkRectangle boxBounds{
-                            0, 0, gtk_widget_get_allocated_width(box), gtk_widget_get_allocated_height(box)};
-                        EXPECT_TRUE(ok && Inside(boxBounds, In(ok, box))) << "GTK's box has its OK outside";
-                        std::cout << "GTK's box over the folder browser " << Text(In(box, box)) << std::endl;
-                        gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
-                        boxed = true;
-                        return false;
-                    }
-                    if (!entered) entered = TypeLocation(browser, typed);
+                    TypeLocation(browser, typed);
                     return false;
                 }
                 if (!openings[opened - 1].shows.empty()) {
