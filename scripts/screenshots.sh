@@ -12,9 +12,13 @@
 # en-16pt-800x600, and the same for ja, de and fr. SCREENSHOTS_BUILD=DIR uses the build in DIR as it is instead
 # of running setup.
 #
-# Japanese needs the locale ja_JP.UTF-8 and a font with Japanese glyphs; where
-# either is missing the script installs it (the Debian packages locales and
-# fonts-ipafont-gothic), for these screenshots only.
+# The tours' locales (ja_JP.UTF-8, de_DE.UTF-8, fr_FR.UTF-8) are compiled by
+# localedef into a folder of the build's own (screenshot-locales), which the
+# tours find through LOCPATH: the machine's locales are neither needed nor
+# changed. Where they are missing, the script installs for the whole machine
+# (apt-get, as root or through sudo) two Debian packages: locales, for
+# localedef and the locales' sources, and fonts-ipafont-gothic, a font with
+# Japanese glyphs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,22 +34,28 @@ out=$(cd "$out" && pwd)
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-japanese_locale() { locale -a 2>/dev/null | grep -qix 'ja_JP\.utf-\?8'; }
-if ! japanese_locale; then
-  echo "screenshots: making the locale ja_JP.UTF-8"
-  if ! dpkg-query -W -f='${Status}' locales 2>/dev/null | grep -q 'install ok installed'; then
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends locales
-  fi
-  $sudo sed -i 's/^# *\(ja_JP.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-  grep -q '^ja_JP.UTF-8 UTF-8' /etc/locale.gen || echo 'ja_JP.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
-  $sudo locale-gen >/dev/null
+if ! command -v localedef >/dev/null || [ ! -d /usr/share/i18n/locales ]; then
+  echo "screenshots: installing the Debian package locales, for localedef"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends locales
 fi
 if [ -z "$(fc-list :lang=ja family 2>/dev/null)" ]; then
-  echo "screenshots: installing a Japanese font (fonts-ipafont-gothic)"
+  echo "screenshots: installing a Japanese font (the Debian package fonts-ipafont-gothic)"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends fonts-ipafont-gothic
 fi
+# Each locale is made once, in a folder of its own renamed into place whole,
+# so that a run cut short leaves none half made.
+locales=$build/screenshot-locales
+mkdir -p "$locales"
+for locale in ja_JP de_DE fr_FR; do
+  [ -d "$locales/$locale.UTF-8" ] && continue
+  echo "screenshots: making the locale $locale.UTF-8 in $locales"
+  rm -rf "$locales/.partial"
+  localedef -i "$locale" -f UTF-8 "$locales/.partial"
+  mv "$locales/.partial" "$locales/$locale.UTF-8"
+done
+export LOCPATH=$locales
 
 status=0
 for language in en ja de fr; do

@@ -79,26 +79,73 @@ GtkWidget* FindWidgetOfType(GtkWidget* root, GType type)
 
 namespace {
 
+// What the browser keeps for its narrowing: the widest it may be, and
+// whether a narrowing is queued.
+constexpr const char* kWidest = "plext-widest";
+constexpr const char* kNarrowingQueued = "plext-narrowing";
+
 // The file chooser's narrowest layout is set by its search field and its
 // location field (shown by Ctrl+L or by typing a path), which ask for 45
 // characters though they stretch over their rows anyway, by its stacks,
 // each as wide as the widest of its views (the places view with its long
 // texts among them, though the folders show), by the folders' list, whose
-// columns never scroll across and widen as the list fills, and by the places
-// beside the folders. Where that is wider than widest (a large font on a
-// small screen, a language whose words run long), the fields ask for no
-// width of their own, each stack for the width of the view it shows, and the
-// folders' list scrolls across; where that is not enough, the places give way
-// to the folders. This is done before the chooser shows, and again whenever
-// it does not fit the work area with its frame.
+// columns never scroll across and widen as the list fills, by the path bar
+// above the folders, as wide as the button of its folder with the longest
+// name, and by the places beside the folders. Where that is wider than
+// widest (a large font on a small screen, a language whose words run long, a
+// folder's long name), the fields ask for no width of their own, each stack
+// for the width of the view it shows, and the folders' list scrolls across;
+// where that is not enough, the longest of the folders' names in the path
+// bar are shortened, ending in an ellipsis, and then the places give way to
+// the folders. This is done before the chooser shows, whenever the path bar
+// is given the buttons of a folder (when the chooser goes to it), and again
+// whenever the browser does not fit the work area with its frame.
 void NarrowChooser(GtkWidget* browser, int widest)
 {
     struct Narrowing {
+        // GTK's path bar, above the folders; nullptr where GTK has none.
+        static GtkWidget* PathBar(GtkWidget* browser)
+        {
+            const GType type = g_type_from_name("GtkPathBar");
+            return type ? FindWidgetOfType(browser, type) : nullptr;
+        }
         static bool Fits(GtkWidget* browser, int widest)
         {
             int minimum = 0;
             gtk_widget_get_preferred_width(browser, &minimum, nullptr);
             return minimum <= widest;
+        }
+        // The path bar's folders' names that make the browser wider than
+        // widest are shortened, the longest first, a tenth at a time: GTK's
+        // path bar gives each button the width it asks for at the least, the
+        // name as far as it shows and the ellipsis.
+        static void ShortenFolderNames(GtkWidget* browser, int widest)
+        {
+            GtkWidget* bar = PathBar(browser);
+            if (!bar) return;
+            std::vector<GtkLabel*> names;
+            ForEachWidget(bar, [&names](GtkWidget* widget) {
+                if (GTK_IS_LABEL(widget)) names.push_back(GTK_LABEL(widget));
+            });
+            while (!Fits(browser, widest)) {
+                const auto width = [](GtkLabel* name) {
+                    int minimum = 0;
+                    gtk_widget_get_preferred_width(GTK_WIDGET(name), &minimum, nullptr);
+                    return minimum;
+                };
+                int longest = 0;
+                for (GtkLabel* name : names) longest = std::max(longest, width(name));
+                bool shortened = false;
+                for (GtkLabel* name : names) {
+                    int characters = gtk_label_get_width_chars(name);
+                    if (characters < 0) characters = static_cast<int>(g_utf8_strlen(gtk_label_get_text(name), -1));
+                    if (width(name) < longest || characters <= 1) continue;
+                    gtk_label_set_ellipsize(name, PANGO_ELLIPSIZE_END);
+                    gtk_label_set_width_chars(name, FewerCharacters(characters));
+                    shortened = true;
+                }
+                if (!shortened) return;
+            }
         }
         static void Narrow(GtkWidget* browser, int widest, bool placesToo)
         {
@@ -114,28 +161,50 @@ void NarrowChooser(GtkWidget* browser, int widest)
                     gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(widget), GTK_POLICY_AUTOMATIC, vertical);
                 }
             });
+            if (Fits(browser, widest)) return;
+            ShortenFolderNames(browser, widest);
             if (!placesToo || Fits(browser, widest)) return;
             ForEachWidget(browser, [](GtkWidget* widget) {
                 if (GTK_IS_PLACES_SIDEBAR(widget)) gtk_widget_hide(widget);
             });
         }
-        static void Located(GtkWidget*, gpointer browser)
+        static void NarrowAgain(GtkWidget* browser)
         {
-            auto* shown = static_cast<GtkWidget*>(browser);
-            Narrow(shown, GPOINTER_TO_INT(g_object_get_data(G_OBJECT(shown), "plext-widest")), false);
+            Narrow(browser, GPOINTER_TO_INT(g_object_get_data(G_OBJECT(browser), kWidest)), false);
         }
+        static void Located(GtkWidget*, gpointer browser) { NarrowAgain(static_cast<GtkWidget*>(browser)); }
         static void LocatedTyping(GtkWidget* chooser, gchar*, gpointer browser) { Located(chooser, browser); }
+        // The path bar is given a folder's buttons, one by one, when the
+        // chooser has gone to the folder: the browser is narrowed once they
+        // are all there, before it is laid out with them.
+        static void FolderButtonAdded(GtkContainer*, GtkWidget*, gpointer browser)
+        {
+            if (g_object_get_data(G_OBJECT(browser), kNarrowingQueued)) return;
+            g_object_set_data(G_OBJECT(browser), kNarrowingQueued, browser);
+            g_idle_add_full(
+                G_PRIORITY_HIGH_IDLE,
+                +[](gpointer data) -> gboolean {
+                    auto* shown = static_cast<GtkWidget*>(data);
+                    g_object_set_data(G_OBJECT(shown), kNarrowingQueued, nullptr);
+                    if (!gtk_widget_in_destruction(shown)) NarrowAgain(shown);
+                    return G_SOURCE_REMOVE;
+                },
+                g_object_ref(browser),
+                g_object_unref);
+        }
     };
     Narrowing::Narrow(browser, widest, false);
     KeepInWorkArea(browser, [](GtkWidget* shown, int widestNow) { Narrowing::Narrow(shown, widestNow, true); });
+    g_object_set_data(G_OBJECT(browser), kWidest, GINT_TO_POINTER(widest));
     // The location field is made when it is first shown (Ctrl+L, or typing
     // a path): it is narrowed at once, before the browser grows for it.
     if (GtkWidget* widget = FindWidgetOfType(browser, GTK_TYPE_FILE_CHOOSER_WIDGET)) {
-        g_object_set_data(G_OBJECT(browser), "plext-widest", GINT_TO_POINTER(widest));
         g_signal_connect_after(widget, "location-popup", G_CALLBACK(Narrowing::LocatedTyping), browser);
         for (const char* signal : {"location-toggle-popup", "location-popup-on-paste"})
             g_signal_connect_after(widget, signal, G_CALLBACK(Narrowing::Located), browser);
     }
+    if (GtkWidget* bar = Narrowing::PathBar(browser))
+        g_signal_connect_after(bar, "add", G_CALLBACK(Narrowing::FolderButtonAdded), browser);
 }
 
 // Whether widget is the browser's location field (shown by Ctrl+L or by
@@ -178,6 +247,29 @@ void FitReason(GtkWidget* browser)
     ForEachWidget(browser, [](GtkWidget* widget) {
         if (GTK_IS_PLACES_SIDEBAR(widget)) gtk_widget_hide(widget);
     });
+}
+
+// Keeps the message boxes that GTK's chooser shows over browser (where the
+// contents of a folder typed or gone to cannot be shown, or a folder cannot
+// be made) inside the work area as the tool's own boxes are, from the moment
+// each is shown. The chooser makes them itself: each widget's showing is
+// looked at while the browser runs. The hook's id, to remove it by.
+gulong KeepBoxesOverInWorkArea(GtkWidget* browser)
+{
+    return g_signal_add_emission_hook(
+        g_signal_lookup("show", GTK_TYPE_WIDGET),
+        0,
+        +[](GSignalInvocationHint*, guint, const GValue* values, gpointer browser) -> gboolean {
+            auto* shown = static_cast<GObject*>(g_value_get_object(&values[0]));
+            if (GTK_IS_MESSAGE_DIALOG(shown) &&
+                gtk_window_get_transient_for(GTK_WINDOW(shown)) == GTK_WINDOW(browser)) {
+                GtkWidget* texts = gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(shown));
+                KeepTextsInWorkArea(GTK_WIDGET(shown), texts, GTK_WINDOW(browser));
+            }
+            return TRUE;
+        },
+        browser,
+        nullptr);
 }
 
 // What the folder browser offers while it runs: the folder that OK would
@@ -374,8 +466,10 @@ bool GtkUserInterface::BrowseForFolder(const std::string& title, const std::stri
                      }),
                      nullptr);
 
+    const gulong boxesKept = KeepBoxesOverInWorkArea(browser);
     std::optional<std::string> taken;
     if (gtk_dialog_run(GTK_DIALOG(browser)) == GTK_RESPONSE_ACCEPT) taken = offering.Chosen();
+    g_signal_remove_emission_hook(g_signal_lookup("show", GTK_TYPE_WIDGET), boxesKept);
     const bool accepted = taken && offering.Refusal(taken).empty();
     if (accepted) chosen = *taken;
     // What the browser reports while it goes is not asked: its widgets' and

@@ -162,6 +162,8 @@ void KeepInWorkArea(GtkWidget* window, std::function<void(GtkWidget* window, int
     g_signal_connect(window, "property-notify-event", G_CALLBACK(Fitting::PropertyChanged), nullptr);
 }
 
+int FewerCharacters(int characters) { return std::min(characters - 1, characters * 9 / 10); }
+
 namespace {
 
 // Makes window no wider than widest, as far as the labels in texts can make
@@ -182,7 +184,7 @@ void NarrowTexts(GtkWidget* window, GtkWidget* texts, int widest)
             if (characters < 0) characters = static_cast<int>(g_utf8_strlen(gtk_label_get_text(label), -1));
             if (characters <= 1) continue;
             // The least width that the label asks for follows.
-            const int fewer = std::min(characters - 1, characters * 9 / 10);
+            const int fewer = FewerCharacters(characters);
             gtk_label_set_max_width_chars(label, fewer);
             if (gtk_label_get_width_chars(label) > fewer) gtk_label_set_width_chars(label, fewer);
             narrowed = true;

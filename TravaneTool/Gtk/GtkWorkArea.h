@@ -33,6 +33,9 @@ int FitWorkArea(GtkWindow* dialog, GtkWindow* owner);
 // inside. A window that cannot be made to fit is tried a bounded number of
 // times.
 void KeepInWorkArea(GtkWidget* window, std::function<void(GtkWidget* window, int widest)> narrow = {});
+// A tenth fewer characters than characters (one fewer at the least): how far
+// a text that makes its window too wide is narrowed at a time.
+int FewerCharacters(int characters);
 // A dialog over owner that its texts size (FitWorkArea), kept inside the
 // work area (KeepInWorkArea) by wrapping the labels in texts (a label, or what
 // holds them) at fewer characters, a tenth fewer at a time, until it is no

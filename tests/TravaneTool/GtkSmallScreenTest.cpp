@@ -262,6 +262,39 @@ GtkWidget* LocationField(GtkWidget* browser)
     return found;
 }
 
+// Types location into the browser's location field and presses Enter once
+// GTK is ready for it: the field opened (again, where the chooser went to a
+// folder instead) and given the focus. Whether the location was entered.
+bool TypeLocation(GtkWidget* browser, const std::string& location)
+{
+    GtkWidget* field = LocationField(browser);
+    if (!field || gtk_window_get_focus(GTK_WINDOW(browser)) != field) {
+        if (!field || !gtk_widget_get_mapped(field))
+            g_signal_emit_by_name(FindWidgetOfType(browser, GTK_TYPE_FILE_CHOOSER_WIDGET), "location-popup", "");
+        return false;
+    }
+    // Typed and entered at once: the chooser, once it has listed the folders,
+    // may fill the field with the folder it selects, and Enter would then
+    // choose that folder.
+    gtk_entry_set_text(GTK_ENTRY(field), location.c_str());
+    PressKey(browser, GDK_KEY_Return);
+    return true;
+}
+
+// The button of the folder named name above the browser's folders, where it
+// shows; nullptr where not (yet): the chooser names the folders of the path
+// once it has asked for their names.
+GtkWidget* FolderButton(GtkWidget* browser, const std::string& name)
+{
+    GtkWidget* found = nullptr;
+    ForEachWidget(browser, [&found, &name](GtkWidget* widget) {
+        if (found || !GTK_IS_LABEL(widget) || name != gtk_label_get_text(GTK_LABEL(widget))) return;
+        GtkWidget* button = gtk_widget_get_ancestor(widget, GTK_TYPE_TOGGLE_BUTTON);
+        if (button && gtk_widget_get_mapped(button) && gtk_widget_get_allocated_width(button) > 1) found = button;
+    });
+    return found;
+}
+
 // Waits (running GTK's loop) until the work area of monitor is width wide,
 // as a window manager makes it once it has seen a panel.
 void ExpectWorkAreaWidth(GdkMonitor* monitor, int width)
@@ -359,15 +392,46 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
         tracks = 3;
         return HRESULT{0};
     };
-    // Step 1 opens the folder browser before it goes on. Between the click
-    // and the browser's showing, a step runs no events: the click is queued,
-    // and were it run inside a step, the browser's own loop would run there,
-    // where the driver's timer cannot answer it.
-    bool browsed = false, browsing = false, locating = false, located = false, typing = false;
+    // Step 1 opens the folder browser before it goes on, four times: on the
+    // folder that step 1 shows, where a location too long is typed; on a
+    // folder inside one whose name is long; on a folder whose path is as long
+    // as the folder field takes; and once more to type a location whose
+    // parent is missing. Between the click and the browser's
+    // showing, a step runs no events: the click is queued, and were it run
+    // inside a step, the browser's own loop would run there, where the
+    // driver's timer cannot answer it.
+    bool browsing = false, locating = false, located = false, typing = false;
     // A folder whose path is longer than the folder field takes.
     std::string tooLong = wizard.dir / "deep";
     while (tooLong.size() <= 200) tooLong += "/" + std::string(40, 'd');
     std::filesystem::create_directories(tooLong);
+    // A folder of 200 characters, the longest that the field takes, in
+    // folders of names 40 characters long.
+    std::string longest = wizard.dir / "long";
+    for (std::size_t parts = (200 - longest.size() + 40) / 41; parts > 0; --parts)
+        longest += "/" + std::string((200 - longest.size()) / parts - 1, 'e');
+    ASSERT_EQ(longest.size(), 200u);
+    std::filesystem::create_directories(longest);
+    const std::filesystem::path longName =
+        std::filesystem::path(wizard.dir / "Documents") / "Playlists copied from the old laptop in March 2019" / "Rock";
+    std::filesystem::create_directories(longName);
+    // A location whose parent is missing: GTK's chooser says in a box of its
+    // own that it cannot show the folder's contents.
+    const std::string missing = std::filesystem::path(wizard.dir / "missing") / "Playlists";
+    // Where the browser opens ("" for the folder that step 1 shows), the name
+    // of a folder that the path bar above the folders then shows, and the
+    // location typed into it that GTK's box answers.
+    const struct {
+        std::string saveIn;
+        std::string shows;
+        std::string typed;
+    } openings[] = {{"", "", ""},
+                    {longName, longName.parent_path().filename(), ""},
+                    {longest, std::filesystem::path(longest).parent_path().filename(), ""},
+                    {"", "", missing}};
+    std::size_t opened = 0;
+    bool boxed = false;  // GTK's box looked at
+    std::string shown;   // the folder that step 1 shows, given back before Next
     wizard.Walk([&](int index, int next) {
         return [&, index, next] {
             if (browsing) {
@@ -378,6 +442,57 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
                     return GdkRectangle{
                         0, 0, gtk_widget_get_allocated_width(browser), gtk_widget_get_allocated_height(browser)};
                 };
+                if (!openings[opened - 1].typed.empty()) {
+                    // The location typed, and Enter: GTK's box over the
+                    // browser inside the work area with its OK.
+                    const std::string& typed = openings[opened - 1].typed;
+                    SCOPED_TRACE("typed " + typed);
+                    // The chooser may take Enter before it is ready for it
+                    // (on a busy machine) and answer nothing: the location
+                    // is entered again until a box shows, and each box that
+                    // Enter brought is answered.
+                    if (GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG)) {
+                        if (!boxed) {
+                            ExpectInsideTheWorkArea(box, framed, "GTK's box over the folder browser");
+                            GtkWidget* ok = gtk_dialog_get_widget_for_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+                            const GdkRectangle boxBounds{
+                                0, 0, gtk_widget_get_allocated_width(box), gtk_widget_get_allocated_height(box)};
+                            EXPECT_TRUE(ok && Inside(boxBounds, In(ok, box))) << "GTK's box has its OK outside";
+                            std::cout << "GTK's box over the folder browser " << Text(In(box, box)) << std::endl;
+                            boxed = true;
+                        }
+                        gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+                        return false;
+                    }
+                    if (boxed) {
+                        gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
+                        browsing = false;
+                        return false;
+                    }
+                    TypeLocation(browser, typed);
+                    return false;
+                }
+                if (!openings[opened - 1].shows.empty()) {
+                    // Opened on a folder of a long name or path: the browser,
+                    // the path bar with the folder's button and OK and Cancel
+                    // inside the work area, once the path bar shows the
+                    // folder.
+                    const std::string& name = openings[opened - 1].shows;
+                    SCOPED_TRACE("opened on " + openings[opened - 1].saveIn);
+                    GtkWidget* button = FolderButton(browser, name);
+                    if (!button) return false;
+                    ExpectInsideTheWorkArea(browser, framed, "the folder browser");
+                    ExpectButtonsWhole(browser);
+                    GtkWidget* bar = gtk_widget_get_parent(button);
+                    const GdkRectangle barAt = In(bar, browser), buttonAt = In(button, browser);
+                    EXPECT_TRUE(Inside(bounds(), barAt)) << "the path bar at " << Text(barAt);
+                    EXPECT_TRUE(Inside(barAt, buttonAt)) << "the button of \"" << name << "\" at " << Text(buttonAt)
+                                                         << " in the path bar at " << Text(barAt);
+                    std::cout << "folder browser on " << name << " " << Text(In(browser, browser)) << std::endl;
+                    gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
+                    browsing = false;
+                    return false;
+                }
                 if (!locating) {
                     ExpectInsideTheWorkArea(browser, framed, "the folder browser");
                     ExpectButtonsWhole(browser);
@@ -407,21 +522,7 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
                     // A location too long typed, and Enter: the browser
                     // stays, saying why, inside the work area with its
                     // buttons.
-                    GtkWidget* location = LocationField(browser);
-                    if (!location || gtk_window_get_focus(GTK_WINDOW(browser)) != location) {
-                        // Where the chooser went to a folder instead, the field
-                        // is opened again.
-                        if (!location || !gtk_widget_get_mapped(location))
-                            g_signal_emit_by_name(
-                                FindWidgetOfType(browser, GTK_TYPE_FILE_CHOOSER_WIDGET), "location-popup", "");
-                        return false;
-                    }
-                    if (gtk_entry_get_text(GTK_ENTRY(location)) != tooLong) {
-                        gtk_entry_set_text(GTK_ENTRY(location), tooLong.c_str());
-                        return false;
-                    }
-                    PressKey(browser, GDK_KEY_Return);
-                    typing = false;
+                    if (TypeLocation(browser, tooLong)) typing = false;
                     return false;
                 }
                 // Where the chooser took the field from what was typed before
@@ -459,12 +560,18 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
                 gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(gtk_widget_get_parent(view.PageWidget(index))));
             EXPECT_EQ(gtk_adjustment_get_value(scrolled), gtk_adjustment_get_lower(scrolled))
                 << "step " << index + 1 << " opens scrolled down";
-            if (index == 0 && !browsed) {
-                ExpectStepFits(view, index, framed);
+            if (index == 0 && opened < std::size(openings)) {
+                if (opened == 0) ExpectStepFits(view, index, framed);
+                GtkWidget* folder = view.PageControl(0, IDC_FOLDER);
+                if (opened == 0) shown = gtk_entry_get_text(GTK_ENTRY(folder));
+                if (!openings[opened].saveIn.empty())
+                    gtk_entry_set_text(GTK_ENTRY(folder), openings[opened].saveIn.c_str());
                 Click(view.PageControl(0, IDC_BROWSE));
-                browsed = browsing = true;
+                browsing = true;
+                ++opened;
                 return false;
             }
+            if (index == 0) gtk_entry_set_text(GTK_ENTRY(view.PageControl(0, IDC_FOLDER)), shown.c_str());
             if (index != 0) ExpectStepFits(view, index, framed);
             // Read to its end before Next, as a user does where it scrolls.
             gtk_adjustment_set_value(scrolled, gtk_adjustment_get_upper(scrolled));

@@ -5,6 +5,7 @@
 #include <gtk/gtk.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -90,7 +91,14 @@ private:
                                                 const TestSupport::TempDir& dir)
     {
         TravaneTool::WizardServices services = TravaneTool::GtkViews::DesktopWizardServices(app, view);
-        services.documentsFolder = [&dir] { return dir.Path(); };
+        // The documents folder is one of the test's own: the folder browser
+        // opens in the folder that holds it, and the machine's temporary
+        // folder, where other programs' folders come and go at any moment,
+        // would have GTK's list of folders change while it is filled, which
+        // can leave it waiting for a folder that is gone, or abort GTK.
+        const std::string documents = dir / "Documents";
+        std::filesystem::create_directories(documents);
+        services.documentsFolder = [documents] { return documents; };
         services.runExport = [](const TravaneTool::ExportFolderMaker&, bool, bool, int& tracks) {
             tracks = 3;
             return TravaneTool::HRESULT{0};
