@@ -19,6 +19,14 @@ constexpr Rect kTemplateBack{315, 371, 390, 394};
 constexpr Rect kTemplateNext{390, 371, 465, 394};
 constexpr Rect kTemplateCancel{472, 371, 547, 394};
 
+// Shows what scrollable holds from its top left corner.
+void ScrollToTop(GtkWidget* scrollable)
+{
+    for (GtkAdjustment* scrolled : {gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(scrollable)),
+                                    gtk_scrollable_get_hadjustment(GTK_SCROLLABLE(scrollable))})
+        gtk_adjustment_set_value(scrolled, gtk_adjustment_get_lower(scrolled));
+}
+
 }  // namespace
 
 // One page: its controls from its dialog resource, placed in a fixed
@@ -176,6 +184,27 @@ public:
         if (!ids.empty()) gtk_widget_queue_draw(fixed_);
         return extent;
     }
+    // Whether the texts of the page's controls break within a word where the
+    // word is wider than its line: a row of controls whose texts at their
+    // longest words are together wider than the page then fits it. Texts
+    // that do not wrap otherwise wrap while words break.
+    void BreakWords(bool breaking)
+    {
+        if (!breaking) {
+            for (GtkLabel* text : madeWrapping_) gtk_label_set_line_wrap(text, FALSE);
+            madeWrapping_.clear();
+        }
+        for (const auto& [id, rect] : controls_) {
+            GtkWidget* control = Control(id);
+            GtkWidget* text = GTK_IS_BUTTON(control) ? gtk_bin_get_child(GTK_BIN(control)) : control;
+            if (id == page_.PictureControl() || !GTK_IS_LABEL(text)) continue;
+            if (breaking && !gtk_label_get_line_wrap(GTK_LABEL(text))) {
+                gtk_label_set_line_wrap(GTK_LABEL(text), TRUE);
+                madeWrapping_.push_back(GTK_LABEL(text));
+            }
+            gtk_label_set_line_wrap_mode(GTK_LABEL(text), breaking ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+        }
+    }
     void FocusControl(int id) override
     {
         if (GtkWidget* control = Control(id)) gtk_widget_grab_focus(control);
@@ -293,8 +322,9 @@ private:
     GtkBuilder* builder_ = nullptr;
     GtkWidget* fixed_ = nullptr;
     GdkPixbuf* picture_ = nullptr;
-    std::map<int, Rect> controls_;  // logical
-    std::map<int, Rect> placed_;    // device
+    std::map<int, Rect> controls_;         // logical
+    std::map<int, Rect> placed_;           // device
+    std::vector<GtkLabel*> madeWrapping_;  // texts that wrap only while words break
 };
 
 GtkWizardView::GtkWizardView(LANGID threadLanguage) : windowRect_(kTemplateWindow), language_(threadLanguage)
@@ -453,6 +483,8 @@ void GtkWizardView::Relayout()
 {
     if (preparing_) return;
     naturalSizes_.clear();  // the font or the texts may have changed since
+    // The sheet is sized for the pages' texts broken between words only.
+    for (auto& [index, page] : pages_) page->BreakWords(false);
     // The font's scale where the sheet fits the screen, else as much of it as
     // fits; where even that is too large, the pages' area scrolls and the
     // wizard's buttons stay on the screen.
@@ -552,13 +584,23 @@ Size GtkWizardView::FitPage(Page& page, int width)
     // leave this one room, which it then uses rather than keep its controls
     // in a part of the window. Where they reach past the width (a scroll bar
     // took some of it), it narrows as far as half that scale; the texts that
-    // wrap take the width whatever the scale.
+    // wrap take the width whatever the scale. Where even that leaves a row
+    // of controls wider than the width (their texts' longest words together
+    // wider), their texts break within the words wider than their lines.
     auto reach = [&](DialogScale scale) { return page.Layout(scale, width).placed; };
-    const DialogScale fitted = FitScale(DialogScale{fontScale_.x, scale_.y},
-                                        reach,
-                                        Size{width, std::numeric_limits<int>::max()},
-                                        pageScaleX_ * kMinimumFitScale);
-    return reach(fitted);
+    auto fit = [&] {
+        return reach(FitScale(DialogScale{fontScale_.x, scale_.y},
+                              reach,
+                              Size{width, std::numeric_limits<int>::max()},
+                              pageScaleX_ * kMinimumFitScale));
+    };
+    page.BreakWords(false);
+    naturalSizes_.clear();
+    Size fitted = fit();
+    if (fitted.width <= width) return fitted;
+    page.BreakWords(true);
+    naturalSizes_.clear();
+    return fit();
 }
 
 int GtkWizardView::ScrollBarWidth() const
@@ -773,9 +815,7 @@ void GtkWizardView::ShowPage(int index)
     shownPage_ = index;
     SizePageHolder();
     // Each page opens at its top, wherever the page before it was scrolled.
-    for (GtkAdjustment* scrolled : {gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(pageHolder_)),
-                                    gtk_scrollable_get_hadjustment(GTK_SCROLLABLE(pageHolder_))})
-        gtk_adjustment_set_value(scrolled, gtk_adjustment_get_lower(scrolled));
+    ScrollToTop(pageHolder_);
     if (auto line = buttonsLines_.find(index); line != buttonsLines_.end())
         Place(client_, controls_[kSheetEtchedLine], line->second);
     SettleFocus();
@@ -825,6 +865,13 @@ void GtkWizardView::RunModalLoop(CTravanePropertySheet& sheet)
         for (int id : {kSheetEtchedLine, ID_WIZBACK, ID_WIZNEXT, IDCANCEL}) gtk_widget_show(controls_[id]);
         SetWizardButtons(wizardButtons_);
         gtk_widget_show(window_);
+        // GTK gives the focus to the page's first control as the window
+        // shows, and scrolls the page down to it where it lies below what
+        // the area shows: the wizard's default button takes the focus, and
+        // the page shows from its top.
+        GtkWidget* button = SheetControl((wizardButtons_ & PSWIZB_FINISH) ? ID_WIZFINISH : ID_WIZNEXT);
+        if (gtk_widget_is_sensitive(button)) gtk_widget_grab_focus(button);
+        ScrollToTop(pageHolder_);
         while (!ended_) gtk_main_iteration();
     }
     gtk_widget_hide(window_);

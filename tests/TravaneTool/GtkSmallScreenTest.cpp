@@ -581,6 +581,92 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
     });
 }
 
+// Past the fonts that the walks above take, a little larger on each screen:
+// each page lies in what the pages' area shows of it, less the scroll bar
+// where one shows, nothing of it under the bar or past the area's right
+// edge; a bar shows only where the page is taller than that; each page opens
+// at its top.
+class GtkPastTheListedFonts : public GtkSmallScreen {};
+
+TEST_P(GtkPastTheListedFonts, PagesLieInsideTheAreaLessItsBar)
+{
+    const SmallScreen& small = std::get<0>(GetParam());
+    const Language& language = std::get<1>(GetParam());
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    setenv("LANG", (std::string(language.locale) + ".UTF-8").c_str(), 1);
+    if (!InitGtk(nullptr, nullptr, language.id)) GTEST_SKIP() << "no display";
+    ++_nl_msg_cat_cntr;
+    g_object_set(
+        gtk_settings_get_default(), "gtk-font-name", ("Sans " + std::to_string(small.points)).c_str(), nullptr);
+    ThreeTrackWizard wizard(language.id);
+    GtkWizardView& view = wizard.view;
+    wizard.Walk([&](int index, int next) {
+        return [&, index, next] {
+            if (!wizard.Shown(index, next)) return false;
+            SCOPED_TRACE("step " + std::to_string(index + 1));
+            GtkWidget* page = view.PageWidget(index);
+            GtkWidget* holder = gtk_widget_get_parent(page);
+            GtkWidget* area = gtk_widget_get_parent(holder);
+            GtkAdjustment* scrolled = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(holder));
+            EXPECT_EQ(gtk_adjustment_get_value(scrolled), gtk_adjustment_get_lower(scrolled)) << "opens scrolled down";
+            // What the area shows of the page: its width less the bar's
+            // where one shows, as GTK allocated them.
+            GtkWidget* bar = gtk_scrolled_window_get_vscrollbar(GTK_SCROLLED_WINDOW(area));
+            const bool barShown = gtk_widget_get_mapped(bar) && gtk_widget_get_allocated_width(bar) > 1;
+            const int areaWidth = gtk_widget_get_allocated_width(area);
+            const int barWidth = barShown ? gtk_widget_get_allocated_width(bar) : 0;
+            const GdkRectangle shows{0, 0, areaWidth - barWidth, gtk_widget_get_allocated_height(holder)};
+            EXPECT_EQ(gtk_widget_get_allocated_width(holder), shows.width);
+            int pageX = 0, pageY = 0;
+            gtk_container_child_get(GTK_CONTAINER(holder), page, "x", &pageX, "y", &pageY, nullptr);
+            int bottom = 0;
+            GList* controls = gtk_container_get_children(GTK_CONTAINER(page));
+            for (GList* item = controls; item; item = item->next) {
+                GtkWidget* control = GTK_WIDGET(item->data);
+                // The page draws the hidden picture control's bitmap in that
+                // control's place.
+                GdkRectangle at{};
+                if (gtk_widget_get_visible(control)) {
+                    at = In(control, page);
+                } else if (GTK_IS_DRAWING_AREA(control)) {
+                    gtk_container_child_get(GTK_CONTAINER(page), control, "x", &at.x, "y", &at.y, nullptr);
+                    gtk_widget_get_size_request(control, &at.width, &at.height);
+                } else {
+                    continue;
+                }
+                at.x += pageX;
+                at.y += pageY;
+                bottom = std::max(bottom, at.y + at.height);
+                EXPECT_TRUE(at.x >= 0 && at.x + at.width <= shows.width)
+                    << NameOf(control) << " at " << Text(at) << " past the " << shows.width << " pixels that show of "
+                    << areaWidth << (barShown ? " beside the scroll bar" : "");
+            }
+            g_list_free(controls);
+            EXPECT_EQ(barShown, bottom > shows.height) << "the controls reach " << bottom << " down in " << Text(shows);
+            std::cout << "step " << index + 1 << ": pages' area " << areaWidth << " by "
+                      << gtk_widget_get_allocated_height(area) << (barShown ? ", scroll bar " : "")
+                      << (barShown ? std::to_string(barWidth) : "") << ", controls to " << bottom << std::endl;
+            gtk_adjustment_set_value(scrolled, gtk_adjustment_get_upper(scrolled));
+            Click(view.SheetControl(next));
+            return true;
+        };
+    });
+}
+
+constexpr Language kGerman{0x0407, "de_DE"}, kFrench{0x040C, "fr_FR"};
+
+INSTANTIATE_TEST_SUITE_P(SmallScreen, GtkPastTheListedFonts,
+                         ::testing::Values(std::tuple(SmallScreen{22, false}, kGerman),
+                                           std::tuple(SmallScreen{24, false}, kGerman),
+                                           std::tuple(SmallScreen{18, false, 560, 1, 420}, kFrench),
+                                           std::tuple(SmallScreen{26, false, 560, 1, 420}, kFrench)),
+                         [](const ::testing::TestParamInfo<std::tuple<SmallScreen, Language>>& info) {
+                             const SmallScreen& s = std::get<0>(info.param);
+                             return std::to_string(s.ScreenWidth()) + "x" + std::to_string(s.height) + "_" +
+                                    std::to_string(s.points) + "pt_" + std::get<1>(info.param).locale;
+                         });
+
 INSTANTIATE_TEST_SUITE_P(
     SmallScreen, GtkSmallScreen,
     ::testing::Combine(::testing::Values(SmallScreen{14, false}, SmallScreen{16, false}, SmallScreen{14, true},
