@@ -13,12 +13,12 @@
 # of running setup.
 #
 # The tours' locales (ja_JP.UTF-8, de_DE.UTF-8, fr_FR.UTF-8) are compiled by
-# localedef into a folder of the build's own (screenshot-locales), which the
-# tours find through LOCPATH: the machine's locales are neither needed nor
-# changed. Where they are missing, the script installs for the whole machine
-# (apt-get, as root or through sudo) two Debian packages: locales, for
-# localedef and the locales' sources, and fonts-ipafont-gothic, a font with
-# Japanese glyphs.
+# localedef, through the build's make_tool_locales, into the folder of locales
+# that the tests use (tests/TravaneTool/locales in the build), which the tours
+# find through LOCPATH: the machine's locales are neither needed nor changed.
+# Where they are missing, the script installs for the whole machine (apt-get,
+# as root or through sudo) two Debian packages: locales, for localedef and the
+# locales' sources, and fonts-ipafont-gothic, a font with Japanese glyphs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -44,17 +44,9 @@ if [ -z "$(fc-list :lang=ja family 2>/dev/null)" ]; then
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends fonts-ipafont-gothic
 fi
-# Each locale is made once, in a folder of its own renamed into place whole,
-# so that a run cut short leaves none half made.
-locales=$build/screenshot-locales
-mkdir -p "$locales"
-for locale in ja_JP de_DE fr_FR; do
-  [ -d "$locales/$locale.UTF-8" ] && continue
-  echo "screenshots: making the locale $locale.UTF-8 in $locales"
-  rm -rf "$locales/.partial"
-  localedef -i "$locale" -f UTF-8 "$locales/.partial"
-  mv "$locales/.partial" "$locales/$locale.UTF-8"
-done
+# Each locale is made once: a later run finds it there.
+locales=$build/tests/TravaneTool/locales
+"$build/tests/TravaneTool/make_tool_locales" "$locales"
 export LOCPATH=$locales
 
 status=0
