@@ -83,6 +83,39 @@ namespace {
 // whether a narrowing is queued.
 constexpr const char* kWidest = "plext-widest";
 constexpr const char* kNarrowingQueued = "plext-narrowing";
+constexpr const char* kFittingQueued = "plext-fitting-reason";
+
+// Runs work on browser once the chooser is done with what it is doing, and
+// before the browser is laid out and drawn anew; once however often it is
+// queued meanwhile (queued names the work), and not once the browser has
+// gone. The chooser reports changes in the middle of them: its list reports
+// a selection changed while it takes out the row of a folder deleted
+// meanwhile, and GTK aborts where the list is measured then, as narrowing the
+// browser or fitting its reason does.
+void Soon(GtkWidget* browser, const char* queued, void (*work)(GtkWidget* browser))
+{
+    if (g_object_get_data(G_OBJECT(browser), queued)) return;
+    g_object_set_data(G_OBJECT(browser), queued, browser);
+    struct Call {
+        GtkWidget* browser;
+        const char* queued;
+        void (*work)(GtkWidget* browser);
+    };
+    g_idle_add_full(
+        G_PRIORITY_HIGH_IDLE,
+        +[](gpointer data) -> gboolean {
+            const auto* call = static_cast<Call*>(data);
+            g_object_set_data(G_OBJECT(call->browser), call->queued, nullptr);
+            if (gtk_widget_get_visible(call->browser)) call->work(call->browser);
+            return G_SOURCE_REMOVE;
+        },
+        new Call{GTK_WIDGET(g_object_ref(browser)), queued, work},
+        +[](gpointer data) {
+            auto* call = static_cast<Call*>(data);
+            g_object_unref(call->browser);
+            delete call;
+        });
+}
 
 // The file chooser's narrowest layout is set by its search field and its
 // location field (shown by Ctrl+L or by typing a path), which ask for 45
@@ -168,43 +201,27 @@ void NarrowChooser(GtkWidget* browser, int widest)
                 if (GTK_IS_PLACES_SIDEBAR(widget)) gtk_widget_hide(widget);
             });
         }
-        static void NarrowAgain(GtkWidget* browser)
+        // Narrows the browser again for the width it was given, once the
+        // chooser is done (Soon): a folder's buttons come to the path bar one
+        // by one.
+        static void NarrowSoon(GtkWidget* browser)
         {
-            Narrow(browser, GPOINTER_TO_INT(g_object_get_data(G_OBJECT(browser), kWidest)), false);
-        }
-        static void Located(GtkWidget*, gpointer browser) { NarrowAgain(static_cast<GtkWidget*>(browser)); }
-        static void LocatedTyping(GtkWidget* chooser, gchar*, gpointer browser) { Located(chooser, browser); }
-        // The path bar is given a folder's buttons, one by one, when the
-        // chooser has gone to the folder: the browser is narrowed once they
-        // are all there, before it is laid out with them.
-        static void FolderButtonAdded(GtkContainer*, GtkWidget*, gpointer browser)
-        {
-            if (g_object_get_data(G_OBJECT(browser), kNarrowingQueued)) return;
-            g_object_set_data(G_OBJECT(browser), kNarrowingQueued, browser);
-            g_idle_add_full(
-                G_PRIORITY_HIGH_IDLE,
-                +[](gpointer data) -> gboolean {
-                    auto* shown = static_cast<GtkWidget*>(data);
-                    g_object_set_data(G_OBJECT(shown), kNarrowingQueued, nullptr);
-                    if (!gtk_widget_in_destruction(shown)) NarrowAgain(shown);
-                    return G_SOURCE_REMOVE;
-                },
-                g_object_ref(browser),
-                g_object_unref);
+            Soon(browser, kNarrowingQueued, [](GtkWidget* shown) {
+                Narrow(shown, GPOINTER_TO_INT(g_object_get_data(G_OBJECT(shown), kWidest)), false);
+            });
         }
     };
     Narrowing::Narrow(browser, widest, false);
     KeepInWorkArea(browser, [](GtkWidget* shown, int widestNow) { Narrowing::Narrow(shown, widestNow, true); });
     g_object_set_data(G_OBJECT(browser), kWidest, GINT_TO_POINTER(widest));
     // The location field is made when it is first shown (Ctrl+L, or typing
-    // a path): it is narrowed at once, before the browser grows for it.
-    if (GtkWidget* widget = FindWidgetOfType(browser, GTK_TYPE_FILE_CHOOSER_WIDGET)) {
-        g_signal_connect_after(widget, "location-popup", G_CALLBACK(Narrowing::LocatedTyping), browser);
-        for (const char* signal : {"location-toggle-popup", "location-popup-on-paste"})
-            g_signal_connect_after(widget, signal, G_CALLBACK(Narrowing::Located), browser);
-    }
+    // a path), and the path bar is given a folder's buttons when the chooser
+    // goes to it: the browser is narrowed for them before it is laid out.
+    if (GtkWidget* widget = FindWidgetOfType(browser, GTK_TYPE_FILE_CHOOSER_WIDGET))
+        for (const char* signal : {"location-popup", "location-toggle-popup", "location-popup-on-paste"})
+            g_signal_connect_swapped(widget, signal, G_CALLBACK(Narrowing::NarrowSoon), browser);
     if (GtkWidget* bar = Narrowing::PathBar(browser))
-        g_signal_connect_after(bar, "add", G_CALLBACK(Narrowing::FolderButtonAdded), browser);
+        g_signal_connect_swapped(bar, "add", G_CALLBACK(Narrowing::NarrowSoon), browser);
 }
 
 // Whether widget is the browser's location field (shown by Ctrl+L or by
@@ -292,12 +309,13 @@ struct Offering {
     }
     // Why chosen cannot be taken; "" where it can.
     std::string Refusal(const std::optional<std::string>& chosen) const { return chosen ? refusal(*chosen) : ""; }
-    // Says why, or nothing; the browser stays inside the work area with it.
+    // Says why, or nothing; the browser stays inside the work area with it,
+    // fitted once the chooser is done with what it reports.
     void Say(const std::string& refused) const
     {
         gtk_label_set_text(why, refused.c_str());
         gtk_widget_set_visible(GTK_WIDGET(why), !refused.empty());
-        if (!refused.empty()) FitReason(browser);
+        if (!refused.empty()) Soon(browser, kFittingQueued, FitReason);
     }
     // OK is offered only for a folder that can be chosen; where it cannot,
     // the browser says why.

@@ -4,9 +4,16 @@
 // refused with the reason, the browser staying, until it is mended.
 #include <gtk/gtk.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -190,6 +197,79 @@ TEST(GtkBrowser, ATypedLocationTooLongIsRefusedWithTheReasonUntilMended)
     driver.Start();
     wizard.Run();
     EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+}
+
+// The folder that the browser goes to changes while the browser says why it
+// cannot be chosen: another program makes and removes folders and files in
+// it as fast as it can. As the list fills, it reports its selection changed
+// while it is taking out a row, and the browser, fitting its reason, must not
+// measure the list then: GTK aborts on it. Opened and sent to the folder many
+// times, the browser lists it each time, OK grey and the reason said.
+TEST(GtkBrowser, ItsFolderChangingWhileItSaysWhyLeavesItRunning)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    ThreeTrackWizard wizard;
+    // A folder whose path is too long, in a folder that another program
+    // keeps changing: the browser refuses it with the reason.
+    std::string busy = wizard.dir / "busy";
+    while (busy.size() <= 160) busy += "/" + std::string(40, 'b');
+    const std::string refused = busy + "/" + std::string(40, 'r');
+    fs::create_directories(refused);
+    std::atomic<bool> stop{false};
+    std::thread changing([&] {
+        for (unsigned n = 0; !stop; ++n) {
+            const std::string folder = busy + "/f" + std::to_string(n % 40);
+            const std::string file = busy + "/g" + std::to_string(n % 30) + ".txt";
+            if (mkdir(folder.c_str(), 0700) != 0) rmdir(folder.c_str());
+            if (unlink(file.c_str()) != 0) close(creat(file.c_str(), 0600));
+        }
+    });
+    constexpr int kOpenings = 100;
+    int listed = 0;
+    GtkWidget* browser = nullptr;
+    // The rows that the browser's list of folders shows.
+    const auto rows = [&] {
+        GtkWidget* list = FindWidgetOfType(browser, GTK_TYPE_TREE_VIEW);
+        GtkTreeModel* model = list ? gtk_tree_view_get_model(GTK_TREE_VIEW(list)) : nullptr;
+        return model ? gtk_tree_model_iter_n_children(model, nullptr) : 0;
+    };
+
+    Driver driver;
+    driver.Add("step 1", [&] { return wizard.Shown(0, ID_WIZNEXT); });
+    for (int opening = 0; opening < kOpenings; ++opening) {
+        driver.Add("Browse", [&] {
+            Click(wizard.view.PageControl(0, IDC_BROWSE));
+            return true;
+        });
+        driver.Add("the browser, sent to the refused folder", [&] {
+            browser = Browser();
+            if (!browser || !gtk_widget_get_mapped(browser)) return false;
+            gtk_file_chooser_select_filename(GTK_FILE_CHOOSER(browser), refused.c_str());
+            return true;
+        });
+        driver.Add("the refused folder listed and selected, with the reason", [&] {
+            char* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(browser));
+            const bool selected = name && refused == name;
+            g_free(name);
+            if (!selected || rows() < 10 || Why(browser).empty()) return false;
+            EXPECT_FALSE(
+                gtk_widget_get_sensitive(gtk_dialog_get_widget_for_response(GTK_DIALOG(browser), GTK_RESPONSE_ACCEPT)));
+            ++listed;
+            gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
+            return true;
+        });
+        driver.Add("the browser gone", [&] { return !Browser(); });
+    }
+    driver.Add("the end", [&] {
+        wizard.view.EndDialog(0);
+        return true;
+    });
+    driver.Start();
+    wizard.Run();
+    stop = true;
+    changing.join();
+    EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+    EXPECT_EQ(listed, kOpenings);
 }
 
 }  // namespace
