@@ -205,6 +205,36 @@ inline Size Margins(const Reflowed& flow)
     return Size{std::max(0, flow.window.width - reach.width), std::max(0, flow.window.height - reach.height)};
 }
 
+// A row of items, in the order of their left edges, that reaches past right:
+// the items that do not fit between the row's left edge and right move to a
+// line below, those that do not fit there to one further down, as many lines
+// as it takes. Each line ends at right (or starts at the row's left edge,
+// where one item alone is wider), keeps the gaps between its items, and lies
+// below the line above it by the row's height and its widest gap. A row that
+// ends at right or before stays as it is. Returns how much taller it grew.
+inline int WrapRow(std::vector<Rect>& row, int right)
+{
+    if (row.empty() || Extent(row).width <= right) return 0;
+    const int left = row.front().left;
+    int top = row.front().top, bottom = row.front().bottom, gap = 0;
+    for (std::size_t k = 1; k < row.size(); ++k) {
+        top = std::min(top, row[k].top);
+        bottom = std::max(bottom, row[k].bottom);
+        gap = std::max(gap, row[k].left - row[k - 1].right);
+    }
+    const int step = bottom - top + gap;
+    int lines = 0;
+    for (std::size_t first = 0; first < row.size(); ++lines) {
+        std::size_t end = first + 1;
+        while (end < row.size() && row[end].right - row[first].left <= right - left) ++end;
+        const int dx = std::max(right - row[end - 1].right, left - row[first].left), dy = lines * step;
+        for (std::size_t k = first; k < end; ++k)
+            row[k] = Rect{row[k].left + dx, row[k].top + dy, row[k].right + dx, row[k].bottom + dy};
+        first = end;
+    }
+    return (lines - 1) * step;
+}
+
 // A reflowed dialog made to fit available where it is larger: the item
 // scrolled (an area that scrolls its contents) gives up the width and the
 // height by which it, with the window's margin right of and below what the
@@ -214,8 +244,11 @@ inline Size Margins(const Reflowed& flow)
 // together, by as much as the area narrows or as its row exceeds available,
 // whichever is more, as far as keeps the row right of the area's left edge:
 // a row of buttons too wide for the screen moves left rather than take the
-// area's width, whatever another row below (a short line) leaves it. A window
-// that fits stays as it is.
+// area's width, whatever another row below (a short line) leaves it. A row
+// still too wide then wraps (WrapRow) to end within available with the
+// window's margin; what lies below it moves down by as much as it grew, and
+// the area gives up that height too where the window would otherwise be
+// taller than available. A window that fits stays as it is.
 inline Reflowed FitReflowed(const Reflowed& flow, std::size_t scrolled, Size available)
 {
     Reflowed fitted = flow;
@@ -223,20 +256,21 @@ inline Reflowed FitReflowed(const Reflowed& flow, std::size_t scrolled, Size ava
     const Rect area = flow.rects[scrolled];
     auto below = [&](const Rect& r) { return r.top >= area.bottom; };
     auto across = [&](const Rect& r) { return r.left <= area.left && r.right >= area.right; };
+    // Whether item j lies below the area in the row of item, beside it.
+    auto inRow = [&](std::size_t j, const Rect& item) {
+        const Rect& r = flow.rects[j];
+        return j != scrolled && below(r) && !across(r) && Detail::SpansOverlap(r.top, r.bottom, item.top, item.bottom);
+    };
     const Size margin = Margins(flow);
     if (flow.window.width <= available.width && flow.window.height <= available.height) return fitted;
     int excessX = std::clamp(area.right + margin.width - available.width, 0, area.Width());
-    int excessY = std::clamp(flow.window.height - available.height, 0, area.Height());
     // How far an item that lies below moves left: as its row does.
     auto shiftOf = [&](const Rect& item) {
         int excess = excessX, room = item.left - area.left;
         for (std::size_t j = 0; j < flow.rects.size(); ++j) {
-            const Rect& r = flow.rects[j];
-            if (j == scrolled || !below(r) || across(r) ||
-                !Detail::SpansOverlap(r.top, r.bottom, item.top, item.bottom))
-                continue;
-            excess = std::max(excess, r.right + margin.width - available.width);
-            room = std::min(room, r.left - area.left);
+            if (!inRow(j, item)) continue;
+            excess = std::max(excess, flow.rects[j].right + margin.width - available.width);
+            room = std::min(room, flow.rects[j].left - area.left);
         }
         return std::max(0, std::min(excess, room));
     };
@@ -244,10 +278,7 @@ inline Reflowed FitReflowed(const Reflowed& flow, std::size_t scrolled, Size ava
         Rect& r = fitted.rects[i];
         if (i == scrolled) {
             r.right -= excessX;
-            r.bottom -= excessY;
         } else if (below(flow.rects[i])) {
-            r.top -= excessY;
-            r.bottom -= excessY;
             if (across(flow.rects[i])) {
                 r.right -= excessX;
             } else {
@@ -255,6 +286,46 @@ inline Reflowed FitReflowed(const Reflowed& flow, std::size_t scrolled, Size ava
                 r.left -= shift;
                 r.right -= shift;
             }
+        }
+    }
+    // Each row, once: its items in the order of their left edges, wrapped.
+    std::vector<bool> done(flow.rects.size(), false);
+    for (std::size_t i = 0; i < flow.rects.size(); ++i) {
+        if (done[i] || !inRow(i, flow.rects[i])) continue;
+        std::vector<std::size_t> members;
+        for (std::size_t j = 0; j < flow.rects.size(); ++j)
+            if (inRow(j, flow.rects[i])) members.push_back(j);
+        std::sort(members.begin(), members.end(), [&](std::size_t a, std::size_t b) {
+            return fitted.rects[a].left < fitted.rects[b].left;
+        });
+        std::vector<Rect> row;
+        int rowBottom = 0;
+        for (std::size_t j : members) {
+            row.push_back(fitted.rects[j]);
+            rowBottom = std::max(rowBottom, flow.rects[j].bottom);
+        }
+        const int grown = WrapRow(row, available.width - margin.width);
+        for (std::size_t k = 0; k < members.size(); ++k) {
+            fitted.rects[members[k]] = row[k];
+            done[members[k]] = true;
+        }
+        for (std::size_t j = 0; j < flow.rects.size(); ++j)
+            if (j != scrolled && flow.rects[j].top >= rowBottom) {
+                fitted.rects[j].top += grown;
+                fitted.rects[j].bottom += grown;
+            }
+    }
+    // The area gives up the height by which the window, with what the rows
+    // grew, is taller than available; what lies below it moves up by as much.
+    const int grown = std::max(0, Extent(fitted.rects).height - Extent(flow.rects).height);
+    const int excessY = std::clamp(flow.window.height + grown - available.height, 0, area.Height());
+    for (std::size_t i = 0; i < flow.rects.size(); ++i) {
+        Rect& r = fitted.rects[i];
+        if (i == scrolled) {
+            r.bottom -= excessY;
+        } else if (below(flow.rects[i])) {
+            r.top -= excessY;
+            r.bottom -= excessY;
         }
     }
     // The window keeps its margins right of and below what it holds.

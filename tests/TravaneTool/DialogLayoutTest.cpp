@@ -241,6 +241,81 @@ TEST(DialogFit, AButtonRowMovesLeftPastAShorterLineAboveIt)
     EXPECT_EQ(fitted.window, (Size{640, 480}));
 }
 
+// The sheet's pages' area, the etched line across it, and Back, Next and
+// Cancel below, in a window 520 by 360 with margins of 10, on screens
+// narrower than the row of buttons once it has moved as far left as the
+// area's left edge: the buttons that do not fit move to a line below, the
+// lines end where the row would (at the window's margin), keep the gaps
+// between their buttons, and lie apart by the row's 10-pixel gap; the window
+// grows by as much in height, and the area gives up what the screen lacks.
+TEST(DialogFit, AButtonRowStillTooWideWrapsToLinesBelow)
+{
+    const std::vector<Rect> sheet{
+        Rect{10, 10, 400, 300},    // pages' area
+        Rect{10, 310, 400, 312},   // etched line
+        Rect{200, 320, 300, 350},  // Back
+        Rect{300, 320, 400, 350},  // Next, beside Back
+        Rect{410, 320, 510, 350},  // Cancel, 10 apart
+    };
+    const struct {
+        const char* what;
+        Size available;
+        std::vector<Rect> expected;
+        Size window;
+    } cases[] = {
+        {"the row moved left ends just at the margin: one line",
+         {350, 400},
+         {{10, 10, 340, 300}, {10, 310, 340, 312}, {30, 320, 130, 350}, {130, 320, 230, 350}, {240, 320, 340, 350}},
+         {350, 360}},
+        {"Cancel on a second line, the window 40 higher",
+         {300, 400},
+         {{10, 10, 290, 300}, {10, 310, 290, 312}, {90, 320, 190, 350}, {190, 320, 290, 350}, {190, 360, 290, 390}},
+         {300, 400}},
+        {"Cancel on a second line, the area 20 lower for a screen 380 high",
+         {300, 380},
+         {{10, 10, 290, 280}, {10, 290, 290, 292}, {90, 300, 190, 330}, {190, 300, 290, 330}, {190, 340, 290, 370}},
+         {300, 380}},
+        {"a line for each button, the area 40 lower",
+         {200, 400},
+         {{10, 10, 190, 260}, {10, 270, 190, 272}, {90, 280, 190, 310}, {90, 320, 190, 350}, {90, 360, 190, 390}},
+         {200, 400}},
+        {"buttons wider than the screen start at the area's left edge",
+         {90, 400},
+         {{10, 10, 80, 260}, {10, 270, 80, 272}, {10, 280, 110, 310}, {10, 320, 110, 350}, {10, 360, 110, 390}},
+         {120, 400}},
+    };
+    for (const auto& c : cases) {
+        Reflowed flow;
+        flow.rects = sheet;
+        flow.window = Size{520, 360};
+        Reflowed fitted = FitReflowed(flow, 0, c.available);
+        EXPECT_EQ(fitted.rects, c.expected) << c.what;
+        EXPECT_EQ(fitted.window, c.window) << c.what;
+    }
+}
+
+// A text below the row of buttons: where Cancel moves to a line below, the
+// text moves down by the 40 pixels that the row grew, and the area gives up
+// the 20 that the screen lacks.
+TEST(DialogFit, WhatLiesBelowARowThatWrapsMovesDown)
+{
+    Reflowed flow;
+    flow.rects = {
+        Rect{10, 10, 400, 300},    // pages' area
+        Rect{200, 310, 300, 340},  // Back
+        Rect{300, 310, 400, 340},  // Next
+        Rect{410, 310, 510, 340},  // Cancel
+        Rect{10, 350, 200, 370},   // a text below them
+    };
+    flow.window = Size{520, 380};
+    Reflowed fitted = FitReflowed(flow, 0, Size{300, 400});
+    EXPECT_EQ(
+        fitted.rects,
+        (std::vector<Rect>{
+            {10, 10, 290, 280}, {90, 290, 190, 320}, {190, 290, 290, 320}, {190, 330, 290, 360}, {10, 370, 200, 390}}));
+    EXPECT_EQ(fitted.window, (Size{300, 400}));
+}
+
 // Step 3's description holds the instructions below its first line: when
 // it wraps to a second line of 17 pixels, they move down by that much, and
 // the description grows to keep them inside.

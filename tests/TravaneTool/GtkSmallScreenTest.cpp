@@ -219,6 +219,30 @@ void ExpectStepFits(GtkWizardView& view, int index, bool framed)
               << contentWidth << " by " << contentHeight << std::endl;
 }
 
+// The wizard's window and each of its buttons that shows lie inside the work
+// area, on the screen where GTK allocated them: a row of buttons wider than
+// the screen must not run past its edge.
+void ExpectWizardButtonsInsideTheWorkArea(GtkWizardView& view, bool framed)
+{
+    GtkWidget* window = GTK_WIDGET(view.Window());
+    ExpectInsideTheWorkArea(window, framed, "the wizard");
+    GdkRectangle area{}, origin{};
+    ASSERT_TRUE(MonitorWorkArea(window, area));
+    gdk_window_get_origin(gtk_widget_get_window(window), &origin.x, &origin.y);
+    std::cout << "the wizard " << Text(In(window, window)) << ", its buttons";
+    for (int id : {ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH, IDCANCEL}) {
+        GtkWidget* button = view.SheetControl(id);
+        if (!gtk_widget_get_visible(button)) continue;
+        GdkRectangle at = In(button, window);
+        at.x += origin.x;
+        at.y += origin.y;
+        std::cout << " " << Text(at);
+        EXPECT_TRUE(Inside(area, at)) << NameOf(button) << " at " << Text(at) << " outside the work area "
+                                      << Text(area);
+    }
+    std::cout << std::endl;
+}
+
 // The progress dialog's text wraps to the dialog's width: it spans the
 // dialog as the progress bar under it does, and its lines break where that
 // width breaks them, no sooner.
@@ -582,10 +606,10 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
 }
 
 // Past the fonts that the walks above take, a little larger on each screen:
-// each page lies in what the pages' area shows of it, less the scroll bar
-// where one shows, nothing of it under the bar or past the area's right
-// edge; a bar shows only where the page is taller than that; each page opens
-// at its top.
+// the wizard and each of its buttons lie inside the work area; each page
+// lies in what the pages' area shows of it, less the scroll bar where one
+// shows, nothing of it under the bar or past the area's right edge; a bar
+// shows only where the page is taller than that; each page opens at its top.
 class GtkPastTheListedFonts : public GtkSmallScreen {};
 
 TEST_P(GtkPastTheListedFonts, PagesLieInsideTheAreaLessItsBar)
@@ -605,6 +629,7 @@ TEST_P(GtkPastTheListedFonts, PagesLieInsideTheAreaLessItsBar)
         return [&, index, next] {
             if (!wizard.Shown(index, next)) return false;
             SCOPED_TRACE("step " + std::to_string(index + 1));
+            ExpectWizardButtonsInsideTheWorkArea(view, small.windowManager);
             GtkWidget* page = view.PageWidget(index);
             GtkWidget* holder = gtk_widget_get_parent(page);
             GtkWidget* area = gtk_widget_get_parent(holder);
