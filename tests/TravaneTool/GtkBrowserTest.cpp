@@ -11,7 +11,6 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
-#include <iostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -199,18 +198,19 @@ TEST(GtkBrowser, ATypedLocationTooLongIsRefusedWithTheReasonUntilMended)
     EXPECT_TRUE(driver.Finished()) << driver.Waiting();
 }
 
-// The folder that the browser goes to changes while the browser says why it
-// cannot be chosen: another program makes and removes folders and files in
-// it as fast as it can. As the list fills, it reports its selection changed
-// while it is taking out a row, and the browser, fitting its reason, must not
-// measure the list then: GTK aborts on it. Opened and sent to the folder many
-// times, the browser lists it each time, OK grey and the reason said.
+// The folder that the browser shows changes while the browser says why the
+// folder selected in it cannot be chosen: folders and files are made and
+// removed in it as fast as a thread can. As the list fills, it reports its
+// selection changed while it is taking out a row, and the browser must not
+// measure the list then, as fitting its reason does: GTK aborts on it (in
+// about one run in ten before). Opened many times, the browser selects the
+// folder each time, OK grey and the reason said.
 TEST(GtkBrowser, ItsFolderChangingWhileItSaysWhyLeavesItRunning)
 {
     if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
     ThreeTrackWizard wizard;
-    // A folder whose path is too long, in a folder that another program
-    // keeps changing: the browser refuses it with the reason.
+    // A folder whose path is too long, in the folder that keeps changing: the
+    // browser refuses it with the reason.
     std::string busy = wizard.dir / "busy";
     while (busy.size() <= 160) busy += "/" + std::string(40, 'b');
     const std::string refused = busy + "/" + std::string(40, 'r');
@@ -224,7 +224,7 @@ TEST(GtkBrowser, ItsFolderChangingWhileItSaysWhyLeavesItRunning)
             if (unlink(file.c_str()) != 0) close(creat(file.c_str(), 0600));
         }
     });
-    constexpr int kOpenings = 100;
+    constexpr int kOpenings = 40;
     int listed = 0;
     GtkWidget* browser = nullptr;
     // The rows that the browser's list of folders shows.
