@@ -79,8 +79,8 @@ GtkWidget* FindWidgetOfType(GtkWidget* root, GType type)
 
 namespace {
 
-// What the browser keeps for its narrowing: the widest it may be, and
-// whether a narrowing is queued.
+// What the browser keeps for its narrowing and the fitting of its reason:
+// the widest it may be, and whether a narrowing or a fitting is queued.
 constexpr const char* kWidest = "plext-widest";
 constexpr const char* kNarrowingQueued = "plext-narrowing";
 constexpr const char* kFittingQueued = "plext-fitting-reason";
