@@ -142,15 +142,18 @@ void ExpectInsideTheWorkArea(GtkWidget* window, bool framed, const std::string& 
     guint tick = g_timeout_add(
         20, +[](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
     // Inside once what is pending is done: a window that fits itself again
-    // as it fills may first show inside and then grow.
+    // as it fills may first show inside and then grow. What is judged is the
+    // frame as seen then: one read later, before the window manager's change
+    // of it has reached GTK, may be half made.
+    bool seen = false;
     auto settled = [&] {
-        if (!shown() || !Inside(area, frame)) return false;
+        if (!(seen = shown()) || !Inside(area, frame)) return false;
         Settle();
-        return shown() && Inside(area, frame);
+        return (seen = shown()) && Inside(area, frame);
     };
     while (Clock::now() < deadline && !settled()) gtk_main_iteration();
     g_source_remove(tick);
-    ASSERT_TRUE(shown()) << what << " never showed";
+    ASSERT_TRUE(seen) << what << " never showed";
     EXPECT_TRUE(Inside(area, frame)) << what << ": frame " << Text(frame) << " outside the work area " << Text(area);
 }
 
