@@ -304,15 +304,15 @@ inline Reflowed FitReflowed(const Reflowed& flow, std::size_t scrolled, Size ava
             row.push_back(fitted.rects[j]);
             rowBottom = std::max(rowBottom, flow.rects[j].bottom);
         }
-        const int grown = WrapRow(row, available.width - margin.width);
+        const int taller = WrapRow(row, available.width - margin.width);
         for (std::size_t k = 0; k < members.size(); ++k) {
             fitted.rects[members[k]] = row[k];
             done[members[k]] = true;
         }
         for (std::size_t j = 0; j < flow.rects.size(); ++j)
             if (j != scrolled && flow.rects[j].top >= rowBottom) {
-                fitted.rects[j].top += grown;
-                fitted.rects[j].bottom += grown;
+                fitted.rects[j].top += taller;
+                fitted.rects[j].bottom += taller;
             }
     }
     // The area gives up the height by which the window, with what the rows

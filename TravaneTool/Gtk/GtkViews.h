@@ -128,6 +128,9 @@ private:
     // giving way to Finish, the controls of the page left), the default
     // button takes it.
     void SettleFocus();
+    // The default button (Next, or Finish where it shows) takes the focus
+    // where it can.
+    void FocusDefaultButton();
     // Lays page out for width, the room that the pages' area gives it, at
     // the pages' scale or, where its controls reach past that, narrower; how
     // far its controls then reach.

@@ -639,6 +639,11 @@ void GtkWizardView::SettleFocus()
     gtk_widget_set_can_focus(pageScroll_, scrolls);
     GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(window_));
     if (focus && gtk_widget_is_visible(focus) && gtk_widget_is_sensitive(focus)) return;
+    FocusDefaultButton();
+}
+
+void GtkWizardView::FocusDefaultButton()
+{
     GtkWidget* button = SheetControl((wizardButtons_ & PSWIZB_FINISH) ? ID_WIZFINISH : ID_WIZNEXT);
     if (button && gtk_widget_is_visible(button) && gtk_widget_is_sensitive(button)) gtk_widget_grab_focus(button);
 }
@@ -869,8 +874,7 @@ void GtkWizardView::RunModalLoop(CTravanePropertySheet& sheet)
         // shows, and scrolls the page down to it where it lies below what
         // the area shows: the wizard's default button takes the focus, and
         // the page shows from its top.
-        GtkWidget* button = SheetControl((wizardButtons_ & PSWIZB_FINISH) ? ID_WIZFINISH : ID_WIZNEXT);
-        if (gtk_widget_is_sensitive(button)) gtk_widget_grab_focus(button);
+        FocusDefaultButton();
         ScrollToTop(pageHolder_);
         while (!ended_) gtk_main_iteration();
     }

@@ -49,6 +49,21 @@ constexpr Language kLanguages[] = {
 #undef PLEXT_LANGUAGE
 };
 
+// Starts GTK in language, as its users start plext: LANG names it, and
+// nothing overrides it. gettext keeps the words it has found until it is
+// told that the language changed: GTK's words (the wizard's buttons) are
+// then this language's, not those of one looked at before LANG was set.
+// Whether GTK has a display.
+bool StartGtkIn(const Language& language)
+{
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    setenv("LANG", (std::string(language.locale) + ".UTF-8").c_str(), 1);
+    if (!InitGtk(nullptr, nullptr, language.id)) return false;
+    ++_nl_msg_cat_cntr;
+    return true;
+}
+
 // A widget's rectangle in ancestor's coordinates.
 GdkRectangle In(GtkWidget* widget, GtkWidget* ancestor)
 {
@@ -379,14 +394,7 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
     const int workAreaWidth = small.workAreaWidth / small.scale;
     std::optional<SidePanel> panel;
     if (small.scale != 1) setenv("GDK_SCALE", std::to_string(small.scale).c_str(), 1);
-    unsetenv("LC_ALL");
-    unsetenv("LC_MESSAGES");
-    setenv("LANG", (std::string(language.locale) + ".UTF-8").c_str(), 1);
-    if (!InitGtk(nullptr, nullptr, language.id)) GTEST_SKIP() << "no display";
-    // gettext keeps the words it has found until it is told that the
-    // language changed: GTK's words (the wizard's buttons) in this
-    // language, not those of one looked at before LANG was set.
-    ++_nl_msg_cat_cntr;
+    if (!StartGtkIn(language)) GTEST_SKIP() << "no display";
     GdkMonitor* monitor = gdk_display_get_monitor(gdk_display_get_default(), 0);
     GdkRectangle screen{};
     gdk_monitor_get_geometry(monitor, &screen);
@@ -619,11 +627,7 @@ TEST_P(GtkPastTheListedFonts, PagesLieInsideTheAreaLessItsBar)
 {
     const SmallScreen& small = std::get<0>(GetParam());
     const Language& language = std::get<1>(GetParam());
-    unsetenv("LC_ALL");
-    unsetenv("LC_MESSAGES");
-    setenv("LANG", (std::string(language.locale) + ".UTF-8").c_str(), 1);
-    if (!InitGtk(nullptr, nullptr, language.id)) GTEST_SKIP() << "no display";
-    ++_nl_msg_cat_cntr;
+    if (!StartGtkIn(language)) GTEST_SKIP() << "no display";
     g_object_set(
         gtk_settings_get_default(), "gtk-font-name", ("Sans " + std::to_string(small.points)).c_str(), nullptr);
     ThreeTrackWizard wizard(language.id);

@@ -34,7 +34,7 @@ public:
     void Add(std::string name, Step step) { steps_.push_back({std::move(name), std::move(step)}); }
     void Start()
     {
-        start_ = std::chrono::steady_clock::now();
+        waitingSince_ = std::chrono::steady_clock::now();
         source_ = g_timeout_add(
             20, +[](gpointer self) -> gboolean { return static_cast<Driver*>(self)->Tick(); }, this);
     }
@@ -42,9 +42,10 @@ public:
     std::string Waiting() const { return Finished() ? "" : steps_[next_].first; }
 
 private:
-    // A walk takes seconds; only a step that never comes reaches this, never a
-    // busy machine. It stays below the tests' time-out, so that the step
-    // waited for is named.
+    // A step takes seconds; only a step that never comes reaches this, never a
+    // busy machine, however many steps a walk has: it counts from the step
+    // before. It stays below the tests' time-out, so that the step waited for
+    // is named.
     static constexpr auto kDeadline = std::chrono::minutes(4);
 
     gboolean Tick()
@@ -53,17 +54,20 @@ private:
             source_ = 0;
             return G_SOURCE_REMOVE;
         }
-        if (std::chrono::steady_clock::now() - start_ > kDeadline) {
+        if (std::chrono::steady_clock::now() - waitingSince_ > kDeadline) {
             ADD_FAILURE() << "gave up waiting for: " << Waiting();
             std::abort();  // every wait is bounded
         }
-        if (steps_[next_].second()) ++next_;
+        if (steps_[next_].second()) {
+            ++next_;
+            waitingSince_ = std::chrono::steady_clock::now();
+        }
         return G_SOURCE_CONTINUE;
     }
 
     std::vector<std::pair<std::string, Step>> steps_;
     std::size_t next_ = 0;
-    std::chrono::steady_clock::time_point start_;
+    std::chrono::steady_clock::time_point waitingSince_;  // for the step waited for
     guint source_ = 0;
 };
 
