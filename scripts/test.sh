@@ -51,7 +51,19 @@ stage formatting "$clang_format" --dry-run --Werror "${sources[@]}"
 # quarter of their compile time.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+# What the message library's check of one definition cost in a build, where
+# the build linked the library (cmake/OneDefinition.cmake).
+one_definition_cost() {
+  local report=$1/cmake/TSLMessageClasses.one-definition
+  if [ -n "$(find "$report" -newermt "@$2" 2>/dev/null)" ]; then
+    echo "scripts/test.sh: $3: $(cat "$report")"
+  else
+    echo "scripts/test.sh: $3: the message library was up to date, not checked again"
+  fi
+}
+started=$(date +%s)
 stage "plain build" cmake --build build -j "$jobs"
+one_definition_cost build "$started" "plain build"
 stage "plain tests" ctest --test-dir build --output-on-failure -j "$jobs"
 
 # The sanitizers' reports need only file and line: line tables (-g1), since full
@@ -60,7 +72,9 @@ stage "plain tests" ctest --test-dir build --output-on-failure -j "$jobs"
 # (tests/CMakeLists.txt says why that loses no check of the library).
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DTSL_SANITIZE=ON -DTSL_BENCHMARKS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+started=$(date +%s)
 stage "sanitizer build" cmake --build build-sanitize -j "$jobs"
+one_definition_cost build-sanitize "$started" "sanitizer build"
 # The tests labelled compiles-fixture only run the compiler on a fixture, which
 # no sanitizer watches; those labelled each-language-layout repeat in each
 # language code that a test of their screen runs here once. The plain run has
@@ -108,9 +122,10 @@ stage "thread sanitizer" thread_sanitizer_runs
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" \
   -DTSL_FUZZ=ON -DTSL_BENCHMARKS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
-stage "clang build" cmake --build build-fuzz -j "$jobs" --target TSLMessageClasses TravaneToolCore fuzz
+stage "clang build" cmake --build build-fuzz -j "$jobs" --target TSLMessageClasses TravaneToolCore fuzz LibraryExports
 # The library built with clang passes the plain stage's export checks: its API
-# and nothing else (the checks read its symbols; they build nothing).
+# and nothing else (the checks read its symbols with LibraryExports, built
+# above).
 stage "clang library's exports" ctest --test-dir build-fuzz --output-on-failure \
   -R '^LibraryExports\.(BesideItsClassesOnlyTheDeclaredFunctions|NoLayoutAndNoUniqueSymbol)$'
 stage fuzzing tests/fuzz/run.sh build-fuzz "${FUZZ_SECONDS:-20}"

@@ -1,18 +1,10 @@
-// A library of two message classes, one declared with TSL_API and one without:
-// the check that the message library's build makes after its link must name the
-// second, and only it. It exports a free function named like a message class
-// too, which the check of the library's exports must name.
-#include "Messages/framework/MessageDefinition.h"
-
-class TSL_API CTarselMessageExportedAsync : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
-public:
-    TSL_MESSAGE(CTarselMessageExportedAsync)
-};
-
-class CTarselMessageUnexportedAsync : public Tarsel::CTarselMessageAsync, public Tarsel::CTarselMessageTypes {
-public:
-    TSL_MESSAGE(CTarselMessageUnexportedAsync)
-};
+// A library of the two message classes of UnexportedClass.h: the check that the
+// message library's build makes after its link must name the second, and only
+// it. It exports what its header does not declare too, which the check of the
+// library's exports must name: a free function named like a message class, an
+// overload of a function that the message library exports, and a member of a
+// class nested in the exported one that only this source defines.
+#include "UnexportedClass.h"
 
 TSL_LAYOUT(CTarselMessageExportedAsync)
 {
@@ -29,3 +21,12 @@ TSL_DEFINE_MESSAGE(CTarselMessageExportedAsync, "{00000000-0000-0000-0000-000000
 TSL_DEFINE_MESSAGE(CTarselMessageUnexportedAsync, "{00000000-0000-0000-0000-000000000022}")
 
 TSL_API long CTarselMessageUndeclaredHelper() { return 1; }
+
+namespace Tarsel {
+TSL_API long ReadField(long v) { return v; }
+}  // namespace Tarsel
+
+struct CTarselMessageExportedAsync::Detail {
+    static long Twice(long v);
+};
+long CTarselMessageExportedAsync::Detail::Twice(long v) { return 2 * v; }

@@ -1,0 +1,34 @@
+// Classes of a made-up family, each defined in a source of its own: the
+// sources define helpers and types of the same names, with other bodies, in
+// every form that links by name, beside forms that keep a name the source's
+// own. The family's header and another family's define a helper of one name.
+#pragma once
+
+#include "Messages/framework/TarselMessage.h"
+
+class TSL_API CTarselMessageFixtureA {
+public:
+    long Sum(long v) const;
+    long Scale(long v) const;
+    // One definition, from this line, in every source that calls it.
+    long Cached() const
+    {
+        return [] {
+            static long n = 7;
+            return n;
+        }();
+    }
+};
+
+class TSL_API CTarselMessageFixtureB {
+public:
+    long Sum(long v) const;
+    long Scale(long v) const;
+};
+
+class TSL_API CTarselMessageFixtureD {
+public:
+    long Sum(long v) const;
+};
+
+inline long HeaderHelper(long v) { return v * 1; }

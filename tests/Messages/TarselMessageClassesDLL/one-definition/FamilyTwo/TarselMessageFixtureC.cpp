@@ -1,0 +1,42 @@
+// The forms that link by name, in a source of another family.
+#include "TarselMessageFixtureC.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+struct ProbeRow {
+    long a;
+    long b, c;
+};
+static bool LessByA(const ProbeRow& x, const ProbeRow& y) { return x.a < y.a; }
+
+namespace Tarsel {
+inline long Total(long v) { return v * 3; }
+struct Range {
+    long From() const { return 3; }
+};
+}  // namespace Tarsel
+namespace Tarsel::Bag {
+inline long Scaled(long v) { return v * 3; }
+}  // namespace Tarsel::Bag
+namespace Platform {
+inline long Length(long v) { return v * 3; }
+}  // namespace Platform
+inline long zkPush(long v) { return v * 3; }
+
+struct ProbeKey {
+    long k;
+};
+template <> struct std::hash<ProbeKey> {
+    std::size_t operator()(const ProbeKey& key) const noexcept { return static_cast<std::size_t>(key.k) * 3; }
+};
+
+long CTarselMessageFixtureC::Sum(long v) const
+{
+    std::vector<ProbeRow> rows{{2, v, v}, {1, v, v}};
+    std::sort(rows.begin(), rows.end(), &LessByA);
+    return rows.front().a + Tarsel::Total(v) + Tarsel::Range().From() + Tarsel::Bag::Scaled(v) + Platform::Length(v) +
+           zkPush(v) + static_cast<long>(std::hash<ProbeKey>()(ProbeKey{v})) + HeaderHelper(v);
+}

@@ -1,0 +1,6 @@
+// A source in a subfolder of its family.
+#include "../TarselMessageFixtureC.h"
+
+inline long SubHelper(long v) { return v * 2; }
+
+long CTarselMessageFixtureE::Sum(long v) const { return SubHelper(v); }
