@@ -325,8 +325,9 @@ int main(int argc, char** argv)
     for (const auto& [name, definitions] : findings.types) {
         const std::string problem = Problem(definitions, findings.sources);
         if (!problem.empty()) {
-            problems.push_back("The type `" + name + "` is defined " + problem +
-                               ": what links with it uses one of its definitions for both.");
+            problems.push_back(
+                "The type `" + name + "` is defined " + problem +
+                ": the linker keeps one copy of what is made for it, which then serves the other definition too.");
         }
     }
     for (const auto& [name, definitions] : findings.symbols) {

@@ -17,7 +17,7 @@ set(B ${folder}/FamilyOne/TarselMessageFixtureB.cpp)
 set(C ${folder}/FamilyTwo/TarselMessageFixtureC.cpp)
 set(D ${folder}/FamilyOne/sub/TarselMessageFixtureD.cpp)
 set(E ${folder}/FamilyTwo/sub/TarselMessageFixtureE.cpp)
-set(type "what links with it uses one of its definitions for both.")
+set(type "the linker keeps one copy of what is made for it, which then serves the other definition too.")
 set(symbol "the linker keeps one of them for both.")
 # Each form: what is named, as the check names it, and its places.
 set(cases

@@ -26,7 +26,6 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,10 +47,24 @@ std::string Plain(std::string name)
             name.replace(at, std::strlen(from), to);
         }
     }
-    static const std::regex kVector(R"(std::vector<([^<>]*(<[^<>]*>)?), std::allocator<\1 ?> >)");
-    for (std::string before; before != name;) {
-        before = name;
-        name = std::regex_replace(name, kVector, "std::vector<$1>");
+    // std::vector<T, std::allocator<T> > as std::vector<T>, the innermost first.
+    for (std::size_t at = name.rfind("std::vector<"); at != std::string::npos;
+         at = at == 0 ? std::string::npos : name.rfind("std::vector<", at - 1)) {
+        const std::size_t start = at + 12;
+        std::size_t end = start;
+        for (int depth = 0; end < name.size() && (depth > 0 || name[end] != ','); ++end) {
+            depth += name[end] == '<' ? 1 : name[end] == '>' ? -1 : 0;
+        }
+        const std::string element = name.substr(start, end - start);
+        // (The demangler parts two closing brackets with a space, which stays
+        // where a string's name was shortened.)
+        for (const char* close : {"> >", " > >"}) {
+            const std::string tail = ", std::allocator<" + element + close;
+            if (name.compare(end, tail.size(), tail) == 0) {
+                name.replace(start, end - start + tail.size(), element + '>');
+                break;
+            }
+        }
     }
     return name;
 }
