@@ -10,8 +10,9 @@
 // is two definitions under one name; the linker keeps one silently, and the
 // other source's code runs over the wrong body or the wrong layout.
 //
-// This reads each object's symbols and debug information (line tables, and the
-// descriptions of the types it defines) and stops where
+// This reads each object's symbols and debug information (line tables, and,
+// where the object was compiled with full debug information, the descriptions
+// of the types it defines) and stops where
 //  - one external symbol is defined from two places (the file and line of its
 //    first instruction, as the line table gives them, or of its description);
 //  - one data symbol has two sizes;
@@ -31,7 +32,6 @@
 #include <elfutils/libdwfl.h>
 #include <gelf.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -39,7 +39,6 @@
 #include <iostream>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
