@@ -28,7 +28,7 @@
 // slot, and is closed only when no line has one.
 //
 // A slot holds a pair's address with its character set's number in the low six
-// bits (1 to 63, a hash of its key, ConverterPool.h): a thread tells the pairs
+// bits (1 to 63, a hash of its key, CharsetTables.h): a thread tells the pairs
 // it can use without reading one that another thread may take and close. Two
 // names may share a number: a pair taken under another name is parked again.
 //
@@ -44,7 +44,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <sched.h>
 
@@ -52,55 +51,26 @@ namespace Platform::CodePage::internal {
 namespace {
 
 constexpr std::size_t kCacheLine = 64;
-static_assert(alignof(ConverterPair) == kCacheLine);
+static_assert(alignof(ConverterPair) == kCacheLine && CharsetName::kNumbers == kCacheLine);
 
 class ConverterPool {
 public:
-    // The key of a name of `length` bytes.
-    static CharsetKey KeyOf(const char* name, std::size_t length)
-    {
-        CharsetKey key{length};
-        if (length >= 8) {
-            std::memcpy(&key.head, name, 8);
-            std::memcpy(&key.tail, name + length - 8, 8);
-        } else if (length >= 4) {
-            std::uint32_t head, tail;
-            std::memcpy(&head, name, 4);
-            std::memcpy(&tail, name + length - 4, 4);
-            key.head = head;
-            key.tail = tail;
-        } else {
-            for (std::size_t k = 0; k < length; ++k)
-                key.head |= std::uint64_t{static_cast<unsigned char>(name[k])} << 8 * k;
-        }
-        return key;
-    }
-    // The key's number, 1 to 63: the high bits of a product that every byte of
-    // the key sways (the names of related character sets differ in one, as
-    // KOI8-R and KOI8-U, CP1251 and CP1252, ISO-8859-1 and ISO-8859-15), scaled
-    // without a division.
-    static unsigned NumberOf(const CharsetKey& key)
-    {
-        const std::uint64_t mixed = (key.head * 0x9E3779B97F4A7C15u ^ key.tail ^ key.length) * 0xD6E8FEB86659FD93u;
-        return static_cast<unsigned>(((mixed >> 32) * kNumberMask) >> 32) + 1;
-    }
     // The line of the CPU that the calling thread runs on.
     static unsigned Home()
     {
         const int cpu = sched_getcpu();
         return cpu < 0 ? 0 : static_cast<unsigned>(cpu) % kCpuLines;
     }
-    // A pair for `codeset`, whose key is `key` and number `number`, that no
-    // other thread uses, looked for from the line `home` on; null when there is
-    // none.
-    ConverterPair* Take(const char* codeset, const CharsetKey& key, unsigned number, unsigned home)
+    // A pair for the character set `name` that no other thread uses, looked
+    // for from the line `home` on; null when there is none.
+    ConverterPair* Take(const CharsetName& name, unsigned home)
     {
         for (unsigned n = 0; n < kCpuLines; ++n) {
             for (std::atomic<std::uintptr_t>& slot : lines_[(home + n) % kCpuLines].slots) {
                 std::uintptr_t word = slot.load(std::memory_order_relaxed);
-                if ((word & kNumberMask) != number || !slot.compare_exchange_strong(word, 0)) continue;
+                if ((word & kNumberMask) != name.number || !slot.compare_exchange_strong(word, 0)) continue;
                 ConverterPair* pair = PairOf(word);
-                if (pair->key == key && (key.length <= 16 || pair->codeset == codeset)) return pair;
+                if (name.Is(pair->codeset, pair->key)) return pair;
                 if (!Park(pair, home)) return nullptr;  // another name's, and no slot for it: closed
             }
         }
@@ -167,22 +137,20 @@ struct ClosePoolAtUnload {
 
 }  // namespace
 
-ConverterPair* TakeConverters(const char* codeset, int& error)
+ConverterPair* TakeConverters(const CharsetName& name, int& error)
 {
     error = 0;
-    const CharsetKey key = ConverterPool::KeyOf(codeset, std::strlen(codeset));
-    const unsigned number = ConverterPool::NumberOf(key);
     const unsigned home = ConverterPool::Home();
-    if (ConverterPair* pair = g_pool.Take(codeset, key, number, home)) {
+    if (ConverterPair* pair = g_pool.Take(name, home)) {
         pair->home = home;
         return pair;
     }
     auto opened = std::make_unique<ConverterPair>();
-    opened->codeset = codeset;
-    opened->key = key;
-    opened->number = number;
+    opened->codeset = name.name;
+    opened->key = name.key;
+    opened->number = name.number;
     opened->home = home;
-    error = OpenSystemConverters(codeset, opened->converters);
+    error = OpenSystemConverters(name.name, opened->converters);
     return error == 0 ? opened.release() : nullptr;
 }
 
