@@ -120,45 +120,35 @@ bool AskUnits(iconv_t fromUtf16, SingleByteTable& table)
     return iconv(fromUtf16, nullptr, nullptr, &dst, &dstLeft) != kFailed && dstLeft == sizeof flushed;
 }
 
-class Charsets {
-public:
-    Charset& Named(const CharsetName& name)
-    {
-        std::atomic<Charset*>& head = heads_[name.number];
-        Charset* first = head.load(std::memory_order_acquire);
-        for (Charset* set = first; set; set = set->next)
-            if (set->Is(name)) return *set;
-        auto added = std::make_unique<Charset>(name);
-        added->next = first;
-        while (!head.compare_exchange_weak(
-            added->next, added.get(), std::memory_order_release, std::memory_order_acquire)) {
-            // Others added sets in front meanwhile: the same one, maybe.
-            for (Charset* set = added->next; set != first; set = set->next)
-                if (set->Is(name)) return *set;
-            first = added->next;
-        }
-        return *added.release();
-    }
-
-private:
-    std::atomic<Charset*> heads_[CharsetName::kNumbers]{};
-};
-
-// Constant-initialised and without a destructor: there for as long as the code.
-constinit Charsets g_charsets;
-
 }  // namespace
 
 std::unique_ptr<SingleByteTable> SingleByteTableOf(SystemConverters& converters)
 {
     auto table = std::make_unique<SingleByteTable>();
     if (!AskBytes(converters.toUtf16, *table) || !AskUnits(converters.fromUtf16, *table)) {
+        iconv(converters.toUtf16, nullptr, nullptr, nullptr, nullptr);
         iconv(converters.fromUtf16, nullptr, nullptr, nullptr, nullptr);
         return nullptr;
     }
     return table;
 }
 
-Charset& CharsetNamed(const CharsetName& name) { return g_charsets.Named(name); }
+// Constant-initialised and without a destructor: there for as long as the code.
+constinit std::atomic<Charset*> g_charsets[CharsetName::kNumbers]{};
+
+Charset& AddCharset(const CharsetName& name)
+{
+    std::atomic<Charset*>& head = g_charsets[name.number];
+    auto added = std::make_unique<Charset>(name);
+    added->next = head.load(std::memory_order_acquire);
+    // The whole list first, then only the sets added in front meanwhile.
+    for (Charset* looked = nullptr;;) {
+        for (Charset* set = added->next; set != looked; set = set->next)
+            if (set->Is(name)) return *set;
+        looked = added->next;
+        if (head.compare_exchange_weak(added->next, added.get(), std::memory_order_release, std::memory_order_acquire))
+            return *added.release();
+    }
+}
 
 }  // namespace Platform::CodePage::internal

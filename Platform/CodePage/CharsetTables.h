@@ -125,8 +125,20 @@ private:
     std::atomic<std::uintptr_t> state_{kUnknown};
 };
 
-// The character set `name`, added as unknown the first time. Out of memory
-// throws std::bad_alloc.
-Charset& CharsetNamed(const CharsetName& name);
+// The character sets by their name's number, each a list to which a set is
+// added in front (AddCharset); read here, without a call, by every conversion.
+extern std::atomic<Charset*> g_charsets[CharsetName::kNumbers];
+
+// Adds the character set `name` as unknown, unless another thread has added
+// it meanwhile. Out of memory throws std::bad_alloc.
+Charset& AddCharset(const CharsetName& name);
+
+// The character set `name`, added as unknown the first time.
+inline Charset& CharsetNamed(const CharsetName& name)
+{
+    for (Charset* set = g_charsets[name.number].load(std::memory_order_acquire); set; set = set->next)
+        if (set->Is(name)) return *set;
+    return AddCharset(name);
+}
 
 }  // namespace Platform::CodePage::internal

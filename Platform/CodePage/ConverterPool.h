@@ -5,6 +5,8 @@
 #include "CharsetTables.h"
 #include "SystemConverters.h"
 
+#include <atomic>
+#include <cstdint>
 #include <string>
 
 namespace Platform::CodePage::internal {
@@ -15,8 +17,9 @@ namespace Platform::CodePage::internal {
 struct alignas(64) ConverterPair {
     std::string codeset;
     CharsetKey key;
-    unsigned number = 0;  // the pool's number for the character set
-    unsigned home = 0;    // the line of the CPU that took it, where it is parked again
+    unsigned number = 0;                          // the pool's number for the character set
+    unsigned home = 0;                            // the line of the CPU that took it, where it is parked again
+    std::atomic<std::uintptr_t>* slot = nullptr;  // the slot kept for it while it is taken, if any
     SystemConverters converters;
     ConverterPair* nextKept = nullptr;  // on the list of pairs that stay open for good
 };

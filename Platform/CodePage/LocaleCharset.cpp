@@ -247,9 +247,11 @@ void IconvToUtf16(ConverterPair& conv, std::string_view text, std::u16string& ou
 void IconvFromUtf16(ConverterPair& conv, std::u16string_view text, std::string& out)
 {
     // Units `from` to `to`, with room for the locale's longest character per
-    // unit (a character set that shifts between sets of characters may need
-    // more; the buffer grows where it does).
-    const std::size_t longest = MB_CUR_MAX;
+    // unit, and for two bytes where that is one: a single-byte set that takes
+    // the converters combines characters, and writes one as a letter and a
+    // mark. (A character set that shifts between sets of characters may need
+    // more; the buffer grows where it does.)
+    const std::size_t longest = std::max<std::size_t>(MB_CUR_MAX, 2);
     auto recode = [&](std::size_t from, std::size_t to) {
         Recode(conv.converters.fromUtf16,
                BytesOf(text.substr(from, to - from)),
