@@ -96,6 +96,8 @@ public:
         const std::uintptr_t state = state_.load(std::memory_order_acquire);
         return state > kOther ? reinterpret_cast<const SingleByteTable*>(state) : nullptr;
     }
+    // Whether the set is found to take converters.
+    bool TakesConverters() const { return state_.load(std::memory_order_relaxed) == kOther; }
     // Whether nothing is known yet and no conversion is finding out: then
     // this one is to find out, and true.
     bool Claim()

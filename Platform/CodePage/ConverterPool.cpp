@@ -27,19 +27,20 @@
 // open one. Likewise a pair goes to another line only when its own has no free
 // slot, and is closed only when no line has one.
 //
+// Only pairs of character sets that take converters are parked: a pair of a
+// single-byte set, which converts through its tables (CharsetTables.cpp), is
+// closed when it is given back, and so is one taken while its set was being
+// found out. So a pair found in a thread's own line tells that its set takes
+// converters, with no other look-up.
+//
 // A slot holds a pair's address with its character set's number in the low six
 // bits (1 to 63, a hash of its key, CharsetTables.h): a thread tells the pairs
 // it can use without reading one that another thread may take and close. Two
 // names may share a number: a pair taken under another name is parked again.
 //
-// Slots are atomic words, taken and filled by exchange: no lock. A pair taken
-// from the line of the thread's CPU keeps its slot meanwhile, marked taken (its
-// address without a number, which no thread takes or fills), and goes back
-// there by a plain store: one exchange a conversion. Only the pool's closing
-// writes a slot so kept; at exit alone may it do so between a conversion's look
-// at the slot and its store, which then parks the pair in the closed pool, open
-// until the process ends. Constant-initialised and without a destructor, so
-// that the slots are there for as long as the code is.
+// Slots are atomic words, taken and filled by exchange: no lock. Constant-
+// initialised and without a destructor, so that the slots are there for as
+// long as the code is.
 //
 // A child inherits the pool as its parent left it and converts with the pairs
 // in it. A child that may not close a converter (SystemConverters.cpp) keeps
@@ -51,7 +52,6 @@
 #include <cstdint>
 #include <memory>
 #include <sched.h>
-#include <utility>
 
 namespace Platform::CodePage::internal {
 namespace {
@@ -68,42 +68,26 @@ public:
         return cpu < 0 ? 0 : static_cast<unsigned>(cpu) % kCpuLines;
     }
     // A pair for the character set `name` that no other thread uses, looked
-    // for from the line `home` on; null when there is none.
-    ConverterPair* Take(const CharsetName& name, unsigned home)
+    // for in `lines` lines from the line `home` on; null when there is none.
+    ConverterPair* Take(const CharsetName& name, unsigned home, unsigned lines = kCpuLines) noexcept
     {
-        for (unsigned n = 0; n < kCpuLines; ++n) {
+        for (unsigned n = 0; n < lines; ++n) {
             for (std::atomic<std::uintptr_t>& slot : lines_[(home + n) % kCpuLines].slots) {
                 std::uintptr_t word = slot.load(std::memory_order_relaxed);
-                // In the home line the slot is kept for the pair.
-                if ((word & kNumberMask) != name.number ||
-                    !slot.compare_exchange_strong(word, n == 0 ? word & ~kNumberMask : 0))
-                    continue;
+                if ((word & kNumberMask) != name.number || !slot.compare_exchange_strong(word, 0)) continue;
                 ConverterPair* pair = PairOf(word);
-                pair->home = home;
-                pair->slot = n == 0 ? &slot : nullptr;
                 if (name.Is(pair->codeset, pair->key)) return pair;
-                GiveBack(pair);  // another name's
+                if (!Park(pair, home)) return nullptr;  // another name's, and no slot for it: closed
             }
         }
         return nullptr;
-    }
-    // Parks `pair` again: in the slot kept for it, or else as Park does.
-    void GiveBack(ConverterPair* pair) noexcept
-    {
-        std::atomic<std::uintptr_t>* const kept = std::exchange(pair->slot, nullptr);
-        const std::uintptr_t word = WordOf(pair);
-        if (kept && kept->load(std::memory_order_relaxed) == (word & ~kNumberMask)) {
-            kept->store(word, std::memory_order_release);
-            return;
-        }
-        Park(pair, pair->home);
     }
     // Parks `pair` in a free slot, looked for from the line `home` on; false
     // when there is none (the pool was closed, or every slot holds a pair), and
     // then the pair is closed.
     bool Park(ConverterPair* pair, unsigned home) noexcept
     {
-        const std::uintptr_t word = WordOf(pair);
+        const std::uintptr_t word = reinterpret_cast<std::uintptr_t>(pair) | pair->number;
         for (unsigned n = 0; n < kCpuLines; ++n) {
             for (std::atomic<std::uintptr_t>& slot : lines_[(home + n) % kCpuLines].slots) {
                 std::uintptr_t free = 0;
@@ -112,6 +96,18 @@ public:
         }
         Close(pair);
         return false;
+    }
+    // Closes `pair` and frees it, or, where it may not be closed, keeps it.
+    void Close(ConverterPair* pair) noexcept
+    {
+        if (CloseSystemConverters(pair->converters)) {
+            delete pair;
+            return;
+        }
+        pair->nextKept = kept_.load(std::memory_order_relaxed);
+        while (
+            !kept_.compare_exchange_weak(pair->nextKept, pair, std::memory_order_release, std::memory_order_relaxed)) {
+        }
     }
     // Closes every pair parked, and every slot for good.
     void Close() noexcept
@@ -131,22 +127,6 @@ private:
     static constexpr unsigned kCpuLines = 64;  // one line per CPU; CPUs beyond share them
     static constexpr std::size_t kSlotsPerLine = kCacheLine / sizeof(std::atomic<std::uintptr_t>);
     static ConverterPair* PairOf(std::uintptr_t word) { return reinterpret_cast<ConverterPair*>(word & ~kNumberMask); }
-    static std::uintptr_t WordOf(const ConverterPair* pair)
-    {
-        return reinterpret_cast<std::uintptr_t>(pair) | pair->number;
-    }
-    // Closes `pair` and frees it, or, where it may not be closed, keeps it.
-    void Close(ConverterPair* pair) noexcept
-    {
-        if (CloseSystemConverters(pair->converters)) {
-            delete pair;
-            return;
-        }
-        pair->nextKept = kept_.load(std::memory_order_relaxed);
-        while (
-            !kept_.compare_exchange_weak(pair->nextKept, pair, std::memory_order_release, std::memory_order_relaxed)) {
-        }
-    }
     struct alignas(kCacheLine) Line {
         std::atomic<std::uintptr_t> slots[kSlotsPerLine];
     };
@@ -163,11 +143,22 @@ struct ClosePoolAtUnload {
 
 }  // namespace
 
+ConverterPair* TakeParked(const CharsetName& name) noexcept
+{
+    const unsigned home = ConverterPool::Home();
+    ConverterPair* pair = g_pool.Take(name, home, 1);
+    if (pair) pair->home = home;
+    return pair;
+}
+
 ConverterPair* TakeConverters(const CharsetName& name, int& error)
 {
     error = 0;
     const unsigned home = ConverterPool::Home();
-    if (ConverterPair* pair = g_pool.Take(name, home)) return pair;
+    if (ConverterPair* pair = g_pool.Take(name, home)) {
+        pair->home = home;
+        return pair;
+    }
     auto opened = std::make_unique<ConverterPair>();
     opened->codeset = name.name;
     opened->key = name.key;
@@ -177,6 +168,10 @@ ConverterPair* TakeConverters(const CharsetName& name, int& error)
     return error == 0 ? opened.release() : nullptr;
 }
 
-void GiveBack(ConverterPair* pair) noexcept { g_pool.GiveBack(pair); }
+void GiveBack(ConverterPair* pair) noexcept
+{
+    if (pair->keep) g_pool.Park(pair, pair->home);
+    else g_pool.Close(pair);
+}
 
 }  // namespace Platform::CodePage::internal

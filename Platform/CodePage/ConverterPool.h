@@ -5,8 +5,6 @@
 #include "CharsetTables.h"
 #include "SystemConverters.h"
 
-#include <atomic>
-#include <cstdint>
 #include <string>
 
 namespace Platform::CodePage::internal {
@@ -17,9 +15,9 @@ namespace Platform::CodePage::internal {
 struct alignas(64) ConverterPair {
     std::string codeset;
     CharsetKey key;
-    unsigned number = 0;                          // the pool's number for the character set
-    unsigned home = 0;                            // the line of the CPU that took it, where it is parked again
-    std::atomic<std::uintptr_t>* slot = nullptr;  // the slot kept for it while it is taken, if any
+    unsigned number = 0;  // the pool's number for the character set
+    unsigned home = 0;    // the line of the CPU that took it, where it is parked again
+    bool keep = false;    // whether its character set takes converters: parked again, else closed
     SystemConverters converters;
     ConverterPair* nextKept = nullptr;  // on the list of pairs that stay open for good
 };
@@ -29,6 +27,10 @@ struct alignas(64) ConverterPair {
 // back; null when they cannot be had, with why as an errno value in `error`
 // (see OpenSystemConverters). Out of memory throws std::bad_alloc.
 ConverterPair* TakeConverters(const CharsetName& name, int& error);
+// The same, parked in the line of the calling thread's CPU: a pair of a set
+// that takes converters (keep); null when there is none there.
+ConverterPair* TakeParked(const CharsetName& name) noexcept;
+// Parks a pair whose set takes converters again, and closes any other.
 void GiveBack(ConverterPair* pair) noexcept;
 
 }  // namespace Platform::CodePage::internal

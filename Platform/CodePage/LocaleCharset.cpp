@@ -69,14 +69,19 @@ using ConverterLease = std::unique_ptr<ConverterPair, GiveBackPair>;
 
 // Converts in the character set `codeset`, which the system's converters
 // serve: through its tables where it has them (`byTable`), or else with
-// converters that this conversion alone uses (`byConverters`). The first
-// conversion in a set that takes converters claims it and asks them whether it
-// is single-byte, and so whether it has tables. Returns 0, or why converters
-// could not be had.
+// converters that this conversion alone uses (`byConverters`). Converters
+// parked in the line of the thread's CPU are of a set that takes them, and
+// convert at once; otherwise the set is looked up. The first conversion in a
+// set claims it and asks the converters it took whether it is single-byte, and
+// so whether it has tables. Returns 0, or why converters could not be had.
 template <class ByTable, class ByConverters>
 int ConvertInCharset(const char* codeset, ByTable byTable, ByConverters byConverters)
 {
     const CharsetName name(codeset);
+    if (const ConverterLease parked{internal::TakeParked(name)}) {
+        byConverters(*parked);
+        return 0;
+    }
     internal::Charset& charset = internal::CharsetNamed(name);
     if (const SingleByteTable* table = charset.Table()) {
         byTable(*table);
@@ -101,6 +106,7 @@ int ConvertInCharset(const char* codeset, ByTable byTable, ByConverters byConver
             return 0;
         }
     }
+    conv->keep = charset.TakesConverters();
     byConverters(*conv);
     return 0;
 }
