@@ -83,7 +83,8 @@ ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 UBSAN_OPTIONS=print_stac
   stage "sanitizer tests" ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE '^(compiles-fixture|each-language-layout)$'
 
 # ThreadSanitizer over the narrow-text converters in hosts that fork while
-# threads convert: only the code-page library and the host program that loads
+# threads convert, and in one whose threads build a character set's tables at
+# once: only the code-page library and the host program that loads
 # it, with gcc, whose runtime the host's modes allow for; each mode ends the
 # host with a report of what hangs. A race report fails the run. (Not the exit
 # modes: the sanitizer's runtime can lock itself for good when a process ends
@@ -99,7 +100,7 @@ thread_sanitizer_runs() {
   # reload: here the converters are built into the code-page library, so a copy
   # loaded again counts apart. Where no PID namespace may be made, pid-namespace
   # says so and is passed over.)
-  for run in "fork 10 4" "logger 10 4" "opening 1 1" "locking 10 4" "refork 10 4" "pid-namespace 1 1"; do
+  for run in "tables 1 8" "fork 10 4" "logger 10 4" "opening 1 1" "locking 10 4" "refork 10 4" "pid-namespace 1 1"; do
     output=$(TSAN_OPTIONS=halt_on_error=1 build-tsan/narrow_text_host $run) || output="failed: $output"
     case $output in "no pid namespace: "*)
       echo "scripts/test.sh: narrow_text_host $run under ThreadSanitizer passed over: $output"

@@ -37,14 +37,21 @@ namespace Platform::CodePage {
 // included, while a fork is under way. A thread's end runs no code of this
 // library, which may be unloaded whenever no thread is inside these calls.
 // Converters stay open for the next conversion until the library is unloaded
-// or the process ends.
+// or the process ends. A stateless single-byte character set (KOI8-R, CP1251,
+// ISO-8859-5, ...) converts without them, through two tables that the first
+// conversion in it asks of its converters, byte by byte and unit by unit (some
+// milliseconds), and that give what the converters give; they are kept for the
+// process, through the library's unloading and for every copy of it. A set
+// that combines characters (CP1255, CP1258) or has characters of more than one
+// byte keeps the converters.
 //
 // A child process (made by fork, or by clone without CLONE_VM) converts with
 // the converters its parent kept open, and opens and closes others as its
 // parent does, unless it was made while a thread of its parent was opening or
 // closing one of the system's converters, whose lock the child may then never
-// have: it then opens and closes none and returns EDEADLK where it needs one,
-// and so do its own descendants, whatever their process ids (a child in a new
+// have: it then opens and closes none and returns EDEADLK where it needs one
+// (a single-byte set whose tables were built before it needs none), and so do
+// its own descendants, whatever their process ids (a child in a new
 // PID namespace, or one made after its ancestor ended, may have that
 // ancestor's), and whatever copy of this library they convert through: the
 // one inherited, one loaded again after unloading it, or one loaded from

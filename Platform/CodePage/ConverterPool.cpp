@@ -27,8 +27,14 @@
 // open one. Likewise a pair goes to another line only when its own has no free
 // slot, and is closed only when no line has one.
 //
+// Only pairs of character sets that take converters are parked: a pair of a
+// single-byte set, which converts through its tables (CharsetTables.cpp), is
+// closed when it is given back, and so is one taken while its set was being
+// found out. So a pair found in a thread's own line tells that its set takes
+// converters, with no other look-up.
+//
 // A slot holds a pair's address with its character set's number in the low six
-// bits (1 to 63, a hash of its key, ConverterPool.h): a thread tells the pairs
+// bits (1 to 63, a hash of its key, CharsetTables.h): a thread tells the pairs
 // it can use without reading one that another thread may take and close. Two
 // names may share a number: a pair taken under another name is parked again.
 //
@@ -44,7 +50,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <sched.h>
 
@@ -52,55 +57,26 @@ namespace Platform::CodePage::internal {
 namespace {
 
 constexpr std::size_t kCacheLine = 64;
-static_assert(alignof(ConverterPair) == kCacheLine);
+static_assert(alignof(ConverterPair) == kCacheLine && CharsetName::kNumbers == kCacheLine);
 
 class ConverterPool {
 public:
-    // The key of a name of `length` bytes.
-    static CharsetKey KeyOf(const char* name, std::size_t length)
-    {
-        CharsetKey key{length};
-        if (length >= 8) {
-            std::memcpy(&key.head, name, 8);
-            std::memcpy(&key.tail, name + length - 8, 8);
-        } else if (length >= 4) {
-            std::uint32_t head, tail;
-            std::memcpy(&head, name, 4);
-            std::memcpy(&tail, name + length - 4, 4);
-            key.head = head;
-            key.tail = tail;
-        } else {
-            for (std::size_t k = 0; k < length; ++k)
-                key.head |= std::uint64_t{static_cast<unsigned char>(name[k])} << 8 * k;
-        }
-        return key;
-    }
-    // The key's number, 1 to 63: the high bits of a product that every byte of
-    // the key sways (the names of related character sets differ in one, as
-    // KOI8-R and KOI8-U, CP1251 and CP1252, ISO-8859-1 and ISO-8859-15), scaled
-    // without a division.
-    static unsigned NumberOf(const CharsetKey& key)
-    {
-        const std::uint64_t mixed = (key.head * 0x9E3779B97F4A7C15u ^ key.tail ^ key.length) * 0xD6E8FEB86659FD93u;
-        return static_cast<unsigned>(((mixed >> 32) * kNumberMask) >> 32) + 1;
-    }
     // The line of the CPU that the calling thread runs on.
     static unsigned Home()
     {
         const int cpu = sched_getcpu();
         return cpu < 0 ? 0 : static_cast<unsigned>(cpu) % kCpuLines;
     }
-    // A pair for `codeset`, whose key is `key` and number `number`, that no
-    // other thread uses, looked for from the line `home` on; null when there is
-    // none.
-    ConverterPair* Take(const char* codeset, const CharsetKey& key, unsigned number, unsigned home)
+    // A pair for the character set `name` that no other thread uses, looked
+    // for in `lines` lines from the line `home` on; null when there is none.
+    ConverterPair* Take(const CharsetName& name, unsigned home, unsigned lines = kCpuLines) noexcept
     {
-        for (unsigned n = 0; n < kCpuLines; ++n) {
+        for (unsigned n = 0; n < lines; ++n) {
             for (std::atomic<std::uintptr_t>& slot : lines_[(home + n) % kCpuLines].slots) {
                 std::uintptr_t word = slot.load(std::memory_order_relaxed);
-                if ((word & kNumberMask) != number || !slot.compare_exchange_strong(word, 0)) continue;
+                if ((word & kNumberMask) != name.number || !slot.compare_exchange_strong(word, 0)) continue;
                 ConverterPair* pair = PairOf(word);
-                if (pair->key == key && (key.length <= 16 || pair->codeset == codeset)) return pair;
+                if (name.Is(pair->codeset, pair->key)) return pair;
                 if (!Park(pair, home)) return nullptr;  // another name's, and no slot for it: closed
             }
         }
@@ -121,6 +97,18 @@ public:
         Close(pair);
         return false;
     }
+    // Closes `pair` and frees it, or, where it may not be closed, keeps it.
+    void Close(ConverterPair* pair) noexcept
+    {
+        if (CloseSystemConverters(pair->converters)) {
+            delete pair;
+            return;
+        }
+        pair->nextKept = kept_.load(std::memory_order_relaxed);
+        while (
+            !kept_.compare_exchange_weak(pair->nextKept, pair, std::memory_order_release, std::memory_order_relaxed)) {
+        }
+    }
     // Closes every pair parked, and every slot for good.
     void Close() noexcept
     {
@@ -139,18 +127,6 @@ private:
     static constexpr unsigned kCpuLines = 64;  // one line per CPU; CPUs beyond share them
     static constexpr std::size_t kSlotsPerLine = kCacheLine / sizeof(std::atomic<std::uintptr_t>);
     static ConverterPair* PairOf(std::uintptr_t word) { return reinterpret_cast<ConverterPair*>(word & ~kNumberMask); }
-    // Closes `pair` and frees it, or, where it may not be closed, keeps it.
-    void Close(ConverterPair* pair) noexcept
-    {
-        if (CloseSystemConverters(pair->converters)) {
-            delete pair;
-            return;
-        }
-        pair->nextKept = kept_.load(std::memory_order_relaxed);
-        while (
-            !kept_.compare_exchange_weak(pair->nextKept, pair, std::memory_order_release, std::memory_order_relaxed)) {
-        }
-    }
     struct alignas(kCacheLine) Line {
         std::atomic<std::uintptr_t> slots[kSlotsPerLine];
     };
@@ -167,25 +143,35 @@ struct ClosePoolAtUnload {
 
 }  // namespace
 
-ConverterPair* TakeConverters(const char* codeset, int& error)
+ConverterPair* TakeParked(const CharsetName& name) noexcept
+{
+    const unsigned home = ConverterPool::Home();
+    ConverterPair* pair = g_pool.Take(name, home, 1);
+    if (pair) pair->home = home;
+    return pair;
+}
+
+ConverterPair* TakeConverters(const CharsetName& name, int& error)
 {
     error = 0;
-    const CharsetKey key = ConverterPool::KeyOf(codeset, std::strlen(codeset));
-    const unsigned number = ConverterPool::NumberOf(key);
     const unsigned home = ConverterPool::Home();
-    if (ConverterPair* pair = g_pool.Take(codeset, key, number, home)) {
+    if (ConverterPair* pair = g_pool.Take(name, home)) {
         pair->home = home;
         return pair;
     }
     auto opened = std::make_unique<ConverterPair>();
-    opened->codeset = codeset;
-    opened->key = key;
-    opened->number = number;
+    opened->codeset = name.name;
+    opened->key = name.key;
+    opened->number = name.number;
     opened->home = home;
-    error = OpenSystemConverters(codeset, opened->converters);
+    error = OpenSystemConverters(name.name, opened->converters);
     return error == 0 ? opened.release() : nullptr;
 }
 
-void GiveBack(ConverterPair* pair) noexcept { g_pool.Park(pair, pair->home); }
+void GiveBack(ConverterPair* pair) noexcept
+{
+    if (pair->keep) g_pool.Park(pair, pair->home);
+    else g_pool.Close(pair);
+}
 
 }  // namespace Platform::CodePage::internal

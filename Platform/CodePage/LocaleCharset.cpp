@@ -1,7 +1,8 @@
 // Narrow text in the calling thread's ANSI code page, the character set of its
-// locale. UTF-8 and ISO-8859-1 take the Unicode transforms; any other character
-// set takes the system's converters, which a pool keeps for the next conversion
-// (ConverterPool.cpp).
+// locale. UTF-8 and ISO-8859-1 take the Unicode transforms; a stateless
+// single-byte set takes its tables, asked of the system's converters once for
+// the process (CharsetTables.cpp); any other character set takes the system's
+// converters, which a pool keeps for the next conversion (ConverterPool.cpp).
 #include "CodePage.h"
 #include "ConverterPool.h"
 #include "Unicode.h"
@@ -22,6 +23,7 @@
 namespace Platform::CodePage {
 namespace {
 
+using internal::CharsetName;
 using internal::ConverterPair;
 using internal::GiveBack;
 using internal::HighSurrogateOf;
@@ -29,6 +31,7 @@ using internal::IsHighSurrogate;
 using internal::IsLowSurrogate;
 using internal::kReplacementCharacter;
 using internal::LowSurrogateOf;
+using internal::SingleByteTable;
 using internal::TakeConverters;
 
 // What a code page writes for a character it cannot represent.
@@ -63,6 +66,50 @@ struct GiveBackPair {
 // Converters for one character set that this conversion alone uses until it
 // is done (TakeConverters); null when they cannot be had.
 using ConverterLease = std::unique_ptr<ConverterPair, GiveBackPair>;
+
+// Converts in the character set `codeset`, which the system's converters
+// serve: through its tables where it has them (`byTable`), or else with
+// converters that this conversion alone uses (`byConverters`). Converters
+// parked in the line of the thread's CPU are of a set that takes them, and
+// convert at once; otherwise the set is looked up. The first conversion in a
+// set claims it and asks the converters it took whether it is single-byte, and
+// so whether it has tables. Returns 0, or why converters could not be had.
+template <class ByTable, class ByConverters>
+int ConvertInCharset(const char* codeset, ByTable byTable, ByConverters byConverters)
+{
+    const CharsetName name(codeset);
+    if (const ConverterLease parked{internal::TakeParked(name)}) {
+        byConverters(*parked);
+        return 0;
+    }
+    internal::Charset& charset = internal::CharsetNamed(name);
+    if (const SingleByteTable* table = charset.Table()) {
+        byTable(*table);
+        return 0;
+    }
+    int error = 0;
+    const ConverterLease conv(TakeConverters(name, error));
+    if (!conv) return error;
+    if (charset.Claim()) {
+        struct GiveUpUnlessFound {
+            internal::Charset& charset;
+            bool found = false;
+            ~GiveUpUnlessFound()
+            {
+                if (!found) charset.GiveUp();
+            }
+        } claim{charset};
+        charset.Found(internal::SingleByteTableOf(conv->converters));
+        claim.found = true;
+        if (const SingleByteTable* table = charset.Table()) {
+            byTable(*table);
+            return 0;
+        }
+    }
+    conv->keep = charset.TakesConverters();
+    byConverters(*conv);
+    return 0;
+}
 
 // Converts `text` with `cd` and appends it to `out`, a string of bytes or of
 // UTF-16 units (whose bytes the converter writes as they lie in memory), which
@@ -189,35 +236,30 @@ bool IsTagPair(std::u16string_view text, std::size_t i)
     return i + 1 < text.size() && static_cast<char32_t>(text[i + 1]) - LowSurrogateOf(0xE0000) < 0x80;
 }
 
-int IconvToUtf16(const char* codeset, std::string_view text, std::u16string& out)
+void IconvToUtf16(ConverterPair& conv, std::string_view text, std::u16string& out)
 {
-    int error = 0;
-    const ConverterLease conv(TakeConverters(codeset, error));
-    if (!conv) return error;
     out.clear();
     // A byte of a single- or multi-byte character set rarely gives more than two
     // UTF-16 units; the buffer grows where it does.
-    Recode(conv->converters.toUtf16,
+    Recode(conv.converters.toUtf16,
            text,
            out,
            text.size() * 2,
            std::string_view(reinterpret_cast<const char*>(&kReplacementUnit), sizeof kReplacementUnit),
            SkipByte);
-    return 0;
 }
 
 // Converts `text` up to its first NUL.
-int IconvFromUtf16(const char* codeset, std::u16string_view text, std::string& out)
+void IconvFromUtf16(ConverterPair& conv, std::u16string_view text, std::string& out)
 {
-    int error = 0;
-    const ConverterLease conv(TakeConverters(codeset, error));
-    if (!conv) return error;
     // Units `from` to `to`, with room for the locale's longest character per
-    // unit (a character set that shifts between sets of characters may need
-    // more; the buffer grows where it does).
-    const std::size_t longest = MB_CUR_MAX;
+    // unit, and for two bytes where that is one: a single-byte set that takes
+    // the converters combines characters, and writes one as a letter and a
+    // mark. (A character set that shifts between sets of characters may need
+    // more; the buffer grows where it does.)
+    const std::size_t longest = std::max<std::size_t>(MB_CUR_MAX, 2);
     auto recode = [&](std::size_t from, std::size_t to) {
-        Recode(conv->converters.fromUtf16,
+        Recode(conv.converters.fromUtf16,
                BytesOf(text.substr(from, to - from)),
                out,
                (to - from) * longest,
@@ -238,7 +280,6 @@ int IconvFromUtf16(const char* codeset, std::u16string_view text, std::string& o
         start = ++i + 1;
     }
     recode(start, i);
-    return 0;
 }
 
 }  // namespace
@@ -259,7 +300,13 @@ int AnsiToUtf16(std::string_view text, std::u16string& out)
     case Charset::Other:
         break;
     }
-    const int error = IconvToUtf16(codeset, text, out);
+    const int error = ConvertInCharset(
+        codeset,
+        [&](const SingleByteTable& table) {
+            out.resize(text.size());
+            out.resize(internal::SingleByteToUtf16(text, table.toUtf16, out.data()));
+        },
+        [&](ConverterPair& conv) { IconvToUtf16(conv, text, out); });
     if (error != 0) out.clear();
     return error;
 }
@@ -280,7 +327,13 @@ int Utf16ToAnsi(std::u16string_view text, std::string& out)
     case Charset::Other:
         break;
     }
-    const int error = IconvFromUtf16(codeset, text, out);
+    const int error = ConvertInCharset(
+        codeset,
+        [&](const SingleByteTable& table) {
+            out.resize(text.size());
+            out.resize(internal::Utf16ToSingleByte(text, table.fromUtf16, out.data()));
+        },
+        [&](ConverterPair& conv) { IconvFromUtf16(conv, text, out); });
     if (error != 0) out.clear();
     return error;
 }

@@ -294,6 +294,23 @@ char32_t NextUtf16(std::u16string_view text, std::size_t& i)
     return c;
 }
 
+// Bytes of a single-byte character set to UTF-16 and back, one character each,
+// up to the end or the first NUL: `unitOf` gives a byte's unit, `byteOf` a
+// character's byte (a pair counts as one character, a lone surrogate too).
+template <class UnitOf> std::size_t BytesToUtf16(std::string_view bytes, char16_t* out, UnitOf unitOf)
+{
+    std::size_t i = 0;
+    for (; i < bytes.size() && bytes[i] != '\0'; ++i) out[i] = unitOf(static_cast<unsigned char>(bytes[i]));
+    return i;
+}
+
+template <class ByteOf> std::size_t Utf16ToBytes(std::u16string_view text, char* out, ByteOf byteOf)
+{
+    char* o = out;
+    for (std::size_t i = 0; i < text.size() && text[i] != u'\0';) *o++ = byteOf(NextUtf16(text, i));
+    return static_cast<std::size_t>(o - out);
+}
+
 }  // namespace
 
 void WideToUtf8(std::wstring_view text, std::string& out)
@@ -376,19 +393,22 @@ Utf16Progress WideToUtf16(std::wstring_view text, char16_t* out, std::size_t roo
 
 std::size_t Latin1ToUtf16(std::string_view bytes, char16_t* out)
 {
-    std::size_t i = 0;
-    for (; i < bytes.size() && bytes[i] != '\0'; ++i) out[i] = static_cast<unsigned char>(bytes[i]);
-    return i;
+    return BytesToUtf16(bytes, out, [](unsigned char b) { return static_cast<char16_t>(b); });
 }
 
 std::size_t Utf16ToLatin1(std::u16string_view text, char* out)
 {
-    char* o = out;
-    for (std::size_t i = 0; i < text.size() && text[i] != u'\0';) {
-        const char32_t c = NextUtf16(text, i);
-        *o++ = c <= 0xFF ? static_cast<char>(c) : '?';
-    }
-    return static_cast<std::size_t>(o - out);
+    return Utf16ToBytes(text, out, [](char32_t c) { return c <= 0xFF ? static_cast<char>(c) : '?'; });
+}
+
+std::size_t internal::SingleByteToUtf16(std::string_view bytes, const char16_t* units, char16_t* out)
+{
+    return BytesToUtf16(bytes, out, [units](unsigned char b) { return units[b]; });
+}
+
+std::size_t internal::Utf16ToSingleByte(std::u16string_view text, const char* bytes, char* out)
+{
+    return Utf16ToBytes(text, out, [bytes](char32_t c) { return c <= 0xFFFF ? bytes[c] : '?'; });
 }
 
 std::size_t internal::Utf16ToUtf8(std::u16string_view text, char loneSurrogate, char* out)

@@ -77,6 +77,13 @@ constexpr char32_t JoinSurrogates(char32_t high, char32_t low)
 constexpr char16_t HighSurrogateOf(char32_t c) { return static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)); }
 constexpr char16_t LowSurrogateOf(char32_t c) { return static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)); }
 
+// A single-byte character set both ways through its tables, as ISO-8859-1
+// above: `units` holds the UTF-16 unit of each of the 256 bytes, `bytes` the
+// byte of each of the 65,536 units (a lone surrogate's included); a character
+// above U+FFFF becomes '?'.
+std::size_t SingleByteToUtf16(std::string_view text, const char16_t* units, char16_t* out);  // room: size
+std::size_t Utf16ToSingleByte(std::u16string_view text, const char* bytes, char* out);       // room: size
+
 // UTF-16 to UTF-8, the whole text, NULs included. A lone surrogate is no
 // character: it becomes `loneSurrogate`, as the caller's character set has it.
 // `out` has room for three bytes per unit (a pair takes four, any other unit at

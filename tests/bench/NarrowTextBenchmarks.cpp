@@ -17,16 +17,27 @@
 // threads against the one on 1 thread tells whether the library's conversions
 // scale with threads as the hand-written ones do.
 //
-// Per call, on one thread: 20 bytes of EUC-JP or KOI8-R to UTF-16 (AnsiToUtf16)
-// or back (Utf16ToAnsi), one call at a time, against the same conversion with
-// the thread's own converter, written here by hand, into strings that keep
-// their storage; in batches that take turns, with the same counters.
+// Per call, on one thread: 20 bytes to UTF-16 (AnsiToUtf16) or back
+// (Utf16ToAnsi), one call at a time, against the same conversion with the
+// thread's own converter, written here by hand, into strings that keep their
+// storage; in batches that take turns, with the same counters. In EUC-JP, a
+// multibyte set, and CP1255, whose converter combines a letter and its point,
+// which the library converts with the system's converters; and in KOI8-R and
+// CP1251, single-byte sets, which it converts with their tables. The share
+// per call is measured by hand on an idle core, by CPU time
+// ("cpu:library/own_pair"), the median of three runs:
+//   taskset -c <an idle core> MessageBenchmarks --benchmark_filter=NarrowTextPerCall
+// On cores that other work keeps busy both sides slow down alike, which hides
+// the library's fixed cost of a call. The test run (scripts/test.sh) does not
+// run these benchmarks.
 #include "CodePage.h"
 #include "TestLocales.h"
 
 #include <benchmark/benchmark.h>
 #include <iconv.h>
 
+#include <algorithm>
+#include <array>
 #include <barrier>
 #include <cstring>
 #include <ctime>
@@ -44,6 +55,10 @@ struct Charset {
 };
 constexpr Charset kEucJp{"ja_JP.EUC-JP", "ja_JP", "EUC-JP", "a\xC6\xFC\xCB\xDC "};
 constexpr Charset kKoi8r{"ru_RU.KOI8-R", "ru_RU", "KOI8-R", "a\xF6\xD6 "};
+constexpr Charset kCp1251{"ru_RU.CP1251", "ru_RU", "CP1251", "a\xC6\xE6 "};
+// A letter with its point (two bytes, one character) and a letter.
+constexpr Charset kCp1255{"he_IL.CP1255", "he_IL", "CP1255", "a\xE0\xC8\xE1 "};
+constexpr const Charset* kCharsets[] = {&kEucJp, &kKoi8r, &kCp1251, &kCp1255};
 
 // The text sizes: the phrase without its space; or the phrase repeated to a
 // size (whole phrases, then ASCII).
@@ -62,9 +77,14 @@ std::string Text(const Charset& charset, std::size_t size)
 // The locales, found (or built) once for every thread; null where one is missing.
 locale_t Locale(const Charset& charset)
 {
-    static const locale_t eucJp = TestLocales::Find(kEucJp.locale, kEucJp.source, kEucJp.name);
-    static const locale_t koi8r = TestLocales::Find(kKoi8r.locale, kKoi8r.source, kKoi8r.name);
-    return &charset == &kEucJp ? eucJp : koi8r;
+    static const auto locales = [] {
+        std::array<locale_t, std::size(kCharsets)> found;
+        for (std::size_t k = 0; k < found.size(); ++k)
+            found[k] = TestLocales::Find(kCharsets[k]->locale, kCharsets[k]->source, kCharsets[k]->name);
+        return found;
+    }();
+    return locales[static_cast<std::size_t>(std::find(std::begin(kCharsets), std::end(kCharsets), &charset) -
+                                            std::begin(kCharsets))];
 }
 
 // One character set's text, its locale and this thread's own converters.
@@ -292,7 +312,7 @@ const bool kRegistered = [] {
             ->Threads(8)
             ->Threads(32)
             ->UseRealTime();
-    for (const Charset* charset : {&kEucJp, &kKoi8r}) {
+    for (const Charset* charset : kCharsets) {
         for (const bool toUtf16 : {true, false}) {
             const std::string name =
                 std::string("NarrowTextPerCall/") + charset->name + (toUtf16 ? "/AnsiToUtf16" : "/Utf16ToAnsi");

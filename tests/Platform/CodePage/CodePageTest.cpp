@@ -10,8 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
+#include <bit>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 #include <random>
 #include <regex>
 #include <string>
@@ -466,6 +471,140 @@ TEST(CodePage, AConverterThatHoldsACharacterBackGivesItUp)
                  });
 }
 
+namespace {
+
+// The system's converter from `from` to `to`, called as the code page's
+// promises have it: what it writes for a text, flushed, or nothing where it
+// refuses some of it.
+class SystemConverter {
+public:
+    SystemConverter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~SystemConverter()
+    {
+        if (ok()) iconv_close(cd_);
+    }
+    SystemConverter(const SystemConverter&) = delete;
+    SystemConverter& operator=(const SystemConverter&) = delete;
+    bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+    // What it writes for a text of up to 255 bytes; nullopt where it refuses
+    // some of it. Valid until the next call.
+    std::optional<std::string_view> Convert(std::string_view text)
+    {
+        char* in = const_cast<char*>(text.data());
+        char* o = out_;
+        std::size_t inLeft = text.size(), outLeft = sizeof out_;
+        const bool done = iconv(cd_, &in, &inLeft, &o, &outLeft) != static_cast<std::size_t>(-1) &&
+                          iconv(cd_, nullptr, nullptr, &o, &outLeft) != static_cast<std::size_t>(-1);
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        if (!done) return std::nullopt;
+        return std::string_view(out_, sizeof out_ - outLeft);
+    }
+
+private:
+    iconv_t cd_;
+    char out_[1024];
+};
+
+std::string_view BytesOf(std::u16string_view text)
+{
+    return {reinterpret_cast<const char*>(text.data()), 2 * text.size()};
+}
+
+std::u16string Utf16Of(std::string_view bytes)
+{
+    std::u16string units(bytes.size() / 2, u'\0');
+    std::memcpy(units.data(), bytes.data(), 2 * units.size());
+    return units;
+}
+
+}  // namespace
+
+// Each byte of a code page, every UTF-16 unit and every pair convert as the
+// system's converter converts them one at a time: U+FFFD for a byte it
+// refuses, '?' for a character that it refuses or drops. The bytes alone and
+// those it takes in a row, the units and pairs in texts of 1,024. Single-byte
+// code pages, which take their tables, and one that combines characters, which
+// takes the converters.
+TEST(CodePage, EveryByteUnitAndPairConvertAsTheSystemsConverterConvertsThem)
+{
+    const char* const utf16 = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
+    const struct {
+        const char* locale;
+        const char* input;
+        const char* charmap;
+    } locales[] = {
+        {"ru_RU.KOI8-R", "ru_RU", "KOI8-R"},
+        {"ru_RU.CP1251", "ru_RU", "CP1251"},
+        {"ru_RU.ISO-8859-5", "ru_RU", "ISO-8859-5"},
+        {"he_IL.CP1255", "he_IL", "CP1255"},
+    };
+    for (const auto& l : locales) {
+        SCOPED_TRACE(l.locale);
+        TestLocales::ThreadLocale in(TestLocales::Find(l.locale, l.input, l.charmap));
+        if (!in.ok()) GTEST_SKIP() << "the locale " << l.locale << " is missing and localedef could not build it";
+        SystemConverter toUtf16(utf16, l.charmap), fromUtf16(l.charmap, utf16);
+        ASSERT_TRUE(toUtf16.ok() && fromUtf16.ok());
+        std::string taken;
+        std::u16string got;
+        for (int b = 1; b <= 0xFF; ++b) {
+            const std::string byte(1, static_cast<char>(b));
+            const std::optional<std::string_view> system = toUtf16.Convert(byte);
+            if (system) taken += byte;
+            EXPECT_EQ(CodePage::AnsiToUtf16(byte, got), 0);
+            EXPECT_EQ(got, system ? Utf16Of(*system) : u"\uFFFD") << "byte " << b;
+        }
+        EXPECT_EQ(CodePage::AnsiToUtf16(taken, got), 0);
+        EXPECT_EQ(got, Utf16Of(toUtf16.Convert(taken).value_or("")));
+        // Texts of characters, each followed by what the system's converter
+        // writes for it alone, '?' where it writes none.
+        std::u16string text;
+        std::string want, narrow;
+        auto add = [&](std::u16string_view character) {
+            text += character;
+            const std::optional<std::string_view> bytes = fromUtf16.Convert(BytesOf(character));
+            want += bytes && !bytes->empty() ? *bytes : "?";
+        };
+        auto expectText = [&] {
+            EXPECT_EQ(CodePage::Utf16ToAnsi(text, narrow), 0);
+            EXPECT_EQ(narrow, want) << "from U+" << std::hex << static_cast<unsigned>(text[0]);
+            text.clear();
+            want.clear();
+        };
+        for (char32_t u = 1; u <= 0xFFFF; ++u) {
+            const char16_t unit = static_cast<char16_t>(u);
+            add({&unit, 1});
+            // Lone surrogates each in a text of their own: side by side, a
+            // high one and a low one make a pair.
+            if (text.size() == 1024 || u == 0xFFFF || (u >= 0xD800 && u <= 0xDFFF)) expectText();
+        }
+        for (char16_t high = 0xD800; high <= 0xDBFF; ++high) {
+            for (char16_t low = 0xDC00; low <= 0xDFFF; ++low) add(std::u16string{high, low});
+            expectText();
+        }
+    }
+}
+
+// CP1255 writes some Hebrew letters with a point as two bytes, the letter's and
+// the point's, which its converter reads as one character: so it holds a
+// letter back until it sees what follows, and the code page keeps the system's
+// converter, however many of its bytes read alone as one character.
+TEST(CodePage, ACodePageThatCombinesCharactersConvertsAsItsConverter)
+{
+    RunAnsiCases(
+        "he_IL.CP1255",
+        "he_IL",
+        "CP1255",
+        {
+            {"a letter and its point", "\xE0\xC8", u"\uFB2F"},
+            {"then a letter", "\xE0\xC8\xE1", u"\uFB2F\u05D1"},
+            {"two points", "\xE1\xCC\xC8", u"\uFB31\u05B8"},
+            {"a point after a letter with a point", "\xF9\xD1\xC8", u"\uFB2A\u05B8"},
+            {"a point after a letter it does not combine with", "a\xC8", u"a\u05B8"},
+            {"a letter held back at the end", "\xE0", u"\u05D0"},
+            {"a letter held back before a byte it refuses", "\xE0\xFF\xE1", u"\u05D0\uFFFD\u05D1", Way::ToUtf16},
+        });
+}
+
 // A character that the code page cannot represent is its default character,
 // '?', in the "C" locale and in code pages the system's converters serve, tag
 // characters included (which those converters would drop).
@@ -595,6 +734,7 @@ TEST(CodePage, ThreadsThatConvertMeetUnloadingExitAndForkUnharmed)
         {"registering 1 1", false},
         {"opening 1 1", false},
         {"reload 1 1", false},
+        {"tables 1 8", true},
     };
     for (const auto& [run, leakCheck] : runs) {
         SCOPED_TRACE(run);

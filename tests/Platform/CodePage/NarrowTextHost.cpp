@@ -67,19 +67,26 @@
 //     child must end by exit(0) within a minute (not under AddressSanitizer,
 //     see kChildrenAllocate, where it calls exit at once);
 //   narrow_text_host opening 1 1
-//     once a conversion in EUC-JP has opened its converters, a thread converts
-//     in KOI8-R and is held inside the system's opening of a converter (its
-//     iconv_open here) until the main thread has forked a child and the child
-//     has ended: the child converts in EUC-JP, and in KOI8-R either converts
-//     or fails with EDEADLK, and must neither open nor close a converter of
-//     the system's, even at its exit (the system's lock may be held there for
-//     good), nor hang. Then the held thread converts.
+//     once a conversion in EUC-JP has opened its converters and one in CP1251
+//     has built that set's tables, a thread converts in KOI8-R and is held
+//     inside the system's opening of a converter (its iconv_open here) until
+//     the main thread has forked a child and the child has ended: the child
+//     converts in EUC-JP and in CP1251, fails with EDEADLK in KOI8-R, and
+//     must neither open nor close a converter of the system's, even at its
+//     exit (the system's lock may be held there for good), nor hang. Then the
+//     held thread converts.
 //   narrow_text_host reload 1 1
 //     while a thread is held inside the opening of a converter as above, a
 //     child unloads the library, loads it again and converts, then loads a
 //     copy of the code pages from another path and converts through it: each
-//     copy gets EDEADLK in EUC-JP (which its pool has not opened) and in
+//     copy converts in CP1251, with the tables built before the child was
+//     made, and gets EDEADLK in EUC-JP (which its pool has not opened) and in
 //     KOI8-R, opening and closing no converter of the system's;
+//   narrow_text_host tables 1 <workers>
+//     the workers, once all have started, convert at once in KOI8-R, then
+//     likewise in CP1251: each set's tables must be built once (the system's
+//     converter asked once for U+0100 alone, as a building asks and no text
+//     of the host does), and every conversion must give the text;
 //   narrow_text_host pid-namespace 1 1
 //     the host makes a child that is the first process (pid 1) of a new PID
 //     namespace, which converts in EUC-JP and, while a thread of its own is
@@ -196,6 +203,7 @@ struct TextLocale {
 TextLocale g_eucJp{nullptr, "a\xC6\xFC\xCB\xDC", u"a\u65E5\u672C"};
 TextLocale g_koi8r{nullptr, "a\xF6\xD6", u"a\u0416\u0436"};
 TextLocale g_iso8859_15{nullptr, "a\xA4\xBD", u"a\u20AC\u0153"};
+TextLocale g_cp1251{nullptr, "a\xC6\xE6", u"a\u0416\u0436"};
 locale_t g_noConverter = nullptr;  // of a character set that no converter serves
 
 // The host's process: its children may have been made while one of its
@@ -261,6 +269,20 @@ extern "C" iconv_t iconv_open(const char* to, const char* from)
     if (g_holdOpening.compare_exchange_strong(armed, kOpeningHeld))
         while (!g_releaseOpening) std::this_thread::yield();
     return system(to, from);
+}
+
+// The times the system's converters were asked for U+0100 alone (tables above).
+std::atomic<int> g_u0100Asked{0};
+
+// The system's iconv for the whole process, which counts them.
+extern "C" std::size_t iconv(iconv_t converter, char** in, std::size_t* inLeft, char** out, std::size_t* outLeft)
+{
+    static const auto system = reinterpret_cast<std::size_t (*)(iconv_t, char**, std::size_t*, char**, std::size_t*)>(
+        dlsym(RTLD_NEXT, "iconv"));
+    constexpr char16_t kU0100 = 0x100;
+    if (in && *in && inLeft && *inLeft == sizeof kU0100 && std::memcmp(*in, &kU0100, sizeof kU0100) == 0)
+        ++g_u0100Asked;
+    return system(converter, in, inLeft, out, outLeft);
 }
 
 // The system's registration of fork handlers, through which pthread_atfork
@@ -745,10 +767,12 @@ private:
 };
 
 // In a child that must not open a converter: true when a conversion through
-// `library`, whose pool holds none, fails with EDEADLK and gives nothing, in
-// EUC-JP and in KOI8-R, both ways.
+// `library`, whose pool holds none, converts in CP1251, whose tables were
+// built before, and fails with EDEADLK and gives nothing, in EUC-JP and in
+// KOI8-R, both ways.
 bool RefusesEveryConverter(const Library& library)
 {
+    if (!Converts(library, g_cp1251, false)) return false;
     for (const TextLocale* in : {&g_eucJp, &g_koi8r}) {
         uselocale(in->locale);
         std::u16string utf16 = u"stale";
@@ -822,7 +846,7 @@ bool ForkDuringAnOpening(bool reload)
         return false;
     }
     Watchdog watchdog;
-    if (!Converts(library, g_eucJp)) {
+    if (!Converts(library, g_eucJp) || !Converts(library, g_cp1251)) {
         std::printf("%s: a conversion failed\n", mode);
         return false;
     }
@@ -832,11 +856,10 @@ bool ForkDuringAnOpening(bool reload)
         g_noSystemConverters = true;
         if (!kChildrenAllocate) return;  // converting and loading allocate
         if (reload) return ReloadsRefusingEveryConverter(library, copy->Path());
-        if (!Converts(library, g_eucJp, false)) _exit(3);
+        if (!Converts(library, g_eucJp, false) || !Converts(library, g_cp1251, false)) _exit(3);
         uselocale(g_koi8r.locale);
         std::u16string utf16 = u"stale";
-        const int error = library.toUtf16(g_koi8r.narrow, utf16);
-        if (error == EDEADLK ? !utf16.empty() : error != 0 || utf16 != g_koi8r.utf16) _exit(3);
+        if (library.toUtf16(g_koi8r.narrow, utf16) != EDEADLK || !utf16.empty()) _exit(3);
     });
     watchdog.Step(mode + std::string(": the held conversion"));
     if (!opening.Release()) {
@@ -1179,12 +1202,43 @@ bool ForkWithHandlersFirst(FirstHandler handler, int children, int workers)
     return converted && HandlersConverted() && ok;
 }
 
+// Workers that convert at once in a character set, each in turn, whose tables
+// no conversion has built yet (tables above).
+bool BuildsEachSetsTablesOnce(int workers)
+{
+    const Library library = Load();
+    for (const TextLocale* in : {&g_koi8r, &g_cp1251}) {
+        const int before = g_u0100Asked;
+        std::atomic<int> started{0};
+        std::atomic<bool> wrong{false};
+        std::vector<std::thread> threads;
+        for (int w = 0; w < workers; ++w) {
+            threads.emplace_back([&] {
+                ++started;
+                while (started < workers) std::this_thread::yield();
+                if (!Converts(library, *in, false)) wrong = true;
+            });
+        }
+        for (std::thread& t : threads) t.join();
+        if (wrong) {
+            std::printf("tables: a conversion failed\n");
+            return false;
+        }
+        if (const int built = g_u0100Asked - before; built != 1) {
+            std::printf("tables: the tables of a character set were built %d times\n", built);
+            return false;
+        }
+    }
+    return true;
+}
+
 // The modes, each with the locales it needs beyond EUC-JP.
 struct Mode {
     const char* name;
     bool (*run)(int count, int workers);
     bool koi8r;  // and a character set that no converter serves
     bool iso8859_15;
+    bool cp1251 = false;
 };
 template <FirstHandler Handler> bool HandlersFirst(int children, int workers)
 {
@@ -1203,8 +1257,9 @@ constexpr Mode kModes[] = {
     {"handlers", Forks<ForkHost::HandlersConvert>, true, true},
     {"logger", Forks<ForkHost::Logger>, true, false},
     {"registering", [](int, int) { return ForkWhileRegistering(); }, false, false},
-    {"opening", [](int, int) { return ForkDuringAnOpening(false); }, true, false},
-    {"reload", [](int, int) { return ForkDuringAnOpening(true); }, true, false},
+    {"opening", [](int, int) { return ForkDuringAnOpening(false); }, true, false, true},
+    {"reload", [](int, int) { return ForkDuringAnOpening(true); }, true, false, true},
+    {"tables", [](int, int workers) { return BuildsEachSetsTablesOnce(workers); }, true, false, true},
     {"pid-namespace", [](int, int) { return ForkIntoANewPidNamespace(); }, true, false},
     {"clone-vm", [](int, int) { return CloneSharingMemoryDuringAnOpening(); }, true, true},
     {"locking", HandlersFirst<FirstHandler::LocksMutex>, true, true},
@@ -1232,9 +1287,11 @@ int main(int argc, char** argv)
     const locale_t koi8r = mode->koi8r ? TestLocales::Find("ru_RU.KOI8-R", "ru_RU", "KOI8-R") : eucJp;
     const locale_t iso8859_15 =
         mode->iso8859_15 ? TestLocales::Find("fr_FR.ISO-8859-15", "fr_FR", "ISO-8859-15") : eucJp;
+    const locale_t cp1251 = mode->cp1251 ? TestLocales::Find("ru_RU.CP1251", "ru_RU", "CP1251") : eucJp;
     g_noConverter = mode->koi8r ? TestLocales::NoConverterLocale() : eucJp;
-    if (!eucJp || !koi8r || !iso8859_15 || !g_noConverter || !(g_eucJp.locale = duplocale(eucJp)) ||
-        !(g_koi8r.locale = duplocale(koi8r)) || !(g_iso8859_15.locale = duplocale(iso8859_15))) {
+    if (!eucJp || !koi8r || !iso8859_15 || !cp1251 || !g_noConverter || !(g_eucJp.locale = duplocale(eucJp)) ||
+        !(g_koi8r.locale = duplocale(koi8r)) || !(g_iso8859_15.locale = duplocale(iso8859_15)) ||
+        !(g_cp1251.locale = duplocale(cp1251))) {
         std::printf("no locale\n");
         return 1;
     }
