@@ -27,11 +27,14 @@
 // open one. Likewise a pair goes to another line only when its own has no free
 // slot, and is closed only when no line has one.
 //
-// Only pairs of character sets that take converters are parked: a pair of a
-// single-byte set, which converts through its tables (CharsetTables.cpp), is
-// closed when it is given back, and so is one taken while its set was being
-// found out. So a pair found in a thread's own line tells that its set takes
-// converters, with no other look-up.
+// A pair of a single-byte set, which converts through its tables once they
+// are built (CharsetTables.cpp), leaves the pool when it is given back: it is
+// kept open beside it, and closed with it, not at once. Closing a pair may
+// unload the system's module of its character set, and a child forked while
+// that is under way finds the C library's locks held for good: even its exit
+// would wait. So pairs are closed as rarely as before the tables. A pair
+// parked in a thread's own line whose set is known to take converters
+// converts at once, with no look-up of its set.
 //
 // A slot holds a pair's address with its character set's number in the low six
 // bits (1 to 63, a hash of its key, CharsetTables.h): a thread tells the pairs
@@ -109,7 +112,21 @@ public:
             !kept_.compare_exchange_weak(pair->nextKept, pair, std::memory_order_release, std::memory_order_relaxed)) {
         }
     }
-    // Closes every pair parked, and every slot for good.
+    // Keeps `pair` open off the pool until the pool is closed, or closes it
+    // where the pool is closed already.
+    void Retire(ConverterPair* pair) noexcept
+    {
+        std::uintptr_t head = retired_.load(std::memory_order_relaxed);
+        do {
+            if (head == kClosedList) {
+                Close(pair);
+                return;
+            }
+            pair->nextKept = reinterpret_cast<ConverterPair*>(head);
+        } while (!retired_.compare_exchange_weak(
+            head, reinterpret_cast<std::uintptr_t>(pair), std::memory_order_release, std::memory_order_relaxed));
+    }
+    // Closes every pair parked or retired, and every slot for good.
     void Close() noexcept
     {
         for (Line& line : lines_) {
@@ -117,6 +134,13 @@ public:
                 const std::uintptr_t word = slot.exchange(kClosed);
                 if ((word & kNumberMask) != 0) Close(PairOf(word));
             }
+        }
+        const std::uintptr_t retired = retired_.exchange(kClosedList, std::memory_order_acquire);
+        for (ConverterPair* pair = retired == kClosedList ? nullptr : reinterpret_cast<ConverterPair*>(retired);
+             pair;) {
+            ConverterPair* const next = pair->nextKept;
+            Close(pair);
+            pair = next;
         }
     }
 
@@ -130,8 +154,11 @@ private:
     struct alignas(kCacheLine) Line {
         std::atomic<std::uintptr_t> slots[kSlotsPerLine];
     };
+    // The retired pairs' list once the pool is closed: no pair's address.
+    static constexpr std::uintptr_t kClosedList = 1;
     Line lines_[kCpuLines]{};
     std::atomic<ConverterPair*> kept_{nullptr};
+    std::atomic<std::uintptr_t> retired_{0};  // the retired pairs, by nextKept
 };
 
 constinit ConverterPool g_pool;
@@ -170,8 +197,8 @@ ConverterPair* TakeConverters(const CharsetName& name, int& error)
 
 void GiveBack(ConverterPair* pair) noexcept
 {
-    if (pair->keep) g_pool.Park(pair, pair->home);
-    else g_pool.Close(pair);
+    if (pair->set == ConverterPair::Set::HasTables) g_pool.Retire(pair);
+    else g_pool.Park(pair, pair->home);
 }
 
 }  // namespace Platform::CodePage::internal

@@ -17,7 +17,10 @@ struct alignas(64) ConverterPair {
     CharsetKey key;
     unsigned number = 0;  // the pool's number for the character set
     unsigned home = 0;    // the line of the CPU that took it, where it is parked again
-    bool keep = false;    // whether its character set takes converters: parked again, else closed
+    // What its character set is known to take: converters (a pair parked in a
+    // thread's own line converts at once), its tables (the pair is kept open
+    // off the pool until the library goes), or not yet known.
+    enum class Set : unsigned char { Unknown, TakesConverters, HasTables } set = Set::Unknown;
     SystemConverters converters;
     ConverterPair* nextKept = nullptr;  // on the list of pairs that stay open for good
 };
@@ -27,10 +30,11 @@ struct alignas(64) ConverterPair {
 // back; null when they cannot be had, with why as an errno value in `error`
 // (see OpenSystemConverters). Out of memory throws std::bad_alloc.
 ConverterPair* TakeConverters(const CharsetName& name, int& error);
-// The same, parked in the line of the calling thread's CPU: a pair of a set
-// that takes converters (keep); null when there is none there.
+// The same, parked in the line of the calling thread's CPU; null when there is
+// none there.
 ConverterPair* TakeParked(const CharsetName& name) noexcept;
-// Parks a pair whose set takes converters again, and closes any other.
+// Parks a pair again, or, where its set has tables, keeps it open off the pool
+// until the library goes.
 void GiveBack(ConverterPair* pair) noexcept;
 
 }  // namespace Platform::CodePage::internal

@@ -70,43 +70,46 @@ using ConverterLease = std::unique_ptr<ConverterPair, GiveBackPair>;
 // Converts in the character set `codeset`, which the system's converters
 // serve: through its tables where it has them (`byTable`), or else with
 // converters that this conversion alone uses (`byConverters`). Converters
-// parked in the line of the thread's CPU are of a set that takes them, and
-// convert at once; otherwise the set is looked up. The first conversion in a
-// set claims it and asks the converters it took whether it is single-byte, and
-// so whether it has tables. Returns 0, or why converters could not be had.
+// parked in the line of the thread's CPU, of a set known to take them, convert
+// at once; otherwise the set is looked up. The first conversion in a set
+// claims it and asks the converters it took whether it is single-byte, and so
+// whether it has tables. Returns 0, or why converters could not be had.
 template <class ByTable, class ByConverters>
 int ConvertInCharset(const char* codeset, ByTable byTable, ByConverters byConverters)
 {
+    using Set = ConverterPair::Set;
     const CharsetName name(codeset);
-    if (const ConverterLease parked{internal::TakeParked(name)}) {
-        byConverters(*parked);
+    ConverterLease conv{internal::TakeParked(name)};
+    if (conv && conv->set == Set::TakesConverters) {
+        byConverters(*conv);
         return 0;
     }
     internal::Charset& charset = internal::CharsetNamed(name);
+    if (!charset.Table()) {
+        if (!conv) {
+            int error = 0;
+            conv.reset(TakeConverters(name, error));
+            if (!conv) return error;
+        }
+        if (charset.Claim()) {
+            struct GiveUpUnlessFound {
+                internal::Charset& charset;
+                bool found = false;
+                ~GiveUpUnlessFound()
+                {
+                    if (!found) charset.GiveUp();
+                }
+            } claim{charset};
+            charset.Found(internal::SingleByteTableOf(conv->converters));
+            claim.found = true;
+        }
+    }
     if (const SingleByteTable* table = charset.Table()) {
+        if (conv) conv->set = Set::HasTables;
         byTable(*table);
         return 0;
     }
-    int error = 0;
-    const ConverterLease conv(TakeConverters(name, error));
-    if (!conv) return error;
-    if (charset.Claim()) {
-        struct GiveUpUnlessFound {
-            internal::Charset& charset;
-            bool found = false;
-            ~GiveUpUnlessFound()
-            {
-                if (!found) charset.GiveUp();
-            }
-        } claim{charset};
-        charset.Found(internal::SingleByteTableOf(conv->converters));
-        claim.found = true;
-        if (const SingleByteTable* table = charset.Table()) {
-            byTable(*table);
-            return 0;
-        }
-    }
-    conv->keep = charset.TakesConverters();
+    conv->set = charset.TakesConverters() ? Set::TakesConverters : Set::Unknown;
     byConverters(*conv);
     return 0;
 }

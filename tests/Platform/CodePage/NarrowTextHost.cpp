@@ -86,7 +86,10 @@
 //     the workers, once all have started, convert at once in KOI8-R, then
 //     likewise in CP1251: each set's tables must be built once (the system's
 //     converter asked once for U+0100 alone, as a building asks and no text
-//     of the host does), and every conversion must give the text;
+//     of the host does), every conversion must give the text, and no
+//     converter may be closed while the library is loaded (closing one may
+//     unload the system's module of its set, which a child forked meanwhile
+//     would find half done);
 //   narrow_text_host pid-namespace 1 1
 //     the host makes a child that is the first process (pid 1) of a new PID
 //     namespace, which converts in EUC-JP and, while a thread of its own is
@@ -249,9 +252,11 @@ constexpr int kOpeningHeld = 2;
 // included: on a worker that is ending it takes as long as the unloading does,
 // as when the thread is descheduled there. A thread that ends runs no code of
 // the library, so it must not come here.
+std::atomic<int> g_closings{0};  // the calls, for the tables mode
 extern "C" int iconv_close(iconv_t converter)
 {
     if (g_noSystemConverters) _exit(6);
+    ++g_closings;
     static const auto system = reinterpret_cast<int (*)(iconv_t)>(dlsym(RTLD_NEXT, "iconv_close"));
     if (t_ending) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
@@ -1207,6 +1212,7 @@ bool ForkWithHandlersFirst(FirstHandler handler, int children, int workers)
 bool BuildsEachSetsTablesOnce(int workers)
 {
     const Library library = Load();
+    const int closings = g_closings;
     for (const TextLocale* in : {&g_koi8r, &g_cp1251}) {
         const int before = g_u0100Asked;
         std::atomic<int> started{0};
@@ -1228,6 +1234,10 @@ bool BuildsEachSetsTablesOnce(int workers)
             std::printf("tables: the tables of a character set were built %d times\n", built);
             return false;
         }
+    }
+    if (const int closed = g_closings - closings; closed != 0) {
+        std::printf("tables: %d converters were closed while the library was loaded\n", closed);
+        return false;
     }
     return true;
 }
