@@ -75,7 +75,8 @@ std::string Demangled(const std::string& name)
 }
 
 // "file:line" of a DIE's own declaration attributes, or of the DIE they
-// integrate (its specification or abstract origin); empty without them.
+// integrate (the declaration that it completes, or its abstract origin); empty
+// without them.
 std::string PlaceOf(Dwarf_Die* die, const std::string& root)
 {
     const char* file = dwarf_decl_file(die);
