@@ -107,24 +107,13 @@ public:
             delete pair;
             return;
         }
-        pair->nextKept = kept_.load(std::memory_order_relaxed);
-        while (
-            !kept_.compare_exchange_weak(pair->nextKept, pair, std::memory_order_release, std::memory_order_relaxed)) {
-        }
+        Push(kept_, pair);
     }
     // Keeps `pair` open off the pool until the pool is closed, or closes it
     // where the pool is closed already.
     void Retire(ConverterPair* pair) noexcept
     {
-        std::uintptr_t head = retired_.load(std::memory_order_relaxed);
-        do {
-            if (head == kClosedList) {
-                Close(pair);
-                return;
-            }
-            pair->nextKept = reinterpret_cast<ConverterPair*>(head);
-        } while (!retired_.compare_exchange_weak(
-            head, reinterpret_cast<std::uintptr_t>(pair), std::memory_order_release, std::memory_order_relaxed));
+        if (!Push(retired_, pair)) Close(pair);
     }
     // Closes every pair parked or retired, and every slot for good.
     void Close() noexcept
@@ -151,14 +140,26 @@ private:
     static constexpr unsigned kCpuLines = 64;  // one line per CPU; CPUs beyond share them
     static constexpr std::size_t kSlotsPerLine = kCacheLine / sizeof(std::atomic<std::uintptr_t>);
     static ConverterPair* PairOf(std::uintptr_t word) { return reinterpret_cast<ConverterPair*>(word & ~kNumberMask); }
+    // Puts `pair` in front of `list`, linked by nextKept; false where the list
+    // is closed.
+    static bool Push(std::atomic<std::uintptr_t>& list, ConverterPair* pair) noexcept
+    {
+        std::uintptr_t head = list.load(std::memory_order_relaxed);
+        do {
+            if (head == kClosedList) return false;
+            pair->nextKept = reinterpret_cast<ConverterPair*>(head);
+        } while (!list.compare_exchange_weak(
+            head, reinterpret_cast<std::uintptr_t>(pair), std::memory_order_release, std::memory_order_relaxed));
+        return true;
+    }
     struct alignas(kCacheLine) Line {
         std::atomic<std::uintptr_t> slots[kSlotsPerLine];
     };
     // The retired pairs' list once the pool is closed: no pair's address.
     static constexpr std::uintptr_t kClosedList = 1;
     Line lines_[kCpuLines]{};
-    std::atomic<ConverterPair*> kept_{nullptr};
-    std::atomic<std::uintptr_t> retired_{0};  // the retired pairs, by nextKept
+    std::atomic<std::uintptr_t> kept_{0};     // the pairs that may not be closed, never closed
+    std::atomic<std::uintptr_t> retired_{0};  // the pairs of sets that have tables, until the pool is closed
 };
 
 constinit ConverterPool g_pool;

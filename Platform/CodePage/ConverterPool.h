@@ -22,7 +22,7 @@ struct alignas(64) ConverterPair {
     // off the pool until the library goes), or not yet known.
     enum class Set : unsigned char { Unknown, TakesConverters, HasTables } set = Set::Unknown;
     SystemConverters converters;
-    ConverterPair* nextKept = nullptr;  // on the list of pairs that stay open for good
+    ConverterPair* nextKept = nullptr;  // on a list of pairs kept open off the pool
 };
 
 // Converters for the character set `name` that the caller alone uses until it
