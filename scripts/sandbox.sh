@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Sets up and builds everything (scripts/setup.sh), then starts plext in a
+# Sets up and builds the programs that it runs (scripts/setup.sh with the
+# target sandbox_programs: plext, its tour, the stand-ins of the host and the
+# jukebox, and seed_registry; not the library's tests), then starts plext in a
 # throwaway sandbox: a registry store of its own with the player (version
 # 1.0.4) and the jukebox (version 4.0.0, a stand-in program) installed, and a
 # tool folder with plext and the tests' stand-in host program as "quillon",
@@ -29,7 +31,7 @@ fi
 if [ -n "${SANDBOX_BUILD:-}" ]; then
   build=$(cd "$SANDBOX_BUILD" && pwd)
 else
-  scripts/setup.sh
+  scripts/setup.sh sandbox_programs
   build=$PWD/build
 fi
 if ((headless)) && ! command -v Xvfb >/dev/null; then

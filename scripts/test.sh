@@ -9,7 +9,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-packages.sh
-jobs=$(nproc)
+# How many jobs each build runs at once, and how many tests ctest runs at once:
+# CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL where set (CMake's and
+# CTest's own variables, which the explicit -j below would override), as many
+# as there are processors otherwise.
+build_jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+test_jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
 # Runs a stage of the check, then prints its wall time and the CPU time (user
 # and system) of every process it ran: the CPU time is the stage's cost
@@ -46,11 +51,9 @@ while IFS= read -r -d '' source; do
 done < <(git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h')
 stage formatting "$clang_format" --dry-run --Werror "${sources[@]}"
 
-# Optimised as it ships, with line tables only (-g1): no test reads more debug
-# information, and full debug information costs the library's sources a
-# quarter of their compile time.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
-  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+# build/ as scripts/setup.sh and the sandbox configure it, optimised as it
+# ships: what they built is up to date here.
+scripts/configure.sh
 # What the message library's check of one definition cost in a build, where
 # the build linked the library (cmake/OneDefinition.cmake).
 one_definition_cost() {
@@ -62,9 +65,9 @@ one_definition_cost() {
   fi
 }
 started=$(date +%s)
-stage "plain build" cmake --build build -j "$jobs"
+stage "plain build" cmake --build build -j "$build_jobs"
 one_definition_cost build "$started" "plain build"
-stage "plain tests" ctest --test-dir build --output-on-failure -j "$jobs"
+stage "plain tests" ctest --test-dir build --output-on-failure -j "$test_jobs"
 
 # The sanitizers' reports need only file and line: line tables (-g1), since full
 # debug information makes a test source a third slower to compile under them.
@@ -73,14 +76,14 @@ stage "plain tests" ctest --test-dir build --output-on-failure -j "$jobs"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DTSL_SANITIZE=ON -DTSL_BENCHMARKS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 started=$(date +%s)
-stage "sanitizer build" cmake --build build-sanitize -j "$jobs"
+stage "sanitizer build" cmake --build build-sanitize -j "$build_jobs"
 one_definition_cost build-sanitize "$started" "sanitizer build"
 # The tests labelled compiles-fixture only run the compiler on a fixture, which
 # no sanitizer watches; those labelled each-language-layout repeat in each
 # language code that a test of their screen runs here once. The plain run has
 # run them all.
 ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  stage "sanitizer tests" ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE '^(compiles-fixture|each-language-layout)$'
+  stage "sanitizer tests" ctest --test-dir build-sanitize --output-on-failure -j "$test_jobs" -LE '^(compiles-fixture|each-language-layout)$'
 
 # ThreadSanitizer over the narrow-text converters in hosts that fork while
 # threads convert, and in one whose threads build a character set's tables at
@@ -123,7 +126,7 @@ stage "thread sanitizer" thread_sanitizer_runs
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" \
   -DTSL_FUZZ=ON -DTSL_BENCHMARKS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
-stage "clang build" cmake --build build-fuzz -j "$jobs" --target TSLMessageClasses TravaneToolCore fuzz LibraryExports
+stage "clang build" cmake --build build-fuzz -j "$build_jobs" --target TSLMessageClasses TravaneToolCore fuzz LibraryExports
 # The library built with clang passes the plain stage's export checks: its API
 # and nothing else (the checks read its symbols with LibraryExports, built
 # above).
