@@ -1,30 +1,43 @@
-# One definition of each thing that a library's objects share by name: before
-# the library links, cmake/OneDefinition.cpp reads every object that goes into
-# it and stops the build where two of them define one symbol or one type from
-# two places, or one data symbol or one type with two sizes, naming each place
-# (that file says why and how).
+# One definition of each thing that a library's objects share by name:
+# cmake/OneDefinition.cpp runs as the library's linker launcher. It reads
+# every object and every archive that the link is given, and starts the link
+# only where no two of them define one name as two things (that file says how
+# it tells them apart).
 #
-# It judges by the compiler's debug information. Line tables (-g1) place the
-# symbols; the types are described in full debug information (-g) alone. An
-# unoptimised build makes that at no cost worth a word, so a debug build of
-# the library takes it (scripts/test.sh's sanitizer stage); in an optimised
-# build it would cost the library's sources about a third more time to compile, so
-# there the check judges the types only where the build's own flags ask for
-# full debug information, and takes line tables where they ask for none. With
-# gcc only: clang describes what the other compiler's build has already
-# judged.
+# What it judges follows from the build's type:
+#  - every build: the place of each function and variable that the objects
+#    define, from their line tables. The target's sources get them (-g1)
+#    before the build's own flags, so that those may ask for more (a -g0 there
+#    stops the link, naming the objects that hold nothing to judge);
+#  - a debug build (scripts/test.sh's sanitizer stage) also judges each type's
+#    members and the bytes of each function and variable that several objects
+#    define. It compiles the target with full debug information (-g) for the
+#    one, and the other needs unoptimised objects: the link stops at an object
+#    that is not. It compiles with -fnon-call-exceptions too: otherwise gcc
+#    leaves a cleanup for an exception out of an inline function's copy where
+#    the source has shown it, earlier, that the callee throws nothing, and the
+#    copies of one definition differ with what else each source holds.
+# With gcc only: clang builds the same sources, which a gcc build judges.
 #
-# tsl_check_one_definition(<target>) runs the check before each link of the
-# target, and writes what it judged and what that cost to
-# cmake/<target>.one-definition in the build folder.
-# tsl_one_definition_command(<out> <target>) compiles the target's sources with
-# full debug information and sets <out> to the command that judges its
-# objects, which tests run on objects of their own.
+# tsl_check_one_definition(<target>) judges the target's objects before each
+# of its links and writes what it judged, and what that cost, to
+# cmake/<target>.one-definition in the build folder. Call it in the folder that
+# defines the target.
+# What the check judges, in the folder that includes this: "all" in a debug
+# build, "places" in any other.
+string(TOUPPER "${CMAKE_BUILD_TYPE}" _tsl_build_type)
+if(_tsl_build_type STREQUAL "DEBUG")
+  set(TSL_ONE_DEFINITION_JUDGES all)
+else()
+  set(TSL_ONE_DEFINITION_JUDGES places)
+endif()
+
 include_guard(GLOBAL)
 set(tsl_one_definition_source ${CMAKE_CURRENT_LIST_DIR}/OneDefinition.cpp)
 
-# The check's own program, built once, plainly: no sanitizer of the build's
-# watches a tool of the build.
+# The check's own program, built once, plainly and optimised whatever the
+# build's type: no sanitizer of the build's watches a tool of the build, and a
+# debug build's library takes the longest to judge.
 function(_tsl_one_definition_tool)
   if(TARGET OneDefinition)
     return()
@@ -33,60 +46,23 @@ function(_tsl_one_definition_tool)
   pkg_check_modules(TSL_LIBDW REQUIRED IMPORTED_TARGET libdw)
   add_executable(OneDefinition ${tsl_one_definition_source})
   tsl_warning_options(${CMAKE_CXX_COMPILER_ID} warnings)
-  set_target_properties(OneDefinition PROPERTIES COMPILE_OPTIONS "${warnings}" LINK_OPTIONS ""
+  set_target_properties(OneDefinition PROPERTIES COMPILE_OPTIONS "${warnings};-O2" LINK_OPTIONS ""
                                                  RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/cmake)
   target_link_libraries(OneDefinition PRIVATE PkgConfig::TSL_LIBDW)
-endfunction()
-
-# The level of debug information that the build's flags ask for: 0 to 3.
-function(_tsl_debug_level out)
-  string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
-  separate_arguments(options UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}}")
-  set(level 0)
-  foreach(option IN LISTS options)
-    if(option MATCHES "^-g([0-3]?)$")
-      set(level 2)
-      if(NOT CMAKE_MATCH_1 STREQUAL "")
-        set(level ${CMAKE_MATCH_1})
-      endif()
-    elseif(option MATCHES "^-g(gdb|dwarf)")
-      set(level 2)
-    endif()
-  endforeach()
-  set(${out} ${level} PARENT_SCOPE)
-endfunction()
-
-# Sets <out> to the command that judges the target's objects (and builds the
-# check's program first).
-function(_tsl_one_definition_objects out target)
-  _tsl_one_definition_tool()
-  set(objects ${CMAKE_CURRENT_BINARY_DIR}/${target}Objects.txt)
-  # (CMake lists a precompiled header too.)
-  file(GENERATE OUTPUT ${objects} CONTENT "$<JOIN:$<FILTER:$<TARGET_OBJECTS:${target}>,INCLUDE,\\.o$>,\n>\n")
-  add_dependencies(${target} OneDefinition)
-  set(${out} ${PROJECT_BINARY_DIR}/cmake/OneDefinition ${PROJECT_SOURCE_DIR} ${objects} PARENT_SCOPE)
-endfunction()
-
-function(tsl_one_definition_command out target)
-  target_compile_options(${target} PRIVATE -g)
-  _tsl_one_definition_objects(command ${target})
-  set(${out} ${command} PARENT_SCOPE)
 endfunction()
 
 function(tsl_check_one_definition target)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     return()
   endif()
-  _tsl_debug_level(level)
-  if(level LESS 2 AND CMAKE_BUILD_TYPE STREQUAL "Debug")
-    target_compile_options(${target} PRIVATE -g)
-  elseif(level EQUAL 0)
-    target_compile_options(${target} PRIVATE -g1)
+  _tsl_one_definition_tool()
+  set(CMAKE_CXX_FLAGS "-g1 ${CMAKE_CXX_FLAGS}" PARENT_SCOPE)
+  if(TSL_ONE_DEFINITION_JUDGES STREQUAL "all")
+    target_compile_options(${target} PRIVATE -g -fnon-call-exceptions)
   endif()
-  _tsl_one_definition_objects(command ${target})
-  # (What it judged and what that cost, for scripts/test.sh to print.)
-  add_custom_command(TARGET ${target} PRE_LINK COMMAND ${command} ${PROJECT_BINARY_DIR}/cmake/${target}.one-definition
-                     VERBATIM)
+  set_target_properties(${target} PROPERTIES CXX_LINKER_LAUNCHER
+    "${PROJECT_BINARY_DIR}/cmake/OneDefinition;${PROJECT_SOURCE_DIR};${PROJECT_BINARY_DIR}/cmake/${target}.one-definition;${TSL_ONE_DEFINITION_JUDGES}")
+  add_dependencies(${target} OneDefinition)
   # A new check links the target again, which runs it.
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_BINARY_DIR}/cmake/OneDefinition)
 endfunction()

@@ -1,77 +1,112 @@
-# The check of one definition (OneDefinition.cmake) on the objects of sources
-# written for it (tests/Messages/TarselMessageClassesDLL/one-definition): two
-# families, each with a source in a subfolder, whose sources define helpers and
-# types of the same names with other bodies, in every form that links by name.
-# The check names each of them with every place that defines it, and none of
-# the forms beside them that keep a name the source's own or link nothing.
-# Run as: cmake "-DCHECK=<the check's command>" -P OneDefinitionCases.cmake
+# The check of one definition (OneDefinition.cmake) on the libraries of
+# sources written for it (tests/Messages/TarselMessageClassesDLL/one-definition),
+# linked by the build as it links the message library:
+#  - OneDefinitionHarmless, of forms that keep one definition of each name or
+#    a name the source's own, links;
+#  - OneDefinitionClashes, whose sources (two families, each with a source in
+#    a subfolder, and an object library and a static library that it links)
+#    define helpers and types of the same names with other bodies or layouts,
+#    does not: the check names each of them, as a compiler names an error, with
+#    every place that defines it and the sources that bring each place. Every
+#    build names what it judges by place; a debug build names the rest too.
+#    Nothing else is named: not one of the harmless forms beside them.
+# Run as: cmake -DBUILD=<build folder> -DFIXTURE=<fixture library> -DLIBRARY=<its file>
+#   -DJUDGES=places|all -P OneDefinitionCases.cmake
 cmake_minimum_required(VERSION 3.25)
-execute_process(COMMAND ${CHECK} RESULT_VARIABLE failed ERROR_VARIABLE output OUTPUT_VARIABLE output)
-if(NOT failed EQUAL 1)
-  message(FATAL_ERROR "the check did not stop at the sources (exit ${failed}): ${output}")
+file(REMOVE ${LIBRARY})  # (so that it is linked again)
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} --target ${FIXTURE}
+  RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)
+
+if(FIXTURE STREQUAL "OneDefinitionHarmless")
+  if(failed OR NOT output MATCHES "one definition of each name in 2 objects")
+    message(FATAL_ERROR "the harmless forms did not link (exit ${failed}):\n${output}")
+  endif()
+  message("the harmless forms link")
+  return()
+endif()
+if(NOT failed)
+  message(FATAL_ERROR "the library of clashes linked:\n${output}")
 endif()
 
-set(folder tests/Messages/TarselMessageClassesDLL/one-definition)
-set(A ${folder}/FamilyOne/TarselMessageFixtureA.cpp)
-set(B ${folder}/FamilyOne/TarselMessageFixtureB.cpp)
-set(C ${folder}/FamilyTwo/TarselMessageFixtureC.cpp)
-set(D ${folder}/FamilyOne/sub/TarselMessageFixtureD.cpp)
-set(E ${folder}/FamilyTwo/sub/TarselMessageFixtureE.cpp)
-set(type "the linker keeps one copy of what is made for it, which then serves the other definition too.")
-set(symbol "the linker keeps one of them for both.")
-# Each form: what is named, as the check names it, and its places.
+set(F tests/Messages/TarselMessageClassesDLL/one-definition)
+set(A ${F}/FamilyOne/TarselMessageFixtureA.cpp)
+set(B ${F}/FamilyOne/TarselMessageFixtureB.cpp)
+set(C ${F}/FamilyTwo/TarselMessageFixtureC.cpp)
+set(D ${F}/FamilyOne/sub/TarselMessageFixtureD.cpp)
+set(E ${F}/FamilyTwo/sub/TarselMessageFixtureE.cpp)
+set(P ${F}/FamilyOne/TarselMessageFixturePacked.cpp)
+set(all ": the linker keeps one definition for all")
+# Each thing named: the builds that name it ("every" build, or a debug build,
+# which judges "all"), then the lines that name it.
 set(cases
-  # Data alone, in a struct that two sources define with other members and
-  # sort; and the forms that a reading of names would let through.
-  "The type `ProbeRow`|${A}:37|${B}:37|${C}:9|${type}"
-  "The type `Tarsel::Range`|${A}:48|${B}:48|${C}:17|${type}"
-  "`Tarsel::Range::From() const`|${A}:49|${B}:49|${C}:18|${symbol}"
-  "`Tarsel::Total(long)`|${A}:47|${B}:47|${C}:16|${symbol}"
-  "`Tarsel::Scaled(long)`|${A}:51|${B}:51|${symbol}"
-  "`Tarsel::Bag::Scaled(long)`|${A}:54|${B}:54|${C}:22|${symbol}"
-  "`Platform::Length(long)`|${A}:57|${B}:57|${C}:25|${symbol}"
-  "`zkPush(long)`|${A}:59|${B}:59|${C}:27|${symbol}"
-  "The type `ProbeKey`|${A}:62|${B}:62|${C}:29|${type}"
-  "The type `std::hash<ProbeKey>`|${A}:65|${B}:65|${C}:32|${type}"
-  "`std::hash<ProbeKey>::operator()(ProbeKey const&) const`|${A}:66|${B}:66|${C}:33|${symbol}"
-  "`HeaderHelper(long)`|${folder}/FamilyOne/FixtureMessages.h:34 (included by ${A})|${folder}/FamilyTwo/TarselMessageFixtureC.h:17 (included by ${C})|${symbol}"
-  "`SubHelper(long)`|${D}:4|${E}:4|${symbol}"
-  # Spelled like what the compiler, the sanitizers or the standard library make.
-  "`__asan_fixture`|${A}:70|${B}:70|${symbol}"
-  "`__clang_call_terminate_fixture`|${A}:71|${B}:71|${symbol}"
-  "`std::borrowed(long)`|${A}:73|${B}:73|${symbol}"
-  # However the text spells a helper.
-  "`Clamp(long)`|${A}:10|${B}:10|${symbol}"  # after a digit separator
-  "The type `HelperS`|${A}:12|${B}:12|${type}"  # using HelperT = struct HelperS {...};
-  "`HelperS::Get() const`|${A}:13|${B}:13|${symbol}"
-  "`Twice(long)`|${A}:18|${B}:18|${symbol}"  # made by a macro of the source's own, named TSL_...
-  "`FromInclude()`|${folder}/FamilyOne/HelperFromA.inc:2 (included by ${A})|${folder}/FamilyOne/HelperFromB.inc:2 (included by ${B})|${symbol}"
-  "The type `HelperP`|${A}:22|${B}:22|${type}"  # typedef struct HelperP {...} (HelperPT);
-  "`HelperP::Get() const`|${A}:23|${B}:23|${symbol}"
-  "`FixtureHelperC`|${A}:29|${B}:29|${symbol}"  # extern "C"
-  "The type `Helper`|${A}:32|${B}:32|${type}"  # typedef struct Helper { long a; } HelperD;
-  "`Digraph(long)`|${A}:119|${B}:119|${symbol}")  # in digraphs
+  # Forms that link by name, each with a body of its own, called through a
+  # pointer: named by their places in every build.
+  "every|${A}:10: error: `Clamp(long)` is defined here (in ${A}) and at 1 other place${all}|${B}:10: note: defined here too (in ${B})"  # after a digit separator
+  "every|${A}:18: error: `Twice(long)` is defined here (in ${A}) and at 1 other place${all}|${B}:18: note: defined here too (in ${B})"  # made by a macro named TSL_...
+  "every|${F}/FamilyOne/HelperFromA.inc:2: error: `FromInclude()` is defined here (included by ${A}) and at 1 other place${all}|${F}/FamilyOne/HelperFromB.inc:2: note: defined here too (included by ${B})"
+  "every|${A}:29: error: `FixtureHelperC` is defined here (in ${A}) and at 1 other place${all}|${B}:29: note: defined here too (in ${B})"  # extern "C"
+  "every|${A}:47: error: `Tarsel::Total(long)` is defined here (in ${A}) and at 2 other places${all}|${B}:47: note: defined here too (in ${B})|${C}:16: note: defined here too (in ${C})"
+  "every|${A}:51: error: `Tarsel::Scaled(long)` is defined here (in ${A}) and at 1 other place${all}|${B}:51: note: defined here too (in ${B})"
+  "every|${A}:54: error: `Tarsel::Bag::Scaled(long)` is defined here (in ${A}) and at 2 other places${all}|${B}:54: note: defined here too (in ${B})|${C}:22: note: defined here too (in ${C})"
+  "every|${A}:57: error: `Platform::Length(long)` is defined here (in ${A}) and at 2 other places${all}|${B}:57: note: defined here too (in ${B})|${C}:25: note: defined here too (in ${C})"
+  "every|${A}:59: error: `zkPush(long)` is defined here (in ${A}) and at 2 other places${all}|${B}:59: note: defined here too (in ${B})|${C}:27: note: defined here too (in ${C})"
+  # Spelled like what the sanitizers, the compiler or the standard library make.
+  "every|${A}:70: error: `__asan_fixture` is defined here (in ${A}) and at 1 other place${all}|${B}:70: note: defined here too (in ${B})"
+  "every|${A}:71: error: `__clang_call_terminate_fixture` is defined here (in ${A}) and at 1 other place${all}|${B}:71: note: defined here too (in ${B})"
+  "every|${A}:73: error: `std::borrowed(long)` is defined here (in ${A}) and at 1 other place${all}|${B}:73: note: defined here too (in ${B})"
+  "every|${A}:155: error: `Digraph(long)` is defined here (in ${A}) and at 1 other place${all}|${B}:149: note: defined here too (in ${B})"  # in digraphs
+  # Two families' headers; two families' subfolders.
+  "every|${F}/FamilyOne/FixtureMessages.h:34: error: `HeaderHelper(long)` is defined here (included by ${A}, ${B}) and at 1 other place${all}|${F}/FamilyTwo/TarselMessageFixtureC.h:17: note: defined here too (included by ${C})"
+  "every|${D}:4: error: `SubHelper(long)` is defined here (in ${D}) and at 1 other place${all}|${E}:4: note: defined here too (in ${E})"
+  # A helper of an object library, and one of a static library, that the
+  # library links.
+  "every|${A}:131: error: `LinkedHelper(long)` is defined here (in ${A}) and at 1 other place${all}|${F}/Linked/ObjectHelper.cpp:5: note: defined here too (in ${F}/Linked/ObjectHelper.cpp)"
+  "every|${B}:126: error: `ArchivedHelper(long)` is defined here (in ${B}) and at 1 other place${all}|${F}/Linked/ArchiveHelper.cpp:5: note: defined here too (in ${F}/Linked/ArchiveHelper.cpp)"
+  # Types, and what an optimised build inlines everywhere: where a build
+  # describes its types and keeps every function.
+  "all|${A}:37: error: type `ProbeRow` is defined here (in ${A}) and at 2 other places${all}|${B}:37: note: defined here too (in ${B})|${C}:9: note: defined here too (in ${C})"  # data alone, sorted
+  "all|${A}:48: error: type `Tarsel::Range` is defined here (in ${A}) and at 2 other places${all}|${B}:48: note: defined here too (in ${B})|${C}:17: note: defined here too (in ${C})"
+  "all|${A}:49: error: `Tarsel::Range::From() const` is defined here (in ${A}) and at 2 other places${all}|${B}:49: note: defined here too (in ${B})|${C}:18: note: defined here too (in ${C})"
+  "all|${A}:62: error: type `ProbeKey` is defined here (in ${A}) and at 2 other places${all}|${B}:62: note: defined here too (in ${B})|${C}:29: note: defined here too (in ${C})"
+  "all|${A}:65: error: type `std::hash<ProbeKey>` is defined here (in ${A}) and at 2 other places${all}|${B}:65: note: defined here too (in ${B})|${C}:32: note: defined here too (in ${C})"
+  "all|${A}:66: error: `std::hash<ProbeKey>::operator()(ProbeKey const&) const` is defined here (in ${A}) and at 2 other places${all}|${B}:66: note: defined here too (in ${B})|${C}:33: note: defined here too (in ${C})"
+  "all|${A}:12: error: type `HelperS` is defined here (in ${A}) and at 1 other place${all}|${B}:12: note: defined here too (in ${B})"  # using HelperT = struct HelperS {...};
+  "all|${A}:13: error: `HelperS::Get() const` is defined here (in ${A}) and at 1 other place${all}|${B}:13: note: defined here too (in ${B})"
+  "all|${A}:22: error: type `HelperP` is defined here (in ${A}) and at 1 other place${all}|${B}:22: note: defined here too (in ${B})"  # typedef struct HelperP {...} (HelperPT);
+  "all|${A}:23: error: `HelperP::Get() const` is defined here (in ${A}) and at 1 other place${all}|${B}:23: note: defined here too (in ${B})"
+  "all|${A}:32: error: type `Helper` is defined here (in ${A}) and at 1 other place${all}|${B}:32: note: defined here too (in ${B})"  # typedef struct Helper { long a; } HelperD;
+  # A struct of no name that a typedef names, its members swapped.
+  "all|${A}:119: error: type `KeyedRow` is defined here (in ${A}) and at 1 other place${all}|${B}:120: note: defined here too (in ${B})"
+  # One place, one size, other members: an #ifdef, a packing left on.
+  "all|${F}/FamilyOne/IfdefPair.h:5: error: type `IfdefPair` is defined here (included by ${A}) and with other members${all}|${F}/FamilyOne/IfdefPair.h:5: note: with other members (included by ${C}): member `first` of type `long int` at byte 0, where the first has member `second` of type `int` at byte 0"
+  "all|${F}/FamilyTwo/Tagged.h:4: error: type `Tagged` is defined here (included by ${P}) and with other members${all}|${F}/FamilyTwo/Tagged.h:4: note: with other members (included by ${C}): member `value` of type `int` at byte 4, where the first has member `value` of type `int` at byte 1"
+  # One place, other code: a macro of the source, a compile definition of it.
+  "all|${F}/FamilyTwo/Scaled.h:4: error: `ScaledBy(long)` is defined here (included by ${A}) and with other code or data${all}|${F}/FamilyTwo/Scaled.h:4: note: with other code or data (included by ${C})"
+  "all|${F}/FamilyTwo/PerSource.h:4: error: `PerSourceScaled(long)` is defined here (included by ${D}) and with other code or data${all}|${F}/FamilyTwo/PerSource.h:4: note: with other code or data (included by ${E})")
 
 set(problems "")
+set(named "")
 foreach(case IN LISTS cases)
-  string(REPLACE "|" ";" parts "${case}")
-  list(POP_FRONT parts named)
-  list(POP_BACK parts why)
-  list(JOIN parts " and at " places)
-  set(line "${named} is defined at ${places}: ${why}")
-  string(FIND "${output}" "${line}\n" at)
-  if(at EQUAL -1)
-    string(APPEND problems "\nnot said: ${line}")
+  string(REPLACE "|" ";" lines "${case}")
+  list(POP_FRONT lines builds)
+  list(GET lines 0 error)
+  list(APPEND named "${error}")
+  if(builds STREQUAL "every" OR JUDGES STREQUAL "all")
+    list(JOIN lines "\n" text)
+    string(FIND "${output}" "${text}\n" at)
+    if(at EQUAL -1)
+      string(APPEND problems "\nnot said:\n${text}")
+    endif()
   endif()
 endforeach()
 # Nothing else: no harmless form is named.
-string(REGEX MATCHALL "` is defined at " named "${output}")
-list(LENGTH named named)
-list(LENGTH cases count)
-if(NOT named EQUAL count)
-  string(APPEND problems "\n${named} things are named, not ${count}")
-endif()
+string(REGEX MATCHALL "[^\n]*: error: [^\n]*" errors "${output}")
+foreach(error IN LISTS errors)
+  if(NOT error IN_LIST named)
+    string(APPEND problems "\nnamed, though harmless or not a case: ${error}")
+  endif()
+endforeach()
 if(problems)
-  message(FATAL_ERROR "${problems}\nThe check said:\n${output}")
+  message(FATAL_ERROR "${problems}\nThe build said:\n${output}")
 endif()
 message("each thing that two sources define is named with every place that defines it, and nothing harmless is named")

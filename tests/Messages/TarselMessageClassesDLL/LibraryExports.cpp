@@ -16,7 +16,8 @@
 //     exported object, __odr_asan.<object>, is judged as the object.
 // Exit status 0 where they agree; otherwise 1, naming each symbol that belongs
 // to nothing declared and each function listed that is not exported.
-#include <cxxabi.h>
+#include "cmake/Demangled.h"
+
 #include <fcntl.h>
 #include <gelf.h>
 #include <unistd.h>
@@ -67,14 +68,6 @@ std::string Plain(std::string name)
         }
     }
     return name;
-}
-
-std::string Demangled(const char* symbol)
-{
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> text(abi::__cxa_demangle(symbol, nullptr, nullptr, &status),
-                                                     &std::free);
-    return status == 0 && text ? text.get() : symbol;
 }
 
 bool EndsOperatorName(const std::string& name, std::size_t at)

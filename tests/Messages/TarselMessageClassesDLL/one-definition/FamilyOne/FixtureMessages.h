@@ -32,3 +32,10 @@ public:
 };
 
 inline long HeaderHelper(long v) { return v * 1; }
+
+// What each source takes the address of, so that an optimised build keeps a
+// copy of it.
+using Call = long (*)(long);
+
+// Reads a member of whatever struct a source gives it.
+template <class T> long KeyOf(const T& row) { return row.key; }

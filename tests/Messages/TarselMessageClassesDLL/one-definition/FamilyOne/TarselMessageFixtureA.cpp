@@ -115,5 +115,41 @@ long CTarselMessageFixtureA::Scale(long v) const
            __clang_call_terminate_fixture(v) + Borrowed(v) + HeaderHelper(v);
 }
 
+// A struct of no name that a typedef names, which a header's template reads.
+typedef struct {
+    long key;
+    double weight;
+} KeyedRow;
+
+// Headers whose definitions a macro of the source sets.
+#define FIXTURE_SWAPPED
+#include "IfdefPair.h"
+#define FIXTURE_FACTOR 3
+#include "../FamilyTwo/Scaled.h"
+
+// Named as a helper of an object library that the library links.
+inline long LinkedHelper(long v) { return v * 1; }
+
+long KeyOfRowA(long v) { return KeyOf(KeyedRow{v, 0.5}) + FirstOf(IfdefPair{}); }
+
+[[gnu::used]] const Call kCalls[] = {&Clamp,
+                                     &Twice,
+                                     &Digraph,
+                                     &FixtureHelperC,
+                                     &Tarsel::Total,
+                                     &Tarsel::Scaled,
+                                     &Tarsel::Bag::Scaled,
+                                     &Platform::Length,
+                                     &zkPush,
+                                     &__asan_fixture,
+                                     &__clang_call_terminate_fixture,
+                                     &Borrowed,
+                                     &HeaderHelper,
+                                     &ScaledBy,
+                                     &LinkedHelper,
+                                     &KeyOfRowA};
+
+[[gnu::used]] long (*const kFromInclude)() = &FromInclude;
+
 // clang-format off
 inline long Digraph(long v) <% return v + 1; %>

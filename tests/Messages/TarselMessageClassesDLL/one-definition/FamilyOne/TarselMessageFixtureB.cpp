@@ -115,5 +115,35 @@ long CTarselMessageFixtureB::Scale(long v) const
            __clang_call_terminate_fixture(v) + Borrowed(v) + HeaderHelper(v);
 }
 
+// A struct of no name that a typedef names, which a header's template reads:
+// the members of another source's, swapped.
+typedef struct {
+    double weight;
+    long key;
+} KeyedRow;
+
+// Named as a helper of a static library that the library links.
+inline long ArchivedHelper(long v) { return v * 2; }
+
+long KeyOfRowB(long v) { return KeyOf(KeyedRow{0.5, v}); }
+
+[[gnu::used]] const Call kCalls[] = {&Clamp,
+                                     &Twice,
+                                     &Digraph,
+                                     &FixtureHelperC,
+                                     &Tarsel::Total,
+                                     &Tarsel::Scaled,
+                                     &Tarsel::Bag::Scaled,
+                                     &Platform::Length,
+                                     &zkPush,
+                                     &__asan_fixture,
+                                     &__clang_call_terminate_fixture,
+                                     &Borrowed,
+                                     &HeaderHelper,
+                                     &ArchivedHelper,
+                                     &KeyOfRowB};
+
+[[gnu::used]] long (*const kFromInclude)() = &FromInclude;
+
 // clang-format off
 inline long Digraph(long v) <% return v + 2; %>

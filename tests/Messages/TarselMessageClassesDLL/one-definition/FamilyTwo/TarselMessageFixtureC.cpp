@@ -33,6 +33,18 @@ template <> struct std::hash<ProbeKey> {
     std::size_t operator()(const ProbeKey& key) const noexcept { return static_cast<std::size_t>(key.k) * 3; }
 };
 
+// Headers whose definitions another source's macro sets otherwise.
+#include "../FamilyOne/IfdefPair.h"
+#define FIXTURE_FACTOR 5
+#include "Scaled.h"
+#include "Tagged.h"
+
+using Call = long (*)(long);
+[[gnu::used]] const Call kCalls[] = {
+    &Tarsel::Total, &Tarsel::Bag::Scaled, &Platform::Length, &zkPush, &HeaderHelper, &ScaledBy};
+[[gnu::used]] long (*const kFirstOf)(const IfdefPair&) = &FirstOf;
+[[gnu::used]] long (*const kValueOf)(const Tagged&) = &ValueOf;
+
 long CTarselMessageFixtureC::Sum(long v) const
 {
     std::vector<ProbeRow> rows{{2, v, v}, {1, v, v}};

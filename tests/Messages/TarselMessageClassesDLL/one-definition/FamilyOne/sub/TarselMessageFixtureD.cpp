@@ -4,3 +4,8 @@
 inline long SubHelper(long v) { return v * 1; }
 
 long CTarselMessageFixtureD::Sum(long v) const { return SubHelper(v); }
+
+// A header whose definition this source's compile definition sets.
+#include "../../FamilyTwo/PerSource.h"
+
+[[gnu::used]] const Call kCalls[] = {&SubHelper, &PerSourceScaled};

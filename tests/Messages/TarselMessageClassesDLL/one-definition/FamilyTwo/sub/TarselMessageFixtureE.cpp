@@ -4,3 +4,9 @@
 inline long SubHelper(long v) { return v * 2; }
 
 long CTarselMessageFixtureE::Sum(long v) const { return SubHelper(v); }
+
+// A header whose definition this source's compile definition sets otherwise.
+#include "../PerSource.h"
+
+using Call = long (*)(long);
+[[gnu::used]] const Call kCalls[] = {&SubHelper, &PerSourceScaled};

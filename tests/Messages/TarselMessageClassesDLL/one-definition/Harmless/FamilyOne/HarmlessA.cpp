@@ -1,0 +1,46 @@
+// Forms that keep one definition of each name, or a name the source's own.
+#include "tests/Messages/TarselMessageClassesDLL/one-definition/Harmless/Common/Shared.h"
+
+#include <array>
+#include <optional>
+#include <tuple>
+#include <utility>
+#include <variant>
+
+namespace {
+
+// The source's own row, in the standard library's templates.
+struct Row {
+    long a;
+};
+
+long Helper(long v) { return v + 1; }
+
+}  // namespace
+
+static long Width() { return 1; }
+
+// A short loop, which the optimiser inlines into this source's copy of the
+// function that calls it.
+long U::Base(long v)
+{
+    long sum = 0;
+    for (long at = 0; at < v; ++at) {
+        sum += at * at;
+    }
+    return sum;
+}
+
+long HarmlessA(long v)
+{
+    std::optional<Row> optional = Row{v};
+    std::pair<Row, long> pair{Row{v}, v};
+    std::array<Row, 2> array{Row{v}, Row{v}};
+    std::tuple<Row, long> tuple{Row{v}, v};
+    std::variant<Row, long> variant = Row{v};
+    return optional->a + pair.first.a + array[1].a + std::get<0>(tuple).a + std::get<Row>(variant).a + Helper(v) +
+           Width() + Everything(v);
+}
+
+using Call = long (*)(long);
+[[gnu::used]] const Call kCalls[] = {&U::Wrapped, &Everything, &Twice<long>};
