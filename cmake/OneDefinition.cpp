@@ -1288,6 +1288,16 @@ bool Linkable(const std::string& path)
     return file && header.e_type == ET_REL;
 }
 
+// What an object lacks that a debug build judges by; empty where nothing.
+std::string Lacks(const Object& object)
+{
+    std::string lacks = object.describesTypes ? "" : "describes no type";
+    const std::string optimised = object.optimisation.empty()    ? "does not record how it was optimised"
+                                  : object.optimisation != "-O0" ? "was compiled " + object.optimisation
+                                                                 : "";
+    return lacks.empty() || optimised.empty() ? lacks + optimised : lacks + " and " + optimised;
+}
+
 double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 // What was judged, in one line.
@@ -1348,15 +1358,11 @@ int main(int argc, char** argv)
     std::vector<std::string> problems = findings.unread;
     if (std::strcmp(argv[3], "all") == 0) {
         for (const Object& object : findings.objects) {
-            if (object.read && (!object.describesTypes || object.optimisation != "-O0")) {
+            if (const std::string lacks = Lacks(object); object.read && !lacks.empty()) {
                 problems.push_back(object.source +
-                                   ": error: this build judges the types and the code of its objects, " +
-                                   "which needs full debug information (-g) and no optimisation; this object " +
-                                   (object.describesTypes ? "" : "describes no type") +
-                                   (object.describesTypes || object.optimisation == "-O0" ? "" : " and ") +
-                                   (object.optimisation == "-O0"  ? ""
-                                    : object.optimisation.empty() ? "does not record how it was optimised"
-                                                                  : "was compiled " + object.optimisation));
+                                   ": error: this build judges its objects' types and code, which needs full debug "
+                                   "information (-g) and no optimisation, and this object " +
+                                   lacks);
             }
         }
     }

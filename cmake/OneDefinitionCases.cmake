@@ -10,11 +10,18 @@
 #    every place that defines it and the sources that bring each place. Every
 #    build names what it judges by place; a debug build names the rest too.
 #    Nothing else is named: not one of the harmless forms beside them.
-# Run as: cmake -DBUILD=<build folder> -DFIXTURE=<fixture library> -DLIBRARY=<its file>
+# Each runs the library's link as the build runs it (ninja's command for it,
+# without ninja, which would configure the build again where a CMake file has
+# changed, under the other tests' feet), on the objects that the build made.
+# Run as: cmake -DNINJA=<ninja> -DBUILD=<build folder> -DFIXTURE=<fixture library> -DLIBRARY=<its file>
 #   -DJUDGES=places|all -P OneDefinitionCases.cmake
 cmake_minimum_required(VERSION 3.25)
-file(REMOVE ${LIBRARY})  # (so that it is linked again)
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} --target ${FIXTURE}
+file(RELATIVE_PATH target ${BUILD} ${LIBRARY})
+execute_process(COMMAND ${NINJA} -C ${BUILD} -t commands -s ${target} RESULT_VARIABLE failed OUTPUT_VARIABLE link)
+if(failed OR NOT link MATCHES "/OneDefinition ")
+  message(FATAL_ERROR "ninja has no link of ${target} through the check: ${link}")
+endif()
+execute_process(COMMAND sh -c "${link}" WORKING_DIRECTORY ${BUILD}
   RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)
 
 if(FIXTURE STREQUAL "OneDefinitionHarmless")
@@ -82,7 +89,9 @@ set(cases
   "all|${F}/FamilyTwo/Tagged.h:4: error: type `Tagged` is defined here (included by ${P}) and with other members${all}|${F}/FamilyTwo/Tagged.h:4: note: with other members (included by ${C}): member `value` of type `int` at byte 4, where the first has member `value` of type `int` at byte 1"
   # One place, other code: a macro of the source, a compile definition of it.
   "all|${F}/FamilyTwo/Scaled.h:4: error: `ScaledBy(long)` is defined here (included by ${A}) and with other code or data${all}|${F}/FamilyTwo/Scaled.h:4: note: with other code or data (included by ${C})"
-  "all|${F}/FamilyTwo/PerSource.h:4: error: `PerSourceScaled(long)` is defined here (included by ${D}) and with other code or data${all}|${F}/FamilyTwo/PerSource.h:4: note: with other code or data (included by ${E})")
+  "all|${F}/FamilyTwo/PerSource.h:4: error: `PerSourceScaled(long)` is defined here (included by ${D}) and with other code or data${all}|${F}/FamilyTwo/PerSource.h:4: note: with other code or data (included by ${E})"
+  # An object that the debug build cannot judge so.
+  "all|${F}/FamilyTwo/sub/TarselMessageFixtureOptimised.cpp: error: this build judges its objects' types and code, which needs full debug information (-g) and no optimisation, and this object was compiled -O1")
 
 set(problems "")
 set(named "")
