@@ -36,8 +36,8 @@ include_guard(GLOBAL)
 set(tsl_one_definition_source ${CMAKE_CURRENT_LIST_DIR}/OneDefinition.cpp)
 
 # The check's own program, built once, plainly and optimised whatever the
-# build's type: no sanitizer of the build's watches a tool of the build, and a
-# debug build's library takes the longest to judge.
+# build's type: no sanitizer of the build's watches a tool of the build. (-O1:
+# -O2 compiles it a third slower and judges a debug build's library no faster.)
 function(_tsl_one_definition_tool)
   if(TARGET OneDefinition)
     return()
@@ -46,7 +46,7 @@ function(_tsl_one_definition_tool)
   pkg_check_modules(TSL_LIBDW REQUIRED IMPORTED_TARGET libdw)
   add_executable(OneDefinition ${tsl_one_definition_source})
   tsl_warning_options(${CMAKE_CXX_COMPILER_ID} warnings)
-  set_target_properties(OneDefinition PROPERTIES COMPILE_OPTIONS "${warnings};-O2" LINK_OPTIONS ""
+  set_target_properties(OneDefinition PROPERTIES COMPILE_OPTIONS "${warnings};-O1" LINK_OPTIONS ""
                                                  RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/cmake)
   target_link_libraries(OneDefinition PRIVATE PkgConfig::TSL_LIBDW)
 endfunction()

@@ -67,8 +67,8 @@ set(cases
   "every|${D}:4: error: `SubHelper(long)` is defined here (in ${D}) and at 1 other place${all}|${E}:4: note: defined here too (in ${E})"
   # A helper of an object library, and one of a static library, that the
   # library links.
-  "every|${A}:131: error: `LinkedHelper(long)` is defined here (in ${A}) and at 1 other place${all}|${F}/Linked/ObjectHelper.cpp:5: note: defined here too (in ${F}/Linked/ObjectHelper.cpp)"
-  "every|${B}:126: error: `ArchivedHelper(long)` is defined here (in ${B}) and at 1 other place${all}|${F}/Linked/ArchiveHelper.cpp:5: note: defined here too (in ${F}/Linked/ArchiveHelper.cpp)"
+  "every|${A}:131: error: `LinkedHelper(long)` is defined here (in ${A}) and at 1 other place${all}|${F}/Linked/ObjectHelper.cpp:3: note: defined here too (in ${F}/Linked/ObjectHelper.cpp)"
+  "every|${B}:126: error: `ArchivedHelper(long)` is defined here (in ${B}) and at 1 other place${all}|${F}/Linked/ArchiveHelper.cpp:3: note: defined here too (in ${F}/Linked/ArchiveHelper.cpp)"
   # Types, and what an optimised build inlines everywhere: where a build
   # describes its types and keeps every function.
   "all|${A}:37: error: type `ProbeRow` is defined here (in ${A}) and at 2 other places${all}|${B}:37: note: defined here too (in ${B})|${C}:9: note: defined here too (in ${C})"  # data alone, sorted

@@ -2,7 +2,6 @@
 // layout, however a source spells this file's path or what else it holds.
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <variant>
 
