@@ -23,6 +23,7 @@
 # of its links and writes what it judged, and what that cost, to
 # cmake/<target>.one-definition in the build folder. Call it in the folder that
 # defines the target.
+
 # What the check judges, in the folder that includes this: "all" in a debug
 # build, "places" in any other.
 string(TOUPPER "${CMAKE_BUILD_TYPE}" _tsl_build_type)

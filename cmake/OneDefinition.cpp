@@ -799,7 +799,10 @@ ObjectBytes::ObjectBytes(Elf* elf)
     }
     for (const Section& from : sections_) {
         for (const Relocation& relocation : from.relocations) {
-            const GElf_Sym& symbol = symbols_.at(relocation.symbol).symbol;
+            if (relocation.symbol >= symbols_.size()) {
+                continue;  // (Referent names it as unknown)
+            }
+            const GElf_Sym& symbol = symbols_[relocation.symbol].symbol;
             if (GELF_ST_BIND(symbol.st_info) == STB_LOCAL && symbol.st_shndx != SHN_UNDEF &&
                 symbol.st_shndx < sections_.size()) {
                 sections_[symbol.st_shndx].bounds.push_back(Target(relocation, from));
@@ -816,7 +819,7 @@ ObjectBytes::ObjectBytes(Elf* elf)
 // instruction's place is relative to the instruction's end, 4 bytes on.
 std::uint64_t ObjectBytes::Target(const Relocation& relocation, const Section& from) const
 {
-    const GElf_Sym& symbol = symbols_.at(relocation.symbol).symbol;
+    const GElf_Sym& symbol = symbols_[relocation.symbol].symbol;
     const bool code = (from.header.sh_flags & SHF_EXECINSTR) != 0;
     return symbol.st_value + relocation.addend + (code && PcRelative32(relocation.type) ? 4 : 0);
 }

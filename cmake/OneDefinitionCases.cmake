@@ -61,7 +61,7 @@ set(cases
   "every|${A}:70: error: `__asan_fixture` is defined here (in ${A}) and at 1 other place${all}|${B}:70: note: defined here too (in ${B})"
   "every|${A}:71: error: `__clang_call_terminate_fixture` is defined here (in ${A}) and at 1 other place${all}|${B}:71: note: defined here too (in ${B})"
   "every|${A}:73: error: `std::borrowed(long)` is defined here (in ${A}) and at 1 other place${all}|${B}:73: note: defined here too (in ${B})"
-  "every|${A}:155: error: `Digraph(long)` is defined here (in ${A}) and at 1 other place${all}|${B}:149: note: defined here too (in ${B})"  # in digraphs
+  "every|${A}:157: error: `Digraph(long)` is defined here (in ${A}) and at 1 other place${all}|${B}:151: note: defined here too (in ${B})"  # in digraphs
   # Two families' headers; two families' subfolders.
   "every|${F}/FamilyOne/FixtureMessages.h:34: error: `HeaderHelper(long)` is defined here (included by ${A}, ${B}) and at 1 other place${all}|${F}/FamilyTwo/TarselMessageFixtureC.h:17: note: defined here too (included by ${C})"
   "every|${D}:4: error: `SubHelper(long)` is defined here (in ${D}) and at 1 other place${all}|${E}:4: note: defined here too (in ${E})"

@@ -29,6 +29,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -113,7 +114,7 @@ std::string Subject(std::string name)
                                         "virtual thunk to ",
                                         "construction vtable for "};
     for (const char* made : kMade) {
-        if (name.compare(0, std::strlen(made), made) == 0) {
+        if (name.starts_with(made)) {
             name.erase(0, std::strlen(made));
             if (std::strcmp(made, "construction vtable for ") == 0) {
                 name.erase(name.find("-in-"));
@@ -168,8 +169,8 @@ int main(int argc, char** argv)
     std::set<std::string> classes;
     std::ifstream dump(argv[2]);
     for (std::string line; std::getline(dump, line);) {
-        if (line.compare(0, 6, "Class ") == 0) {
-            classes.insert(Plain(line.substr(6)));
+        if (constexpr std::string_view kClass = "Class "; line.starts_with(kClass)) {
+            classes.insert(Plain(line.substr(kClass.size())));
         }
     }
     std::set<std::string> listed;
@@ -188,8 +189,8 @@ int main(int argc, char** argv)
     std::set<std::string> problems;
     std::set<std::string> exported;
     for (std::string symbol : symbols) {
-        if (sanitized && symbol.compare(0, 11, "__odr_asan.") == 0) {
-            symbol.erase(0, 11);
+        if (constexpr std::string_view kMarker = "__odr_asan."; sanitized && symbol.starts_with(kMarker)) {
+            symbol.erase(0, kMarker.size());
         }
         const std::string made = Plain(Demangled(symbol.c_str()));
         const std::string subject = Subject(made);

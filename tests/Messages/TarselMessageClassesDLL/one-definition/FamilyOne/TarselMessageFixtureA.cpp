@@ -132,6 +132,8 @@ inline long LinkedHelper(long v) { return v * 1; }
 
 long KeyOfRowA(long v) { return KeyOf(KeyedRow{v, 0.5}) + FirstOf(IfdefPair{}); }
 
+// Each helper through a pointer, so that an optimised build keeps a copy of
+// it for the linker.
 [[gnu::used]] const Call kCalls[] = {&Clamp,
                                      &Twice,
                                      &Digraph,

@@ -127,6 +127,8 @@ inline long ArchivedHelper(long v) { return v * 2; }
 
 long KeyOfRowB(long v) { return KeyOf(KeyedRow{0.5, v}); }
 
+// Each helper through a pointer, so that an optimised build keeps a copy of
+// it for the linker.
 [[gnu::used]] const Call kCalls[] = {&Clamp,
                                      &Twice,
                                      &Digraph,

@@ -39,6 +39,8 @@ template <> struct std::hash<ProbeKey> {
 #include "Scaled.h"
 #include "Tagged.h"
 
+// Each helper through a pointer, so that an optimised build keeps a copy of
+// it for the linker.
 using Call = long (*)(long);
 [[gnu::used]] const Call kCalls[] = {
     &Tarsel::Total, &Tarsel::Bag::Scaled, &Platform::Length, &zkPush, &HeaderHelper, &ScaledBy};

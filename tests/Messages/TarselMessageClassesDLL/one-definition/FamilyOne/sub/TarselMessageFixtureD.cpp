@@ -8,4 +8,6 @@ long CTarselMessageFixtureD::Sum(long v) const { return SubHelper(v); }
 // A header whose definition this source's compile definition sets.
 #include "../../FamilyTwo/PerSource.h"
 
+// Each helper through a pointer, so that an optimised build keeps a copy of
+// it for the linker.
 [[gnu::used]] const Call kCalls[] = {&SubHelper, &PerSourceScaled};

@@ -8,5 +8,7 @@ long CTarselMessageFixtureE::Sum(long v) const { return SubHelper(v); }
 // A header whose definition this source's compile definition sets otherwise.
 #include "../PerSource.h"
 
+// Each helper through a pointer, so that an optimised build keeps a copy of
+// it for the linker.
 using Call = long (*)(long);
 [[gnu::used]] const Call kCalls[] = {&SubHelper, &PerSourceScaled};
