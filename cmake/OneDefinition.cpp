@@ -202,7 +202,7 @@ private:
         std::string name;         // qualified; empty for a type of no name
         Dwarf_Off parent = 0;     // the class that holds it
         Dwarf_Off completes = 0;  // the declaration that it completes
-        bool ownScope = false;    // in an unnamed namespace, or of no name
+        bool ownScope = false;    // in an unnamed namespace or a function, or of no name nor class
     };
 
     void visitChildren(Dwarf_Die* parent, const std::string& scope, Dwarf_Off parentType, bool ownScope);
@@ -356,7 +356,9 @@ void UnitReader::recordType(Dwarf_Die* die, const std::string& scope, Dwarf_Off 
             record.name = Demangled(mangled);
         }
     }
-    record.ownScope = ownScope || record.name.empty();
+    // (One of no name at a namespace's scope has no linkage; one in a class,
+    // such as the union that a string holds, is part of that class.)
+    record.ownScope = ownScope || (record.name.empty() && parentType == 0);
     Dwarf_Die completed;
     if (Referenced(die, DW_AT_specification, &completed)) {
         record.completes = dwarf_dieoffset(&completed);

@@ -10,6 +10,10 @@ struct IfdefPair {
     long first;
     int second;
 #endif
+    union {  // (a member whose type has no name, as a string holds one)
+        long raw;
+        double real;
+    };
 };
 
 inline long FirstOf(const IfdefPair& pair) { return pair.first; }
