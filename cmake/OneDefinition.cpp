@@ -243,11 +243,11 @@ bool Referenced(Dwarf_Die* die, unsigned attribute, Dwarf_Die* result)
     return dwarf_formref_die(dwarf_attr(die, attribute, &storage), result) != nullptr;
 }
 
-std::uint64_t Unsigned(Dwarf_Die* die, unsigned attribute, std::uint64_t otherwise = 0)
+std::uint64_t Unsigned(Dwarf_Die* die, unsigned attribute)
 {
     Dwarf_Attribute storage;
     Dwarf_Word value = 0;
-    return dwarf_formudata(dwarf_attr(die, attribute, &storage), &value) == 0 ? value : otherwise;
+    return dwarf_formudata(dwarf_attr(die, attribute, &storage), &value) == 0 ? value : 0;
 }
 
 // An attribute that holds a number or a location expression (a member's
@@ -737,9 +737,7 @@ std::size_t FieldWidth(std::uint32_t type)
 ObjectBytes::ObjectBytes(Elf* elf)
 {
     std::size_t count = 0;
-    std::size_t strings = 0;
     elf_getshdrnum(elf, &count);
-    elf_getshdrstrndx(elf, &strings);
     sections_.resize(count);
     std::vector<Elf_Scn*> relocationSections;
     for (Elf_Scn* scn = nullptr; (scn = elf_nextscn(elf, scn)) != nullptr;) {
@@ -765,7 +763,6 @@ ObjectBytes::ObjectBytes(Elf* elf)
             }
         }
     }
-    (void)strings;
     for (Elf_Scn* scn : relocationSections) {
         GElf_Shdr header;
         gelf_getshdr(scn, &header);
