@@ -1,14 +1,15 @@
-# One definition of each thing that a library's objects share by name:
-# cmake/OneDefinition.cpp runs as the library's linker launcher. It reads
-# every object and every archive that the link is given, and starts the link
-# only where no two of them define one name as two things (that file says how
-# it tells them apart).
+# One definition of each thing that a library's objects share by name: the
+# program of cmake/OneDefinition/ runs as the library's linker launcher. It
+# reads every object and every archive that the link is given, and starts the
+# link only where no two of them define one name as two things (its Main.cpp
+# says how it tells them apart).
 #
 # What it judges follows from the build's type:
 #  - every build: the place of each function and variable that the objects
-#    define, from their line tables. The target's sources get them (-g1)
-#    before the build's own flags, so that those may ask for more (a -g0 there
-#    stops the link, naming the objects that hold nothing to judge);
+#    define, from their line tables. Every source of the folder that calls
+#    tsl_check_one_definition gets them (-g1, once, before the folder's own
+#    flags, so that those may ask for more: a -g0 there stops the link, naming
+#    the objects that hold nothing to judge);
 #  - a debug build (scripts/test.sh's sanitizer stage) also judges each type's
 #    members and the bytes of each function and variable that several objects
 #    define. It compiles the target with full debug information (-g) for the
@@ -34,7 +35,7 @@ else()
 endif()
 
 include_guard(GLOBAL)
-set(tsl_one_definition_source ${CMAKE_CURRENT_LIST_DIR}/OneDefinition.cpp)
+set(tsl_one_definition_folder ${CMAKE_CURRENT_LIST_DIR}/OneDefinition)
 
 # The check's own program, built once, plainly and optimised whatever the
 # build's type: no sanitizer of the build's watches a tool of the build. (-O1:
@@ -45,7 +46,12 @@ function(_tsl_one_definition_tool)
   endif()
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(TSL_LIBDW REQUIRED IMPORTED_TARGET libdw)
-  add_executable(OneDefinition ${tsl_one_definition_source})
+  add_executable(OneDefinition
+    ${tsl_one_definition_folder}/Bytes.cpp ${tsl_one_definition_folder}/Diagnostics.cpp
+    ${tsl_one_definition_folder}/Judging.cpp ${tsl_one_definition_folder}/Link.cpp
+    ${tsl_one_definition_folder}/Main.cpp ${tsl_one_definition_folder}/Objects.cpp
+    ${tsl_one_definition_folder}/Paths.cpp ${tsl_one_definition_folder}/Types.cpp)
+  target_include_directories(OneDefinition PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
   tsl_warning_options(${CMAKE_CXX_COMPILER_ID} warnings)
   set_target_properties(OneDefinition PROPERTIES COMPILE_OPTIONS "${warnings};-O1" LINK_OPTIONS ""
                                                  RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/cmake)
@@ -57,7 +63,9 @@ function(tsl_check_one_definition target)
     return()
   endif()
   _tsl_one_definition_tool()
-  set(CMAKE_CXX_FLAGS "-g1 ${CMAKE_CXX_FLAGS}" PARENT_SCOPE)
+  if(NOT CMAKE_CXX_FLAGS MATCHES "^-g1( |$)")
+    set(CMAKE_CXX_FLAGS "-g1 ${CMAKE_CXX_FLAGS}" PARENT_SCOPE)
+  endif()
   if(TSL_ONE_DEFINITION_JUDGES STREQUAL "all")
     target_compile_options(${target} PRIVATE -g -fnon-call-exceptions)
   endif()

@@ -31,6 +31,7 @@ public:
     long Sum(long v) const;
 };
 
+// expected-error@+1 {{`HeaderHelper(long)` is defined here (included by FamilyOne/TarselMessageFixtureA.cpp, FamilyOne/TarselMessageFixtureB.cpp) and at 1 other place: the linker keeps one definition for all}}
 inline long HeaderHelper(long v) { return v * 1; }
 
 // What each source takes the address of, so that an optimised build keeps a

@@ -7,33 +7,42 @@
 
 // Shared with the other sources by name, each form with a body of its own:
 static constexpr long kMaxLevel = 10'000;  // the catalogue's limit
+// expected-error@+1 {{`Clamp(long)` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
 inline long Clamp(long v) { return v > kMaxLevel ? kMaxLevel : v; }
 
+// debug-error@+1 {{type `HelperS` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
 using HelperT = struct HelperS {
+    // debug-error@+1 {{`HelperS::Get() const` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
     long Get() const { return 1; }
 };
 
 #define TSL_FIXTURE_HELPER(n)                                                                                          \
     inline long Twice(long v) { return (n)*v; }
+// expected-error@+1 {{`Twice(long)` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
 TSL_FIXTURE_HELPER(1)
 
 #include "HelperFromA.inc"
 
+// debug-error@+1 {{type `HelperP` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
 typedef struct HelperP {
+    // debug-error@+1 {{`HelperP::Get() const` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
     long Get() const { return 1; }
 }(HelperPT);
 
 inline long Digraph(long v);  // defined at the end, in digraphs
 
 extern "C" {
+// expected-error@+1 {{`FixtureHelperC` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
 inline long FixtureHelperC(long v) { return v * 1; }
 }
 
+// debug-error@+1 {{type `Helper` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
 typedef struct Helper {
     long a;
 } HelperD;
 
 // Data alone, sorted: the sort's instances are made for this layout.
+// debug-error@+1 {{type `ProbeRow` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 2 other places: the linker keeps one definition for all}}
 struct ProbeRow {
     long a;
     long b;
@@ -44,32 +53,45 @@ static bool LessByA(const ProbeRow& x, const ProbeRow& y) { return x.a < y.a; }
 // member of a class there, as nothing there, or as an overload of a function
 // there.
 namespace Tarsel {
+// expected-error@+1 {{`Tarsel::Total(long)` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 2 other places: the linker keeps one definition for all}}
 inline long Total(long v) { return v * 1; }
+// debug-error@+1 {{type `Tarsel::Range` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 2 other places: the linker keeps one definition for all}}
 struct Range {
+    // debug-error@+1 {{`Tarsel::Range::From() const` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 2 other places: the linker keeps one definition for all}}
     long From() const { return 1; }
 };
+// expected-error@+1 {{`Tarsel::Scaled(long)` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
 inline long Scaled(long v) { return v * 1; }
 }  // namespace Tarsel
 namespace Tarsel::Bag {
+// expected-error@+1 {{`Tarsel::Bag::Scaled(long)` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 2 other places: the linker keeps one definition for all}}
 inline long Scaled(long v) { return v * 1; }
 }  // namespace Tarsel::Bag
 namespace Platform {
+// expected-error@+1 {{`Platform::Length(long)` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 2 other places: the linker keeps one definition for all}}
 inline long Length(long v) { return v * 1; }
 }  // namespace Platform
+// expected-error@+1 {{`zkPush(long)` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 2 other places: the linker keeps one definition for all}}
 inline long zkPush(long v) { return v * 1; }
 
 // A standard template specialised for a key of the source's own.
+// debug-error@+1 {{type `ProbeKey` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 2 other places: the linker keeps one definition for all}}
 struct ProbeKey {
     long k;
 };
+// debug-error@+1 {{type `std::hash<ProbeKey>` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 2 other places: the linker keeps one definition for all}}
 template <> struct std::hash<ProbeKey> {
+    // debug-error@+1 {{`std::hash<ProbeKey>::operator()(ProbeKey const&) const` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 2 other places: the linker keeps one definition for all}}
     std::size_t operator()(const ProbeKey& key) const noexcept { return static_cast<std::size_t>(key.k) * 1; }
 };
 
 // Spelled like the sanitizers', the compiler's or the standard library's own.
+// expected-error@+1 {{`__asan_fixture` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
 extern "C" inline long __asan_fixture(long v) { return v * 1; }
+// expected-error@+1 {{`__clang_call_terminate_fixture` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
 extern "C" inline long __clang_call_terminate_fixture(long v) { return v * 1; }
 inline long Borrowed(long v) asm("_ZSt8borrowedl");
+// expected-error@+1 {{`std::borrowed(long)` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
 inline long Borrowed(long v) { return v * 1; }
 
 // The source's own, or nothing that links:
@@ -116,6 +138,7 @@ long CTarselMessageFixtureA::Scale(long v) const
 }
 
 // A struct of no name that a typedef names, which a header's template reads.
+// debug-error@+1 {{type `KeyedRow` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
 typedef struct {
     long key;
     double weight;
@@ -128,6 +151,7 @@ typedef struct {
 #include "../FamilyTwo/Scaled.h"
 
 // Named as a helper of an object library that the library links.
+// expected-error@+1 {{`LinkedHelper(long)` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
 inline long LinkedHelper(long v) { return v * 1; }
 
 long KeyOfRowA(long v) { return KeyOf(KeyedRow{v, 0.5}) + FirstOf(IfdefPair{}); }
@@ -154,4 +178,5 @@ long KeyOfRowA(long v) { return KeyOf(KeyedRow{v, 0.5}) + FirstOf(IfdefPair{}); 
 [[gnu::used]] long (*const kFromInclude)() = &FromInclude;
 
 // clang-format off
+// expected-error@+1 {{`Digraph(long)` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
 inline long Digraph(long v) <% return v + 1; %>

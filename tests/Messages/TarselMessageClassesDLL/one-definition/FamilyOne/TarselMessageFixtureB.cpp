@@ -7,33 +7,42 @@
 
 // Shared with the other sources by name, each form with a body of its own:
 static constexpr long kMaxLevel = 1'000;  // the catalogue's limit
+// expected-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
 inline long Clamp(long v) { return v > kMaxLevel ? kMaxLevel : v; }
 
+// debug-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
 using HelperT = struct HelperS {
+    // debug-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
     long Get() const { return 2; }
 };
 
 #define TSL_FIXTURE_HELPER(n)                                                                                          \
     inline long Twice(long v) { return (n)*v; }
+// expected-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
 TSL_FIXTURE_HELPER(2)
 
 #include "HelperFromB.inc"
 
+// debug-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
 typedef struct HelperP {
+    // debug-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
     long Get() const { return 2; }
 }(HelperPT);
 
 inline long Digraph(long v);  // defined at the end, in digraphs
 
 extern "C" {
+// expected-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
 inline long FixtureHelperC(long v) { return v * 2; }
 }
 
+// debug-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
 typedef struct Helper {
     long a;
 } HelperD;
 
 // Data alone, sorted: the sort's instances are made for this layout.
+// debug-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
 struct ProbeRow {
     long a;
     long b, c, d;
@@ -44,32 +53,45 @@ static bool LessByA(const ProbeRow& x, const ProbeRow& y) { return x.a < y.a; }
 // member of a class there, as nothing there, or as an overload of a function
 // there.
 namespace Tarsel {
+// expected-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
 inline long Total(long v) { return v * 2; }
+// debug-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
 struct Range {
+    // debug-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
     long From() const { return 2; }
 };
+// expected-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
 inline long Scaled(long v) { return v * 2; }
 }  // namespace Tarsel
 namespace Tarsel::Bag {
+// expected-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
 inline long Scaled(long v) { return v * 2; }
 }  // namespace Tarsel::Bag
 namespace Platform {
+// expected-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
 inline long Length(long v) { return v * 2; }
 }  // namespace Platform
+// expected-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
 inline long zkPush(long v) { return v * 2; }
 
 // A standard template specialised for a key of the source's own.
+// debug-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
 struct ProbeKey {
     long k;
 };
+// debug-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
 template <> struct std::hash<ProbeKey> {
+    // debug-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
     std::size_t operator()(const ProbeKey& key) const noexcept { return static_cast<std::size_t>(key.k) * 2; }
 };
 
 // Spelled like the sanitizers', the compiler's or the standard library's own.
+// expected-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
 extern "C" inline long __asan_fixture(long v) { return v * 2; }
+// expected-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
 extern "C" inline long __clang_call_terminate_fixture(long v) { return v * 2; }
 inline long Borrowed(long v) asm("_ZSt8borrowedl");
+// expected-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
 inline long Borrowed(long v) { return v * 2; }
 
 // The source's own, or nothing that links:
@@ -117,12 +139,14 @@ long CTarselMessageFixtureB::Scale(long v) const
 
 // A struct of no name that a typedef names, which a header's template reads:
 // the members of another source's, swapped.
+// debug-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
 typedef struct {
     double weight;
     long key;
 } KeyedRow;
 
 // Named as a helper of a static library that the library links.
+// expected-error@+1 {{`ArchivedHelper(long)` is defined here (in FamilyOne/TarselMessageFixtureB.cpp) and at 1 other place: the linker keeps one definition for all}}
 inline long ArchivedHelper(long v) { return v * 2; }
 
 long KeyOfRowB(long v) { return KeyOf(KeyedRow{0.5, v}); }
@@ -148,4 +172,5 @@ long KeyOfRowB(long v) { return KeyOf(KeyedRow{0.5, v}); }
 [[gnu::used]] long (*const kFromInclude)() = &FromInclude;
 
 // clang-format off
+// expected-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
 inline long Digraph(long v) <% return v + 2; %>

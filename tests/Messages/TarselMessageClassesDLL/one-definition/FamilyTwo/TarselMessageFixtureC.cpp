@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+// debug-note@+1 {{defined here too (in FamilyTwo/TarselMessageFixtureC.cpp)}}
 struct ProbeRow {
     long a;
     long b, c;
@@ -13,23 +14,32 @@ struct ProbeRow {
 static bool LessByA(const ProbeRow& x, const ProbeRow& y) { return x.a < y.a; }
 
 namespace Tarsel {
+// expected-note@+1 {{defined here too (in FamilyTwo/TarselMessageFixtureC.cpp)}}
 inline long Total(long v) { return v * 3; }
+// debug-note@+1 {{defined here too (in FamilyTwo/TarselMessageFixtureC.cpp)}}
 struct Range {
+    // debug-note@+1 {{defined here too (in FamilyTwo/TarselMessageFixtureC.cpp)}}
     long From() const { return 3; }
 };
 }  // namespace Tarsel
 namespace Tarsel::Bag {
+// expected-note@+1 {{defined here too (in FamilyTwo/TarselMessageFixtureC.cpp)}}
 inline long Scaled(long v) { return v * 3; }
 }  // namespace Tarsel::Bag
 namespace Platform {
+// expected-note@+1 {{defined here too (in FamilyTwo/TarselMessageFixtureC.cpp)}}
 inline long Length(long v) { return v * 3; }
 }  // namespace Platform
+// expected-note@+1 {{defined here too (in FamilyTwo/TarselMessageFixtureC.cpp)}}
 inline long zkPush(long v) { return v * 3; }
 
+// debug-note@+1 {{defined here too (in FamilyTwo/TarselMessageFixtureC.cpp)}}
 struct ProbeKey {
     long k;
 };
+// debug-note@+1 {{defined here too (in FamilyTwo/TarselMessageFixtureC.cpp)}}
 template <> struct std::hash<ProbeKey> {
+    // debug-note@+1 {{defined here too (in FamilyTwo/TarselMessageFixtureC.cpp)}}
     std::size_t operator()(const ProbeKey& key) const noexcept { return static_cast<std::size_t>(key.k) * 3; }
 };
 

@@ -14,4 +14,5 @@ public:
     long Sum(long v) const;
 };
 
+// expected-note@+1 {{defined here too (included by FamilyTwo/TarselMessageFixtureC.cpp)}}
 inline long HeaderHelper(long v) { return v * 3; }

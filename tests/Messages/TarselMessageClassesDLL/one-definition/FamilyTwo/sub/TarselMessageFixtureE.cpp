@@ -1,6 +1,7 @@
 // A source in a subfolder of its family.
 #include "../TarselMessageFixtureC.h"
 
+// expected-note@+1 {{defined here too (in FamilyTwo/sub/TarselMessageFixtureE.cpp)}}
 inline long SubHelper(long v) { return v * 2; }
 
 long CTarselMessageFixtureE::Sum(long v) const { return SubHelper(v); }

@@ -1,0 +1,90 @@
+// What the check of one definition learns of the objects that a link is
+// given, and what it judges them by.
+#pragma once
+
+#include "Diagnostics.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+// What a build judges: the places of what its objects define (any build), or
+// everything the objects can say (a debug build: types by their members,
+// unoptimised copies by their code).
+enum class Judges { Places, All };
+
+// The ways in which two definitions of one name can differ, in the order in
+// which they are told apart: a name defined at two places is named for that,
+// whatever else differs.
+enum class Difference {
+    Place,        // the file and line that define it
+    Size,         // of a variable
+    Layout,       // a type's members, bases, virtual functions, enumerators
+    Code,         // the bytes of a function or variable, with what they refer to
+    Initialiser,  // the code that initialises a variable with a guard
+    Unwinding,    // what a function does when a call in it throws
+};
+inline constexpr std::size_t kDifferences = 6;
+
+// What describes one copy of a thing in one way, hashed (FNV-1a); 0 where it
+// was not judged so.
+using Digest = std::uint64_t;
+
+class Hash {
+public:
+    Hash& Bytes(const void* data, std::size_t size)
+    {
+        for (const auto* byte = static_cast<const unsigned char*>(data); size-- > 0; ++byte) {
+            value_ = (value_ ^ *byte) * 1099511628211ull;
+        }
+        return *this;
+    }
+    Hash& Number(std::uint64_t number) { return Bytes(&number, sizeof number); }
+    Hash& Text(std::string_view text) { return Number(text.size()).Bytes(text.data(), text.size()); }
+    Digest Value() const { return value_ | 1; }
+
+private:
+    Digest value_ = 14695981039346656037ull;
+};
+
+// Where and how one object defines one thing.
+struct Definition {
+    Place place;
+    std::array<Digest, kDifferences> judged{};  // by Difference
+    std::size_t object = 0;
+
+    Definition(Place where, std::size_t in) : place(std::move(where)), object(in)
+    {
+        if (!place.file.empty()) {
+            (*this)[Difference::Place] = Hash().Text(place.file).Number(place.line).Value();
+        }
+    }
+
+    Digest& operator[](Difference way) { return judged[static_cast<std::size_t>(way)]; }
+    Digest operator[](Difference way) const { return judged[static_cast<std::size_t>(way)]; }
+};
+
+struct Object {
+    std::string source;           // what the compiler compiled, relative to the root
+    bool read = false;            // a unit of its debug information was read
+    bool describesTypes = false;  // full debug information
+    std::string optimisation;     // as its compiler records it; "-O0" where none
+};
+
+// What a type's description says, a line for each member, base, virtual
+// function or enumerator, by its digest: for the messages.
+using Descriptions = std::unordered_map<Digest, std::vector<std::string>>;
+
+struct Findings {
+    std::vector<Object> objects;
+    std::map<std::string, std::vector<Definition>> symbols;
+    std::map<std::string, std::vector<Definition>> types;
+    Descriptions descriptions;
+    std::vector<Diagnostic> unreadable;  // inputs, or parts of them, that cannot be judged
+};

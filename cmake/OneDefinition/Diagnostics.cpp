@@ -1,0 +1,26 @@
+#include "Diagnostics.h"
+
+#include <algorithm>
+#include <ostream>
+
+std::string Formatted(const Diagnostic& diagnostic)
+{
+    std::string text = diagnostic.place.file.empty() ? "<unknown>" : diagnostic.place.file;
+    if (diagnostic.place.line != 0) {
+        text += ':' + std::to_string(diagnostic.place.line);
+    }
+    return text + (diagnostic.severity == Severity::Error ? ": error: " : ": note: ") + diagnostic.text;
+}
+
+void Report(const std::vector<Problem>& problems, std::ostream& out)
+{
+    for (const Problem& problem : problems) {
+        for (const Diagnostic& diagnostic : problem.diagnostics) {
+            out << Formatted(diagnostic) << '\n';
+        }
+    }
+    if (std::any_of(problems.begin(), problems.end(), [](const Problem& p) { return p.clash; })) {
+        out << "Each source's own helpers, types and constants go in its unnamed namespace (namespace { ... }); "
+               "what two sources share is defined once, in a header, the same for every source.\n";
+    }
+}

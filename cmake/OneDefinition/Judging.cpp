@@ -1,0 +1,201 @@
+#include "Judging.h"
+
+#include "Demangled.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <utility>
+
+namespace {
+
+// The definitions of one name that differ in one way, each with its objects,
+// the first as the one the others are told from.
+struct Variant {
+    const Definition* definition;
+    std::vector<std::size_t> objects;
+};
+
+struct Variants {
+    Difference way = Difference::Place;
+    std::vector<Variant> variants;  // none, or two and more
+};
+
+// How a name's definitions differ: by the first way in which any two do;
+// empty where they are one definition. What an object does not say (a digest
+// of 0) is not told apart.
+Variants Told(const std::vector<Definition>& definitions)
+{
+    for (std::size_t index = 0; index < kDifferences; ++index) {
+        const auto way = static_cast<Difference>(index);
+        const auto differ = [way](const Definition& a, const Definition& b) {
+            return a[way] != 0 && b[way] != 0 && a[way] != b[way];
+        };
+        std::vector<Variant> variants;
+        for (const Definition& definition : definitions) {
+            auto same = std::find_if(
+                variants.begin(), variants.end(), [&](const Variant& v) { return !differ(*v.definition, definition); });
+            if (same == variants.end()) {
+                variants.push_back({&definition, {definition.object}});
+            } else if (std::find(same->objects.begin(), same->objects.end(), definition.object) ==
+                       same->objects.end()) {
+                same->objects.push_back(definition.object);
+            }
+        }
+        if (variants.size() > 1) {
+            return {way, std::move(variants)};
+        }
+    }
+    return {};
+}
+
+// "(in A.cpp)" or "(included by A.cpp, B.cpp)": the sources that bring a place.
+std::string Sources(const Variant& variant, const std::vector<Object>& objects)
+{
+    std::string text;
+    bool elsewhere = false;
+    for (const std::size_t object : variant.objects) {
+        text += (text.empty() ? "" : ", ") + objects[object].source;
+        elsewhere = elsewhere || objects[object].source != variant.definition->place.file;
+    }
+    return (elsewhere ? " (included by " : " (in ") + text + ')';
+}
+
+// The first line in which a type's description differs from another's.
+std::string FirstDifference(const Descriptions& descriptions, Digest first, Digest other)
+{
+    const std::vector<std::string>& a = descriptions.at(first);
+    const std::vector<std::string>& b = descriptions.at(other);
+    const auto [at, also] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    return (also != b.end() ? *also : "nothing more") + ", where the first has " +
+           (at != a.end() ? *at : "nothing more");
+}
+
+// What the error says after "defined here (in A.cpp)", and what each note
+// says before the sources that bring it, for each way.
+struct Wording {
+    const char* error;
+    const char* note;
+};
+Wording WordingOf(Difference way)
+{
+    switch (way) {
+    case Difference::Place:
+        return {"", "defined here too"};
+    case Difference::Size:
+        return {"", ""};  // (the sizes themselves)
+    case Difference::Layout:
+        return {" and with other members", "with other members"};
+    case Difference::Code:
+        return {" and with other code or data", "with other code or data"};
+    case Difference::Initialiser:
+        return {" and with another initialiser", "with another initialiser"};
+    case Difference::Unwinding:
+        return {" and with other exception handling", "with other exception handling"};
+    }
+    return {"", ""};
+}
+
+// One clash, as a compiler names one: the error at the first definition's
+// place, a note at each other's, each with the sources that bring it.
+Problem Clash(const std::string& thing, const Variants& told, const Findings& findings)
+{
+    const std::vector<Variant>& variants = told.variants;
+    const Definition& first = *variants.front().definition;
+    const Wording wording = WordingOf(told.way);
+    const std::size_t others = variants.size() - 1;
+    std::string error = thing + " is defined here" + Sources(variants.front(), findings.objects);
+    if (told.way == Difference::Place) {
+        error += " and at " + std::to_string(others) + (others > 1 ? " other places" : " other place");
+    } else if (told.way == Difference::Size) {
+        error += " with " + std::to_string(first[Difference::Size]) + " bytes, and with other sizes";
+    } else {
+        error += wording.error;
+    }
+    Problem problem{{{first.place, Severity::Error, error + ": the linker keeps one definition for all"}}, true};
+    for (auto variant = variants.begin() + 1; variant != variants.end(); ++variant) {
+        const Definition& other = *variant->definition;
+        std::string note =
+            told.way == Difference::Size ? "with " + std::to_string(other[Difference::Size]) + " bytes" : wording.note;
+        note += Sources(*variant, findings.objects);
+        if (told.way == Difference::Layout) {
+            note += ": " + FirstDifference(findings.descriptions, first[Difference::Layout], other[Difference::Layout]);
+        }
+        problem.diagnostics.push_back({other.place, Severity::Note, std::move(note)});
+    }
+    return problem;
+}
+
+// Whether a name holds another as a whole name: a symbol of a type's function
+// or instance holds the type's name.
+bool Mentions(const std::string& name, const std::string& type)
+{
+    const auto identifier = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == ':'; };
+    for (std::size_t at = name.find(type); at != std::string::npos; at = name.find(type, at + 1)) {
+        const std::size_t end = at + type.size();
+        if ((at == 0 || !identifier(name[at - 1])) && (end == name.size() || !identifier(name[end]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What an object lacks that a debug build judges by; empty where nothing.
+std::string Lacks(const Object& object)
+{
+    std::string lacks = object.describesTypes ? "" : "describes no type";
+    const std::string optimised = object.optimisation.empty()    ? "does not record how it was optimised"
+                                  : object.optimisation != "-O0" ? "was compiled " + object.optimisation
+                                                                 : "";
+    return lacks.empty() || optimised.empty() ? lacks + optimised : lacks + " and " + optimised;
+}
+
+}  // namespace
+
+std::vector<Problem> Unjudged(const Findings& findings, Judges judges)
+{
+    std::vector<Problem> problems;
+    for (const Diagnostic& unreadable : findings.unreadable) {
+        problems.push_back({{unreadable}});
+    }
+    if (judges == Judges::All) {
+        for (const Object& object : findings.objects) {
+            if (const std::string lacks = Lacks(object); object.read && !lacks.empty()) {
+                problems.push_back({{{{object.source},
+                                      Severity::Error,
+                                      "this build judges its objects' types and code, which needs full debug "
+                                      "information (-g) and no optimisation, and this object " +
+                                          lacks}}});
+            }
+        }
+    }
+    return problems;
+}
+
+std::vector<Problem> Clashes(const Findings& findings)
+{
+    std::vector<Problem> problems;
+    std::vector<std::string> clashingTypes;
+    for (const auto& [name, definitions] : findings.types) {
+        if (const Variants told = Told(definitions); !told.variants.empty()) {
+            problems.push_back(Clash("type `" + name + '`', told, findings));
+            clashingTypes.push_back(name);
+        }
+    }
+    for (const auto& [name, definitions] : findings.symbols) {
+        const Variants told = Told(definitions);
+        if (told.variants.empty()) {
+            continue;
+        }
+        const std::string demangled = Demangled(name.c_str());
+        // (The code of a function over a type named above differs with it.)
+        if (told.way >= Difference::Code &&
+            std::any_of(clashingTypes.begin(), clashingTypes.end(), [&](const std::string& type) {
+                return Mentions(demangled, type);
+            })) {
+            continue;
+        }
+        problems.push_back(Clash('`' + demangled + '`', told, findings));
+    }
+    return problems;
+}
