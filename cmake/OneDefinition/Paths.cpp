@@ -25,7 +25,8 @@ const std::string& Paths::Named(const std::string& path)
 
 std::string OneSpelling(std::string text)
 {
-    if (text.find("/./") != std::string::npos || text.find("/../") != std::string::npos) {
+    if (text.find("//") != std::string::npos || text.find("/./") != std::string::npos ||
+        text.find("/../") != std::string::npos || text.starts_with("./")) {
         text = std::filesystem::path(text).lexically_normal().string();
     }
     static constexpr std::string_view kUnnamed = "._anon_";

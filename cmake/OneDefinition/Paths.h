@@ -11,6 +11,8 @@ public:
     explicit Paths(const std::string& root);
 
     const std::string& Named(const std::string& path);
+    // The root, ending in '/'.
+    const std::string& Root() const { return root_; }
 
 private:
     std::string root_;

@@ -5,6 +5,8 @@
 #include <dwarf.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -72,7 +74,49 @@ Place UnitReader::PlaceOf(Dwarf_Die* die)
         (name = dwarf_filesrc(files_, file, nullptr, nullptr)) == nullptr) {
         return {};
     }
-    return {paths_.Named(name), line};
+    return {FileNamed(file, name), line};
+}
+
+// The name of a file of the unit's table, one file one name. gcc places a file
+// that a #line names by a relative path in the folder of the compilation, the
+// build folder, where it seldom is: such a file is looked for in the unit's
+// other folders and under the root, and where it is in none, named as the
+// #line wrote it.
+const std::string& UnitReader::FileNamed(Dwarf_Word index, const char* path)
+{
+    auto [known, added] = fileNames_.try_emplace(index);
+    if (!added) {
+        return known->second;
+    }
+    namespace fs = std::filesystem;
+    std::error_code failed;
+    if (fs::exists(path, failed)) {
+        return known->second = paths_.Named(path);
+    }
+    Dwarf_Attribute storage;
+    const char* compiledIn = dwarf_formstring(dwarf_attr(&unit_, DW_AT_comp_dir, &storage));
+    const fs::path folder = compiledIn ? compiledIn : "";
+    const fs::path written = fs::path(path).lexically_relative(folder);
+    if (written.empty() || written.is_absolute() || *written.begin() == "..") {
+        return known->second = paths_.Named(path);
+    }
+    std::vector<fs::path> folders;
+    const char* const* directories = nullptr;
+    std::size_t count = 0;
+    if (dwarf_getsrcdirs(files_, &directories, &count) == 0) {
+        for (std::size_t at = 0; at < count; ++at) {
+            if (directories[at] != nullptr) {
+                folders.push_back(folder / directories[at]);
+            }
+        }
+    }
+    folders.push_back(paths_.Root());
+    for (const fs::path& candidate : folders) {
+        if (fs::exists(candidate / written, failed)) {
+            return known->second = paths_.Named(candidate / written);
+        }
+    }
+    return known->second = written.lexically_normal().string();
 }
 
 void UnitReader::visitChildren(Dwarf_Die* parent, const std::string& scope, Dwarf_Off parentType, bool ownScope)
@@ -106,7 +150,7 @@ void UnitReader::visitEntry(Dwarf_Die* die, const std::string& scope, Dwarf_Off 
         describesTypes_ = true;
         break;
     case DW_TAG_subprogram:
-        recordFunction(die);
+        recordFunction(die, parentType);
         // (What a function holds is its own: its lambdas' and local classes'
         // functions are placed, their types never judged.)
         visitChildren(die, scope + "(local)::", 0, true);
@@ -152,11 +196,18 @@ void UnitReader::recordType(Dwarf_Die* die, const std::string& scope, Dwarf_Off 
     visitChildren(die, inner, offset, ownInside);
 }
 
-void UnitReader::recordFunction(Dwarf_Die* die)
+// A function's place, by its entry address; where its description gives none
+// (a lambda's operator(), which gcc places nowhere), the place of the class
+// that holds it (the lambda's).
+void UnitReader::recordFunction(Dwarf_Die* die, Dwarf_Off parentType)
 {
     Dwarf_Addr entry = 0;
     if (!dwarf_hasattr(die, DW_AT_declaration) && dwarf_entrypc(die, &entry) == 0) {
-        functionPlaces_.emplace(entry, PlaceOf(die));
+        Place place = PlaceOf(die);
+        if (place.file.empty() && parentType != 0) {
+            place = PlaceOf(&records_.at(parentType).die);
+        }
+        functionPlaces_.emplace(entry, std::move(place));
     }
 }
 

@@ -46,7 +46,7 @@ private:
     void visitChildren(Dwarf_Die* parent, const std::string& scope, Dwarf_Off parentType, bool ownScope);
     void visitEntry(Dwarf_Die* die, const std::string& scope, Dwarf_Off parentType, bool ownScope);
     void recordType(Dwarf_Die* die, const std::string& scope, Dwarf_Off parentType, bool ownScope);
-    void recordFunction(Dwarf_Die* die);
+    void recordFunction(Dwarf_Die* die, Dwarf_Off parentType);
     void recordVariable(Dwarf_Die* die, const std::string& scope);
 
     Record& Resolved(Dwarf_Off offset);
@@ -57,9 +57,11 @@ private:
     std::string TypeText(Dwarf_Die* die, int depth = 0);
     std::string TypeOf(Dwarf_Die* die, int depth);
     ::Place PlaceOf(Dwarf_Die* die);
+    const std::string& FileNamed(Dwarf_Word index, const char* path);
 
     Dwarf_Die unit_;
     Dwarf_Files* files_ = nullptr;
+    std::unordered_map<Dwarf_Word, std::string> fileNames_;  // by index in files_
     Paths& paths_;
     bool describesTypes_ = false;
     std::unordered_map<Dwarf_Off, Record> records_;

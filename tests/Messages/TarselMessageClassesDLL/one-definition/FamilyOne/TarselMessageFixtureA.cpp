@@ -149,6 +149,7 @@ typedef struct {
 #include "IfdefPair.h"
 #define FIXTURE_FACTOR 3
 #include "../FamilyTwo/Scaled.h"
+#include "Made.h"
 
 // Named as a helper of an object library that the library links.
 // expected-error@+1 {{`LinkedHelper(long)` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
@@ -172,6 +173,8 @@ long KeyOfRowA(long v) { return KeyOf(KeyedRow{v, 0.5}) + FirstOf(IfdefPair{}); 
                                      &Borrowed,
                                      &HeaderHelper,
                                      &ScaledBy,
+                                     &ScaledByLambda,
+                                     &Made,
                                      &LinkedHelper,
                                      &KeyOfRowA};
 

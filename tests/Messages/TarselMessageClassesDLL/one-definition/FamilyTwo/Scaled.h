@@ -1,6 +1,15 @@
-// A function whose body a macro of the including source sets.
+// Functions whose bodies a macro of the including source sets.
 #pragma once
 
 // debug-error@+2 {{`ScaledBy(long)` is defined here (included by FamilyOne/TarselMessageFixtureA.cpp) and with other code or data: the linker keeps one definition for all}}
 // debug-note@+1 {{with other code or data (included by FamilyTwo/TarselMessageFixtureC.cpp)}}
 inline long ScaledBy(long v) { return v * FIXTURE_FACTOR; }
+
+// The same through a lambda, which is named at its own place: only the
+// lambda's code differs.
+inline long ScaledByLambda(long v)
+{
+    // debug-error@+2 {{`ScaledByLambda(long)::{lambda(long)#1}::operator()(long) const` is defined here (included by FamilyOne/TarselMessageFixtureA.cpp) and with other code or data: the linker keeps one definition for all}}
+    // debug-note@+1 {{with other code or data (included by FamilyTwo/TarselMessageFixtureC.cpp)}}
+    return [](long x) { return x * FIXTURE_FACTOR; }(v);
+}

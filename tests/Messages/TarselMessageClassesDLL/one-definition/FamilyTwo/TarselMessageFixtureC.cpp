@@ -46,6 +46,7 @@ template <> struct std::hash<ProbeKey> {
 // Headers whose definitions another source's macro sets otherwise.
 #include "../FamilyOne/IfdefPair.h"
 #define FIXTURE_FACTOR 5
+#include "../FamilyOne/Made.h"
 #include "Scaled.h"
 #include "Tagged.h"
 
@@ -53,7 +54,7 @@ template <> struct std::hash<ProbeKey> {
 // it for the linker.
 using Call = long (*)(long);
 [[gnu::used]] const Call kCalls[] = {
-    &Tarsel::Total, &Tarsel::Bag::Scaled, &Platform::Length, &zkPush, &HeaderHelper, &ScaledBy};
+    &Tarsel::Total, &Tarsel::Bag::Scaled, &Platform::Length, &zkPush, &HeaderHelper, &ScaledBy, &ScaledByLambda, &Made};
 [[gnu::used]] long (*const kFirstOf)(const IfdefPair&) = &FirstOf;
 [[gnu::used]] long (*const kValueOf)(const Tagged&) = &ValueOf;
 

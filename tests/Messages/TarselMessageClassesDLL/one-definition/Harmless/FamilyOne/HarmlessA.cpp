@@ -1,4 +1,5 @@
 // Forms that keep one definition of each name, or a name the source's own.
+#include "tests/Messages/TarselMessageClassesDLL/one-definition/Harmless/Common//FileNames.h"
 #include "tests/Messages/TarselMessageClassesDLL/one-definition/Harmless/Common/Shared.h"
 
 #include <array>
@@ -43,4 +44,5 @@ long HarmlessA(long v)
 }
 
 using Call = long (*)(long);
-[[gnu::used]] const Call kCalls[] = {&U::Wrapped, &Everything, &Twice<long>};
+[[gnu::used]] const Call kCalls[] = {&U::Wrapped, &Everything, &Twice<long>, &Halved};
+[[gnu::used]] const char* (*const kThisFile)() = &ThisFile;

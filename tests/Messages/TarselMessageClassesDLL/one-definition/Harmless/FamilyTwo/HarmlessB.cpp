@@ -1,5 +1,6 @@
 // The same forms in a source of another family, which spells the shared
 // header's path from its own folder.
+#include "../Common/FileNames.h"
 #include "../Common/Shared.h"
 
 #include <array>
@@ -35,4 +36,5 @@ long HarmlessB(long v)
 }
 
 using Call = long (*)(long);
-[[gnu::used]] const Call kCalls[] = {&U::Wrapped, &Everything, &Twice<long>};
+[[gnu::used]] const Call kCalls[] = {&U::Wrapped, &Everything, &Twice<long>, &Halved};
+[[gnu::used]] const char* (*const kThisFile)() = &ThisFile;
