@@ -5,7 +5,7 @@
 
 std::string Formatted(const Diagnostic& diagnostic)
 {
-    std::string text = diagnostic.place.file.empty() ? "<unknown>" : diagnostic.place.file;
+    std::string text = diagnostic.place.file;
     if (diagnostic.place.line != 0) {
         text += ':' + std::to_string(diagnostic.place.line);
     }

@@ -49,6 +49,14 @@ Variants Told(const std::vector<Definition>& definitions)
     return {};
 }
 
+// Where a definition is named: its place, or where its object does not say
+// (what the compiler made, as a guard variable), its object's source.
+Place NamedAt(const Variant& variant, const std::vector<Object>& objects)
+{
+    const Place& place = variant.definition->place;
+    return place.file.empty() ? Place{objects[variant.objects.front()].source} : place;
+}
+
 // "(in A.cpp)" or "(included by A.cpp, B.cpp)": the sources that bring a place.
 std::string Sources(const Variant& variant, const std::vector<Object>& objects)
 {
@@ -56,7 +64,7 @@ std::string Sources(const Variant& variant, const std::vector<Object>& objects)
     bool elsewhere = false;
     for (const std::size_t object : variant.objects) {
         text += (text.empty() ? "" : ", ") + objects[object].source;
-        elsewhere = elsewhere || objects[object].source != variant.definition->place.file;
+        elsewhere = elsewhere || objects[object].source != NamedAt(variant, objects).file;
     }
     return (elsewhere ? " (included by " : " (in ") + text + ')';
 }
@@ -112,7 +120,10 @@ Problem Clash(const std::string& thing, const Variants& told, const Findings& fi
     } else {
         error += wording.error;
     }
-    Problem problem{{{first.place, Severity::Error, error + ": the linker keeps one definition for all"}}, true};
+    Problem problem{{{NamedAt(variants.front(), findings.objects),
+                      Severity::Error,
+                      error + ": the linker keeps one definition for all"}},
+                    true};
     for (auto variant = variants.begin() + 1; variant != variants.end(); ++variant) {
         const Definition& other = *variant->definition;
         std::string note =
@@ -121,7 +132,7 @@ Problem Clash(const std::string& thing, const Variants& told, const Findings& fi
         if (told.way == Difference::Layout) {
             note += ": " + FirstDifference(findings.descriptions, first[Difference::Layout], other[Difference::Layout]);
         }
-        problem.diagnostics.push_back({other.place, Severity::Note, std::move(note)});
+        problem.diagnostics.push_back({NamedAt(*variant, findings.objects), Severity::Note, std::move(note)});
     }
     return problem;
 }

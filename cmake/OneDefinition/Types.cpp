@@ -176,7 +176,7 @@ void UnitReader::recordType(Dwarf_Die* die, const std::string& scope, Dwarf_Off 
         // which the compiler writes as the type's linkage name.
         Dwarf_Attribute storage;
         if (const char* mangled = dwarf_formstring(dwarf_attr(die, DW_AT_linkage_name, &storage))) {
-            record.name = Demangled(mangled);
+            record.name = DemangledText(mangled);
         }
     }
     // (One of no name at a namespace's scope has no linkage; one in a class,

@@ -93,6 +93,10 @@ extern "C" inline long __clang_call_terminate_fixture(long v) { return v * 1; }
 inline long Borrowed(long v) asm("_ZSt8borrowedl");
 // expected-error@+1 {{`std::borrowed(long)` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
 inline long Borrowed(long v) { return v * 1; }
+// A variable whose name, which is no C++ symbol's, reads as a type's code.
+// expected-error@+1 {{`s` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
+inline long s = 1;
+[[gnu::used]] const long* const kS = &s;
 
 // The source's own, or nothing that links:
 inline static long Width() { return 1; }

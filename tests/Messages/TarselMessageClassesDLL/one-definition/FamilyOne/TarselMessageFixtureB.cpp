@@ -93,6 +93,10 @@ extern "C" inline long __clang_call_terminate_fixture(long v) { return v * 2; }
 inline long Borrowed(long v) asm("_ZSt8borrowedl");
 // expected-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
 inline long Borrowed(long v) { return v * 2; }
+// A variable whose name, which is no C++ symbol's, reads as a type's code.
+// expected-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
+inline long s = 2;
+[[gnu::used]] const long* const kS = &s;
 
 // The source's own, or nothing that links:
 inline static long Width() { return 2; }
