@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+struct Initialisation;
+
 // The bytes of a symbol of a relocatable object, with what each relocation in
 // them refers to: a symbol that other objects may define or use by its name,
 // the object's own data by what it holds (its own functions, strings,
@@ -22,6 +24,17 @@ class ObjectBytes {
 public:
     explicit ObjectBytes(Elf* elf);
     Digest Of(std::size_t section, std::uint64_t start, std::uint64_t size);
+
+    // What a function does where a call in it throws: its entry in the
+    // exception frames (.eh_frame), with its common entry (its personality
+    // routine among it), and the table of what it catches and cleans up where
+    // it has one, with what each refers to.
+    Digest Unwinding(std::size_t section, std::uint64_t start, std::uint64_t size);
+
+    // The code that initialises a variable with a guard (an inline variable, a
+    // class template's static member, a variable template), by the variable's
+    // symbol; 0 where the object holds none.
+    Digest Initialiser(const std::string& variable);
 
 private:
     struct Relocation {
@@ -50,13 +63,25 @@ private:
         Digest digest;
         bool lasting;  // (not about the symbol judged, nor cut short by a cycle)
     };
+    struct Frame {
+        std::uint64_t start, end;  // the entry, its length and its common entry's offset aside
+        std::uint64_t common, commonEnd;
+    };
 
     std::uint64_t Target(const Relocation& relocation, const Section& from) const;
     Result Item(std::size_t section, std::uint64_t start, std::uint64_t end, const Span& judged, bool labelled);
     Result Referent(const Relocation& relocation, const Section& from, const Span& judged);
+    void readFrames();
+    void readInitialisers();
+    Digest InitialiserDigest(std::size_t section, const Initialisation& initialisation);
 
     std::vector<Section> sections_;
     std::vector<Symbol> symbols_;
     std::map<std::pair<std::size_t, std::uint64_t>, Digest> known_;
     std::set<std::pair<std::size_t, std::uint64_t>> open_;
+    std::size_t frames_ = 0;  // the section of the exception frames; 0 where none
+    std::map<std::pair<std::size_t, std::uint64_t>, Frame> frameOf_;
+    bool framesRead_ = false;
+    std::map<std::string, Digest> initialisers_;
+    bool initialisersRead_ = false;
 };

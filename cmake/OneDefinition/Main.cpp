@@ -30,16 +30,28 @@
 //    that name;
 //  - where the object is unoptimised (its compiler's record of its options,
 //    in the debug information, says so): the code and data bytes of each
-//    function and variable that other objects may define too (weak), with
-//    what each relocation refers to: a symbol by its name, the object's own
+//    function and variable that other objects may define too (a weak symbol;
+//    a strong one where another object defines its name, as a header
+//    function that one source compiles as the one definition), with what
+//    each relocation refers to: a symbol by its name, the object's own
 //    data (a string, a constant, the sanitizers' records) by what it holds,
 //    a file's name in it however the source spelled its path, a type of no
 //    name without the number that each unit gives it. Unoptimised copies of
 //    one definition are byte for byte the same so (where gcc compiles with
 //    -fnon-call-exceptions: cmake/OneDefinition.cmake says why); an
-//    optimiser's copies differ with what it inlined in each object.
+//    optimiser's copies differ with what it inlined in each object. And
+//    what a copy is beyond its bytes: what such a function does where a call
+//    in it throws (its entry in the exception frames, with its personality
+//    routine and its table of what it catches and cleans up), and the code
+//    that initialises such a variable with a guard (an inline variable, a
+//    class template's static member, a variable template, whose initialiser
+//    is not a constant), which gcc puts in each source's own function that
+//    initialises its variables, under the guard that the copies share; read
+//    as code, but for where that function's frame holds what it uses, which
+//    differs with what else the source initialises.
 // It stops where one name is defined at two places, with two sizes, with two
-// descriptions of its members, or with two bodies.
+// descriptions of its members, with two bodies, with two initialisers, or
+// with two ways of handling an exception.
 //
 // Run as: OneDefinition <root> <report> <judges> <linker> <arguments>...
 //   <root>: paths under it are named relative to it;
@@ -50,7 +62,8 @@
 // an error; 2 where an input cannot be read; otherwise the linker's.
 //
 // Its parts: Link (what the link is given), Objects (each object's symbols
-// and units), Types (what a unit describes), Bytes (a copy's code and data),
+// and units), Types (what a unit describes), Bytes (a copy's code and data,
+// its exception tables and its initialiser; Instructions reads x86-64 code),
 // Judging (which definitions differ, and how), Diagnostics (how each problem
 // is said).
 #include "Diagnostics.h"
@@ -138,7 +151,7 @@ int main(int argc, char** argv)
             read = reader.Read(input) && read;
         }
     }
-    if (!read) {
+    if (!read || !reader.JudgeStrongCopies()) {
         return 2;
     }
     std::vector<Problem> problems = Unjudged(findings, *judges);

@@ -5,6 +5,7 @@
 
 #include <dwarf.h>
 
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -32,6 +33,36 @@ std::string Optimisation(Dwarf_Die* unit)
     return level;
 }
 
+// What a copy is, beyond its place and size: its code or data with what they
+// refer to, and what it does where a call in it throws (a function) or the
+// code that initialises it (a variable with a guard).
+void JudgeCopy(ObjectBytes& bytes, Definition& definition, const std::string& name, const GElf_Sym& symbol,
+               std::size_t section)
+{
+    definition[Difference::Code] = bytes.Of(section, symbol.st_value, symbol.st_size);
+    if (GELF_ST_TYPE(symbol.st_info) == STT_FUNC) {
+        definition[Difference::Unwinding] = bytes.Unwinding(section, symbol.st_value, symbol.st_size);
+    } else {
+        definition[Difference::Initialiser] = bytes.Initialiser(name);
+    }
+}
+
+// An object's file as its symbols are read, relocations and all.
+// (dwfl_module_getelf applies those that it can to the object's code and data
+// first, and drops them.)
+Elf* Unrelocated(Dwfl_Module* module)
+{
+    GElf_Sym symbol;
+    GElf_Addr address = 0;
+    GElf_Word section = 0;
+    Elf* elf = nullptr;
+    Dwarf_Addr bias = 0;
+    if (dwfl_module_getsymtab(module) > 1) {
+        dwfl_module_getsym_info(module, 1, &symbol, &address, &section, &elf, &bias);
+    }
+    return elf;
+}
+
 const Dwfl_Callbacks kOffline = {
     nullptr,
     dwfl_standard_find_debuginfo,
@@ -50,6 +81,8 @@ bool ObjectReader::Read(const std::string& path)
         return false;
     }
     read_ = true;
+    input_ = path;
+    module_ = 0;
     dwfl_getmodules(dwfl.get(), &ObjectReader::visitModule, this, 0);
     return read_;
 }
@@ -58,6 +91,52 @@ int ObjectReader::visitModule(Dwfl_Module* module, void**, const char* name, Dwa
 {
     auto* reader = static_cast<ObjectReader*>(self);
     reader->read_ = reader->readModule(module, name) && reader->read_;
+    ++reader->module_;
+    return DWARF_CB_OK;
+}
+
+bool ObjectReader::JudgeStrongCopies()
+{
+    std::map<std::string, std::vector<const Strong*>> inputs;
+    for (const Strong& strong : strong_) {
+        if (findings_.symbols.at(strong.name).size() > 1) {
+            inputs[strong.input].push_back(&strong);
+        }
+    }
+    bool read = true;
+    for (const auto& [input, strong] : inputs) {
+        std::unique_ptr<Dwfl, decltype(&dwfl_end)> dwfl(dwfl_begin(&kOffline), &dwfl_end);
+        if (!dwfl || dwfl_report_offline(dwfl.get(), input.c_str(), input.c_str(), -1) == nullptr ||
+            dwfl_report_end(dwfl.get(), nullptr, nullptr) != 0) {
+            std::cerr << input << ": error: " << dwfl_errmsg(-1) << '\n';
+            read = false;
+            continue;
+        }
+        judging_ = strong;
+        module_ = 0;
+        dwfl_getmodules(dwfl.get(), &ObjectReader::visitStrongCopies, this, 0);
+    }
+    return read;
+}
+
+int ObjectReader::visitStrongCopies(Dwfl_Module* module, void**, const char*, Dwarf_Addr, void* self)
+{
+    auto* reader = static_cast<ObjectReader*>(self);
+    const auto here = [reader](const Strong* strong) { return strong->module == reader->module_; };
+    Elf* elf = nullptr;
+    if (std::any_of(reader->judging_.begin(), reader->judging_.end(), here) && (elf = Unrelocated(module)) != nullptr) {
+        ObjectBytes bytes(elf);
+        for (const Strong* strong : reader->judging_) {
+            if (here(strong)) {
+                JudgeCopy(bytes,
+                          reader->findings_.symbols.at(strong->name)[strong->definition],
+                          strong->name,
+                          strong->symbol,
+                          strong->section);
+            }
+        }
+    }
+    ++reader->module_;
     return DWARF_CB_OK;
 }
 
@@ -161,14 +240,21 @@ void ObjectReader::readSymbols(Dwfl_Module* module, std::size_t object, bool com
         if (!function) {
             definition[Difference::Size] = symbol.st_size;
         }
+        std::vector<Definition>& definitions = findings_.symbols[name];
         // What several objects may define: a weak symbol (an inline function,
-        // a template's instance, a table the compiler made).
-        if (compareBytes && binding != STB_GLOBAL && section < SHN_LORESERVE && elf != nullptr) {
-            if (!bytes) {
-                bytes = std::make_unique<ObjectBytes>(elf);
+        // a template's instance, a table the compiler made), judged now; a
+        // strong one (a header function that one source compiles as the one
+        // definition) once every object is read, where another defines it too.
+        if (compareBytes && section < SHN_LORESERVE && elf != nullptr) {
+            if (binding == STB_GLOBAL) {
+                strong_.push_back({input_, module_, name, definitions.size(), symbol, section});
+            } else {
+                if (!bytes) {
+                    bytes = std::make_unique<ObjectBytes>(elf);
+                }
+                JudgeCopy(*bytes, definition, name, symbol, section);
             }
-            definition[Difference::Code] = bytes->Of(section, symbol.st_value, symbol.st_size);
         }
-        findings_.symbols[name].push_back(std::move(definition));
+        definitions.push_back(std::move(definition));
     }
 }

@@ -6,10 +6,12 @@
 #include "Paths.h"
 
 #include <elfutils/libdwfl.h>
+#include <gelf.h>
 
 #include <cstddef>
 #include <map>
 #include <string>
+#include <vector>
 
 class ObjectReader {
 public:
@@ -19,8 +21,26 @@ public:
     // a word on the standard error, where it cannot.
     bool Read(const std::string& path);
 
+    // Judges the code of each strong definition of a name that other objects
+    // define too, once every input is read: those of the inputs that hold
+    // one are read again. False, with a word on the standard error, where one
+    // cannot be.
+    bool JudgeStrongCopies();
+
 private:
+    // A strong definition in an unoptimised object, judged only where
+    // another object defines its name too.
+    struct Strong {
+        std::string input;
+        std::size_t module;  // which of the input's objects, in the order that they are read
+        std::string name;
+        std::size_t definition;  // which of the name's definitions
+        GElf_Sym symbol;
+        std::size_t section;
+    };
+
     static int visitModule(Dwfl_Module* module, void** user, const char* name, Dwarf_Addr base, void* self);
+    static int visitStrongCopies(Dwfl_Module* module, void** user, const char* name, Dwarf_Addr base, void* self);
     bool readModule(Dwfl_Module* module, const char* name);
     void readUnits(Dwarf* dwarf, std::size_t object, std::map<Dwarf_Addr, Place>& functions,
                    std::map<std::string, Place>& variables);
@@ -30,4 +50,8 @@ private:
     Findings& findings_;
     Paths& paths_;
     bool read_ = true;
+    std::string input_;       // the input being read
+    std::size_t module_ = 0;  // of its objects, the one being read
+    std::vector<Strong> strong_;
+    std::vector<const Strong*> judging_;  // the strong definitions of the input being read again
 };

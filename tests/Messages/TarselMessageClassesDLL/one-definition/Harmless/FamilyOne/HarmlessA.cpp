@@ -46,3 +46,17 @@ long HarmlessA(long v)
 using Call = long (*)(long);
 [[gnu::used]] const Call kCalls[] = {&U::Wrapped, &Everything, &Twice<long>, &Halved};
 [[gnu::used]] const char* (*const kThisFile)() = &ThisFile;
+
+// This source's own variable, initialised first in the function that
+// initialises the source's variables: the shared header's initialisations
+// after it use other places of that function's frame than in the other
+// source.
+namespace {
+const std::string kOwnName = std::string(30, 'a') + std::string(30, 'b');
+}  // namespace
+
+// This source compiles the shared header function as its one definition.
+#define HARMLESS_IMPLEMENTS
+#include "tests/Messages/TarselMessageClassesDLL/one-definition/Harmless/Common/Copies.h"
+
+long HarmlessCopiesA(long v) { return Copies(v) + static_cast<long>(kOwnName.size()); }

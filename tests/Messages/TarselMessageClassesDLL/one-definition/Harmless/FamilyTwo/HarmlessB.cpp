@@ -38,3 +38,9 @@ long HarmlessB(long v)
 using Call = long (*)(long);
 [[gnu::used]] const Call kCalls[] = {&U::Wrapped, &Everything, &Twice<long>, &Halved};
 [[gnu::used]] const char* (*const kThisFile)() = &ThisFile;
+
+// The same header, each function inline, after none of this source's own
+// variables.
+#include "../Common/Copies.h"
+
+long HarmlessCopiesB(long v) { return Copies(v); }

@@ -1,0 +1,13 @@
+// A header function that the source that defines FIXTURE_IMPLEMENTS (empty)
+// compiles as the one definition, a strong symbol, and every other source
+// inline: the linker keeps the strong copy for every caller, whatever body
+// the other sources' FIXTURE_SIDE gave theirs.
+#pragma once
+
+#ifndef FIXTURE_IMPLEMENTS
+#define FIXTURE_IMPLEMENTS inline
+#endif
+
+// debug-error@+2 {{`Implemented(long)` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with other code or data: the linker keeps one definition for all}}
+// debug-note@+1 {{with other code or data (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp)}}
+FIXTURE_IMPLEMENTS long Implemented(long v) { return v * FIXTURE_SIDE; }

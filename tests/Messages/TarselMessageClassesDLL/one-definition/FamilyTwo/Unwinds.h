@@ -1,0 +1,30 @@
+// Functions whose code is the same in every source that includes this, and
+// what they do when a call in them throws is what a macro of the source
+// sets: the copy that the linker keeps decides for every caller.
+#pragma once
+
+inline long FixtureThrows(long v)
+{
+    if (v > 3) {
+        throw v;
+    }
+    return v;
+}
+
+// noexcept in one source: there a throw ends the program, where the other
+// source's caller catches it.
+// debug-error@+2 {{`Unwinds(long)` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with other exception handling: the linker keeps one definition for all}}
+// debug-note@+1 {{with other exception handling (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp)}}
+inline long Unwinds(long v) FIXTURE_NOEXCEPT { return FixtureThrows(v) + 1; }
+
+// What it catches.
+// debug-error@+2 {{`Catches(long)` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with other exception handling: the linker keeps one definition for all}}
+// debug-note@+1 {{with other exception handling (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp)}}
+inline long Catches(long v)
+{
+    try {
+        return FixtureThrows(v);
+    } catch (FIXTURE_CAUGHT*) {
+        return -1;
+    }
+}
