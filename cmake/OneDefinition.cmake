@@ -12,7 +12,7 @@
 #    the objects that hold nothing to judge);
 #  - a debug build (scripts/test.sh's sanitizer stage) also judges each type's
 #    members and the bytes of each function and variable that several objects
-#    define. It compiles the target with full debug information (-g) for the
+#    define, with each one's initialiser and exception tables. It compiles the target with full debug information (-g) for the
 #    one, and the other needs unoptimised objects: the link stops at an object
 #    that is not. It compiles with -fnon-call-exceptions too: otherwise gcc
 #    leaves a cleanup for an exception out of an inline function's copy where

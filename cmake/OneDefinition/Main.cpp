@@ -116,8 +116,9 @@ std::string Summary(const Findings& findings)
     text << "one definition of each name in " << findings.objects.size() << " objects: " << findings.symbols.size()
          << " symbols by their places";
     if (unoptimised > 0) {
-        text << ", the " << several << " that several objects define by their bytes too (in the " << unoptimised
-             << " unoptimised objects)";
+        text << ", the " << several
+             << " that several objects define by their bytes, initialisers and exception tables too (in the "
+             << unoptimised << " unoptimised objects)";
     } else {
         text << " (not by their bytes: the objects are optimised)";
     }
