@@ -9,7 +9,13 @@
 #    define, from their line tables. Every source of the folder that calls
 #    tsl_check_one_definition gets them (-g1, once, before the folder's own
 #    flags, so that those may ask for more: a -g0 there stops the link, naming
-#    the objects that hold nothing to judge);
+#    the objects that hold nothing to judge). The target's sources are
+#    compiled with -ffat-lto-objects too: where the build optimises at the
+#    link (CMAKE_INTERPROCEDURAL_OPTIMIZATION, whose -fno-fat-lto-objects goes
+#    before a target's own options, or -flto in the flags), each object then
+#    holds its code beside gcc's intermediate code, and the check judges that
+#    code; an object of intermediate code alone stops the link, named. (Without
+#    -flto gcc writes the same code with it.)
 #  - a debug build (scripts/test.sh's sanitizer stage) also judges each type's
 #    members and the bytes of each function and variable that several objects
 #    define, with each one's initialiser and exception tables. It compiles the target with full debug information (-g) for the
@@ -17,8 +23,14 @@
 #    that is not. It compiles with -fnon-call-exceptions too: otherwise gcc
 #    leaves a cleanup for an exception out of an inline function's copy where
 #    the source has shown it, earlier, that the callee throws nothing, and the
-#    copies of one definition differ with what else each source holds.
-# With gcc only: clang builds the same sources, which a gcc build judges.
+#    copies of one definition differ with what else each source holds. And
+#    with -femit-class-debug-always: gcc otherwise describes a class with a
+#    virtual function defined out of line (every message class) in full only
+#    in the object that holds its table of virtual functions, and in the
+#    others only declares it, so that a source whose macro gives the class
+#    other members or other virtual functions would go unseen.
+# With gcc only: a build with another compiler judges nothing, and each link
+# of the target says so, in the line that a gcc build gives what it judged.
 #
 # tsl_check_one_definition(<target>) judges the target's objects before each
 # of its links and writes what it judged, and what that cost, to
@@ -51,7 +63,8 @@ function(_tsl_one_definition_tool)
     ${tsl_one_definition_folder}/Instructions.cpp
     ${tsl_one_definition_folder}/Judging.cpp ${tsl_one_definition_folder}/Link.cpp
     ${tsl_one_definition_folder}/Main.cpp ${tsl_one_definition_folder}/Objects.cpp
-    ${tsl_one_definition_folder}/Paths.cpp ${tsl_one_definition_folder}/Types.cpp)
+    ${tsl_one_definition_folder}/Paths.cpp ${tsl_one_definition_folder}/Types.cpp
+    ${tsl_one_definition_folder}/TypeUnits.cpp)
   target_include_directories(OneDefinition PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
   tsl_warning_options(${CMAKE_CXX_COMPILER_ID} warnings)
   set_target_properties(OneDefinition PROPERTIES COMPILE_OPTIONS "${warnings};-O1" LINK_OPTIONS ""
@@ -60,18 +73,26 @@ function(_tsl_one_definition_tool)
 endfunction()
 
 function(tsl_check_one_definition target)
+  set(report ${PROJECT_BINARY_DIR}/cmake/${target}.one-definition)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # The line, written here (again only where it changes), is printed and
+    # made new at each link, as the check's own would be.
+    file(CONFIGURE OUTPUT ${report} CONTENT "nothing judged: the check of one definition reads what gcc writes \
+into the objects, and this build compiles with ${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION}\n")
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E touch ${report} COMMAND ${CMAKE_COMMAND} -E cat ${report} VERBATIM)
     return()
   endif()
   _tsl_one_definition_tool()
   if(NOT CMAKE_CXX_FLAGS MATCHES "^-g1( |$)")
     set(CMAKE_CXX_FLAGS "-g1 ${CMAKE_CXX_FLAGS}" PARENT_SCOPE)
   endif()
+  target_compile_options(${target} PRIVATE -ffat-lto-objects)
   if(TSL_ONE_DEFINITION_JUDGES STREQUAL "all")
-    target_compile_options(${target} PRIVATE -g -fnon-call-exceptions)
+    target_compile_options(${target} PRIVATE -g -fnon-call-exceptions -femit-class-debug-always)
   endif()
   set_target_properties(${target} PROPERTIES CXX_LINKER_LAUNCHER
-    "${PROJECT_BINARY_DIR}/cmake/OneDefinition;${PROJECT_SOURCE_DIR};${PROJECT_BINARY_DIR}/cmake/${target}.one-definition;${TSL_ONE_DEFINITION_JUDGES}")
+    "${PROJECT_BINARY_DIR}/cmake/OneDefinition;${PROJECT_SOURCE_DIR};${report};${TSL_ONE_DEFINITION_JUDGES}")
   add_dependencies(${target} OneDefinition)
   # A new check links the target again, which runs it.
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_BINARY_DIR}/cmake/OneDefinition)

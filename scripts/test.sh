@@ -54,8 +54,9 @@ stage formatting "$clang_format" --dry-run --Werror "${sources[@]}"
 # build/ as scripts/setup.sh and the sandbox configure it, optimised as it
 # ships: what they built is up to date here.
 scripts/configure.sh
-# What the message library's check of one definition cost in a build, where
-# the build linked the library (cmake/OneDefinition.cmake).
+# What the message library's check of one definition judged and cost in a
+# build (in the build with clang: that it judged nothing), where the build
+# linked the library (cmake/OneDefinition.cmake).
 one_definition_cost() {
   local report=$1/cmake/TSLMessageClasses.one-definition
   if [ -n "$(find "$report" -newermt "@$2" 2>/dev/null)" ]; then
@@ -126,7 +127,9 @@ stage "thread sanitizer" thread_sanitizer_runs
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" \
   -DTSL_FUZZ=ON -DTSL_BENCHMARKS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
+started=$(date +%s)
 stage "clang build" cmake --build build-fuzz -j "$build_jobs" --target TSLMessageClasses TravaneToolCore fuzz LibraryExports
+one_definition_cost build-fuzz "$started" "clang build"
 # The library built with clang passes the plain stage's export checks: its API
 # and nothing else (the checks read its symbols with LibraryExports, built
 # above).

@@ -21,13 +21,13 @@
 //    the line of its first instruction, which the optimiser may take from an
 //    inlined callee;
 //  - each data symbol's size;
-//  - where the object describes types (full debug information, -g): each type
-//    with linkage, its place, its size, and its members (names, types,
-//    offsets), bases, virtual functions and enumerators. A type whose name
-//    holds a source's own type (one in an unnamed namespace or local to a
-//    function), such as std::optional<Row> of a source's own Row, is that
-//    source's own, and so is a type of no name; one named by a typedef has
-//    that name;
+//  - where the object describes types (full debug information, -g, in its
+//    compilation unit or in type units): each type with linkage, its place,
+//    its size, and its members (names, types, offsets), bases, virtual
+//    functions and enumerators. A type whose name holds a source's own type
+//    (one in an unnamed namespace or local to a function), such as
+//    std::optional<Row> of a source's own Row, is that source's own, and so
+//    is a type of no name; one named by a typedef has that name;
 //  - where the object is unoptimised (its compiler's record of its options,
 //    in the debug information, says so): the code and data bytes of each
 //    function and variable that other objects may define too (a weak symbol;
@@ -51,7 +51,9 @@
 //    differs with what else the source initialises.
 // It stops where one name is defined at two places, with two sizes, with two
 // descriptions of its members, with two bodies, with two initialisers, or
-// with two ways of handling an exception.
+// with two ways of handling an exception; and at an object that holds gcc's
+// intermediate code alone (-flto without -ffat-lto-objects), in which there
+// is nothing to judge.
 //
 // Run as: OneDefinition <root> <report> <judges> <linker> <arguments>...
 //   <root>: paths under it are named relative to it;
@@ -62,10 +64,10 @@
 // an error; 2 where an input cannot be read; otherwise the linker's.
 //
 // Its parts: Link (what the link is given), Objects (each object's symbols
-// and units), Types (what a unit describes), Bytes (a copy's code and data,
-// its exception tables and its initialiser; Instructions reads x86-64 code),
-// Judging (which definitions differ, and how), Diagnostics (how each problem
-// is said).
+// and units), TypeUnits (an object's type units, gathered to be read), Types
+// (what a unit describes), Bytes (a copy's code and data, its exception
+// tables and its initialiser; Instructions reads x86-64 code), Judging (which
+// definitions differ, and how), Diagnostics (how each problem is said).
 #include "Diagnostics.h"
 #include "Judging.h"
 #include "Link.h"

@@ -1,6 +1,7 @@
 #include "Objects.h"
 
 #include "Bytes.h"
+#include "TypeUnits.h"
 #include "Types.h"
 
 #include <dwarf.h>
@@ -10,6 +11,7 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -61,6 +63,33 @@ Elf* Unrelocated(Dwfl_Module* module)
         dwfl_module_getsym_info(module, 1, &symbol, &address, &section, &elf, &bias);
     }
     return elf;
+}
+
+// A unit's name is its source, as the compiler was given it.
+std::string Source(Dwarf_Die* unit)
+{
+    std::string source = dwarf_diename(unit);
+    Dwarf_Attribute storage;
+    const char* directory = dwarf_formstring(dwarf_attr(unit, DW_AT_comp_dir, &storage));
+    if (source.front() != '/' && directory != nullptr) {
+        source = std::string(directory) + '/' + source;
+    }
+    return source;
+}
+
+// An object of gcc's intermediate code alone, for optimising at the link
+// (-flto without -ffat-lto-objects): gcc marks one with this symbol.
+bool Slim(Dwfl_Module* module)
+{
+    const int count = dwfl_module_getsymtab(module);
+    for (int index = 1; index < count; ++index) {
+        GElf_Sym symbol;
+        const char* name = dwfl_module_getsym(module, index, &symbol, nullptr);
+        if (name != nullptr && std::strcmp(name, "__gnu_lto_slim") == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 const Dwfl_Callbacks kOffline = {
@@ -146,6 +175,21 @@ bool ObjectReader::readModule(Dwfl_Module* module, const char* name)
     findings_.objects.push_back({paths_.Named(name), false, false, {}});
     Dwarf_Addr bias = 0;
     Dwarf* dwarf = dwfl_module_getdwarf(module, &bias);
+    if (Slim(module)) {
+        // (Named by its source, where the debug information that it holds for
+        // the link names one.)
+        Dwarf_CU* unit = nullptr;
+        Dwarf_Die die;
+        const bool named = dwarf != nullptr &&
+                           dwarf_get_units(dwarf, nullptr, &unit, nullptr, nullptr, &die, nullptr) == 0 &&
+                           dwarf_diename(&die) != nullptr;
+        findings_.unreadable.push_back({{paths_.Named(named ? Source(&die) : name)},
+                                        Severity::Error,
+                                        "the object holds no code, only gcc's intermediate code for optimising at the "
+                                        "link (-flto without -ffat-lto-objects), so nothing in it can be judged: "
+                                        "compile it with -ffat-lto-objects too"});
+        return true;
+    }
     if (dwarf == nullptr) {
         findings_.unreadable.push_back({{paths_.Named(name)},
                                         Severity::Error,
@@ -153,9 +197,18 @@ bool ObjectReader::readModule(Dwfl_Module* module, const char* name)
                                         "more"});
         return true;
     }
+    // (An object whose types are in type units has its units read from its
+    // gathered debug sections: those of the ELF that libdw reads, which dwfl
+    // relocated. dwfl_module_getelf would relocate the object's code too,
+    // whose bytes are judged as the compiler wrote them.)
+    const std::unique_ptr<GatheredTypeUnits> gathered = GatheredTypeUnits::Of(dwarf_getelf(dwarf));
+    if (gathered && gathered->Units() == nullptr) {
+        findings_.unreadable.push_back({{paths_.Named(name)}, Severity::Error, gathered->Failure()});
+        return true;
+    }
     std::map<Dwarf_Addr, Place> functions;
     std::map<std::string, Place> variables;
-    readUnits(dwarf, object, functions, variables);
+    readUnits(gathered ? gathered->Units() : dwarf, object, functions, variables);
     readSymbols(module, object, findings_.objects[object].optimisation == "-O0", functions, variables);
     return true;
 }
@@ -169,7 +222,13 @@ void ObjectReader::readUnits(Dwarf* dwarf, std::size_t object, std::map<Dwarf_Ad
     Dwarf_Die split;
     std::uint8_t kind = 0;
     bool named = false;
+    std::vector<Dwarf_Die> typeUnits;
     while (dwarf_get_units(dwarf, unit, &unit, nullptr, &kind, &die, &split) == 0) {
+        if (kind == DW_UT_type) {
+            typeUnits.push_back(die);
+        }
+    }
+    for (unit = nullptr; dwarf_get_units(dwarf, unit, &unit, nullptr, &kind, &die, &split) == 0;) {
         if (kind == DW_UT_skeleton) {
             // Split debug information (-gsplit-dwarf): what the object's own
             // file names in its .dwo.
@@ -185,20 +244,13 @@ void ObjectReader::readUnits(Dwarf* dwarf, std::size_t object, std::map<Dwarf_Ad
             continue;
         }
         if (!named && dwarf_diename(&die) != nullptr) {
-            // The unit's name is its source, as the compiler was given it.
-            std::string source = dwarf_diename(&die);
-            Dwarf_Attribute storage;
-            const char* directory = dwarf_formstring(dwarf_attr(&die, DW_AT_comp_dir, &storage));
-            if (source.front() != '/' && directory != nullptr) {
-                source = std::string(directory) + '/' + source;
-            }
-            described.source = paths_.Named(source);
+            described.source = paths_.Named(Source(&die));
             named = true;
         }
         described.read = true;
         described.optimisation = Optimisation(&die);
         UnitReader reader(die, paths_);
-        reader.Read();
+        reader.Read(typeUnits);
         described.describesTypes = described.describesTypes || reader.DescribesTypes();
         for (UnitReader::Type& type : reader.Types()) {
             type.definition.object = object;

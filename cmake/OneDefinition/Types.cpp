@@ -53,38 +53,50 @@ std::string NumberOrExpression(Dwarf_Die* die, unsigned attribute)
     return text + ')';
 }
 
+// An entry by where it lies in memory, not by its offset: one key across
+// .debug_info and .debug_types (where DWARF 4 puts type units), whose offsets
+// overlap.
+Dwarf_Off KeyOf(Dwarf_Die* die) { return reinterpret_cast<std::uintptr_t>(die->addr); }
+
+// A declaration that stands for a type that a type unit describes (by its
+// signature) as that type; any other entry as itself.
+Dwarf_Die* Described(Dwarf_Die* die, Dwarf_Die* storage)
+{
+    return Referenced(die, DW_AT_signature, storage) ? storage : die;
+}
+
 }  // namespace
 
 // The file and line of what an entry describes (or the entry it completes
-// describes), by the unit's table of files; none where it does not say.
+// describes), by its unit's table of files (a type unit has its own); none
+// where it does not say.
 Place UnitReader::PlaceOf(Dwarf_Die* die)
 {
-    if (files_ == nullptr) {
-        std::size_t count = 0;
-        if (dwarf_getsrcfiles(&unit_, &files_, &count) != 0) {
-            return {};
-        }
-    }
+    Dwarf_Die unit;
+    Dwarf_Files* files = nullptr;
+    std::size_t count = 0;
     Dwarf_Attribute storage;
     Dwarf_Word file = 0;
     Dwarf_Word line = 0;
     const char* name = nullptr;
-    if (dwarf_formudata(dwarf_attr_integrate(die, DW_AT_decl_file, &storage), &file) != 0 ||
+    if (dwarf_diecu(die, &unit, nullptr, nullptr) == nullptr || dwarf_getsrcfiles(&unit, &files, &count) != 0 ||
+        dwarf_formudata(dwarf_attr_integrate(die, DW_AT_decl_file, &storage), &file) != 0 ||
         dwarf_formudata(dwarf_attr_integrate(die, DW_AT_decl_line, &storage), &line) != 0 ||
-        (name = dwarf_filesrc(files_, file, nullptr, nullptr)) == nullptr) {
+        (name = dwarf_filesrc(files, file, nullptr, nullptr)) == nullptr) {
         return {};
     }
-    return {FileNamed(file, name), line};
+    return {FileNamed(files, file, name), line};
 }
 
-// The name of a file of the unit's table, one file one name. gcc places a file
+// The name of a file of a unit's table (a type unit's or the compilation
+// unit's), one file one name. gcc places a file
 // that a #line names by a relative path in the folder of the compilation, the
 // build folder, where it seldom is: such a file is looked for in the unit's
 // other folders and under the root, and where it is in none, named as the
 // #line wrote it.
-const std::string& UnitReader::FileNamed(Dwarf_Word index, const char* path)
+const std::string& UnitReader::FileNamed(Dwarf_Files* files, Dwarf_Word index, const char* path)
 {
-    auto [known, added] = fileNames_.try_emplace(index);
+    auto [known, added] = fileNames_.try_emplace({files, index});
     if (!added) {
         return known->second;
     }
@@ -103,7 +115,7 @@ const std::string& UnitReader::FileNamed(Dwarf_Word index, const char* path)
     std::vector<fs::path> folders;
     const char* const* directories = nullptr;
     std::size_t count = 0;
-    if (dwarf_getsrcdirs(files_, &directories, &count) == 0) {
+    if (dwarf_getsrcdirs(files, &directories, &count) == 0) {
         for (std::size_t at = 0; at < count; ++at) {
             if (directories[at] != nullptr) {
                 folders.push_back(folder / directories[at]);
@@ -117,6 +129,14 @@ const std::string& UnitReader::FileNamed(Dwarf_Word index, const char* path)
         }
     }
     return known->second = written.lexically_normal().string();
+}
+
+void UnitReader::Read(std::vector<Dwarf_Die> typeUnits)
+{
+    visitChildren(&unit_, "", 0, false);
+    for (Dwarf_Die& unit : typeUnits) {
+        visitChildren(&unit, "", 0, false);
+    }
 }
 
 void UnitReader::visitChildren(Dwarf_Die* parent, const std::string& scope, Dwarf_Off parentType, bool ownScope)
@@ -184,9 +204,9 @@ void UnitReader::recordType(Dwarf_Die* die, const std::string& scope, Dwarf_Off 
     record.ownScope = ownScope || (record.name.empty() && parentType == 0);
     Dwarf_Die completed;
     if (Referenced(die, DW_AT_specification, &completed)) {
-        record.completes = dwarf_dieoffset(&completed);
+        record.completes = KeyOf(&completed);
     }
-    const Dwarf_Off offset = dwarf_dieoffset(die);
+    const Dwarf_Off offset = KeyOf(die);
     if (!dwarf_hasattr(die, DW_AT_declaration)) {
         definitions_.push_back(offset);
     }
@@ -284,17 +304,19 @@ bool UnitReader::OwnParts(Dwarf_Die* die, int depth)
     return false;
 }
 
-bool UnitReader::OwnType(Dwarf_Die* die, int depth)
+bool UnitReader::OwnType(Dwarf_Die* entry, int depth)
 {
     if (depth > 64) {
         return false;
     }
+    Dwarf_Die storage;
+    Dwarf_Die* die = Described(entry, &storage);
     switch (dwarf_tag(die)) {
     case DW_TAG_class_type:
     case DW_TAG_structure_type:
     case DW_TAG_union_type:
     case DW_TAG_enumeration_type: {
-        const Dwarf_Off offset = dwarf_dieoffset(die);
+        const Dwarf_Off offset = KeyOf(die);
         // (One described nowhere that the walk reaches is local to a function.)
         return records_.count(offset) == 0 || Own(offset);
     }
@@ -327,11 +349,13 @@ std::string UnitReader::TypeOf(Dwarf_Die* die, int depth)
 
 // A type as a member's description names it: typedefs resolved, a class by
 // its qualified name, one of no name by its members.
-std::string UnitReader::TypeText(Dwarf_Die* die, int depth)
+std::string UnitReader::TypeText(Dwarf_Die* entry, int depth)
 {
     if (depth > 64) {
         return "...";
     }
+    Dwarf_Die storage;
+    Dwarf_Die* die = Described(entry, &storage);
     switch (dwarf_tag(die)) {
     case DW_TAG_base_type:
     case DW_TAG_unspecified_type: {
@@ -342,7 +366,7 @@ std::string UnitReader::TypeText(Dwarf_Die* die, int depth)
     case DW_TAG_structure_type:
     case DW_TAG_union_type:
     case DW_TAG_enumeration_type: {
-        auto record = records_.find(dwarf_dieoffset(die));
+        auto record = records_.find(KeyOf(die));
         if (record == records_.end()) {
             const char* name = dwarf_diename(die);
             return name ? std::string("(local) ") + name : "(local)";

@@ -11,16 +11,19 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // What one compilation unit describes: the types that it defines with
 // linkage, each with its place and members, and the places of the functions
-// (by address) and variables (by symbol) that it defines.
+// (by address) and variables (by symbol) that it defines. Where its object
+// describes types in type units (-fdebug-types-section), to which the unit
+// refers by their signatures, those types are the unit's too.
 class UnitReader {
 public:
     UnitReader(Dwarf_Die unit, Paths& paths) : unit_(unit), paths_(paths) {}
 
-    void Read() { visitChildren(&unit_, "", 0, false); }
+    void Read(std::vector<Dwarf_Die> typeUnits);
 
     struct Type {
         std::string name;
@@ -57,11 +60,10 @@ private:
     std::string TypeText(Dwarf_Die* die, int depth = 0);
     std::string TypeOf(Dwarf_Die* die, int depth);
     ::Place PlaceOf(Dwarf_Die* die);
-    const std::string& FileNamed(Dwarf_Word index, const char* path);
+    const std::string& FileNamed(Dwarf_Files* files, Dwarf_Word index, const char* path);
 
     Dwarf_Die unit_;
-    Dwarf_Files* files_ = nullptr;
-    std::unordered_map<Dwarf_Word, std::string> fileNames_;  // by index in files_
+    std::map<std::pair<Dwarf_Files*, Dwarf_Word>, std::string> fileNames_;  // by table of files and index in it
     Paths& paths_;
     bool describesTypes_ = false;
     std::unordered_map<Dwarf_Off, Record> records_;

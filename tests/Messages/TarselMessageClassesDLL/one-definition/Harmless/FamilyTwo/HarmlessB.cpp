@@ -1,5 +1,6 @@
 // The same forms in a source of another family, which spells the shared
-// header's path from its own folder.
+// header's path from its own folder, and whose types its compile options
+// describe in type units.
 #include "../Common/FileNames.h"
 #include "../Common/Shared.h"
 

@@ -1,0 +1,33 @@
+// Classes with a virtual function defined out of line, in one source (the key
+// function, which every message class has), whose members or virtual
+// functions a macro of the including source chooses. gcc describes such a
+// class in full only in the object that holds its table of virtual functions,
+// unless told to describe every class wherever it is used.
+#pragma once
+
+// Other members: the other source's `new` allocates 16 bytes, where the
+// constructor writes 48.
+// debug-error@+2 {{type `KeyedRecord` is defined here (included by FamilyOne/TarselMessageFixtureKeyed.cpp) with 48 bytes, and with other sizes: the linker keeps one definition for all}}
+// debug-note@+1 {{with 16 bytes (included by FamilyTwo/TarselMessageFixtureKeyedUse.cpp)}}
+class KeyedRecord {
+public:
+    KeyedRecord();
+    virtual ~KeyedRecord();
+    long first;
+#ifdef FIXTURE_KEYED_WIDE
+    long more[4];
+#endif
+};
+
+// Other virtual functions: the other source's call of `Second()` runs
+// `First()`.
+// debug-error@+2 {{type `KeyedCalls` is defined here (included by FamilyOne/TarselMessageFixtureKeyed.cpp) and with other members: the linker keeps one definition for all}}
+// debug-note@+1 {{with other members (included by FamilyTwo/TarselMessageFixtureKeyedUse.cpp): virtual function `Second` in slot (16 2;), where the first has virtual function `First` in slot (16 2;)}}
+class KeyedCalls {
+public:
+    virtual ~KeyedCalls();
+#ifdef FIXTURE_KEYED_WIDE
+    virtual long First() const;
+#endif
+    virtual long Second() const;
+};
