@@ -17,19 +17,43 @@ struct Gathered {
 
 bool HoldsUnits(std::string_view name) { return name == ".debug_info" || name == ".debug_types"; }
 
+// A debug section's name and header; null where the section is none (or
+// holds relocations, or nothing).
+const char* DebugSection(Elf* elf, std::size_t names, Elf_Scn* scn, GElf_Shdr& header)
+{
+    const char* name = gelf_getshdr(scn, &header) ? elf_strptr(elf, names, header.sh_name) : nullptr;
+    if (name == nullptr || !std::string_view(name).starts_with(".debug_") || header.sh_type == SHT_RELA ||
+        header.sh_type == SHT_REL || header.sh_type == SHT_NOBITS) {
+        return nullptr;
+    }
+    return name;
+}
+
+// Whether the object holds units in sections of a group: type units.
+bool HoldsGroupedUnits(Elf* elf, std::size_t names)
+{
+    for (Elf_Scn* scn = nullptr; (scn = elf_nextscn(elf, scn)) != nullptr;) {
+        GElf_Shdr header;
+        const char* name = DebugSection(elf, names, scn, header);
+        if (name != nullptr && (header.sh_flags & SHF_GROUP) != 0 && HoldsUnits(name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Each debug section of an object, as dwfl relocated it and uncompressed,
 // a type unit of a group appended to the section of its name. (Other sections
 // of a group, as the macros' of -g3, are left out: nothing that the check
-// reads refers to them.) False where the object holds no type unit in a
-// group.
-bool GatherSections(Elf* elf, std::size_t names, std::vector<Gathered>& sections)
+// reads refers to them.)
+std::vector<Gathered> GatherSections(Elf* elf, std::size_t names)
 {
+    std::vector<Gathered> sections;
     std::vector<Gathered> units;
     for (Elf_Scn* scn = nullptr; (scn = elf_nextscn(elf, scn)) != nullptr;) {
         GElf_Shdr header;
-        const char* name = gelf_getshdr(scn, &header) ? elf_strptr(elf, names, header.sh_name) : nullptr;
-        if (name == nullptr || !std::string_view(name).starts_with(".debug_") || header.sh_type == SHT_RELA ||
-            header.sh_type == SHT_REL || header.sh_type == SHT_NOBITS) {
+        const char* name = DebugSection(elf, names, scn, header);
+        if (name == nullptr) {
             continue;
         }
         const bool grouped = (header.sh_flags & SHF_GROUP) != 0;
@@ -55,7 +79,7 @@ bool GatherSections(Elf* elf, std::size_t names, std::vector<Gathered>& sections
             into->bytes += unit.bytes;
         }
     }
-    return !units.empty();
+    return sections;
 }
 
 // An ELF image of the sections alone: its header, their bytes, the names of
@@ -104,9 +128,8 @@ std::unique_ptr<GatheredTypeUnits> GatheredTypeUnits::Of(Elf* elf)
 {
     GElf_Ehdr header;
     std::size_t names = 0;
-    std::vector<Gathered> sections;
     if (elf == nullptr || gelf_getehdr(elf, &header) == nullptr || elf_getshdrstrndx(elf, &names) != 0 ||
-        !GatherSections(elf, names, sections)) {
+        !HoldsGroupedUnits(elf, names)) {
         return nullptr;
     }
     auto gathered = std::make_unique<GatheredTypeUnits>();
@@ -117,7 +140,7 @@ std::unique_ptr<GatheredTypeUnits> GatheredTypeUnits::Of(Elf* elf)
         gathered->failure_ = "its type units (-fdebug-types-section) are read in 64-bit objects of this machine only";
         return gathered;
     }
-    gathered->image_ = Image(header, sections);
+    gathered->image_ = Image(header, GatherSections(elf, names));
     gathered->elf_ = elf_memory(gathered->image_.data(), gathered->image_.size());
     gathered->dwarf_ = gathered->elf_ ? dwarf_begin_elf(gathered->elf_, DWARF_C_READ, nullptr) : nullptr;
     if (gathered->dwarf_ == nullptr) {

@@ -89,11 +89,10 @@ Place UnitReader::PlaceOf(Dwarf_Die* die)
 }
 
 // The name of a file of a unit's table (a type unit's or the compilation
-// unit's), one file one name. gcc places a file
-// that a #line names by a relative path in the folder of the compilation, the
-// build folder, where it seldom is: such a file is looked for in the unit's
-// other folders and under the root, and where it is in none, named as the
-// #line wrote it.
+// unit's), one file one name. gcc places a file that a #line names by a
+// relative path in the folder of the compilation, the build folder, where it
+// seldom is: such a file is looked for in the unit's other folders and under
+// the root, and where it is in none, named as the #line wrote it.
 const std::string& UnitReader::FileNamed(Dwarf_Files* files, Dwarf_Word index, const char* path)
 {
     auto [known, added] = fileNames_.try_emplace({files, index});
@@ -133,6 +132,7 @@ const std::string& UnitReader::FileNamed(Dwarf_Files* files, Dwarf_Word index, c
 
 void UnitReader::Read(std::vector<Dwarf_Die> typeUnits)
 {
+    typeUnits_ = !typeUnits.empty();
     visitChildren(&unit_, "", 0, false);
     for (Dwarf_Die& unit : typeUnits) {
         visitChildren(&unit, "", 0, false);
@@ -310,7 +310,7 @@ bool UnitReader::OwnType(Dwarf_Die* entry, int depth)
         return false;
     }
     Dwarf_Die storage;
-    Dwarf_Die* die = Described(entry, &storage);
+    Dwarf_Die* die = typeUnits_ ? Described(entry, &storage) : entry;
     switch (dwarf_tag(die)) {
     case DW_TAG_class_type:
     case DW_TAG_structure_type:
@@ -355,7 +355,7 @@ std::string UnitReader::TypeText(Dwarf_Die* entry, int depth)
         return "...";
     }
     Dwarf_Die storage;
-    Dwarf_Die* die = Described(entry, &storage);
+    Dwarf_Die* die = typeUnits_ ? Described(entry, &storage) : entry;
     switch (dwarf_tag(die)) {
     case DW_TAG_base_type:
     case DW_TAG_unspecified_type: {
@@ -406,20 +406,8 @@ std::string UnitReader::TypeText(Dwarf_Die* entry, int depth)
         }
         return text;
     }
-    case DW_TAG_subroutine_type: {
-        std::string text = TypeOf(die, depth) + '(';
-        Dwarf_Die parameter;
-        if (dwarf_child(die, &parameter) == 0) {
-            do {
-                if (dwarf_tag(&parameter) == DW_TAG_formal_parameter) {
-                    text += TypeOf(&parameter, depth) + ',';
-                } else if (dwarf_tag(&parameter) == DW_TAG_unspecified_parameters) {
-                    text += "...";
-                }
-            } while (dwarf_siblingof(&parameter, &parameter) == 0);
-        }
-        return text + ')';
-    }
+    case DW_TAG_subroutine_type:
+        return Signature(die, depth);
     case DW_TAG_ptr_to_member_type: {
         Dwarf_Die holder;
         return TypeOf(die, depth) + ' ' +
@@ -428,6 +416,25 @@ std::string UnitReader::TypeText(Dwarf_Die* entry, int depth)
     default:  // typedefs and what else stands for another type
         return TypeOf(die, depth);
     }
+}
+
+// What a function or a function's type returns and takes (not the object
+// that a member function is called on).
+std::string UnitReader::Signature(Dwarf_Die* die, int depth)
+{
+    std::string parameters;
+    Dwarf_Die parameter;
+    if (dwarf_child(die, &parameter) == 0) {
+        do {
+            const char* separator = parameters.empty() ? "" : ", ";
+            if (dwarf_tag(&parameter) == DW_TAG_formal_parameter && !dwarf_hasattr(&parameter, DW_AT_artificial)) {
+                parameters += separator + TypeOf(&parameter, depth);
+            } else if (dwarf_tag(&parameter) == DW_TAG_unspecified_parameters) {
+                parameters += separator + std::string("...");
+            }
+        } while (dwarf_siblingof(&parameter, &parameter) == 0);
+    }
+    return TypeOf(die, depth) + '(' + parameters + ')';
 }
 
 // A line for each member, base, virtual function and enumerator of a type,
@@ -477,7 +484,7 @@ std::vector<std::string> UnitReader::Members(Dwarf_Die* die, int depth)
             break;
         case DW_TAG_subprogram:
             if (Unsigned(&child, DW_AT_virtuality) != 0 && !Has(&child, DW_AT_artificial)) {
-                lines.push_back("virtual function " + named + " in slot " +
+                lines.push_back("virtual function " + named + " of type `" + Signature(&child, depth) + "` in slot " +
                                 NumberOrExpression(&child, DW_AT_vtable_elem_location));
             }
             break;

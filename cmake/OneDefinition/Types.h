@@ -59,6 +59,7 @@ private:
     std::vector<std::string> Members(Dwarf_Die* die, int depth = 0);
     std::string TypeText(Dwarf_Die* die, int depth = 0);
     std::string TypeOf(Dwarf_Die* die, int depth);
+    std::string Signature(Dwarf_Die* die, int depth);
     ::Place PlaceOf(Dwarf_Die* die);
     const std::string& FileNamed(Dwarf_Files* files, Dwarf_Word index, const char* path);
 
@@ -66,6 +67,7 @@ private:
     std::map<std::pair<Dwarf_Files*, Dwarf_Word>, std::string> fileNames_;  // by table of files and index in it
     Paths& paths_;
     bool describesTypes_ = false;
+    bool typeUnits_ = false;  // (only then does a declaration stand for a type unit's type)
     std::unordered_map<Dwarf_Off, Record> records_;
     std::vector<Dwarf_Off> definitions_;
     std::unordered_map<Dwarf_Off, bool> own_;

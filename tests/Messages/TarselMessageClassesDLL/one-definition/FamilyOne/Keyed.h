@@ -22,7 +22,7 @@ public:
 // Other virtual functions: the other source's call of `Second()` runs
 // `First()`.
 // debug-error@+2 {{type `KeyedCalls` is defined here (included by FamilyOne/TarselMessageFixtureKeyed.cpp) and with other members: the linker keeps one definition for all}}
-// debug-note@+1 {{with other members (included by FamilyTwo/TarselMessageFixtureKeyedUse.cpp): virtual function `Second` in slot (16 2;), where the first has virtual function `First` in slot (16 2;)}}
+// debug-note@+1 {{with other members (included by FamilyTwo/TarselMessageFixtureKeyedUse.cpp): virtual function `Second` of type `long int()` in slot (16 2;), where the first has virtual function `First` of type `long int()` in slot (16 2;)}}
 class KeyedCalls {
 public:
     virtual ~KeyedCalls();
@@ -30,4 +30,18 @@ public:
     virtual long First() const;
 #endif
     virtual long Second() const;
+};
+
+// A virtual function that takes another type: the other source passes in one
+// register what the function reads from another.
+// debug-error@+2 {{type `KeyedTakes` is defined here (included by FamilyOne/TarselMessageFixtureKeyed.cpp) and with other members: the linker keeps one definition for all}}
+// debug-note@+1 {{with other members (included by FamilyTwo/TarselMessageFixtureKeyedUse.cpp): virtual function `Take` of type `long int(long int)` in slot (16 2;), where the first has virtual function `Take` of type `long int(double)` in slot (16 2;)}}
+class KeyedTakes {
+public:
+    virtual ~KeyedTakes();
+#ifdef FIXTURE_KEYED_WIDE
+    virtual long Take(double value) const;
+#else
+    virtual long Take(long value) const;
+#endif
 };

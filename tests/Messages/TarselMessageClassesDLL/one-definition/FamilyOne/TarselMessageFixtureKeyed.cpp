@@ -9,3 +9,6 @@ KeyedRecord::~KeyedRecord() = default;
 KeyedCalls::~KeyedCalls() = default;
 long KeyedCalls::First() const { return 1; }
 long KeyedCalls::Second() const { return 2; }
+
+KeyedTakes::~KeyedTakes() = default;
+long KeyedTakes::Take(double value) const { return static_cast<long>(value); }

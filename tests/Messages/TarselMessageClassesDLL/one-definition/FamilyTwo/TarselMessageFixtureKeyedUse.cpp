@@ -5,3 +5,5 @@
 KeyedRecord* NewKeyedRecord() { return new KeyedRecord; }
 
 long CallSecond(const KeyedCalls& calls) { return calls.Second(); }
+
+long CallTake(const KeyedTakes& takes) { return takes.Take(7L); }
