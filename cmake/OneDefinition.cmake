@@ -18,9 +18,9 @@
 #    -flto gcc writes the same code with it.)
 #  - a debug build (scripts/test.sh's sanitizer stage) also judges each type's
 #    members and the bytes of each function and variable that several objects
-#    define, with each one's initialiser and exception tables. It compiles the target with full debug information (-g) for the
-#    one, and the other needs unoptimised objects: the link stops at an object
-#    that is not. It compiles with -fnon-call-exceptions too: otherwise gcc
+#    define, with each one's initialiser and exception tables. It compiles the
+#    target with full debug information (-g) for the one, and the other needs
+#    unoptimised objects: the link stops at an object that is not. It compiles with -fnon-call-exceptions too: otherwise gcc
 #    leaves a cleanup for an exception out of an inline function's copy where
 #    the source has shown it, earlier, that the callee throws nothing, and the
 #    copies of one definition differ with what else each source holds. And
