@@ -12,8 +12,19 @@
 # With a display (DISPLAY or WAYLAND_DISPLAY) the wizard is yours to use.
 # Without one, the sandbox starts a virtual X server (Xvfb), drives plext
 # through its three steps against the stand-in host, and saves a screenshot
-# of each step, of the progress dialog and of the first message box into
-# SANDBOX_SHOTS (default: build/sandbox-screenshots), printing where they are.
+# of each step, of the progress dialog and of the first message box into a
+# folder of the run's own in build/sandbox-screenshots, named by the time the
+# tour began, printing where they are; two runs at once never write over each
+# other's. SANDBOX_SHOTS=DIR saves them into DIR itself instead (two runs given
+# the same DIR write over each other's).
+#
+# Two runs at once in one clone share build/: the second waits for the first's
+# configure and build (scripts/setup.sh says how). When the script is ended by
+# SIGTERM, SIGINT or SIGHUP, sent to it alone or to its process group, it ends
+# what it started (the build, the virtual display, the tour, plext and the
+# programs they started) and removes the sandbox before it returns, so nothing
+# of it writes anything afterwards (scripts/jobs.sh); a package installation
+# that setup has begun ends first.
 #
 # SANDBOX_BUILD=DIR uses the build in DIR as it is instead of running setup.
 # SANDBOX_FONT="Sans 11" gives plext that font (GTK's font name) through the
@@ -21,6 +32,7 @@
 # display's size (default 1024x768).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/jobs.sh
 
 headless=0
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
@@ -31,7 +43,7 @@ fi
 if [ -n "${SANDBOX_BUILD:-}" ]; then
   build=$(cd "$SANDBOX_BUILD" && pwd)
 else
-  scripts/setup.sh sandbox_programs
+  run_script scripts/setup.sh sandbox_programs
   build=$PWD/build
 fi
 if ((headless)) && ! command -v Xvfb >/dev/null; then
@@ -41,8 +53,11 @@ fi
 sandbox=$(mktemp -d /tmp/plext-sandbox-XXXXXX)
 keep=0
 [ "${SANDBOX_KEEP:-0}" = 1 ] && keep=1
+remove_sandbox() {
+  rm -rf "$sandbox"
+}
 if ((!keep)); then
-  trap 'rm -rf "$sandbox"' EXIT
+  at_exit remove_sandbox
 fi
 
 mkdir -p "$sandbox"/{registry,player,melodeck,tool,Documents,config}
@@ -94,17 +109,21 @@ environment=(
 )
 status=0
 if ((headless)); then
-  shots=${SANDBOX_SHOTS:-$build/sandbox-screenshots}
-  mkdir -p "$shots"
-  shots=$(cd "$shots" && pwd)
+  if [ -n "${SANDBOX_SHOTS:-}" ]; then
+    mkdir -p "$SANDBOX_SHOTS"
+    shots=$(cd "$SANDBOX_SHOTS" && pwd)
+  else
+    mkdir -p "$build/sandbox-screenshots"
+    shots=$(mktemp -d "$build/sandbox-screenshots/$(date +%Y-%m-%d-%H%M%S)-XXXXXX")
+  fi
   cp "$build/tests/TravaneTool/plext_tour" "$sandbox/tool/plext-tour"
   # No settings daemon and no accessibility bus on the virtual display.
-  env "${environment[@]}" GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 \
+  run_job env "${environment[@]}" GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 \
     scripts/on-virtual-display.sh "${SANDBOX_SCREEN:-1024x768}x24" "$sandbox/tool/plext-tour" "$shots" >"$sandbox/shots.txt" || status=$?
   echo "sandbox: screenshots, in $shots:"
   sed 's|^|  |' "$sandbox/shots.txt"
 else
-  env "${environment[@]}" "$sandbox/tool/plext" || status=$?
+  run_job env "${environment[@]}" "$sandbox/tool/plext" || status=$?
 fi
 if [ -f "$sandbox/melodeck/jukebox.log" ]; then
   echo "sandbox: the jukebox was started:"
