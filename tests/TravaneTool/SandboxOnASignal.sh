@@ -51,16 +51,14 @@ runs() {
 }
 
 # The processes whose environment holds the run's mark (zombies have none).
+# A process may end between the listing and the reading: it is not one.
 marked() {
-  local environ entry pid
+  local environ pid
   for environ in /proc/[0-9]*/environ; do
-    while IFS= read -r -d '' entry; do
-      if [ "$entry" = "$mark" ]; then
-        pid=${environ#/proc/}
-        echo "${pid%/environ}"
-        break
-      fi
-    done 2>/dev/null <"$environ"
+    if grep -qzxF -- "$mark" 2>/dev/null <"$environ"; then
+      pid=${environ#/proc/}
+      echo "${pid%/environ}"
+    fi
   done
 }
 
