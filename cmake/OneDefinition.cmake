@@ -51,9 +51,7 @@ set(tsl_one_definition_folder ${CMAKE_CURRENT_LIST_DIR}/OneDefinition)
 
 # The check's own program, built once, plainly and optimised whatever the
 # build's type: no sanitizer of the build's watches a tool of the build. (-O1:
-# -O2 compiles it a third slower and judges a debug build's library no faster.
-# Its sources compile as one, which costs 9 s of CPU where each apart costs
-# 23 s, most of it the same headers read again.)
+# -O2 compiles it a third slower and judges a debug build's library no faster.)
 function(_tsl_one_definition_tool)
   if(TARGET OneDefinition)
     return()
@@ -69,8 +67,7 @@ function(_tsl_one_definition_tool)
     ${tsl_one_definition_folder}/TypeUnits.cpp)
   target_include_directories(OneDefinition PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
   tsl_warning_options(${CMAKE_CXX_COMPILER_ID} warnings)
-  set_target_properties(OneDefinition PROPERTIES COMPILE_OPTIONS "${warnings};-O1" LINK_OPTIONS "" UNITY_BUILD ON
-                                                 UNITY_BUILD_BATCH_SIZE 0
+  set_target_properties(OneDefinition PROPERTIES COMPILE_OPTIONS "${warnings};-O1" LINK_OPTIONS ""
                                                  RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/cmake)
   target_link_libraries(OneDefinition PRIVATE PkgConfig::TSL_LIBDW)
 endfunction()

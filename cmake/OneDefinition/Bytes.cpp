@@ -302,12 +302,15 @@ Digest ObjectBytes::Unwinding(std::size_t section, std::uint64_t start, std::uin
 
 // ---------------------------------------------------------------- initialisers
 
-// An instruction of a function's code, and where it lies. (With linkage, as
-// Initialisation, which Bytes.h names, holds it.)
+namespace {
+
+// An instruction of a function's code, and where it lies.
 struct Placed {
     std::uint64_t at;
     Instruction instruction;
 };
+
+}  // namespace
 
 // One variable's initialisation: its instructions (those that mark the
 // frame's slots aside), from [start, stop).
