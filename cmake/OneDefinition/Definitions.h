@@ -30,7 +30,8 @@ enum class Difference {
     Initialiser,  // the code that initialises a variable with a guard
     Unwinding,    // what a function does when a call in it throws
 };
-inline constexpr std::size_t kDifferences = 6;
+// (Unwinding is the last.)
+inline constexpr std::size_t kDifferences = static_cast<std::size_t>(Difference::Unwinding) + 1;
 
 // What describes one copy of a thing in one way, hashed (FNV-1a); 0 where it
 // was not judged so.
