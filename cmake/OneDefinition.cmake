@@ -60,6 +60,7 @@ function(_tsl_one_definition_tool)
   pkg_check_modules(TSL_LIBDW REQUIRED IMPORTED_TARGET libdw)
   add_executable(OneDefinition
     ${tsl_one_definition_folder}/Bytes.cpp ${tsl_one_definition_folder}/Diagnostics.cpp
+    ${tsl_one_definition_folder}/Frames.cpp ${tsl_one_definition_folder}/Initialisers.cpp
     ${tsl_one_definition_folder}/Instructions.cpp
     ${tsl_one_definition_folder}/Judging.cpp ${tsl_one_definition_folder}/Link.cpp
     ${tsl_one_definition_folder}/Main.cpp ${tsl_one_definition_folder}/Objects.cpp

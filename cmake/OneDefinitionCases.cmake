@@ -25,7 +25,7 @@ execute_process(COMMAND sh -c "${link}" WORKING_DIRECTORY ${BUILD}
   RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)
 
 if(FIXTURE STREQUAL "OneDefinitionHarmless")
-  if(failed OR NOT output MATCHES "one definition of each name in 2 objects")
+  if(failed OR NOT output MATCHES "one definition of each name in 3 objects")
     message(FATAL_ERROR "the harmless forms did not link (exit ${failed}):\n${output}")
   endif()
   message("the harmless forms link")
@@ -119,6 +119,13 @@ foreach(diagnostic IN LISTS expected)
     string(APPEND problems "\nnot said: ${diagnostic}")
   endif()
 endforeach()
+# Each once: a constructor's symbols for a complete object and for a base
+# are one clash.
+set(once ${diagnostics})
+list(REMOVE_DUPLICATES once)
+if(NOT once STREQUAL diagnostics)
+  string(APPEND problems "\nsaid more than once: the same diagnostic (of ${diagnostics})")
+endif()
 # Nothing else: no harmless form, nor what only a debug build judges in
 # another build.
 foreach(diagnostic IN LISTS diagnostics)

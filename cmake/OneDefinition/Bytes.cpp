@@ -1,9 +1,10 @@
 #include "Bytes.h"
 
-#include "Instructions.h"
+#include "Demangled.h"
 #include "Paths.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <initializer_list>
 
@@ -15,7 +16,9 @@ bool PcRelative32(std::uint32_t type)
            type == R_X86_64_REX_GOTPCRELX;
 }
 
-std::size_t FieldWidth(std::uint32_t type)
+}  // namespace
+
+std::size_t ObjectBytes::FieldWidth(std::uint32_t type)
 {
     switch (type) {
     case R_X86_64_64:
@@ -35,8 +38,6 @@ std::size_t FieldWidth(std::uint32_t type)
         return 4;
     }
 }
-
-}  // namespace
 
 ObjectBytes::ObjectBytes(Elf* elf)
 {
@@ -133,6 +134,45 @@ std::uint64_t ObjectBytes::Target(const Relocation& relocation, const Section& f
     return symbol.st_value + relocation.addend + (code && PcRelative32(relocation.type) ? 4 : 0);
 }
 
+// What a relocation refers to, in words: a symbol by its name, a constant by
+// what it holds, anything else as the object's own.
+std::string ObjectBytes::Described(const Relocation& relocation, const Section& from) const
+{
+    if (relocation.symbol >= symbols_.size()) {
+        return "a symbol that the object does not hold";
+    }
+    const Symbol& symbol = symbols_[relocation.symbol];
+    const GElf_Sym& entry = symbol.symbol;
+    if (GELF_ST_BIND(entry.st_info) != STB_LOCAL || entry.st_shndx == SHN_UNDEF) {
+        return '`' + Demangled(symbol.name.c_str()) + '`' +
+               (relocation.addend != 0 && relocation.addend != -4 ? "+" + std::to_string(relocation.addend) : "");
+    }
+    if (entry.st_shndx < sections_.size()) {
+        const Section& section = sections_[entry.st_shndx];
+        const std::uint64_t at = Target(relocation, from);
+        if ((section.header.sh_flags & SHF_EXECINSTR) != 0) {
+            return "the object's own code";
+        }
+        // (A string, in a section of strings or, where the address sanitizer
+        // keeps it apart, of data.)
+        std::string text;
+        for (std::uint64_t end = at; section.bytes != nullptr && end < section.size && text.size() < 80; ++end) {
+            const char c = static_cast<char>(section.bytes[end]);
+            if (c == '\0') {
+                if (!text.empty()) {
+                    return '"' + text + '"';
+                }
+                break;
+            }
+            if (!std::isprint(static_cast<unsigned char>(c))) {
+                break;
+            }
+            text += c;
+        }
+    }
+    return "the object's own data";
+}
+
 ObjectBytes::Result ObjectBytes::Referent(const Relocation& relocation, const Section& from, const Span& judged)
 {
     if (relocation.symbol >= symbols_.size()) {
@@ -225,301 +265,10 @@ ObjectBytes::Result ObjectBytes::Item(std::size_t index, std::uint64_t start, st
     return {hash.Text(bytes).Value(), lasting};
 }
 
-Digest ObjectBytes::Of(std::size_t section, std::uint64_t start, std::uint64_t size)
+std::optional<Digest> ObjectBytes::Of(std::size_t section, std::uint64_t start, std::uint64_t size)
 {
     if (section >= sections_.size()) {
-        return 0;
+        return std::nullopt;
     }
     return Item(section, start, start + size, {section, start, start + size}, true).digest;
-}
-
-// ---------------------------------------------------------------- exceptions
-
-// Each function's entry in the exception frames, by where the function starts.
-// Each entry is its length, then the offset back to its common entry (0 in a
-// common entry itself), then, in a function's, the function's address, which
-// a relocation gives.
-void ObjectBytes::readFrames()
-{
-    framesRead_ = true;
-    const Section& section = sections_[frames_];
-    if (frames_ == 0 || section.bytes == nullptr) {
-        return;
-    }
-    const auto word = [&](std::uint64_t at) {
-        std::uint32_t value = 0;
-        std::memcpy(&value, section.bytes + at, sizeof value);
-        return value;
-    };
-    for (std::uint64_t at = 0; at + 8 <= section.size;) {
-        const std::uint32_t length = word(at);
-        const std::uint64_t id = at + 4;
-        const std::uint64_t end = id + length;
-        if (length == 0 || length == 0xffffffff || end > section.size) {
-            break;  // (the end, or a 64-bit entry, which gcc does not write)
-        }
-        const std::uint32_t back = word(id);
-        at = end;
-        if (back == 0 || back > id || word(id - back) > section.size - (id - back) - 4) {
-            continue;  // a common entry
-        }
-        const std::uint64_t common = id - back;
-        const auto relocation = std::lower_bound(section.relocations.begin(),
-                                                 section.relocations.end(),
-                                                 id + 4,
-                                                 [](const Relocation& r, std::uint64_t o) { return r.offset < o; });
-        if (relocation == section.relocations.end() || relocation->offset != id + 4 ||
-            relocation->symbol >= symbols_.size()) {
-            continue;
-        }
-        const GElf_Sym& function = symbols_[relocation->symbol].symbol;
-        frameOf_[{function.st_shndx, Target(*relocation, section)}] = {
-            id + 4, end, common + 8, common + 4 + word(common)};
-    }
-}
-
-Digest ObjectBytes::Unwinding(std::size_t section, std::uint64_t start, std::uint64_t size)
-{
-    if (!framesRead_) {
-        readFrames();
-    }
-    const auto frame = frameOf_.find({section, start});
-    if (frame == frameOf_.end()) {
-        return Hash().Text("no frame").Value();
-    }
-    // (Each entry past its length and its common entry's offset, which
-    // differ with what else the object holds; the padding after it, which
-    // aligns the next entry, aside. The function's own address is read as
-    // its start.)
-    const Span judged{section, start, start + size};
-    const Frame& entry = frame->second;
-    return Hash()
-        .Text("unwinding")
-        .Number(Item(frames_, entry.common, entry.commonEnd, judged, false).digest)
-        .Number(Item(frames_, entry.start, entry.end, judged, false).digest)
-        .Value();
-}
-
-// ---------------------------------------------------------------- initialisers
-
-namespace {
-
-// An instruction of a function's code, and where it lies.
-struct Placed {
-    std::uint64_t at;
-    Instruction instruction;
-};
-
-}  // namespace
-
-// One variable's initialisation: its instructions (those that mark the
-// frame's slots aside), from [start, stop).
-struct Initialisation {
-    std::vector<Placed> code;
-    std::uint64_t start = 0, stop = 0;
-};
-
-namespace {
-
-// Where a jump or a call goes.
-std::uint64_t Destination(const unsigned char* bytes, const Placed& placed)
-{
-    const unsigned char* field = bytes + placed.at + placed.instruction.relative;
-    std::int32_t offset = static_cast<std::int8_t>(*field);
-    if (placed.instruction.relativeWidth == 4) {
-        std::memcpy(&offset, field, sizeof offset);
-    }
-    return placed.at + placed.instruction.length + offset;
-}
-
-// A register that unoptimised code addresses a function's frame by: the frame
-// and stack pointers, and the registers that the sanitizers keep a frame of
-// their own in. (What a source's initialisations use lies in one frame, that
-// of the function that runs them all, at offsets that differ with what else
-// the source initialises.)
-bool FrameRegister(int base) { return base == 3 || base == 4 || base == 5 || (base >= 12 && base <= 15); }
-
-// Whether code (unoptimised, with the address sanitizer) marks a slot of the
-// frame as in use or no longer: it computes where the slot's shadow lies
-// (lea slot; shr $3; add $0x7fff8000) and writes a constant there. Which
-// slots gcc marks so before an initialisation differs with what else the
-// source initialises.
-bool PoisonsFrame(const unsigned char* bytes, std::vector<Placed>::const_iterator at,
-                  std::vector<Placed>::const_iterator end)
-{
-    if (end - at < 4) {
-        return false;
-    }
-    const auto opcode = [bytes](const Placed& i) {  // (after an operand-size prefix and a REX)
-        std::size_t op = 0;
-        while (op < i.instruction.length && (bytes[i.at + op] == 0x66 || (bytes[i.at + op] & 0xF0) == 0x40)) {
-            ++op;
-        }
-        return op < i.instruction.length ? bytes[i.at + op] : 0;
-    };
-    const auto ends = [bytes](const Placed& i, std::initializer_list<unsigned char> tail) {
-        return i.instruction.length >= tail.size() &&
-               std::equal(tail.begin(), tail.end(), bytes + i.at + i.instruction.length - tail.size());
-    };
-    return opcode(at[0]) == 0x8D && FrameRegister(at[0].instruction.base) && opcode(at[1]) == 0xC1 &&
-           ends(at[1], {0x03}) && ends(at[2], {0x00, 0x80, 0xFF, 0x7F}) &&
-           (opcode(at[3]) == 0xC6 || opcode(at[3]) == 0xC7);
-}
-
-// Unoptimised, gcc initialises a variable with a guard in the function that
-// initialises all of a source's variables, under its guard: it reads the
-// guard, jumps past the initialisation where the guard is set, and sets it
-// first thing. That jump's target ends the initialisation, or a jump to the
-// same target before it, over the code that cleans up after an exception
-// (which gcc puts after the last initialisation). Empty where the function's
-// code does not read so.
-Initialisation InitialisationAt(const unsigned char* bytes, std::uint64_t function, std::uint64_t end,
-                                std::uint64_t read, std::uint64_t set)
-{
-    std::vector<Placed> code;
-    for (std::uint64_t at = function; at < end;) {
-        const Instruction instruction = Decoded(bytes + at, end - at);
-        if (instruction.length == 0) {
-            return {};  // (no instruction that gcc writes)
-        }
-        code.push_back({at, instruction});
-        at += instruction.length;
-    }
-    const auto first = std::find_if(
-        code.begin(), code.end(), [&](const Placed& i) { return i.at <= read && read < i.at + i.instruction.length; });
-    const auto skip = std::find_if(first, code.end(), [&](const Placed& i) {
-        return i.instruction.conditional && Destination(bytes, i) > set && Destination(bytes, i) <= end;
-    });
-    if (skip == code.end()) {
-        return {};
-    }
-    const std::uint64_t join = Destination(bytes, *skip);
-    const auto over = std::find_if(skip, code.end(), [&](const Placed& i) {
-        return i.at >= join || (i.instruction.relative != 0 && !i.instruction.conditional && !i.instruction.call &&
-                                Destination(bytes, i) == join);
-    });
-    Initialisation initialisation{{}, first->at, over == code.end() ? join : std::min(over->at, join)};
-    for (auto i = first; i != code.end() && i->at < initialisation.stop; ++i) {
-        if (PoisonsFrame(bytes, i, code.end())) {
-            i += 3;
-        } else {
-            initialisation.code.push_back(*i);
-        }
-    }
-    return initialisation;
-}
-
-}  // namespace
-
-// Where each variable of a guard is initialised, by the guard's first two
-// uses: where it is read, and where it is set.
-void ObjectBytes::readInitialisers()
-{
-    initialisersRead_ = true;
-    // (The guard of a function's own static, _ZGVZ..., is set in the
-    // function's code, which is compared as the function.)
-    std::vector<bool> guard(symbols_.size());
-    bool any = false;
-    for (std::size_t index = 0; index < symbols_.size(); ++index) {
-        const std::string& name = symbols_[index].name;
-        guard[index] = name.starts_with("_ZGV") && !name.starts_with("_ZGVZ");
-        any = any || guard[index];
-    }
-    if (!any) {
-        return;
-    }
-    for (std::size_t index = 0; index < sections_.size(); ++index) {
-        const Section& section = sections_[index];
-        if ((section.header.sh_flags & SHF_EXECINSTR) == 0 || section.bytes == nullptr) {
-            continue;
-        }
-        std::map<std::uint32_t, std::pair<std::uint64_t, std::uint64_t>> uses;  // by the guard
-        for (const Relocation& relocation : section.relocations) {
-            if (relocation.symbol < guard.size() && guard[relocation.symbol]) {
-                auto [use, first] = uses.try_emplace(relocation.symbol, relocation.offset, 0);
-                if (!first && use->second.second == 0) {
-                    use->second.second = relocation.offset;
-                }
-            }
-        }
-        for (const auto& [symbol, at] : uses) {
-            const auto function = std::find_if(symbols_.begin(), symbols_.end(), [&, read = at.first](const Symbol& s) {
-                return GELF_ST_TYPE(s.symbol.st_info) == STT_FUNC && s.symbol.st_shndx == index &&
-                       s.symbol.st_value <= read && read < s.symbol.st_value + s.symbol.st_size;
-            });
-            if (at.second == 0 || function == symbols_.end()) {
-                continue;
-            }
-            const std::uint64_t end =
-                std::min<std::uint64_t>(function->symbol.st_value + function->symbol.st_size, section.size);
-            initialisers_.emplace(
-                "_Z" + symbols_[symbol].name.substr(4),
-                InitialiserDigest(
-                    index, InitialisationAt(section.bytes, function->symbol.st_value, end, at.first, at.second)));
-        }
-    }
-}
-
-// An initialisation's instructions as they are, but for what differs between
-// the sound copies: where the frame holds what it uses (a displacement, whose
-// width differs with it), and where a jump goes, which moves with those
-// widths (to the instruction that it goes to, by its number). Each
-// relocation is read as in the code of a function.
-Digest ObjectBytes::InitialiserDigest(std::size_t index, const Initialisation& initialisation)
-{
-    if (initialisation.code.empty()) {
-        return 0;
-    }
-    const Section& section = sections_[index];
-    const Span judged{index, initialisation.start, initialisation.stop};
-    const std::vector<Placed>& code = initialisation.code;
-    const auto number = [&](std::uint64_t target) -> std::uint64_t {
-        if (target < judged.start || target > judged.end) {
-            return ~0ull;
-        }
-        return std::lower_bound(
-                   code.begin(), code.end(), target, [](const Placed& i, std::uint64_t at) { return i.at < at; }) -
-               code.begin();
-    };
-    Hash hash;
-    hash.Text("initialiser");
-    for (const Placed& placed : code) {
-        const Instruction& instruction = placed.instruction;
-        std::string text(reinterpret_cast<const char*>(section.bytes) + placed.at, instruction.length);
-        bool relocated = false;
-        for (auto relocation =
-                 std::lower_bound(section.relocations.begin(),
-                                  section.relocations.end(),
-                                  placed.at,
-                                  [](const Relocation&r, std::uint64_t offset) { return r.offset < offset; });
-             relocation != section.relocations.end() && relocation->offset < placed.at + instruction.length;
-             ++relocation) {
-            const std::size_t field = relocation->offset - placed.at;
-            std::fill_n(text.begin() + static_cast<std::ptrdiff_t>(field),
-                        std::min(FieldWidth(relocation->type), text.size() - field),
-                        '\0');
-            hash.Number(relocation->type).Number(Referent(*relocation, section, judged).digest);
-            relocated = true;
-        }
-        if (instruction.relative != 0 && !relocated) {
-            std::fill_n(
-                text.begin() + static_cast<std::ptrdiff_t>(instruction.relative), instruction.relativeWidth, '\0');
-            hash.Number(number(Destination(section.bytes, placed)));
-        }
-        if (instruction.modrm != 0 && FrameRegister(instruction.base)) {
-            text[instruction.modrm] = static_cast<char>((text[instruction.modrm] & 0x3F) | 0x40);
-            text.erase(instruction.displacement, instruction.displacementWidth);
-        }
-        hash.Text(text);
-    }
-    return hash.Value();
-}
-
-Digest ObjectBytes::Initialiser(const std::string& variable)
-{
-    if (!initialisersRead_) {
-        readInitialisers();
-    }
-    const auto initialiser = initialisers_.find(variable);
-    return initialiser == initialisers_.end() ? 0 : initialiser->second;
 }

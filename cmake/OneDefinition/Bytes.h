@@ -1,4 +1,7 @@
-// The bytes of what a relocatable object defines, with what they refer to.
+// What a relocatable object defines, read as far as telling copies of one
+// definition apart: their bytes with what they refer to (Bytes.cpp), what a
+// function does where a call in it throws (Frames.cpp), and the code that
+// initialises a variable with a guard (Initialisers.cpp).
 #pragma once
 
 #include "Definitions.h"
@@ -8,12 +11,21 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 struct Initialisation;
+
+// How one object initialises a variable that several objects may define: the
+// code that it runs under the variable's guard, or that it runs none there.
+struct InitialiserCopy {
+    std::optional<Digest> digest;    // none where it cannot be read
+    std::vector<std::string> lines;  // what it does, a line for each instruction, for the messages
+    std::string unreadable;          // why it cannot be read
+};
 
 // The bytes of a symbol of a relocatable object, with what each relocation in
 // them refers to: a symbol that other objects may define or use by its name,
@@ -23,7 +35,8 @@ struct Initialisation;
 class ObjectBytes {
 public:
     explicit ObjectBytes(Elf* elf);
-    Digest Of(std::size_t section, std::uint64_t start, std::uint64_t size);
+    // None where the section is not one of the object's.
+    std::optional<Digest> Of(std::size_t section, std::uint64_t start, std::uint64_t size);
 
     // What a function does where a call in it throws: its entry in the
     // exception frames (.eh_frame), with its common entry (its personality
@@ -33,8 +46,9 @@ public:
 
     // The code that initialises a variable with a guard (an inline variable, a
     // class template's static member, a variable template), by the variable's
-    // symbol; 0 where the object holds none.
-    Digest Initialiser(const std::string& variable);
+    // symbol; where the object holds no guard of it, that it holds none (a
+    // variable of zeros, of a constant, or defined without inline).
+    InitialiserCopy Initialiser(const std::string& variable);
 
 private:
     struct Relocation {
@@ -68,12 +82,14 @@ private:
         std::uint64_t common, commonEnd;
     };
 
+    static std::size_t FieldWidth(std::uint32_t type);
     std::uint64_t Target(const Relocation& relocation, const Section& from) const;
+    std::string Described(const Relocation& relocation, const Section& from) const;
     Result Item(std::size_t section, std::uint64_t start, std::uint64_t end, const Span& judged, bool labelled);
     Result Referent(const Relocation& relocation, const Section& from, const Span& judged);
     void readFrames();
     void readInitialisers();
-    Digest InitialiserDigest(std::size_t section, const Initialisation& initialisation);
+    InitialiserCopy InitialiserOf(std::size_t section, const Initialisation& initialisation);
 
     std::vector<Section> sections_;
     std::vector<Symbol> symbols_;
@@ -82,6 +98,6 @@ private:
     std::size_t frames_ = 0;  // the section of the exception frames; 0 where none
     std::map<std::pair<std::size_t, std::uint64_t>, Frame> frameOf_;
     bool framesRead_ = false;
-    std::map<std::string, Digest> initialisers_;
+    std::map<std::string, InitialiserCopy> initialisers_;  // by the guard's name
     bool initialisersRead_ = false;
 };

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,19 +23,31 @@ enum class Judges { Places, All };
 // The ways in which two definitions of one name can differ, in the order in
 // which they are told apart: a name defined at two places is named for that,
 // whatever else differs.
+//
+// To add a way: add its enumerator here, in its place in that order, and to
+// the list in kCodeDifferences below where it describes code that a
+// clashing type changes; set it on each Definition where the objects are read
+// (Objects.cpp, or Types.cpp for a type); and give it its wording in
+// Judging.cpp's WordingOf (the compiler warns where a switch misses one). A
+// way whose copies can be described line by line adds those lines to
+// Findings::descriptions, and its notes say the first that differs.
 enum class Difference {
     Place,        // the file and line that define it
     Size,         // of a variable
     Layout,       // a type's members, bases, virtual functions, enumerators
     Code,         // the bytes of a function or variable, with what they refer to
-    Initialiser,  // the code that initialises a variable with a guard
+    Initialiser,  // the code that initialises a variable with a guard, or that there is none
     Unwinding,    // what a function does when a call in it throws
+    Count         // (not a way: how many there are)
 };
-// (Unwinding is the last.)
-inline constexpr std::size_t kDifferences = static_cast<std::size_t>(Difference::Unwinding) + 1;
+inline constexpr std::size_t kDifferences = static_cast<std::size_t>(Difference::Count);
 
-// What describes one copy of a thing in one way, hashed (FNV-1a); 0 where it
-// was not judged so.
+// The ways that describe a function's or variable's code, which differs
+// wherever a type that the code uses differs.
+inline constexpr std::array kCodeDifferences = {Difference::Code, Difference::Initialiser, Difference::Unwinding};
+
+// What describes one copy of a thing in one way, hashed (FNV-1a). A copy
+// that was not judged in a way has no digest for it (std::nullopt).
 using Digest = std::uint64_t;
 
 class Hash {
@@ -57,8 +70,10 @@ private:
 // Where and how one object defines one thing.
 struct Definition {
     Place place;
-    std::array<Digest, kDifferences> judged{};  // by Difference
+    std::array<std::optional<Digest>, kDifferences> judged{};  // by Difference; nullopt where not judged so
     std::size_t object = 0;
+    bool strong = false;     // a symbol of global binding, where other copies may be weak
+    std::string unreadable;  // why a way in which it would be judged cannot be read; empty where none
 
     Definition(Place where, std::size_t in) : place(std::move(where)), object(in)
     {
@@ -67,19 +82,28 @@ struct Definition {
         }
     }
 
-    Digest& operator[](Difference way) { return judged[static_cast<std::size_t>(way)]; }
-    Digest operator[](Difference way) const { return judged[static_cast<std::size_t>(way)]; }
+    std::optional<Digest>& operator[](Difference way) { return judged[static_cast<std::size_t>(way)]; }
+    const std::optional<Digest>& operator[](Difference way) const { return judged[static_cast<std::size_t>(way)]; }
+};
+
+// How an object was optimised, as its compiler records it among its options.
+enum class Optimisation {
+    Unrecorded,   // the compiler records no options
+    Unoptimised,  // no -O, or -O0
+    Optimised,    // any other -O
 };
 
 struct Object {
     std::string source;           // what the compiler compiled, relative to the root
     bool read = false;            // a unit of its debug information was read
     bool describesTypes = false;  // full debug information
-    std::string optimisation;     // as its compiler records it; "-O0" where none
+    Optimisation optimisation = Optimisation::Unrecorded;
+    std::string level;  // the -O option that optimised it, for the messages
 };
 
-// What a type's description says, a line for each member, base, virtual
-// function or enumerator, by its digest: for the messages.
+// What a copy's description says, a line for each part, by its digest: for
+// the messages. A type's, a line for each member, base, virtual function or
+// enumerator; an initialiser's, a line for each instruction.
 using Descriptions = std::unordered_map<Digest, std::vector<std::string>>;
 
 struct Findings {

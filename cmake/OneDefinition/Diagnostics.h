@@ -21,6 +21,8 @@ struct Diagnostic {
     Place place;  // a file without a line where the problem is the whole file's
     Severity severity = Severity::Error;
     std::string text;
+
+    bool operator==(const Diagnostic&) const = default;
 };
 
 // One problem: its error first, then its notes.

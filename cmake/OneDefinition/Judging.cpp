@@ -22,14 +22,14 @@ struct Variants {
 };
 
 // How a name's definitions differ: by the first way in which any two do;
-// empty where they are one definition. What an object does not say (a digest
-// of 0) is not told apart.
+// empty where they are one definition. What an object does not say (no
+// digest) is not told apart.
 Variants Told(const std::vector<Definition>& definitions)
 {
     for (std::size_t index = 0; index < kDifferences; ++index) {
         const auto way = static_cast<Difference>(index);
         const auto differ = [way](const Definition& a, const Definition& b) {
-            return a[way] != 0 && b[way] != 0 && a[way] != b[way];
+            return a[way] && b[way] && *a[way] != *b[way];
         };
         std::vector<Variant> variants;
         for (const Definition& definition : definitions) {
@@ -69,14 +69,19 @@ std::string Sources(const Variant& variant, const std::vector<Object>& objects)
     return (elsewhere ? " (included by " : " (in ") + text + ')';
 }
 
-// The first line in which a type's description differs from another's.
-std::string FirstDifference(const Descriptions& descriptions, Digest first, Digest other)
+// The first line in which a copy's description differs from another's, said
+// after the other's note; empty where either has none.
+std::string FirstDifference(const Descriptions& descriptions, const std::optional<Digest>& first,
+                            const std::optional<Digest>& other)
 {
-    const std::vector<std::string>& a = descriptions.at(first);
-    const std::vector<std::string>& b = descriptions.at(other);
-    const auto [at, also] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
-    return (also != b.end() ? *also : "nothing more") + ", where the first has " +
-           (at != a.end() ? *at : "nothing more");
+    const auto a = first ? descriptions.find(*first) : descriptions.end();
+    const auto b = other ? descriptions.find(*other) : descriptions.end();
+    if (a == descriptions.end() || b == descriptions.end()) {
+        return {};
+    }
+    const auto [at, also] = std::mismatch(a->second.begin(), a->second.end(), b->second.begin(), b->second.end());
+    return ": " + (also != b->second.end() ? *also : "nothing more") + ", where the first has " +
+           (at != a->second.end() ? *at : "nothing more");
 }
 
 // What the error says after "defined here (in A.cpp)", and what each note
@@ -100,6 +105,8 @@ Wording WordingOf(Difference way)
         return {" and with another initialiser", "with another initialiser"};
     case Difference::Unwinding:
         return {" and with other exception handling", "with other exception handling"};
+    case Difference::Count:
+        break;
     }
     return {"", ""};
 }
@@ -116,7 +123,7 @@ Problem Clash(const std::string& thing, const Variants& told, const Findings& fi
     if (told.way == Difference::Place) {
         error += " and at " + std::to_string(others) + (others > 1 ? " other places" : " other place");
     } else if (told.way == Difference::Size) {
-        error += " with " + std::to_string(first[Difference::Size]) + " bytes, and with other sizes";
+        error += " with " + std::to_string(*first[Difference::Size]) + " bytes, and with other sizes";
     } else {
         error += wording.error;
     }
@@ -127,10 +134,19 @@ Problem Clash(const std::string& thing, const Variants& told, const Findings& fi
     for (auto variant = variants.begin() + 1; variant != variants.end(); ++variant) {
         const Definition& other = *variant->definition;
         std::string note =
-            told.way == Difference::Size ? "with " + std::to_string(other[Difference::Size]) + " bytes" : wording.note;
+            told.way == Difference::Size ? "with " + std::to_string(*other[Difference::Size]) + " bytes" : wording.note;
         note += Sources(*variant, findings.objects);
-        if (told.way == Difference::Layout) {
-            note += ": " + FirstDifference(findings.descriptions, first[Difference::Layout], other[Difference::Layout]);
+        if (told.way == Difference::Initialiser && first.strong != other.strong) {
+            // (A definition without inline has no guard: its source initialises
+            // it with its own variables, and the inline copies' guard does not
+            // keep that from running too.)
+            const auto how = [](const Definition& d) {
+                return d.strong ? "defined without `inline`, which no guard keeps from being initialised again"
+                                : "inline, initialised under a guard";
+            };
+            note += std::string(": ") + how(other) + ", where the first is " + how(first);
+        } else if (told.way != Difference::Place && told.way != Difference::Size) {
+            note += FirstDifference(findings.descriptions, first[told.way], other[told.way]);
         }
         problem.diagnostics.push_back({NamedAt(*variant, findings.objects), Severity::Note, std::move(note)});
     }
@@ -155,9 +171,17 @@ bool Mentions(const std::string& name, const std::string& type)
 std::string Lacks(const Object& object)
 {
     std::string lacks = object.describesTypes ? "" : "describes no type";
-    const std::string optimised = object.optimisation.empty()    ? "does not record how it was optimised"
-                                  : object.optimisation != "-O0" ? "was compiled " + object.optimisation
-                                                                 : "";
+    std::string optimised;
+    switch (object.optimisation) {
+    case Optimisation::Unrecorded:
+        optimised = "does not record how it was optimised";
+        break;
+    case Optimisation::Optimised:
+        optimised = "was compiled " + object.level;
+        break;
+    case Optimisation::Unoptimised:
+        break;
+    }
     return lacks.empty() || optimised.empty() ? lacks + optimised : lacks + " and " + optimised;
 }
 
@@ -168,6 +192,18 @@ std::vector<Problem> Unjudged(const Findings& findings, Judges judges)
     std::vector<Problem> problems;
     for (const Diagnostic& unreadable : findings.unreadable) {
         problems.push_back({{unreadable}});
+    }
+    // (A copy that no other object defines is compared with nothing.)
+    for (const auto& [name, definitions] : findings.symbols) {
+        for (const Definition& definition : definitions) {
+            if (definitions.size() > 1 && !definition.unreadable.empty()) {
+                const std::string& source = findings.objects[definition.object].source;
+                problems.push_back({{{definition.place.file.empty() ? Place{source} : definition.place,
+                                      Severity::Error,
+                                      '`' + Demangled(name.c_str()) + "` is not judged in the object of " + source +
+                                          ": " + definition.unreadable}}});
+            }
+        }
     }
     if (judges == Judges::All) {
         for (const Object& object : findings.objects) {
@@ -200,13 +236,20 @@ std::vector<Problem> Clashes(const Findings& findings)
         }
         const std::string demangled = Demangled(name.c_str());
         // (The code of a function over a type named above differs with it.)
-        if (told.way >= Difference::Code &&
+        if (std::find(kCodeDifferences.begin(), kCodeDifferences.end(), told.way) != kCodeDifferences.end() &&
             std::any_of(clashingTypes.begin(), clashingTypes.end(), [&](const std::string& type) {
                 return Mentions(demangled, type);
             })) {
             continue;
         }
-        problems.push_back(Clash('`' + demangled + '`', told, findings));
+        Problem problem = Clash('`' + demangled + '`', told, findings);
+        // (A constructor's or destructor's symbols for a complete object and
+        // for a base are one function to read, and one clash to say.)
+        if (std::none_of(problems.begin(), problems.end(), [&](const Problem& said) {
+                return said.diagnostics == problem.diagnostics;
+            })) {
+            problems.push_back(std::move(problem));
+        }
     }
     return problems;
 }

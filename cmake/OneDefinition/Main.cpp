@@ -65,8 +65,9 @@
 //
 // Its parts: Link (what the link is given), Objects (each object's symbols
 // and units), TypeUnits (an object's type units, gathered to be read), Types
-// (what a unit describes), Bytes (a copy's code and data, its exception
-// tables and its initialiser; Instructions reads x86-64 code), Judging (which
+// (what a unit describes), Bytes (a copy's code and data), Frames (its
+// exception tables), Initialisers (the code that initialises a variable with
+// a guard; Instructions reads x86-64 code), Judging (which
 // definitions differ, and how), Diagnostics (how each problem is said).
 #include "Diagnostics.h"
 #include "Judging.h"
@@ -110,7 +111,7 @@ std::string Summary(const Findings& findings)
     const auto count = [&](auto judged) {
         return std::count_if(findings.objects.begin(), findings.objects.end(), judged);
     };
-    const auto unoptimised = count([](const Object& o) { return o.optimisation == "-O0"; });
+    const auto unoptimised = count([](const Object& o) { return o.optimisation == Optimisation::Unoptimised; });
     const auto describing = count([](const Object& o) { return o.describesTypes; });
     const auto several = std::count_if(
         findings.symbols.begin(), findings.symbols.end(), [](const auto& symbol) { return symbol.second.size() > 1; });

@@ -15,15 +15,15 @@
 
 namespace {
 
-// The optimisation that a unit's compiler records among its options (gcc
-// writes them after its name and version): "" where it records none, so that
-// nothing can be said of it.
-std::string Optimisation(Dwarf_Die* unit)
+// How a unit's compiler records that it optimised the unit, among its
+// options (gcc writes them after its name and version), into the object.
+void ReadOptimisation(Dwarf_Die* unit, Object& object)
 {
     Dwarf_Attribute storage;
     const char* producer = dwarf_formstring(dwarf_attr(unit, DW_AT_producer, &storage));
     if (producer == nullptr || std::strstr(producer, " -") == nullptr) {
-        return {};
+        object.optimisation = Optimisation::Unrecorded;
+        return;
     }
     std::istringstream words(producer);
     std::string level = "-O0";  // (the compiler's own default)
@@ -32,21 +32,29 @@ std::string Optimisation(Dwarf_Die* unit)
             level = word == "-O" ? "-O1" : word;
         }
     }
-    return level;
+    object.optimisation = level == "-O0" ? Optimisation::Unoptimised : Optimisation::Optimised;
+    object.level = level;
 }
 
 // What a copy is, beyond its place and size: its code or data with what they
 // refer to, and what it does where a call in it throws (a function) or the
-// code that initialises it (a variable with a guard).
+// code that initialises it (a variable), into the definition, with what
+// cannot be read of it.
 void JudgeCopy(ObjectBytes& bytes, Definition& definition, const std::string& name, const GElf_Sym& symbol,
-               std::size_t section)
+               std::size_t section, Findings& findings)
 {
     definition[Difference::Code] = bytes.Of(section, symbol.st_value, symbol.st_size);
     if (GELF_ST_TYPE(symbol.st_info) == STT_FUNC) {
         definition[Difference::Unwinding] = bytes.Unwinding(section, symbol.st_value, symbol.st_size);
-    } else {
-        definition[Difference::Initialiser] = bytes.Initialiser(name);
+        return;
     }
+    InitialiserCopy initialiser = bytes.Initialiser(name);
+    definition[Difference::Initialiser] = initialiser.digest;
+    if (initialiser.digest) {
+        findings.descriptions.try_emplace(*initialiser.digest, std::move(initialiser.lines));
+        return;
+    }
+    definition.unreadable = "its initialiser cannot be read: " + initialiser.unreadable;
 }
 
 // An object's file as its symbols are read, relocations and all.
@@ -161,7 +169,8 @@ int ObjectReader::visitStrongCopies(Dwfl_Module* module, void**, const char*, Dw
                           reader->findings_.symbols.at(strong->name)[strong->definition],
                           strong->name,
                           strong->symbol,
-                          strong->section);
+                          strong->section,
+                          reader->findings_);
             }
         }
     }
@@ -172,7 +181,7 @@ int ObjectReader::visitStrongCopies(Dwfl_Module* module, void**, const char*, Dw
 bool ObjectReader::readModule(Dwfl_Module* module, const char* name)
 {
     const std::size_t object = findings_.objects.size();
-    findings_.objects.push_back({paths_.Named(name), false, false, {}});
+    findings_.objects.emplace_back().source = paths_.Named(name);
     Dwarf_Addr bias = 0;
     Dwarf* dwarf = dwfl_module_getdwarf(module, &bias);
     if (Slim(module)) {
@@ -209,7 +218,8 @@ bool ObjectReader::readModule(Dwfl_Module* module, const char* name)
     std::map<Dwarf_Addr, Place> functions;
     std::map<std::string, Place> variables;
     readUnits(gathered ? gathered->Units() : dwarf, object, functions, variables);
-    readSymbols(module, object, findings_.objects[object].optimisation == "-O0", functions, variables);
+    readSymbols(
+        module, object, findings_.objects[object].optimisation == Optimisation::Unoptimised, functions, variables);
     return true;
 }
 
@@ -248,13 +258,13 @@ void ObjectReader::readUnits(Dwarf* dwarf, std::size_t object, std::map<Dwarf_Ad
             named = true;
         }
         described.read = true;
-        described.optimisation = Optimisation(&die);
+        ReadOptimisation(&die, described);
         UnitReader reader(die, paths_);
         reader.Read(typeUnits);
         described.describesTypes = described.describesTypes || reader.DescribesTypes();
         for (UnitReader::Type& type : reader.Types()) {
             type.definition.object = object;
-            findings_.descriptions.try_emplace(type.definition[Difference::Layout], std::move(type.members));
+            findings_.descriptions.try_emplace(*type.definition[Difference::Layout], std::move(type.members));
             findings_.types[type.name].push_back(std::move(type.definition));
         }
         functions.insert(reader.FunctionPlaces().begin(), reader.FunctionPlaces().end());
@@ -289,6 +299,7 @@ void ObjectReader::readSymbols(Dwfl_Module* module, std::size_t object, bool com
             place = described->second;
         }
         Definition definition(std::move(place), object);
+        definition.strong = binding == STB_GLOBAL;
         if (!function) {
             definition[Difference::Size] = symbol.st_size;
         }
@@ -304,7 +315,7 @@ void ObjectReader::readSymbols(Dwfl_Module* module, std::size_t object, bool com
                 if (!bytes) {
                     bytes = std::make_unique<ObjectBytes>(elf);
                 }
-                JudgeCopy(*bytes, definition, name, symbol, section);
+                JudgeCopy(*bytes, definition, name, symbol, section, findings_);
             }
         }
         definitions.push_back(std::move(definition));

@@ -508,7 +508,9 @@ std::vector<UnitReader::Type> UnitReader::Types()
         }
         Dwarf_Die* die = &record.die;
         Type type{record.name, Definition(PlaceOf(die), 0), Members(die)};
-        type.definition[Difference::Size] = Unsigned(die, DW_AT_byte_size);
+        if (Has(die, DW_AT_byte_size)) {
+            type.definition[Difference::Size] = Unsigned(die, DW_AT_byte_size);
+        }
         Hash hash;
         for (const std::string& line : type.members) {
             hash.Text(line);

@@ -5,6 +5,8 @@
 #define FIXTURE_IMPLEMENTS
 #define FIXTURE_SIDE 1
 #define FIXTURE_PREFIX "Tarsel.FamilyOne.Fixture"
+#define FIXTURE_START 0
+#define FIXTURE_VARIABLE
 #define FIXTURE_NOEXCEPT noexcept
 #define FIXTURE_CAUGHT long
 #include "../FamilyTwo/Implemented.h"
@@ -13,7 +15,9 @@
 
 long CopiesA(long v)
 {
-    return Implemented(v) + Unwinds(v) + Catches(v) +
+    return Implemented(v) + Unwinds(v) + Catches(v) + FixtureBuilt().side +
            static_cast<long>(kFixtureName.size() + kFixturePrefix.size() + FixtureNamed<long>::name.size() +
-                             kFixtureRepeated<20>.size());
+                             kFixtureRepeated<20>.size() + kFixtureList.size() +
+                             static_cast<std::size_t>(kFixtureCount + gFixtureConfig.size + Tarsel::gFixtureStart +
+                                                      Tarsel::gFixtureOpened + gFixtureUnread.side));
 }

@@ -11,3 +11,12 @@
 // debug-error@+2 {{`Implemented(long)` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with other code or data: the linker keeps one definition for all}}
 // debug-note@+1 {{with other code or data (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp)}}
 FIXTURE_IMPLEMENTS long Implemented(long v) { return v * FIXTURE_SIDE; }
+
+// A constructor whose body a macro of each source sets: its symbols for a
+// complete object and for a base are one function, and one clash to name.
+struct FixtureBuilt {
+    // debug-error@+2 {{`FixtureBuilt::FixtureBuilt()` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with other code or data: the linker keeps one definition for all}}
+    // debug-note@+1 {{with other code or data (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp)}}
+    FixtureBuilt() : side(FIXTURE_SIDE * 3) {}
+    long side;
+};

@@ -6,14 +6,16 @@
 // gcc would initialise as a constant, compared as data.)
 #pragma once
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 // debug-error@+2 {{`kFixtureName[abi:cxx11]` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with another initialiser: the linker keeps one definition for all}}
-// debug-note@+1 {{with another initialiser (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp)}}
+// debug-note@+1 {{with another initialiser (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the instruction `be 28 00 00 00`, where the first has the instruction `be 14 00 00 00`}}
 inline const std::string kFixtureName = std::string(20 * FIXTURE_SIDE, 'x');
 
 // debug-error@+2 {{`kFixturePrefix[abi:cxx11]` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with another initialiser: the linker keeps one definition for all}}
-// debug-note@+1 {{with another initialiser (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp)}}
+// debug-note@+1 {{with another initialiser (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the instruction `48 8d 05 00 00 00 00` referring to "Tarsel.FamilyTwo.Fixture", where the first has the instruction `48 8d 05 00 00 00 00` referring to "Tarsel.FamilyOne.Fixture"}}
 inline const std::string kFixturePrefix = FIXTURE_PREFIX;
 
 // A class template's static member, and a variable template.
@@ -21,9 +23,54 @@ template <class T> struct FixtureNamed {
     static const std::string name;
 };
 // debug-error@+2 {{`FixtureNamed<long>::name[abi:cxx11]` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with another initialiser: the linker keeps one definition for all}}
-// debug-note@+1 {{with another initialiser (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp)}}
+// debug-note@+1 {{with another initialiser (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the instruction `be 28 00 00 00`, where the first has the instruction `be 14 00 00 00`}}
 template <class T> const std::string FixtureNamed<T>::name = std::string(20 * FIXTURE_SIDE, 'y');
 
 // debug-error@+2 {{`kFixtureRepeated<20>` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with another initialiser: the linker keeps one definition for all}}
-// debug-note@+1 {{with another initialiser (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp)}}
+// debug-note@+1 {{with another initialiser (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the instruction `be 28 00 00 00`, where the first has the instruction `be 14 00 00 00`}}
 template <int N> inline const std::string kFixtureRepeated = std::string(N* FIXTURE_SIDE, 'z');
+
+// At global scope, where a name is not mangled, of types without an ABI tag.
+// debug-error@+2 {{`kFixtureList` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with another initialiser: the linker keeps one definition for all}}
+// debug-note@+1 {{with another initialiser (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the instruction `be 28 00 00 00`, where the first has the instruction `be 14 00 00 00`}}
+inline const std::vector<long> kFixtureList(20 * FIXTURE_SIDE, 7);
+// debug-error@+2 {{`kFixtureCount` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with another initialiser: the linker keeps one definition for all}}
+// debug-note@+1 {{with another initialiser (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the instruction `83 c2 02`, where the first has the instruction `83 c2 01`}}
+inline const long kFixtureCount = std::rand() % 7 + FIXTURE_SIDE;
+struct FixtureConfig {
+    explicit FixtureConfig(long size) : size(size) {}
+    long size;
+};
+// debug-error@+2 {{`gFixtureConfig` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with another initialiser: the linker keeps one definition for all}}
+// debug-note@+1 {{with another initialiser (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the instruction `be 14 00 00 00`, where the first has the instruction `be 0a 00 00 00`}}
+inline FixtureConfig gFixtureConfig{10 * FIXTURE_SIDE};
+
+inline long FixtureInitial() { return 7; }
+
+namespace Tarsel {
+
+// Zeros in one source (no initialiser runs), initialised in the other.
+// debug-error@+2 {{`Tarsel::gFixtureStart` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with another initialiser: the linker keeps one definition for all}}
+// debug-note@+1 {{with another initialiser (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the instruction `48 8b 05 00 00 00 00` referring to `guard variable for Tarsel::gFixtureStart`, where the first has no initialisation under a guard}}
+inline long gFixtureStart = FIXTURE_START;
+
+// A variable that one source defines without inline, initialised there
+// without a guard, and inline in the other: both initialisers would run on
+// the one variable.
+// debug-error@+2 {{`Tarsel::gFixtureOpened` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with another initialiser: the linker keeps one definition for all}}
+// debug-note@+1 {{with another initialiser (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): inline, initialised under a guard, where the first is defined without `inline`, which no guard keeps from being initialised again}}
+FIXTURE_VARIABLE long gFixtureOpened = FixtureInitial();
+
+}  // namespace Tarsel
+
+// An initialiser whose code holds an instruction that the check does not
+// read (of AVX512-FP16): a constructor inlined however the source is
+// compiled. Said where it cannot be judged, and the initialisations that
+// follow it in each source are judged all the same.
+struct FixtureUnread {
+    [[gnu::always_inline]] inline FixtureUnread() { asm volatile("vaddph %xmm1, %xmm2, %xmm3"); }
+    long side = FIXTURE_SIDE;
+};
+// debug-error@+2 {{`gFixtureUnread` is not judged in the object of FamilyOne/TarselMessageFixtureCopiesA.cpp: its initialiser cannot be read: its code, in `__static_initialization_and_destruction_0(int, int)`, holds an instruction that the check does not read, which starts 62 f5 6c 08}}
+// debug-error@+1 {{`gFixtureUnread` is not judged in the object of FamilyTwo/TarselMessageFixtureCopiesB.cpp: its initialiser cannot be read: its code, in `__static_initialization_and_destruction_0(int, int)`, holds an instruction that the check does not read, which starts 62 f5 6c 08}}
+inline FixtureUnread gFixtureUnread;

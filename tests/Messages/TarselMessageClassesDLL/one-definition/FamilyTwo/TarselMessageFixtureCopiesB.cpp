@@ -3,6 +3,8 @@
 // its own.
 #define FIXTURE_SIDE 2
 #define FIXTURE_PREFIX "Tarsel.FamilyTwo.Fixture"
+#define FIXTURE_START FixtureInitial()
+#define FIXTURE_VARIABLE inline
 #define FIXTURE_NOEXCEPT
 #define FIXTURE_CAUGHT int
 #include "Implemented.h"
@@ -11,7 +13,9 @@
 
 long CopiesB(long v)
 {
-    return Implemented(v) + Unwinds(v) + Catches(v) +
+    return Implemented(v) + Unwinds(v) + Catches(v) + FixtureBuilt().side +
            static_cast<long>(kFixtureName.size() + kFixturePrefix.size() + FixtureNamed<long>::name.size() +
-                             kFixtureRepeated<20>.size());
+                             kFixtureRepeated<20>.size() + kFixtureList.size() +
+                             static_cast<std::size_t>(kFixtureCount + gFixtureConfig.size + Tarsel::gFixtureStart +
+                                                      Tarsel::gFixtureOpened + gFixtureUnread.side));
 }

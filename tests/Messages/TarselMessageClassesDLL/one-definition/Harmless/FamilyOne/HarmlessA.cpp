@@ -1,6 +1,7 @@
 // Forms that keep one definition of each name, or a name the source's own.
 #include "tests/Messages/TarselMessageClassesDLL/one-definition/Harmless/Common//FileNames.h"
 #include "tests/Messages/TarselMessageClassesDLL/one-definition/Harmless/Common/Shared.h"
+#include "tests/Messages/TarselMessageClassesDLL/one-definition/Harmless/Common/Title.h"
 
 #include <array>
 #include <optional>
@@ -59,4 +60,4 @@ const std::string kOwnName = std::string(30, 'a') + std::string(30, 'b');
 #define HARMLESS_IMPLEMENTS
 #include "tests/Messages/TarselMessageClassesDLL/one-definition/Harmless/Common/Copies.h"
 
-long HarmlessCopiesA(long v) { return Copies(v) + static_cast<long>(kOwnName.size()); }
+long HarmlessCopiesA(long v) { return Copies(v) + static_cast<long>(kOwnName.size() + Tarsel::kHarmlessTitle.size()); }
