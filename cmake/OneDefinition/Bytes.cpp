@@ -169,6 +169,14 @@ std::string ObjectBytes::Described(const Relocation& relocation, const Section& 
             }
             text += c;
         }
+        if (section.bytes != nullptr && at < section.size) {
+            std::string bytes;
+            for (std::uint64_t end = at; end < std::min<std::uint64_t>(at + 16, section.size); ++end) {
+                static constexpr char kDigits[] = "0123456789abcdef";
+                bytes += {' ', kDigits[section.bytes[end] >> 4], kDigits[section.bytes[end] & 15]};
+            }
+            return "the object's own data `" + bytes.substr(1) + (at + 16 < section.size ? " ...`" : "`");
+        }
     }
     return "the object's own data";
 }

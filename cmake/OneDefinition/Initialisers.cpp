@@ -202,6 +202,20 @@ void WithoutFrame(std::string& text, const Instruction& instruction)
     }
 }
 
+// A jump or call without its target, and a jump of one byte's distance as one
+// of four bytes' (7x and 0f 8x for each condition x; eb and e9).
+std::string Jump(const std::string& text, const Instruction& instruction)
+{
+    std::string kind = text.substr(0, instruction.relative);
+    if (kind.size() >= 2 && kind[kind.size() - 2] == '\x0f') {
+        kind.erase(kind.size() - 2, 1);
+        kind.back() = static_cast<char>(0x70 | (kind.back() & 0x0F));
+    } else if (kind == "\xe9") {
+        kind = "\xeb";
+    }
+    return kind;
+}
+
 }  // namespace
 
 // Where each variable of a guard is initialised, by the guard's first two
@@ -266,49 +280,86 @@ void ObjectBytes::readInitialisers()
 
 // An initialisation's instructions as they are, but for what differs between
 // the sound copies: where the frame holds what it uses (WithoutFrame), and
-// where a jump goes, which moves with those widths (to the instruction that it
-// goes to, by its number). Each relocation is read as in the code of a
-// function.
+// where a jump goes, which moves with those widths: to the instruction that it
+// goes to, by its number, or past the initialisation's end (to the next
+// initialisation in one source, past the code that cleans up after an
+// exception in another, where it is the source's last), by its condition
+// alone, whichever width of jump gcc chose for the distance. Each relocation
+// is read as in the code of a function.
 InitialiserCopy ObjectBytes::InitialiserOf(std::size_t index, const Initialisation& initialisation)
 {
     const Section& section = sections_[index];
     const Span judged{index, initialisation.start, initialisation.stop};
     const std::vector<Placed>& code = initialisation.code;
     const auto number = [&](std::uint64_t target) -> std::uint64_t {
-        if (target < judged.start || target > judged.end) {
+        if (target < judged.start) {
             return ~0ull;
+        }
+        if (target >= judged.end) {
+            return code.size();
         }
         return std::lower_bound(
                    code.begin(), code.end(), target, [](const Placed& i, std::uint64_t at) { return i.at < at; }) -
                code.begin();
     };
+    const auto relocationsOf = [&](const Placed& placed) {
+        const auto first =
+            std::lower_bound(section.relocations.begin(),
+                             section.relocations.end(),
+                             placed.at,
+                             [](const Relocation& r, std::uint64_t offset) { return r.offset < offset; });
+        auto last = first;
+        while (last != section.relocations.end() && last->offset < placed.at + placed.instruction.length) {
+            ++last;
+        }
+        return std::pair(first, last);
+    };
+    // Where the undefined-behaviour sanitizer's handler is called: the record
+    // of the place that it reports, which the code hands it just before, is
+    // the place where gcc put the code (for a temporary's cleanup, the end of
+    // the source that includes the header), not what the code does.
+    const auto reportsPlace = [&](std::size_t at) {
+        for (std::size_t next = at + 1; next < code.size() && next <= at + 3; ++next) {
+            const auto [first, last] = relocationsOf(code[next]);
+            if (code[next].instruction.call && first != last && first->symbol < symbols_.size() &&
+                symbols_[first->symbol].name.starts_with("__ubsan_handle_")) {
+                return true;
+            }
+        }
+        return false;
+    };
     InitialiserCopy copy;
     Hash hash;
     hash.Text("initialiser");
-    for (const Placed& placed : code) {
+    for (std::size_t at = 0; at < code.size(); ++at) {
+        const Placed& placed = code[at];
         const Instruction& instruction = placed.instruction;
         std::string text(reinterpret_cast<const char*>(section.bytes) + placed.at, instruction.length);
         std::string refers;
-        for (auto relocation =
-                 std::lower_bound(section.relocations.begin(),
-                                  section.relocations.end(),
-                                  placed.at,
-                                  [](const Relocation&r, std::uint64_t offset) { return r.offset < offset; });
-             relocation != section.relocations.end() && relocation->offset < placed.at + instruction.length;
-             ++relocation) {
+        const auto [first, last] = relocationsOf(placed);
+        for (auto relocation = first; relocation != last; ++relocation) {
             const std::size_t field = relocation->offset - placed.at;
             std::fill_n(text.begin() + static_cast<std::ptrdiff_t>(field),
                         std::min(FieldWidth(relocation->type), text.size() - field),
                         '\0');
+            const bool own = relocation->symbol < symbols_.size() &&
+                             GELF_ST_BIND(symbols_[relocation->symbol].symbol.st_info) == STB_LOCAL;
+            if (own && reportsPlace(at)) {
+                hash.Number(relocation->type).Text("a place that the sanitizer reports");
+                refers +=
+                    (refers.empty() ? " referring to " : " and ") + std::string("a place that the sanitizer reports");
+                continue;
+            }
             hash.Number(relocation->type).Number(Referent(*relocation, section, judged).digest);
             refers += (refers.empty() ? " referring to " : " and ") + Described(*relocation, section);
         }
         if (instruction.relative != 0 && refers.empty()) {
-            std::fill_n(
-                text.begin() + static_cast<std::ptrdiff_t>(instruction.relative), instruction.relativeWidth, '\0');
             const std::uint64_t to = number(Destination(section.bytes, placed));
+            text = Jump(text, instruction);
             hash.Number(to);
-            refers = to == ~0ull ? " going out of the initialisation" : " going to instruction " + std::to_string(to);
+            refers = to == ~0ull         ? " to before the initialisation"
+                     : to == code.size() ? " to the initialisation's end"
+                                         : " to instruction " + std::to_string(to);
         }
         WithoutFrame(text, instruction);
         hash.Text(text);

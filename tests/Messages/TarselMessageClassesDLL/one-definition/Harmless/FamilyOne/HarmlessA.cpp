@@ -2,6 +2,7 @@
 #include "tests/Messages/TarselMessageClassesDLL/one-definition/Harmless/Common//FileNames.h"
 #include "tests/Messages/TarselMessageClassesDLL/one-definition/Harmless/Common/Shared.h"
 #include "tests/Messages/TarselMessageClassesDLL/one-definition/Harmless/Common/Title.h"
+#include "tests/Messages/TarselMessageClassesDLL/one-definition/Harmless/Common/Titles.h"
 
 #include <array>
 #include <optional>
@@ -60,4 +61,7 @@ const std::string kOwnName = std::string(30, 'a') + std::string(30, 'b');
 #define HARMLESS_IMPLEMENTS
 #include "tests/Messages/TarselMessageClassesDLL/one-definition/Harmless/Common/Copies.h"
 
-long HarmlessCopiesA(long v) { return Copies(v) + static_cast<long>(kOwnName.size() + Tarsel::kHarmlessTitle.size()); }
+long HarmlessCopiesA(long v)
+{
+    return Copies(v) + static_cast<long>(kOwnName.size() + Tarsel::kHarmlessTitle.size()) + Tarsel::HarmlessTitles();
+}

@@ -43,5 +43,7 @@ using Call = long (*)(long);
 // The same header, each function inline, after none of this source's own
 // variables.
 #include "../Common/Copies.h"
+// And the shared variables of Titles.h after those.
+#include "../Common/Titles.h"
 
-long HarmlessCopiesB(long v) { return Copies(v); }
+long HarmlessCopiesB(long v) { return Copies(v) + Tarsel::HarmlessTitles(); }
