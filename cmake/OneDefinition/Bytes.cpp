@@ -1,6 +1,7 @@
 #include "Bytes.h"
 
 #include "Demangled.h"
+#include "Instructions.h"
 #include "Paths.h"
 
 #include <algorithm>
@@ -50,6 +51,9 @@ ObjectBytes::ObjectBytes(Elf* elf)
     for (Elf_Scn* scn = nullptr; (scn = elf_nextscn(elf, scn)) != nullptr;) {
         Section& section = sections_[elf_ndxscn(scn)];
         gelf_getshdr(scn, &section.header);
+        if (const char* name = elf_strptr(elf, names, section.header.sh_name); name != nullptr) {
+            section.name = name;
+        }
         if (section.header.sh_type == SHT_RELA) {
             relocationSections.push_back(scn);
         } else if (section.header.sh_type == SHT_SYMTAB) {
@@ -68,8 +72,7 @@ ObjectBytes::ObjectBytes(Elf* elf)
                 section.bytes = static_cast<const unsigned char*>(data->d_buf);
                 section.size = data->d_size;
             }
-            if (const char* name = elf_strptr(elf, names, section.header.sh_name);
-                name != nullptr && std::strcmp(name, ".eh_frame") == 0) {
+            if (section.name == ".eh_frame") {
                 frames_ = elf_ndxscn(scn);
             }
         }
@@ -144,7 +147,10 @@ std::string ObjectBytes::Described(const Relocation& relocation, const Section& 
     const Symbol& symbol = symbols_[relocation.symbol];
     const GElf_Sym& entry = symbol.symbol;
     if (GELF_ST_BIND(entry.st_info) != STB_LOCAL || entry.st_shndx == SHN_UNDEF) {
-        return '`' + Demangled(symbol.name.c_str()) + '`' +
+        // (A personality routine's or a caught type's indirect reference.)
+        const bool indirect = symbol.name.starts_with("DW.ref.");
+        return (indirect ? "a reference to `" : "`") +
+               Demangled(symbol.name.c_str() + (indirect ? std::strlen("DW.ref.") : 0)) + '`' +
                (relocation.addend != 0 && relocation.addend != -4 ? "+" + std::to_string(relocation.addend) : "");
     }
     if (entry.st_shndx < sections_.size()) {
@@ -152,6 +158,9 @@ std::string ObjectBytes::Described(const Relocation& relocation, const Section& 
         const std::uint64_t at = Target(relocation, from);
         if ((section.header.sh_flags & SHF_EXECINSTR) != 0) {
             return "the object's own code";
+        }
+        if (section.name.starts_with(".gcc_except_table")) {
+            return "its table of what it catches and cleans up";
         }
         // (A string, in a section of strings or, where the address sanitizer
         // keeps it apart, of data.)
@@ -279,4 +288,71 @@ std::optional<Digest> ObjectBytes::Of(std::size_t section, std::uint64_t start, 
         return std::nullopt;
     }
     return Item(section, start, start + size, {section, start, start + size}, true).digest;
+}
+
+namespace {
+
+std::string Hex(const unsigned char* bytes, std::size_t size)
+{
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string text;
+    for (std::size_t at = 0; at < size; ++at) {
+        text += {' ', kDigits[bytes[at] >> 4], kDigits[bytes[at] & 15]};
+    }
+    return text.empty() ? text : text.substr(1);
+}
+
+}  // namespace
+
+// Each instruction of code (or, where one is not read, each run of up to 16
+// bytes), with what its relocations refer to, their fields zeroed. (Not at
+// its offset: a difference moves every offset after it, and the offsets
+// differ with the build's instrumentation, where the difference does not.)
+void ObjectBytes::AddLines(std::size_t index, std::uint64_t start, std::uint64_t end, std::vector<std::string>& lines)
+{
+    const Section& section = sections_[index];
+    end = std::min<std::uint64_t>(end, section.size);
+    if (section.bytes == nullptr) {
+        lines.push_back(std::to_string(end - start) + " bytes of zeros");
+        return;
+    }
+    const bool code = (section.header.sh_flags & SHF_EXECINSTR) != 0;
+    auto relocation = std::lower_bound(section.relocations.begin(),
+                                       section.relocations.end(),
+                                       start,
+                                       [](const Relocation& r, std::uint64_t offset) { return r.offset < offset; });
+    for (std::uint64_t at = start; at < end;) {
+        std::uint64_t length = code ? Decoded(section.bytes + at, end - at).length : 0;
+        if (length == 0) {  // (data, or what is not read as an instruction: up to a relocation)
+            length = std::min<std::uint64_t>(16, end - at);
+            if (relocation != section.relocations.end() && relocation->offset > at &&
+                relocation->offset < at + length) {
+                length = relocation->offset - at;
+            }
+        }
+        std::string bytes(reinterpret_cast<const char*>(section.bytes) + at, length);
+        std::string refers;
+        for (; relocation != section.relocations.end() && relocation->offset < at + length; ++relocation) {
+            if (relocation->offset < at) {
+                continue;
+            }
+            const std::size_t field = relocation->offset - at;
+            std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(field),
+                        std::min<std::size_t>(FieldWidth(relocation->type), bytes.size() - field),
+                        '\0');
+            refers += (refers.empty() ? " referring to " : " and ") + Described(*relocation, section);
+        }
+        lines.push_back((code ? "the instruction `" : "the bytes `") +
+                        Hex(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()) + '`' + refers);
+        at += length;
+    }
+}
+
+std::vector<std::string> ObjectBytes::CodeLines(std::size_t section, std::uint64_t start, std::uint64_t size)
+{
+    std::vector<std::string> lines;
+    if (section < sections_.size()) {
+        AddLines(section, start, start + size, lines);
+    }
+    return lines;
 }

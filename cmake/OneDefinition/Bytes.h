@@ -44,6 +44,12 @@ public:
     // it has one, with what each refers to.
     Digest Unwinding(std::size_t section, std::uint64_t start, std::uint64_t size);
 
+    // What a copy's code or data (Of) and what its exception handling
+    // (Unwinding) hold, a line for each instruction or run of bytes, with
+    // what each refers to: for the messages, where two copies differ.
+    std::vector<std::string> CodeLines(std::size_t section, std::uint64_t start, std::uint64_t size);
+    std::vector<std::string> UnwindingLines(std::size_t section, std::uint64_t start);
+
     // The code that initialises a variable with a guard (an inline variable, a
     // class template's static member, a variable template), by the variable's
     // symbol; where the object holds no guard of it, that it holds none (a
@@ -59,6 +65,7 @@ private:
     };
     struct Section {
         GElf_Shdr header{};
+        std::string name;
         const unsigned char* bytes = nullptr;  // null where the section holds none (.bss)
         std::size_t size = 0;
         std::vector<Relocation> relocations;              // by offset
@@ -88,6 +95,7 @@ private:
     Result Item(std::size_t section, std::uint64_t start, std::uint64_t end, const Span& judged, bool labelled);
     Result Referent(const Relocation& relocation, const Section& from, const Span& judged);
     void readFrames();
+    void AddLines(std::size_t section, std::uint64_t start, std::uint64_t end, std::vector<std::string>& lines);
     void readInitialisers();
     InitialiserCopy InitialiserOf(std::size_t section, const Initialisation& initialisation);
 

@@ -72,8 +72,9 @@ struct Definition {
     Place place;
     std::array<std::optional<Digest>, kDifferences> judged{};  // by Difference; nullopt where not judged so
     std::size_t object = 0;
-    bool strong = false;     // a symbol of global binding, where other copies may be weak
-    std::string unreadable;  // why a way in which it would be judged cannot be read; empty where none
+    std::optional<std::size_t> copy;  // where its bytes lie, in Findings::copies, where they were judged
+    bool strong = false;              // a symbol of global binding, where other copies may be weak
+    std::string unreadable;           // why a way in which it would be judged cannot be read; empty where none
 
     Definition(Place where, std::size_t in) : place(std::move(where)), object(in)
     {
@@ -106,7 +107,18 @@ struct Object {
 // enumerator; an initialiser's, a line for each instruction.
 using Descriptions = std::unordered_map<Digest, std::vector<std::string>>;
 
+// Where a copy whose bytes were judged lies, so that it can be read again to
+// say how it differs from another.
+struct CopyAt {
+    std::size_t input;   // in Findings::inputs
+    std::size_t module;  // which of the input's objects, in the order that they are read
+    std::size_t section;
+    std::uint64_t start, size;
+};
+
 struct Findings {
+    std::vector<std::string> inputs;  // what the link is given
+    std::vector<CopyAt> copies;
     std::vector<Object> objects;
     std::map<std::string, std::vector<Definition>> symbols;
     std::map<std::string, std::vector<Definition>> types;

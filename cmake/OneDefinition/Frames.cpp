@@ -69,3 +69,46 @@ Digest ObjectBytes::Unwinding(std::size_t section, std::uint64_t start, std::uin
         .Number(Item(frames_, entry.start, entry.end, judged, false).digest)
         .Value();
 }
+
+std::vector<std::string> ObjectBytes::UnwindingLines(std::size_t section, std::uint64_t start)
+{
+    if (!framesRead_) {
+        readFrames();
+    }
+    const auto frame = frameOf_.find({section, start});
+    if (frame == frameOf_.end()) {
+        return {"no entry in the exception frames"};
+    }
+    // (Each line says which part it is of.)
+    std::vector<std::string> lines;
+    const auto add = [&](const char* part, std::size_t section, std::uint64_t from, std::uint64_t to) {
+        const std::size_t first = lines.size();
+        AddLines(section, from, to, lines);
+        for (std::size_t line = first; line < lines.size(); ++line) {
+            lines[line] = part + lines[line];
+        }
+    };
+    add("in its common entry, ", frames_, frame->second.common, frame->second.commonEnd);
+    add("in its own entry, ", frames_, frame->second.start, frame->second.end);
+    // (And the table of what it catches and cleans up that the entry refers to.)
+    const Section& frames = sections_[frames_];
+    for (const Relocation& relocation : frames.relocations) {
+        if (relocation.offset < frame->second.start || relocation.offset >= frame->second.end ||
+            relocation.symbol >= symbols_.size()) {
+            continue;
+        }
+        const GElf_Sym& symbol = symbols_[relocation.symbol].symbol;
+        if (GELF_ST_BIND(symbol.st_info) != STB_LOCAL || symbol.st_shndx >= sections_.size() ||
+            !sections_[symbol.st_shndx].name.starts_with(".gcc_except_table")) {
+            continue;
+        }
+        const Section& table = sections_[symbol.st_shndx];
+        const std::uint64_t at = Target(relocation, frames);
+        const auto next = std::upper_bound(table.bounds.begin(), table.bounds.end(), at);
+        add("in its table of what it catches and cleans up, ",
+            symbol.st_shndx,
+            at,
+            next != table.bounds.end() ? *next : table.size);
+    }
+    return lines;
+}

@@ -219,6 +219,27 @@ std::vector<Problem> Unjudged(const Findings& findings, Judges judges)
     return problems;
 }
 
+std::vector<std::pair<const Definition*, Difference>> ToDescribe(const Findings& findings)
+{
+    std::vector<std::pair<const Definition*, Difference>> copies;
+    for (const auto& [name, definitions] : findings.symbols) {
+        if (definitions.size() < 2) {
+            continue;
+        }
+        const Variants told = Told(definitions);
+        if (told.way != Difference::Code && told.way != Difference::Unwinding) {
+            continue;
+        }
+        for (const Variant& variant : told.variants) {
+            const std::optional<Digest>& digest = (*variant.definition)[told.way];
+            if (digest && !findings.descriptions.contains(*digest)) {
+                copies.emplace_back(variant.definition, told.way);
+            }
+        }
+    }
+    return copies;
+}
+
 std::vector<Problem> Clashes(const Findings& findings)
 {
     std::vector<Problem> problems;

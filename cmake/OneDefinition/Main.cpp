@@ -158,6 +158,9 @@ int main(int argc, char** argv)
     if (!read || !reader.JudgeStrongCopies()) {
         return 2;
     }
+    if (!reader.Describe(ToDescribe(findings))) {
+        return 2;
+    }
     std::vector<Problem> problems = Unjudged(findings, *judges);
     for (Problem& clash : Clashes(findings)) {
         problems.push_back(std::move(clash));

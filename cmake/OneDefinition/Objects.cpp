@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -117,68 +118,123 @@ bool ObjectReader::Read(const std::string& path)
         std::cerr << path << ": error: " << dwfl_errmsg(-1) << '\n';
         return false;
     }
-    read_ = true;
-    input_ = path;
+    input_ = findings_.inputs.size();
+    findings_.inputs.push_back(path);
     module_ = 0;
     dwfl_getmodules(dwfl.get(), &ObjectReader::visitModule, this, 0);
-    return read_;
+    return true;
 }
 
 int ObjectReader::visitModule(Dwfl_Module* module, void**, const char* name, Dwarf_Addr, void* self)
 {
     auto* reader = static_cast<ObjectReader*>(self);
-    reader->read_ = reader->readModule(module, name) && reader->read_;
+    reader->readModule(module, name);
     ++reader->module_;
     return DWARF_CB_OK;
 }
+
+namespace {
+
+// Reads an input again: each of its objects, by its number in the order that
+// they are read. False, with a word on the standard error, where it cannot.
+bool EachObject(const std::string& input, const std::function<void(Dwfl_Module*, std::size_t)>& visit)
+{
+    std::unique_ptr<Dwfl, decltype(&dwfl_end)> dwfl(dwfl_begin(&kOffline), &dwfl_end);
+    if (!dwfl || dwfl_report_offline(dwfl.get(), input.c_str(), input.c_str(), -1) == nullptr ||
+        dwfl_report_end(dwfl.get(), nullptr, nullptr) != 0) {
+        std::cerr << input << ": error: " << dwfl_errmsg(-1) << '\n';
+        return false;
+    }
+    struct Visit {
+        const std::function<void(Dwfl_Module*, std::size_t)>& visit;
+        std::size_t module = 0;
+    } state{visit};
+    dwfl_getmodules(
+        dwfl.get(),
+        [](Dwfl_Module* module, void**, const char*, Dwarf_Addr, void* self) -> int {
+            auto* state = static_cast<Visit*>(self);
+            state->visit(module, state->module++);
+            return DWARF_CB_OK;
+        },
+        &state,
+        0);
+    return true;
+}
+
+}  // namespace
 
 bool ObjectReader::JudgeStrongCopies()
 {
     std::map<std::string, std::vector<const Strong*>> inputs;
     for (const Strong& strong : strong_) {
         if (findings_.symbols.at(strong.name).size() > 1) {
-            inputs[strong.input].push_back(&strong);
+            inputs[findings_.inputs[strong.input]].push_back(&strong);
         }
     }
     bool read = true;
     for (const auto& [input, strong] : inputs) {
-        std::unique_ptr<Dwfl, decltype(&dwfl_end)> dwfl(dwfl_begin(&kOffline), &dwfl_end);
-        if (!dwfl || dwfl_report_offline(dwfl.get(), input.c_str(), input.c_str(), -1) == nullptr ||
-            dwfl_report_end(dwfl.get(), nullptr, nullptr) != 0) {
-            std::cerr << input << ": error: " << dwfl_errmsg(-1) << '\n';
-            read = false;
-            continue;
-        }
-        judging_ = strong;
-        module_ = 0;
-        dwfl_getmodules(dwfl.get(), &ObjectReader::visitStrongCopies, this, 0);
+        read = EachObject(input,
+                          [&](Dwfl_Module* module, std::size_t index) {
+                              const auto here = [index](const Strong* s) { return s->module == index; };
+                              Elf* elf = nullptr;
+                              if (std::none_of(strong.begin(), strong.end(), here) ||
+                                  (elf = Unrelocated(module)) == nullptr) {
+                                  return;
+                              }
+                              ObjectBytes bytes(elf);
+                              for (const Strong* copy : strong) {
+                                  if (here(copy)) {
+                                      JudgeCopy(bytes,
+                                                findings_.symbols.at(copy->name)[copy->definition],
+                                                copy->name,
+                                                copy->symbol,
+                                                copy->section,
+                                                findings_);
+                                  }
+                              }
+                          }) &&
+               read;
     }
     return read;
 }
 
-int ObjectReader::visitStrongCopies(Dwfl_Module* module, void**, const char*, Dwarf_Addr, void* self)
+bool ObjectReader::Describe(const std::vector<std::pair<const Definition*, Difference>>& copies)
 {
-    auto* reader = static_cast<ObjectReader*>(self);
-    const auto here = [reader](const Strong* strong) { return strong->module == reader->module_; };
-    Elf* elf = nullptr;
-    if (std::any_of(reader->judging_.begin(), reader->judging_.end(), here) && (elf = Unrelocated(module)) != nullptr) {
-        ObjectBytes bytes(elf);
-        for (const Strong* strong : reader->judging_) {
-            if (here(strong)) {
-                JudgeCopy(bytes,
-                          reader->findings_.symbols.at(strong->name)[strong->definition],
-                          strong->name,
-                          strong->symbol,
-                          strong->section,
-                          reader->findings_);
-            }
+    std::map<std::size_t, std::vector<std::pair<const Definition*, Difference>>> inputs;
+    for (const auto& copy : copies) {
+        if (copy.first->copy) {
+            inputs[findings_.copies[*copy.first->copy].input].push_back(copy);
         }
     }
-    ++reader->module_;
-    return DWARF_CB_OK;
+    bool read = true;
+    for (const auto& [input, described] : inputs) {
+        read = EachObject(findings_.inputs[input],
+                          [&](Dwfl_Module* module, std::size_t index) {
+                              std::unique_ptr<ObjectBytes> bytes;
+                              for (const auto& [definition, way] : described) {
+                                  const CopyAt& at = findings_.copies[*definition->copy];
+                                  if (at.module != index || !(*definition)[way]) {
+                                      continue;
+                                  }
+                                  if (!bytes) {
+                                      Elf* elf = Unrelocated(module);
+                                      if (elf == nullptr) {
+                                          return;
+                                      }
+                                      bytes = std::make_unique<ObjectBytes>(elf);
+                                  }
+                                  findings_.descriptions.try_emplace(
+                                      *(*definition)[way],
+                                      way == Difference::Unwinding ? bytes->UnwindingLines(at.section, at.start)
+                                                                   : bytes->CodeLines(at.section, at.start, at.size));
+                              }
+                          }) &&
+               read;
+    }
+    return read;
 }
 
-bool ObjectReader::readModule(Dwfl_Module* module, const char* name)
+void ObjectReader::readModule(Dwfl_Module* module, const char* name)
 {
     const std::size_t object = findings_.objects.size();
     findings_.objects.emplace_back().source = paths_.Named(name);
@@ -197,14 +253,14 @@ bool ObjectReader::readModule(Dwfl_Module* module, const char* name)
                                         "the object holds no code, only gcc's intermediate code for optimising at the "
                                         "link (-flto without -ffat-lto-objects), so nothing in it can be judged: "
                                         "compile it with -ffat-lto-objects too"});
-        return true;
+        return;
     }
     if (dwarf == nullptr) {
         findings_.unreadable.push_back({{paths_.Named(name)},
                                         Severity::Error,
                                         "the object holds no debug information to judge it by: compile it with -g1 or "
                                         "more"});
-        return true;
+        return;
     }
     // (An object whose types are in type units has its units read from its
     // gathered debug sections: those of the ELF that libdw reads, which dwfl
@@ -213,14 +269,13 @@ bool ObjectReader::readModule(Dwfl_Module* module, const char* name)
     const std::unique_ptr<GatheredTypeUnits> gathered = GatheredTypeUnits::Of(dwarf_getelf(dwarf));
     if (gathered && gathered->Units() == nullptr) {
         findings_.unreadable.push_back({{paths_.Named(name)}, Severity::Error, gathered->Failure()});
-        return true;
+        return;
     }
     std::map<Dwarf_Addr, Place> functions;
     std::map<std::string, Place> variables;
     readUnits(gathered ? gathered->Units() : dwarf, object, functions, variables);
     readSymbols(
         module, object, findings_.objects[object].optimisation == Optimisation::Unoptimised, functions, variables);
-    return true;
 }
 
 void ObjectReader::readUnits(Dwarf* dwarf, std::size_t object, std::map<Dwarf_Addr, Place>& functions,
@@ -309,6 +364,8 @@ void ObjectReader::readSymbols(Dwfl_Module* module, std::size_t object, bool com
         // strong one (a header function that one source compiles as the one
         // definition) once every object is read, where another defines it too.
         if (compareBytes && section < SHN_LORESERVE && elf != nullptr) {
+            definition.copy = findings_.copies.size();
+            findings_.copies.push_back({input_, module_, section, symbol.st_value, symbol.st_size});
             if (binding == STB_GLOBAL) {
                 strong_.push_back({input_, module_, name, definitions.size(), symbol, section});
             } else {

@@ -27,11 +27,17 @@ public:
     // cannot be.
     bool JudgeStrongCopies();
 
+    // Describes each copy in a way that it was judged in (its code or data,
+    // or its exception handling), into the findings' descriptions: those of
+    // the inputs that hold one are read again. False, with a word on the
+    // standard error, where one cannot be.
+    bool Describe(const std::vector<std::pair<const Definition*, Difference>>& copies);
+
 private:
     // A strong definition in an unoptimised object, judged only where
     // another object defines its name too.
     struct Strong {
-        std::string input;
+        std::size_t input;   // in Findings::inputs
         std::size_t module;  // which of the input's objects, in the order that they are read
         std::string name;
         std::size_t definition;  // which of the name's definitions
@@ -40,8 +46,9 @@ private:
     };
 
     static int visitModule(Dwfl_Module* module, void** user, const char* name, Dwarf_Addr base, void* self);
-    static int visitStrongCopies(Dwfl_Module* module, void** user, const char* name, Dwarf_Addr base, void* self);
-    bool readModule(Dwfl_Module* module, const char* name);
+    // What the object defines, into the findings; what cannot be read of it
+    // as a problem there.
+    void readModule(Dwfl_Module* module, const char* name);
     void readUnits(Dwarf* dwarf, std::size_t object, std::map<Dwarf_Addr, Place>& functions,
                    std::map<std::string, Place>& variables);
     void readSymbols(Dwfl_Module* module, std::size_t object, bool compareBytes,
@@ -49,9 +56,7 @@ private:
 
     Findings& findings_;
     Paths& paths_;
-    bool read_ = true;
-    std::string input_;       // the input being read
+    std::size_t input_ = 0;   // the input being read, in Findings::inputs
     std::size_t module_ = 0;  // of its objects, the one being read
     std::vector<Strong> strong_;
-    std::vector<const Strong*> judging_;  // the strong definitions of the input being read again
 };

@@ -9,14 +9,14 @@
 #endif
 
 // debug-error@+2 {{`Implemented(long)` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with other code or data: the linker keeps one definition for all}}
-// debug-note@+1 {{with other code or data (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp)}}
+// debug-note@+1 {{with other code or data (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the instruction `48 83 ec 10`, where the first has the instruction `48 89 7d f8`}}
 FIXTURE_IMPLEMENTS long Implemented(long v) { return v * FIXTURE_SIDE; }
 
 // A constructor whose body a macro of each source sets: its symbols for a
 // complete object and for a base are one function, and one clash to name.
 struct FixtureBuilt {
     // debug-error@+2 {{`FixtureBuilt::FixtureBuilt()` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with other code or data: the linker keeps one definition for all}}
-    // debug-note@+1 {{with other code or data (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp)}}
+    // debug-note@+1 {{with other code or data (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the instruction `48 c7 00 06 00 00 00`, where the first has the instruction `48 c7 00 03 00 00 00`}}
     FixtureBuilt() : side(FIXTURE_SIDE * 3) {}
     long side;
 };

@@ -2,7 +2,7 @@
 #pragma once
 
 // debug-error@+2 {{`ScaledBy(long)` is defined here (included by FamilyOne/TarselMessageFixtureA.cpp) and with other code or data: the linker keeps one definition for all}}
-// debug-note@+1 {{with other code or data (included by FamilyTwo/TarselMessageFixtureC.cpp)}}
+// debug-note@+1 {{with other code or data (included by FamilyTwo/TarselMessageFixtureC.cpp): the instruction `48 6b c0 05`, where the first has the instruction `48 6b c0 03`}}
 inline long ScaledBy(long v) { return v * FIXTURE_FACTOR; }
 
 // The same through a lambda, which is named at its own place: only the
@@ -10,6 +10,6 @@ inline long ScaledBy(long v) { return v * FIXTURE_FACTOR; }
 inline long ScaledByLambda(long v)
 {
     // debug-error@+2 {{`ScaledByLambda(long)::{lambda(long)#1}::operator()(long) const` is defined here (included by FamilyOne/TarselMessageFixtureA.cpp) and with other code or data: the linker keeps one definition for all}}
-    // debug-note@+1 {{with other code or data (included by FamilyTwo/TarselMessageFixtureC.cpp)}}
+    // debug-note@+1 {{with other code or data (included by FamilyTwo/TarselMessageFixtureC.cpp): the instruction `48 6b c0 05`, where the first has the instruction `48 6b c0 03`}}
     return [](long x) { return x * FIXTURE_FACTOR; }(v);
 }
