@@ -1,8 +1,8 @@
 # One definition of each thing that a library's objects share by name: the
-# program of cmake/OneDefinition/ runs as the library's linker launcher. It
-# reads every object and every archive that the link is given, and starts the
-# link only where no two of them define one name as two things (its Main.cpp
-# says how it tells them apart).
+# program of BuildChecks/OneDefinition/ runs as the library's linker launcher.
+# It reads every object and every archive that the link is given, and starts
+# the link only where no two of them define one name as two things (its
+# README.md says how it tells them apart).
 #
 # What it judges follows from the build's type:
 #  - every build: the place of each function and variable that the objects
@@ -47,30 +47,13 @@ else()
 endif()
 
 include_guard(GLOBAL)
-set(tsl_one_definition_folder ${CMAKE_CURRENT_LIST_DIR}/OneDefinition)
+set(tsl_one_definition_folder ${PROJECT_SOURCE_DIR}/BuildChecks/OneDefinition)
 
-# The check's own program, built once, plainly and optimised whatever the
-# build's type: no sanitizer of the build's watches a tool of the build. (-O1:
-# -O2 compiles it a third slower and judges a debug build's library no faster.)
+# The check's own program (BuildChecks/OneDefinition), built once.
 function(_tsl_one_definition_tool)
-  if(TARGET OneDefinition)
-    return()
+  if(NOT TARGET OneDefinition)
+    add_subdirectory(${tsl_one_definition_folder} ${PROJECT_BINARY_DIR}/BuildChecks/OneDefinition)
   endif()
-  find_package(PkgConfig REQUIRED)
-  pkg_check_modules(TSL_LIBDW REQUIRED IMPORTED_TARGET libdw)
-  add_executable(OneDefinition
-    ${tsl_one_definition_folder}/Bytes.cpp ${tsl_one_definition_folder}/Diagnostics.cpp
-    ${tsl_one_definition_folder}/Frames.cpp ${tsl_one_definition_folder}/Initialisers.cpp
-    ${tsl_one_definition_folder}/Instructions.cpp
-    ${tsl_one_definition_folder}/Judging.cpp ${tsl_one_definition_folder}/Link.cpp
-    ${tsl_one_definition_folder}/Main.cpp ${tsl_one_definition_folder}/Objects.cpp
-    ${tsl_one_definition_folder}/Paths.cpp ${tsl_one_definition_folder}/Types.cpp
-    ${tsl_one_definition_folder}/TypeUnits.cpp)
-  target_include_directories(OneDefinition PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
-  tsl_warning_options(${CMAKE_CXX_COMPILER_ID} warnings)
-  set_target_properties(OneDefinition PROPERTIES COMPILE_OPTIONS "${warnings};-O1" LINK_OPTIONS ""
-                                                 RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/cmake)
-  target_link_libraries(OneDefinition PRIVATE PkgConfig::TSL_LIBDW)
 endfunction()
 
 function(tsl_check_one_definition target)
