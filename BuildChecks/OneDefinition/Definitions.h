@@ -30,7 +30,10 @@ enum class Judges { Places, All };
 // (Objects.cpp, or Types.cpp for a type); and give it its wording in
 // Judging.cpp's WordingOf (the compiler warns where a switch misses one). A
 // way whose copies can be described line by line adds those lines to
-// Findings::descriptions, and its notes say the first that differs.
+// Findings::descriptions, as they are judged or, where describing every copy
+// would cost too much, once the clashes are known (Judging.cpp's ToDescribe
+// names those ways, and ObjectReader::Describe reads them again); its notes
+// then say the first line that differs.
 enum class Difference {
     Place,        // the file and line that define it
     Size,         // of a variable

@@ -115,7 +115,7 @@ bool ObjectReader::Read(const std::string& path)
     std::unique_ptr<Dwfl, decltype(&dwfl_end)> dwfl(dwfl_begin(&kOffline), &dwfl_end);
     if (!dwfl || dwfl_report_offline(dwfl.get(), path.c_str(), path.c_str(), -1) == nullptr ||
         dwfl_report_end(dwfl.get(), nullptr, nullptr) != 0) {
-        std::cerr << path << ": error: " << dwfl_errmsg(-1) << '\n';
+        std::cerr << Formatted({{path}, Severity::Error, dwfl_errmsg(-1)}) << '\n';
         return false;
     }
     input_ = findings_.inputs.size();
@@ -142,7 +142,7 @@ bool EachObject(const std::string& input, const std::function<void(Dwfl_Module*,
     std::unique_ptr<Dwfl, decltype(&dwfl_end)> dwfl(dwfl_begin(&kOffline), &dwfl_end);
     if (!dwfl || dwfl_report_offline(dwfl.get(), input.c_str(), input.c_str(), -1) == nullptr ||
         dwfl_report_end(dwfl.get(), nullptr, nullptr) != 0) {
-        std::cerr << input << ": error: " << dwfl_errmsg(-1) << '\n';
+        std::cerr << Formatted({{input}, Severity::Error, dwfl_errmsg(-1)}) << '\n';
         return false;
     }
     struct Visit {
