@@ -308,7 +308,8 @@ std::string Hex(const unsigned char* bytes, std::size_t size)
 // bytes), with what its relocations refer to, their fields zeroed. (Not at
 // its offset: a difference moves every offset after it, and the offsets
 // differ with the build's instrumentation, where the difference does not.)
-void ObjectBytes::AddLines(std::size_t index, std::uint64_t start, std::uint64_t end, std::vector<std::string>& lines)
+void ObjectBytes::AddLines(std::size_t index, std::uint64_t start, std::uint64_t end, std::vector<std::string>& lines,
+                           std::vector<std::uint64_t>* offsets)
 {
     const Section& section = sections_[index];
     end = std::min<std::uint64_t>(end, section.size);
@@ -342,17 +343,21 @@ void ObjectBytes::AddLines(std::size_t index, std::uint64_t start, std::uint64_t
                         '\0');
             refers += (refers.empty() ? " referring to " : " and ") + Described(*relocation, section);
         }
+        if (offsets != nullptr) {
+            offsets->push_back(at - start);
+        }
         lines.push_back((code ? "the instruction `" : "the bytes `") +
                         Hex(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()) + '`' + refers);
         at += length;
     }
 }
 
-std::vector<std::string> ObjectBytes::CodeLines(std::size_t section, std::uint64_t start, std::uint64_t size)
+std::vector<std::string> ObjectBytes::CodeLines(std::size_t section, std::uint64_t start, std::uint64_t size,
+                                                std::vector<std::uint64_t>& offsets)
 {
     std::vector<std::string> lines;
     if (section < sections_.size()) {
-        AddLines(section, start, start + size, lines);
+        AddLines(section, start, start + size, lines, &offsets);
     }
     return lines;
 }

@@ -47,7 +47,9 @@ public:
     // What a copy's code or data (Of) and what its exception handling
     // (Unwinding) hold, a line for each instruction or run of bytes, with
     // what each refers to: for the messages, where two copies differ.
-    std::vector<std::string> CodeLines(std::size_t section, std::uint64_t start, std::uint64_t size);
+    // (With where each line starts in the copy.)
+    std::vector<std::string> CodeLines(std::size_t section, std::uint64_t start, std::uint64_t size,
+                                       std::vector<std::uint64_t>& offsets);
     std::vector<std::string> UnwindingLines(std::size_t section, std::uint64_t start);
 
     // The code that initialises a variable with a guard (an inline variable, a
@@ -95,7 +97,8 @@ private:
     Result Item(std::size_t section, std::uint64_t start, std::uint64_t end, const Span& judged, bool labelled);
     Result Referent(const Relocation& relocation, const Section& from, const Span& judged);
     void readFrames();
-    void AddLines(std::size_t section, std::uint64_t start, std::uint64_t end, std::vector<std::string>& lines);
+    void AddLines(std::size_t section, std::uint64_t start, std::uint64_t end, std::vector<std::string>& lines,
+                  std::vector<std::uint64_t>* offsets = nullptr);
     void readInitialisers();
     InitialiserCopy InitialiserOf(std::size_t section, const Initialisation& initialisation);
 

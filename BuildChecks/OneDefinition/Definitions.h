@@ -107,8 +107,13 @@ struct Object {
 
 // What a copy's description says, a line for each part, by its digest: for
 // the messages. A type's, a line for each member, base, virtual function or
-// enumerator; an initialiser's, a line for each instruction.
-using Descriptions = std::unordered_map<Digest, std::vector<std::string>>;
+// enumerator; code's, a line for each instruction, with the place in the
+// source that the debug information gives each where it gives one.
+struct Description {
+    std::vector<std::string> lines;
+    std::vector<Place> places;  // by line; none, or an empty one, where nothing says
+};
+using Descriptions = std::unordered_map<Digest, Description>;
 
 // Where a copy whose bytes were judged lies, so that it can be read again to
 // say how it differs from another.
@@ -117,6 +122,8 @@ struct CopyAt {
     std::size_t module;  // which of the input's objects, in the order that they are read
     std::size_t section;
     std::uint64_t start, size;
+    std::uint64_t address;  // where its symbol lies among the object's addresses as libdwfl lays them out
+    bool function;
 };
 
 struct Findings {

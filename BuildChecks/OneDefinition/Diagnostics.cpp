@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <ostream>
 
+std::string Formatted(const Place& place)
+{
+    return place.line != 0 ? place.file + ':' + std::to_string(place.line) : place.file;
+}
+
 std::string Formatted(const Diagnostic& diagnostic)
 {
-    std::string text = diagnostic.place.file;
-    if (diagnostic.place.line != 0) {
-        text += ':' + std::to_string(diagnostic.place.line);
-    }
-    return text + (diagnostic.severity == Severity::Error ? ": error: " : ": note: ") + diagnostic.text;
+    return Formatted(diagnostic.place) + (diagnostic.severity == Severity::Error ? ": error: " : ": note: ") +
+           diagnostic.text;
 }
 
 void Report(const std::vector<Problem>& problems, std::ostream& out)

@@ -31,6 +31,9 @@ struct Problem {
     bool clash = false;  // two definitions of one name (not an input that cannot be judged)
 };
 
+// "file:line", as a place is named.
+std::string Formatted(const Place& place);
+
 // "file:line: error: text", as every diagnostic is printed.
 std::string Formatted(const Diagnostic& diagnostic);
 

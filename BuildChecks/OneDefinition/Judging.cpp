@@ -70,18 +70,30 @@ std::string Sources(const Variant& variant, const std::vector<Object>& objects)
 }
 
 // The first line in which a copy's description differs from another's, said
-// after the other's note; empty where either has none.
+// after the other's note; empty where either has none. Each line with its
+// place in the source, where the debug information gives one and it is not
+// where the copy is named (firstAt, otherAt).
 std::string FirstDifference(const Descriptions& descriptions, const std::optional<Digest>& first,
-                            const std::optional<Digest>& other)
+                            const std::optional<Digest>& other, const Place& firstAt, const Place& otherAt)
 {
     const auto a = first ? descriptions.find(*first) : descriptions.end();
     const auto b = other ? descriptions.find(*other) : descriptions.end();
     if (a == descriptions.end() || b == descriptions.end()) {
         return {};
     }
-    const auto [at, also] = std::mismatch(a->second.begin(), a->second.end(), b->second.begin(), b->second.end());
-    return ": " + (also != b->second.end() ? *also : "nothing more") + ", where the first has " +
-           (at != a->second.end() ? *at : "nothing more");
+    const std::vector<std::string>& lines = a->second.lines;
+    const std::vector<std::string>& others = b->second.lines;
+    const auto [at, also] = std::mismatch(lines.begin(), lines.end(), others.begin(), others.end());
+    const auto said = [](const Description& description, auto line, const Place& named) {
+        if (line == description.lines.end()) {
+            return std::string("nothing more");
+        }
+        const auto index = static_cast<std::size_t>(line - description.lines.begin());
+        const bool placed = index < description.places.size() && !description.places[index].file.empty() &&
+                            description.places[index] != named;
+        return placed ? *line + " at " + Formatted(description.places[index]) : *line;
+    };
+    return ": " + said(b->second, also, otherAt) + ", where the first has " + said(a->second, at, firstAt);
 }
 
 // What the error says after "defined here (in A.cpp)", and what each note
@@ -146,7 +158,11 @@ Problem Clash(const std::string& thing, const Variants& told, const Findings& fi
             };
             note += std::string(": ") + how(other) + ", where the first is " + how(first);
         } else if (told.way != Difference::Place && told.way != Difference::Size) {
-            note += FirstDifference(findings.descriptions, first[told.way], other[told.way]);
+            note += FirstDifference(findings.descriptions,
+                                    first[told.way],
+                                    other[told.way],
+                                    NamedAt(variants.front(), findings.objects),
+                                    NamedAt(*variant, findings.objects));
         }
         problem.diagnostics.push_back({NamedAt(*variant, findings.objects), Severity::Note, std::move(note)});
     }

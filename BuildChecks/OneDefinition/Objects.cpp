@@ -5,6 +5,7 @@
 #include "Types.h"
 
 #include <dwarf.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -52,7 +53,7 @@ void JudgeCopy(ObjectBytes& bytes, Definition& definition, const std::string& na
     InitialiserCopy initialiser = bytes.Initialiser(name);
     definition[Difference::Initialiser] = initialiser.digest;
     if (initialiser.digest) {
-        findings.descriptions.try_emplace(*initialiser.digest, std::move(initialiser.lines));
+        findings.descriptions.try_emplace(*initialiser.digest, Description{std::move(initialiser.lines), {}});
         return;
     }
     definition.unreadable = "its initialiser cannot be read: " + initialiser.unreadable;
@@ -107,6 +108,31 @@ const Dwfl_Callbacks kOffline = {
     dwfl_offline_section_address,
     nullptr,
 };
+
+// Where in the source each of a function's instructions (by its offset from
+// the function's address) lies, from the line table; an empty place where it
+// does not say, or names a file that is not found.
+std::vector<Place> PlacesOf(Dwfl_Module* module, Dwarf_Addr function, const std::vector<std::uint64_t>& offsets,
+                            Paths& paths)
+{
+    std::vector<Place> places;
+    for (const std::uint64_t offset : offsets) {
+        Dwfl_Line* row = dwfl_module_getsrc(module, function + offset);
+        int line = 0;
+        const char* file = row != nullptr ? dwfl_lineinfo(row, nullptr, &line, nullptr, nullptr, nullptr) : nullptr;
+        std::string path = file != nullptr ? file : "";
+        // (A file that the table names relative to the unit's folder, as a
+        // #line may, where it is found there.)
+        if (const char* folder = row != nullptr ? dwfl_line_comp_dir(row) : nullptr;
+            !path.empty() && path.front() != '/' && folder != nullptr) {
+            path = std::string(folder) + '/' + path;
+        }
+        places.push_back(line > 0 && !path.empty() && access(path.c_str(), F_OK) == 0
+                             ? Place{paths.Named(path), static_cast<unsigned long>(line)}
+                             : Place{});
+    }
+    return places;
+}
 
 }  // namespace
 
@@ -223,10 +249,18 @@ bool ObjectReader::Describe(const std::vector<std::pair<const Definition*, Diffe
                                       }
                                       bytes = std::make_unique<ObjectBytes>(elf);
                                   }
-                                  findings_.descriptions.try_emplace(
-                                      *(*definition)[way],
-                                      way == Difference::Unwinding ? bytes->UnwindingLines(at.section, at.start)
-                                                                   : bytes->CodeLines(at.section, at.start, at.size));
+                                  if (way == Difference::Unwinding) {
+                                      findings_.descriptions.try_emplace(
+                                          *(*definition)[way],
+                                          Description{bytes->UnwindingLines(at.section, at.start), {}});
+                                      continue;
+                                  }
+                                  std::vector<std::uint64_t> offsets;
+                                  Description description{bytes->CodeLines(at.section, at.start, at.size, offsets), {}};
+                                  if (at.function) {
+                                      description.places = PlacesOf(module, at.address, offsets, paths_);
+                                  }
+                                  findings_.descriptions.try_emplace(*(*definition)[way], std::move(description));
                               }
                           }) &&
                read;
@@ -319,7 +353,8 @@ void ObjectReader::readUnits(Dwarf* dwarf, std::size_t object, std::map<Dwarf_Ad
         described.describesTypes = described.describesTypes || reader.DescribesTypes();
         for (UnitReader::Type& type : reader.Types()) {
             type.definition.object = object;
-            findings_.descriptions.try_emplace(*type.definition[Difference::Layout], std::move(type.members));
+            findings_.descriptions.try_emplace(*type.definition[Difference::Layout],
+                                               Description{std::move(type.members), {}});
             findings_.types[type.name].push_back(std::move(type.definition));
         }
         functions.insert(reader.FunctionPlaces().begin(), reader.FunctionPlaces().end());
@@ -365,7 +400,7 @@ void ObjectReader::readSymbols(Dwfl_Module* module, std::size_t object, bool com
         // definition) once every object is read, where another defines it too.
         if (compareBytes && section < SHN_LORESERVE && elf != nullptr) {
             definition.copy = findings_.copies.size();
-            findings_.copies.push_back({input_, module_, section, symbol.st_value, symbol.st_size});
+            findings_.copies.push_back({input_, module_, section, symbol.st_value, symbol.st_size, address, function});
             if (binding == STB_GLOBAL) {
                 strong_.push_back({input_, module_, name, definitions.size(), symbol, section});
             } else {

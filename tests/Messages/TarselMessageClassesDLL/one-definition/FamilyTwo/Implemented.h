@@ -20,3 +20,13 @@ struct FixtureBuilt {
     FixtureBuilt() : side(FIXTURE_SIDE * 3) {}
     long side;
 };
+
+// A function whose copies differ at a line below the one that defines it:
+// the note names that line.
+// debug-error@+2 {{`ImplementedBelow(long)` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with other code or data: the linker keeps one definition for all}}
+// debug-note@+1 {{with other code or data (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the instruction `48 6b c0 04` at FamilyTwo/Implemented.h:31, where the first has the instruction `48 6b c0 03` at FamilyTwo/Implemented.h:31}}
+inline long ImplementedBelow(long v)
+{
+    const long w = v + 1;
+    return w * (FIXTURE_SIDE + 2);
+}

@@ -13,7 +13,7 @@
 
 long CopiesB(long v)
 {
-    return Implemented(v) + Unwinds(v) + Catches(v) + FixtureBuilt().side +
+    return Implemented(v) + ImplementedBelow(v) + Unwinds(v) + Catches(v) + FixtureBuilt().side +
            static_cast<long>(kFixtureName.size() + kFixturePrefix.size() + FixtureNamed<long>::name.size() +
                              kFixtureRepeated<20>.size() + kFixtureList.size() +
                              static_cast<std::size_t>(kFixtureCount + gFixtureConfig.size + Tarsel::gFixtureStart +
