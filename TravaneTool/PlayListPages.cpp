@@ -241,8 +241,11 @@ void CPlayListCreatePage::OnBrowse()
     auto refusal = [&tooLong](const std::string& path) {
         return Utf16Length(path) <= static_cast<std::size_t>(kFolderTextLimit) ? std::string() : tooLong;
     };
+    // The browser opens at the folder that Next would take.
+    const std::string home = services_.homeFolder ? services_.homeFolder() : HomeFolder();
+    const std::string initial = Absolute(ExpandHomeFolder(m_strFolder, home));
     std::string chosen;
-    if (app_.Services().ui->BrowseForFolder(title, m_strFolder, refusal, chosen)) {
+    if (app_.Services().ui->BrowseForFolder(title, initial, refusal, chosen)) {
         m_strFolder = chosen;
         UpdateData(false);
     }

@@ -165,6 +165,16 @@ private:
     guint dispatchSource_ = 0;
 };
 
+// The folder browser's window and its parts, by their widget names: the tree
+// of folders (its model's column 1 holds each folder's path), the field with
+// the folder that OK chooses, why that folder cannot be chosen, and Make New
+// Folder.
+constexpr const char* kFolderBrowser = "plext-folder-browser";
+constexpr const char* kFolderBrowserTree = "plext-folders";
+constexpr const char* kFolderBrowserField = "plext-folder";
+constexpr const char* kFolderBrowserReason = "plext-why";
+constexpr const char* kFolderBrowserMakeFolder = "plext-make-folder";
+
 // Message boxes and the folder browser as GTK dialogs, each modal over the
 // window that is active.
 class GtkUserInterface : public Platform::UserInterface::IUserInterface {

@@ -26,6 +26,10 @@ GtkBuilder* LoadDialog(int dialogId, LANGID threadLanguage);
 // The name of a dialog control in the dialog's builder: "c" and its number.
 std::string ControlName(int controlId);
 
+// The tool's window that a new dialog belongs to: the active one, or the
+// last shown; nullptr where none is shown.
+GtkWindow* ActiveWindow();
+
 // A button's label in the user's language, as GTK's own dialogs word it
 // (GTK's translations); label itself where GTK has none.
 std::string GtkText(const char* label);

@@ -18,6 +18,8 @@ enum StringId : unsigned {
     IDS_EXPORT_FOLDER_NAME = 103,         // folder made under the chosen folder
     IDS_ALL_TRACKS_TITLE = 104,           // title of the all-tracks playlist
     IDS_SELECT_FOLDER = 105,              // title of the folder browser
+    IDS_MAKE_NEW_FOLDER = 106,            // the folder browser's button
+    IDS_NEW_FOLDER = 107,                 // the name of a folder that the browser makes
     IDS_ALREADY_RUNNING = 201,            // the tool is already running
     IDS_USED_BY_OTHER_USER = 202,         // %s: the tool's or the player's name
     IDS_PLAYER_TOO_OLD = 204,             // player missing or too old

@@ -1,22 +1,29 @@
 // Step 1's folder browser on a virtual display, driven by the keyboard as a
-// user drives it: Esc leaves it at once, also from its location field (shown
-// by Ctrl+L or by typing a path); a typed location whose path is too long is
-// refused with the reason, the browser staying, until it is mended.
+// user drives it: Esc leaves it at once; a typed folder whose path is too
+// long is refused with the reason until it is mended; Make New Folder makes
+// the folder named; and a folder that changes while it is read slowly, or a
+// listing that never ends, leaves the browser answering and the wizard
+// running.
 #include <gtk/gtk.h>
 
+#include <dirent.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
-#include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "GtkBrowserParts.h"
 #include "GtkTestDriver.h"
 #include "GtkViews.h"
 #include "GtkWizardOnScreen.h"
@@ -29,23 +36,58 @@ namespace fs = std::filesystem;
 
 namespace {
 
-GtkWidget* Browser() { return FindWindow(GTK_TYPE_FILE_CHOOSER_DIALOG, "Select a folder"); }
+// How every thread but the test's own reads a folder while a test asks it
+// to: each entry a while later, as from a slow disk, and not at all while
+// listings are held.
+struct SlowReading {
+    std::atomic<bool> slow{false};
+    std::mutex mutex;
+    std::condition_variable released;
+    bool held = false;
+    std::atomic<int> waiting{0};
+    std::thread::id testThread = std::this_thread::get_id();
 
-// The browser's location field where it has the keyboard's focus; nullptr
-// where it has not (yet).
-GtkWidget* FocusedLocationField(GtkWidget* browser)
+    void Read()
+    {
+        if (!slow || std::this_thread::get_id() == testThread) return;
+        std::unique_lock<std::mutex> lock(mutex);
+        ++waiting;
+        released.wait(lock, [this] { return !held; });
+        --waiting;
+        lock.unlock();
+        usleep(300);
+    }
+    void Hold(bool hold)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        held = hold;
+        if (!hold) released.notify_all();
+    }
+};
+SlowReading& Reading()
 {
-    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(browser));
-    return focus && GTK_IS_ENTRY(focus) && !GTK_IS_SEARCH_ENTRY(focus) && gtk_widget_get_mapped(focus) ? focus
-                                                                                                       : nullptr;
+    static SlowReading reading;
+    return reading;
 }
 
-// Why the browser refuses a folder, as it says it; "" where it says nothing.
-std::string Why(GtkWidget* browser)
+}  // namespace
+
+// Every read of a folder's entry in this program, GLib's and GTK's among
+// them (the program exports these), goes through SlowReading.
+extern "C" struct dirent* readdir(DIR* folder)
 {
-    GtkWidget* label = gtk_file_chooser_get_extra_widget(GTK_FILE_CHOOSER(browser));
-    return label && gtk_widget_get_visible(label) ? gtk_label_get_text(GTK_LABEL(label)) : "";
+    static auto* next = reinterpret_cast<struct dirent* (*)(DIR*)>(dlsym(RTLD_NEXT, "readdir"));
+    Reading().Read();
+    return next(folder);
 }
+extern "C" struct dirent64* readdir64(DIR* folder)
+{
+    static auto* next = reinterpret_cast<struct dirent64* (*)(DIR*)>(dlsym(RTLD_NEXT, "readdir64"));
+    Reading().Read();
+    return next(folder);
+}
+
+namespace {
 
 // Counts the browser's answers from now on.
 int* CountAnswers(GtkWidget* browser)
@@ -61,19 +103,30 @@ int* CountAnswers(GtkWidget* browser)
     return answers;
 }
 
-// One Esc leaves the browser as Cancel does, wherever its location field was
-// opened from; the folder stays as it was.
-TEST(GtkBrowser, OneEscapeLeavesItFromTheLocationField)
+// Steps that click Browse and wait for the browser, showing the folder that
+// step 1 names.
+void OpenBrowser(Driver& driver, ThreeTrackWizard& wizard, GtkWidget*& browser, const std::string& why)
+{
+    driver.Add("Browse, " + why, [&] {
+        Click(wizard.view.PageControl(0, IDC_BROWSE));
+        return true;
+    });
+    driver.Add("the browser, " + why, [&] {
+        browser = Browser();
+        return browser && gtk_widget_get_mapped(browser);
+    });
+}
+
+// One Esc leaves the browser as Cancel does, from its tree of folders and
+// from its field with a folder typed; step 1's folder stays as it was. The
+// browser opens at that folder, selected, with its title.
+TEST(GtkBrowser, OneEscapeLeavesIt)
 {
     if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
-    const struct {
-        const char* how;
-        guint key;
-        GdkModifierType state;
-    } openings[] = {{"Ctrl+L", GDK_KEY_l, GDK_CONTROL_MASK}, {"a typed path", GDK_KEY_slash, GdkModifierType(0)}};
     ThreeTrackWizard wizard;
+    const std::string start = wizard.dir / "start";
+    fs::create_directories(start + "/inner");
     GtkWidget* folder = nullptr;
-    std::string before;
     GtkWidget* browser = nullptr;
     int* answers = nullptr;
 
@@ -81,32 +134,34 @@ TEST(GtkBrowser, OneEscapeLeavesItFromTheLocationField)
     driver.Add("step 1", [&] {
         if (!wizard.Shown(0, ID_WIZNEXT)) return false;
         folder = wizard.view.PageControl(0, IDC_FOLDER);
-        before = gtk_entry_get_text(GTK_ENTRY(folder));
+        gtk_entry_set_text(GTK_ENTRY(folder), start.c_str());
         return true;
     });
-    for (const auto& opening : openings) {
-        driver.Add(std::string("Browse, for ") + opening.how, [&] {
-            Click(wizard.view.PageControl(0, IDC_BROWSE));
-            return true;
-        });
-        driver.Add(std::string("the browser, its location field opened by ") + opening.how, [&, opening] {
-            browser = Browser();
-            if (!browser || !gtk_widget_get_mapped(browser)) return false;
+    for (const bool typed : {false, true}) {
+        const std::string where = typed ? "from the field" : "from the tree";
+        OpenBrowser(driver, wizard, browser, where);
+        driver.Add("Esc, " + where, [&, typed, where] {
+            if (Selected(browser) != start) return false;
+            EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(browser)), "Select a folder");
+            EXPECT_STREQ(gtk_entry_get_text(BrowserField(browser)), start.c_str());
+            EXPECT_TRUE(OffersOk(browser));
             answers = CountAnswers(browser);
-            PressKey(browser, opening.key, opening.state);
-            return true;
-        });
-        driver.Add(std::string("one Esc, from the location field opened by ") + opening.how, [&, opening] {
-            if (!FocusedLocationField(browser)) return false;
+            if (typed) {
+                gtk_widget_grab_focus(GTK_WIDGET(BrowserField(browser)));
+                TypeFolder(browser, "inner");
+            }
+            EXPECT_EQ(gtk_widget_has_focus(
+                          GTK_WIDGET(typed ? GTK_WIDGET(BrowserField(browser)) : GTK_WIDGET(BrowserTree(browser)))),
+                      TRUE);
             PressKey(browser, GDK_KEY_Escape);
-            EXPECT_EQ(*answers, 1) << "Esc from the location field opened by " << opening.how
-                                   << " did not leave the browser";
+            Settle();
+            EXPECT_EQ(*answers, 1) << "Esc " << where << " did not leave the browser";
             if (*answers == 0) gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
             return true;
         });
-        driver.Add(std::string("the browser gone, after ") + opening.how, [&] {
+        driver.Add("the browser gone, " + where, [&] {
             if (Browser()) return false;
-            EXPECT_EQ(gtk_entry_get_text(GTK_ENTRY(folder)), before);
+            EXPECT_EQ(gtk_entry_get_text(GTK_ENTRY(folder)), start);
             return true;
         });
     }
@@ -119,54 +174,38 @@ TEST(GtkBrowser, OneEscapeLeavesItFromTheLocationField)
     EXPECT_TRUE(driver.Finished()) << driver.Waiting();
 }
 
-// A location typed into the browser's field with a path longer than the
-// folder field takes (200 characters) is refused as it is typed: OK turns
-// grey, the browser says why, and Enter leaves it open. Mended to a short one,
-// OK is offered again, also where the list has reported a change meanwhile
-// (as it does when it has loaded), and Enter takes it: step 1 shows it.
-TEST(GtkBrowser, ATypedLocationTooLongIsRefusedWithTheReasonUntilMended)
+// A folder typed into the browser's field with a path longer than the folder
+// field takes (200 characters) is refused as it is typed: OK turns grey, the
+// browser says why, and Enter leaves it open. Mended to a short one, typed
+// as a name under the selected folder, OK is offered again and Enter takes
+// it: step 1 shows it.
+TEST(GtkBrowser, ATypedFolderTooLongIsRefusedWithTheReasonUntilMended)
 {
     if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
     ThreeTrackWizard wizard;
-    // Folders with no folder in them: the field completes nothing on them.
     std::string deep = wizard.dir / "deep";
     while (deep.size() <= 200) deep += "/" + std::string(40, 'd');
-    const std::string shorter = wizard.dir / "short";
-    for (const std::string& folder : {deep, shorter}) fs::create_directories(folder);
+    const std::string start = wizard.dir / "start";
+    fs::create_directories(deep);
+    fs::create_directories(start);
     const std::string tooLong = "The path of this folder is too long: a folder path may have at most 200 "
                                 "characters.\nChoose a folder with a shorter path.";
     GtkWidget* browser = nullptr;
-    GtkWidget* field = nullptr;
     int* answers = nullptr;
-    const auto offered = [&] {
-        return gtk_widget_get_sensitive(gtk_dialog_get_widget_for_response(GTK_DIALOG(browser), GTK_RESPONSE_ACCEPT));
-    };
 
     Driver driver;
-    // With no folder in step 1's field, the browser selects none in its
-    // list: OK answers what is typed, not a folder selected there.
     driver.Add("step 1", [&] {
         if (!wizard.Shown(0, ID_WIZNEXT)) return false;
-        gtk_entry_set_text(GTK_ENTRY(wizard.view.PageControl(0, IDC_FOLDER)), "");
-        Click(wizard.view.PageControl(0, IDC_BROWSE));
+        gtk_entry_set_text(GTK_ENTRY(wizard.view.PageControl(0, IDC_FOLDER)), start.c_str());
         return true;
     });
-    driver.Add("the browser", [&] {
-        browser = Browser();
-        if (!browser || !gtk_widget_get_mapped(browser)) return false;
+    OpenBrowser(driver, wizard, browser, "for a typed folder");
+    driver.Add("the long folder typed, and Enter", [&] {
+        if (Selected(browser) != start) return false;
         answers = CountAnswers(browser);
-        PressKey(browser, GDK_KEY_slash);  // the location field opens with it
-        return true;
-    });
-    // Typed without a "/" at the end: a folder ending in one is taken from
-    // what the field has listed of it, which it lists a moment later.
-    driver.Add("the long location typed, and Enter", [&] {
-        field = FocusedLocationField(browser);
-        if (!field) return false;
-        EXPECT_TRUE(offered()) << "OK is grey before anything is typed";
-        gtk_entry_set_text(GTK_ENTRY(field), deep.c_str());
-        Settle();
-        EXPECT_FALSE(offered()) << "OK is offered for a path that is too long";
+        gtk_widget_grab_focus(GTK_WIDGET(BrowserField(browser)));
+        TypeFolder(browser, deep);
+        EXPECT_FALSE(OffersOk(browser)) << "OK is offered for a path that is too long";
         EXPECT_EQ(Why(browser), tooLong);
         PressKey(browser, GDK_KEY_Return);
         return true;
@@ -177,19 +216,16 @@ TEST(GtkBrowser, ATypedLocationTooLongIsRefusedWithTheReasonUntilMended)
         if (!Browser()) return true;
         EXPECT_EQ(*answers, 0);
         EXPECT_EQ(Why(browser), tooLong);
-        g_signal_emit_by_name(browser, "selection-changed");
-        EXPECT_FALSE(offered()) << "what the list reports offers the long path";
-        gtk_entry_set_text(GTK_ENTRY(field), shorter.c_str());
-        Settle();
-        EXPECT_TRUE(offered()) << "the short location is not offered";
+        TypeFolder(browser, "new");
+        EXPECT_TRUE(OffersOk(browser)) << "the short folder is not offered";
         EXPECT_EQ(Why(browser), "");
-        if (offered()) PressKey(browser, GDK_KEY_Return);
+        if (OffersOk(browser)) PressKey(browser, GDK_KEY_Return);
         else gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
         return true;
     });
     driver.Add("the short one taken", [&] {
         if (Browser()) return false;
-        EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(wizard.view.PageControl(0, IDC_FOLDER))), shorter.c_str());
+        EXPECT_EQ(gtk_entry_get_text(GTK_ENTRY(wizard.view.PageControl(0, IDC_FOLDER))), start + "/new");
         wizard.view.EndDialog(0);
         return true;
     });
@@ -198,67 +234,199 @@ TEST(GtkBrowser, ATypedLocationTooLongIsRefusedWithTheReasonUntilMended)
     EXPECT_TRUE(driver.Finished()) << driver.Waiting();
 }
 
-// The folder that the browser shows changes while the browser says why the
-// folder selected in it cannot be chosen: folders and files are made and
-// removed in it as fast as a thread can. As the list fills, it reports its
-// selection changed while it is taking out a row, and the browser must not
-// measure the list then, as fitting its reason does: GTK aborts on it (in
-// about one run in ten before). Opened many times, the browser selects the
-// folder each time, OK grey and the reason said.
-TEST(GtkBrowser, ItsFolderChangingWhileItSaysWhyLeavesItRunning)
+// Make New Folder proposes the first free name under the selected folder,
+// "New Folder" and then "New Folder (2)", for the user to type over: Enter
+// makes the folder named and selects it; Esc makes none; a name that is
+// taken is refused with the system's reason. OK then chooses the folder made.
+TEST(GtkBrowser, MakeNewFolderMakesTheFolderNamed)
 {
     if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
     ThreeTrackWizard wizard;
-    // A folder whose path is too long, in the folder that keeps changing: the
-    // browser refuses it with the reason.
-    std::string busy = wizard.dir / "busy";
-    while (busy.size() <= 160) busy += "/" + std::string(40, 'b');
-    const std::string refused = busy + "/" + std::string(40, 'r');
-    fs::create_directories(refused);
+    const std::string start = wizard.dir / "start";
+    fs::create_directories(start + "/New Folder");
+    fs::create_directories(start + "/taken");
+    GtkWidget* browser = nullptr;
+    // The field in which the new folder's name is typed, where it has the focus.
+    const auto naming = [&]() -> GtkEntry* {
+        GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(browser));
+        return focus && GTK_IS_ENTRY(focus) && gtk_widget_get_ancestor(focus, GTK_TYPE_TREE_VIEW) ? GTK_ENTRY(focus)
+                                                                                                  : nullptr;
+    };
+    const auto makeNew = [&] { gtk_button_clicked(GTK_BUTTON(MakeNewFolderButton(browser))); };
+
+    Driver driver;
+    driver.Add("step 1", [&] {
+        if (!wizard.Shown(0, ID_WIZNEXT)) return false;
+        gtk_entry_set_text(GTK_ENTRY(wizard.view.PageControl(0, IDC_FOLDER)), start.c_str());
+        return true;
+    });
+    OpenBrowser(driver, wizard, browser, "to make folders in");
+    driver.Add("Make New Folder", [&] {
+        if (Selected(browser) != start) return false;
+        EXPECT_EQ(gtk_button_get_label(GTK_BUTTON(MakeNewFolderButton(browser))), std::string("Make New Folder"));
+        makeNew();
+        return true;
+    });
+    driver.Add("the proposed name, left with Esc", [&] {
+        GtkEntry* name = naming();
+        if (!name) return false;
+        EXPECT_STREQ(gtk_entry_get_text(name), "New Folder (2)");
+        PressKey(browser, GDK_KEY_Escape);
+        Settle();
+        EXPECT_TRUE(Browser()) << "Esc while naming a folder left the browser";
+        EXPECT_FALSE(fs::exists(start + "/New Folder (2)"));
+        EXPECT_EQ(Selected(browser), start);
+        makeNew();
+        return true;
+    });
+    driver.Add("a name that is taken", [&] {
+        GtkEntry* name = naming();
+        if (!name) return false;
+        gtk_entry_set_text(name, "taken");
+        PressKey(browser, GDK_KEY_Return);
+        Settle();
+        EXPECT_EQ(Why(browser), g_strerror(EEXIST));
+        EXPECT_EQ(Selected(browser), start);
+        makeNew();
+        return true;
+    });
+    driver.Add("a name typed, and Enter", [&] {
+        GtkEntry* name = naming();
+        if (!name) return false;
+        gtk_entry_set_text(name, "made");
+        PressKey(browser, GDK_KEY_Return);
+        Settle();
+        EXPECT_TRUE(fs::is_directory(start + "/made"));
+        EXPECT_EQ(Selected(browser), start + "/made");
+        EXPECT_TRUE(OffersOk(browser));
+        gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_ACCEPT);
+        return true;
+    });
+    driver.Add("the folder made, chosen", [&] {
+        if (Browser()) return false;
+        EXPECT_EQ(gtk_entry_get_text(GTK_ENTRY(wizard.view.PageControl(0, IDC_FOLDER))), start + "/made");
+        wizard.view.EndDialog(0);
+        return true;
+    });
+    driver.Start();
+    wizard.Run();
+    EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+}
+
+// A browser whose window goes with the window it belongs to, while it lists
+// a folder, ends as Cancel does: nothing is chosen, and nothing that it had
+// started reaches it afterwards.
+TEST(GtkBrowser, ItsOwnerGoingEndsItAsCancel)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    GtkWidget* owner = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_widget_show(owner);
+    g_timeout_add(
+        20,
+        +[](gpointer owner) -> gboolean {
+            GtkWidget* browser = Browser();
+            if (!browser || !gtk_widget_get_mapped(browser)) return G_SOURCE_CONTINUE;
+            OpenSelected(browser);
+            gtk_widget_destroy(GTK_WIDGET(owner));
+            return G_SOURCE_REMOVE;
+        },
+        owner);
+    GtkUserInterface screen;
+    std::string chosen = "before";
+    EXPECT_FALSE(screen.BrowseForFolder(
+        "Select a folder", "/tmp", [](const std::string&) { return std::string(); }, chosen));
+    EXPECT_EQ(chosen, "before");
+    EXPECT_EQ(Browser(), nullptr);
+    // What the listing put afterwards would reach a browser that is gone.
+    for (int round = 0; round < 100; ++round) g_main_context_iteration(nullptr, FALSE);
+}
+
+// The folder that the browser opens at holds 3,000 files and changes all the
+// time, as a sync client or a build changes it, while each of its entries is
+// read 300 µs late, as from a slow disk: the listing and the changes overlap
+// on every reading. Opened again and again, the browser lists its folders,
+// each once, and Esc leaves it; where a listing never ends, the browser
+// still answers Esc at once, and the wizard goes on.
+TEST(GtkBrowser, ItsFolderChangingWhileListedSlowlyLeavesItRunning)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    ThreeTrackWizard wizard;
+    const std::string busy = wizard.dir / "busy";
+    fs::create_directories(busy);
+    for (int n = 0; n < 3000; ++n) close(creat((busy + "/file" + std::to_string(n)).c_str(), 0600));
+    for (int n = 0; n < 10; ++n) fs::create_directories(busy + "/stays" + std::to_string(n));
     std::atomic<bool> stop{false};
     std::thread changing([&] {
         for (unsigned n = 0; !stop; ++n) {
             const std::string folder = busy + "/f" + std::to_string(n % 40);
-            const std::string file = busy + "/g" + std::to_string(n % 30) + ".txt";
+            const std::string file = busy + "/g" + std::to_string(n % 30);
             if (mkdir(folder.c_str(), 0700) != 0) rmdir(folder.c_str());
             if (unlink(file.c_str()) != 0) close(creat(file.c_str(), 0600));
         }
     });
-    constexpr int kOpenings = 40;
+    SlowReading& reading = Reading();
+    reading.slow = true;
+    constexpr int kOpenings = 6;
     int listed = 0;
     GtkWidget* browser = nullptr;
-    // The rows that the browser's list of folders shows.
-    const auto rows = [&] {
-        GtkWidget* list = FindWidgetOfType(browser, GTK_TYPE_TREE_VIEW);
-        GtkTreeModel* model = list ? gtk_tree_view_get_model(GTK_TREE_VIEW(list)) : nullptr;
-        return model ? gtk_tree_model_iter_n_children(model, nullptr) : 0;
+    // The names under the selected folder, each once, the folders that stay
+    // among them.
+    const auto listedOnce = [&] {
+        GtkTreeModel* model = nullptr;
+        GtkTreeIter row, child;
+        if (!gtk_tree_selection_get_selected(gtk_tree_view_get_selection(BrowserTree(browser)), &model, &row))
+            return false;
+        std::vector<std::string> names;
+        for (bool more = gtk_tree_model_iter_children(model, &child, &row); more;
+             more = gtk_tree_model_iter_next(model, &child)) {
+            char* name = nullptr;
+            gtk_tree_model_get(model, &child, 0, &name, -1);
+            names.push_back(name ? name : "");
+            g_free(name);
+        }
+        if (names.size() < 10) return false;
+        std::vector<std::string> once = names;
+        std::sort(once.begin(), once.end());
+        once.erase(std::unique(once.begin(), once.end()), once.end());
+        EXPECT_EQ(once.size(), names.size()) << "a folder is listed twice";
+        for (int n = 0; n < 10; ++n)
+            EXPECT_TRUE(std::binary_search(once.begin(), once.end(), "stays" + std::to_string(n))) << n;
+        return true;
     };
 
     Driver driver;
-    driver.Add("step 1", [&] { return wizard.Shown(0, ID_WIZNEXT); });
+    driver.Add("step 1", [&] {
+        if (!wizard.Shown(0, ID_WIZNEXT)) return false;
+        gtk_entry_set_text(GTK_ENTRY(wizard.view.PageControl(0, IDC_FOLDER)), busy.c_str());
+        return true;
+    });
     for (int opening = 0; opening < kOpenings; ++opening) {
+        // Every other opening, the busy folder's listing is held: it never
+        // ends while the browser is open.
+        const bool hanging = opening % 2 == 1;
         driver.Add("Browse", [&] {
             Click(wizard.view.PageControl(0, IDC_BROWSE));
             return true;
         });
-        driver.Add("the browser, sent to the refused folder", [&] {
+        // The user opens the busy folder, where the browser selects it.
+        driver.Add("the browser, at the busy folder", [&, hanging] {
             browser = Browser();
-            if (!browser || !gtk_widget_get_mapped(browser)) return false;
-            gtk_file_chooser_select_filename(GTK_FILE_CHOOSER(browser), refused.c_str());
+            if (!browser || !gtk_widget_get_mapped(browser) || Selected(browser) != busy) return false;
+            reading.Hold(hanging);
+            OpenSelected(browser);
             return true;
         });
-        driver.Add("the refused folder listed and selected, with the reason", [&] {
-            char* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(browser));
-            const bool selected = name && refused == name;
-            g_free(name);
-            if (!selected || rows() < 10 || Why(browser).empty()) return false;
-            EXPECT_FALSE(
-                gtk_widget_get_sensitive(gtk_dialog_get_widget_for_response(GTK_DIALOG(browser), GTK_RESPONSE_ACCEPT)));
-            ++listed;
-            gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
+        driver.Add(hanging ? "the busy folder's listing held" : "the busy folder listed", [&, hanging] {
+            if (hanging ? reading.waiting == 0 : !listedOnce()) return false;
+            if (!hanging) ++listed;
+            PressKey(browser, GDK_KEY_Escape);
             return true;
         });
-        driver.Add("the browser gone", [&] { return !Browser(); });
+        driver.Add("the browser gone", [&] {
+            if (Browser()) return false;
+            reading.Hold(false);
+            return true;
+        });
     }
     driver.Add("the end", [&] {
         wizard.view.EndDialog(0);
@@ -266,10 +434,12 @@ TEST(GtkBrowser, ItsFolderChangingWhileItSaysWhyLeavesItRunning)
     });
     driver.Start();
     wizard.Run();
+    reading.Hold(false);
+    reading.slow = false;
     stop = true;
     changing.join();
     EXPECT_TRUE(driver.Finished()) << driver.Waiting();
-    EXPECT_EQ(listed, kOpenings);
+    EXPECT_EQ(listed, kOpenings / 2);
 }
 
 }  // namespace

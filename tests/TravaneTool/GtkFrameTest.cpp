@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GtkBrowserParts.h"
 #include "GtkTestDriver.h"
 #include "GtkViews.h"
 #include "GtkWindowManager.h"
@@ -88,14 +89,10 @@ TEST_P(GtkFramed, EveryWindowLiesInsideTheWorkAreaWithItsFrame)
                    "the wizard", [&] { return sheet; }, [&](GtkWidget*) { Click(view.PageControl(0, IDC_BROWSE)); }));
     driver.Add("the folder browser",
                FramedInside(
-                   "the folder browser",
-                   [] { return FindWindow(GTK_TYPE_FILE_CHOOSER_DIALOG); },
-                   answer(GTK_RESPONSE_CANCEL)));
+                   "the folder browser", [] { return Browser(); }, answer(GTK_RESPONSE_CANCEL)));
     driver.Add("the wizard, again",
                FramedInside(
-                   "the wizard",
-                   [&] { return FindWindow(GTK_TYPE_FILE_CHOOSER_DIALOG) ? nullptr : sheet; },
-                   next(0, ID_WIZNEXT)));
+                   "the wizard", [&] { return Browser() ? nullptr : sheet; }, next(0, ID_WIZNEXT)));
     driver.Add("the result box", FramedInside("the result box", box, answer(GTK_RESPONSE_OK)));
     driver.Add("the wizard, step 2",
                FramedInside(

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GtkBrowserParts.h"
 #include "GtkTestDriver.h"
 #include "GtkViews.h"
 #include "GtkWizardOnScreen.h"
@@ -131,7 +132,7 @@ TEST_P(GtkScreen, EveryButtonIsOnTheScreenAndClickable)
     auto check = [&](int index, int next) {
         return [&, index, next] {
             if (index == 0 && !browsed) {
-                GtkWidget* browser = FindWindow(GTK_TYPE_FILE_CHOOSER_DIALOG);
+                GtkWidget* browser = Browser();
                 if (!browser) {
                     if (clicked || !wizard.Shown(index, next)) return false;
                     if (!FindWindow(GTK_TYPE_MESSAGE_DIALOG)) {

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GtkBrowserParts.h"
 #include "GtkTestDriver.h"
 #include "GtkViews.h"
 #include "GtkWindowManager.h"
@@ -284,57 +285,14 @@ void ExpectTextAcrossTheDialog(GtkWidget* dialog)
 void ExpectButtonsWhole(GtkWidget* browser)
 {
     const GdkRectangle bounds{0, 0, gtk_widget_get_allocated_width(browser), gtk_widget_get_allocated_height(browser)};
-    for (int response : {GTK_RESPONSE_CANCEL, GTK_RESPONSE_ACCEPT}) {
-        GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(browser), response);
-        ASSERT_NE(button, nullptr) << response;
+    for (GtkWidget* button : {MakeNewFolderButton(browser),
+                              BrowserButton(browser, GTK_RESPONSE_CANCEL),
+                              BrowserButton(browser, GTK_RESPONSE_ACCEPT)}) {
+        ASSERT_NE(button, nullptr);
         GdkRectangle place = In(button, browser);
         EXPECT_TRUE(Inside(bounds, place)) << NameOf(button) << " at " << Text(place) << " in " << Text(bounds);
         ExpectWhole(button);
     }
-}
-
-// The folder browser's location field where it shows; nullptr where not.
-GtkWidget* LocationField(GtkWidget* browser)
-{
-    GtkWidget* found = nullptr;
-    ForEachWidget(browser, [&found](GtkWidget* widget) {
-        if (!found && GTK_IS_ENTRY(widget) && !GTK_IS_SEARCH_ENTRY(widget) && gtk_widget_is_visible(widget))
-            found = widget;
-    });
-    return found;
-}
-
-// Types location into the browser's location field and presses Enter once
-// GTK is ready for it: the field opened (again, where the chooser went to a
-// folder instead) and given the focus. Whether the location was entered.
-bool TypeLocation(GtkWidget* browser, const std::string& location)
-{
-    GtkWidget* field = LocationField(browser);
-    if (!field || gtk_window_get_focus(GTK_WINDOW(browser)) != field) {
-        if (!field || !gtk_widget_get_mapped(field))
-            g_signal_emit_by_name(FindWidgetOfType(browser, GTK_TYPE_FILE_CHOOSER_WIDGET), "location-popup", "");
-        return false;
-    }
-    // Typed and entered at once: the chooser, once it has listed the folders,
-    // may fill the field with the folder it selects, and Enter would then
-    // choose that folder.
-    gtk_entry_set_text(GTK_ENTRY(field), location.c_str());
-    PressKey(browser, GDK_KEY_Return);
-    return true;
-}
-
-// The button of the folder named name above the browser's folders, where it
-// shows; nullptr where not (yet): the chooser names the folders of the path
-// once it has asked for their names.
-GtkWidget* FolderButton(GtkWidget* browser, const std::string& name)
-{
-    GtkWidget* found = nullptr;
-    ForEachWidget(browser, [&found, &name](GtkWidget* widget) {
-        if (found || !GTK_IS_LABEL(widget) || name != gtk_label_get_text(GTK_LABEL(widget))) return;
-        GtkWidget* button = gtk_widget_get_ancestor(widget, GTK_TYPE_TOGGLE_BUTTON);
-        if (button && gtk_widget_get_mapped(button) && gtk_widget_get_allocated_width(button) > 1) found = button;
-    });
-    return found;
 }
 
 // Waits (running GTK's loop) until the work area of monitor is width wide,
@@ -427,15 +385,14 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
         tracks = 3;
         return HRESULT{0};
     };
-    // Step 1 opens the folder browser before it goes on, four times: on the
-    // folder that step 1 shows, where a location too long is typed; on a
-    // folder inside one whose name is long; on a folder whose path is as long
-    // as the folder field takes; and once more to type a location whose
-    // parent is missing. Between the click and the browser's
-    // showing, a step runs no events: the click is queued, and were it run
-    // inside a step, the browser's own loop would run there, where the
-    // driver's timer cannot answer it.
-    bool browsing = false, locating = false, located = false, typing = false;
+    // Step 1 opens the folder browser before it goes on, three times: on the
+    // folder that step 1 shows, where a folder too long is typed; on a folder
+    // inside one whose name is long; and on a folder whose path is as long as
+    // the folder field takes. Between the click and the browser's showing, a
+    // step runs no events: the click is queued, and were it run inside a
+    // step, the browser's own loop would run there, where the driver's timer
+    // cannot answer it.
+    bool browsing = false, typed = false;
     // A folder whose path is longer than the folder field takes.
     std::string tooLong = wizard.dir / "deep";
     while (tooLong.size() <= 200) tooLong += "/" + std::string(40, 'd');
@@ -447,145 +404,57 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
         longest += "/" + std::string((200 - longest.size()) / parts - 1, 'e');
     ASSERT_EQ(longest.size(), 200u);
     std::filesystem::create_directories(longest);
-    const std::filesystem::path longName =
+    const std::string longName =
         std::filesystem::path(wizard.dir / "Documents") / "Playlists copied from the old laptop in March 2019" / "Rock";
     std::filesystem::create_directories(longName);
-    // A location whose parent is missing: GTK's chooser says in a box of its
-    // own that it cannot show the folder's contents.
-    const std::string missing = std::filesystem::path(wizard.dir / "missing") / "Playlists";
-    // Where the browser opens ("" for the folder that step 1 shows), the name
-    // of a folder that the path bar above the folders then shows, and the
-    // location typed into it that GTK's box answers.
-    const struct {
-        std::string saveIn;
-        std::string shows;
-        std::string typed;
-    } openings[] = {{"", "", ""},
-                    {longName, longName.parent_path().filename(), ""},
-                    {longest, std::filesystem::path(longest).parent_path().filename(), ""},
-                    {"", "", missing}};
+    // Where the browser opens ("" for the folder that step 1 shows).
+    const std::string openings[] = {"", longName, longest};
     std::size_t opened = 0;
-    bool boxed = false;  // GTK's box looked at
-    std::string shown;   // the folder that step 1 shows, given back before Next
+    std::string shown;  // the folder that step 1 shows, given back before Next
     wizard.Walk([&](int index, int next) {
         return [&, index, next] {
             if (browsing) {
-                GtkWidget* browser = FindWindow(GTK_TYPE_FILE_CHOOSER_DIALOG);
-                if (!browser) return false;
-                SCOPED_TRACE("the folder browser");
-                const auto bounds = [browser] {
-                    return GdkRectangle{
-                        0, 0, gtk_widget_get_allocated_width(browser), gtk_widget_get_allocated_height(browser)};
+                GtkWidget* browser = Browser();
+                if (!browser || !gtk_widget_get_mapped(browser)) return false;
+                const std::string& at = openings[opened - 1].empty() ? shown : openings[opened - 1];
+                SCOPED_TRACE("the folder browser on " + at);
+                // Opened once it has gone to its folder.
+                if (!typed && Selected(browser) != at) return false;
+                const GdkRectangle bounds{
+                    0, 0, gtk_widget_get_allocated_width(browser), gtk_widget_get_allocated_height(browser)};
+                const auto expectInside = [&](GtkWidget* part, const char* what) {
+                    ExpectWhole(part);
+                    const GdkRectangle place = In(part, browser);
+                    EXPECT_TRUE(Inside(bounds, place)) << what << " at " << Text(place) << " in " << Text(bounds);
                 };
-                if (!openings[opened - 1].typed.empty()) {
-                    // The location typed, and Enter: GTK's box over the
-                    // browser inside the work area with its OK.
-                    const std::string& typed = openings[opened - 1].typed;
-                    SCOPED_TRACE("typed " + typed);
-                    // The chooser may take Enter before it is ready for it
-                    // (on a busy machine) and answer nothing: the location
-                    // is entered again until a box shows, and each box that
-                    // Enter brought is answered.
-                    if (GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG)) {
-                        if (!boxed) {
-                            ExpectInsideTheWorkArea(box, framed, "GTK's box over the folder browser");
-                            GtkWidget* ok = gtk_dialog_get_widget_for_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
-                            const GdkRectangle boxBounds{
-                                0, 0, gtk_widget_get_allocated_width(box), gtk_widget_get_allocated_height(box)};
-                            EXPECT_TRUE(ok && Inside(boxBounds, In(ok, box))) << "GTK's box has its OK outside";
-                            std::cout << "GTK's box over the folder browser " << Text(In(box, box)) << std::endl;
-                            boxed = true;
-                        }
-                        gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
-                        return false;
-                    }
-                    if (boxed) {
+                if (!typed) {
+                    ExpectInsideTheWorkArea(browser, framed, "the folder browser");
+                    ExpectButtonsWhole(browser);
+                    expectInside(GTK_WIDGET(BrowserField(browser)), "the field");
+                    expectInside(GTK_WIDGET(BrowserTree(browser)), "the folders");
+                    std::cout << "folder browser " << Text(In(browser, browser)) << std::endl;
+                    if (opened > 1) {
                         gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
                         browsing = false;
                         return false;
                     }
-                    TypeLocation(browser, typed);
+                    // A folder too long typed: the browser stays inside the
+                    // work area saying why, with its buttons.
+                    TypeFolder(browser, tooLong);
+                    typed = true;
                     return false;
                 }
-                if (!openings[opened - 1].shows.empty()) {
-                    // Opened on a folder of a long name or path: the browser,
-                    // the path bar with the folder's button and OK and Cancel
-                    // inside the work area, once the path bar shows the
-                    // folder.
-                    const std::string& name = openings[opened - 1].shows;
-                    SCOPED_TRACE("opened on " + openings[opened - 1].saveIn);
-                    GtkWidget* button = FolderButton(browser, name);
-                    if (!button) return false;
-                    ExpectInsideTheWorkArea(browser, framed, "the folder browser");
-                    ExpectButtonsWhole(browser);
-                    GtkWidget* bar = gtk_widget_get_parent(button);
-                    const GdkRectangle barAt = In(bar, browser), buttonAt = In(button, browser);
-                    EXPECT_TRUE(Inside(bounds(), barAt)) << "the path bar at " << Text(barAt);
-                    EXPECT_TRUE(Inside(barAt, buttonAt)) << "the button of \"" << name << "\" at " << Text(buttonAt)
-                                                         << " in the path bar at " << Text(barAt);
-                    std::cout << "folder browser on " << name << " " << Text(In(browser, browser)) << std::endl;
-                    gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
-                    browsing = false;
-                    return false;
-                }
-                if (!locating) {
-                    ExpectInsideTheWorkArea(browser, framed, "the folder browser");
-                    ExpectButtonsWhole(browser);
-                    std::cout << "folder browser " << Text(In(browser, browser)) << std::endl;
-                    // Ctrl+L: the location field shows, and the browser
-                    // stays inside with it.
-                    locating = true;
-                    g_signal_emit_by_name(
-                        FindWidgetOfType(browser, GTK_TYPE_FILE_CHOOSER_WIDGET), "location-popup", "");
-                    return false;
-                }
-                if (!located) {
-                    GtkWidget* location = LocationField(browser);
-                    // Shown and given its place at GTK's next turns.
-                    if (!location || !gtk_widget_get_mapped(location) || gtk_widget_get_allocated_width(location) <= 1)
-                        return false;
-                    ExpectInsideTheWorkArea(browser, framed, "the folder browser with its location field");
-                    ExpectButtonsWhole(browser);
-                    ExpectWhole(location);
-                    GdkRectangle at = In(location, browser);
-                    EXPECT_TRUE(Inside(bounds(), at)) << "the location field at " << Text(at);
-                    std::cout << "folder browser with its location field " << Text(In(browser, browser)) << std::endl;
-                    located = typing = true;
-                }
-                GtkWidget* why = gtk_file_chooser_get_extra_widget(GTK_FILE_CHOOSER(browser));
-                if (typing) {
-                    // A location too long typed, and Enter: the browser
-                    // stays, saying why, inside the work area with its
-                    // buttons.
-                    if (TypeLocation(browser, tooLong)) typing = false;
-                    return false;
-                }
-                // Where the chooser took the field from what was typed before
-                // it was offered (see below), the location is typed again.
-                if (!gtk_widget_get_visible(why)) {
-                    typing = true;
-                    return false;
-                }
+                GtkWidget* why = BrowserReason(browser);
                 if (!gtk_widget_get_mapped(why) || gtk_widget_get_allocated_width(why) <= 1) return false;
+                Settled(browser);
                 ExpectInsideTheWorkArea(browser, framed, "the folder browser saying why");
-                // The chooser, once it has listed the folders, fills its
-                // location field with the folder that it selects (step 1's),
-                // over what was typed, or goes to the folder typed: the
-                // location is typed again.
-                if (!gtk_widget_get_visible(why)) {
-                    typing = true;
-                    return false;
-                }
                 ExpectButtonsWhole(browser);
-                ExpectWhole(why);
-                const GdkRectangle whyAt = In(why, browser);
-                EXPECT_TRUE(Inside(bounds(), whyAt)) << "the reason at " << Text(whyAt);
-                EXPECT_FALSE(gtk_widget_get_sensitive(
-                    gtk_dialog_get_widget_for_response(GTK_DIALOG(browser), GTK_RESPONSE_ACCEPT)))
+                expectInside(why, "the reason");
+                EXPECT_FALSE(OffersOk(browser))
                     << "OK is offered while the browser says why the folder cannot be chosen";
                 std::cout << "folder browser saying why " << Text(In(browser, browser)) << std::endl;
                 gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
-                browsing = false;
+                browsing = typed = false;
                 return false;
             }
             if (!wizard.Shown(index, next)) return false;
@@ -599,8 +468,7 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
                 if (opened == 0) ExpectStepFits(view, index, framed);
                 GtkWidget* folder = view.PageControl(0, IDC_FOLDER);
                 if (opened == 0) shown = gtk_entry_get_text(GTK_ENTRY(folder));
-                if (!openings[opened].saveIn.empty())
-                    gtk_entry_set_text(GTK_ENTRY(folder), openings[opened].saveIn.c_str());
+                if (!openings[opened].empty()) gtk_entry_set_text(GTK_ENTRY(folder), openings[opened].c_str());
                 Click(view.PageControl(0, IDC_BROWSE));
                 browsing = true;
                 ++opened;

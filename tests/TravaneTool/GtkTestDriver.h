@@ -115,8 +115,8 @@ inline void PressKey(GtkWidget* toplevel, guint keyval, GdkModifierType state = 
     event->key.time = GDK_CURRENT_TIME;
     event->key.keyval = keyval;
     event->key.state = state;
-    // The text that the key types, as the keyboard's events carry it: the
-    // folder browser opens its location field with a typed "/".
+    // The text that the key types, as the keyboard's events carry it: a
+    // field or a tree's search takes it from there.
     if (const gunichar typed = gdk_keyval_to_unicode(keyval); typed && !(state & GDK_CONTROL_MASK)) {
         event->key.string = g_ucs4_to_utf8(&typed, 1, nullptr, nullptr, nullptr);
         event->key.length = event->key.string ? static_cast<gint>(std::strlen(event->key.string)) : 0;

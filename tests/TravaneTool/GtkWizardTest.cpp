@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GtkBrowserParts.h"
 #include "GtkTestDriver.h"
 #include "GtkViews.h"
 #include "Locale.h"
@@ -120,9 +121,6 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
             return true;
         };
     };
-    auto okSensitive = [](GtkWidget* browser) {
-        return gtk_widget_get_sensitive(gtk_dialog_get_widget_for_response(GTK_DIALOG(browser), GTK_RESPONSE_ACCEPT));
-    };
     GtkWidget* browser = nullptr;
     auto Shown = [&](int index) { return Visible(view.PageWidget(index)) && PageRect(view, index) == first; };
 
@@ -165,37 +163,35 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
         return true;
     });
     driver.Add("the folder browser", [&] {
-        browser = FindWindow(GTK_TYPE_FILE_CHOOSER_DIALOG, "Select a folder");
-        if (!browser) return false;
-        gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(browser), deep.c_str());
+        browser = Browser();
+        // Open at the folder that step 1 names, once it has gone there.
+        if (!browser || !gtk_widget_get_mapped(browser) || Selected(browser) != output) return false;
+        EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(browser)), "Select a folder");
+        TypeFolder(browser, deep);
         return true;
     });
-    // Why a folder cannot be chosen, as the browser says it; "" where it
-    // says nothing.
-    auto why = [](GtkWidget* browser) {
-        GtkWidget* label = gtk_file_chooser_get_extra_widget(GTK_FILE_CHOOSER(browser));
-        return label && gtk_widget_get_visible(label) ? std::string(gtk_label_get_text(GTK_LABEL(label)))
-                                                      : std::string();
-    };
     const std::string tooLong = "The path of this folder is too long: a folder path may have at most 200 "
                                 "characters.\nChoose a folder with a shorter path.";
     driver.Add("OK disabled for a long path, and why", [&] {
-        // The selection may take a moment to reach the folder.
-        if (okSensitive(browser) || why(browser).empty()) return false;
-        EXPECT_EQ(why(browser), tooLong);
+        EXPECT_FALSE(OffersOk(browser));
+        EXPECT_EQ(Why(browser), tooLong);
         return true;
     });
     driver.Add("OK enabled for a short path", [&] {
-        gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(browser), output.c_str());
-        if (!okSensitive(browser)) return false;
-        EXPECT_EQ(why(browser), "");
+        TypeFolder(browser, output);
+        EXPECT_TRUE(OffersOk(browser));
+        EXPECT_EQ(Why(browser), "");
         return true;
     });
-    // The user types a location.
-    driver.Add("OK enabled for a short typed location", [&] {
-        g_signal_emit_by_name(
-            FindWidgetOfType(browser, GTK_TYPE_FILE_CHOOSER_WIDGET), "location-popup", (output + "/").c_str());
-        if (!okSensitive(browser)) return false;
+    // The user selects a folder in the tree again: the one step 1 named,
+    // where the browser opened.
+    driver.Add("OK enabled for the folder selected", [&] {
+        gtk_widget_grab_focus(GTK_WIDGET(BrowserTree(browser)));
+        PressKey(browser, GDK_KEY_Up);
+        PressKey(browser, GDK_KEY_Down);
+        EXPECT_EQ(Selected(browser), output);
+        EXPECT_STREQ(gtk_entry_get_text(BrowserField(browser)), output.c_str());
+        EXPECT_TRUE(OffersOk(browser));
         gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
         gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(view.PageControl(0, IDC_COMPILATION)), FALSE);
         Click(view.SheetControl(ID_WIZNEXT));
@@ -412,7 +408,8 @@ TEST(GtkWizard, FolderPathsKeepTheirBytes)
 
 // Under a Japanese locale the wizard's and the folder browser's buttons are
 // GTK's own Japanese words, whatever language LANGUAGE asks GTK's
-// translations for, and whether or not the machine has the locale.
+// translations for, and whether or not the machine has the locale; the
+// browser's Make New Folder is the tool's own.
 TEST(GtkWizard, ButtonsSpeakTheUsersLanguage)
 {
     unsetenv("LC_ALL");
@@ -432,12 +429,13 @@ TEST(GtkWizard, ButtonsSpeakTheUsersLanguage)
     g_timeout_add(
         20,
         +[](gpointer data) -> gboolean {
-            GtkWidget* browser = FindWindow(GTK_TYPE_FILE_CHOOSER_DIALOG);
+            GtkWidget* browser = Browser();
             if (!browser) return G_SOURCE_CONTINUE;
             auto* labels = static_cast<std::vector<std::string>*>(data);
-            for (int response : {GTK_RESPONSE_ACCEPT, GTK_RESPONSE_CANCEL})
-                labels->push_back(gtk_button_get_label(
-                    GTK_BUTTON(gtk_dialog_get_widget_for_response(GTK_DIALOG(browser), response))));
+            for (GtkWidget* button : {BrowserButton(browser, GTK_RESPONSE_ACCEPT),
+                                      BrowserButton(browser, GTK_RESPONSE_CANCEL),
+                                      MakeNewFolderButton(browser)})
+                labels->push_back(gtk_button_get_label(GTK_BUTTON(button)));
             gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
             return G_SOURCE_REMOVE;
         },
@@ -446,7 +444,11 @@ TEST(GtkWizard, ButtonsSpeakTheUsersLanguage)
     std::string chosen;
     screen.BrowseForFolder(
         "Select a folder", "/", [](const std::string&) { return std::string(); }, chosen);
-    EXPECT_EQ(browserLabels, (std::vector<std::string>{"OK(_O)", "\u30AD\u30E3\u30F3\u30BB\u30EB(_C)"}));
+    EXPECT_EQ(browserLabels,
+              (std::vector<std::string>{
+                  "OK(_O)",
+                  "\u30AD\u30E3\u30F3\u30BB\u30EB(_C)",                               // キャンセル
+                  "\u65B0\u3057\u3044\u30D5\u30A9\u30EB\u30C0\u306E\u4F5C\u6210"}));  // 新しいフォルダの作成
 }
 
 // A message box shows the icon theme's icon for its type beside the text.

@@ -17,8 +17,8 @@ using namespace TravaneTool;
 
 namespace {
 
-const unsigned kIds[] = {101, 102, 103, 104, 105, 201, 202, 204, 205, 207, 208, 209,  210,
-                         211, 212, 213, 214, 301, 302, 303, 304, 305, 306, 307, 308,  309,
+const unsigned kIds[] = {101, 102, 103, 104, 105, 106, 107, 201, 202, 204, 205, 207,  208, 209,
+                         210, 211, 212, 213, 214, 301, 302, 303, 304, 305, 306, 307,  308, 309,
                          310, 311, 312, 313, 314, 315, 316, 317, 318, 319, 320, 57344};
 // The tool's nine languages.
 const LANGID kLanguages[] = {
@@ -53,6 +53,8 @@ TEST(StringTable, EnglishTexts)
         {103, "Meridan Player Playlist File"},
         {104, "Meridan Player All Tracks"},
         {105, "Select a folder"},
+        {106, "Make New Folder"},
+        {107, "New Folder"},
         {201, "The Meridan Player Playlist Export Tool is already running."},
         {202, "Cannot start %s because it is already being used by another user."},
         {204,

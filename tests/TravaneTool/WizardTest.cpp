@@ -750,6 +750,23 @@ TEST_F(Wizard, BrowseOffersOkOnlyForPathsShorterThan201Characters)
     EXPECT_EQ(Utf16Length(longPath.substr(0, 200)), 200u);
 }
 
+// The browser opens at the folder that Next would take: "~" is the home
+// folder, and a relative folder is taken from the working directory.
+TEST_F(Wizard, BrowseOpensAtTheFolderThatNextTakes)
+{
+    services.homeFolder = [this] { return dir.Path(); };
+    const std::string here = fs::current_path();
+    const std::pair<std::string, std::string> cases[] = {
+        {"~/Music", dir / "Music"}, {"~", dir.Path()}, {"Music", here + "/Music"}, {"/data", "/data"}, {"", ""}};
+    for (const auto& [typed, opened] : cases) {
+        Page(0).texts[IDC_FOLDER] = typed;
+        PressPage(IDC_BROWSE);
+        ASSERT_FALSE(screen.browsed.empty());
+        EXPECT_EQ(screen.browsed.back().initial, opened) << typed;
+        EXPECT_EQ(Page(0).texts[IDC_FOLDER], typed) << "a browser left with Cancel changed the folder";
+    }
+}
+
 // The browser counts a path in UTF-16 units; a byte that is not part of
 // UTF-8 shows as one character and counts as one.
 TEST(BrowserLimit, CountsEachByteThatIsNotUtf8AsOneCharacter)

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "GtkBrowserParts.h"
 #include "GtkViews.h"
 #include "Locale.h"
 #include "Module.h"
@@ -85,7 +86,7 @@ public:
                 return Click(browse);
             });
             Add("the folder browser", [this] {
-                GtkWidget* browser = FindWindow(GTK_TYPE_FILE_CHOOSER_DIALOG);
+                GtkWidget* browser = TravaneToolTest::Browser();
                 if (!browser) return false;
                 Suspend();
                 gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
@@ -96,7 +97,7 @@ public:
             GtkWidget* next = Wizard(ID_WIZNEXT);
             GtkWidget* back = Wizard(ID_WIZBACK);
             if (!next || !back || !gtk_widget_get_mapped(next) || gtk_widget_get_sensitive(back)) return false;
-            if (FindWindow(GTK_TYPE_FILE_CHOOSER_DIALOG)) return false;
+            if (TravaneToolTest::Browser()) return false;
             return ShootDrawn(next, "step1") && Suspend() && Click(next);
         });
         Add("the progress dialog", [this] {

@@ -1,0 +1,98 @@
+#include "FolderListing.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace TravaneTool {
+namespace {
+
+constexpr char kBlanks[] = " \t";
+
+// Whether the entry of the folder entries is a folder, or a link to one. A
+// file system that does not tell the type, and every link, are asked through
+// the folder's descriptor, following the link.
+bool IsFolderEntry(DIR* entries, const dirent& entry)
+{
+    if (entry.d_type == DT_DIR) return true;
+    if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return false;
+    struct stat st {};
+    return fstatat(dirfd(entries), entry.d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The user's locale's order; names it finds equal go by their bytes, so that
+// the order is the same on every run and equal names lie side by side.
+bool ComesBefore(const std::string& a, const std::string& b)
+{
+    const int order = std::strcoll(a.c_str(), b.c_str());
+    return order != 0 ? order < 0 : a < b;
+}
+
+}  // namespace
+
+std::vector<std::string> ListFolders(const std::string& folder, const std::atomic<bool>& stop)
+{
+    std::vector<std::string> names;
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return names;
+    DIR* entries = fdopendir(fd);
+    if (!entries) {
+        close(fd);
+        return names;
+    }
+    while (!stop.load(std::memory_order_relaxed)) {
+        const dirent* entry = readdir(entries);
+        if (!entry) break;
+        if (entry->d_name[0] == '.') continue;
+        if (IsFolderEntry(entries, *entry)) names.emplace_back(entry->d_name);
+    }
+    closedir(entries);
+    // An entry renamed or added while the folder is read may be read twice.
+    std::sort(names.begin(), names.end(), ComesBefore);
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+std::string ChildPath(const std::string& folder, const std::string& name)
+{
+    if (!folder.empty() && folder.back() == '/') return folder + name;
+    return folder + "/" + name;
+}
+
+bool IsFolderName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
+std::string TypedFolder(const std::string& base, const std::string& typed)
+{
+    const std::size_t first = typed.find_first_not_of(kBlanks);
+    if (first == std::string::npos) return "";
+    std::string path = typed.substr(first, typed.find_last_not_of(kBlanks) - first + 1);
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path.front() == '/' ? path : ChildPath(base, path);
+}
+
+std::string FreeFolderName(const std::string& folder, const std::string& name)
+{
+    // lstat, so that a link to nothing takes its name too: mkdir there fails.
+    struct stat st {};
+    std::string candidate = name;
+    for (int n = 2; lstat(ChildPath(folder, candidate).c_str(), &st) == 0; ++n)
+        candidate = name + " (" + std::to_string(n) + ")";
+    return candidate;
+}
+
+int MakeFolder(const std::string& folder, const std::string& name)
+{
+    if (!IsFolderName(name)) return EINVAL;
+    return mkdir(ChildPath(folder, name).c_str(), 0777) == 0 ? 0 : errno;
+}
+
+}  // namespace TravaneTool

@@ -1,0 +1,38 @@
+#pragma once
+// The folders that the folder browser shows, listed by the tool itself: each
+// name once, however the folder changes while it is read. Paths are the file
+// names' bytes with '/'.
+#include <atomic>
+#include <string>
+#include <vector>
+
+namespace TravaneTool {
+
+// The folders in folder, links to folders among them, sorted as the user's
+// locale sorts names (their bytes where it finds two equal), each name once.
+// Names that begin with '.' (hidden) are left out. Nothing where folder
+// cannot be read. Reading ends early, with what was read, once stop is set.
+std::vector<std::string> ListFolders(const std::string& folder, const std::atomic<bool>& stop);
+
+// The path of name in folder ("/" gives "/name").
+std::string ChildPath(const std::string& folder, const std::string& name);
+
+// Whether name can be a folder's name in a folder: not empty, not "." or
+// "..", without '/'.
+bool IsFolderName(const std::string& name);
+
+// The folder that typed names: typed itself where it is an absolute path,
+// else typed under base (the folder selected). "" where typed is empty or
+// only blanks.
+std::string TypedFolder(const std::string& base, const std::string& typed);
+
+// The first name among name, "name (2)", "name (3)" ... that nothing in
+// folder takes.
+std::string FreeFolderName(const std::string& folder, const std::string& name);
+
+// Makes the folder name in folder with the user's rights (mode 0777 less the
+// umask); 0 on success, else the system's reason (errno), EINVAL where name
+// is not a folder's name.
+int MakeFolder(const std::string& folder, const std::string& name);
+
+}  // namespace TravaneTool

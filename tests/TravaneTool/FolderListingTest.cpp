@@ -1,0 +1,151 @@
+// The folder browser's listing, paths and new folders in a real temporary
+// directory.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "FolderHelpers.h"
+#include "FolderListing.h"
+#include "TestSupport.h"
+
+using namespace TravaneTool;
+using TestSupport::TempDir;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+// Folders and links to folders are listed, hidden ones, files, links to files
+// and links to nothing are not. The test program runs in the C locale, which
+// sorts names by their bytes: capitals first, a name that is not UTF-8 last
+// and as it is.
+TEST(FolderListing, ListFoldersListsVisibleFoldersSorted)
+{
+    TempDir dir;
+    for (const char* folder : {"alpha", "Beta", "caf\xff", ".hidden", "alpha/inner"})
+        fs::create_directory(dir / folder);
+    TestSupport::WriteFile(dir / "notes.txt", "x");
+    fs::create_directory_symlink(dir / "alpha", dir / "ToAlpha");
+    fs::create_directory_symlink("alpha", dir / ".ToAlphaHidden");
+    fs::create_symlink(dir / "notes.txt", dir / "ToNotes");
+    fs::create_symlink(dir / "nothing", dir / "Dangling");
+    fs::create_symlink("ToAlpha", dir / "ToToAlpha");  // a link to a link to a folder
+
+    std::atomic<bool> stop{false};
+    EXPECT_EQ(ListFolders(dir.Path(), stop), (Names{"Beta", "ToAlpha", "ToToAlpha", "alpha", "caf\xff"}));
+    EXPECT_EQ(ListFolders(dir.Path() + "/", stop), (Names{"Beta", "ToAlpha", "ToToAlpha", "alpha", "caf\xff"}));
+    EXPECT_EQ(ListFolders(dir / "ToAlpha", stop), Names{"inner"});  // through the link
+    EXPECT_EQ(ListFolders(dir / "alpha/inner", stop), Names{});
+
+    // What cannot be read as a folder lists nothing.
+    for (const std::string& unreadable : {dir / "missing", dir / "notes.txt", dir / "Dangling", std::string()}) {
+        SCOPED_TRACE(unreadable);
+        EXPECT_EQ(ListFolders(unreadable, stop), Names{});
+    }
+
+    // Stopped before it starts, it reads nothing.
+    stop = true;
+    EXPECT_EQ(ListFolders(dir.Path(), stop), Names{});
+}
+
+TEST(FolderListing, NamesAndPaths)
+{
+    struct Typed {
+        const char* base;
+        const char* typed;
+        const char* folder;
+    };
+    for (const Typed& c : {
+             Typed{"/home/u/Music", "", ""},
+             Typed{"/home/u/Music", " \t ", ""},
+             Typed{"/home/u/Music", "Rock", "/home/u/Music/Rock"},
+             Typed{"/home/u/Music", " \tRock Live\t ", "/home/u/Music/Rock Live"},
+             Typed{"/home/u/Music", "Rock/Live//", "/home/u/Music/Rock/Live"},
+             Typed{"/home/u/Music", "/srv/music", "/srv/music"},
+             Typed{"/home/u/Music", "  /srv/music/ ", "/srv/music"},
+             Typed{"/home/u/Music", "/", "/"},
+             Typed{"/home/u/Music", " /// ", "/"},
+             Typed{"/", "Rock", "/Rock"},
+             Typed{"/", "Rock/", "/Rock"},
+         }) {
+        SCOPED_TRACE(std::string(c.base) + " | " + c.typed);
+        EXPECT_EQ(TypedFolder(c.base, c.typed), c.folder);
+    }
+
+    EXPECT_EQ(ChildPath("/home/u", "Music"), "/home/u/Music");
+    EXPECT_EQ(ChildPath("/", "home"), "/home");
+    EXPECT_EQ(ChildPath("/home/u", "caf\xff"), "/home/u/caf\xff");
+
+    for (const char* name : {"Rock", "Rock Live", ".hidden", "...", "caf\xff"}) {
+        EXPECT_TRUE(IsFolderName(name)) << name;
+    }
+    for (const std::string& name : {std::string(),
+                                    std::string("."),
+                                    std::string(".."),
+                                    std::string("a/b"),
+                                    std::string("/"),
+                                    std::string("a\0b", 3)}) {
+        EXPECT_FALSE(IsFolderName(name)) << name;
+    }
+}
+
+// Anything at a name takes it: a folder, a file, a link to nothing.
+TEST(FolderListing, FreeFolderNameNumbersTakenNames)
+{
+    TempDir dir;
+    EXPECT_EQ(FreeFolderName(dir.Path(), "New folder"), "New folder");
+    fs::create_directory(dir / "New folder");
+    EXPECT_EQ(FreeFolderName(dir.Path(), "New folder"), "New folder (2)");
+    TestSupport::WriteFile(dir / "New folder (2)", "x");
+    EXPECT_EQ(FreeFolderName(dir.Path(), "New folder"), "New folder (3)");
+    fs::create_symlink(dir / "nothing", dir / "New folder (3)");
+    EXPECT_EQ(FreeFolderName(dir.Path(), "New folder"), "New folder (4)");
+    EXPECT_EQ(FreeFolderName(dir / "missing", "New folder"), "New folder");
+}
+
+TEST(FolderListing, MakeFolderReportsTheSystemsReason)
+{
+    TempDir dir;
+    const mode_t saved = umask(0);
+    EXPECT_EQ(MakeFolder(dir.Path(), "New folder"), 0);
+    struct stat st {};
+    const bool made = stat((dir / "New folder").c_str(), &st) == 0;
+    umask(saved);
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, 0777u);  // 0777, the umask taking nothing
+
+    TestSupport::WriteFile(dir / "file", "x");
+    fs::create_symlink(dir / "nothing", dir / "Dangling");
+    struct Case {
+        std::string folder;
+        std::string name;
+        int error;
+    };
+    for (const Case& c : {
+             Case{dir.Path(), "New folder", EEXIST},
+             Case{dir.Path(), "file", EEXIST},
+             Case{dir.Path(), "Dangling", EEXIST},
+             Case{dir.Path(), "", EINVAL},
+             Case{dir.Path(), ".", EINVAL},
+             Case{dir.Path(), "..", EINVAL},
+             Case{dir.Path(), "New folder/sub", EINVAL},
+             Case{dir / "missing", "New folder", ENOENT},
+             Case{dir / "file", "New folder", ENOTDIR},
+         }) {
+        SCOPED_TRACE(c.folder + " | " + c.name);
+        const int error = MakeFolder(c.folder, c.name);
+        EXPECT_EQ(error, c.error) << std::strerror(error);
+    }
+    EXPECT_FALSE(PathExists(dir / "New folder/sub"));
+    EXPECT_FALSE(PathExists(dir / "nothing"));
+}
+
+}  // namespace
