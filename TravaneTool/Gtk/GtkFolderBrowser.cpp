@@ -39,8 +39,8 @@ public:
     FolderBrowser(const FolderBrowser&) = delete;
     FolderBrowser& operator=(const FolderBrowser&) = delete;
 
-    // Shows the browser until it is answered; the folder chosen, none where
-    // the user cancelled.
+    // Shows the browser until it is answered; the folder chosen, which the
+    // browser takes only where it can be, none where the user cancelled.
     std::optional<std::string> Run();
 
 private:
@@ -53,6 +53,12 @@ private:
     };
 
     GtkTreeModel* Model() const { return GTK_TREE_MODEL(store_); }
+    // A reference to row that follows it as rows come and go.
+    GtkTreeRowReference* ReferenceTo(GtkTreeIter* row) const;
+    // The row that reference follows; false where it is gone.
+    bool RowOf(GtkTreeRowReference* reference, GtkTreeIter* row) const;
+    // The selected row; false where none is selected.
+    bool SelectedRow(GtkTreeIter* row) const;
     int State(GtkTreeIter* row) const;
     std::string PathOf(GtkTreeIter* row) const;
     // Adds the folder at path, named name, under parent (at the top without
@@ -72,6 +78,8 @@ private:
     // The folder that OK would choose: the one typed, or the selected one;
     // none where nothing is chosen or the text names no file.
     std::optional<std::string> Chosen() const;
+    // Why chosen cannot be taken; "" where it can.
+    std::string Refusal(const std::optional<std::string>& chosen) const { return chosen ? refusal_(*chosen) : ""; }
     // OK is offered only for a folder that can be chosen; where it cannot,
     // the browser says why.
     void Offer();
@@ -246,7 +254,7 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     // home folder where none is given).
     GtkTreeIter root;
     AddFolder(nullptr, "/", "/", &root);
-    reached_ = gtk_tree_row_reference_new(Model(), gtk_tree_model_get_path(Model(), &root));
+    reached_ = ReferenceTo(&root);
     std::string start = initial;
     if (start.empty() || start[0] != '/') start = HomeFolder();
     for (std::size_t from = 0; from < start.size();) {
@@ -303,6 +311,27 @@ std::string FolderBrowser::PathOf(GtkTreeIter* row) const
     return text;
 }
 
+GtkTreeRowReference* FolderBrowser::ReferenceTo(GtkTreeIter* row) const
+{
+    GtkTreePath* path = gtk_tree_model_get_path(Model(), row);
+    GtkTreeRowReference* reference = gtk_tree_row_reference_new(Model(), path);
+    gtk_tree_path_free(path);
+    return reference;
+}
+
+bool FolderBrowser::RowOf(GtkTreeRowReference* reference, GtkTreeIter* row) const
+{
+    GtkTreePath* path = reference ? gtk_tree_row_reference_get_path(reference) : nullptr;
+    const bool found = path && gtk_tree_model_get_iter(Model(), row, path);
+    if (path) gtk_tree_path_free(path);
+    return found;
+}
+
+bool FolderBrowser::SelectedRow(GtkTreeIter* row) const
+{
+    return gtk_tree_selection_get_selected(gtk_tree_view_get_selection(GTK_TREE_VIEW(tree_)), nullptr, row);
+}
+
 void FolderBrowser::AddFolder(GtkTreeIter* parent, const std::string& name, const std::string& path, GtkTreeIter* added)
 {
     gtk_tree_store_insert_with_values(
@@ -316,9 +345,7 @@ void FolderBrowser::List(GtkTreeIter* row)
     if (State(row) != kUnlisted) return;
     gtk_tree_store_set(store_, row, kState, kListing, -1);
     const unsigned id = nextListing_++;
-    GtkTreePath* path = gtk_tree_model_get_path(Model(), row);
-    rows_[id] = gtk_tree_row_reference_new(Model(), path);
-    gtk_tree_path_free(path);
+    rows_[id] = ReferenceTo(row);
     GTask* task = g_task_new(nullptr, cancellable_, Listed, this);
     g_task_set_task_data(
         task, new Listing{id, PathOf(row), stop_, {}}, [](gpointer listing) { delete static_cast<Listing*>(listing); });
@@ -343,12 +370,9 @@ void FolderBrowser::Listed(GObject*, GAsyncResult* result, gpointer data)
     if (found == browser->rows_.end()) return;
     GtkTreeRowReference* reference = found->second;
     browser->rows_.erase(found);
-    GtkTreePath* path = gtk_tree_row_reference_get_path(reference);
-    gtk_tree_row_reference_free(reference);
-    if (!path) return;
     GtkTreeIter row;
-    if (gtk_tree_model_get_iter(browser->Model(), &row, path)) browser->PutListing(&row, listing->names);
-    gtk_tree_path_free(path);
+    if (browser->RowOf(reference, &row)) browser->PutListing(&row, listing->names);
+    gtk_tree_row_reference_free(reference);
 }
 
 void FolderBrowser::PutListing(GtkTreeIter* row, const std::vector<std::string>& names)
@@ -365,19 +389,14 @@ void FolderBrowser::PutListing(GtkTreeIter* row, const std::vector<std::string>&
     Reach();
     if (makeWhenListed_) {
         GtkTreeIter selected;
-        if (gtk_tree_selection_get_selected(gtk_tree_view_get_selection(GTK_TREE_VIEW(tree_)), nullptr, &selected) &&
-            State(&selected) == kListed)
-            MakeNewFolder();
+        if (SelectedRow(&selected) && State(&selected) == kListed) MakeNewFolder();
     }
 }
 
 void FolderBrowser::Reach()
 {
-    GtkTreePath* path = reached_ ? gtk_tree_row_reference_get_path(reached_) : nullptr;
     GtkTreeIter row;
-    const bool found = path && gtk_tree_model_get_iter(Model(), &row, path);
-    if (path) gtk_tree_path_free(path);
-    if (!found) return;
+    if (!RowOf(reached_, &row)) return;
     while (!reach_.empty()) {
         if (State(&row) != kListed) {
             List(&row);
@@ -405,9 +424,7 @@ void FolderBrowser::Reach()
         gtk_tree_path_free(open);
         row = child;
         gtk_tree_row_reference_free(reached_);
-        GtkTreePath* at = gtk_tree_model_get_path(Model(), &row);
-        reached_ = gtk_tree_row_reference_new(Model(), at);
-        gtk_tree_path_free(at);
+        reached_ = ReferenceTo(&row);
         if (typed_.empty()) Select(&row);
     }
 }
@@ -423,7 +440,7 @@ void FolderBrowser::Select(GtkTreeIter* row)
 std::string FolderBrowser::Selected() const
 {
     GtkTreeIter row;
-    if (!gtk_tree_selection_get_selected(gtk_tree_view_get_selection(GTK_TREE_VIEW(tree_)), nullptr, &row)) return "";
+    if (!SelectedRow(&row)) return "";
     const int state = State(&row);
     return state == kPlaceholder || state == kNewFolder ? "" : PathOf(&row);
 }
@@ -445,7 +462,7 @@ std::optional<std::string> FolderBrowser::Chosen() const
 void FolderBrowser::Offer()
 {
     const std::optional<std::string> chosen = Chosen();
-    const std::string refused = chosen ? refusal_(*chosen) : "";
+    const std::string refused = Refusal(chosen);
     gtk_dialog_set_response_sensitive(GTK_DIALOG(dialog_), GTK_RESPONSE_ACCEPT, chosen && refused.empty());
     Say(refused);
 }
@@ -470,9 +487,7 @@ void FolderBrowser::MakeNewFolder()
 {
     makeWhenListed_ = false;
     GtkTreeIter parent;
-    if (newFolder_ ||
-        !gtk_tree_selection_get_selected(gtk_tree_view_get_selection(GTK_TREE_VIEW(tree_)), nullptr, &parent))
-        return;
+    if (newFolder_ || !SelectedRow(&parent)) return;
     const int state = State(&parent);
     if (state == kPlaceholder || state == kNewFolder) return;
     // The new folder goes among the parent's folders once they are listed.
@@ -486,8 +501,8 @@ void FolderBrowser::MakeNewFolder()
     GtkTreeIter row;
     gtk_tree_store_insert_with_values(
         store_, &row, &parent, -1, kName, DisplayFileName(name).c_str(), kState, kNewFolder, -1);
+    newFolder_ = ReferenceTo(&row);
     GtkTreePath* path = gtk_tree_model_get_path(Model(), &row);
-    newFolder_ = gtk_tree_row_reference_new(Model(), path);
     gtk_tree_view_expand_to_path(GTK_TREE_VIEW(tree_), path);
     // Its name is typed in place, the proposed one selected.
     g_object_set(names_, "editable", TRUE, nullptr);
@@ -525,17 +540,16 @@ void FolderBrowser::DropNewFolder()
 {
     g_object_set(names_, "editable", FALSE, nullptr);
     if (!newFolder_) return;
-    GtkTreePath* path = gtk_tree_row_reference_get_path(newFolder_);
+    GtkTreeIter row, parent;
+    const bool found = RowOf(newFolder_, &row);
     gtk_tree_row_reference_free(newFolder_);
     newFolder_ = nullptr;
-    GtkTreeIter row;
-    if (path && gtk_tree_model_get_iter(Model(), &row, path)) {
-        gtk_tree_store_remove(store_, &row);
-        // The folder it was to go into is selected again.
-        if (gtk_tree_path_up(path) && gtk_tree_path_get_depth(path) > 0 && gtk_tree_model_get_iter(Model(), &row, path))
-            Select(&row);
-    }
-    if (path) gtk_tree_path_free(path);
+    if (!found) return;
+    // The folder it was to go into is selected again (a tree store's rows
+    // stay valid while others are removed).
+    const bool inFolder = gtk_tree_model_iter_parent(Model(), &parent, &row);
+    gtk_tree_store_remove(store_, &row);
+    if (inFolder) Select(&parent);
 }
 
 void FolderBrowser::Answered(GtkDialog* dialog, int response, gpointer data)
@@ -544,7 +558,7 @@ void FolderBrowser::Answered(GtkDialog* dialog, int response, gpointer data)
     if (response != GTK_RESPONSE_ACCEPT) return;
     // Enter answers OK also while OK is grey: the browser stays, saying why.
     const std::optional<std::string> chosen = browser->Chosen();
-    const std::string refused = chosen ? browser->refusal_(*chosen) : "";
+    const std::string refused = browser->Refusal(chosen);
     if (chosen && refused.empty()) return;
     browser->Say(refused);
     g_signal_stop_emission_by_name(dialog, "response");
@@ -564,7 +578,7 @@ bool GtkUserInterface::BrowseForFolder(const std::string& title, const std::stri
 {
     FolderBrowser browser(title, initial, refusal, ActiveWindow());
     const std::optional<std::string> taken = browser.Run();
-    if (!taken || !refusal(*taken).empty()) return false;
+    if (!taken) return false;
     chosen = *taken;
     return true;
 }

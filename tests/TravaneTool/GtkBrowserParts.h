@@ -69,12 +69,19 @@ inline bool OffersOk(GtkWidget* browser)
     return gtk_widget_get_sensitive(BrowserButton(browser, GTK_RESPONSE_ACCEPT));
 }
 
+// The row selected in the browser's tree, and the tree's model; false where
+// none is selected.
+inline bool SelectedRow(GtkWidget* browser, GtkTreeModel** model, GtkTreeIter* row)
+{
+    return gtk_tree_selection_get_selected(gtk_tree_view_get_selection(BrowserTree(browser)), model, row);
+}
+
 // The path of the folder selected in the tree; "" where none is.
 inline std::string Selected(GtkWidget* browser)
 {
     GtkTreeModel* model = nullptr;
     GtkTreeIter row;
-    if (!gtk_tree_selection_get_selected(gtk_tree_view_get_selection(BrowserTree(browser)), &model, &row)) return "";
+    if (!SelectedRow(browser, &model, &row)) return "";
     char* path = nullptr;
     gtk_tree_model_get(model, &row, 1, &path, -1);
     std::string selected = path ? path : "";
@@ -82,21 +89,12 @@ inline std::string Selected(GtkWidget* browser)
     return selected;
 }
 
-// How many rows stand under the selected folder.
-inline int RowsUnderSelected(GtkWidget* browser)
-{
-    GtkTreeModel* model = nullptr;
-    GtkTreeIter row;
-    if (!gtk_tree_selection_get_selected(gtk_tree_view_get_selection(BrowserTree(browser)), &model, &row)) return 0;
-    return gtk_tree_model_iter_n_children(model, &row);
-}
-
 // Opens the selected folder, as its expander does.
 inline void OpenSelected(GtkWidget* browser)
 {
     GtkTreeModel* model = nullptr;
     GtkTreeIter row;
-    if (!gtk_tree_selection_get_selected(gtk_tree_view_get_selection(BrowserTree(browser)), &model, &row)) return;
+    if (!SelectedRow(browser, &model, &row)) return;
     GtkTreePath* path = gtk_tree_model_get_path(model, &row);
     gtk_tree_view_expand_row(BrowserTree(browser), path, FALSE);
     gtk_tree_path_free(path);

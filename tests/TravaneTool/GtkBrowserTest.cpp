@@ -374,8 +374,7 @@ TEST(GtkBrowser, ItsFolderChangingWhileListedSlowlyLeavesItRunning)
     const auto listedOnce = [&] {
         GtkTreeModel* model = nullptr;
         GtkTreeIter row, child;
-        if (!gtk_tree_selection_get_selected(gtk_tree_view_get_selection(BrowserTree(browser)), &model, &row))
-            return false;
+        if (!SelectedRow(browser, &model, &row)) return false;
         std::vector<std::string> names;
         for (bool more = gtk_tree_model_iter_children(model, &child, &row); more;
              more = gtk_tree_model_iter_next(model, &child)) {
