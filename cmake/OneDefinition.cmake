@@ -37,10 +37,13 @@
 # cmake/<target>.one-definition in the build folder. Call it in the folder that
 # defines the target.
 
-# What the check judges, in the folder that includes this: "all" in a debug
-# build, "places" in any other.
+# What the check judges, in the folder that includes this: the records of
+# clang's compiles in a build with clang, "all" in a debug build with gcc,
+# "places" in any other.
 string(TOUPPER "${CMAKE_BUILD_TYPE}" _tsl_build_type)
-if(_tsl_build_type STREQUAL "DEBUG")
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(TSL_ONE_DEFINITION_JUDGES records)
+elseif(_tsl_build_type STREQUAL "DEBUG")
   set(TSL_ONE_DEFINITION_JUDGES all)
 else()
   set(TSL_ONE_DEFINITION_JUDGES places)
@@ -56,22 +59,32 @@ function(_tsl_one_definition_tool)
   endif()
 endfunction()
 
+# Has the target's sources compiled with the plugin that records their
+# definitions beside each object, in a build with clang: anew when the plugin
+# changes. Each compile records its command line too, where an archive's
+# member names the object whose record it is.
+function(tsl_record_definitions target)
+  _tsl_one_definition_tool()
+  add_dependencies(${target} RecordDefinitions)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(folder ${target} SOURCE_DIR)
+  set_property(SOURCE ${sources} DIRECTORY ${folder} APPEND PROPERTY OBJECT_DEPENDS
+    ${PROJECT_BINARY_DIR}/cmake/RecordDefinitions.so)
+endfunction()
+
 function(tsl_check_one_definition target)
   set(report ${PROJECT_BINARY_DIR}/cmake/${target}.one-definition)
-  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # The line, written here (again only where it changes), is printed and
-    # made new at each link, as the check's own would be.
-    file(CONFIGURE OUTPUT ${report} CONTENT "nothing judged: the check of one definition reads what gcc writes \
-into the objects, and this build compiles with ${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION}\n")
-    add_custom_command(TARGET ${target} POST_BUILD
-      COMMAND ${CMAKE_COMMAND} -E touch ${report} COMMAND ${CMAKE_COMMAND} -E cat ${report} VERBATIM)
-    return()
-  endif()
   _tsl_one_definition_tool()
-  if(NOT CMAKE_CXX_FLAGS MATCHES "^-g1( |$)")
-    set(CMAKE_CXX_FLAGS "-g1 ${CMAKE_CXX_FLAGS}" PARENT_SCOPE)
+  if(TSL_ONE_DEFINITION_JUDGES STREQUAL "records")
+    target_compile_options(${target} PRIVATE -fplugin=${PROJECT_BINARY_DIR}/cmake/RecordDefinitions.so
+      -frecord-command-line)
+    tsl_record_definitions(${target})
+  else()
+    if(NOT CMAKE_CXX_FLAGS MATCHES "^-g1( |$)")
+      set(CMAKE_CXX_FLAGS "-g1 ${CMAKE_CXX_FLAGS}" PARENT_SCOPE)
+    endif()
+    target_compile_options(${target} PRIVATE -ffat-lto-objects)
   endif()
-  target_compile_options(${target} PRIVATE -ffat-lto-objects)
   if(TSL_ONE_DEFINITION_JUDGES STREQUAL "all")
     target_compile_options(${target} PRIVATE -g -fnon-call-exceptions -femit-class-debug-always)
   endif()

@@ -8,13 +8,14 @@
 #    define helpers and types of the same names with other bodies or layouts,
 #    does not: the check names each of them, as a compiler names an error, with
 #    every place that defines it and the sources that bring each place. Every
-#    build names what it judges by place; a debug build names the rest too.
+#    build names what it judges by place; the build with clang names the rest
+#    too, from its compiles' records.
 #    Nothing else is named: not one of the harmless forms beside them.
 # Each runs the library's link as the build runs it (ninja's command for it,
 # without ninja, which would configure the build again where a CMake file has
 # changed, under the other tests' feet), on the objects that the build made.
 # Run as: cmake -DNINJA=<ninja> -DBUILD=<build folder> -DFIXTURE=<fixture library> -DLIBRARY=<its file>
-#   -DJUDGES=places|all -P OneDefinitionCases.cmake
+#   -DJUDGES=places|all|records -P OneDefinitionCases.cmake
 cmake_minimum_required(VERSION 3.25)
 file(RELATIVE_PATH target ${BUILD} ${LIBRARY})
 execute_process(COMMAND ${NINJA} -C ${BUILD} -t commands -s ${target} RESULT_VARIABLE failed OUTPUT_VARIABLE link)
@@ -38,9 +39,12 @@ endif()
 # What the check must name is written in the fixtures, each at the line that
 # it names, as a compiler's own tests write it:
 #   // expected-error@+1 {{text}}   every build names it, one line below;
-#   // debug-note@-2 {{text}}       a debug build (judging "all") alone names
-#                                   it, two lines above;
-#   // debug-error@* {{text}}       it names this file without a line.
+#   // gcc-note@-2 {{text}}         a build with gcc names it, two lines above;
+#   // debug-error@+1 {{text}}      a debug build with gcc (judging "all")
+#                                   alone names it;
+#   // clang-error@+1 {{text}}      the build with clang (judging its compiles'
+#                                   records) alone names it;
+#   // gcc-error@* {{text}}         it names this file without a line.
 # The text is the diagnostic's whole, with the paths in it relative to the
 # fixtures' folder.
 set(F tests/Messages/TarselMessageClassesDLL/one-definition)
@@ -68,7 +72,7 @@ get_filename_component(root ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
 file(GLOB_RECURSE fixtures RELATIVE ${root}/${F} ${root}/${F}/*.cpp ${root}/${F}/*.h ${root}/${F}/*.inc ${root}/${F}/*.def)
 set(expected "")
 foreach(fixture IN LISTS fixtures)
-  file(STRINGS ${root}/${F}/${fixture} marks REGEX "// (expected|debug)-(error|note)")
+  file(STRINGS ${root}/${F}/${fixture} marks REGEX "// (expected|gcc|debug|clang)-(error|note)")
   if(NOT marks)
     continue()
   endif()
@@ -79,7 +83,7 @@ foreach(fixture IN LISTS fixtures)
   set(number 0)
   foreach(line IN LISTS lines)
     math(EXPR number "${number} + 1")
-    if(NOT line MATCHES "// (expected|debug)-(error|note)(@([-+][0-9]+|\\*))? {{(.*)}}$")
+    if(NOT line MATCHES "// (expected|gcc|debug|clang)-(error|note)(@([-+][0-9]+|\\*))? {{(.*)}}$")
       continue()
     endif()
     set(builds ${CMAKE_MATCH_1})
@@ -93,7 +97,8 @@ foreach(fixture IN LISTS fixtures)
       set(at "${fixture}:${at}")
     endif()
     set(diagnostic "${at}: ${severity}: ${message}")
-    if(builds STREQUAL "expected" OR JUDGES STREQUAL "all")
+    if(builds STREQUAL "expected" OR (builds STREQUAL "clang" AND JUDGES STREQUAL "records") OR
+       (builds STREQUAL "gcc" AND NOT JUDGES STREQUAL "records") OR (builds STREQUAL "debug" AND JUDGES STREQUAL "all"))
       list(APPEND expected "${diagnostic}")
     endif()
   endforeach()

@@ -15,10 +15,11 @@
 #include <utility>
 #include <vector>
 
-// What a build judges: the places of what its objects define (any build), or
-// everything the objects can say (a debug build: types by their members,
-// unoptimised copies by their code).
-enum class Judges { Places, All };
+// What a build judges: the places of what its objects define (any build with
+// gcc), everything gcc's objects can say (a debug build: types by their
+// members, unoptimised copies by their code), or the records that clang's
+// compiles leave beside the objects (Records.h).
+enum class Judges { Places, All, Records };
 
 // The ways in which two definitions of one name can differ, in the order in
 // which they are told apart: a name defined at two places is named for that,

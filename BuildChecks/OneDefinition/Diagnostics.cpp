@@ -16,13 +16,16 @@ std::string Formatted(const Diagnostic& diagnostic)
 
 void Report(const std::vector<Problem>& problems, std::ostream& out)
 {
+    std::vector<std::string> advice;
     for (const Problem& problem : problems) {
         for (const Diagnostic& diagnostic : problem.diagnostics) {
             out << Formatted(diagnostic) << '\n';
         }
+        if (!problem.advice.empty() && std::find(advice.begin(), advice.end(), problem.advice) == advice.end()) {
+            advice.push_back(problem.advice);
+        }
     }
-    if (std::any_of(problems.begin(), problems.end(), [](const Problem& p) { return p.clash; })) {
-        out << "Each source's own helpers, types and constants go in its unnamed namespace (namespace { ... }); "
-               "what two sources share is defined once, in a header, the same for every source.\n";
+    for (const std::string& words : advice) {
+        out << words << '\n';
     }
 }

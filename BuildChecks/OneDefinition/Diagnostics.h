@@ -4,6 +4,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A file and a line; an empty file where nothing says, no line where the
@@ -28,7 +29,10 @@ struct Diagnostic {
 // One problem: its error first, then its notes.
 struct Problem {
     std::vector<Diagnostic> diagnostics;
-    bool clash = false;  // two definitions of one name (not an input that cannot be judged)
+    std::string advice;  // how such a problem is mended, said once after every problem; empty where none fits
+
+    Problem() = default;
+    explicit Problem(Diagnostic error) : diagnostics{std::move(error)} {}
 };
 
 // "file:line", as a place is named.
@@ -37,5 +41,5 @@ std::string Formatted(const Place& place);
 // "file:line: error: text", as every diagnostic is printed.
 std::string Formatted(const Diagnostic& diagnostic);
 
-// Prints each problem, and where any is a clash, how one is mended.
+// Prints each problem, then each way to mend them, once.
 void Report(const std::vector<Problem>& problems, std::ostream& out);

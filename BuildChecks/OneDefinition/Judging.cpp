@@ -139,10 +139,11 @@ Problem Clash(const std::string& thing, const Variants& told, const Findings& fi
     } else {
         error += wording.error;
     }
-    Problem problem{{{NamedAt(variants.front(), findings.objects),
-                      Severity::Error,
-                      error + ": the linker keeps one definition for all"}},
-                    true};
+    Problem problem(Diagnostic{NamedAt(variants.front(), findings.objects),
+                               Severity::Error,
+                               error + ": the linker keeps one definition for all"});
+    problem.advice = "Each source's own helpers, types and constants go in its unnamed namespace (namespace { ... }); "
+                     "what two sources share is defined once, in a header, the same for every source.";
     for (auto variant = variants.begin() + 1; variant != variants.end(); ++variant) {
         const Definition& other = *variant->definition;
         std::string note =
@@ -207,28 +208,29 @@ std::vector<Problem> Unjudged(const Findings& findings, Judges judges)
 {
     std::vector<Problem> problems;
     for (const Diagnostic& unreadable : findings.unreadable) {
-        problems.push_back({{unreadable}});
+        problems.emplace_back(unreadable);
     }
     // (A copy that no other object defines is compared with nothing.)
     for (const auto& [name, definitions] : findings.symbols) {
         for (const Definition& definition : definitions) {
             if (definitions.size() > 1 && !definition.unreadable.empty()) {
                 const std::string& source = findings.objects[definition.object].source;
-                problems.push_back({{{definition.place.file.empty() ? Place{source} : definition.place,
-                                      Severity::Error,
-                                      '`' + Demangled(name.c_str()) + "` is not judged in the object of " + source +
-                                          ": " + definition.unreadable}}});
+                problems.emplace_back(Diagnostic{definition.place.file.empty() ? Place{source} : definition.place,
+                                                 Severity::Error,
+                                                 '`' + Demangled(name.c_str()) + "` is not judged in the object of " +
+                                                     source + ": " + definition.unreadable});
             }
         }
     }
     if (judges == Judges::All) {
         for (const Object& object : findings.objects) {
             if (const std::string lacks = Lacks(object); object.read && !lacks.empty()) {
-                problems.push_back({{{{object.source},
-                                      Severity::Error,
-                                      "this build judges its objects' types and code, which needs full debug "
-                                      "information (-g) and no optimisation, and this object " +
-                                          lacks}}});
+                problems.emplace_back(
+                    Diagnostic{{object.source},
+                               Severity::Error,
+                               "this build judges its objects' types and code, which needs full debug "
+                               "information (-g) and no optimisation, and this object " +
+                                   lacks});
             }
         }
     }

@@ -198,8 +198,9 @@ bool ObjectReader::JudgeStrongCopies()
         }
     }
     bool read = true;
-    for (const auto& [input, strong] : inputs) {
-        read = EachObject(input,
+    for (const auto& entry : inputs) {
+        const std::vector<const Strong*>& strong = entry.second;
+        read = EachObject(entry.first,
                           [&](Dwfl_Module* module, std::size_t index) {
                               const auto here = [index](const Strong* s) { return s->module == index; };
                               Elf* elf = nullptr;
@@ -233,8 +234,9 @@ bool ObjectReader::Describe(const std::vector<std::pair<const Definition*, Diffe
         }
     }
     bool read = true;
-    for (const auto& [input, described] : inputs) {
-        read = EachObject(findings_.inputs[input],
+    for (const auto& entry : inputs) {
+        const auto& described = entry.second;
+        read = EachObject(findings_.inputs[entry.first],
                           [&](Dwfl_Module* module, std::size_t index) {
                               std::unique_ptr<ObjectBytes> bytes;
                               for (const auto& [definition, way] : described) {

@@ -79,7 +79,7 @@ unsigned SysStringLen(BSTR text);  // in UTF-16 units; 0 for null
 
 namespace Platform::Bstr {
 // The most UTF-16 units a BSTR holds: its byte length fits the 32-bit prefix.
-constexpr std::size_t kMaxLength = 0x7FFFFFF0u / sizeof(OLECHAR);
+inline constexpr std::size_t kMaxLength = 0x7FFFFFF0u / sizeof(OLECHAR);
 // A BSTR written in place, in one pass: Allocate gives room for `room` units, its
 // text not yet written (not zero-filled); Grow changes the room and keeps the text
 // written so far; SetLength ends the text after `length` units (at most the room)

@@ -38,7 +38,9 @@ template <class T> long Registry<T>::entries = 0;
 
 // Inline and constexpr variables.
 inline long gShared = 3;
-constexpr long kLimit = 10;
+// (inline: a function that several sources share takes its address, which a
+// constant of each source's own would give each its own.)
+inline constexpr long kLimit = 10;
 inline const long* Limit() { return &kLimit; }
 
 // One list expanded by a macro.

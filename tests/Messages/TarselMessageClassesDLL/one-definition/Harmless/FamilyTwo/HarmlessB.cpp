@@ -46,4 +46,25 @@ using Call = long (*)(long);
 // And the shared variables of Titles.h after those.
 #include "../Common/Titles.h"
 
-long HarmlessCopiesB(long v) { return Copies(v) + Tarsel::HarmlessTitles(); }
+// The library's shape: the shared map after an initialiser of this source's
+// own with two string temporaries, and a variable of each thread of its own
+// beside a shared one.
+static const std::string kOwnJoined = std::string(20, 'j') + std::string(20, 'k');
+#include "../Common/Names.h"
+static thread_local std::string tOwnName = std::string(30, 'o');
+#include "../Common/PerThread.h"
+
+// A function of this source's own that gcc optimises apart from the rest
+// (clang has no such attribute).
+#ifdef __clang__
+#define FIXTURE_OPTIMISED
+#else
+#define FIXTURE_OPTIMISED [[gnu::optimize("O2")]]
+#endif
+FIXTURE_OPTIMISED static long Optimised(long v) { return v * static_cast<long>(kOwnJoined.size()); }
+
+long HarmlessCopiesB(long v)
+{
+    return Copies(v) + Tarsel::HarmlessTitles() + static_cast<long>(kNames.size() + tOwnName.size()) +
+           static_cast<long>(tHarmlessName.size()) + Optimised(v);
+}

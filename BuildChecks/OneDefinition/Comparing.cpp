@@ -1,0 +1,257 @@
+//===- Comparing.cpp - Which recorded definitions break the rule, and how -===//
+
+#include "Comparing.h"
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+namespace {
+
+// The ways in which two recorded copies of one definition can differ, in the
+// order in which they are told apart.
+enum class Way { Place, Type, Alignment, Storage, Layout, Own, Tokens, Shared };
+
+// Copies alike in the way that told them apart, each group by its first.
+struct Group {
+    const RecordedCopy* first;
+    std::vector<std::size_t> objects;
+};
+
+// "(in A.cpp)" or "(included by A.cpp, B.cpp)": the sources that bring a place.
+std::string Sources(const Group& group, const RecordedLink& link)
+{
+    std::set<std::string> sources;
+    for (const std::size_t object : group.objects) {
+        sources.insert(link.objects[object].source);
+    }
+    std::string text;
+    for (const std::string& source : sources) {
+        text += (text.empty() ? "" : ", ") + source;
+    }
+    const bool elsewhere = sources.size() != 1 || *sources.begin() != group.first->place.file;
+    return (elsewhere ? " (included by " : " (in ") + text + ')';
+}
+
+std::vector<Group> Grouped(const std::vector<RecordedCopy>& copies,
+                           const std::function<bool(const RecordedCopy&, const RecordedCopy&)>& same)
+{
+    std::vector<Group> groups;
+    for (const RecordedCopy& copy : copies) {
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return same(*g.first, copy); });
+        if (group == groups.end()) {
+            groups.push_back({&copy, {copy.object}});
+        } else if (std::find(group->objects.begin(), group->objects.end(), copy.object) == group->objects.end()) {
+            group->objects.push_back(copy.object);
+        }
+    }
+    return groups;
+}
+
+bool Same(Way way, const RecordedCopy& a, const RecordedCopy& b)
+{
+    switch (way) {
+    case Way::Place:
+        return a.place == b.place;
+    case Way::Type:
+        return a.type == b.type;
+    case Way::Alignment:
+        return a.align == b.align;
+    case Way::Storage:
+        return (a.storage == "plain") == (b.storage == "plain");
+    case Way::Layout:
+        return a.layout == b.layout;
+    case Way::Own:
+        return true;
+    case Way::Tokens:
+        return a.tokens == b.tokens;
+    case Way::Shared:
+        return a.shared == b.shared;
+    }
+    return true;
+}
+
+const char* ErrorWording(Way way)
+{
+    switch (way) {
+    case Way::Place:
+        return "";
+    case Way::Type:
+        return " and with another type";
+    case Way::Alignment:
+        return " and with another alignment";
+    case Way::Storage:
+        return " and without `inline` in one source";
+    case Way::Layout:
+        return " and with other members";
+    case Way::Own:
+        return " and uses what each source holds of its own";
+    case Way::Tokens:
+        return " and with other tokens";
+    case Way::Shared:
+        return " and refers to other entities";
+    }
+    return "";
+}
+
+const char* NoteWording(Way way)
+{
+    switch (way) {
+    case Way::Place:
+        return "defined here too";
+    case Way::Type:
+        return "with another type";
+    case Way::Alignment:
+        return "with another alignment";
+    case Way::Storage:
+        return "defined otherwise";
+    case Way::Layout:
+        return "with other members";
+    case Way::Own:
+        return "";
+    case Way::Tokens:
+        return "with other tokens";
+    case Way::Shared:
+        return "referring to other entities";
+    }
+    return "";
+}
+
+std::string Quoted(const std::string& text) { return '`' + text + '`'; }
+
+// The first line of two lists that differs: ": <other's>, where the first
+// has <first's>".
+std::string FirstOf(const std::vector<std::string>& first, const std::vector<std::string>& other)
+{
+    const auto [a, b] = std::mismatch(first.begin(), first.end(), other.begin(), other.end());
+    const auto said = [](const std::vector<std::string>& lines, auto line) {
+        return line == lines.end() ? std::string("nothing more") : *line;
+    };
+    return ": " + said(other, b) + ", where the first has " + said(first, a);
+}
+
+// The first token that differs, each at its line.
+std::string FirstToken(const RecordedDetail& first, const RecordedDetail& other)
+{
+    const auto& a = first.tokens;
+    const auto& b = other.tokens;
+    std::size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at].first == b[at].first) {
+        ++at;
+    }
+    const auto said = [](const std::vector<std::pair<std::string, Place>>& tokens, std::size_t index) {
+        if (index >= tokens.size()) {
+            return std::string("nothing more");
+        }
+        return "the token " + Quoted(tokens[index].first) + " at " + Formatted(tokens[index].second);
+    };
+    return ": " + said(b, at) + ", where the first has " + said(a, at);
+}
+
+std::string Details(Way way, const RecordedCopy& first, const RecordedCopy& other, const RecordedLink& link,
+                    Paths& paths)
+{
+    switch (way) {
+    case Way::Place:
+    case Way::Own:
+        return "";
+    case Way::Type:
+        return ": " + Quoted(first.type) + " here, " + Quoted(other.type) + " there";
+    case Way::Alignment:
+        return ": aligned to " + std::to_string(first.align) + " here, to " + std::to_string(other.align) + " there";
+    case Way::Storage: {
+        const auto how = [](const RecordedCopy& copy) {
+            return copy.storage == "plain" ? std::string("without `inline`") : std::string("inline");
+        };
+        return ": " + how(first) + " here, " + how(other) +
+               " there, so that each source's initialiser runs on the one variable";
+    }
+    case Way::Layout:
+        return FirstOf(ReadDetail(link, first, paths).layout, ReadDetail(link, other, paths).layout);
+    case Way::Tokens:
+        return FirstToken(ReadDetail(link, first, paths), ReadDetail(link, other, paths));
+    case Way::Shared:
+        return FirstOf(ReadDetail(link, first, paths).shared, ReadDetail(link, other, paths).shared);
+    }
+    return "";
+}
+
+std::string Thing(const RecordedCopy& copy)
+{
+    return (copy.kind == "class" || copy.kind == "enumeration" ? "type " : "") + Quoted(copy.name);
+}
+
+Problem Clash(Way way, const std::vector<Group>& groups, const RecordedLink& link, Paths& paths)
+{
+    const RecordedCopy& first = *groups.front().first;
+    std::string error = Thing(first) + " is defined here" + Sources(groups.front(), link);
+    if (way == Way::Place) {
+        const std::size_t others = groups.size() - 1;
+        error += " and at " + std::to_string(others) + (others > 1 ? " other places" : " other place");
+    } else {
+        error += ErrorWording(way);
+    }
+    Problem problem(Diagnostic{first.place, Severity::Error, error + ": the linker keeps one definition for all"});
+    if (way == Way::Place) {
+        problem.advice = "Each source's own helpers, types and constants go in its unnamed namespace "
+                         "(namespace { ... }); what two sources share is defined once, in a header, the same for "
+                         "every source.";
+    } else if (way == Way::Own) {
+        problem.advice = "A definition that several sources share uses only what they share: what it calls or "
+                         "reads is declared in a header, outside any unnamed namespace and without `static`.";
+    }
+    if (way == Way::Own) {
+        for (const std::string& own : first.own) {
+            problem.diagnostics.push_back({first.place, Severity::Note, own});
+        }
+        return problem;
+    }
+    for (auto group = groups.begin() + 1; group != groups.end(); ++group) {
+        problem.diagnostics.push_back(
+            {group->first->place,
+             Severity::Note,
+             NoteWording(way) + Sources(*group, link) + Details(way, first, *group->first, link, paths)});
+    }
+    return problem;
+}
+
+}  // namespace
+
+Judged JudgeRecords(const RecordedLink& link, Paths& paths)
+{
+    Judged judged;
+    for (const auto& [key, copies] : link.definitions) {
+        std::set<std::size_t> objects;
+        for (const RecordedCopy& copy : copies) {
+            objects.insert(copy.object);
+        }
+        if (objects.size() < 2) {
+            continue;  // (defined by one object: nothing to compare)
+        }
+        ++judged.shared;
+        for (const Way way :
+             {Way::Place, Way::Type, Way::Alignment, Way::Storage, Way::Layout, Way::Own, Way::Tokens, Way::Shared}) {
+            if (way == Way::Own) {
+                const auto owning = std::find_if(
+                    copies.begin(), copies.end(), [](const RecordedCopy& copy) { return !copy.own.empty(); });
+                if (owning != copies.end()) {
+                    // (Named once, with every source that shares it.)
+                    Group all{&*owning, {}};
+                    for (const std::size_t object : objects) {
+                        all.objects.push_back(object);
+                    }
+                    judged.problems.push_back(Clash(way, {all}, link, paths));
+                    break;
+                }
+                continue;
+            }
+            const std::vector<Group> groups =
+                Grouped(copies, [way](const RecordedCopy& a, const RecordedCopy& b) { return Same(way, a, b); });
+            if (groups.size() > 1) {
+                judged.problems.push_back(Clash(way, groups, link, paths));
+                break;
+            }
+        }
+    }
+    return judged;
+}

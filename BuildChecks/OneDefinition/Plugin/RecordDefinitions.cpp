@@ -1,0 +1,699 @@
+//===- RecordDefinitions.cpp - What a source defines that others may share -===//
+//
+// A clang plugin, run after the compile (-fplugin=, beside the compile, not in
+// its place): for every definition of the source that other sources may hold
+// too (a class, an enumeration, a function, a variable with its initialiser,
+// with their templates and instances) it writes a record beside the object
+// (<object>.odr), which the check of one definition compares at the link
+// (Records.h says the format). A record holds the definition's place, its
+// tokens after the preprocessor, its type, alignment and layout, and each
+// entity that it refers to that is one source's own.
+//
+//===----------------------------------------------------------------------===//
+
+#include "clang/AST/ASTConsumer.h"
+#include "clang/AST/ASTContext.h"
+#include "clang/AST/RecordLayout.h"
+#include "clang/AST/RecursiveASTVisitor.h"
+#include "clang/Basic/SourceManager.h"
+#include "clang/Frontend/CompilerInstance.h"
+#include "clang/Frontend/FrontendPluginRegistry.h"
+#include "clang/Index/USRGeneration.h"
+#include "clang/Lex/Lexer.h"
+#include "clang/Lex/Preprocessor.h"
+#include "llvm/ADT/DenseMap.h"
+#include "llvm/ADT/SmallString.h"
+#include "llvm/Support/FileSystem.h"
+#include "llvm/Support/Path.h"
+#include "llvm/Support/raw_ostream.h"
+
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+using namespace clang;
+
+namespace {
+
+// A field of a record's line: tabs, line ends and backslashes escaped, and
+// in a token, spaces, which part one token from the next.
+std::string Escaped(llvm::StringRef text, bool token = false)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case ' ':
+            out += token ? "\\s" : " ";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+// A token after the preprocessor, where it was expanded.
+struct Token {
+    unsigned offset;  // in its file
+    SourceLocation at;
+    std::string spelling;
+};
+
+// The tokens of the source's own files (not the system's), by file, in the
+// order of their offsets there.
+class Tokens {
+public:
+    explicit Tokens(Preprocessor& preprocessor)
+        : sources_(preprocessor.getSourceManager()), language_(preprocessor.getLangOpts())
+    {
+        preprocessor.setTokenWatcher([this, &preprocessor](const clang::Token& token) {
+            if (token.is(tok::eof) || token.is(tok::annot_module_include) || token.isAnnotation()) {
+                return;
+            }
+            const SourceLocation at = sources_.getExpansionLoc(token.getLocation());
+            const std::pair<FileID, unsigned> place = sources_.getDecomposedLoc(at);
+            auto system = system_.find(place.first);
+            if (system == system_.end()) {
+                system = system_.try_emplace(place.first, sources_.isInSystemHeader(at)).first;
+            }
+            if (!system->second) {
+                files_[place.first].push_back({place.second,
+                                               at,
+                                               token.is(tok::string_literal) && FileName(token.getLocation())
+                                                   ? FileNamed(at)
+                                                   : preprocessor.getSpelling(token)});
+            }
+        });
+    }
+
+    // A string that __FILE__ made: the file's name as the source spelled the
+    // path that brought it. It is one file, however spelled.
+    bool FileName(SourceLocation at) const
+    {
+        for (; at.isMacroID(); at = sources_.getImmediateMacroCallerLoc(at)) {
+            if (Lexer::getImmediateMacroName(at, sources_, language_) == "__FILE__") {
+                return true;
+            }
+        }
+        return false;
+    }
+    std::string FileNamed(SourceLocation at) const
+    {
+        const PresumedLoc presumed = sources_.getPresumedLoc(at);
+        llvm::SmallString<256> real;
+        if (presumed.isInvalid() || llvm::sys::fs::real_path(presumed.getFilename(), real)) {
+            return "__FILE__";
+        }
+        return "__FILE__ " + std::string(real.str());
+    }
+
+    // The tokens from `begin` to `end` (expansion locations of one file),
+    // without those in `skipped`.
+    std::vector<const Token*> Between(SourceLocation begin, SourceLocation end,
+                                      const std::vector<SourceRange>& skipped) const
+    {
+        std::vector<const Token*> out;
+        const auto first = sources_.getDecomposedLoc(begin);
+        const auto last = sources_.getDecomposedLoc(end);
+        const auto file = files_.find(first.first);
+        if (file == files_.end() || first.first != last.first) {
+            return out;
+        }
+        std::vector<std::pair<unsigned, unsigned>> holes;
+        for (const SourceRange& range : skipped) {
+            const auto from = sources_.getDecomposedLoc(sources_.getExpansionLoc(range.getBegin()));
+            const auto to = sources_.getDecomposedLoc(sources_.getExpansionRange(range.getEnd()).getEnd());
+            if (from.first == first.first && to.first == first.first) {
+                holes.emplace_back(from.second, to.second);
+            }
+        }
+        const std::vector<Token>& tokens = file->second;
+        auto it = std::lower_bound(tokens.begin(), tokens.end(), first.second, [](const Token& token, unsigned offset) {
+            return token.offset < offset;
+        });
+        for (; it != tokens.end() && it->offset <= last.second; ++it) {
+            const bool inHole = std::any_of(holes.begin(), holes.end(), [&](const auto& hole) {
+                return it->offset >= hole.first && it->offset <= hole.second;
+            });
+            if (!inHole) {
+                out.push_back(&*it);
+            }
+        }
+        return out;
+    }
+
+    // Each file's tokens in order: the watcher sees them in the order that
+    // they are read, which an #include interrupts but does not reorder.
+    void Sort()
+    {
+        for (auto& file : files_) {
+            std::stable_sort(file.second.begin(), file.second.end(), [](const Token& a, const Token& b) {
+                return a.offset < b.offset;
+            });
+        }
+    }
+
+private:
+    const SourceManager& sources_;
+    const LangOptions& language_;
+    llvm::DenseMap<FileID, bool> system_;
+    llvm::DenseMap<FileID, std::vector<Token>> files_;
+};
+
+// How a definition refers to an entity that is one source's own.
+enum class Use { Calls, TakesAddress, Uses, Names };
+
+class Recorder : public RecursiveASTVisitor<Recorder> {
+public:
+    Recorder(ASTContext& context, const Tokens& tokens, llvm::raw_ostream& out)
+        : context_(context), sources_(context.getSourceManager()), tokens_(tokens), out_(out)
+    {
+        policy_.SuppressTagKeyword = true;
+        policy_.SuppressScope = false;
+        policy_.FullyQualifiedName = true;
+    }
+
+    bool shouldVisitTemplateInstantiations() const { return true; }
+
+    bool VisitTagDecl(TagDecl* tag)
+    {
+        if (!tag->isThisDeclarationADefinition() || !Shared(tag) || tag->getParentFunctionOrMethod() != nullptr) {
+            return true;
+        }
+        const auto* record = dyn_cast<CXXRecordDecl>(tag);
+        if (record != nullptr &&
+            (record->isLambda() || (!record->getIdentifier() && !tag->getTypedefNameForAnonDecl()))) {
+            return true;  // said with what holds it
+        }
+        Record(tag, isa<EnumDecl>(tag) ? "enumeration" : "class");
+        return true;
+    }
+
+    bool VisitFunctionDecl(FunctionDecl* function)
+    {
+        if (!function->doesThisDeclarationHaveABody() || !Shared(function) ||
+            function->getParentFunctionOrMethod() != nullptr) {
+            return true;
+        }
+        if (const auto* method = dyn_cast<CXXMethodDecl>(function);
+            method != nullptr && method->getParent()->isLambda()) {
+            return true;
+        }
+        if (function->isDefaulted() && !function->isUserProvided()) {
+            return true;  // said with its class
+        }
+        Record(function, "function");
+        return true;
+    }
+
+    bool VisitVarDecl(VarDecl* variable)
+    {
+        if (variable->isThisDeclarationADefinition() != VarDecl::Definition ||
+            !(variable->isFileVarDecl() || variable->isStaticDataMember()) || !Shared(variable) ||
+            isa<ParmVarDecl>(variable)) {
+            return true;
+        }
+        Record(variable, "variable");
+        return true;
+    }
+
+    void RecordInstantiated(VarDecl* variable)
+    {
+        if (variable->isThisDeclarationADefinition() == VarDecl::Definition && Shared(variable)) {
+            Record(variable, "variable");
+        }
+    }
+
+private:
+    // Defined where other sources may define it too: with linkage beyond the
+    // source, in a file of the source's own (not the system's).
+    bool Shared(const NamedDecl* decl) const
+    {
+        if (decl->isInvalidDecl() || !decl->isExternallyVisible() || decl->getLocation().isInvalid()) {
+            return false;
+        }
+        return !sources_.isInSystemHeader(sources_.getExpansionLoc(decl->getLocation()));
+    }
+
+    static bool Instance(const Decl* decl)
+    {
+        if (const auto* function = dyn_cast<FunctionDecl>(decl)) {
+            return function->isTemplateInstantiation() ||
+                   function->getTemplateSpecializationKind() == TSK_ImplicitInstantiation;
+        }
+        if (const auto* variable = dyn_cast<VarDecl>(decl)) {
+            return variable->getTemplateSpecializationKind() == TSK_ImplicitInstantiation ||
+                   variable->getTemplateSpecializationKind() == TSK_ExplicitInstantiationDefinition;
+        }
+        if (const auto* record = dyn_cast<CXXRecordDecl>(decl)) {
+            return record->getTemplateSpecializationKind() == TSK_ImplicitInstantiation ||
+                   record->getTemplateSpecializationKind() == TSK_ExplicitInstantiationDefinition;
+        }
+        return false;
+    }
+
+    // A file and a line as the source names them (after #line), the file by
+    // its real path.
+    std::pair<std::string, unsigned> Place(SourceLocation at)
+    {
+        const PresumedLoc presumed = sources_.getPresumedLoc(sources_.getExpansionLoc(at));
+        if (presumed.isInvalid()) {
+            return {"", 0};
+        }
+        llvm::SmallString<256> path(presumed.getFilename());
+        if (llvm::sys::path::is_relative(path)) {
+            // A #line's name, relative to the file that holds it.
+            const FileEntry* holder = sources_.getFileEntryForID(sources_.getFileID(sources_.getExpansionLoc(at)));
+            if (holder != nullptr && holder->getName() != presumed.getFilename()) {
+                llvm::SmallString<256> joined(llvm::sys::path::parent_path(holder->getName()));
+                llvm::sys::path::append(joined, path);
+                path = joined;
+            }
+        }
+        auto& named = realPaths_[path.str()];
+        if (named.empty()) {
+            llvm::SmallString<256> real;
+            named = llvm::sys::fs::real_path(path, real) ? std::string(path.str()) : std::string(real.str());
+        }
+        return {named, presumed.getLine()};
+    }
+
+    std::string Key(const Decl* decl) const
+    {
+        // A name given for the linker makes any declaration that one.
+        if (const auto* label = decl->getAttr<AsmLabelAttr>()) {
+            return "asm:" + label->getLabel().str();
+        }
+        llvm::SmallString<128> usr;
+        if (index::generateUSRForDecl(decl, usr)) {
+            return "";
+        }
+        return std::string(usr.str());
+    }
+
+    std::string Name(const NamedDecl* decl) const
+    {
+        std::string name;
+        llvm::raw_string_ostream text(name);
+        if (const auto* tag = dyn_cast<TagDecl>(decl); tag != nullptr && !tag->getIdentifier()) {
+            if (const TypedefNameDecl* typedefName = tag->getTypedefNameForAnonDecl()) {
+                typedefName->printQualifiedName(text, policy_);
+                return text.str();
+            }
+        }
+        decl->printQualifiedName(text, policy_);
+        if (const auto* specialisation = dyn_cast<ClassTemplateSpecializationDecl>(decl)) {
+            printTemplateArgumentList(text, specialisation->getTemplateArgs().asArray(), policy_);
+        }
+        if (const auto* specialisation = dyn_cast<VarTemplateSpecializationDecl>(decl)) {
+            printTemplateArgumentList(text, specialisation->getTemplateArgs().asArray(), policy_);
+        }
+        if (const auto* function = dyn_cast<FunctionDecl>(decl)) {
+            if (const TemplateArgumentList* arguments = function->getTemplateSpecializationArgs()) {
+                printTemplateArgumentList(text, arguments->asArray(), policy_);
+            }
+            if (function->isExternC()) {
+                return text.str();  // (as its symbol names it)
+            }
+            text << '(';
+            for (unsigned i = 0; i < function->getNumParams(); ++i) {
+                text << (i > 0 ? ", " : "") << function->getParamDecl(i)->getType().getAsString(policy_);
+            }
+            text << ')';
+            if (const auto* method = dyn_cast<CXXMethodDecl>(function); method != nullptr && method->isConst()) {
+                text << " const";
+            }
+        }
+        return text.str();
+    }
+
+    void Record(NamedDecl* decl, const char* kind)
+    {
+        const std::string key = Key(decl);
+        if (key.empty() || !recorded_.insert(key).second) {
+            return;
+        }
+        const auto place = Place(decl->getLocation());
+        out_ << "D\t" << Escaped(key) << '\t' << kind << '\t' << Escaped(Name(decl)) << '\t' << Escaped(place.first)
+             << '\t' << place.second << '\n';
+        const bool instance = Instance(decl);
+        if (const auto* variable = dyn_cast<VarDecl>(decl)) {
+            out_ << "T\t" << Escaped(variable->getType().getAsString(policy_)) << '\n';
+            out_ << "A\t" << context_.getDeclAlign(variable).getQuantity() << '\n';
+            out_ << "I\t"
+                 << (variable->isInline()             ? "inline"
+                     : variable->isStaticDataMember() ? "member"
+                                                      : "plain")
+                 << '\n';
+        } else if (const auto* function = dyn_cast<FunctionDecl>(decl)) {
+            out_ << "T\t" << Escaped(function->getType().getAsString(policy_)) << '\n';
+        } else if (const auto* record = dyn_cast<RecordDecl>(decl); record != nullptr && !record->isDependentType()) {
+            Layout(record);
+        }
+        // A template's instance is its template's tokens, which the template's
+        // own record holds; what it refers to is its own.
+        if (!instance) {
+            WriteTokens(decl);
+        }
+        if (!decl->isTemplated()) {
+            References(decl);
+        }
+    }
+
+    void Layout(const RecordDecl* record)
+    {
+        if (record->isInvalidDecl() || !record->getDefinition()) {
+            return;
+        }
+        const ASTRecordLayout& layout = context_.getASTRecordLayout(record);
+        out_ << "S\t" << layout.getSize().getQuantity() << '\t' << layout.getAlignment().getQuantity() << '\n';
+        if (const auto* cxx = dyn_cast<CXXRecordDecl>(record)) {
+            for (const CXXBaseSpecifier& base : cxx->bases()) {
+                const CXXRecordDecl* baseRecord = base.getType()->getAsCXXRecordDecl();
+                if (baseRecord != nullptr && !base.isVirtual()) {
+                    out_ << "M\tbase `" << Escaped(base.getType().getAsString(policy_)) << "` at byte "
+                         << layout.getBaseClassOffset(baseRecord).getQuantity() << '\n';
+                }
+            }
+        }
+        for (const FieldDecl* field : record->fields()) {
+            out_ << "M\tmember `" << Escaped(field->getNameAsString()) << "` of type `"
+                 << Escaped(field->getType().getAsString(policy_)) << "` at byte "
+                 << context_.toCharUnitsFromBits(static_cast<int64_t>(layout.getFieldOffset(field->getFieldIndex())))
+                        .getQuantity()
+                 << '\n';
+        }
+    }
+
+    void WriteTokens(const Decl* decl)
+    {
+        const SourceRange range = decl->getSourceRange();
+        const SourceLocation begin = sources_.getExpansionLoc(range.getBegin());
+        const SourceLocation end = sources_.getExpansionRange(range.getEnd()).getEnd();
+        // A class's tokens without its functions' bodies and its nested
+        // classes, which are definitions of their own.
+        std::vector<SourceRange> skipped;
+        if (const auto* record = dyn_cast<CXXRecordDecl>(decl)) {
+            for (const Decl* member : record->decls()) {
+                if (member->isImplicit()) {
+                    continue;  // (as the name that the class injects into itself)
+                }
+                if (const auto* function = dyn_cast<FunctionDecl>(member)) {
+                    if (function->doesThisDeclarationHaveABody() && function->getBody() != nullptr) {
+                        skipped.push_back(function->getBody()->getSourceRange());
+                    }
+                } else if (const auto* nested = dyn_cast<CXXRecordDecl>(member);
+                           nested != nullptr && nested->isThisDeclarationADefinition() &&
+                           (nested->getIdentifier() || nested->getTypedefNameForAnonDecl())) {
+                    skipped.push_back(nested->getSourceRange());
+                }
+            }
+        }
+        unsigned line = 0;
+        std::string file;
+        const char* separator = "";
+        // A function that one source defines as the one definition and others
+        // inline is one function where its tokens are otherwise the same: the
+        // linker keeps the one for all.
+        unsigned named = 0;
+        if (isa<FunctionDecl>(decl)) {
+            named = sources_.getDecomposedLoc(sources_.getExpansionLoc(decl->getLocation())).second;
+        }
+        for (const Token* token : tokens_.Between(begin, end, skipped)) {
+            if (token->offset < named && token->spelling == "inline") {
+                continue;
+            }
+            const auto place = Place(token->at);
+            if (place.second != line || place.first != file) {
+                line = place.second;
+                file = place.first;
+                out_ << (*separator != 0 ? "\n" : "") << "L\t" << Escaped(file) << '\t' << line << "\nK\t";
+                separator = "";
+            }
+            out_ << separator << Escaped(token->spelling, true);
+            separator = " ";
+        }
+        if (line != 0) {
+            out_ << '\n';
+        }
+    }
+
+    void References(Decl* decl);
+
+    ASTContext& context_;
+    const SourceManager& sources_;
+    const Tokens& tokens_;
+    llvm::raw_ostream& out_;
+    PrintingPolicy policy_{context_.getLangOpts()};
+    std::unordered_set<std::string> recorded_;
+    llvm::StringMap<std::string> realPaths_;
+
+public:
+    std::string NameOf(const NamedDecl* decl) const { return Name(decl); }
+    std::string KeyOf(const Decl* decl) const { return Key(decl); }
+    ASTContext& Context() const { return context_; }
+    llvm::raw_ostream& Out() const { return out_; }
+};
+
+// What one definition refers to: every entity, in order; each that is one
+// source's own (internal linkage: static, an unnamed namespace's) as such,
+// but a constant that is not odr-used, by its value.
+class ReferenceFinder : public RecursiveASTVisitor<ReferenceFinder> {
+public:
+    ReferenceFinder(const Recorder& recorder, const Decl* definition) : recorder_(recorder), definition_(definition) {}
+
+    bool shouldVisitLambdaBody() const { return true; }
+
+    bool VisitCallExpr(CallExpr* call)
+    {
+        if (const auto* callee = dyn_cast<DeclRefExpr>(call->getCallee()->IgnoreParenImpCasts())) {
+            called_.insert(callee);
+        }
+        return true;
+    }
+
+    bool VisitDeclRefExpr(DeclRefExpr* reference)
+    {
+        const ValueDecl* decl = reference->getDecl();
+        if (isa<FunctionDecl>(decl)) {
+            Refer(decl, called_.count(reference) != 0 ? Use::Calls : Use::TakesAddress);
+        } else if (isa<VarDecl>(decl) && reference->isNonOdrUse() == NOUR_Constant && Own(decl)) {
+            const auto* variable = cast<VarDecl>(decl);
+            const APValue* value = variable->evaluateValue();
+            recorder_.Out() << "R\tvalue\t" << Escaped(recorder_.NameOf(variable)) << '\t'
+                            << Escaped(value != nullptr ? value->getAsString(recorder_.Context(), variable->getType())
+                                                        : std::string("?"))
+                            << '\n';
+        } else {
+            Refer(decl, Use::Uses);
+        }
+        return true;
+    }
+
+    bool VisitMemberExpr(MemberExpr* member)
+    {
+        Refer(member->getMemberDecl(), isa<CXXMethodDecl>(member->getMemberDecl()) ? Use::Calls : Use::Uses);
+        return true;
+    }
+
+    bool VisitCXXConstructExpr(CXXConstructExpr* construct)
+    {
+        Refer(construct->getConstructor(), Use::Calls);
+        return true;
+    }
+
+    bool VisitTagTypeLoc(TagTypeLoc type)
+    {
+        Refer(type.getDecl(), Use::Names);
+        return true;
+    }
+
+    bool VisitTypedefTypeLoc(TypedefTypeLoc type)
+    {
+        Refer(type.getTypedefNameDecl(), Use::Names);
+        return true;
+    }
+
+private:
+    static bool Own(const NamedDecl* decl)
+    {
+        const Linkage linkage = decl->getLinkageInternal();
+        return linkage == InternalLinkage || linkage == UniqueExternalLinkage;
+    }
+
+    // Within the definition itself: its parameters and locals.
+    bool Inside(const Decl* decl) const
+    {
+        for (const DeclContext* context = decl->getDeclContext(); context != nullptr; context = context->getParent()) {
+            if (Decl::castFromDeclContext(context) == definition_) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void Refer(const NamedDecl* decl, Use use)
+    {
+        if (decl == nullptr || Inside(decl) || isa<ParmVarDecl>(decl) || decl->getDeclContext()->isFunctionOrMethod()) {
+            return;
+        }
+        const char* how = use == Use::Calls          ? "calls"
+                          : use == Use::TakesAddress ? "takes the address of"
+                          : use == Use::Names        ? "names"
+                                                     : "uses";
+        const char* what = isa<FunctionDecl>(decl) ? "function" : isa<VarDecl>(decl) ? "variable" : "type";
+        if (Own(decl)) {
+            recorder_.Out() << "R\town\t" << how << '\t' << what << '\t' << Escaped(recorder_.NameOf(decl)) << '\n';
+        } else if (decl->isExternallyVisible()) {
+            const std::string key = recorder_.KeyOf(decl);
+            if (!key.empty() && seen_.insert(key).second) {
+                recorder_.Out() << "R\tshared\t" << how << '\t' << what << '\t' << Escaped(recorder_.NameOf(decl))
+                                << '\t' << Escaped(key) << '\n';
+            }
+        }
+    }
+
+    const Recorder& recorder_;
+    const Decl* definition_;
+    std::unordered_set<const DeclRefExpr*> called_;
+    std::unordered_set<std::string> seen_;
+};
+
+void Recorder::References(Decl* decl)
+{
+    ReferenceFinder finder(*this, decl);
+    if (auto* variable = dyn_cast<VarDecl>(decl)) {
+        if (Expr* init = variable->getInit()) {
+            finder.TraverseStmt(init);
+        }
+    } else if (auto* function = dyn_cast<FunctionDecl>(decl)) {
+        if (auto* constructor = dyn_cast<CXXConstructorDecl>(function)) {
+            for (CXXCtorInitializer* init : constructor->inits()) {
+                if (init->isWritten()) {
+                    finder.TraverseStmt(init->getInit());
+                }
+            }
+        }
+        finder.TraverseStmt(function->getBody());
+    } else if (auto* record = dyn_cast<CXXRecordDecl>(decl)) {
+        for (const CXXBaseSpecifier& base : record->bases()) {
+            finder.TraverseTypeLoc(base.getTypeSourceInfo()->getTypeLoc());
+        }
+        for (FieldDecl* field : record->fields()) {
+            if (TypeSourceInfo* type = field->getTypeSourceInfo()) {
+                finder.TraverseTypeLoc(type->getTypeLoc());
+            }
+            if (field->hasInClassInitializer()) {
+                finder.TraverseStmt(field->getInClassInitializer());
+            }
+        }
+    }
+}
+
+class Consumer : public ASTConsumer {
+public:
+    Consumer(CompilerInstance& compiler, std::string recordPath)
+        : compiler_(compiler), path_(std::move(recordPath)), tokens_(compiler.getPreprocessor())
+    {
+    }
+
+    void HandleCXXStaticMemberVarInstantiation(VarDecl* variable) override { instantiated_.push_back(variable); }
+
+    void HandleTranslationUnit(ASTContext& context) override
+    {
+        DiagnosticsEngine& diagnostics = compiler_.getDiagnostics();
+        if (diagnostics.hasErrorOccurred()) {
+            return;
+        }
+        tokens_.Sort();
+        std::string text;
+        llvm::raw_string_ostream out(text);
+        const SourceManager& sources = context.getSourceManager();
+        llvm::SmallString<256> source;
+        if (const FileEntry* main = sources.getFileEntryForID(sources.getMainFileID())) {
+            if (llvm::sys::fs::real_path(main->getName(), source)) {
+                source = main->getName();
+            }
+        }
+        out << "odr 1\nO\t" << Escaped(source) << '\n';
+        Recorder recorder(context, tokens_, out);
+        recorder.TraverseDecl(context.getTranslationUnitDecl());
+        for (VarDecl* variable : instantiated_) {
+            for (VarDecl* redeclaration : variable->redecls()) {
+                recorder.RecordInstantiated(redeclaration);
+            }
+        }
+        out << "E\n";
+        out.flush();
+        // Written whole, then renamed over the last one: a link never reads half.
+        const std::string temporary = path_ + ".part";
+        std::error_code error;
+        {
+            llvm::raw_fd_ostream file(temporary, error);
+            if (!error) {
+                file << text;
+                file.close();
+                error = file.error();
+            }
+        }
+        if (!error) {
+            error = llvm::sys::fs::rename(temporary, path_);
+        }
+        if (error) {
+            diagnostics.Report(
+                diagnostics.getCustomDiagID(DiagnosticsEngine::Error, "cannot write the definitions' record '%0': %1"))
+                << path_ << error.message();
+        }
+    }
+
+private:
+    CompilerInstance& compiler_;
+    std::string path_;
+    Tokens tokens_;
+    std::vector<VarDecl*> instantiated_;
+};
+
+class RecordDefinitionsAction : public PluginASTAction {
+protected:
+    std::unique_ptr<ASTConsumer> CreateASTConsumer(CompilerInstance& compiler, llvm::StringRef) override
+    {
+        const std::string& object = compiler.getFrontendOpts().OutputFile;
+        if (object.empty() || object == "-") {
+            return std::make_unique<ASTConsumer>();
+        }
+        return std::make_unique<Consumer>(compiler, object + ".odr");
+    }
+
+    bool ParseArgs(const CompilerInstance& compiler, const std::vector<std::string>& arguments) override
+    {
+        if (!arguments.empty()) {
+            DiagnosticsEngine& diagnostics = compiler.getDiagnostics();
+            diagnostics.Report(diagnostics.getCustomDiagID(DiagnosticsEngine::Error,
+                                                           "the definitions' record takes no argument, given '%0'"))
+                << arguments.front();
+            return false;
+        }
+        return true;
+    }
+
+    ActionType getActionType() override { return AddAfterMainAction; }
+};
+
+}  // namespace
+
+static FrontendPluginRegistry::Add<RecordDefinitionsAction> X("record-definitions",
+                                                              "record what the source defines for the link's check");

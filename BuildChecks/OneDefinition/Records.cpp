@@ -1,0 +1,288 @@
+//===- Records.cpp - The definitions that each object's source recorded ---===//
+
+#include "Records.h"
+
+#include "Definitions.h"
+
+#include <fcntl.h>
+#include <gelf.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string_view>
+
+namespace {
+
+std::vector<std::string> Fields(std::string_view line)
+{
+    std::vector<std::string> fields;
+    std::string field;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        const char c = line[at];
+        if (c == '\t') {
+            fields.push_back(std::move(field));
+            field.clear();
+        } else if (c == '\\' && at + 1 < line.size()) {
+            const char next = line[++at];
+            field += next == 't' ? '\t' : next == 'n' ? '\n' : next == 'r' ? '\r' : next == 's' ? ' ' : next;
+        } else {
+            field += c;
+        }
+    }
+    fields.push_back(std::move(field));
+    return fields;
+}
+
+// The output that an object's recorded command line names (-o), where it
+// records one (-frecord-command-line).
+std::string RecordedOutput(Elf* elf)
+{
+    std::size_t names = 0;
+    if (elf_getshdrstrndx(elf, &names) != 0) {
+        return {};
+    }
+    for (Elf_Scn* section = elf_nextscn(elf, nullptr); section != nullptr; section = elf_nextscn(elf, section)) {
+        GElf_Shdr header;
+        const char* name = gelf_getshdr(section, &header) ? elf_strptr(elf, names, header.sh_name) : nullptr;
+        if (name == nullptr || std::string_view(name) != ".GCC.command.line") {
+            continue;
+        }
+        const Elf_Data* data = elf_getdata(section, nullptr);
+        if (data == nullptr || data->d_buf == nullptr) {
+            return {};
+        }
+        std::istringstream words(std::string(static_cast<const char*>(data->d_buf), data->d_size));
+        for (std::string word; words >> word;) {
+            if (word == "-o" && words >> word) {
+                return word;
+            }
+        }
+    }
+    return {};
+}
+
+class Reader {
+public:
+    Reader(RecordedLink& link, Paths& paths) : link_(link), paths_(paths) {}
+
+    void Input(const std::string& input)
+    {
+        const int fd = open(input.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            Unreadable(input, "cannot be read: " + std::string(std::strerror(errno)));
+            return;
+        }
+        // (An object of clang's intermediate code, for optimising at the link,
+        // is recorded as any.)
+        char head[4] = {};
+        if (pread(fd, head, sizeof head, 0) == sizeof head && std::memcmp(head, "BC\xc0\xde", 4) == 0) {
+            close(fd);
+            Object(input, input + ".odr");
+            return;
+        }
+        Elf* elf = elf_begin(fd, ELF_C_READ_MMAP, nullptr);
+        if (elf == nullptr || (elf_kind(elf) != ELF_K_AR && elf_kind(elf) != ELF_K_ELF)) {
+            Unreadable(input, "is neither an ELF object nor an archive, so nothing in it can be judged");
+        } else if (elf_kind(elf) == ELF_K_ELF) {
+            GElf_Ehdr header;
+            if (gelf_getehdr(elf, &header) == nullptr) {
+                Unreadable(input, "cannot be read as ELF: " + std::string(elf_errmsg(-1)));
+            } else if (header.e_type == ET_REL) {
+                Object(input, input + ".odr");
+            }  // (A shared library that the link names is none of its objects.)
+        } else {
+            for (Elf* member = elf_begin(fd, ELF_C_READ_MMAP, elf); member != nullptr;
+                 member = elf_begin(fd, ELF_C_READ_MMAP, elf)) {
+                const Elf_Arhdr* header = elf_getarhdr(member);
+                const std::string named = input + '(' + (header != nullptr ? header->ar_name : "?") + ')';
+                // (The archive's own members, its symbol table and long names, are
+                // named from '/'.)
+                const bool own = header == nullptr || header->ar_name[0] == '/';
+                if (!own && elf_kind(member) != ELF_K_ELF) {
+                    Unreadable(named, "is not an ELF object, so the object whose record it is cannot be found");
+                } else if (!own) {
+                    const std::string output = RecordedOutput(member);
+                    if (output.empty()) {
+                        Unreadable(named,
+                                   "does not record the command that compiled it (-frecord-command-line), "
+                                   "so its record of its definitions cannot be found");
+                    } else {
+                        Object(named, output + ".odr");
+                    }
+                }
+                elf_next(member);
+                elf_end(member);
+            }
+        }
+        elf_end(elf);
+        close(fd);
+    }
+
+private:
+    void Unreadable(const std::string& input, const std::string& why)
+    {
+        link_.unreadable.emplace_back(Diagnostic{{paths_.Named(input)}, Severity::Error, "the input " + why});
+    }
+
+    void Object(const std::string& input, const std::string& record)
+    {
+        std::ifstream file(record, std::ios::binary);
+        if (!file) {
+            Unreadable(input,
+                       "holds no record of its definitions (" + paths_.Named(record) +
+                           "): its source was not compiled with the plugin that records them, so it "
+                           "cannot be judged");
+            return;
+        }
+        const std::size_t object = link_.objects.size();
+        link_.objects.push_back({input, record, ""});
+        std::string line;
+        std::getline(file, line);
+        if (line != "odr 1") {
+            link_.objects.pop_back();
+            Unreadable(input,
+                       "has a record of its definitions in a format that the check does not read: " +
+                           paths_.Named(record));
+            return;
+        }
+        RecordedCopy* copy = nullptr;
+        Hash layout, tokens, shared;
+        const auto close = [&] {
+            if (copy != nullptr) {
+                copy->layout = copy->layout != 0 ? layout.Value() : 0;
+                copy->tokens = copy->tokens != 0 ? tokens.Value() : 0;
+                copy->shared = shared.Value();
+            }
+        };
+        bool ended = false;
+        std::size_t offset = static_cast<std::size_t>(file.tellg());
+        while (std::getline(file, line)) {
+            const std::size_t at = offset;
+            offset = static_cast<std::size_t>(file.tellg());
+            if (line.empty()) {
+                continue;
+            }
+            const char what = line[0];
+            if (what == 'K') {  // (the most of a record, hashed as it stands)
+                tokens.Text(std::string_view(line).substr(2));
+                copy->tokens = 1;
+                continue;
+            }
+            if (what == 'L') {
+                continue;
+            }
+            const std::vector<std::string> fields = Fields(line);
+            if (what == 'O' && fields.size() == 2) {
+                link_.objects[object].source = paths_.Named(fields[1]);
+            } else if (what == 'D' && fields.size() == 6) {
+                close();
+                std::vector<RecordedCopy>& copies = link_.definitions[fields[1]];
+                copies.push_back({});
+                copy = &copies.back();
+                copy->object = object;
+                copy->kind = fields[2];
+                copy->name = fields[3];
+                copy->place = {paths_.Named(fields[4]), std::stoul(fields[5])};
+                copy->offset = at;
+                layout = tokens = shared = Hash();
+            } else if (copy == nullptr && what != 'E') {
+                break;
+            } else if (what == 'T' && fields.size() == 2) {
+                copy->type = fields[1];
+            } else if (what == 'A' && fields.size() == 2) {
+                copy->align = std::stoull(fields[1]);
+            } else if (what == 'I' && fields.size() == 2) {
+                copy->storage = fields[1];
+            } else if ((what == 'S' || what == 'M') && fields.size() >= 2) {
+                layout.Text(line);
+                copy->layout = 1;
+            } else if (what == 'R' && fields.size() == 5 && fields[1] == "own") {
+                std::string own = fields[2] + " `" + fields[4] + "`, a " + fields[3] + " of each source's own";
+                if (std::find(copy->own.begin(), copy->own.end(), own) == copy->own.end()) {
+                    copy->own.push_back(std::move(own));
+                }
+            } else if (what == 'R' && fields.size() == 4 && fields[1] == "value") {
+                shared.Text(fields[2]).Text(fields[3]);
+            } else if (what == 'R' && fields.size() == 6 && fields[1] == "shared") {
+                shared.Text(fields[2]).Text(fields[5]);
+            } else if (what == 'E') {
+                ended = true;
+                break;
+            } else {
+                break;
+            }
+        }
+        close();
+        if (!ended) {
+            Unreadable(input,
+                       "has a record of its definitions that cannot be read past its line `" + line +
+                           "`: " + paths_.Named(record));
+        }
+    }
+
+    RecordedLink& link_;
+    Paths& paths_;
+};
+
+}  // namespace
+
+RecordedLink ReadRecords(const std::vector<std::string>& inputs, Paths& paths)
+{
+    RecordedLink link;
+    elf_version(EV_CURRENT);
+    Reader reader(link, paths);
+    for (const std::string& input : inputs) {
+        reader.Input(input);
+    }
+    return link;
+}
+
+RecordedDetail ReadDetail(const RecordedLink& link, const RecordedCopy& copy, Paths& paths)
+{
+    RecordedDetail detail;
+    std::ifstream file(link.objects[copy.object].record, std::ios::binary);
+    file.seekg(static_cast<std::streamoff>(copy.offset));
+    std::string line;
+    std::getline(file, line);  // (its D line)
+    Place at;
+    while (std::getline(file, line) && !line.empty() && line[0] != 'D' && line[0] != 'E') {
+        const std::vector<std::string> fields = Fields(line);
+        switch (line[0]) {
+        case 'S':
+            if (fields.size() == 3) {
+                detail.layout.push_back("a size of " + fields[1] + " bytes, aligned to " + fields[2]);
+            }
+            break;
+        case 'M':
+            detail.layout.push_back(fields[1]);
+            break;
+        case 'L':
+            if (fields.size() == 3) {
+                at = {paths.Named(fields[1]), std::stoul(fields[2])};
+            }
+            break;
+        case 'K': {
+            std::istringstream words(line.substr(2));
+            for (std::string word; words >> word;) {
+                detail.tokens.emplace_back(Fields(word).front(), at);
+            }
+            break;
+        }
+        case 'R':
+            if (fields.size() == 4 && fields[1] == "value") {
+                detail.shared.push_back('`' + fields[2] + "` of value " + fields[3]);
+            } else if (fields.size() == 6 && fields[1] == "shared") {
+                detail.shared.push_back('`' + fields[4] + '`');
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return detail;
+}
