@@ -31,7 +31,8 @@ public:
     long Sum(long v) const;
 };
 
-// expected-error@+1 {{`HeaderHelper(long)` is defined here (included by FamilyOne/TarselMessageFixtureA.cpp, FamilyOne/TarselMessageFixtureB.cpp) and at 1 other place: the linker keeps one definition for all}}
+// clang-error@+2 {{`HeaderHelper(long)` is defined here (included by FamilyOne/TarselMessageFixtureA.cpp, FamilyOne/TarselMessageFixtureB.cpp, FamilyOne/sub/TarselMessageFixtureD.cpp) and at 1 other place: the linker keeps one definition for all}}
+// gcc-error@+1 {{`HeaderHelper(long)` is defined here (included by FamilyOne/TarselMessageFixtureA.cpp, FamilyOne/TarselMessageFixtureB.cpp) and at 1 other place: the linker keeps one definition for all}}
 inline long HeaderHelper(long v) { return v * 1; }
 
 // What each source takes the address of, so that an optimised build keeps a

@@ -14,5 +14,6 @@ public:
     long Sum(long v) const;
 };
 
-// expected-note@+1 {{defined here too (included by FamilyTwo/TarselMessageFixtureC.cpp)}}
+// clang-note@+2 {{defined here too (included by FamilyTwo/TarselMessageFixtureC.cpp, FamilyTwo/sub/TarselMessageFixtureE.cpp)}}
+// gcc-note@+1 {{defined here too (included by FamilyTwo/TarselMessageFixtureC.cpp)}}
 inline long HeaderHelper(long v) { return v * 3; }
