@@ -1,36 +1,29 @@
 # One definition of each thing that a library's objects share by name: the
 # program of BuildChecks/OneDefinition/ runs as the library's linker launcher.
-# It reads every object and every archive that the link is given, and starts
-# the link only where no two of them define one name as two things (its
-# README.md says how it tells them apart).
+# It reads what every object and every archive that the link is given says of
+# what it defines, and starts the link only where no two of them define one
+# name as two things (its README.md says what it judges).
 #
-# What it judges follows from the build's type:
-#  - every build: the place of each function and variable that the objects
-#    define, from their line tables. Every source of the folder that calls
-#    tsl_check_one_definition gets them (-g1, once, before the folder's own
-#    flags, so that those may ask for more: a -g0 there stops the link, naming
-#    the objects that hold nothing to judge). The target's sources are
-#    compiled with -ffat-lto-objects too: where the build optimises at the
-#    link (CMAKE_INTERPROCEDURAL_OPTIMIZATION, whose -fno-fat-lto-objects goes
-#    before a target's own options, or -flto in the flags), each object then
-#    holds its code beside gcc's intermediate code, and the check judges that
-#    code; an object of intermediate code alone stops the link, named. (Without
-#    -flto gcc writes the same code with it.)
-#  - a debug build (scripts/test.sh's sanitizer stage) also judges each type's
-#    members and the bytes of each function and variable that several objects
-#    define, with each one's initialiser and exception tables. It compiles the
-#    target with full debug information (-g) for the one, and the other needs
-#    unoptimised objects: the link stops at an object that is not. It compiles with -fnon-call-exceptions too: otherwise gcc
-#    leaves a cleanup for an exception out of an inline function's copy where
-#    the source has shown it, earlier, that the callee throws nothing, and the
-#    copies of one definition differ with what else each source holds. And
-#    with -femit-class-debug-always: gcc otherwise describes a class with a
-#    virtual function defined out of line (every message class) in full only
-#    in the object that holds its table of virtual functions, and in the
-#    others only declares it, so that a source whose macro gives the class
-#    other members or other virtual functions would go unseen.
-# With gcc only: a build with another compiler judges nothing, and each link
-# of the target says so, in the line that a gcc build gives what it judged.
+# What it judges follows from the compiler:
+#  - with clang (scripts/test.sh's clang stage), everything: each source is
+#    compiled with the plugin of BuildChecks/OneDefinition/Plugin, which writes
+#    beside the object what clang read of each definition that other sources
+#    may share (its place, tokens, type, alignment, layout and what it refers
+#    to), and the link compares those records. (-frecord-command-line: a
+#    member of an archive names by it the object whose record it is.)
+#  - with gcc, the place of each function and variable that the objects
+#    define, from their line tables, and each variable's size. Every source of
+#    the folder that calls tsl_check_one_definition gets them (-g1, once,
+#    before the folder's own flags, so that those may ask for more: a -g0
+#    there stops the link, naming the objects that hold nothing to judge).
+#    The target's sources are compiled with -ffat-lto-objects too: where the
+#    build optimises at the link (CMAKE_INTERPROCEDURAL_OPTIMIZATION, whose
+#    -fno-fat-lto-objects goes before a target's own options, or -flto in the
+#    flags), each object then holds its code and line tables beside gcc's
+#    intermediate code; an object of intermediate code alone stops the link,
+#    named. gcc's code and debug information are not compared beyond that:
+#    the code of one definition depends on the rest of its source (registers,
+#    frame, where strings go), and equal bytes hide two declarations.
 #
 # tsl_check_one_definition(<target>) judges the target's objects before each
 # of its links and writes what it judged, and what that cost, to
@@ -38,13 +31,10 @@
 # defines the target.
 
 # What the check judges, in the folder that includes this: the records of
-# clang's compiles in a build with clang, "all" in a debug build with gcc,
-# "places" in any other.
-string(TOUPPER "${CMAKE_BUILD_TYPE}" _tsl_build_type)
+# clang's compiles in a build with clang, the places in gcc's objects in any
+# other.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   set(TSL_ONE_DEFINITION_JUDGES records)
-elseif(_tsl_build_type STREQUAL "DEBUG")
-  set(TSL_ONE_DEFINITION_JUDGES all)
 else()
   set(TSL_ONE_DEFINITION_JUDGES places)
 endif()
@@ -84,9 +74,6 @@ function(tsl_check_one_definition target)
       set(CMAKE_CXX_FLAGS "-g1 ${CMAKE_CXX_FLAGS}" PARENT_SCOPE)
     endif()
     target_compile_options(${target} PRIVATE -ffat-lto-objects)
-  endif()
-  if(TSL_ONE_DEFINITION_JUDGES STREQUAL "all")
-    target_compile_options(${target} PRIVATE -g -fnon-call-exceptions -femit-class-debug-always)
   endif()
   set_target_properties(${target} PROPERTIES CXX_LINKER_LAUNCHER
     "${PROJECT_BINARY_DIR}/cmake/OneDefinition;${PROJECT_SOURCE_DIR};${report};${TSL_ONE_DEFINITION_JUDGES}")

@@ -15,7 +15,7 @@
 # without ninja, which would configure the build again where a CMake file has
 # changed, under the other tests' feet), on the objects that the build made.
 # Run as: cmake -DNINJA=<ninja> -DBUILD=<build folder> -DFIXTURE=<fixture library> -DLIBRARY=<its file>
-#   -DJUDGES=places|all|records -P OneDefinitionCases.cmake
+#   -DJUDGES=places|records -P OneDefinitionCases.cmake
 cmake_minimum_required(VERSION 3.25)
 file(RELATIVE_PATH target ${BUILD} ${LIBRARY})
 execute_process(COMMAND ${NINJA} -C ${BUILD} -t commands -s ${target} RESULT_VARIABLE failed OUTPUT_VARIABLE link)
@@ -40,8 +40,6 @@ endif()
 # it names, as a compiler's own tests write it:
 #   // expected-error@+1 {{text}}   every build names it, one line below;
 #   // gcc-note@-2 {{text}}         a build with gcc names it, two lines above;
-#   // debug-error@+1 {{text}}      a debug build with gcc (judging "all")
-#                                   alone names it;
 #   // clang-error@+1 {{text}}      the build with clang (judging its compiles'
 #                                   records) alone names it;
 #   // gcc-error@* {{text}}         it names this file without a line.
@@ -72,7 +70,7 @@ get_filename_component(root ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
 file(GLOB_RECURSE fixtures RELATIVE ${root}/${F} ${root}/${F}/*.cpp ${root}/${F}/*.h ${root}/${F}/*.inc ${root}/${F}/*.def)
 set(expected "")
 foreach(fixture IN LISTS fixtures)
-  file(STRINGS ${root}/${F}/${fixture} marks REGEX "// (expected|gcc|debug|clang)-(error|note)")
+  file(STRINGS ${root}/${F}/${fixture} marks REGEX "// (expected|gcc|clang)-(error|note)")
   if(NOT marks)
     continue()
   endif()
@@ -83,7 +81,7 @@ foreach(fixture IN LISTS fixtures)
   set(number 0)
   foreach(line IN LISTS lines)
     math(EXPR number "${number} + 1")
-    if(NOT line MATCHES "// (expected|gcc|debug|clang)-(error|note)(@([-+][0-9]+|\\*))? {{(.*)}}$")
+    if(NOT line MATCHES "// (expected|gcc|clang)-(error|note)(@([-+][0-9]+|\\*))? {{(.*)}}$")
       continue()
     endif()
     set(builds ${CMAKE_MATCH_1})
@@ -98,7 +96,7 @@ foreach(fixture IN LISTS fixtures)
     endif()
     set(diagnostic "${at}: ${severity}: ${message}")
     if(builds STREQUAL "expected" OR (builds STREQUAL "clang" AND JUDGES STREQUAL "records") OR
-       (builds STREQUAL "gcc" AND NOT JUDGES STREQUAL "records") OR (builds STREQUAL "debug" AND JUDGES STREQUAL "all"))
+       (builds STREQUAL "gcc" AND NOT JUDGES STREQUAL "records"))
       list(APPEND expected "${diagnostic}")
     endif()
   endforeach()
@@ -131,8 +129,7 @@ list(REMOVE_DUPLICATES once)
 if(NOT once STREQUAL diagnostics)
   string(APPEND problems "\nsaid more than once: the same diagnostic (of ${diagnostics})")
 endif()
-# Nothing else: no harmless form, nor what only a debug build judges in
-# another build.
+# Nothing else: no harmless form, nor what only another build judges.
 foreach(diagnostic IN LISTS diagnostics)
   if(NOT diagnostic IN_LIST expected)
     _tsl_line("${diagnostic}" diagnostic)

@@ -1,3 +1,5 @@
+//===- Diagnostics.cpp - How each problem is said ---------------------------===//
+
 #include "Diagnostics.h"
 
 #include <algorithm>

@@ -1,5 +1,9 @@
+//===- Diagnostics.h - How each problem is said ---------------------------===//
+//
 // What the check says of the objects it judged, as a compiler says it: an
 // error at a place, with notes at the places that bear on it.
+//
+//===----------------------------------------------------------------------===//
 #pragma once
 
 #include <iosfwd>

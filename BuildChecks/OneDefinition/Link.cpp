@@ -1,3 +1,5 @@
+//===- Link.cpp - What a link command gives the linker --------------------===//
+
 #include "Link.h"
 
 #include <gelf.h>
@@ -51,4 +53,12 @@ bool Linkable(const std::string& path)
     GElf_Ehdr header{};
     file.read(reinterpret_cast<char*>(&header), sizeof header);
     return file && header.e_type == ET_REL;
+}
+
+bool Shared(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    GElf_Ehdr header{};
+    file.read(reinterpret_cast<char*>(&header), sizeof header);
+    return file && std::memcmp(header.e_ident, ELFMAG, SELFMAG) == 0 && header.e_type == ET_DYN;
 }

@@ -1,4 +1,4 @@
-// What a link command gives the linker to link.
+//===- Link.h - What a link command gives the linker ----------------------===//
 #pragma once
 
 #include <string>
@@ -11,3 +11,6 @@ std::vector<std::string> LinkInputs(const std::vector<std::string>& arguments);
 
 // An ELF object or an archive, by its first bytes.
 bool Linkable(const std::string& path);
+
+// A shared library, which the link names as a dependency: none of its objects.
+bool Shared(const std::string& path);

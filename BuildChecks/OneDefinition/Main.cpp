@@ -1,6 +1,10 @@
-// One definition of each thing that a library's objects share by name: runs
-// as the linker's launcher and starts the link only where the objects hold one
-// definition of each. README.md beside this says what it judges, and how.
+//===- Main.cpp - One definition of each thing that a link's objects share -===//
+//
+// Runs as the linker's launcher and starts the link only where the objects
+// hold one definition of each thing. README.md beside this says what it
+// judges, and how.
+//
+//===----------------------------------------------------------------------===//
 #include "Comparing.h"
 #include "Diagnostics.h"
 #include "Judging.h"
@@ -9,7 +13,7 @@
 #include "Paths.h"
 #include "Records.h"
 
-#include <gelf.h>
+#include <libelf.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,9 +44,7 @@ std::optional<Options> ReadOptions(int argc, char** argv)
         return std::nullopt;
     }
     Options options{argv[1], argv[2], Judges::Places, std::vector<std::string>(argv + 4, argv + argc)};
-    if (std::strcmp(argv[3], "all") == 0) {
-        options.judges = Judges::All;
-    } else if (std::strcmp(argv[3], "records") == 0) {
+    if (std::strcmp(argv[3], "records") == 0) {
         options.judges = Judges::Records;
     } else if (std::strcmp(argv[3], "places") != 0) {
         return std::nullopt;
@@ -55,29 +57,9 @@ double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 // What was judged, in one line.
 std::string Summary(const Findings& findings)
 {
-    const auto count = [&](auto judged) {
-        return std::count_if(findings.objects.begin(), findings.objects.end(), judged);
-    };
-    const auto unoptimised = count([](const Object& o) { return o.optimisation == Optimisation::Unoptimised; });
-    const auto describing = count([](const Object& o) { return o.describesTypes; });
-    const auto several = std::count_if(
-        findings.symbols.begin(), findings.symbols.end(), [](const auto& symbol) { return symbol.second.size() > 1; });
     std::ostringstream text;
     text << "one definition of each name in " << findings.objects.size() << " objects: " << findings.symbols.size()
-         << " symbols by their places";
-    if (unoptimised > 0) {
-        text << ", the " << several
-             << " that several objects define by their bytes, initialisers and exception tables too (in the "
-             << unoptimised << " unoptimised objects)";
-    } else {
-        text << " (not by their bytes: the objects are optimised)";
-    }
-    if (describing > 0) {
-        text << "; " << findings.types.size() << " types by their places and members (in the " << describing
-             << " objects that describe them)";
-    } else {
-        text << "; no type (the objects do not describe them)";
-    }
+         << " symbols by their places and sizes";
     char cost[32];
     std::snprintf(cost, sizeof cost, " (%.2f s CPU)", CpuSeconds());
     return text.str() + cost;
@@ -101,7 +83,7 @@ int main(int argc, char** argv)
 {
     const std::optional<Options> options = ReadOptions(argc, argv);
     if (!options) {
-        std::cerr << "usage: " << argv[0] << " <root> <report> places|all|records <linker> <arguments>...\n";
+        std::cerr << "usage: " << argv[0] << " <root> <report> places|records <linker> <arguments>...\n";
         return 2;
     }
     Paths paths(options->root);
@@ -126,21 +108,20 @@ int main(int argc, char** argv)
         elf_version(EV_CURRENT);
         Findings findings;
         ObjectReader reader(findings, paths);
-        bool read = true;
         for (const std::string& input : inputs) {
             if (Linkable(input)) {
-                read = reader.Read(input) && read;
+                reader.Read(input);
+            } else if (!Shared(input)) {
+                findings.unreadable.push_back(
+                    {{paths.Named(input)}, Severity::Error, "the input is neither an ELF object nor an archive"});
             }
         }
-        if (!read || !reader.JudgeStrongCopies()) {
-            return 2;
-        }
-        if (!reader.Describe(ToDescribe(findings))) {
-            return 2;
-        }
-        std::vector<Problem> problems = Unjudged(findings, options->judges);
+        std::vector<Problem> problems = Unjudged(findings);
         for (Problem& clash : Clashes(findings)) {
             problems.push_back(std::move(clash));
+        }
+        if (findings.objects.empty() && problems.empty()) {
+            problems.emplace_back(Diagnostic{{}, Severity::Error, "nothing judged: the link is given no object"});
         }
         if (!problems.empty()) {
             Report(problems, std::cerr);

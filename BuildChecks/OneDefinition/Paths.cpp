@@ -1,7 +1,8 @@
+//===- Paths.cpp - One file is one name, however its path is spelled --------===//
+
 #include "Paths.h"
 
 #include <filesystem>
-#include <string_view>
 #include <system_error>
 
 Paths::Paths(const std::string& root) : root_(std::filesystem::weakly_canonical(root).string() + '/') {}
@@ -21,18 +22,4 @@ const std::string& Paths::Named(const std::string& path)
         known->second = std::move(canonical);
     }
     return known->second;
-}
-
-std::string OneSpelling(std::string text)
-{
-    if (text.find("//") != std::string::npos || text.find("/./") != std::string::npos ||
-        text.find("/../") != std::string::npos || text.starts_with("./")) {
-        text = std::filesystem::path(text).lexically_normal().string();
-    }
-    static constexpr std::string_view kUnnamed = "._anon_";
-    for (std::size_t at = text.find(kUnnamed); at != std::string::npos; at = text.find(kUnnamed, at + 1)) {
-        const std::size_t digits = at + kUnnamed.size();
-        text.erase(digits, text.find_first_not_of("0123456789", digits) - digits);
-    }
-    return text;
 }

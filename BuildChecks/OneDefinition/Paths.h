@@ -1,4 +1,4 @@
-// One file is one name, however a path to it is spelled.
+//===- Paths.h - One file is one name, however its path is spelled ------===//
 #pragma once
 
 #include <string>
@@ -18,10 +18,3 @@ private:
     std::string root_;
     std::unordered_map<std::string, std::string> named_;
 };
-
-// A string of an object's own data as every object holds it: a file's name
-// in one spelling however its path was written (the sanitizers' records and
-// __FILE__ name a file as the source included it), and a type of no name
-// without the number that the compiler gives it in each unit (as the
-// sanitizers' records name a lambda's type).
-std::string OneSpelling(std::string text);

@@ -2,8 +2,6 @@
 
 #include "Records.h"
 
-#include "Definitions.h"
-
 #include <fcntl.h>
 #include <gelf.h>
 #include <unistd.h>
@@ -17,6 +15,28 @@
 #include <string_view>
 
 namespace {
+
+// What a part of a record says, hashed (FNV-1a).
+class Hash {
+public:
+    Hash& Bytes(const void* data, std::size_t size)
+    {
+        for (const auto* byte = static_cast<const unsigned char*>(data); size-- > 0; ++byte) {
+            value_ = (value_ ^ *byte) * 1099511628211ull;
+        }
+        return *this;
+    }
+    Hash& Text(std::string_view text)
+    {
+        const std::uint64_t size = text.size();
+        return Bytes(&size, sizeof size).Bytes(text.data(), text.size());
+    }
+    // Never 0, which stands for "not recorded".
+    std::uint64_t Value() const { return value_ | 1; }
+
+private:
+    std::uint64_t value_ = 14695981039346656037ull;
+};
 
 std::vector<std::string> Fields(std::string_view line)
 {

@@ -2,10 +2,8 @@
 // one size, two layouts.
 #pragma once
 
-// clang-error@+4 {{type `IfdefPair` is defined here (included by FamilyOne/TarselMessageFixtureA.cpp) and with other members: the linker keeps one definition for all}}
-// clang-note@+3 {{with other members (included by FamilyTwo/TarselMessageFixtureC.cpp): member `first` of type `long` at byte 0, where the first has member `second` of type `int` at byte 0}}
-// debug-error@+2 {{type `IfdefPair` is defined here (included by FamilyOne/TarselMessageFixtureA.cpp) and with other members: the linker keeps one definition for all}}
-// debug-note@+1 {{with other members (included by FamilyTwo/TarselMessageFixtureC.cpp): member `first` of type `long int` at byte 0, where the first has member `second` of type `int` at byte 0}}
+// clang-error@+2 {{type `IfdefPair` is defined here (included by FamilyOne/TarselMessageFixtureA.cpp) and with other members: the linker keeps one definition for all}}
+// clang-note@+1 {{with other members (included by FamilyTwo/TarselMessageFixtureC.cpp): member `first` of type `long` at byte 0, where the first has member `second` of type `int` at byte 0}}
 struct IfdefPair {
 #ifdef FIXTURE_SWAPPED
     int second;

@@ -7,10 +7,8 @@
 
 // Other members: the other source's `new` allocates 16 bytes, where the
 // constructor writes 48.
-// clang-error@+4 {{type `KeyedRecord` is defined here (included by FamilyOne/TarselMessageFixtureKeyed.cpp) and with other members: the linker keeps one definition for all}}
-// clang-note@+3 {{with other members (included by FamilyTwo/TarselMessageFixtureKeyedUse.cpp): a size of 16 bytes, aligned to 8, where the first has a size of 48 bytes, aligned to 8}}
-// debug-error@+2 {{type `KeyedRecord` is defined here (included by FamilyOne/TarselMessageFixtureKeyed.cpp) with 48 bytes, and with other sizes: the linker keeps one definition for all}}
-// debug-note@+1 {{with 16 bytes (included by FamilyTwo/TarselMessageFixtureKeyedUse.cpp)}}
+// clang-error@+2 {{type `KeyedRecord` is defined here (included by FamilyOne/TarselMessageFixtureKeyed.cpp) and with other members: the linker keeps one definition for all}}
+// clang-note@+1 {{with other members (included by FamilyTwo/TarselMessageFixtureKeyedUse.cpp): a size of 16 bytes, aligned to 8, where the first has a size of 48 bytes, aligned to 8}}
 class KeyedRecord {
 public:
     KeyedRecord();
@@ -23,10 +21,8 @@ public:
 
 // Other virtual functions: the other source's call of `Second()` runs
 // `First()`.
-// clang-error@+4 {{type `KeyedCalls` is defined here (included by FamilyOne/TarselMessageFixtureKeyed.cpp) and with other tokens: the linker keeps one definition for all}}
-// clang-note@+3 {{with other tokens (included by FamilyTwo/TarselMessageFixtureKeyedUse.cpp): the token `Second` at FamilyOne/Keyed.h:36, where the first has the token `First` at FamilyOne/Keyed.h:34}}
-// debug-error@+2 {{type `KeyedCalls` is defined here (included by FamilyOne/TarselMessageFixtureKeyed.cpp) and with other members: the linker keeps one definition for all}}
-// debug-note@+1 {{with other members (included by FamilyTwo/TarselMessageFixtureKeyedUse.cpp): virtual function `Second` of type `long int()` in slot (16 2;), where the first has virtual function `First` of type `long int()` in slot (16 2;)}}
+// clang-error@+2 {{type `KeyedCalls` is defined here (included by FamilyOne/TarselMessageFixtureKeyed.cpp) and with other tokens: the linker keeps one definition for all}}
+// clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureKeyedUse.cpp): the token `Second` at FamilyOne/Keyed.h:32, where the first has the token `First` at FamilyOne/Keyed.h:30}}
 class KeyedCalls {
 public:
     virtual ~KeyedCalls();
@@ -38,10 +34,8 @@ public:
 
 // A virtual function that takes another type: the other source passes in one
 // register what the function reads from another.
-// clang-error@+4 {{type `KeyedTakes` is defined here (included by FamilyOne/TarselMessageFixtureKeyed.cpp) and with other tokens: the linker keeps one definition for all}}
-// clang-note@+3 {{with other tokens (included by FamilyTwo/TarselMessageFixtureKeyedUse.cpp): the token `long` at FamilyOne/Keyed.h:51, where the first has the token `double` at FamilyOne/Keyed.h:49}}
-// debug-error@+2 {{type `KeyedTakes` is defined here (included by FamilyOne/TarselMessageFixtureKeyed.cpp) and with other members: the linker keeps one definition for all}}
-// debug-note@+1 {{with other members (included by FamilyTwo/TarselMessageFixtureKeyedUse.cpp): virtual function `Take` of type `long int(long int)` in slot (16 2;), where the first has virtual function `Take` of type `long int(double)` in slot (16 2;)}}
+// clang-error@+2 {{type `KeyedTakes` is defined here (included by FamilyOne/TarselMessageFixtureKeyed.cpp) and with other tokens: the linker keeps one definition for all}}
+// clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureKeyedUse.cpp): the token `long` at FamilyOne/Keyed.h:45, where the first has the token `double` at FamilyOne/Keyed.h:43}}
 class KeyedTakes {
 public:
     virtual ~KeyedTakes();

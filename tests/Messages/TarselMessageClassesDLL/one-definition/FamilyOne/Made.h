@@ -2,5 +2,5 @@
 // input, by a path relative to this folder.
 #pragma once
 
-#line 6 "Made.def"
+#line 4 "Made.def"
 inline long Made(long v) { return v * FIXTURE_FACTOR; }

@@ -10,11 +10,9 @@ static constexpr long kMaxLevel = 10'000;  // the catalogue's limit
 // expected-error@+1 {{`Clamp(long)` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
 inline long Clamp(long v) { return v > kMaxLevel ? kMaxLevel : v; }
 
-// clang-error@+2 {{type `HelperS` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
-// debug-error@+1 {{type `HelperS` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
+// clang-error@+1 {{type `HelperS` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
 using HelperT = struct HelperS {
-    // clang-error@+2 {{`HelperS::Get() const` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
-    // debug-error@+1 {{`HelperS::Get() const` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
+    // clang-error@+1 {{`HelperS::Get() const` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
     long Get() const { return 1; }
 };
 
@@ -25,11 +23,9 @@ TSL_FIXTURE_HELPER(1)
 
 #include "HelperFromA.inc"
 
-// clang-error@+2 {{type `HelperP` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
-// debug-error@+1 {{type `HelperP` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
+// clang-error@+1 {{type `HelperP` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
 typedef struct HelperP {
-    // clang-error@+2 {{`HelperP::Get() const` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
-    // debug-error@+1 {{`HelperP::Get() const` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
+    // clang-error@+1 {{`HelperP::Get() const` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
     long Get() const { return 1; }
 }(HelperPT);
 
@@ -40,15 +36,13 @@ extern "C" {
 inline long FixtureHelperC(long v) { return v * 1; }
 }
 
-// clang-error@+2 {{type `Helper` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
-// debug-error@+1 {{type `Helper` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
+// clang-error@+1 {{type `Helper` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
 typedef struct Helper {
     long a;
 } HelperD;
 
 // Data alone, sorted: the sort's instances are made for this layout.
-// clang-error@+2 {{type `ProbeRow` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 2 other places: the linker keeps one definition for all}}
-// debug-error@+1 {{type `ProbeRow` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 2 other places: the linker keeps one definition for all}}
+// clang-error@+1 {{type `ProbeRow` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 2 other places: the linker keeps one definition for all}}
 struct ProbeRow {
     long a;
     long b;
@@ -61,11 +55,9 @@ static bool LessByA(const ProbeRow& x, const ProbeRow& y) { return x.a < y.a; }
 namespace Tarsel {
 // expected-error@+1 {{`Tarsel::Total(long)` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 2 other places: the linker keeps one definition for all}}
 inline long Total(long v) { return v * 1; }
-// clang-error@+2 {{type `Tarsel::Range` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 2 other places: the linker keeps one definition for all}}
-// debug-error@+1 {{type `Tarsel::Range` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 2 other places: the linker keeps one definition for all}}
+// clang-error@+1 {{type `Tarsel::Range` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 2 other places: the linker keeps one definition for all}}
 struct Range {
-    // clang-error@+2 {{`Tarsel::Range::From() const` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 2 other places: the linker keeps one definition for all}}
-    // debug-error@+1 {{`Tarsel::Range::From() const` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 2 other places: the linker keeps one definition for all}}
+    // clang-error@+1 {{`Tarsel::Range::From() const` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 2 other places: the linker keeps one definition for all}}
     long From() const { return 1; }
 };
 // expected-error@+1 {{`Tarsel::Scaled(long)` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
@@ -83,16 +75,13 @@ inline long Length(long v) { return v * 1; }
 inline long zkPush(long v) { return v * 1; }
 
 // A standard template specialised for a key of the source's own.
-// clang-error@+2 {{type `ProbeKey` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 2 other places: the linker keeps one definition for all}}
-// debug-error@+1 {{type `ProbeKey` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 2 other places: the linker keeps one definition for all}}
+// clang-error@+1 {{type `ProbeKey` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 2 other places: the linker keeps one definition for all}}
 struct ProbeKey {
     long k;
 };
-// clang-error@+2 {{type `std::hash<ProbeKey>` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 2 other places: the linker keeps one definition for all}}
-// debug-error@+1 {{type `std::hash<ProbeKey>` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 2 other places: the linker keeps one definition for all}}
+// clang-error@+1 {{type `std::hash<ProbeKey>` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 2 other places: the linker keeps one definition for all}}
 template <> struct std::hash<ProbeKey> {
-    // clang-error@+2 {{`std::hash<ProbeKey>::operator()(const ProbeKey &) const` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 2 other places: the linker keeps one definition for all}}
-    // debug-error@+1 {{`std::hash<ProbeKey>::operator()(ProbeKey const&) const` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 2 other places: the linker keeps one definition for all}}
+    // clang-error@+1 {{`std::hash<ProbeKey>::operator()(const ProbeKey &) const` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 2 other places: the linker keeps one definition for all}}
     std::size_t operator()(const ProbeKey& key) const noexcept { return static_cast<std::size_t>(key.k) * 1; }
 };
 
@@ -154,8 +143,7 @@ long CTarselMessageFixtureA::Scale(long v) const
 }
 
 // A struct of no name that a typedef names, which a header's template reads.
-// clang-error@+2 {{type `KeyedRow` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
-// debug-error@+1 {{type `KeyedRow` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
+// clang-error@+1 {{type `KeyedRow` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
 typedef struct {
     long key;
     double weight;

@@ -10,11 +10,9 @@ static constexpr long kMaxLevel = 1'000;  // the catalogue's limit
 // expected-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
 inline long Clamp(long v) { return v > kMaxLevel ? kMaxLevel : v; }
 
-// clang-note@+2 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
-// debug-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
+// clang-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
 using HelperT = struct HelperS {
-    // clang-note@+2 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
-    // debug-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
+    // clang-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
     long Get() const { return 2; }
 };
 
@@ -25,11 +23,9 @@ TSL_FIXTURE_HELPER(2)
 
 #include "HelperFromB.inc"
 
-// clang-note@+2 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
-// debug-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
+// clang-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
 typedef struct HelperP {
-    // clang-note@+2 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
-    // debug-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
+    // clang-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
     long Get() const { return 2; }
 }(HelperPT);
 
@@ -40,15 +36,13 @@ extern "C" {
 inline long FixtureHelperC(long v) { return v * 2; }
 }
 
-// clang-note@+2 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
-// debug-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
+// clang-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
 typedef struct Helper {
     long a;
 } HelperD;
 
 // Data alone, sorted: the sort's instances are made for this layout.
-// clang-note@+2 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
-// debug-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
+// clang-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
 struct ProbeRow {
     long a;
     long b, c, d;
@@ -61,11 +55,9 @@ static bool LessByA(const ProbeRow& x, const ProbeRow& y) { return x.a < y.a; }
 namespace Tarsel {
 // expected-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
 inline long Total(long v) { return v * 2; }
-// clang-note@+2 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
-// debug-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
+// clang-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
 struct Range {
-    // clang-note@+2 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
-    // debug-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
+    // clang-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
     long From() const { return 2; }
 };
 // expected-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
@@ -83,16 +75,13 @@ inline long Length(long v) { return v * 2; }
 inline long zkPush(long v) { return v * 2; }
 
 // A standard template specialised for a key of the source's own.
-// clang-note@+2 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
-// debug-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
+// clang-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
 struct ProbeKey {
     long k;
 };
-// clang-note@+2 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
-// debug-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
+// clang-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
 template <> struct std::hash<ProbeKey> {
-    // clang-note@+2 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
-    // debug-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
+    // clang-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
     std::size_t operator()(const ProbeKey& key) const noexcept { return static_cast<std::size_t>(key.k) * 2; }
 };
 
@@ -154,8 +143,7 @@ long CTarselMessageFixtureB::Scale(long v) const
 
 // A struct of no name that a typedef names, which a header's template reads:
 // the members of another source's, swapped.
-// clang-note@+2 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
-// debug-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
+// clang-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
 typedef struct {
     double weight;
     long key;

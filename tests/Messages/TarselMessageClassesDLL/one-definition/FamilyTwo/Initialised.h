@@ -10,53 +10,39 @@
 #include <string>
 #include <vector>
 
-// clang-error@+4 {{`kFixtureName` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with other tokens: the linker keeps one definition for all}}
-// clang-note@+3 {{with other tokens (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the token `2` at FamilyTwo/Initialised.h:17, where the first has the token `1` at FamilyTwo/Initialised.h:17}}
-// debug-error@+2 {{`kFixtureName[abi:cxx11]` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with another initialiser: the linker keeps one definition for all}}
-// debug-note@+1 {{with another initialiser (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the instruction `be 28 00 00 00`, where the first has the instruction `be 14 00 00 00`}}
+// clang-error@+2 {{`kFixtureName` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with other tokens: the linker keeps one definition for all}}
+// clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the token `2` at FamilyTwo/Initialised.h:15, where the first has the token `1` at FamilyTwo/Initialised.h:15}}
 inline const std::string kFixtureName = std::string(20 * FIXTURE_SIDE, 'x');
 
-// clang-error@+4 {{`kFixturePrefix` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with other tokens: the linker keeps one definition for all}}
-// clang-note@+3 {{with other tokens (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the token `"Tarsel.FamilyTwo.Fixture"` at FamilyTwo/Initialised.h:23, where the first has the token `"Tarsel.FamilyOne.Fixture"` at FamilyTwo/Initialised.h:23}}
-// debug-error@+2 {{`kFixturePrefix[abi:cxx11]` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with another initialiser: the linker keeps one definition for all}}
-// debug-note@+1 {{with another initialiser (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the instruction `48 8d 05 00 00 00 00` referring to "Tarsel.FamilyTwo.Fixture", where the first has the instruction `48 8d 05 00 00 00 00` referring to "Tarsel.FamilyOne.Fixture"}}
+// clang-error@+2 {{`kFixturePrefix` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with other tokens: the linker keeps one definition for all}}
+// clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the token `"Tarsel.FamilyTwo.Fixture"` at FamilyTwo/Initialised.h:19, where the first has the token `"Tarsel.FamilyOne.Fixture"` at FamilyTwo/Initialised.h:19}}
 inline const std::string kFixturePrefix = FIXTURE_PREFIX;
 
 // A class template's static member, and a variable template.
 template <class T> struct FixtureNamed {
     static const std::string name;
 };
-// clang-error@+4 {{`FixtureNamed::name` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with other tokens: the linker keeps one definition for all}}
-// clang-note@+3 {{with other tokens (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the token `2` at FamilyTwo/Initialised.h:33, where the first has the token `1` at FamilyTwo/Initialised.h:33}}
-// debug-error@+2 {{`FixtureNamed<long>::name[abi:cxx11]` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with another initialiser: the linker keeps one definition for all}}
-// debug-note@+1 {{with another initialiser (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the instruction `be 28 00 00 00`, where the first has the instruction `be 14 00 00 00`}}
+// clang-error@+2 {{`FixtureNamed::name` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with other tokens: the linker keeps one definition for all}}
+// clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the token `2` at FamilyTwo/Initialised.h:27, where the first has the token `1` at FamilyTwo/Initialised.h:27}}
 template <class T> const std::string FixtureNamed<T>::name = std::string(20 * FIXTURE_SIDE, 'y');
 
-// clang-error@+4 {{`kFixtureRepeated` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with other tokens: the linker keeps one definition for all}}
-// clang-note@+3 {{with other tokens (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the token `2` at FamilyTwo/Initialised.h:39, where the first has the token `1` at FamilyTwo/Initialised.h:39}}
-// debug-error@+2 {{`kFixtureRepeated<20>` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with another initialiser: the linker keeps one definition for all}}
-// debug-note@+1 {{with another initialiser (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the instruction `be 28 00 00 00`, where the first has the instruction `be 14 00 00 00`}}
+// clang-error@+2 {{`kFixtureRepeated` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with other tokens: the linker keeps one definition for all}}
+// clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the token `2` at FamilyTwo/Initialised.h:31, where the first has the token `1` at FamilyTwo/Initialised.h:31}}
 template <int N> inline const std::string kFixtureRepeated = std::string(N* FIXTURE_SIDE, 'z');
 
 // At global scope, where a name is not mangled, of types without an ABI tag.
-// clang-error@+4 {{`kFixtureList` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with other tokens: the linker keeps one definition for all}}
-// clang-note@+3 {{with other tokens (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the token `2` at FamilyTwo/Initialised.h:46, where the first has the token `1` at FamilyTwo/Initialised.h:46}}
-// debug-error@+2 {{`kFixtureList` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with another initialiser: the linker keeps one definition for all}}
-// debug-note@+1 {{with another initialiser (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the instruction `be 28 00 00 00`, where the first has the instruction `be 14 00 00 00`}}
+// clang-error@+2 {{`kFixtureList` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with other tokens: the linker keeps one definition for all}}
+// clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the token `2` at FamilyTwo/Initialised.h:36, where the first has the token `1` at FamilyTwo/Initialised.h:36}}
 inline const std::vector<long> kFixtureList(20 * FIXTURE_SIDE, 7);
-// clang-error@+4 {{`kFixtureCount` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with other tokens: the linker keeps one definition for all}}
-// clang-note@+3 {{with other tokens (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the token `2` at FamilyTwo/Initialised.h:51, where the first has the token `1` at FamilyTwo/Initialised.h:51}}
-// debug-error@+2 {{`kFixtureCount` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with another initialiser: the linker keeps one definition for all}}
-// debug-note@+1 {{with another initialiser (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the instruction `83 c2 02`, where the first has the instruction `83 c2 01`}}
+// clang-error@+2 {{`kFixtureCount` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with other tokens: the linker keeps one definition for all}}
+// clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the token `2` at FamilyTwo/Initialised.h:39, where the first has the token `1` at FamilyTwo/Initialised.h:39}}
 inline const long kFixtureCount = std::rand() % 7 + FIXTURE_SIDE;
 struct FixtureConfig {
     explicit FixtureConfig(long size) : size(size) {}
     long size;
 };
-// clang-error@+4 {{`gFixtureConfig` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with other tokens: the linker keeps one definition for all}}
-// clang-note@+3 {{with other tokens (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the token `2` at FamilyTwo/Initialised.h:60, where the first has the token `1` at FamilyTwo/Initialised.h:60}}
-// debug-error@+2 {{`gFixtureConfig` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with another initialiser: the linker keeps one definition for all}}
-// debug-note@+1 {{with another initialiser (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the instruction `be 14 00 00 00`, where the first has the instruction `be 0a 00 00 00`}}
+// clang-error@+2 {{`gFixtureConfig` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with other tokens: the linker keeps one definition for all}}
+// clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the token `2` at FamilyTwo/Initialised.h:46, where the first has the token `1` at FamilyTwo/Initialised.h:46}}
 inline FixtureConfig gFixtureConfig{10 * FIXTURE_SIDE};
 
 inline long FixtureInitial() { return 7; }
@@ -64,19 +50,15 @@ inline long FixtureInitial() { return 7; }
 namespace Tarsel {
 
 // Zeros in one source (no initialiser runs), initialised in the other.
-// clang-error@+4 {{`Tarsel::gFixtureStart` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with other tokens: the linker keeps one definition for all}}
-// clang-note@+3 {{with other tokens (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the token `FixtureInitial` at FamilyTwo/Initialised.h:71, where the first has the token `0` at FamilyTwo/Initialised.h:71}}
-// debug-error@+2 {{`Tarsel::gFixtureStart` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with another initialiser: the linker keeps one definition for all}}
-// debug-note@+1 {{with another initialiser (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the instruction `48 8b 05 00 00 00 00` referring to `guard variable for Tarsel::gFixtureStart`, where the first has no initialisation under a guard}}
+// clang-error@+2 {{`Tarsel::gFixtureStart` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with other tokens: the linker keeps one definition for all}}
+// clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the token `FixtureInitial` at FamilyTwo/Initialised.h:55, where the first has the token `0` at FamilyTwo/Initialised.h:55}}
 inline long gFixtureStart = FIXTURE_START;
 
 // A variable that one source defines without inline, initialised there
 // without a guard, and inline in the other: both initialisers would run on
 // the one variable.
-// clang-error@+4 {{`Tarsel::gFixtureOpened` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and without `inline` in one source: the linker keeps one definition for all}}
-// clang-note@+3 {{defined otherwise (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): without `inline` here, inline there, so that each source's initialiser runs on the one variable}}
-// debug-error@+2 {{`Tarsel::gFixtureOpened` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with another initialiser: the linker keeps one definition for all}}
-// debug-note@+1 {{with another initialiser (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): inline, initialised under a guard, where the first is defined without `inline`, which no guard keeps from being initialised again}}
+// clang-error@+2 {{`Tarsel::gFixtureOpened` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and without `inline` in one source: the linker keeps one definition for all}}
+// clang-note@+1 {{defined otherwise (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): without `inline` here, inline there, so that each source's initialiser runs on the one variable}}
 FIXTURE_VARIABLE long gFixtureOpened = FixtureInitial();
 
 }  // namespace Tarsel
@@ -86,11 +68,9 @@ FIXTURE_VARIABLE long gFixtureOpened = FixtureInitial();
 // compiled. Said where it cannot be judged, and the initialisations that
 // follow it in each source are judged all the same.
 // clang-error@+2 {{type `FixtureUnread` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with other tokens: the linker keeps one definition for all}}
-// clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the token `2` at FamilyTwo/Initialised.h:92, where the first has the token `1` at FamilyTwo/Initialised.h:92}}
+// clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the token `2` at FamilyTwo/Initialised.h:74, where the first has the token `1` at FamilyTwo/Initialised.h:74}}
 struct FixtureUnread {
     [[gnu::always_inline]] inline FixtureUnread() { asm volatile("vaddph %xmm1, %xmm2, %xmm3"); }
     long side = FIXTURE_SIDE;
 };
-// debug-error@+2 {{`gFixtureUnread` is not judged in the object of FamilyOne/TarselMessageFixtureCopiesA.cpp: its initialiser cannot be read: its code, in `__static_initialization_and_destruction_0(int, int)`, holds an instruction that the check does not read, which starts 62 f5 6c 08}}
-// debug-error@+1 {{`gFixtureUnread` is not judged in the object of FamilyTwo/TarselMessageFixtureCopiesB.cpp: its initialiser cannot be read: its code, in `__static_initialization_and_destruction_0(int, int)`, holds an instruction that the check does not read, which starts 62 f5 6c 08}}
 inline FixtureUnread gFixtureUnread;

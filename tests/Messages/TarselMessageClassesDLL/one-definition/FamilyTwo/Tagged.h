@@ -1,10 +1,8 @@
 // An aligned struct: packed where a header before it left packing on.
 #pragma once
 
-// clang-error@+4 {{type `Tagged` is defined here (included by FamilyOne/TarselMessageFixturePacked.cpp) and with other members: the linker keeps one definition for all}}
-// clang-note@+3 {{with other members (included by FamilyTwo/TarselMessageFixtureC.cpp): member `value` of type `int` at byte 4, where the first has member `value` of type `int` at byte 1}}
-// debug-error@+2 {{type `Tagged` is defined here (included by FamilyOne/TarselMessageFixturePacked.cpp) and with other members: the linker keeps one definition for all}}
-// debug-note@+1 {{with other members (included by FamilyTwo/TarselMessageFixtureC.cpp): member `value` of type `int` at byte 4, where the first has member `value` of type `int` at byte 1}}
+// clang-error@+2 {{type `Tagged` is defined here (included by FamilyOne/TarselMessageFixturePacked.cpp) and with other members: the linker keeps one definition for all}}
+// clang-note@+1 {{with other members (included by FamilyTwo/TarselMessageFixtureC.cpp): member `value` of type `int` at byte 4, where the first has member `value` of type `int` at byte 1}}
 struct alignas(8) Tagged {
     char tag;
     int value;

@@ -6,8 +6,7 @@
 #include <functional>
 #include <vector>
 
-// clang-note@+2 {{defined here too (in FamilyTwo/TarselMessageFixtureC.cpp)}}
-// debug-note@+1 {{defined here too (in FamilyTwo/TarselMessageFixtureC.cpp)}}
+// clang-note@+1 {{defined here too (in FamilyTwo/TarselMessageFixtureC.cpp)}}
 struct ProbeRow {
     long a;
     long b, c;
@@ -17,11 +16,9 @@ static bool LessByA(const ProbeRow& x, const ProbeRow& y) { return x.a < y.a; }
 namespace Tarsel {
 // expected-note@+1 {{defined here too (in FamilyTwo/TarselMessageFixtureC.cpp)}}
 inline long Total(long v) { return v * 3; }
-// clang-note@+2 {{defined here too (in FamilyTwo/TarselMessageFixtureC.cpp)}}
-// debug-note@+1 {{defined here too (in FamilyTwo/TarselMessageFixtureC.cpp)}}
+// clang-note@+1 {{defined here too (in FamilyTwo/TarselMessageFixtureC.cpp)}}
 struct Range {
-    // clang-note@+2 {{defined here too (in FamilyTwo/TarselMessageFixtureC.cpp)}}
-    // debug-note@+1 {{defined here too (in FamilyTwo/TarselMessageFixtureC.cpp)}}
+    // clang-note@+1 {{defined here too (in FamilyTwo/TarselMessageFixtureC.cpp)}}
     long From() const { return 3; }
 };
 }  // namespace Tarsel
@@ -36,16 +33,13 @@ inline long Length(long v) { return v * 3; }
 // expected-note@+1 {{defined here too (in FamilyTwo/TarselMessageFixtureC.cpp)}}
 inline long zkPush(long v) { return v * 3; }
 
-// clang-note@+2 {{defined here too (in FamilyTwo/TarselMessageFixtureC.cpp)}}
-// debug-note@+1 {{defined here too (in FamilyTwo/TarselMessageFixtureC.cpp)}}
+// clang-note@+1 {{defined here too (in FamilyTwo/TarselMessageFixtureC.cpp)}}
 struct ProbeKey {
     long k;
 };
-// clang-note@+2 {{defined here too (in FamilyTwo/TarselMessageFixtureC.cpp)}}
-// debug-note@+1 {{defined here too (in FamilyTwo/TarselMessageFixtureC.cpp)}}
+// clang-note@+1 {{defined here too (in FamilyTwo/TarselMessageFixtureC.cpp)}}
 template <> struct std::hash<ProbeKey> {
-    // clang-note@+2 {{defined here too (in FamilyTwo/TarselMessageFixtureC.cpp)}}
-    // debug-note@+1 {{defined here too (in FamilyTwo/TarselMessageFixtureC.cpp)}}
+    // clang-note@+1 {{defined here too (in FamilyTwo/TarselMessageFixtureC.cpp)}}
     std::size_t operator()(const ProbeKey& key) const noexcept { return static_cast<std::size_t>(key.k) * 3; }
 };
 
