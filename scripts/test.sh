@@ -55,7 +55,7 @@ stage formatting "$clang_format" --dry-run --Werror "${sources[@]}"
 # ships: what they built is up to date here.
 scripts/configure.sh
 # What the message library's check of one definition judged and cost in a
-# build (in the build with clang: that it judged nothing), where the build
+# build (with gcc: places and sizes; with clang: everything), where the build
 # linked the library (cmake/OneDefinition.cmake).
 one_definition_cost() {
   local report=$1/cmake/TSLMessageClasses.one-definition
@@ -127,9 +127,14 @@ stage "thread sanitizer" thread_sanitizer_runs
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" \
   -DTSL_FUZZ=ON -DTSL_BENCHMARKS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
+# The library's link there judges one definition on what clang read of each
+# source (cmake/OneDefinition.cmake), and stops the stage at a clash; the
+# fixtures' objects are built with it, and their cases run next.
 started=$(date +%s)
-stage "clang build" cmake --build build-fuzz -j "$build_jobs" --target TSLMessageClasses TravaneToolCore fuzz LibraryExports
+stage "clang build" cmake --build build-fuzz -j "$build_jobs" --target TSLMessageClasses TravaneToolCore fuzz LibraryExports \
+  OneDefinitionClashSources OneDefinitionObjectHelper OneDefinitionArchiveHelper OneDefinitionHarmlessSources
 one_definition_cost build-fuzz "$started" "clang build"
+stage "clang check of one definition" ctest --test-dir build-fuzz --output-on-failure -R '^ClassSources\.OneDefinition'
 # The library built with clang passes the plain stage's export checks: its API
 # and nothing else (the checks read its symbols with LibraryExports, built
 # above).

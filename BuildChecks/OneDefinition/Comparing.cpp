@@ -10,7 +10,7 @@ namespace {
 
 // The ways in which two recorded copies of one definition can differ, in the
 // order in which they are told apart.
-enum class Way { Place, Type, Alignment, Storage, Layout, Own, Tokens, Shared };
+enum class RecordWay { Place, Type, Alignment, Storage, Layout, Own, Tokens, Shared };
 
 // Copies alike in the way that told them apart, each group by its first.
 struct Group {
@@ -48,70 +48,70 @@ std::vector<Group> Grouped(const std::vector<RecordedCopy>& copies,
     return groups;
 }
 
-bool Same(Way way, const RecordedCopy& a, const RecordedCopy& b)
+bool Same(RecordWay way, const RecordedCopy& a, const RecordedCopy& b)
 {
     switch (way) {
-    case Way::Place:
+    case RecordWay::Place:
         return a.place == b.place;
-    case Way::Type:
+    case RecordWay::Type:
         return a.type == b.type;
-    case Way::Alignment:
+    case RecordWay::Alignment:
         return a.align == b.align;
-    case Way::Storage:
+    case RecordWay::Storage:
         return (a.storage == "plain") == (b.storage == "plain");
-    case Way::Layout:
+    case RecordWay::Layout:
         return a.layout == b.layout;
-    case Way::Own:
+    case RecordWay::Own:
         return true;
-    case Way::Tokens:
+    case RecordWay::Tokens:
         return a.tokens == b.tokens;
-    case Way::Shared:
+    case RecordWay::Shared:
         return a.shared == b.shared;
     }
     return true;
 }
 
-const char* ErrorWording(Way way)
+const char* ErrorWording(RecordWay way)
 {
     switch (way) {
-    case Way::Place:
+    case RecordWay::Place:
         return "";
-    case Way::Type:
+    case RecordWay::Type:
         return " and with another type";
-    case Way::Alignment:
+    case RecordWay::Alignment:
         return " and with another alignment";
-    case Way::Storage:
+    case RecordWay::Storage:
         return " and without `inline` in one source";
-    case Way::Layout:
+    case RecordWay::Layout:
         return " and with other members";
-    case Way::Own:
+    case RecordWay::Own:
         return " and uses what each source holds of its own";
-    case Way::Tokens:
+    case RecordWay::Tokens:
         return " and with other tokens";
-    case Way::Shared:
+    case RecordWay::Shared:
         return " and refers to other entities";
     }
     return "";
 }
 
-const char* NoteWording(Way way)
+const char* NoteWording(RecordWay way)
 {
     switch (way) {
-    case Way::Place:
+    case RecordWay::Place:
         return "defined here too";
-    case Way::Type:
+    case RecordWay::Type:
         return "with another type";
-    case Way::Alignment:
+    case RecordWay::Alignment:
         return "with another alignment";
-    case Way::Storage:
+    case RecordWay::Storage:
         return "defined otherwise";
-    case Way::Layout:
+    case RecordWay::Layout:
         return "with other members";
-    case Way::Own:
+    case RecordWay::Own:
         return "";
-    case Way::Tokens:
+    case RecordWay::Tokens:
         return "with other tokens";
-    case Way::Shared:
+    case RecordWay::Shared:
         return "referring to other entities";
     }
     return "";
@@ -148,29 +148,29 @@ std::string FirstToken(const RecordedDetail& first, const RecordedDetail& other)
     return ": " + said(b, at) + ", where the first has " + said(a, at);
 }
 
-std::string Details(Way way, const RecordedCopy& first, const RecordedCopy& other, const RecordedLink& link,
+std::string Details(RecordWay way, const RecordedCopy& first, const RecordedCopy& other, const RecordedLink& link,
                     Paths& paths)
 {
     switch (way) {
-    case Way::Place:
-    case Way::Own:
+    case RecordWay::Place:
+    case RecordWay::Own:
         return "";
-    case Way::Type:
+    case RecordWay::Type:
         return ": " + Quoted(first.type) + " here, " + Quoted(other.type) + " there";
-    case Way::Alignment:
+    case RecordWay::Alignment:
         return ": aligned to " + std::to_string(first.align) + " here, to " + std::to_string(other.align) + " there";
-    case Way::Storage: {
+    case RecordWay::Storage: {
         const auto how = [](const RecordedCopy& copy) {
             return copy.storage == "plain" ? std::string("without `inline`") : std::string("inline");
         };
         return ": " + how(first) + " here, " + how(other) +
                " there, so that each source's initialiser runs on the one variable";
     }
-    case Way::Layout:
+    case RecordWay::Layout:
         return FirstOf(ReadDetail(link, first, paths).layout, ReadDetail(link, other, paths).layout);
-    case Way::Tokens:
+    case RecordWay::Tokens:
         return FirstToken(ReadDetail(link, first, paths), ReadDetail(link, other, paths));
-    case Way::Shared:
+    case RecordWay::Shared:
         return FirstOf(ReadDetail(link, first, paths).shared, ReadDetail(link, other, paths).shared);
     }
     return "";
@@ -181,26 +181,26 @@ std::string Thing(const RecordedCopy& copy)
     return (copy.kind == "class" || copy.kind == "enumeration" ? "type " : "") + Quoted(copy.name);
 }
 
-Problem Clash(Way way, const std::vector<Group>& groups, const RecordedLink& link, Paths& paths)
+Problem Clash(RecordWay way, const std::vector<Group>& groups, const RecordedLink& link, Paths& paths)
 {
     const RecordedCopy& first = *groups.front().first;
     std::string error = Thing(first) + " is defined here" + Sources(groups.front(), link);
-    if (way == Way::Place) {
+    if (way == RecordWay::Place) {
         const std::size_t others = groups.size() - 1;
         error += " and at " + std::to_string(others) + (others > 1 ? " other places" : " other place");
     } else {
         error += ErrorWording(way);
     }
     Problem problem(Diagnostic{first.place, Severity::Error, error + ": the linker keeps one definition for all"});
-    if (way == Way::Place) {
+    if (way == RecordWay::Place) {
         problem.advice = "Each source's own helpers, types and constants go in its unnamed namespace "
                          "(namespace { ... }); what two sources share is defined once, in a header, the same for "
                          "every source.";
-    } else if (way == Way::Own) {
+    } else if (way == RecordWay::Own) {
         problem.advice = "A definition that several sources share uses only what they share: what it calls or "
                          "reads is declared in a header, outside any unnamed namespace and without `static`.";
     }
-    if (way == Way::Own) {
+    if (way == RecordWay::Own) {
         for (const std::string& own : first.own) {
             problem.diagnostics.push_back({first.place, Severity::Note, own});
         }
@@ -229,9 +229,15 @@ Judged JudgeRecords(const RecordedLink& link, Paths& paths)
             continue;  // (defined by one object: nothing to compare)
         }
         ++judged.shared;
-        for (const Way way :
-             {Way::Place, Way::Type, Way::Alignment, Way::Storage, Way::Layout, Way::Own, Way::Tokens, Way::Shared}) {
-            if (way == Way::Own) {
+        for (const RecordWay way : {RecordWay::Place,
+                                    RecordWay::Type,
+                                    RecordWay::Alignment,
+                                    RecordWay::Storage,
+                                    RecordWay::Layout,
+                                    RecordWay::Own,
+                                    RecordWay::Tokens,
+                                    RecordWay::Shared}) {
+            if (way == RecordWay::Own) {
                 const auto owning = std::find_if(
                     copies.begin(), copies.end(), [](const RecordedCopy& copy) { return !copy.own.empty(); });
                 if (owning != copies.end()) {

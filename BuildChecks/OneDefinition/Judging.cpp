@@ -16,12 +16,12 @@ struct Variant {
     std::vector<std::size_t> objects;
 };
 
-enum class Way { Place, Size };
+enum class SymbolWay { Place, Size };
 
 // What an object does not say (no place, no size) is not told apart.
-bool Differ(Way way, const Definition& a, const Definition& b)
+bool Differ(SymbolWay way, const Definition& a, const Definition& b)
 {
-    if (way == Way::Place) {
+    if (way == SymbolWay::Place) {
         return !a.place.file.empty() && !b.place.file.empty() && a.place != b.place;
     }
     return a.size && b.size && *a.size != *b.size;
@@ -29,7 +29,7 @@ bool Differ(Way way, const Definition& a, const Definition& b)
 
 // How a name's definitions differ: by the first way in which any two do;
 // empty where they are one definition.
-std::vector<Variant> Told(const std::vector<Definition>& definitions, Way way)
+std::vector<Variant> Told(const std::vector<Definition>& definitions, SymbolWay way)
 {
     std::vector<Variant> variants;
     for (const Definition& definition : definitions) {
@@ -67,12 +67,12 @@ std::string Sources(const Variant& variant, const std::vector<Object>& objects)
 
 // One clash, as a compiler names one: the error at the first definition's
 // place, a note at each other's, each with the sources that bring it.
-Problem Clash(const std::string& thing, Way way, const std::vector<Variant>& variants, const Findings& findings)
+Problem Clash(const std::string& thing, SymbolWay way, const std::vector<Variant>& variants, const Findings& findings)
 {
     const Definition& first = *variants.front().definition;
     const std::size_t others = variants.size() - 1;
     std::string error = thing + " is defined here" + Sources(variants.front(), findings.objects);
-    if (way == Way::Place) {
+    if (way == SymbolWay::Place) {
         error += " and at " + std::to_string(others) + (others > 1 ? " other places" : " other place");
     } else {
         error += " with " + std::to_string(*first.size) + " bytes, and with other sizes";
@@ -83,8 +83,9 @@ Problem Clash(const std::string& thing, Way way, const std::vector<Variant>& var
     problem.advice = "Each source's own helpers, types and constants go in its unnamed namespace (namespace { ... }); "
                      "what two sources share is defined once, in a header, the same for every source.";
     for (auto variant = variants.begin() + 1; variant != variants.end(); ++variant) {
-        const std::string note = way == Way::Place ? std::string("defined here too")
-                                                   : "with " + std::to_string(*variant->definition->size) + " bytes";
+        const std::string note = way == SymbolWay::Place
+                                     ? std::string("defined here too")
+                                     : "with " + std::to_string(*variant->definition->size) + " bytes";
         problem.diagnostics.push_back(
             {NamedAt(*variant, findings.objects), Severity::Note, note + Sources(*variant, findings.objects)});
     }
@@ -106,7 +107,7 @@ std::vector<Problem> Clashes(const Findings& findings)
 {
     std::vector<Problem> problems;
     for (const auto& [name, definitions] : findings.symbols) {
-        for (const Way way : {Way::Place, Way::Size}) {
+        for (const SymbolWay way : {SymbolWay::Place, SymbolWay::Size}) {
             if (const std::vector<Variant> variants = Told(definitions, way); !variants.empty()) {
                 problems.push_back(Clash('`' + Demangled(name.c_str()) + '`', way, variants, findings));
                 break;

@@ -35,7 +35,7 @@ struct Options {
     std::string root;    // paths under it are named relative to it
     std::string report;  // gets the line that says what was judged
     Judges judges = Judges::Places;
-    std::vector<std::string> link;  // the linker and its arguments
+    std::vector<std::string> link;  // the linker and its arguments, the inputs among them
 };
 
 std::optional<Options> ReadOptions(int argc, char** argv)
@@ -87,7 +87,7 @@ int main(int argc, char** argv)
         return 2;
     }
     Paths paths(options->root);
-    const std::vector<std::string> inputs = LinkInputs(options->link);
+    const std::vector<std::string> inputs = LinkInputs({options->link.begin() + 1, options->link.end()});
     std::string summary;
     if (options->judges == Judges::Records) {
         const RecordedLink link = ReadRecords(inputs, paths);
