@@ -353,7 +353,11 @@ private:
         const bool instance = Instance(decl);
         if (const auto* variable = dyn_cast<VarDecl>(decl)) {
             out_ << "T\t" << Escaped(variable->getType().getAsString(policy_)) << '\n';
-            out_ << "A\t" << context_.getDeclAlign(variable).getQuantity() << '\n';
+            // (A template's variable of a type that its arguments give has no
+            // alignment until an instance has one.)
+            if (!variable->getType()->isDependentType() && !variable->getType()->isIncompleteType()) {
+                out_ << "A\t" << context_.getDeclAlign(variable).getQuantity() << '\n';
+            }
             out_ << "I\t"
                  << (variable->isInline()             ? "inline"
                      : variable->isStaticDataMember() ? "member"

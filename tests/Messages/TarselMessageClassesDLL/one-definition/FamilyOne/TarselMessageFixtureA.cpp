@@ -12,6 +12,7 @@ inline long Clamp(long v) { return v > kMaxLevel ? kMaxLevel : v; }
 
 // clang-error@+1 {{type `HelperS` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
 using HelperT = struct HelperS {
+    // gcc-error@+2 {{`HelperS::Get() const` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
     // clang-error@+1 {{`HelperS::Get() const` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
     long Get() const { return 1; }
 };
@@ -25,6 +26,7 @@ TSL_FIXTURE_HELPER(1)
 
 // clang-error@+1 {{type `HelperP` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
 typedef struct HelperP {
+    // gcc-error@+2 {{`HelperP::Get() const` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
     // clang-error@+1 {{`HelperP::Get() const` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
     long Get() const { return 1; }
 }(HelperPT);
@@ -57,6 +59,7 @@ namespace Tarsel {
 inline long Total(long v) { return v * 1; }
 // clang-error@+1 {{type `Tarsel::Range` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 2 other places: the linker keeps one definition for all}}
 struct Range {
+    // gcc-error@+2 {{`Tarsel::Range::From() const` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 2 other places: the linker keeps one definition for all}}
     // clang-error@+1 {{`Tarsel::Range::From() const` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 2 other places: the linker keeps one definition for all}}
     long From() const { return 1; }
 };
@@ -81,6 +84,7 @@ struct ProbeKey {
 };
 // clang-error@+1 {{type `std::hash<ProbeKey>` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 2 other places: the linker keeps one definition for all}}
 template <> struct std::hash<ProbeKey> {
+    // gcc-error@+2 {{`std::hash<ProbeKey>::operator()(ProbeKey const&) const` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 2 other places: the linker keeps one definition for all}}
     // clang-error@+1 {{`std::hash<ProbeKey>::operator()(const ProbeKey &) const` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 2 other places: the linker keeps one definition for all}}
     std::size_t operator()(const ProbeKey& key) const noexcept { return static_cast<std::size_t>(key.k) * 1; }
 };
@@ -184,6 +188,12 @@ long KeyOfRowA(long v) { return KeyOf(KeyedRow{v, 0.5}) + FirstOf(IfdefPair{}); 
                                      &KeyOfRowA};
 
 [[gnu::used]] long (*const kFromInclude)() = &FromInclude;
+
+// And each member function, so that an optimised build keeps a copy of it too.
+[[gnu::used]] long (HelperS::*const kGetS)() const = &HelperS::Get;
+[[gnu::used]] long (HelperP::*const kGetP)() const = &HelperP::Get;
+[[gnu::used]] long (Tarsel::Range::*const kFrom)() const = &Tarsel::Range::From;
+[[gnu::used]] std::size_t (std::hash<ProbeKey>::*const kHash)(const ProbeKey&) const = &std::hash<ProbeKey>::operator();
 
 // clang-format off
 // expected-error@+1 {{`Digraph(long)` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}

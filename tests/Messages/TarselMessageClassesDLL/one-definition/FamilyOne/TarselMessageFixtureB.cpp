@@ -12,6 +12,7 @@ inline long Clamp(long v) { return v > kMaxLevel ? kMaxLevel : v; }
 
 // clang-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
 using HelperT = struct HelperS {
+    // gcc-note@+2 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
     // clang-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
     long Get() const { return 2; }
 };
@@ -25,6 +26,7 @@ TSL_FIXTURE_HELPER(2)
 
 // clang-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
 typedef struct HelperP {
+    // gcc-note@+2 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
     // clang-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
     long Get() const { return 2; }
 }(HelperPT);
@@ -57,6 +59,7 @@ namespace Tarsel {
 inline long Total(long v) { return v * 2; }
 // clang-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
 struct Range {
+    // gcc-note@+2 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
     // clang-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
     long From() const { return 2; }
 };
@@ -81,6 +84,7 @@ struct ProbeKey {
 };
 // clang-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
 template <> struct std::hash<ProbeKey> {
+    // gcc-note@+2 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
     // clang-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}
     std::size_t operator()(const ProbeKey& key) const noexcept { return static_cast<std::size_t>(key.k) * 2; }
 };
@@ -174,6 +178,12 @@ long KeyOfRowB(long v) { return KeyOf(KeyedRow{0.5, v}); }
                                      &KeyOfRowB};
 
 [[gnu::used]] long (*const kFromInclude)() = &FromInclude;
+
+// And each member function, so that an optimised build keeps a copy of it too.
+[[gnu::used]] long (HelperS::*const kGetS)() const = &HelperS::Get;
+[[gnu::used]] long (HelperP::*const kGetP)() const = &HelperP::Get;
+[[gnu::used]] long (Tarsel::Range::*const kFrom)() const = &Tarsel::Range::From;
+[[gnu::used]] std::size_t (std::hash<ProbeKey>::*const kHash)(const ProbeKey&) const = &std::hash<ProbeKey>::operator();
 
 // clang-format off
 // expected-note@+1 {{defined here too (in FamilyOne/TarselMessageFixtureB.cpp)}}

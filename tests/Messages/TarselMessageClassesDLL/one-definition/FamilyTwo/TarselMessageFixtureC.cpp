@@ -18,6 +18,7 @@ namespace Tarsel {
 inline long Total(long v) { return v * 3; }
 // clang-note@+1 {{defined here too (in FamilyTwo/TarselMessageFixtureC.cpp)}}
 struct Range {
+    // gcc-note@+2 {{defined here too (in FamilyTwo/TarselMessageFixtureC.cpp)}}
     // clang-note@+1 {{defined here too (in FamilyTwo/TarselMessageFixtureC.cpp)}}
     long From() const { return 3; }
 };
@@ -39,6 +40,7 @@ struct ProbeKey {
 };
 // clang-note@+1 {{defined here too (in FamilyTwo/TarselMessageFixtureC.cpp)}}
 template <> struct std::hash<ProbeKey> {
+    // gcc-note@+2 {{defined here too (in FamilyTwo/TarselMessageFixtureC.cpp)}}
     // clang-note@+1 {{defined here too (in FamilyTwo/TarselMessageFixtureC.cpp)}}
     std::size_t operator()(const ProbeKey& key) const noexcept { return static_cast<std::size_t>(key.k) * 3; }
 };
@@ -56,6 +58,10 @@ using Call = long (*)(long);
 [[gnu::used]] const Call kCalls[] = {
     &Tarsel::Total, &Tarsel::Bag::Scaled, &Platform::Length, &zkPush, &HeaderHelper, &ScaledBy, &ScaledByLambda, &Made};
 [[gnu::used]] long (*const kFirstOf)(const IfdefPair&) = &FirstOf;
+
+// And each member function, so that an optimised build keeps a copy of it too.
+[[gnu::used]] long (Tarsel::Range::*const kFrom)() const = &Tarsel::Range::From;
+[[gnu::used]] std::size_t (std::hash<ProbeKey>::*const kHash)(const ProbeKey&) const = &std::hash<ProbeKey>::operator();
 [[gnu::used]] long (*const kValueOf)(const Tagged&) = &ValueOf;
 
 long CTarselMessageFixtureC::Sum(long v) const
