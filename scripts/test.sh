@@ -2,9 +2,11 @@
 # Checks the formatting of the C++ sources; builds and runs every test: once
 # plainly, once under AddressSanitizer and UndefinedBehaviorSanitizer; runs the
 # hosts that fork while threads convert under ThreadSanitizer; then
-# builds the fuzz targets with clang, checks what the message library that
-# clang built exports, replays the fuzz corpora and fuzzes each target for a
-# bounded time (FUZZ_SECONDS, 20 each). A compiler warning stops every one of
+# builds the fuzz targets with clang, where the message library's link judges
+# one definition of each thing that its sources share and the check's fixtures
+# are run, checks what the message library that clang built exports, replays
+# the fuzz corpora and fuzzes each target for a bounded time (FUZZ_SECONDS, 20
+# each). A compiler warning stops every one of
 # these builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."

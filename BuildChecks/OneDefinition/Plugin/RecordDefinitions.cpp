@@ -177,7 +177,9 @@ private:
 // How a definition refers to an entity that is one source's own.
 enum class Use { Calls, TakesAddress, Uses, Names };
 
-class Recorder : public RecursiveASTVisitor<Recorder> {
+// Writes the record of each definition that the walk over the source's
+// declarations (Walker) finds.
+class Recorder {
 public:
     Recorder(ASTContext& context, const Tokens& tokens, llvm::raw_ostream& out)
         : context_(context), sources_(context.getSourceManager()), tokens_(tokens), out_(out)
@@ -187,9 +189,7 @@ public:
         policy_.FullyQualifiedName = true;
     }
 
-    bool shouldVisitTemplateInstantiations() const { return true; }
-
-    bool VisitTagDecl(TagDecl* tag)
+    bool OnTag(TagDecl* tag)
     {
         if (!tag->isThisDeclarationADefinition() || !Shared(tag) || tag->getParentFunctionOrMethod() != nullptr) {
             return true;
@@ -203,7 +203,7 @@ public:
         return true;
     }
 
-    bool VisitFunctionDecl(FunctionDecl* function)
+    bool OnFunction(FunctionDecl* function)
     {
         if (!function->doesThisDeclarationHaveABody() || !Shared(function) ||
             function->getParentFunctionOrMethod() != nullptr) {
@@ -220,7 +220,7 @@ public:
         return true;
     }
 
-    bool VisitVarDecl(VarDecl* variable)
+    bool OnVariable(VarDecl* variable)
     {
         if (variable->isThisDeclarationADefinition() != VarDecl::Definition ||
             !(variable->isFileVarDecl() || variable->isStaticDataMember()) || !Shared(variable) ||
@@ -470,20 +470,44 @@ public:
     std::string NameOf(const NamedDecl* decl) const { return Name(decl); }
     std::string KeyOf(const Decl* decl) const { return Key(decl); }
     ASTContext& Context() const { return context_; }
+    const SourceManager& Sources() const { return sources_; }
     llvm::raw_ostream& Out() const { return out_; }
 };
 
-// What one definition refers to: every entity, in order; each that is one
-// source's own (internal linkage: static, an unnamed namespace's) as such,
-// but a constant that is not odr-used, by its value.
-class ReferenceFinder : public RecursiveASTVisitor<ReferenceFinder> {
+// One walk of the AST, for two jobs (one instance of the visitor's template
+// is a third of the plugin's compile): over the source's declarations, each
+// definition to the recorder (`definition` none); or over one definition,
+// what it refers to: every entity, in order; each that is one source's own
+// (internal linkage: static, an unnamed namespace's) as such, but a constant
+// that is not odr-used, by its value.
+class Walker : public RecursiveASTVisitor<Walker> {
 public:
-    ReferenceFinder(const Recorder& recorder, const Decl* definition) : recorder_(recorder), definition_(definition) {}
+    Walker(Recorder& recorder, const Decl* definition) : recorder_(recorder), definition_(definition) {}
 
+    bool shouldVisitTemplateInstantiations() const { return definition_ == nullptr; }
     bool shouldVisitLambdaBody() const { return true; }
+
+    // The system's headers' definitions are not recorded: their insides are
+    // not walked either.
+    bool TraverseDecl(Decl* decl)
+    {
+        const SourceManager& sources = recorder_.Sources();
+        if (decl != nullptr && !isa<TranslationUnitDecl>(decl) && decl->getLocation().isValid() &&
+            sources.isInSystemHeader(sources.getExpansionLoc(decl->getLocation()))) {
+            return true;
+        }
+        return RecursiveASTVisitor::TraverseDecl(decl);
+    }
+
+    bool VisitTagDecl(TagDecl* tag) { return definition_ != nullptr || recorder_.OnTag(tag); }
+    bool VisitFunctionDecl(FunctionDecl* function) { return definition_ != nullptr || recorder_.OnFunction(function); }
+    bool VisitVarDecl(VarDecl* variable) { return definition_ != nullptr || recorder_.OnVariable(variable); }
 
     bool VisitCallExpr(CallExpr* call)
     {
+        if (definition_ == nullptr) {
+            return true;
+        }
         if (const auto* callee = dyn_cast<DeclRefExpr>(call->getCallee()->IgnoreParenImpCasts())) {
             called_.insert(callee);
         }
@@ -492,6 +516,9 @@ public:
 
     bool VisitDeclRefExpr(DeclRefExpr* reference)
     {
+        if (definition_ == nullptr) {
+            return true;
+        }
         const ValueDecl* decl = reference->getDecl();
         if (isa<FunctionDecl>(decl)) {
             Refer(decl, called_.count(reference) != 0 ? Use::Calls : Use::TakesAddress);
@@ -510,24 +537,36 @@ public:
 
     bool VisitMemberExpr(MemberExpr* member)
     {
+        if (definition_ == nullptr) {
+            return true;
+        }
         Refer(member->getMemberDecl(), isa<CXXMethodDecl>(member->getMemberDecl()) ? Use::Calls : Use::Uses);
         return true;
     }
 
     bool VisitCXXConstructExpr(CXXConstructExpr* construct)
     {
+        if (definition_ == nullptr) {
+            return true;
+        }
         Refer(construct->getConstructor(), Use::Calls);
         return true;
     }
 
     bool VisitTagTypeLoc(TagTypeLoc type)
     {
+        if (definition_ == nullptr) {
+            return true;
+        }
         Refer(type.getDecl(), Use::Names);
         return true;
     }
 
     bool VisitTypedefTypeLoc(TypedefTypeLoc type)
     {
+        if (definition_ == nullptr) {
+            return true;
+        }
         Refer(type.getTypedefNameDecl(), Use::Names);
         return true;
     }
@@ -571,15 +610,15 @@ private:
         }
     }
 
-    const Recorder& recorder_;
-    const Decl* definition_;
+    Recorder& recorder_;
+    const Decl* definition_;  // none where the walk finds definitions
     std::unordered_set<const DeclRefExpr*> called_;
     std::unordered_set<std::string> seen_;
 };
 
 void Recorder::References(Decl* decl)
 {
-    ReferenceFinder finder(*this, decl);
+    Walker finder(*this, decl);
     if (auto* variable = dyn_cast<VarDecl>(decl)) {
         if (Expr* init = variable->getInit()) {
             finder.TraverseStmt(init);
@@ -635,7 +674,7 @@ public:
         }
         out << "odr 1\nO\t" << Escaped(source) << '\n';
         Recorder recorder(context, tokens_, out);
-        recorder.TraverseDecl(context.getTranslationUnitDecl());
+        Walker(recorder, nullptr).TraverseDecl(context.getTranslationUnitDecl());
         for (VarDecl* variable : instantiated_) {
             for (VarDecl* redeclaration : variable->redecls()) {
                 recorder.RecordInstantiated(redeclaration);
