@@ -97,7 +97,8 @@ int main(int argc, char** argv)
             problems.push_back(std::move(clash));
         }
         if (link.objects.empty() && problems.empty()) {
-            problems.emplace_back(Diagnostic{{}, Severity::Error, "nothing judged: the link is given no object"});
+            problems.emplace_back(
+                Diagnostic{{argv[0]}, Severity::Error, "nothing judged: the link is given no object"});
         }
         if (!problems.empty()) {
             Report(problems, std::cerr);
@@ -121,7 +122,8 @@ int main(int argc, char** argv)
             problems.push_back(std::move(clash));
         }
         if (findings.objects.empty() && problems.empty()) {
-            problems.emplace_back(Diagnostic{{}, Severity::Error, "nothing judged: the link is given no object"});
+            problems.emplace_back(
+                Diagnostic{{argv[0]}, Severity::Error, "nothing judged: the link is given no object"});
         }
         if (!problems.empty()) {
             Report(problems, std::cerr);
@@ -132,6 +134,8 @@ int main(int argc, char** argv)
     std::cout << summary << std::endl;
     std::ofstream(options->report) << summary << '\n';
     execvp(options->link.front().c_str(), argv + 4);
-    std::cerr << argv[0] << ": cannot start " << options->link.front() << ": " << std::strerror(errno) << '\n';
+    Report({Problem(Diagnostic{
+               {argv[0]}, Severity::Error, "cannot start " + options->link.front() + ": " + std::strerror(errno)})},
+           std::cerr);
     return 2;
 }
