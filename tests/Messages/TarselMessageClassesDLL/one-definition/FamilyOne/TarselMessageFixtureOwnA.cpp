@@ -4,6 +4,9 @@
 
 static long Helper() { return 1; }
 namespace {
+struct OwnRow {
+    long a;
+};
 long Counter() { return 10; }
 }  // namespace
 static const std::string kPrefix = std::string(20, 'a');
@@ -15,5 +18,5 @@ static constexpr long kLimit = 10;
 long OwnA(long v)
 {
     return gFromHelper + gCounter() + UsesOwn::member + gSized<long> + Counted<int>::count +
-           static_cast<long>(gName.size()) + CallsHelper(v) + Capped(v) + Limited(v) + *CapAt();
+           static_cast<long>(gName.size()) + CallsHelper(v) + Capped(v) + Limited(v) + *CapAt() + gOverOwn;
 }

@@ -4,6 +4,9 @@
 
 static long Helper() { return 2; }
 namespace {
+struct OwnRow {
+    long a, b;
+};
 long Counter() { return 20; }
 }  // namespace
 static const std::string kPrefix = std::string(20, 'b');
@@ -15,5 +18,5 @@ static constexpr long kLimit = 20;
 long OwnB(long v)
 {
     return gFromHelper + gCounter() + UsesOwn::member + gSized<long> + Counted<int>::count +
-           static_cast<long>(gName.size()) + CallsHelper(v) + Capped(v) + Limited(v) + *CapAt();
+           static_cast<long>(gName.size()) + CallsHelper(v) + Capped(v) + Limited(v) + *CapAt() + gOverOwn;
 }

@@ -36,6 +36,13 @@ template <class T> struct Counted {
     static inline T count = static_cast<T>(Helper());
 };
 
+// A global that calls a template's instance over a type of each source's own.
+template <class T> long SizeOf() { return static_cast<long>(sizeof(T)); }
+// clang-error@+3 {{`gOverOwn` is defined here (included by FamilyOne/TarselMessageFixtureOwnA.cpp, FamilyTwo/TarselMessageFixtureOwnB.cpp) and uses what each source holds of its own: the linker keeps one definition for all}}
+// clang-note@+2 {{calls `SizeOf<(anonymous namespace)::OwnRow>()`, a function of each source's own}}
+// clang-note@+1 {{names `(anonymous namespace)::OwnRow`, a type of each source's own}}
+inline long gOverOwn = SizeOf<OwnRow>();
+
 // A global that reads a string initialised at run time.
 // clang-error@+2 {{`gName` is defined here (included by FamilyOne/TarselMessageFixtureOwnA.cpp, FamilyTwo/TarselMessageFixtureOwnB.cpp) and uses what each source holds of its own: the linker keeps one definition for all}}
 // clang-note@+1 {{uses `kPrefix`, a variable of each source's own}}
