@@ -1,8 +1,8 @@
 // Classes with a virtual function defined out of line, in one source (the key
 // function, which every message class has), whose members or virtual
-// functions a macro of the including source chooses. gcc describes such a
-// class in full only in the object that holds its table of virtual functions,
-// unless told to describe every class wherever it is used.
+// functions a macro of the including source chooses. Each source's record
+// holds the class as that source read it, wherever the source uses it, and
+// the first token or member that differs is named.
 #pragma once
 
 // Other members: the other source's `new` allocates 16 bytes, where the

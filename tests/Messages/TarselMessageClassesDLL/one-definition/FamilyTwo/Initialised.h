@@ -63,10 +63,10 @@ FIXTURE_VARIABLE long gFixtureOpened = FixtureInitial();
 
 }  // namespace Tarsel
 
-// An initialiser whose code holds an instruction that the check does not
-// read (of AVX512-FP16): a constructor inlined however the source is
-// compiled. Said where it cannot be judged, and the initialisations that
-// follow it in each source are judged all the same.
+// A class whose constructor holds an instruction of AVX512-FP16, inlined
+// however the source is compiled, and whose member's default a macro of each
+// source sets: what clang parsed is judged, not the code, so the class is
+// named at its first token that differs.
 // clang-error@+2 {{type `FixtureUnread` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with other tokens: the linker keeps one definition for all}}
 // clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the token `2` at FamilyTwo/Initialised.h:74, where the first has the token `1` at FamilyTwo/Initialised.h:74}}
 struct FixtureUnread {
