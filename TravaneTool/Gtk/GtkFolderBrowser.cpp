@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "FolderHelpers.h"
-#include "Resources/DialogTexts.h"
 #include "FolderListing.h"
 #include "GtkViews.h"
 #include "GtkViewsInternal.h"
 #include "Locale.h"
+#include "Resources/DialogTexts.h"
 
 namespace TravaneTool::GtkViews {
 namespace {
@@ -181,14 +181,14 @@ private:
     std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
     std::map<unsigned, GtkTreeRowReference*> rows_;  // the rows being listed, by their listing's id
     unsigned nextListing_ = 0;
-    std::deque<Filling> fillings_;  // listings read, on their way into the tree
-    guint filler_ = 0;              // the idle call that puts them in
+    std::deque<Filling> fillings_;    // listings read, on their way into the tree
+    guint filler_ = 0;                // the idle call that puts them in
     std::vector<std::string> reach_;  // the names still to go through towards the initial folder
     GtkTreeRowReference* reached_ = nullptr;
-    GtkTreeRowReference* newFolder_ = nullptr;  // the row of a folder being named
-    GtkCellEditable* editor_ = nullptr;          // where its name is typed
-    bool escaped_ = false;                       // Esc was pressed in the editor
-    guint reedit_ = 0;                           // the idle call that opens the editor again
+    GtkTreeRowReference* newFolder_ = nullptr;       // the row of a folder being named
+    GtkCellEditable* editor_ = nullptr;              // where its name is typed
+    bool escaped_ = false;                           // Esc was pressed in the editor
+    guint reedit_ = 0;                               // the idle call that opens the editor again
     GtkTreeRowReference* makeWhenListed_ = nullptr;  // Make New Folder waits for this folder's listing
     int acting_ = 0;                                 // the browser itself moves the selection or opens rows
     bool following_ = false;                         // the field is being filled from the selection
@@ -389,12 +389,11 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
                                      browser);
                              }),
                              this);
-    g_signal_connect_swapped(names_,
-                             "edited",
-                             G_CALLBACK(+[](FolderBrowser* browser, const char*, const char* text) {
-                                 browser->Named(text);
-                             }),
-                             this);
+    g_signal_connect_swapped(
+        names_,
+        "edited",
+        G_CALLBACK(+[](FolderBrowser* browser, const char*, const char* text) { browser->Named(text); }),
+        this);
     g_signal_connect_swapped(
         names_, "editing-canceled", G_CALLBACK(+[](FolderBrowser* browser) { browser->EditingCanceled(); }), this);
     g_signal_connect(dialog_, "response", G_CALLBACK(Answered), this);
@@ -515,9 +514,9 @@ void FolderBrowser::List(GtkTreeIter* row)
     const unsigned id = nextListing_++;
     rows_[id] = ReferenceTo(row);
     GTask* task = g_task_new(nullptr, cancellable_, Listed, this);
-    g_task_set_task_data(task,
-                         new Listing{id, PathOf(row), stop_, {}, {}},
-                         [](gpointer listing) { delete static_cast<Listing*>(listing); });
+    g_task_set_task_data(task, new Listing{id, PathOf(row), stop_, {}, {}}, [](gpointer listing) {
+        delete static_cast<Listing*>(listing);
+    });
     g_task_run_in_thread(task, ListInThread);
     g_object_unref(task);
 }
@@ -686,6 +685,11 @@ std::optional<std::string> FolderBrowser::Chosen() const
 
 void FolderBrowser::Offer()
 {
+    // While a new folder is named, OK makes it and takes it.
+    if (newFolder_) {
+        gtk_dialog_set_response_sensitive(GTK_DIALOG(dialog_), GTK_RESPONSE_ACCEPT, TRUE);
+        return;
+    }
     const std::optional<std::string> chosen = Chosen();
     const std::string refused = Refusal(chosen);
     gtk_dialog_set_response_sensitive(GTK_DIALOG(dialog_), GTK_RESPONSE_ACCEPT, chosen && refused.empty());
@@ -700,6 +704,12 @@ void FolderBrowser::Say(const std::string& why)
 
 void FolderBrowser::FollowSelection()
 {
+    // The field goes on showing the folder that a new folder is named in.
+    GtkTreeIter row;
+    if (SelectedRow(&row) && State(&row) == kNewFolder) {
+        Offer();
+        return;
+    }
     const std::string selected = Selected();
     typed_.clear();
     following_ = true;
@@ -785,12 +795,14 @@ bool FolderBrowser::NameNewFolder(const std::string& text)
     g_object_set(names_, "editable", FALSE, nullptr);
     gtk_tree_row_reference_free(newFolder_);
     newFolder_ = nullptr;
+    // The folder made goes in before its stand-in goes, so that its parent,
+    // left without a row for a moment, would not close.
+    GtkTreeIter made;
+    AddFolder(&parent, -1, DisplayFileName(name), ChildPath(folder, name), &made);
     {
         Acting acting(acting_);
         gtk_tree_store_remove(store_, &row);
     }
-    GtkTreeIter made;
-    AddFolder(&parent, -1, DisplayFileName(name), ChildPath(folder, name), &made);
     Select(&made);
     FillLater();
     return true;

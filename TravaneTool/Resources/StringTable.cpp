@@ -121,7 +121,9 @@ constexpr Text kGermanTexts[] = {
     {214,
      "Der Pfad dieses Ordners ist zu lang: Ein Ordnerpfad darf höchstens %s Zeichen haben.\nWählen Sie einen Ordner "
      "mit einem kürzeren Pfad."},
-    {215, "In diesem Ordner gibt es bereits eine Datei oder einen Ordner mit diesem Namen. Geben Sie einen anderen Namen ein."},
+    {215,
+     "In diesem Ordner gibt es bereits eine Datei oder einen Ordner mit diesem Namen. Geben Sie einen anderen Namen "
+     "ein."},
     {216, "Ein Ordnername darf kein \"/\" enthalten. Geben Sie einen anderen Namen ein."},
     {217, "Sie dürfen in diesem Ordner keine Ordner erstellen. Wählen Sie einen anderen Ordner."},
     {301, "Die Wiedergabelistendateien wurden erfolgreich erstellt."},

@@ -17,9 +17,9 @@ using namespace TravaneTool;
 
 namespace {
 
-const unsigned kIds[] = {101, 102, 103, 104, 105, 106, 107, 108, 109, 201, 202, 204, 205, 207, 208, 209,
-                         210, 211, 212, 213, 214, 215, 216, 217, 301, 302, 303, 304, 305, 306, 307,  308, 309,
-                         310, 311, 312, 313, 314, 315, 316, 317, 318, 319, 320, 57344};
+const unsigned kIds[] = {101, 102, 103, 104, 105, 106, 107, 108, 109, 201, 202, 204, 205, 207, 208,
+                         209, 210, 211, 212, 213, 214, 215, 216, 217, 301, 302, 303, 304, 305, 306,
+                         307, 308, 309, 310, 311, 312, 313, 314, 315, 316, 317, 318, 319, 320, 57344};
 // The tool's nine languages.
 const LANGID kLanguages[] = {
     kTraditionalChinese, kGerman, kEnglish, kFrench, kItalian, kJapanese, kKorean, kSimplifiedChinese, kSpanish};
