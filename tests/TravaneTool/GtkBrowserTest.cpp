@@ -449,11 +449,13 @@ TEST(GtkBrowser, NamingANewFolderByTheKeyboard)
             return true;
         });
         driver.Add("the name " + name + " refused, left for mending", [&, name = name, why = why] {
-            GtkEntry* editor = NameEditor(browser);
-            if (!editor && Why(browser).empty()) return false;
+            if (Why(browser).empty()) return false;
+            Settle();
             EXPECT_EQ(Why(browser), why);
-            if (!editor) return false;
-            EXPECT_EQ(gtk_entry_get_text(editor), name);
+            GtkEntry* editor = NameEditor(browser);
+            EXPECT_TRUE(editor) << "the refused name left its editor";
+            if (editor) EXPECT_EQ(gtk_entry_get_text(editor), name);
+            else gtk_button_clicked(GTK_BUTTON(MakeNewFolderButton(browser)));
             return true;
         });
     }
@@ -651,8 +653,10 @@ TEST(GtkBrowser, AWaitingMakeNewFolderGoesWithTheUsersNextAct)
             return true;
         });
         driver.Add("the listing landed" + how, [&, folder] {
-            if (ShownUnder(browser, folder) != std::vector<std::string>{"inside"}) return false;
+            const std::vector<std::string> shown = ShownUnder(browser, folder);
+            if (std::find(shown.begin(), shown.end(), "inside") == shown.end()) return false;
             Settle();
+            EXPECT_EQ(ShownUnder(browser, folder), std::vector<std::string>{"inside"});
             EXPECT_EQ(NameEditor(browser), nullptr) << "the dropped Make New Folder named a folder";
             EXPECT_EQ(gtk_entry_get_text(BrowserField(browser)), typed);
             return true;
