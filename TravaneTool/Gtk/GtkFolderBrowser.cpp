@@ -133,9 +133,12 @@ private:
     // selects the folders on the way, as far as they are listed.
     void Reach();
     void Select(GtkTreeIter* row);
-    // The user acted on the browser: the walk to the initial folder ends,
-    // and a Make New Folder that waits for a listing is dropped.
+    // The user selected, opened or typed: the walk to the initial folder
+    // ends, and a Make New Folder that waits for a listing is dropped.
     void UserActed();
+    // The user did something else (a key, a click): a Make New Folder that
+    // waits for a listing is dropped.
+    void DropWaitingMake();
     // The selected folder's path; "" where none is selected.
     std::string Selected() const;
     // The folder that OK would choose: the one typed, or the selected one;
@@ -355,13 +358,13 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
                                  browser->Offer();
                              }),
                              this);
-    // Any key or click ends a Make New Folder that waits; the key-press
-    // handler of the window runs before the focus widget and the mnemonics
-    // see the key.
+    // Any key (but a modifier alone) or click ends a Make New Folder that
+    // waits; the key-press handler of the window runs before the focus
+    // widget and the mnemonics see the key.
     g_signal_connect_swapped(dialog_,
                              "key-press-event",
-                             G_CALLBACK(+[](FolderBrowser* browser, GdkEventKey*) -> gboolean {
-                                 browser->UserActed();
+                             G_CALLBACK(+[](FolderBrowser* browser, GdkEventKey* key) -> gboolean {
+                                 if (!key->is_modifier) browser->DropWaitingMake();
                                  return FALSE;
                              }),
                              this);
@@ -369,7 +372,7 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
         g_signal_connect_swapped(widget,
                                  "button-press-event",
                                  G_CALLBACK(+[](FolderBrowser* browser, GdkEventButton*) -> gboolean {
-                                     browser->UserActed();
+                                     browser->DropWaitingMake();
                                      return FALSE;
                                  }),
                                  this);
@@ -652,6 +655,11 @@ void FolderBrowser::Select(GtkTreeIter* row)
 void FolderBrowser::UserActed()
 {
     reach_.clear();
+    DropWaitingMake();
+}
+
+void FolderBrowser::DropWaitingMake()
+{
     if (!makeWhenListed_) return;
     gtk_tree_row_reference_free(makeWhenListed_);
     makeWhenListed_ = nullptr;
