@@ -202,7 +202,7 @@ constexpr Text kFrenchTexts[] = {
      "Le chemin de ce dossier est trop long : un chemin de dossier peut comporter au plus %s caractères.\nChoisissez "
      "un dossier dont le chemin est plus court."},
     {215, "Ce dossier contient déjà un fichier ou un dossier de ce nom. Tapez un autre nom."},
-    {216, "Le nom d'un dossier ne peut pas contenir « / ». Tapez un autre nom."},
+    {216, "Le nom d'un dossier ne peut pas contenir \"/\". Tapez un autre nom."},
     {217, "Vous n'êtes pas autorisé à créer des dossiers dans ce dossier. Choisissez un autre dossier."},
     {301, "Les fichiers de liste de lecture ont été créés avec succès."},
     {302, "La création des fichiers de liste de lecture a échoué.\n\ncode d'erreur (0x%08X)"},
@@ -431,7 +431,7 @@ constexpr Text kJapaneseTexts[] = {
      "このフォルダーのパスは長すぎます。フォルダーのパスは %s "
      "文字以内にしてください。\nパスの短いフォルダーを選択してください。"},
     {215, "このフォルダには同じ名前のファイルまたはフォルダが既にあります。別の名前を入力してください。"},
-    {216, "フォルダ名に \"/\" は使用できません。別の名前を入力してください。"},
+    {216, "フォルダ名に「/」は使用できません。別の名前を入力してください。"},
     {217, "このフォルダにフォルダを作成する権限がありません。別のフォルダを選択してください。"},
     {301, "プレイリストファイルを作成しました。"},
     {302, "プレイリストファイルの作成に失敗しました。\n\nエラーコード (0x%08X)"},
