@@ -701,7 +701,8 @@ void FolderBrowser::Offer()
     const std::optional<std::string> chosen = Chosen();
     const std::string refused = Refusal(chosen);
     gtk_dialog_set_response_sensitive(GTK_DIALOG(dialog_), GTK_RESPONSE_ACCEPT, chosen && refused.empty());
-    Say(refused);
+    // A Make New Folder that waits goes on saying so.
+    Say(makeWhenListed_ ? LoadToolString(IDS_NEW_FOLDER_WAITS, language_) : refused);
 }
 
 void FolderBrowser::Say(const std::string& why)
@@ -747,10 +748,11 @@ void FolderBrowser::MakeNewFolder()
         }
         gtk_tree_path_free(path);
         makeWhenListed_ = ReferenceTo(&parent);
-        Say(LoadToolString(IDS_NEW_FOLDER_WAITS, language_));
+        Offer();
         return;
     }
     gtk_tree_path_free(path);
+    Say("");
     const std::string folder = PathOf(&parent);
     const std::string name = FreeFolderName(folder, LoadToolString(IDS_NEW_FOLDER, language_));
     GtkTreeIter row;
