@@ -1,9 +1,12 @@
-// Step 1's folder browser on a virtual display, driven by the keyboard as a
-// user drives it: Esc leaves it at once; a typed folder whose path is too
-// long is refused with the reason until it is mended; Make New Folder makes
-// the folder named; and a folder that changes while it is read slowly, or a
-// listing that never ends, leaves the browser answering and the wizard
-// running.
+// Step 1's folder browser on a virtual display, driven by the keyboard and
+// the mouse as a user drives it: Esc leaves it at once, also while a folder
+// of 100,000 folders goes in; a typed folder whose path is too long is
+// refused with the reason until it is mended; a new folder is named until the
+// user ends the naming, a refused name left for mending with its reason; a
+// Make New Folder that waits for a listing, and the walk to the starting
+// folder, give way to what the user does; and a folder that changes while it
+// is read slowly, or a listing that never ends, leaves the browser answering
+// and the wizard running.
 #include <gtk/gtk.h>
 
 #include <dirent.h>
