@@ -2,9 +2,12 @@
 // "/", each folder listed by the tool itself when it is first opened, in a
 // thread of its own (FolderListing.h). The window never waits for a folder:
 // however slowly one reads, or however fast it changes, the browser answers
-// the keyboard and Cancel at once, and each name is listed once.
+// the keyboard and Cancel at once, and each name is listed once. A folder's
+// rows go into the tree a few milliseconds' worth at a time, from idle, each
+// at a constant cost, so that a folder of any size never holds the window.
 #include <algorithm>
 #include <atomic>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,6 +19,7 @@
 #include "GtkViews.h"
 #include "GtkViewsInternal.h"
 #include "Locale.h"
+#include "Resources/DialogTexts.h"
 
 namespace TravaneTool::GtkViews {
 namespace {
@@ -25,11 +29,50 @@ enum Column { kName, kPath, kState, kColumns };
 
 enum RowState {
     kUnlisted,     // a folder whose folders are not read yet; a placeholder under it
-    kListing,      // being read
+    kListing,      // being read, or its folders being put under it
     kListed,       // its folders are under it
-    kPlaceholder,  // stands under an unlisted folder, so that it can be opened
+    kPlaceholder,  // stands under a folder not listed yet, so that it can be opened; "Reading…" while it is read
     kNewFolder,    // a folder to be made, its name being typed
 };
+
+// The names of the folders on the way from "/" to the folder that the
+// browser opens at: initial, or the home folder where initial is not a path
+// from "/".
+std::vector<std::string> StartNames(const std::string& initial)
+{
+    std::string start = initial;
+    if (start.empty() || start[0] != '/') start = HomeFolder();
+    std::vector<std::string> names;
+    for (std::size_t from = 0; from < start.size();) {
+        std::size_t to = start.find('/', from);
+        if (to == std::string::npos) to = start.size();
+        std::string name = start.substr(from, to - from);
+        if (name == "..") break;
+        if (!name.empty() && name != ".") names.push_back(std::move(name));
+        from = to + 1;
+    }
+    return names;
+}
+
+// Makes the folder that text names in folder, its name (in the file
+// names' encoding) in name; "" where it is made, else why not, in language.
+std::string NamingRefusal(const std::string& text, const std::string& folder, std::string& name, LANGID language)
+{
+    if (text.find('/') != std::string::npos) return LoadToolString(IDS_FOLDER_NAME_SLASH, language);
+    const int error = FileNameFromDisplay(text, name) ? MakeFolder(folder, name) : EINVAL;
+    switch (error) {
+    case 0:
+        return "";
+    case EEXIST:
+        return LoadToolString(IDS_FOLDER_NAME_TAKEN, language);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return LoadToolString(IDS_FOLDER_NOT_WRITABLE, language);
+    default:
+        return g_strerror(error);
+    }
+}
 
 class FolderBrowser {
 public:
@@ -44,12 +87,21 @@ public:
     std::optional<std::string> Run();
 
 private:
-    // What a thread reads for one folder's row (rows_ holds the row).
+    // What a thread reads for one folder's row (rows_ holds the row): the
+    // names, and each as the user sees it.
     struct Listing {
         unsigned id;
         std::string folder;
         std::shared_ptr<const std::atomic<bool>> stop;
         std::vector<std::string> names;
+        std::vector<std::string> shown;
+    };
+    // A folder's listing on its way into the tree, its last rows first.
+    struct Filling {
+        GtkTreeRowReference* row;
+        std::vector<std::string> names;
+        std::vector<std::string> shown;
+        std::size_t left;  // names[0, left) are still to go in
     };
 
     GtkTreeModel* Model() const { return GTK_TREE_MODEL(store_); }
@@ -59,25 +111,42 @@ private:
     bool RowOf(GtkTreeRowReference* reference, GtkTreeIter* row) const;
     // The selected row; false where none is selected.
     bool SelectedRow(GtkTreeIter* row) const;
+    bool IsCursorOn(GtkTreeIter* row) const;
     int State(GtkTreeIter* row) const;
     std::string PathOf(GtkTreeIter* row) const;
-    // Adds the folder at path, named name, under parent (at the top without
-    // one), unlisted, with its placeholder.
-    void AddFolder(GtkTreeIter* parent, const std::string& name, const std::string& path, GtkTreeIter* added);
+    // Adds the folder at path, its name shown as shown, under parent (at
+    // the top without one) at position, unlisted, with its placeholder.
+    void AddFolder(GtkTreeIter* parent, int position, const std::string& shown, const std::string& path,
+                   GtkTreeIter* added);
     // Reads the folders of row in a thread, once.
     void List(GtkTreeIter* row);
     static void ListInThread(GTask* task, gpointer, gpointer data, GCancellable*);
     static void Listed(GObject*, GAsyncResult* result, gpointer data);
-    void PutListing(GtkTreeIter* row, const std::vector<std::string>& names);
+    // Puts the folders of the fillings_ into the tree, for a few milliseconds
+    // a call, while no new folder is being named (a row added would end the
+    // naming); false once all are in.
+    bool Fill();
+    void FillLater();
+    // A folder's last folders went in: its placeholder goes.
+    void Filled(GtkTreeIter* row);
     // Goes on towards the folder that the browser opened at: opens and
     // selects the folders on the way, as far as they are listed.
     void Reach();
     void Select(GtkTreeIter* row);
+    // The user selected, opened or typed: the walk to the initial folder
+    // ends, and a Make New Folder that waits for a listing is dropped.
+    void UserActed();
+    // The user did something else (a key, a click): a Make New Folder that
+    // waits for a listing is dropped.
+    void DropWaitingMake();
     // The selected folder's path; "" where none is selected.
     std::string Selected() const;
     // The folder that OK would choose: the one typed, or the selected one;
     // none where nothing is chosen or the text names no file.
     std::optional<std::string> Chosen() const;
+    // The folder that text typed into the field names, with selected as the
+    // folder it is under; none where it names none.
+    static std::optional<std::string> TypedPath(const std::string& selected, const std::string& text);
     // Why chosen cannot be taken; "" where it can.
     std::string Refusal(const std::optional<std::string>& chosen) const { return chosen ? refusal_(*chosen) : ""; }
     // OK is offered only for a folder that can be chosen; where it cannot,
@@ -86,7 +155,14 @@ private:
     void Say(const std::string& why);
     void FollowSelection();
     void MakeNewFolder();
-    void NameNewFolder(const std::string& path, const std::string& text);
+    // Makes the new folder named text; false where it cannot, the name then
+    // left in its editor for mending and the reason said.
+    bool NameNewFolder(const std::string& text);
+    // The new folder's name was typed in place; or its editor went by
+    // another way than Esc, by a click elsewhere.
+    void Named(const std::string& text);
+    void EditingCanceled();
+    void EditNewFolder();
     void DropNewFolder();
     static void Answered(GtkDialog* dialog, int response, gpointer data);
     // Once the window goes (answered, or with the wizard), listings still
@@ -108,25 +184,59 @@ private:
     std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
     std::map<unsigned, GtkTreeRowReference*> rows_;  // the rows being listed, by their listing's id
     unsigned nextListing_ = 0;
+    std::deque<Filling> fillings_;    // listings read, on their way into the tree
+    guint filler_ = 0;                // the idle call that puts them in
     std::vector<std::string> reach_;  // the names still to go through towards the initial folder
     GtkTreeRowReference* reached_ = nullptr;
-    GtkTreeRowReference* newFolder_ = nullptr;  // the row of a folder being named
-    bool makeWhenListed_ = false;               // Make New Folder waits for the selected folder's listing
-    bool following_ = false;                    // the field is being filled from the selection
-    std::string typed_;                         // what the user typed into the field; "" where the field follows
-    bool gone_ = false;                         // the window is destroyed
+    GtkTreeRowReference* newFolder_ = nullptr;       // the row of a folder being named
+    GtkCellEditable* editor_ = nullptr;              // where its name is typed
+    bool escaped_ = false;                           // Esc was pressed in the editor
+    guint reedit_ = 0;                               // the idle call that opens the editor again
+    GtkTreeRowReference* makeWhenListed_ = nullptr;  // Make New Folder waits for this folder's listing
+    int acting_ = 0;                                 // the browser itself moves the selection or opens rows
+    bool following_ = false;                         // the field is being filled from the selection
+    std::string typed_;                              // what the user typed into the field; "" where the field follows
+    bool gone_ = false;                              // the window is destroyed
 };
+
+// While one lives, what the tree reports is the browser's own doing.
+class Acting {
+public:
+    explicit Acting(int& acting) : acting_(acting) { ++acting_; }
+    ~Acting() { --acting_; }
+    Acting(const Acting&) = delete;
+    Acting& operator=(const Acting&) = delete;
+
+private:
+    int& acting_;
+};
+
+// The texts of the buttons, each with a mnemonic of its own: GTK's words for
+// Cancel and OK, and the tool's for Make New Folder.
+struct ButtonLabels {
+    std::string cancel, ok, make;
+};
+ButtonLabels Labels(LANGID language)
+{
+    std::vector<std::string> taken;
+    ButtonLabels labels;
+    labels.cancel = LabelWithFreeMnemonic(GtkText("_Cancel"), taken);
+    labels.ok = LabelWithFreeMnemonic(GtkText("_OK"), taken);
+    labels.make = LabelWithFreeMnemonic(MnemonicLabel(LoadToolString(IDS_MAKE_NEW_FOLDER, language)), taken);
+    return labels;
+}
 
 FolderBrowser::FolderBrowser(const std::string& title, const std::string& initial,
                              const std::function<std::string(const std::string&)>& refusal, GtkWindow* owner)
     : refusal_(refusal), language_(Platform::Locale::GetThreadLanguage())
 {
+    const ButtonLabels labels = Labels(language_);
     dialog_ = gtk_dialog_new_with_buttons(title.c_str(),
                                           owner,
                                           GtkDialogFlags(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
-                                          GtkText("_Cancel").c_str(),
+                                          labels.cancel.c_str(),
                                           GTK_RESPONSE_CANCEL,
-                                          GtkText("_OK").c_str(),
+                                          labels.ok.c_str(),
                                           GTK_RESPONSE_ACCEPT,
                                           nullptr);
     // Held until the browser ends, also where the wizard takes it with it.
@@ -172,7 +282,7 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     // Make New Folder, on a row of its own above OK and Cancel, so that the
     // three need not fit one row of the smallest work area in the longest
     // words.
-    make_ = gtk_button_new_with_label(LoadToolString(IDS_MAKE_NEW_FOLDER, language_));
+    make_ = gtk_button_new_with_mnemonic(labels.make.c_str());
     gtk_widget_set_name(make_, kFolderBrowserMakeFolder);
     gtk_widget_set_halign(make_, GTK_ALIGN_START);
     g_signal_connect_swapped(
@@ -204,8 +314,15 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     g_signal_connect_swapped(tree_,
                              "test-expand-row",
                              G_CALLBACK(+[](FolderBrowser* browser, GtkTreeIter* row, GtkTreePath*) -> gboolean {
+                                 if (browser->acting_ == 0) browser->UserActed();
                                  browser->List(row);
                                  return FALSE;
+                             }),
+                             this);
+    g_signal_connect_swapped(tree_,
+                             "row-collapsed",
+                             G_CALLBACK(+[](FolderBrowser* browser, GtkTreeIter*, GtkTreePath*) {
+                                 if (browser->acting_ == 0) browser->UserActed();
                              }),
                              this);
     // Enter on a folder chooses it as OK does; a double click opens or
@@ -227,45 +344,74 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
                              this);
     g_signal_connect_swapped(gtk_tree_view_get_selection(GTK_TREE_VIEW(tree_)),
                              "changed",
-                             G_CALLBACK(+[](FolderBrowser* browser) { browser->FollowSelection(); }),
+                             G_CALLBACK(+[](FolderBrowser* browser) {
+                                 if (browser->acting_ == 0) browser->UserActed();
+                                 browser->FollowSelection();
+                             }),
                              this);
     g_signal_connect_swapped(field_,
                              "changed",
                              G_CALLBACK(+[](FolderBrowser* browser) {
                                  if (browser->following_) return;
-                                 // What the user types goes before the folder the browser was going to.
+                                 browser->UserActed();
                                  browser->typed_ = gtk_entry_get_text(GTK_ENTRY(browser->field_));
-                                 browser->reach_.clear();
                                  browser->Offer();
                              }),
                              this);
+    // Any key (but a modifier alone) or click ends a Make New Folder that
+    // waits; the key-press handler of the window runs before the focus
+    // widget and the mnemonics see the key.
+    g_signal_connect_swapped(dialog_,
+                             "key-press-event",
+                             G_CALLBACK(+[](FolderBrowser* browser, GdkEventKey* key) -> gboolean {
+                                 if (!key->is_modifier) browser->DropWaitingMake();
+                                 return FALSE;
+                             }),
+                             this);
+    for (GtkWidget* widget : {tree_, field_})
+        g_signal_connect_swapped(widget,
+                                 "button-press-event",
+                                 G_CALLBACK(+[](FolderBrowser* browser, GdkEventButton*) -> gboolean {
+                                     browser->DropWaitingMake();
+                                     return FALSE;
+                                 }),
+                                 this);
     g_signal_connect_swapped(names_,
-                             "edited",
-                             G_CALLBACK(+[](FolderBrowser* browser, const char* path, const char* text) {
-                                 browser->NameNewFolder(path, text);
+                             "editing-started",
+                             G_CALLBACK(+[](FolderBrowser* browser, GtkCellEditable* editor, const char*) {
+                                 if (browser->editor_) g_object_unref(browser->editor_);
+                                 browser->editor_ = GTK_CELL_EDITABLE(g_object_ref(editor));
+                                 browser->escaped_ = false;
+                                 g_signal_connect_swapped(
+                                     editor,
+                                     "key-press-event",
+                                     G_CALLBACK(+[](FolderBrowser* browser, GdkEventKey* key) -> gboolean {
+                                         if (key->keyval == GDK_KEY_Escape) browser->escaped_ = true;
+                                         return FALSE;
+                                     }),
+                                     browser);
                              }),
                              this);
     g_signal_connect_swapped(
-        names_, "editing-canceled", G_CALLBACK(+[](FolderBrowser* browser) { browser->DropNewFolder(); }), this);
+        names_,
+        "edited",
+        G_CALLBACK(+[](FolderBrowser* browser, const char*, const char* text) { browser->Named(text); }),
+        this);
+    g_signal_connect_swapped(
+        names_, "editing-canceled", G_CALLBACK(+[](FolderBrowser* browser) { browser->EditingCanceled(); }), this);
     g_signal_connect(dialog_, "response", G_CALLBACK(Answered), this);
     g_signal_connect_swapped(dialog_, "destroy", G_CALLBACK(+[](FolderBrowser* browser) { browser->Forget(); }), this);
 
     // The file system's root, and from it the way to the initial folder (the
     // home folder where none is given).
     GtkTreeIter root;
-    AddFolder(nullptr, "/", "/", &root);
+    AddFolder(nullptr, -1, "/", "/", &root);
     reached_ = ReferenceTo(&root);
-    std::string start = initial;
-    if (start.empty() || start[0] != '/') start = HomeFolder();
-    for (std::size_t from = 0; from < start.size();) {
-        std::size_t to = start.find('/', from);
-        if (to == std::string::npos) to = start.size();
-        std::string name = start.substr(from, to - from);
-        if (name == "..") break;
-        if (!name.empty() && name != ".") reach_.push_back(std::move(name));
-        from = to + 1;
+    reach_ = StartNames(initial);
+    {
+        Acting acting(acting_);
+        Select(&root);
     }
-    Select(&root);
     Reach();
     gtk_widget_grab_focus(tree_);
 }
@@ -277,8 +423,11 @@ FolderBrowser::~FolderBrowser()
     g_object_unref(dialog_);
     g_object_unref(cancellable_);
     for (auto& [id, row] : rows_) gtk_tree_row_reference_free(row);
+    for (Filling& filling : fillings_) gtk_tree_row_reference_free(filling.row);
     gtk_tree_row_reference_free(reached_);
     gtk_tree_row_reference_free(newFolder_);
+    gtk_tree_row_reference_free(makeWhenListed_);
+    if (editor_) g_object_unref(editor_);
     g_object_unref(store_);
 }
 
@@ -287,12 +436,17 @@ void FolderBrowser::Forget()
     gone_ = true;
     *stop_ = true;
     g_cancellable_cancel(cancellable_);
+    if (filler_) g_source_remove(filler_);
+    filler_ = 0;
+    if (reedit_) g_source_remove(reedit_);
+    reedit_ = 0;
     for (gpointer widget : {gpointer(tree_),
                             gpointer(gtk_tree_view_get_selection(GTK_TREE_VIEW(tree_))),
                             gpointer(field_),
                             gpointer(names_),
                             gpointer(make_)})
         g_signal_handlers_disconnect_by_data(widget, this);
+    if (editor_) g_signal_handlers_disconnect_by_data(editor_, this);
 }
 
 int FolderBrowser::State(GtkTreeIter* row) const
@@ -332,23 +486,40 @@ bool FolderBrowser::SelectedRow(GtkTreeIter* row) const
     return gtk_tree_selection_get_selected(gtk_tree_view_get_selection(GTK_TREE_VIEW(tree_)), nullptr, row);
 }
 
-void FolderBrowser::AddFolder(GtkTreeIter* parent, const std::string& name, const std::string& path, GtkTreeIter* added)
+bool FolderBrowser::IsCursorOn(GtkTreeIter* row) const
+{
+    GtkTreePath* cursor = nullptr;
+    gtk_tree_view_get_cursor(GTK_TREE_VIEW(tree_), &cursor, nullptr);
+    GtkTreePath* path = gtk_tree_model_get_path(Model(), row);
+    const bool on = cursor && gtk_tree_path_compare(cursor, path) == 0;
+    gtk_tree_path_free(path);
+    if (cursor) gtk_tree_path_free(cursor);
+    return on;
+}
+
+void FolderBrowser::AddFolder(GtkTreeIter* parent, int position, const std::string& shown, const std::string& path,
+                              GtkTreeIter* added)
 {
     gtk_tree_store_insert_with_values(
-        store_, added, parent, -1, kName, DisplayFileName(name).c_str(), kPath, path.c_str(), kState, kUnlisted, -1);
+        store_, added, parent, position, kName, shown.c_str(), kPath, path.c_str(), kState, kUnlisted, -1);
     GtkTreeIter placeholder;
-    gtk_tree_store_insert_with_values(store_, &placeholder, added, -1, kName, "", kState, kPlaceholder, -1);
+    gtk_tree_store_insert_with_values(store_, &placeholder, added, 0, kName, "", kState, kPlaceholder, -1);
 }
 
 void FolderBrowser::List(GtkTreeIter* row)
 {
     if (State(row) != kUnlisted) return;
     gtk_tree_store_set(store_, row, kState, kListing, -1);
+    // Its placeholder says that it is being read.
+    GtkTreeIter placeholder;
+    if (gtk_tree_model_iter_children(Model(), &placeholder, row))
+        gtk_tree_store_set(store_, &placeholder, kName, LoadToolString(IDS_READING, language_), -1);
     const unsigned id = nextListing_++;
     rows_[id] = ReferenceTo(row);
     GTask* task = g_task_new(nullptr, cancellable_, Listed, this);
-    g_task_set_task_data(
-        task, new Listing{id, PathOf(row), stop_, {}}, [](gpointer listing) { delete static_cast<Listing*>(listing); });
+    g_task_set_task_data(task, new Listing{id, PathOf(row), stop_, {}, {}}, [](gpointer listing) {
+        delete static_cast<Listing*>(listing);
+    });
     g_task_run_in_thread(task, ListInThread);
     g_object_unref(task);
 }
@@ -357,6 +528,8 @@ void FolderBrowser::ListInThread(GTask* task, gpointer, gpointer data, GCancella
 {
     auto* listing = static_cast<Listing*>(data);
     listing->names = ListFolders(listing->folder, *listing->stop);
+    listing->shown.reserve(listing->names.size());
+    for (const std::string& name : listing->names) listing->shown.push_back(DisplayFileName(name));
     g_task_return_boolean(task, TRUE);
 }
 
@@ -365,38 +538,80 @@ void FolderBrowser::Listed(GObject*, GAsyncResult* result, gpointer data)
     // The browser is gone once its listings are cancelled.
     if (g_cancellable_is_cancelled(g_task_get_cancellable(G_TASK(result)))) return;
     auto* browser = static_cast<FolderBrowser*>(data);
-    const auto* listing = static_cast<const Listing*>(g_task_get_task_data(G_TASK(result)));
+    auto* listing = static_cast<Listing*>(g_task_get_task_data(G_TASK(result)));
     const auto found = browser->rows_.find(listing->id);
     if (found == browser->rows_.end()) return;
     GtkTreeRowReference* reference = found->second;
     browser->rows_.erase(found);
-    GtkTreeIter row;
-    if (browser->RowOf(reference, &row)) browser->PutListing(&row, listing->names);
-    gtk_tree_row_reference_free(reference);
+    const std::size_t count = listing->names.size();
+    browser->fillings_.push_back({reference, std::move(listing->names), std::move(listing->shown), count});
+    browser->FillLater();
 }
 
-void FolderBrowser::PutListing(GtkTreeIter* row, const std::vector<std::string>& names)
+void FolderBrowser::FillLater()
 {
-    const std::string folder = PathOf(row);
-    // The folders come before the placeholder goes: a row that loses its
-    // last child closes.
-    GtkTreeIter child;
-    for (const std::string& name : names) AddFolder(row, name, ChildPath(folder, name), &child);
-    for (bool more = gtk_tree_model_iter_children(Model(), &child, row); more;)
-        more = State(&child) == kPlaceholder ? gtk_tree_store_remove(store_, &child)
-                                             : gtk_tree_model_iter_next(Model(), &child);
+    if (filler_ || fillings_.empty() || newFolder_ || gone_) return;
+    filler_ = g_idle_add(
+        +[](gpointer data) -> gboolean {
+            auto* browser = static_cast<FolderBrowser*>(data);
+            if (browser->Fill()) return G_SOURCE_CONTINUE;
+            browser->filler_ = 0;
+            return G_SOURCE_REMOVE;
+        },
+        this);
+}
+
+bool FolderBrowser::Fill()
+{
+    // A tree store finds a row by walking its siblings from the first: each
+    // row goes in first among its parent's, the last name first, so that
+    // each costs the same however many are in.
+    constexpr gint64 kBudget = 8000;  // µs of one call
+    const gint64 until = g_get_monotonic_time() + kBudget;
+    while (!fillings_.empty() && !newFolder_) {
+        Filling& filling = fillings_.front();
+        GtkTreeIter row;
+        if (!RowOf(filling.row, &row)) filling.left = 0;
+        const std::string folder = filling.left ? PathOf(&row) : "";
+        for (int count = 0; filling.left > 0; ++count) {
+            if (count % 64 == 63 && g_get_monotonic_time() > until) return true;
+            --filling.left;
+            GtkTreeIter added;
+            AddFolder(&row, 0, filling.shown[filling.left], ChildPath(folder, filling.names[filling.left]), &added);
+        }
+        const bool there = RowOf(filling.row, &row);
+        gtk_tree_row_reference_free(filling.row);
+        fillings_.pop_front();
+        if (there) Filled(&row);
+        if (g_get_monotonic_time() > until) return !fillings_.empty();
+    }
+    return false;
+}
+
+void FolderBrowser::Filled(GtkTreeIter* row)
+{
+    // Its placeholder is its last child. Where the cursor was on it, it
+    // goes back to the folder that was read, rather than to whatever row
+    // the tree would move it to.
+    const int count = gtk_tree_model_iter_n_children(Model(), row);
+    GtkTreeIter placeholder;
+    if (count > 0 && gtk_tree_model_iter_nth_child(Model(), &placeholder, row, count - 1) &&
+        State(&placeholder) == kPlaceholder) {
+        Acting acting(acting_);
+        if (IsCursorOn(&placeholder)) Select(row);
+        gtk_tree_store_remove(store_, &placeholder);
+    }
     gtk_tree_store_set(store_, row, kState, kListed, -1);
     Reach();
-    if (makeWhenListed_) {
-        GtkTreeIter selected;
-        if (SelectedRow(&selected) && State(&selected) == kListed) MakeNewFolder();
-    }
+    GtkTreeIter waiting;
+    if (RowOf(makeWhenListed_, &waiting) && State(&waiting) == kListed) MakeNewFolder();
 }
 
 void FolderBrowser::Reach()
 {
     GtkTreeIter row;
     if (!RowOf(reached_, &row)) return;
+    Acting acting(acting_);
     while (!reach_.empty()) {
         if (State(&row) != kListed) {
             List(&row);
@@ -416,7 +631,7 @@ void FolderBrowser::Reach()
                 reach_.clear();
                 break;
             }
-            AddFolder(&row, name, childPath, &child);
+            AddFolder(&row, -1, DisplayFileName(name), childPath, &child);
         }
         reach_.erase(reach_.begin());
         GtkTreePath* open = gtk_tree_model_get_path(Model(), &row);
@@ -425,7 +640,7 @@ void FolderBrowser::Reach()
         row = child;
         gtk_tree_row_reference_free(reached_);
         reached_ = ReferenceTo(&row);
-        if (typed_.empty()) Select(&row);
+        Select(&row);
     }
 }
 
@@ -437,6 +652,20 @@ void FolderBrowser::Select(GtkTreeIter* row)
     gtk_tree_path_free(path);
 }
 
+void FolderBrowser::UserActed()
+{
+    reach_.clear();
+    DropWaitingMake();
+}
+
+void FolderBrowser::DropWaitingMake()
+{
+    if (!makeWhenListed_) return;
+    gtk_tree_row_reference_free(makeWhenListed_);
+    makeWhenListed_ = nullptr;
+    Offer();
+}
+
 std::string FolderBrowser::Selected() const
 {
     GtkTreeIter row;
@@ -445,26 +674,35 @@ std::string FolderBrowser::Selected() const
     return state == kPlaceholder || state == kNewFolder ? "" : PathOf(&row);
 }
 
-std::optional<std::string> FolderBrowser::Chosen() const
+std::optional<std::string> FolderBrowser::TypedPath(const std::string& selected, const std::string& text)
 {
-    const std::string selected = Selected();
-    if (typed_.empty()) {
-        if (selected.empty()) return std::nullopt;
-        return selected;
-    }
     std::string typed;
-    if (!FileNameFromDisplay(typed_, typed)) return std::nullopt;
+    if (!FileNameFromDisplay(text, typed)) return std::nullopt;
     std::string folder = TypedFolder(selected.empty() ? "/" : selected, typed);
     if (folder.empty()) return std::nullopt;
     return folder;
 }
 
+std::optional<std::string> FolderBrowser::Chosen() const
+{
+    const std::string selected = Selected();
+    if (!typed_.empty()) return TypedPath(selected, typed_);
+    if (selected.empty()) return std::nullopt;
+    return selected;
+}
+
 void FolderBrowser::Offer()
 {
+    // While a new folder is named, OK makes it and takes it.
+    if (newFolder_) {
+        gtk_dialog_set_response_sensitive(GTK_DIALOG(dialog_), GTK_RESPONSE_ACCEPT, TRUE);
+        return;
+    }
     const std::optional<std::string> chosen = Chosen();
     const std::string refused = Refusal(chosen);
     gtk_dialog_set_response_sensitive(GTK_DIALOG(dialog_), GTK_RESPONSE_ACCEPT, chosen && refused.empty());
-    Say(refused);
+    // A Make New Folder that waits goes on saying so.
+    Say(makeWhenListed_ ? LoadToolString(IDS_NEW_FOLDER_WAITS, language_) : refused);
 }
 
 void FolderBrowser::Say(const std::string& why)
@@ -475,6 +713,12 @@ void FolderBrowser::Say(const std::string& why)
 
 void FolderBrowser::FollowSelection()
 {
+    // The field goes on showing the folder that a new folder is named in.
+    GtkTreeIter row;
+    if (SelectedRow(&row) && State(&row) == kNewFolder) {
+        Offer();
+        return;
+    }
     const std::string selected = Selected();
     typed_.clear();
     following_ = true;
@@ -485,55 +729,122 @@ void FolderBrowser::FollowSelection()
 
 void FolderBrowser::MakeNewFolder()
 {
-    makeWhenListed_ = false;
+    reach_.clear();
+    gtk_tree_row_reference_free(makeWhenListed_);
+    makeWhenListed_ = nullptr;
     GtkTreeIter parent;
     if (newFolder_ || !SelectedRow(&parent)) return;
     const int state = State(&parent);
     if (state == kPlaceholder || state == kNewFolder) return;
-    // The new folder goes among the parent's folders once they are listed.
+    GtkTreePath* path = gtk_tree_model_get_path(Model(), &parent);
+    // The new folder goes among the parent's folders once they are listed;
+    // meanwhile the parent shows that it is being read, and the browser says
+    // that the new folder waits for it.
     if (state != kListed) {
-        makeWhenListed_ = true;
-        List(&parent);
+        {
+            Acting acting(acting_);
+            gtk_tree_view_expand_row(GTK_TREE_VIEW(tree_), path, FALSE);
+            List(&parent);
+        }
+        gtk_tree_path_free(path);
+        makeWhenListed_ = ReferenceTo(&parent);
+        Offer();
         return;
     }
+    gtk_tree_path_free(path);
+    Say("");
     const std::string folder = PathOf(&parent);
     const std::string name = FreeFolderName(folder, LoadToolString(IDS_NEW_FOLDER, language_));
     GtkTreeIter row;
     gtk_tree_store_insert_with_values(
         store_, &row, &parent, -1, kName, DisplayFileName(name).c_str(), kState, kNewFolder, -1);
     newFolder_ = ReferenceTo(&row);
+    EditNewFolder();
+}
+
+void FolderBrowser::EditNewFolder()
+{
+    GtkTreeIter row;
+    if (!RowOf(newFolder_, &row)) return;
     GtkTreePath* path = gtk_tree_model_get_path(Model(), &row);
+    Acting acting(acting_);
     gtk_tree_view_expand_to_path(GTK_TREE_VIEW(tree_), path);
-    // Its name is typed in place, the proposed one selected.
+    // Its name is typed in place, all of it selected.
     g_object_set(names_, "editable", TRUE, nullptr);
     gtk_widget_grab_focus(tree_);
     gtk_tree_view_set_cursor(GTK_TREE_VIEW(tree_), path, column_, TRUE);
     gtk_tree_path_free(path);
 }
 
-void FolderBrowser::NameNewFolder(const std::string& path, const std::string& text)
+bool FolderBrowser::NameNewFolder(const std::string& text)
 {
-    g_object_set(names_, "editable", FALSE, nullptr);
     GtkTreeIter row, parent;
-    if (!newFolder_ || !gtk_tree_model_get_iter_from_string(Model(), &row, path.c_str()) || State(&row) != kNewFolder ||
-        !gtk_tree_model_iter_parent(Model(), &parent, &row)) {
+    if (!RowOf(newFolder_, &row) || !gtk_tree_model_iter_parent(Model(), &parent, &row)) {
         DropNewFolder();
-        return;
+        return false;
     }
     const std::string folder = PathOf(&parent);
     std::string name;
-    const int error = FileNameFromDisplay(text, name) ? MakeFolder(folder, name) : EINVAL;
-    if (error != 0) {
-        DropNewFolder();
-        Say(g_strerror(error));
-        return;
+    const std::string why = NamingRefusal(text, folder, name, language_);
+    if (!why.empty()) {
+        // The name stays, for the user to mend, with the reason.
+        gtk_tree_store_set(store_, &row, kName, text.c_str(), -1);
+        Say(why);
+        if (!reedit_)
+            reedit_ = g_idle_add(
+                +[](gpointer data) -> gboolean {
+                    auto* browser = static_cast<FolderBrowser*>(data);
+                    // The editor that this one replaces goes without naming.
+                    browser->EditNewFolder();
+                    browser->reedit_ = 0;
+                    return G_SOURCE_REMOVE;
+                },
+                this);
+        return false;
     }
+    g_object_set(names_, "editable", FALSE, nullptr);
     gtk_tree_row_reference_free(newFolder_);
     newFolder_ = nullptr;
-    gtk_tree_store_remove(store_, &row);
+    // The folder made goes in before its stand-in goes, so that its parent,
+    // left without a row for a moment, would not close.
     GtkTreeIter made;
-    AddFolder(&parent, name, ChildPath(folder, name), &made);
+    AddFolder(&parent, -1, DisplayFileName(name), ChildPath(folder, name), &made);
+    {
+        Acting acting(acting_);
+        gtk_tree_store_remove(store_, &row);
+    }
     Select(&made);
+    FillLater();
+    return true;
+}
+
+void FolderBrowser::Named(const std::string& text)
+{
+    if (newFolder_) NameNewFolder(text);
+}
+
+void FolderBrowser::EditingCanceled()
+{
+    if (!newFolder_ || reedit_) return;
+    if (escaped_) {
+        DropNewFolder();
+        return;
+    }
+    const std::string text = editor_ ? gtk_entry_get_text(GTK_ENTRY(editor_)) : "";
+    // Focus that goes to another window leaves the name being typed; a
+    // click on Cancel drops it; a click anywhere else makes it.
+    GdkEvent* event = gtk_get_current_event();
+    GtkWidget* clicked = event ? gtk_get_event_widget(event) : nullptr;
+    if (event) gdk_event_free(event);
+    if (clicked == gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog_), GTK_RESPONSE_CANCEL)) {
+        DropNewFolder();
+    } else if (!gtk_window_is_active(GTK_WINDOW(dialog_)) && clicked == nullptr) {
+        GtkTreeIter row;
+        if (RowOf(newFolder_, &row)) gtk_tree_store_set(store_, &row, kName, text.c_str(), -1);
+        EditNewFolder();
+    } else {
+        NameNewFolder(text);
+    }
 }
 
 void FolderBrowser::DropNewFolder()
@@ -544,18 +855,32 @@ void FolderBrowser::DropNewFolder()
     const bool found = RowOf(newFolder_, &row);
     gtk_tree_row_reference_free(newFolder_);
     newFolder_ = nullptr;
-    if (!found) return;
-    // The folder it was to go into is selected again (a tree store's rows
-    // stay valid while others are removed).
-    const bool inFolder = gtk_tree_model_iter_parent(Model(), &parent, &row);
-    gtk_tree_store_remove(store_, &row);
-    if (inFolder) Select(&parent);
+    if (found) {
+        // The folder it was to go into is selected again (a tree store's
+        // rows stay valid while others are removed).
+        const bool inFolder = gtk_tree_model_iter_parent(Model(), &parent, &row);
+        Acting acting(acting_);
+        gtk_tree_store_remove(store_, &row);
+        if (inFolder) Select(&parent);
+    }
+    Offer();
+    FillLater();
 }
 
 void FolderBrowser::Answered(GtkDialog* dialog, int response, gpointer data)
 {
     auto* browser = static_cast<FolderBrowser*>(data);
     if (response != GTK_RESPONSE_ACCEPT) return;
+    // OK while a new folder is named makes it and takes it; where it cannot
+    // be made, the browser stays, saying why.
+    if (browser->newFolder_ && !browser->reedit_ && browser->editor_ &&
+        browser->NameNewFolder(gtk_entry_get_text(GTK_ENTRY(browser->editor_)))) {
+        return;
+    }
+    if (browser->newFolder_) {
+        g_signal_stop_emission_by_name(dialog, "response");
+        return;
+    }
     // Enter answers OK also while OK is grey: the browser stays, saying why.
     const std::optional<std::string> chosen = browser->Chosen();
     const std::string refused = browser->Refusal(chosen);

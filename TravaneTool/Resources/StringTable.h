@@ -20,6 +20,8 @@ enum StringId : unsigned {
     IDS_SELECT_FOLDER = 105,              // title of the folder browser
     IDS_MAKE_NEW_FOLDER = 106,            // the folder browser's button
     IDS_NEW_FOLDER = 107,                 // the name of a folder that the browser makes
+    IDS_READING = 108,                    // a folder that the browser is reading
+    IDS_NEW_FOLDER_WAITS = 109,           // Make New Folder waits for the folder to be read
     IDS_ALREADY_RUNNING = 201,            // the tool is already running
     IDS_USED_BY_OTHER_USER = 202,         // %s: the tool's or the player's name
     IDS_PLAYER_TOO_OLD = 204,             // player missing or too old
@@ -32,6 +34,9 @@ enum StringId : unsigned {
     IDS_FOLDER_NOT_TYPEABLE = 212,        // %s: the folder as typed; choose it with Browse
     IDS_CANNOT_CREATE_IN_FOLDER = 213,    // %s: the folder, %s: the system's reason
     IDS_FOLDER_PATH_TOO_LONG = 214,       // %s: the most characters that a folder path may have
+    IDS_FOLDER_NAME_TAKEN = 215,          // a new folder's name is taken in its folder
+    IDS_FOLDER_NAME_SLASH = 216,          // a new folder's name holds "/"
+    IDS_FOLDER_NOT_WRITABLE = 217,        // a new folder cannot be made in its folder: no right to
     IDS_EXPORT_DONE = 301,                // the playlist files were made
     IDS_EXPORT_FAILED = 302,              // 0x%08X: the result code
     IDS_CONFIRM_QUIT = 303,               // stop and quit?

@@ -1,9 +1,12 @@
-// Step 1's folder browser on a virtual display, driven by the keyboard as a
-// user drives it: Esc leaves it at once; a typed folder whose path is too
-// long is refused with the reason until it is mended; Make New Folder makes
-// the folder named; and a folder that changes while it is read slowly, or a
-// listing that never ends, leaves the browser answering and the wizard
-// running.
+// Step 1's folder browser on a virtual display, driven by the keyboard and
+// the mouse as a user drives it: Esc leaves it at once, also while a folder
+// of 100,000 folders goes in; a typed folder whose path is too long is
+// refused with the reason until it is mended; a new folder is named until the
+// user ends the naming, a refused name left for mending with its reason; a
+// Make New Folder that waits for a listing, and the walk to the starting
+// folder, give way to what the user does; and a folder that changes while it
+// is read slowly, or a listing that never ends, leaves the browser answering
+// and the wizard running.
 #include <gtk/gtk.h>
 
 #include <dirent.h>
@@ -15,7 +18,9 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdio>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -38,30 +43,60 @@ namespace {
 
 // How every thread but the test's own reads a folder while a test asks it
 // to: each entry a while later, as from a slow disk, and not at all while
-// listings are held.
+// listings are held (all of them, or one folder's only). A folder may also
+// hold many more folders than it does, made up as they are read.
 struct SlowReading {
     std::atomic<bool> slow{false};
     std::mutex mutex;
     std::condition_variable released;
     bool held = false;
+    std::string heldFolder;  // "" holds every folder
     std::atomic<int> waiting{0};
+    std::atomic<int> ended{0};  // listings read to their end while slow
     std::thread::id testThread = std::this_thread::get_id();
+    std::string manyIn;  // the folder that holds made-up folders
+    int many = 0;
+    std::map<DIR*, int> made;  // how many each reading of that folder has had
 
-    void Read()
+    static std::string PathOf(DIR* folder)
+    {
+        char path[4096];
+        const std::string fd = "/proc/self/fd/" + std::to_string(dirfd(folder));
+        const ssize_t size = readlink(fd.c_str(), path, sizeof path);
+        return size > 0 ? std::string(path, std::size_t(size)) : "";
+    }
+    void Read(DIR* folder)
     {
         if (!slow || std::this_thread::get_id() == testThread) return;
         std::unique_lock<std::mutex> lock(mutex);
         ++waiting;
-        released.wait(lock, [this] { return !held; });
+        released.wait(lock, [&] { return !held || (!heldFolder.empty() && PathOf(folder) != heldFolder); });
         --waiting;
         lock.unlock();
         usleep(300);
     }
-    void Hold(bool hold)
+    void Hold(bool hold, const std::string& folder = "")
     {
         std::lock_guard<std::mutex> lock(mutex);
         held = hold;
+        heldFolder = folder;
         if (!hold) released.notify_all();
+    }
+    // The next made-up folder of folder, written into entry; false once
+    // there are no more (or where folder holds none).
+    template <typename Entry> bool Make(DIR* folder, Entry& entry)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (many == 0 || PathOf(folder) != manyIn) return false;
+        int& count = made[folder];
+        if (count == many) {
+            made.erase(folder);
+            return false;
+        }
+        entry = Entry{};
+        entry.d_type = DT_DIR;
+        std::snprintf(entry.d_name, sizeof entry.d_name, "folder%06d", count++);
+        return true;
     }
 };
 SlowReading& Reading()
@@ -74,17 +109,25 @@ SlowReading& Reading()
 
 // Every read of a folder's entry in this program, GLib's and GTK's among
 // them (the program exports these), goes through SlowReading.
+template <typename Entry> Entry* ReadThrough(DIR* folder, Entry* (*next)(DIR*))
+{
+    static thread_local Entry entry;
+    SlowReading& reading = Reading();
+    reading.Read(folder);
+    if (reading.Make(folder, entry)) return &entry;
+    Entry* read = next(folder);
+    if (!read && reading.slow && std::this_thread::get_id() != reading.testThread) ++reading.ended;
+    return read;
+}
 extern "C" struct dirent* readdir(DIR* folder)
 {
     static auto* next = reinterpret_cast<struct dirent* (*)(DIR*)>(dlsym(RTLD_NEXT, "readdir"));
-    Reading().Read();
-    return next(folder);
+    return ReadThrough(folder, next);
 }
 extern "C" struct dirent64* readdir64(DIR* folder)
 {
     static auto* next = reinterpret_cast<struct dirent64* (*)(DIR*)>(dlsym(RTLD_NEXT, "readdir64"));
-    Reading().Read();
-    return next(folder);
+    return ReadThrough(folder, next);
 }
 
 namespace {
@@ -102,6 +145,127 @@ int* CountAnswers(GtkWidget* browser)
         G_CONNECT_AFTER);
     return answers;
 }
+
+// The field in which a new folder's name is typed, where it has the focus;
+// nullptr where none is.
+GtkEntry* NameEditor(GtkWidget* browser)
+{
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(browser));
+    return focus && GTK_IS_ENTRY(focus) && gtk_widget_get_ancestor(focus, GTK_TYPE_TREE_VIEW) ? GTK_ENTRY(focus)
+                                                                                              : nullptr;
+}
+
+// The deepest visible window under x, y of window (in its coordinates), and
+// x, y in that window's.
+GdkWindow* WindowAt(GdkWindow* window, int& x, int& y)
+{
+    for (GList* child = gdk_window_peek_children(window); child; child = child->next) {
+        GdkWindow* under = GDK_WINDOW(child->data);
+        int left = 0, top = 0;
+        gdk_window_get_position(under, &left, &top);
+        if (!gdk_window_is_visible(under) || x < left || y < top || x >= left + gdk_window_get_width(under) ||
+            y >= top + gdk_window_get_height(under))
+            continue;
+        x -= left;
+        y -= top;
+        return WindowAt(under, x, y);
+    }
+    return window;
+}
+
+// A click of the mouse's first button in the middle of widget, as the
+// pointer would send it to the window under it: the widget under the
+// pointer takes it, and the focus moves as a click moves it.
+void ClickWithMouse(GtkWidget* widget)
+{
+    GtkWidget* toplevel = gtk_widget_get_toplevel(widget);
+    GtkAllocation box{};
+    gtk_widget_get_allocation(widget, &box);
+    int x = 0, y = 0;
+    gtk_widget_translate_coordinates(widget, toplevel, box.width / 2, box.height / 2, &x, &y);
+    GdkWindow* window = WindowAt(gtk_widget_get_window(toplevel), x, y);
+    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gtk_widget_get_display(widget)));
+    for (const GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
+        GdkEvent* event = gdk_event_new(type);
+        event->button.window = GDK_WINDOW(g_object_ref(window));
+        event->button.send_event = TRUE;
+        event->button.time = GDK_CURRENT_TIME;
+        event->button.x = x;
+        event->button.y = y;
+        event->button.button = 1;
+        event->button.state = type == GDK_BUTTON_RELEASE ? GDK_BUTTON1_MASK : 0;
+        gdk_event_set_device(event, pointer);
+        gtk_main_do_event(event);
+        gdk_event_free(event);
+    }
+}
+
+// The row of the folder at path in the browser's tree; false where none is.
+bool RowOf(GtkWidget* browser, const std::string& path, GtkTreeIter* row)
+{
+    struct Search {
+        std::string path;
+        GtkTreeIter* row;
+        bool found;
+    } search{path, row, false};
+    gtk_tree_model_foreach(
+        gtk_tree_view_get_model(BrowserTree(browser)),
+        +[](GtkTreeModel* model, GtkTreePath*, GtkTreeIter* iter, gpointer data) -> gboolean {
+            auto* search = static_cast<Search*>(data);
+            char* path = nullptr;
+            gtk_tree_model_get(model, iter, 1, &path, -1);
+            search->found = path && search->path == path;
+            g_free(path);
+            if (search->found) *search->row = *iter;
+            return search->found;
+        },
+        &search);
+    return search.found;
+}
+
+// The names shown under the folder at path, in order.
+std::vector<std::string> ShownUnder(GtkWidget* browser, const std::string& path)
+{
+    GtkTreeModel* model = gtk_tree_view_get_model(BrowserTree(browser));
+    std::vector<std::string> names;
+    GtkTreeIter row, child;
+    if (!RowOf(browser, path, &row)) return names;
+    for (bool more = gtk_tree_model_iter_children(model, &child, &row); more;
+         more = gtk_tree_model_iter_next(model, &child)) {
+        char* name = nullptr;
+        gtk_tree_model_get(model, &child, 0, &name, -1);
+        names.push_back(name ? name : "");
+        g_free(name);
+    }
+    return names;
+}
+
+// Puts the tree's cursor, and so the selection, on the folder at path, as the
+// arrows do.
+void SelectFolder(GtkWidget* browser, const std::string& path)
+{
+    GtkTreeIter row;
+    if (!RowOf(browser, path, &row)) return;
+    GtkTreePath* at = gtk_tree_model_get_path(gtk_tree_view_get_model(BrowserTree(browser)), &row);
+    gtk_tree_view_set_cursor(BrowserTree(browser), at, nullptr, FALSE);
+    gtk_tree_path_free(at);
+}
+
+// Alt and Make New Folder's letter, N, as the user makes a folder by the
+// keyboard; a click where the button has no letter, the fault said.
+void MakeNewFolderByItsLetter(GtkWidget* browser)
+{
+    GtkWidget* label = gtk_bin_get_child(GTK_BIN(MakeNewFolderButton(browser)));
+    const guint key = gdk_keyval_to_lower(gtk_label_get_mnemonic_keyval(GTK_LABEL(label)));
+    EXPECT_EQ(key, GDK_KEY_n) << "Make New Folder has no letter";
+    if (key == GDK_KEY_n) PressKey(browser, key, GDK_MOD1_MASK);
+    else gtk_button_clicked(GTK_BUTTON(MakeNewFolderButton(browser)));
+}
+
+const std::string kReading = "Reading\u2026";
+const std::string kNewFolderWaits = "The new folder will be made once this folder has been read.";
+const std::string kNameTaken = "This folder already holds a file or folder of that name. Type another name.";
+const std::string kNameWithSlash = "A folder's name cannot contain \"/\". Type another name.";
 
 // Steps that click Browse and wait for the browser, showing the folder that
 // step 1 names.
@@ -234,11 +398,12 @@ TEST(GtkBrowser, ATypedFolderTooLongIsRefusedWithTheReasonUntilMended)
     EXPECT_TRUE(driver.Finished()) << driver.Waiting();
 }
 
-// Make New Folder proposes the first free name under the selected folder,
-// "New Folder" and then "New Folder (2)", for the user to type over: Enter
-// makes the folder named and selects it; Esc makes none; a name that is
-// taken is refused with the system's reason. OK then chooses the folder made.
-TEST(GtkBrowser, MakeNewFolderMakesTheFolderNamed)
+// Make New Folder, by its letter, proposes the first free name under the
+// selected folder for the user to type over ("New Folder" is taken: "New
+// Folder (2)"); Esc makes none. A name refused (taken, or holding "/") stays
+// in its editor for mending, with the reason; Enter makes the folder named
+// and selects it, and Enter again chooses it.
+TEST(GtkBrowser, NamingANewFolderByTheKeyboard)
 {
     if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
     ThreeTrackWizard wizard;
@@ -246,13 +411,7 @@ TEST(GtkBrowser, MakeNewFolderMakesTheFolderNamed)
     fs::create_directories(start + "/New Folder");
     fs::create_directories(start + "/taken");
     GtkWidget* browser = nullptr;
-    // The field in which the new folder's name is typed, where it has the focus.
-    const auto naming = [&]() -> GtkEntry* {
-        GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(browser));
-        return focus && GTK_IS_ENTRY(focus) && gtk_widget_get_ancestor(focus, GTK_TYPE_TREE_VIEW) ? GTK_ENTRY(focus)
-                                                                                                  : nullptr;
-    };
-    const auto makeNew = [&] { gtk_button_clicked(GTK_BUTTON(MakeNewFolderButton(browser))); };
+    const auto makeNew = [&] { MakeNewFolderByItsLetter(browser); };
 
     Driver driver;
     driver.Add("step 1", [&] {
@@ -261,14 +420,19 @@ TEST(GtkBrowser, MakeNewFolderMakesTheFolderNamed)
         return true;
     });
     OpenBrowser(driver, wizard, browser, "to make folders in");
-    driver.Add("Make New Folder", [&] {
+    driver.Add("the start folder opened", [&] {
         if (Selected(browser) != start) return false;
-        EXPECT_EQ(gtk_button_get_label(GTK_BUTTON(MakeNewFolderButton(browser))), std::string("Make New Folder"));
+        OpenSelected(browser);
+        return true;
+    });
+    driver.Add("Make New Folder", [&] {
+        if (ShownUnder(browser, start) != std::vector<std::string>{"New Folder", "taken"}) return false;
+        EXPECT_EQ(gtk_button_get_label(GTK_BUTTON(MakeNewFolderButton(browser))), std::string("Make _New Folder"));
         makeNew();
         return true;
     });
     driver.Add("the proposed name, left with Esc", [&] {
-        GtkEntry* name = naming();
+        GtkEntry* name = NameEditor(browser);
         if (!name) return false;
         EXPECT_STREQ(gtk_entry_get_text(name), "New Folder (2)");
         PressKey(browser, GDK_KEY_Escape);
@@ -279,27 +443,37 @@ TEST(GtkBrowser, MakeNewFolderMakesTheFolderNamed)
         makeNew();
         return true;
     });
-    driver.Add("a name that is taken", [&] {
-        GtkEntry* name = naming();
-        if (!name) return false;
-        gtk_entry_set_text(name, "taken");
-        PressKey(browser, GDK_KEY_Return);
-        Settle();
-        EXPECT_EQ(Why(browser), g_strerror(EEXIST));
-        EXPECT_EQ(Selected(browser), start);
-        makeNew();
-        return true;
-    });
+    for (const auto& [name, why] : {std::pair{std::string("taken"), kNameTaken}, {"a/b", kNameWithSlash}}) {
+        driver.Add("the name " + name + " typed, and Enter", [&, name = name] {
+            GtkEntry* editor = NameEditor(browser);
+            if (!editor) return false;
+            gtk_entry_set_text(editor, name.c_str());
+            PressKey(browser, GDK_KEY_Return);
+            return true;
+        });
+        driver.Add("the name " + name + " refused, left for mending", [&, name = name, why = why] {
+            if (Why(browser).empty()) return false;
+            Settle();
+            EXPECT_EQ(Why(browser), why);
+            GtkEntry* editor = NameEditor(browser);
+            EXPECT_TRUE(editor) << "the refused name left its editor";
+            if (editor) EXPECT_EQ(gtk_entry_get_text(editor), name);
+            else gtk_button_clicked(GTK_BUTTON(MakeNewFolderButton(browser)));
+            return true;
+        });
+    }
     driver.Add("a name typed, and Enter", [&] {
-        GtkEntry* name = naming();
+        GtkEntry* name = NameEditor(browser);
         if (!name) return false;
         gtk_entry_set_text(name, "made");
         PressKey(browser, GDK_KEY_Return);
         Settle();
         EXPECT_TRUE(fs::is_directory(start + "/made"));
+        EXPECT_FALSE(fs::exists(start + "/a"));
         EXPECT_EQ(Selected(browser), start + "/made");
+        EXPECT_EQ(Why(browser), "");
         EXPECT_TRUE(OffersOk(browser));
-        gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_ACCEPT);
+        PressKey(browser, GDK_KEY_Return);
         return true;
     });
     driver.Add("the folder made, chosen", [&] {
@@ -310,6 +484,319 @@ TEST(GtkBrowser, MakeNewFolderMakesTheFolderNamed)
     });
     driver.Start();
     wizard.Run();
+    EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+}
+
+// Naming a new folder by the mouse ends only where the user ends it: a
+// listing that lands meanwhile (another folder opened) leaves the editor as
+// it was. A click on OK with a name that is taken keeps the browser open,
+// the name in its editor and the reason said; a click elsewhere (on the
+// field) makes the folder and selects it; and a click on OK with a name that
+// is free makes the folder and chooses it.
+TEST(GtkBrowser, NamingANewFolderByTheMouse)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    ThreeTrackWizard wizard;
+    const std::string start = wizard.dir / "start";
+    const std::string other = start + "/other";
+    fs::create_directories(start + "/taken");
+    fs::create_directories(other + "/inside");
+    SlowReading& reading = Reading();
+    GtkWidget* browser = nullptr;
+    int endedBefore = 0;
+
+    Driver driver;
+    driver.Add("step 1", [&] {
+        if (!wizard.Shown(0, ID_WIZNEXT)) return false;
+        gtk_entry_set_text(GTK_ENTRY(wizard.view.PageControl(0, IDC_FOLDER)), start.c_str());
+        return true;
+    });
+    OpenBrowser(driver, wizard, browser, "to make folders in");
+    driver.Add("the start folder opened", [&] {
+        if (Selected(browser) != start) return false;
+        OpenSelected(browser);
+        return true;
+    });
+    driver.Add("another folder opened, its listing held; Make New Folder clicked", [&] {
+        if (ShownUnder(browser, start) != std::vector<std::string>{"other", "taken"}) return false;
+        reading.slow = true;
+        reading.Hold(true, other);
+        GtkTreeIter row;
+        RowOf(browser, other, &row);
+        GtkTreePath* path = gtk_tree_model_get_path(gtk_tree_view_get_model(BrowserTree(browser)), &row);
+        gtk_tree_view_expand_row(BrowserTree(browser), path, FALSE);
+        gtk_tree_path_free(path);
+        ClickWithMouse(MakeNewFolderButton(browser));
+        return true;
+    });
+    driver.Add("a name typed while the listing lands", [&] {
+        GtkEntry* editor = NameEditor(browser);
+        if (!editor || reading.waiting == 0) return false;
+        EXPECT_EQ(ShownUnder(browser, other), std::vector<std::string>{kReading});
+        gtk_entry_set_text(editor, "taken");
+        endedBefore = reading.ended;
+        reading.Hold(false);
+        return true;
+    });
+    driver.Add("the listing landed; OK clicked", [&] {
+        if (reading.ended == endedBefore) return false;
+        Settle();
+        GtkEntry* editor = NameEditor(browser);
+        EXPECT_TRUE(editor) << "a listing that landed ended the naming";
+        if (!editor) return true;
+        EXPECT_STREQ(gtk_entry_get_text(editor), "taken");
+        ClickWithMouse(BrowserButton(browser, GTK_RESPONSE_ACCEPT));
+        return true;
+    });
+    driver.Add("the taken name refused, left for mending; the field clicked", [&] {
+        if (Why(browser).empty()) return false;
+        EXPECT_EQ(Why(browser), kNameTaken);
+        GtkEntry* editor = NameEditor(browser);
+        if (!editor) return false;
+        EXPECT_TRUE(Browser());
+        EXPECT_STREQ(gtk_entry_get_text(editor), "taken");
+        gtk_entry_set_text(editor, "made");
+        ClickWithMouse(GTK_WIDGET(BrowserField(browser)));
+        return true;
+    });
+    driver.Add("made by the click elsewhere, and selected", [&] {
+        if (!gtk_widget_has_focus(GTK_WIDGET(BrowserField(browser)))) return false;
+        EXPECT_TRUE(fs::is_directory(start + "/made"));
+        EXPECT_EQ(Selected(browser), start + "/made");
+        // The listing that waited for the naming is in.
+        EXPECT_EQ(ShownUnder(browser, other), std::vector<std::string>{"inside"});
+        ClickWithMouse(MakeNewFolderButton(browser));
+        return true;
+    });
+    driver.Add("a free name, and OK clicked", [&] {
+        GtkEntry* editor = NameEditor(browser);
+        if (!editor) return false;
+        gtk_entry_set_text(editor, "chosen");
+        ClickWithMouse(BrowserButton(browser, GTK_RESPONSE_ACCEPT));
+        return true;
+    });
+    driver.Add("the folder made, chosen", [&] {
+        if (Browser()) return false;
+        EXPECT_TRUE(fs::is_directory(start + "/made/chosen"));
+        EXPECT_EQ(gtk_entry_get_text(GTK_ENTRY(wizard.view.PageControl(0, IDC_FOLDER))), start + "/made/chosen");
+        wizard.view.EndDialog(0);
+        return true;
+    });
+    driver.Start();
+    wizard.Run();
+    reading.Hold(false);
+    reading.slow = false;
+    EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+}
+
+// A Make New Folder that waits for its folder's listing (held, as on a slow
+// disk) says so, and shows the folder being read; the user's next act,
+// typing into the field (by the keyboard) or a click on it (by the mouse),
+// drops it: when the listing lands, no folder is named and what the user
+// typed stays.
+TEST(GtkBrowser, AWaitingMakeNewFolderGoesWithTheUsersNextAct)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    ThreeTrackWizard wizard;
+    const std::string start = wizard.dir / "start";
+    for (const char* folder : {"/keys/inside", "/mouse/inside"}) fs::create_directories(start + folder);
+    SlowReading& reading = Reading();
+    GtkWidget* browser = nullptr;
+    std::string typed;
+
+    Driver driver;
+    driver.Add("step 1", [&] {
+        if (!wizard.Shown(0, ID_WIZNEXT)) return false;
+        gtk_entry_set_text(GTK_ENTRY(wizard.view.PageControl(0, IDC_FOLDER)), start.c_str());
+        return true;
+    });
+    OpenBrowser(driver, wizard, browser, "to make folders in");
+    driver.Add("the start folder opened", [&] {
+        if (Selected(browser) != start) return false;
+        OpenSelected(browser);
+        return true;
+    });
+    for (const bool byMouse : {false, true}) {
+        const std::string folder = start + (byMouse ? "/mouse" : "/keys");
+        const std::string how = byMouse ? " by the mouse" : " by the keyboard";
+        driver.Add("Make New Folder in a folder held" + how, [&, byMouse, folder] {
+            if (ShownUnder(browser, start) != std::vector<std::string>{"keys", "mouse"}) return false;
+            reading.slow = true;
+            reading.Hold(true, folder);
+            SelectFolder(browser, folder);
+            if (byMouse) {
+                ClickWithMouse(MakeNewFolderButton(browser));
+            } else {
+                MakeNewFolderByItsLetter(browser);
+            }
+            return true;
+        });
+        driver.Add("it waits, and says so" + how, [&, byMouse, folder] {
+            if (reading.waiting == 0) return false;
+            Settle();
+            EXPECT_EQ(Why(browser), kNewFolderWaits);
+            EXPECT_EQ(ShownUnder(browser, folder), std::vector<std::string>{kReading});
+            if (byMouse) {
+                ClickWithMouse(GTK_WIDGET(BrowserField(browser)));
+            } else {
+                gtk_widget_grab_focus(GTK_WIDGET(BrowserField(browser)));
+                PressKey(browser, GDK_KEY_x);
+                typed = gtk_entry_get_text(BrowserField(browser));
+            }
+            return true;
+        });
+        driver.Add("the user acts" + how, [&, byMouse] {
+            if (byMouse) {
+                if (!gtk_widget_has_focus(GTK_WIDGET(BrowserField(browser)))) return false;
+                TypeFolder(browser, "typed");
+                typed = "typed";
+            }
+            EXPECT_EQ(Why(browser), "");
+            reading.Hold(false);
+            return true;
+        });
+        driver.Add("the listing landed" + how, [&, folder] {
+            const std::vector<std::string> shown = ShownUnder(browser, folder);
+            if (std::find(shown.begin(), shown.end(), "inside") == shown.end()) return false;
+            Settle();
+            EXPECT_EQ(ShownUnder(browser, folder), std::vector<std::string>{"inside"});
+            EXPECT_EQ(NameEditor(browser), nullptr) << "the dropped Make New Folder named a folder";
+            EXPECT_EQ(gtk_entry_get_text(BrowserField(browser)), typed);
+            return true;
+        });
+    }
+    driver.Add("Esc", [&] {
+        PressKey(browser, GDK_KEY_Escape);
+        return true;
+    });
+    driver.Add("the end", [&] {
+        if (Browser()) return false;
+        wizard.view.EndDialog(0);
+        return true;
+    });
+    driver.Start();
+    wizard.Run();
+    reading.Hold(false);
+    reading.slow = false;
+    EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+}
+
+// While the browser finds its way to the folder that it opens at, slowly
+// (one folder on the way is held), the user selects another folder: once
+// the held folder is read, the user's folder stays selected.
+TEST(GtkBrowser, TheWalkToTheStartingFolderEndsAtTheUsersSelection)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    ThreeTrackWizard wizard;
+    const std::string held = wizard.dir / "way";
+    const std::string mine = wizard.dir / "mine";
+    fs::create_directories(held + "/start");
+    fs::create_directories(mine);
+    SlowReading& reading = Reading();
+    GtkWidget* browser = nullptr;
+
+    Driver driver;
+    driver.Add("step 1", [&] {
+        if (!wizard.Shown(0, ID_WIZNEXT)) return false;
+        gtk_entry_set_text(GTK_ENTRY(wizard.view.PageControl(0, IDC_FOLDER)), (held + "/start").c_str());
+        reading.slow = true;
+        reading.Hold(true, held);
+        return true;
+    });
+    OpenBrowser(driver, wizard, browser, "on its way");
+    driver.Add("on the way, held; another folder selected", [&] {
+        if (Selected(browser) != held || reading.waiting == 0) return false;
+        SelectFolder(browser, mine);
+        EXPECT_EQ(Selected(browser), mine);
+        reading.Hold(false);
+        return true;
+    });
+    driver.Add("the held folder read", [&] {
+        if (ShownUnder(browser, held) != std::vector<std::string>{"start"}) return false;
+        Settle();
+        EXPECT_EQ(Selected(browser), mine);
+        EXPECT_EQ(gtk_entry_get_text(BrowserField(browser)), mine);
+        PressKey(browser, GDK_KEY_Escape);
+        return true;
+    });
+    driver.Add("the end", [&] {
+        if (Browser()) return false;
+        wizard.view.EndDialog(0);
+        return true;
+    });
+    driver.Start();
+    wizard.Run();
+    reading.Hold(false);
+    reading.slow = false;
+    EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+}
+
+// A folder of 100,000 folders goes into the tree a part at a time, "Reading…"
+// below what is in so far: Esc, pressed once its first folders show, leaves
+// the browser before the rest are in.
+TEST(GtkBrowser, EscLeavesWhileABigFolderIsShown)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    ThreeTrackWizard wizard;
+    const std::string big = wizard.dir / "big";
+    fs::create_directories(big);
+    constexpr int kFolders = 100000;
+    SlowReading& reading = Reading();
+    {
+        std::lock_guard<std::mutex> lock(reading.mutex);
+        reading.manyIn = big;
+        reading.many = kFolders;
+    }
+    GtkWidget* browser = nullptr;
+    // How many rows were under the big folder when the browser answered.
+    struct Answer {
+        std::string big;
+        bool given = false;
+        std::size_t shown = 0;
+    } answer{big};
+
+    Driver driver;
+    driver.Add("step 1", [&] {
+        if (!wizard.Shown(0, ID_WIZNEXT)) return false;
+        gtk_entry_set_text(GTK_ENTRY(wizard.view.PageControl(0, IDC_FOLDER)), big.c_str());
+        return true;
+    });
+    OpenBrowser(driver, wizard, browser, "at the big folder");
+    driver.Add("the big folder opened", [&] {
+        if (Selected(browser) != big) return false;
+        g_signal_connect(browser,
+                         "response",
+                         G_CALLBACK(+[](GtkWidget* browser, int, gpointer data) {
+                             auto* answer = static_cast<Answer*>(data);
+                             answer->given = true;
+                             answer->shown = ShownUnder(browser, answer->big).size();
+                         }),
+                         &answer);
+        OpenSelected(browser);
+        return true;
+    });
+    driver.Add("its first folders shown; Esc", [&] {
+        const std::vector<std::string> shown = ShownUnder(browser, big);
+        if (shown.size() < 2) return false;
+        EXPECT_LT(shown.size(), std::size_t(kFolders)) << "all its folders went in at once";
+        EXPECT_EQ(shown.back(), kReading);
+        PressKey(browser, GDK_KEY_Escape);
+        return true;
+    });
+    driver.Add("the end", [&] {
+        if (Browser()) return false;
+        EXPECT_TRUE(answer.given);
+        EXPECT_LT(answer.shown, std::size_t(kFolders)) << "Esc waited for all the folders";
+        wizard.view.EndDialog(0);
+        return true;
+    });
+    driver.Start();
+    wizard.Run();
+    {
+        std::lock_guard<std::mutex> lock(reading.mutex);
+        reading.many = 0;
+        reading.made.clear();
+    }
     EXPECT_TRUE(driver.Finished()) << driver.Waiting();
 }
 

@@ -1,8 +1,9 @@
 // The wizard and the progress dialog in each of the tool's languages, with
 // GTK's own words in the same language: every text of a dialog is the
 // language's, every control of a page and Stop have a letter of their own
-// that Alt reaches them by, Return in the folder field presses Next, and step
-// 3 opens with Finish focused, Tab going between the wizard's buttons.
+// that Alt reaches them by (the folder browser's buttons too), Return in the
+// folder field presses Next, and step 3 opens with Finish focused, Tab going
+// between the wizard's buttons.
 #include <gtk/gtk.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GtkBrowserParts.h"
 #include "GtkTestDriver.h"
 #include "GtkViews.h"
 #include "LanguageOfText.h"
@@ -209,6 +211,31 @@ TEST_P(GtkLanguages, DialogsSpeakItAndEveryControlHasALetterOfItsOwn)
         if (!Visible(window) || !Visible(view.PageWidget(0))) return false;
         check(0);
         EXPECT_STREQ(gtk_label_get_label(LabelOf(view.PageControl(0, IDC_STEP_TITLE))), OwnTextsOf(language).heading);
+        Click(view.PageControl(0, IDC_BROWSE));
+        return true;
+    });
+    // The folder browser's buttons each have a letter of their own, and
+    // Make New Folder is in the language.
+    driver.Add("the folder browser", [&] {
+        GtkWidget* browser = Browser();
+        if (!browser || !gtk_widget_get_mapped(browser)) return false;
+        std::vector<guint> keys;
+        for (GtkWidget* button : {BrowserButton(browser, GTK_RESPONSE_ACCEPT),
+                                  BrowserButton(browser, GTK_RESPONSE_CANCEL),
+                                  MakeNewFolderButton(browser)}) {
+            const guint key = MnemonicKey(button);
+            EXPECT_NE(key, guint(GDK_KEY_VoidSymbol)) << gtk_button_get_label(GTK_BUTTON(button)) << " has no letter";
+            keys.push_back(key);
+        }
+        for (guint key : keys)
+            EXPECT_EQ(std::count(keys.begin(), keys.end(), key), 1) << gdk_keyval_name(key) << " is taken twice";
+        const char* make = gtk_label_get_text(LabelOf(MakeNewFolderButton(browser)));
+        EXPECT_EQ(WhyNotIn(language, make), "") << make;
+        PressKey(browser, GDK_KEY_Escape);
+        return true;
+    });
+    driver.Add("the browser gone", [&] {
+        if (Browser()) return false;
         // Alt and the check box's letter clear it; Return in the field is Next.
         // (A button that a key activates is clicked a moment later.)
         PressKey(window, MnemonicKey(view.PageControl(0, IDC_COMPILATION)), GDK_MOD1_MASK);

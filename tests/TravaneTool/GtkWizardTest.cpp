@@ -447,8 +447,8 @@ TEST(GtkWizard, ButtonsSpeakTheUsersLanguage)
     EXPECT_EQ(browserLabels,
               (std::vector<std::string>{
                   "OK(_O)",
-                  "\u30AD\u30E3\u30F3\u30BB\u30EB(_C)",                               // キャンセル
-                  "\u65B0\u3057\u3044\u30D5\u30A9\u30EB\u30C0\u306E\u4F5C\u6210"}));  // 新しいフォルダの作成
+                  "\u30AD\u30E3\u30F3\u30BB\u30EB(_C)",                                   // キャンセル
+                  "\u65B0\u3057\u3044\u30D5\u30A9\u30EB\u30C0\u306E\u4F5C\u6210(_N)"}));  // 新しいフォルダの作成
 }
 
 // A message box shows the icon theme's icon for its type beside the text.

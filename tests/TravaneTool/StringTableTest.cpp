@@ -17,9 +17,9 @@ using namespace TravaneTool;
 
 namespace {
 
-const unsigned kIds[] = {101, 102, 103, 104, 105, 106, 107, 201, 202, 204, 205, 207,  208, 209,
-                         210, 211, 212, 213, 214, 301, 302, 303, 304, 305, 306, 307,  308, 309,
-                         310, 311, 312, 313, 314, 315, 316, 317, 318, 319, 320, 57344};
+const unsigned kIds[] = {101, 102, 103, 104, 105, 106, 107, 108, 109, 201, 202, 204, 205, 207, 208,
+                         209, 210, 211, 212, 213, 214, 215, 216, 217, 301, 302, 303, 304, 305, 306,
+                         307, 308, 309, 310, 311, 312, 313, 314, 315, 316, 317, 318, 319, 320, 57344};
 // The tool's nine languages.
 const LANGID kLanguages[] = {
     kTraditionalChinese, kGerman, kEnglish, kFrench, kItalian, kJapanese, kKorean, kSimplifiedChinese, kSpanish};
@@ -53,8 +53,10 @@ TEST(StringTable, EnglishTexts)
         {103, "Meridan Player Playlist File"},
         {104, "Meridan Player All Tracks"},
         {105, "Select a folder"},
-        {106, "Make New Folder"},
+        {106, "Make &New Folder"},
         {107, "New Folder"},
+        {108, "Reading…"},
+        {109, "The new folder will be made once this folder has been read."},
         {201, "The Meridan Player Playlist Export Tool is already running."},
         {202, "Cannot start %s because it is already being used by another user."},
         {204,
@@ -81,6 +83,9 @@ TEST(StringTable, EnglishTexts)
         {214,
          "The path of this folder is too long: a folder path may have at most %s characters.\nChoose a folder with a "
          "shorter path."},
+        {215, "This folder already holds a file or folder of that name. Type another name."},
+        {216, "A folder's name cannot contain \"/\". Type another name."},
+        {217, "You may not make folders in this folder. Choose another folder."},
         {301, "The playlist files were successfully created."},
         {302, "Creation of the playlist files failed.\n\nerror code (0x%08X)"},
         {303, "Would you like to stop the process and quit the Playlist Export Tool?"},

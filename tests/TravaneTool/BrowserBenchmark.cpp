@@ -1,0 +1,213 @@
+// Step 1's folder browser opening a folder of 1,000, 20,000 and 100,000
+// folders on a virtual display: how many rows it shows a second, from the
+// folder opened to its last row in, its listing and sorting included; and the
+// longest time that the window's thread was held meanwhile, from one wait for
+// events to the next. The folders are made up as the folder is read (this
+// program's readdir), so that no disk is filled with them. Measured by hand:
+//   scripts/on-virtual-display.sh 1024x768x24 build/tests/TravaneTool/BrowserBenchmarks
+#include <gtk/gtk.h>
+
+#include <dirent.h>
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "GtkBrowserParts.h"
+#include "GtkViews.h"
+
+using namespace TravaneToolTest;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The folder whose reading gives made-up folders, and how many.
+struct MadeUp {
+    std::mutex mutex;
+    std::string folder;
+    int count = 0;
+    std::map<DIR*, int> given;
+
+    static std::string PathOf(DIR* folder)
+    {
+        char path[4096];
+        const std::string fd = "/proc/self/fd/" + std::to_string(dirfd(folder));
+        const ssize_t size = readlink(fd.c_str(), path, sizeof path);
+        return size > 0 ? std::string(path, std::size_t(size)) : "";
+    }
+    template <typename Entry> bool Make(DIR* folder, Entry& entry)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (count == 0 || PathOf(folder) != this->folder) return false;
+        int& made = given[folder];
+        if (made == count) {
+            given.erase(folder);
+            return false;
+        }
+        entry = Entry{};
+        entry.d_type = DT_DIR;
+        std::snprintf(entry.d_name, sizeof entry.d_name, "folder%06d", made++);
+        return true;
+    }
+};
+MadeUp& Made()
+{
+    static MadeUp made;
+    return made;
+}
+
+}  // namespace
+
+template <typename Entry> Entry* ReadThrough(DIR* folder, Entry* (*next)(DIR*))
+{
+    static thread_local Entry entry;
+    if (Made().Make(folder, entry)) return &entry;
+    return next(folder);
+}
+extern "C" struct dirent* readdir(DIR* folder)
+{
+    static auto* next = reinterpret_cast<struct dirent* (*)(DIR*)>(dlsym(RTLD_NEXT, "readdir"));
+    return ReadThrough(folder, next);
+}
+extern "C" struct dirent64* readdir64(DIR* folder)
+{
+    static auto* next = reinterpret_cast<struct dirent64* (*)(DIR*)>(dlsym(RTLD_NEXT, "readdir64"));
+    return ReadThrough(folder, next);
+}
+
+namespace {
+
+// The longest time between two of the main loop's waits for events, while
+// measuring.
+struct Holds {
+    gint64 lastPoll = 0;
+    gint64 longest = 0;
+    bool measuring = false;
+};
+Holds g_holds;
+GPollFunc g_waitForEvents = nullptr;
+
+gint Poll(GPollFD* fds, guint count, gint timeout)
+{
+    const gint64 now = g_get_monotonic_time();
+    if (g_holds.measuring && g_holds.lastPoll) g_holds.longest = std::max(g_holds.longest, now - g_holds.lastPoll);
+    const gint result = g_waitForEvents(fds, count, timeout);
+    g_holds.lastPoll = g_get_monotonic_time();
+    return result;
+}
+
+// One opening of the big folder: the time from opening it to its last row in.
+struct Opening {
+    std::string big;
+    int count;
+    gint64 opened = 0;
+    gint64 shown = 0;
+};
+
+gboolean Drive(gpointer data)
+{
+    auto* opening = static_cast<Opening*>(data);
+    GtkWidget* browser = Browser();
+    if (!browser || !gtk_widget_get_mapped(browser)) return G_SOURCE_CONTINUE;
+    if (!opening->opened) {
+        if (Selected(browser) != opening->big) return G_SOURCE_CONTINUE;
+        g_holds = Holds{0, 0, true};
+        opening->opened = g_get_monotonic_time();
+        OpenSelected(browser);
+        return G_SOURCE_CONTINUE;
+    }
+    GtkTreeModel* model = nullptr;
+    GtkTreeIter row, last;
+    if (!SelectedRow(browser, &model, &row)) return G_SOURCE_CONTINUE;
+    const int children = gtk_tree_model_iter_n_children(model, &row);
+    if (children != opening->count || !gtk_tree_model_iter_nth_child(model, &last, &row, children - 1))
+        return G_SOURCE_CONTINUE;
+    char* path = nullptr;
+    gtk_tree_model_get(model, &last, 1, &path, -1);
+    const bool folder = path != nullptr;  // the placeholder has no path
+    g_free(path);
+    if (!folder) return G_SOURCE_CONTINUE;
+    opening->shown = g_get_monotonic_time();
+    g_holds.measuring = false;
+    gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
+    return G_SOURCE_REMOVE;
+}
+
+void OpenABigFolder(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    char dir[] = "/tmp/plext-bench-XXXXXX";
+    if (!mkdtemp(dir)) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::string big = std::string(dir) + "/big";
+    fs::create_directories(big);
+    {
+        std::lock_guard<std::mutex> lock(Made().mutex);
+        Made().folder = big;
+        Made().count = count;
+    }
+    double rowsPerSecond = 0, longest = 0;
+    for (auto _ : state) {
+        Opening opening{big, count};
+        const guint driver = g_timeout_add(10, Drive, &opening);
+        TravaneTool::GtkViews::GtkUserInterface screen;
+        std::string chosen;
+        screen.BrowseForFolder(
+            "Select a folder", big, [](const std::string&) { return std::string(); }, chosen);
+        if (!opening.shown) {
+            g_source_remove(driver);
+            state.SkipWithError("the browser ended before its rows were in");
+            break;
+        }
+        const double seconds = double(opening.shown - opening.opened) / 1e6;
+        state.SetIterationTime(seconds);
+        rowsPerSecond = count / seconds;
+        longest = std::max(longest, g_holds.longest / 1000.0);
+    }
+    state.counters["rows_per_s"] = rowsPerSecond;
+    state.counters["longest_hold_ms"] = longest;
+    {
+        std::lock_guard<std::mutex> lock(Made().mutex);
+        Made().count = 0;
+        Made().given.clear();
+    }
+    fs::remove_all(dir);
+}
+BENCHMARK(OpenABigFolder)
+    ->Arg(1000)
+    ->Arg(20000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // Listing the cases needs no display.
+    bool listing = false;
+    for (int i = 1; i < argc; ++i) listing = listing || std::string(argv[i]).rfind("--benchmark_list_tests", 0) == 0;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (!listing) {
+        if (!gtk_init_check(nullptr, nullptr)) {
+            std::fprintf(stderr, "no display\n");
+            return 0;
+        }
+        g_waitForEvents = g_main_context_get_poll_func(nullptr);
+        g_main_context_set_poll_func(nullptr, Poll);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
