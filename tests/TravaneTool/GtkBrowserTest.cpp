@@ -2,10 +2,9 @@
 // user drives it: Esc leaves it at once; a typed folder whose path is too
 // long is refused with the reason until it is mended; what is typed means
 // what it means in "Save in", and OK takes only what Next takes; Make New
-// Folder makes
-// the folder named; and a folder that changes while it is read slowly, or a
-// listing that never ends, leaves the browser answering and the wizard
-// running.
+// Folder makes the folder named; and a folder that changes while it is read
+// slowly, or a listing that never ends, leaves the browser answering and the
+// wizard running.
 #include <gtk/gtk.h>
 
 #include <dirent.h>
