@@ -39,6 +39,7 @@ inline const TypedForm kTypedForms[] = {
     {"ShownNameExtendedByANewFolder", "{d}/caf\xEF\xBF\xBD/new", TypedMeaning::Taken, "{d}/caf\xE9/new", "", true},
     {"RelativeThroughTheParent", "../pl", TypedMeaning::Taken, "{d}/pl", "", true},
     {"ThroughAParent", "{d}/mk/../pl", TypedMeaning::Taken, "{d}/pl", "", true},
+    {"ThroughALinksParent", "{d}/link/../pl", TypedMeaning::Taken, "{d}/mk/pl", "", true},
     {"ShownNameChanged", "{d}/caf\xEF\xBF\xBDs", TypedMeaning::TextRefused, nullptr, kNotTypeable, true},
     {"ShownNameMoved", "{d}/mk/caf\xEF\xBF\xBD", TypedMeaning::TextRefused, nullptr, kNotTypeable, true},
     {"AFile",
@@ -82,14 +83,15 @@ inline std::string Fill(std::string text, const std::string& d, const std::strin
 }
 
 // The folders that the forms name: {d}/caf\xE9 (the folder shown) with
-// 2024 in it, {home}/Music, mk and pl, a file, and a folder that others may
-// write, without the sticky bit.
+// 2024 in it, {home}/Music, mk with sub in it, link (a link to mk/sub), pl,
+// a file, and a folder that others may write, without the sticky bit.
 inline void MakeTypedFormsFolders(const std::string& d, const std::string& home)
 {
     namespace fs = std::filesystem;
     fs::create_directories(d + "/caf\xE9/2024");
     fs::create_directories(home + "/Music");
-    fs::create_directories(d + "/mk");
+    fs::create_directories(d + "/mk/sub");
+    fs::create_directory_symlink("mk/sub", d + "/link");
     fs::create_directories(d + "/pl");
     fs::create_directories(d + "/open");
     chmod((d + "/open").c_str(), 0777);
