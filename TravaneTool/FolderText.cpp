@@ -1,5 +1,7 @@
 #include "FolderText.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <memory>
 #include <string_view>
@@ -78,11 +80,18 @@ std::string FolderThroughParents(const std::string& path)
         folder = Child(folder, names[i]);
         // Where a ".." follows, the folder above is the one that the link
         // leads into: links are followed as far as the names exist.
-        if (real && i < throughParents) {
-            const std::string resolved = RealPath(folder);
-            real = !resolved.empty();
-            if (real) folder = resolved;
+        if (!real || i >= throughParents) continue;
+        const std::string resolved = RealPath(folder);
+        real = !resolved.empty();
+        if (!real) continue;
+        struct stat st {};
+        if (stat(resolved.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+            // Nothing is above what is no folder: the rest stays as it is,
+            // for the walk that takes it to refuse.
+            for (++i; i < names.size(); ++i) folder = Child(folder, names[i]);
+            return folder;
         }
+        folder = resolved;
     }
     return folder;
 }

@@ -28,8 +28,8 @@ std::string TypedFolderPath(const std::string& path, const std::string& home, co
 // is the folder above what the names before it lead to, links followed, as
 // far as those names exist (a name that does not exist yet is the folder
 // that would be made there); "." and empty names are left out. A path
-// without ".." keeps its names, links included. A relative path stays as it
-// is.
+// without ".." keeps its names, links included; from a name that is no
+// folder on, the path stays as it is. A relative path stays as it is.
 std::string FolderThroughParents(const std::string& path);
 
 // How the text typed into a field reads.
