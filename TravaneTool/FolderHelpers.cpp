@@ -51,6 +51,18 @@ public:
     }
 };
 
+// The making walk's step that makes nothing: it notes where a name of the
+// path's own is missing, and stops there.
+class ExaminingPolicy : public MakingPolicy {
+public:
+    int Missing(const internal::WalkStep&, const std::string&, int error, bool fromLink, bool) override
+    {
+        missing = error == ENOENT && !fromLink;
+        return error;
+    }
+    bool missing = false;
+};
+
 // A folder reached by the walk: open and examined.
 using Folder = internal::WalkEnd;
 
@@ -102,6 +114,19 @@ HRESULT CreateFolderTree(const std::string& path, int* error)
     if (reason == 0) return S_OK;
     if (error) *error = reason;
     return E_FAIL;
+}
+
+int ExamineFolderTree(const std::string& path, bool& missing)
+{
+    missing = false;
+    if (path.empty()) return ENOENT;
+    ExaminingPolicy policy;
+    Folder folder;
+    const int reason = internal::WalkPath(path, policy, folder);
+    if (policy.missing) missing = true;
+    else if (reason != 0) return reason;
+    else if (!folder.folder) return ENOTDIR;
+    return 0;
 }
 
 std::string MakeUniqueFolderName(const std::string& path, int bound)

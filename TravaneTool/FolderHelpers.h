@@ -39,6 +39,12 @@ bool PathExists(const std::string& path);
 // made on the way stay.
 HRESULT CreateFolderTree(const std::string& path, int* error = nullptr);
 
+// What CreateFolderTree would find on its way to path, making nothing: 0
+// where path is a folder, or where a folder of path's own names is missing
+// (which it would make; missing is then true); else the reason it would
+// fail for, as CreateFolderTree gives it.
+int ExamineFolderTree(const std::string& path, bool& missing);
+
 // path itself when nothing exists there; else the first free name among
 // path(1), path(2) ... path(bound - 1), where path has lost one trailing '/';
 // "" when all of those exist too.

@@ -12,8 +12,6 @@
 namespace TravaneTool {
 namespace {
 
-constexpr char kBlanks[] = " \t";
-
 // Whether the entry of the folder entries is a folder, or a link to one. A
 // file system that does not tell the type, and every link, are asked through
 // the folder's descriptor, following the link.
@@ -68,15 +66,6 @@ bool IsFolderName(const std::string& name)
 {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
            name.find('\0') == std::string::npos;
-}
-
-std::string TypedFolder(const std::string& base, const std::string& typed)
-{
-    const std::size_t first = typed.find_first_not_of(kBlanks);
-    if (first == std::string::npos) return "";
-    std::string path = typed.substr(first, typed.find_last_not_of(kBlanks) - first + 1);
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
-    return path.front() == '/' ? path : ChildPath(base, path);
 }
 
 std::string FreeFolderName(const std::string& folder, const std::string& name)

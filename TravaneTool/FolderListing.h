@@ -21,11 +21,6 @@ std::string ChildPath(const std::string& folder, const std::string& name);
 // "..", without '/'.
 bool IsFolderName(const std::string& name);
 
-// The folder that typed names: typed itself where it is an absolute path,
-// else typed under base (the folder selected). "" where typed is empty or
-// only blanks.
-std::string TypedFolder(const std::string& base, const std::string& typed);
-
 // The first name among name, "name (2)", "name (3)" ... that nothing in
 // folder takes.
 std::string FreeFolderName(const std::string& folder, const std::string& name);

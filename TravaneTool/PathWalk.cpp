@@ -6,6 +6,8 @@
 #include <deque>
 #include <vector>
 
+#include "FolderText.h"
+
 namespace TravaneTool::internal {
 namespace {
 
@@ -25,14 +27,8 @@ std::deque<Name> PathNames(const std::string& path, bool fromLink)
 {
     std::deque<Name> names;
     if (!path.empty() && path[0] == '/') names.push_back({"/", fromLink});
-    std::size_t from = 0;
-    while (from <= path.size()) {
-        std::size_t slash = path.find('/', from);
-        if (slash == std::string::npos) slash = path.size();
-        std::string name = path.substr(from, slash - from);
+    for (std::string& name : SplitPath(path))
         if (!name.empty() && name != ".") names.push_back({std::move(name), fromLink});
-        from = slash + 1;
-    }
     return names;
 }
 

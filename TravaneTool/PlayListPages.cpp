@@ -2,10 +2,8 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <string_view>
 #include <system_error>
 
 #include "FolderHelpers.h"
@@ -54,45 +52,18 @@ const std::vector<LayoutRow> kConfirmLayout = {
     {IDC_CONFIRM_PICTURE, 2, 80, 632, 159},
 };
 
-// The path as the host program will read it: a relative folder is taken
-// from the tool's working directory, once, here.
-std::string Absolute(const std::string& folder)
+// The tool's working directory, from which a relative folder is taken, once,
+// here, as the host program would read it; "" where it cannot be known.
+std::string WorkingFolder()
 {
-    if (folder.empty() || folder.front() == '/') return folder;
     std::error_code error;
-    std::filesystem::path absolute = std::filesystem::absolute(folder, error);
-    return error ? folder : absolute.string();
+    std::filesystem::path folder = std::filesystem::current_path(error);
+    return error ? std::string() : folder.string();
 }
 
 bool AskYes(CPlayListExportApp& app, unsigned id, unsigned type) { return app.ShowMessage(id, type) == ui::IDYES; }
 
-// A path's components, the empty ones before a leading and after a trailing
-// "/" included, so that joining them with "/" gives the path again.
-std::vector<std::string> SplitPath(const std::string& path)
-{
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    for (std::size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', from)) {
-        parts.push_back(path.substr(from, slash - from));
-        from = slash + 1;
-    }
-    parts.push_back(path.substr(from));
-    return parts;
-}
-
-// The replacement character, which the shown form of a file name puts in
-// place of each byte that it cannot show.
-constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
-
 }  // namespace
-
-std::string ExpandHomeFolder(const std::string& folder, const std::string& home)
-{
-    if (home.empty() || folder.empty() || folder[0] != '~') return folder;
-    if (folder.size() == 1) return home;
-    if (folder[1] != '/') return folder;  // "~name" is a name like any other
-    return (home.back() == '/' ? home.substr(0, home.size() - 1) : home) + folder.substr(1);
-}
 
 std::size_t Utf16Length(const std::string& text)
 {
@@ -163,51 +134,21 @@ void CPlayListCreatePage::DoDataExchange(bool save)
     if (save) {
         m_nCompilation = View()->GetCheck(IDC_COMPILATION);
         std::string text = View()->GetText(IDC_FOLDER);
-        if (text != shownFolder_ || folderText_ != FolderText::Named) TakeFolderText(text);
+        if (text != shownFolder_ || folderText_ != FolderTextReading::Named) {
+            // A text that does not read leaves the folder shown last as what
+            // the untouched text stands for.
+            shownFolder_ = text;
+            folderText_ = field_.Read(text, m_strFolder);
+        }
         return;
     }
     View()->SetCheck(IDC_COMPILATION, m_nCompilation);
-    folderParts_.clear();
-    shownFolder_.clear();
-    for (const std::string& part : SplitPath(m_strFolder)) {
-        std::string shown = ShownPath(services_.displayFileName, part);
-        shownFolder_ += (folderParts_.empty() ? "" : "/") + shown;
-        folderParts_.emplace_back(std::move(shown), part);
-    }
-    folderText_ = FolderText::Named;
+    shownFolder_ = field_.Show(m_strFolder);
+    folderText_ = FolderTextReading::Named;
     View()->SetText(IDC_FOLDER, shownFolder_);
 }
 
-void CPlayListCreatePage::TakeFolderText(const std::string& text)
-{
-    // The components that the text shares with the folder shown from its
-    // start are the folder's own: each names the folder that was shown.
-    // Every later component was typed, or moved by typing (it now names
-    // another folder, whatever its text). A shown form may not spell its
-    // bytes (an undecodable byte is shown as the replacement character), so
-    // only typed components are turned back, and a typed one that holds the
-    // replacement character cannot be: it would name a folder that the user
-    // never saw.
-    std::vector<std::string> typed = SplitPath(text);
-    const std::size_t common = std::min(folderParts_.size(), typed.size());
-    std::size_t kept = 0;
-    while (kept < common && typed[kept] == folderParts_[kept].first) ++kept;
-    std::vector<std::pair<std::string, std::string>> parts(folderParts_.begin(), folderParts_.begin() + kept);
-    FolderText result = FolderText::Named;
-    for (std::size_t i = kept; i < typed.size() && result == FolderText::Named; ++i) {
-        std::string bytes = typed[i];
-        if (typed[i].find(kReplacementCharacter) != std::string::npos) result = FolderText::NotTypeable;
-        else if (services_.fileNameFromDisplay && !services_.fileNameFromDisplay(typed[i], bytes))
-            result = FolderText::NotNameable;
-        parts.emplace_back(typed[i], std::move(bytes));
-    }
-    shownFolder_ = text;
-    folderText_ = result;
-    if (result != FolderText::Named) return;  // the folder shown last stays what untouched text stands for
-    folderParts_ = std::move(parts);
-    m_strFolder.clear();
-    for (std::size_t i = 0; i < folderParts_.size(); ++i) m_strFolder += (i ? "/" : "") + folderParts_[i].second;
-}
+std::string CPlayListCreatePage::Home() const { return services_.homeFolder ? services_.homeFolder() : HomeFolder(); }
 
 bool CPlayListCreatePage::OnInitDialog()
 {
@@ -235,15 +176,10 @@ void CPlayListCreatePage::OnBrowse()
 {
     UpdateData(true);
     std::string title = LoadToolString(IDS_SELECT_FOLDER, app_.Services().threadLanguage());
-    // A path of more characters than the folder field takes is refused.
-    const std::string tooLong = FormatToolString(
-        IDS_FOLDER_PATH_TOO_LONG, app_.Services().threadLanguage(), {std::to_string(kFolderTextLimit)});
-    auto refusal = [&tooLong](const std::string& path) {
-        return Utf16Length(path) <= static_cast<std::size_t>(kFolderTextLimit) ? std::string() : tooLong;
-    };
-    // The browser opens at the folder that Next would take.
-    const std::string home = services_.homeFolder ? services_.homeFolder() : HomeFolder();
-    const std::string initial = Absolute(ExpandHomeFolder(m_strFolder, home));
+    auto refusal = [this](const std::string& path) { return SaveInRefusal(path); };
+    // The browser opens at the folder that Next would take, ".." as the
+    // system takes it.
+    const std::string initial = FolderThroughParents(TypedFolderPath(m_strFolder, Home(), WorkingFolder()));
     std::string chosen;
     if (app_.Services().ui->BrowseForFolder(title, initial, refusal, chosen)) {
         m_strFolder = chosen;
@@ -251,40 +187,66 @@ void CPlayListCreatePage::OnBrowse()
     }
 }
 
-long CPlayListCreatePage::OnWizardNext()
+std::string CPlayListCreatePage::CannotCreateText(const std::string& shown, int error) const
 {
-    constexpr long kStay = -1;
-    UpdateData(true);
-    const unsigned warning = ui::MB_OK | ui::MB_ICONWARNING;
-    if (folderText_ == FolderText::NotTypeable) {
-        app_.ShowMessage(IDS_FOLDER_NOT_TYPEABLE, warning, shownFolder_);
-        return kStay;
-    }
-    if (m_strFolder.empty() || folderText_ == FolderText::NotNameable) {
-        app_.ShowMessage(IDS_CANNOT_ACCESS_FOLDER, warning, shownFolder_);
-        return kStay;
-    }
-    std::string home = services_.homeFolder ? services_.homeFolder() : HomeFolder();
-    std::string absolute = Absolute(ExpandHomeFolder(m_strFolder, home));
-    if (absolute != m_strFolder) {
-        m_strFolder = absolute;
-        UpdateData(false);
-    }
-    std::string exportPath =
-        m_strFolder + "/" + LoadToolString(IDS_EXPORT_FOLDER_NAME, app_.Services().threadLanguage());
-    if (!PathExists(m_strFolder) && !AskYes(app_, IDS_CONFIRM_CREATE_FOLDER, ui::MB_YESNO | ui::MB_ICONWARNING))
-        return kStay;
     // The system's word for why (a read-only file system, no permission), in
     // the language of the tool's texts, which the locale's messages follow.
-    auto refuse = [&](int error) {
-        app_.ShowText(FormatToolString(IDS_CANNOT_CREATE_IN_FOLDER,
-                                       app_.Services().threadLanguage(),
-                                       {shownFolder_, std::strerror(error)}),
-                      warning);
-        return kStay;
-    };
-    int error = 0;
-    if (CreateFolderTree(m_strFolder, &error) != S_OK) return refuse(error);
+    return FormatToolString(
+        IDS_CANNOT_CREATE_IN_FOLDER, app_.Services().threadLanguage(), {shown, std::strerror(error)});
+}
+
+std::string CPlayListCreatePage::UntrustedText(const std::string& shown, const PathCheck& check) const
+{
+    // Another user's folder on the way is named with the folder chosen, and
+    // why it cannot be saved in; the other faults as the tool's are.
+    const LANGID language = app_.Services().threadLanguage();
+    const std::string at = ShownPath(services_.displayFileName, check.at);
+    return check.trust == PathTrust::OtherOwner
+               ? FormatToolString(IDS_SAVE_IN_OF_OTHER_USER, language, {shown, at, UserName(check.owner)})
+               : UntrustedHostFileText(language, at, check);
+}
+
+std::string CPlayListCreatePage::SaveInRefusal(const std::string& folder) const
+{
+    // A path of more characters than the folder field takes.
+    if (Utf16Length(folder) > static_cast<std::size_t>(kFolderTextLimit))
+        return FormatToolString(
+            IDS_FOLDER_PATH_TOO_LONG, app_.Services().threadLanguage(), {std::to_string(kFolderTextLimit)});
+    const std::string shown = ShownPath(services_.displayFileName, folder);
+    // What Next would find on its way to the folder, were the user to let it
+    // make what is missing: a file in the way, a link that it does not follow.
+    bool missing = false;
+    if (int error = ExamineFolderTree(folder, missing); error != 0) return CannotCreateText(shown, error);
+    // And what it would then refuse to save in, of the folders that exist.
+    const PathCheck check = CheckTrustedPath(folder, geteuid());
+    const bool yetToBeMade = check.trust == PathTrust::Missing ||
+                             (missing && check.trust == PathTrust::Unexaminable && check.error == ENOENT);
+    return check.trust == PathTrust::Trusted || yetToBeMade ? std::string() : UntrustedText(shown, check);
+}
+
+bool CPlayListCreatePage::ResolveSaveIn()
+{
+    UpdateData(true);
+    const unsigned warning = ui::MB_OK | ui::MB_ICONWARNING;
+    if (folderText_ != FolderTextReading::Named) {
+        app_.ShowText(FolderTextRefusal(folderText_, shownFolder_, app_.Services().threadLanguage()), warning);
+        return false;
+    }
+    if (m_strFolder.empty()) {
+        app_.ShowMessage(IDS_CANNOT_ACCESS_FOLDER, warning, shownFolder_);
+        return false;
+    }
+    std::string absolute = TypedFolderPath(m_strFolder, Home(), WorkingFolder());
+    if (absolute != m_strFolder) {
+        m_strFolder = absolute;
+        UpdateData(false);  // the field shows what is used
+    }
+    if (!PathExists(m_strFolder) && !AskYes(app_, IDS_CONFIRM_CREATE_FOLDER, ui::MB_YESNO | ui::MB_ICONWARNING))
+        return false;
+    if (int error = 0; CreateFolderTree(m_strFolder, &error) != S_OK) {
+        app_.ShowText(CannotCreateText(shownFolder_, error), warning);
+        return false;
+    }
     // The host writes into the export folder by its path. Were the "Save in"
     // folder or one above it another user's, or open to others without the
     // sticky bit, they could rename the export folder away and put their own
@@ -293,22 +255,25 @@ long CPlayListCreatePage::OnWizardNext()
     // that another user made while the question was open is theirs, and so
     // refused too.
     if (PathCheck check = CheckTrustedPath(m_strFolder, geteuid()); check.trust != PathTrust::Trusted) {
-        const LANGID language = app_.Services().threadLanguage();
-        const std::string at = ShownPath(services_.displayFileName, check.at);
-        // Another user's folder on the way is named with the folder chosen,
-        // and why it cannot be saved in; the other faults as the tool's are.
-        app_.ShowText(
-            check.trust == PathTrust::OtherOwner
-                ? FormatToolString(IDS_SAVE_IN_OF_OTHER_USER, language, {shownFolder_, at, UserName(check.owner)})
-                : UntrustedHostFileText(language, at, check),
-            ui::MB_OK | ui::MB_ICONERROR);
-        return kStay;
+        app_.ShowText(UntrustedText(shownFolder_, check), ui::MB_OK | ui::MB_ICONERROR);
+        return false;
     }
+    return true;
+}
+
+long CPlayListCreatePage::OnWizardNext()
+{
+    constexpr long kStay = -1;
+    if (!ResolveSaveIn()) return kStay;
+    const unsigned warning = ui::MB_OK | ui::MB_ICONWARNING;
+    std::string exportPath =
+        m_strFolder + "/" + LoadToolString(IDS_EXPORT_FOLDER_NAME, app_.Services().threadLanguage());
     // The run makes the export folder once nothing can keep its host from
     // starting, and keeps it from others until the host has ended. Why it
     // could not be made is told once the run has returned, outside the
     // span in which the run watches for the session's end.
     bool folderFailed = false;
+    int error = 0;
     auto makeFolder = [&](std::string& path, PrivateFolder& folder) {
         path = exportPath;
         if (PrepareExportFolder(path, kExportFolderBound, &error, &folder) != S_OK) {
@@ -323,7 +288,10 @@ long CPlayListCreatePage::OnWizardNext()
     int tracks = 0;
     HRESULT result =
         services_.runExport ? services_.runExport(makeFolder, kAllTracks, m_nCompilation != 0, tracks) : E_FAIL;
-    if (folderFailed) return refuse(error);
+    if (folderFailed) {
+        app_.ShowText(CannotCreateText(shownFolder_, error), warning);
+        return kStay;
+    }
     if (result < 0) {
         app_.ShowMessage(IDS_EXPORT_FAILED, warning, static_cast<std::uint32_t>(result));
         return kStay;

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "FolderHelpers.h"
+#include "FolderText.h"
 #include "PlayListExportApp.h"
 #include "Process.h"
 #include "Resources/ResourceIds.h"
 #include "TravanePropertySheet.h"
+#include "TrustedPath.h"
 
 namespace TravaneTool {
 
@@ -64,23 +66,25 @@ protected:
 
 private:
     void OnBrowse();
-    // The field's text as a path: the path components that the user left as
-    // they were shown keep their own bytes, the others are turned back from
-    // text.
-    void TakeFolderText(const std::string& text);
+    // Takes the folder that Next saves in: read from the field, made where
+    // the user wants it made, and trusted. False once the user has been told
+    // why not, or has chosen not to make it.
+    bool ResolveSaveIn();
+    // Why Next would refuse folder (a path) without asking the user anything,
+    // as Next says it; "" where Next would take it, a folder that it offers
+    // to make included.
+    std::string SaveInRefusal(const std::string& folder) const;
+    // Next's words for a "Save in" folder, shown as shown, that cannot be
+    // made for the system's reason error; and for one that is not trusted.
+    std::string CannotCreateText(const std::string& shown, int error) const;
+    std::string UntrustedText(const std::string& shown, const PathCheck& check) const;
+    std::string Home() const;
 
-    enum class FolderText {
-        Named,        // the text names m_strFolder
-        NotNameable,  // a typed component names no file
-        NotTypeable,  // a typed component holds a character that stood for bytes the text cannot show
-    };
     CPlayListExportApp& app_;
     WizardServices& services_;
-    std::string shownFolder_;  // the field's text when the folder was last shown or taken
-    // The folder last shown or taken, one path component at a time: its text
-    // and the bytes that the text stands for.
-    std::vector<std::pair<std::string, std::string>> folderParts_;
-    FolderText folderText_ = FolderText::Named;
+    FolderField field_{services_.displayFileName, services_.fileNameFromDisplay};
+    std::string shownFolder_;  // the field's text when the folder was last shown or read
+    FolderTextReading folderText_ = FolderTextReading::Named;  // how that text read
 };
 
 class CPlayListRegisterPage : public CPropertyPage {
@@ -117,9 +121,6 @@ HRESULT OpenExportFolder(const std::string& folder, const std::function<bool(con
 // fails; kResultJukeboxTooOld before version 4.
 HRESULT StartJukebox(Platform::Registry::Registry& registry, const std::string& argument,
                      const std::function<int(const Platform::Process::StartInfo&)>& start);
-
-// "~" and "~/..." mean the home folder; any other text stays as it is.
-std::string ExpandHomeFolder(const std::string& folder, const std::string& home);
 
 // The length of a path in UTF-16 units, as the folder browser counts: a
 // byte that is not part of UTF-8 counts as the one character it shows as.

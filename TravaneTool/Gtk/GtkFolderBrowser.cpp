@@ -16,6 +16,7 @@
 
 #include "FolderHelpers.h"
 #include "FolderListing.h"
+#include "FolderText.h"
 #include "GtkViews.h"
 #include "GtkViewsInternal.h"
 #include "Locale.h"
@@ -43,14 +44,8 @@ std::vector<std::string> StartNames(const std::string& initial)
     std::string start = initial;
     if (start.empty() || start[0] != '/') start = HomeFolder();
     std::vector<std::string> names;
-    for (std::size_t from = 0; from < start.size();) {
-        std::size_t to = start.find('/', from);
-        if (to == std::string::npos) to = start.size();
-        std::string name = start.substr(from, to - from);
-        if (name == "..") break;
-        if (!name.empty() && name != ".") names.push_back(std::move(name));
-        from = to + 1;
-    }
+    for (std::string& name : SplitPath(FolderThroughParents(start)))
+        if (!name.empty()) names.push_back(std::move(name));
     return names;
 }
 
@@ -141,14 +136,11 @@ private:
     void DropWaitingMake();
     // The selected folder's path; "" where none is selected.
     std::string Selected() const;
-    // The folder that OK would choose: the one typed, or the selected one;
-    // none where nothing is chosen or the text names no file.
-    std::optional<std::string> Chosen() const;
-    // The folder that text typed into the field names, with selected as the
-    // folder it is under; none where it names none.
-    static std::optional<std::string> TypedPath(const std::string& selected, const std::string& text);
-    // Why chosen cannot be taken; "" where it can.
-    std::string Refusal(const std::optional<std::string>& chosen) const { return chosen ? refusal_(*chosen) : ""; }
+    // The folder that OK would choose: the one typed, read as step 1 reads
+    // its field, or the selected one; none where nothing is chosen. Where
+    // why is given, it says why the folder cannot be taken, or why the text
+    // names none; "" where it can.
+    std::optional<std::string> Chosen(std::string* why) const;
     // OK is offered only for a folder that can be chosen; where it cannot,
     // the browser says why.
     void Offer();
@@ -197,6 +189,11 @@ private:
     bool following_ = false;                         // the field is being filled from the selection
     std::string typed_;                              // what the user typed into the field; "" where the field follows
     bool gone_ = false;                              // the window is destroyed
+
+    // The folder that the field shows, by which the text typed over it reads.
+    const FolderField::Display display_ = DisplayFileName;
+    const FolderField::FromDisplay fromDisplay_ = FileNameFromDisplay;
+    FolderField shown_{display_, fromDisplay_};
 };
 
 // While one lives, what the tree reports is the browser's own doing.
@@ -674,21 +671,23 @@ std::string FolderBrowser::Selected() const
     return state == kPlaceholder || state == kNewFolder ? "" : PathOf(&row);
 }
 
-std::optional<std::string> FolderBrowser::TypedPath(const std::string& selected, const std::string& text)
+std::optional<std::string> FolderBrowser::Chosen(std::string* why) const
 {
-    std::string typed;
-    if (!FileNameFromDisplay(text, typed)) return std::nullopt;
-    std::string folder = TypedFolder(selected.empty() ? "/" : selected, typed);
-    if (folder.empty()) return std::nullopt;
-    return folder;
-}
-
-std::optional<std::string> FolderBrowser::Chosen() const
-{
+    if (why) why->clear();
     const std::string selected = Selected();
-    if (!typed_.empty()) return TypedPath(selected, typed_);
-    if (selected.empty()) return std::nullopt;
-    return selected;
+    std::string folder = selected;
+    if (!typed_.empty()) {
+        std::string path;
+        const FolderTextReading reading = shown_.Read(typed_, path);
+        if (reading != FolderTextReading::Named) {
+            if (why) *why = FolderTextRefusal(reading, typed_, language_);
+            return std::nullopt;
+        }
+        folder = FolderThroughParents(TypedFolderPath(path, HomeFolder(), selected.empty() ? "/" : selected));
+    }
+    if (folder.empty()) return std::nullopt;
+    if (why) *why = refusal_(folder);
+    return folder;
 }
 
 void FolderBrowser::Offer()
@@ -698,8 +697,8 @@ void FolderBrowser::Offer()
         gtk_dialog_set_response_sensitive(GTK_DIALOG(dialog_), GTK_RESPONSE_ACCEPT, TRUE);
         return;
     }
-    const std::optional<std::string> chosen = Chosen();
-    const std::string refused = Refusal(chosen);
+    std::string refused;
+    const std::optional<std::string> chosen = Chosen(&refused);
     gtk_dialog_set_response_sensitive(GTK_DIALOG(dialog_), GTK_RESPONSE_ACCEPT, chosen && refused.empty());
     // A Make New Folder that waits goes on saying so.
     Say(makeWhenListed_ ? LoadToolString(IDS_NEW_FOLDER_WAITS, language_) : refused);
@@ -722,7 +721,7 @@ void FolderBrowser::FollowSelection()
     const std::string selected = Selected();
     typed_.clear();
     following_ = true;
-    gtk_entry_set_text(GTK_ENTRY(field_), selected.empty() ? "" : DisplayFileName(selected).c_str());
+    gtk_entry_set_text(GTK_ENTRY(field_), shown_.Show(selected).c_str());
     following_ = false;
     Offer();
 }
@@ -882,8 +881,8 @@ void FolderBrowser::Answered(GtkDialog* dialog, int response, gpointer data)
         return;
     }
     // Enter answers OK also while OK is grey: the browser stays, saying why.
-    const std::optional<std::string> chosen = browser->Chosen();
-    const std::string refused = browser->Refusal(chosen);
+    std::string refused;
+    const std::optional<std::string> chosen = browser->Chosen(&refused);
     if (chosen && refused.empty()) return;
     browser->Say(refused);
     g_signal_stop_emission_by_name(dialog, "response");
@@ -892,7 +891,7 @@ void FolderBrowser::Answered(GtkDialog* dialog, int response, gpointer data)
 std::optional<std::string> FolderBrowser::Run()
 {
     if (gtk_dialog_run(GTK_DIALOG(dialog_)) != GTK_RESPONSE_ACCEPT) return std::nullopt;
-    return Chosen();
+    return Chosen(nullptr);
 }
 
 }  // namespace

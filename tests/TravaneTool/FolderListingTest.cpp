@@ -57,28 +57,6 @@ TEST(FolderListing, ListFoldersListsVisibleFoldersSorted)
 
 TEST(FolderListing, NamesAndPaths)
 {
-    struct Typed {
-        const char* base;
-        const char* typed;
-        const char* folder;
-    };
-    for (const Typed& c : {
-             Typed{"/home/u/Music", "", ""},
-             Typed{"/home/u/Music", " \t ", ""},
-             Typed{"/home/u/Music", "Rock", "/home/u/Music/Rock"},
-             Typed{"/home/u/Music", " \tRock Live\t ", "/home/u/Music/Rock Live"},
-             Typed{"/home/u/Music", "Rock/Live//", "/home/u/Music/Rock/Live"},
-             Typed{"/home/u/Music", "/srv/music", "/srv/music"},
-             Typed{"/home/u/Music", "  /srv/music/ ", "/srv/music"},
-             Typed{"/home/u/Music", "/", "/"},
-             Typed{"/home/u/Music", " /// ", "/"},
-             Typed{"/", "Rock", "/Rock"},
-             Typed{"/", "Rock/", "/Rock"},
-         }) {
-        SCOPED_TRACE(std::string(c.base) + " | " + c.typed);
-        EXPECT_EQ(TypedFolder(c.base, c.typed), c.folder);
-    }
-
     EXPECT_EQ(ChildPath("/home/u", "Music"), "/home/u/Music");
     EXPECT_EQ(ChildPath("/", "home"), "/home");
     EXPECT_EQ(ChildPath("/home/u", "caf\xff"), "/home/u/caf\xff");

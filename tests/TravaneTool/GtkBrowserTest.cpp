@@ -1,12 +1,13 @@
 // Step 1's folder browser on a virtual display, driven by the keyboard and
 // the mouse as a user drives it: Esc leaves it at once, also while a folder
 // of 100,000 folders goes in; a typed folder whose path is too long is
-// refused with the reason until it is mended; a new folder is named until the
-// user ends the naming, a refused name left for mending with its reason; a
-// Make New Folder that waits for a listing, and the walk to the starting
-// folder, give way to what the user does; and a folder that changes while it
-// is read slowly, or a listing that never ends, leaves the browser answering
-// and the wizard running.
+// refused with the reason until it is mended; what is typed means what it
+// means in "Save in", and OK takes only what Next takes; a new folder is
+// named until the user ends the naming, a refused name left for mending with
+// its reason; a Make New Folder that waits for a listing, and the walk to the
+// starting folder, give way to what the user does; and a folder that changes
+// while it is read slowly, or a listing that never ends, leaves the browser
+// answering and the wizard running.
 #include <gtk/gtk.h>
 
 #include <dirent.h>
@@ -33,6 +34,7 @@
 #include "GtkViews.h"
 #include "GtkWizardOnScreen.h"
 #include "TestSupport.h"
+#include "TypedFolderForms.h"
 
 using namespace TravaneTool;
 using namespace TravaneTool::GtkViews;
@@ -396,6 +398,106 @@ TEST(GtkBrowser, ATypedFolderTooLongIsRefusedWithTheReasonUntilMended)
     driver.Start();
     wizard.Run();
     EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+}
+
+// Each form of the table, typed into the browser's field over the folder it
+// opened at (a letter typed and taken back first, so that the text is the
+// user's), means what it means in "Save in": OK is offered only where Next
+// takes the folder, and Enter takes it into step 1, where Next then exports
+// into it; where Next would not take it, OK is grey, the browser says why in
+// Next's words, and Enter leaves it open. Each form in a wizard of its own.
+TEST(GtkBrowser, TypedFormsMeanWhatTheyMeanInSaveIn)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    TestSupport::TempDir root;
+    const std::string d = root.Path(), home = root / "home", shown = root / "caf\xE9";
+    MakeTypedFormsFolders(d, home);
+    // "~" is the home folder that the environment names.
+    struct HomeIn {
+        const char* before = std::getenv("HOME");
+        std::string saved = before ? before : "";
+        explicit HomeIn(const std::string& home) { setenv("HOME", home.c_str(), 1); }
+        ~HomeIn()
+        {
+            if (before) setenv("HOME", saved.c_str(), 1);
+            else unsetenv("HOME");
+        }
+    } homeIn(home);
+
+    for (const TypedForm& form : kTypedForms) {
+        SCOPED_TRACE(form.name);
+        const std::string typed = Fill(form.typed, d, home);
+        const bool taken = form.meaning == TypedMeaning::Taken;
+        const std::string refusal = taken ? "" : Fill(form.refusal, d, home, typed);
+        ThreeTrackWizard wizard;
+        wizard.services.documentsFolder = [shown] { return shown; };
+        std::vector<std::string> exports;
+        wizard.services.runExport = [&exports](const ExportFolderMaker& makeFolder, bool, bool, int& tracks) {
+            std::string path;
+            PrivateFolder folder;
+            if (!makeFolder(path, folder)) return kResultStayOnStep;
+            exports.push_back(path);
+            tracks = 3;
+            return HRESULT{0};
+        };
+        GtkWidget* browser = nullptr;
+
+        Driver driver;
+        driver.Add("step 1", [&] { return wizard.Shown(0, ID_WIZNEXT); });
+        OpenBrowser(driver, wizard, browser, "at the folder shown");
+        driver.Add("the form typed", [&] {
+            if (Selected(browser) != shown) return false;
+            gtk_widget_grab_focus(GTK_WIDGET(BrowserField(browser)));
+            TypeFolder(browser, typed + "x");
+            TypeFolder(browser, typed);
+            EXPECT_EQ(OffersOk(browser), taken);
+            EXPECT_EQ(Why(browser), refusal);
+            return true;
+        });
+        driver.Add("Enter", [&] {
+            const int* answers = CountAnswers(browser);
+            PressKey(browser, GDK_KEY_Return);
+            Settle();
+            if (!taken) {
+                EXPECT_EQ(*answers, 0) << "the browser took a folder that Next refuses";
+                if (*answers == 0) gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
+            }
+            return true;
+        });
+        driver.Add("Next", [&] {
+            if (Browser()) return false;
+            if (taken) Click(wizard.view.SheetControl(ID_WIZNEXT));
+            return true;
+        });
+        // Yes to making a folder that is not there; the export's message.
+        bool done = !taken;
+        for (int box = 0; box < 2; ++box)
+            driver.Add("a message", [&, box] {
+                if (done) return true;
+                GtkWidget* shownBox = FindWindow(GTK_TYPE_MESSAGE_DIALOG);
+                if (!shownBox) return false;
+                const bool question = gtk_dialog_get_widget_for_response(GTK_DIALOG(shownBox), GTK_RESPONSE_YES);
+                if (question && box == 1) return false;  // the question answered, still going
+                gtk_dialog_response(GTK_DIALOG(shownBox), question ? GTK_RESPONSE_YES : GTK_RESPONSE_OK);
+                done = !question;
+                return true;
+            });
+        driver.Add("the export, into the folder of the form", [&] {
+            if (taken && !wizard.Shown(1, ID_WIZNEXT)) return false;
+            if (taken) {
+                EXPECT_EQ(exports.size(), 1u);
+                if (!exports.empty()) {
+                    EXPECT_TRUE(fs::equivalent(fs::path(exports[0]).parent_path(), Fill(form.folder, d, home)))
+                        << exports[0];
+                }
+            }
+            wizard.view.EndDialog(0);
+            return true;
+        });
+        driver.Start();
+        wizard.Run();
+        EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+    }
 }
 
 // Make New Folder, by its letter, proposes the first free name under the

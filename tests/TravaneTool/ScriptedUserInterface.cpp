@@ -37,8 +37,9 @@ bool ScriptedUserInterface::BrowseForFolder(const std::string& title, const std:
         folder = folders_.front();
         folders_.pop_front();
     }
-    bool accepted = !folder.empty() && refusal(folder).empty();
-    browsed.push_back({title, initial, accepted});
+    const std::string refused = folder.empty() ? std::string() : refusal(folder);
+    const bool accepted = !folder.empty() && refused.empty();
+    browsed.push_back({title, initial, accepted, refused});
     if (!accepted) return false;
     chosen = folder;
     return true;

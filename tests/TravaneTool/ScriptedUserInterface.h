@@ -34,6 +34,7 @@ public:
         std::string title;
         std::string initial;
         bool accepted = false;  // whether OK was offered for the scripted folder
+        std::string refused;    // why the browser refused the scripted folder; "" where it did not
     };
 
     std::vector<Shown> shown;

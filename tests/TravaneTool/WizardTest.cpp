@@ -19,6 +19,7 @@
 #include "PlayListPages.h"
 #include "ScriptedUserInterface.h"
 #include "TestSupport.h"
+#include "TypedFolderForms.h"
 #include "WizardFakes.h"
 
 using namespace TravaneTool;
@@ -639,6 +640,71 @@ TEST_F(Wizard, EditedFolderTextKeepsTheBytesOfWhatWasNotTyped)
     PressPage(IDC_OPEN_FOLDER);
     EXPECT_EQ(opened.back(), exports.back());
     EXPECT_EQ(Texts(), (std::vector<std::string>{kText210 + shown + "/" + kFolderName + "(1)"}));
+}
+
+// Each form of the table, typed into "Save in" over the folder shown, is
+// taken or refused by Next as the table says (Yes to every question). Browse
+// then opens at the folder that Next takes, ".." as the system takes it, and
+// offers OK only where Next takes the folder: where it does not, the browser
+// says Next's own words.
+TEST_F(Wizard, TypedFormsAreTakenOrRefusedByNextAndByTheBrowserAlike)
+{
+    // As the desktop shows file names: each byte that is not UTF-8 as U+FFFD;
+    // and turns text back: as it stands.
+    services.displayFileName = [](const std::string& path) {
+        std::string shown;
+        for (unsigned char c : path) shown += c < 0x80 ? std::string(1, static_cast<char>(c)) : "\xEF\xBF\xBD";
+        return shown;
+    };
+    services.fileNameFromDisplay = [](const std::string& text, std::string& path) {
+        path = text;
+        return true;
+    };
+    const std::string d = dir.Path(), home = dir / "home", shown = dir / "caf\xE9";
+    services.homeFolder = [home] { return home; };
+    MakeTypedFormsFolders(d, home);
+    screen.whileShown = [this](const ui::ScriptedUserInterface::Shown& box) {
+        if ((box.type & ui::MB_BUTTONMASK) == ui::MB_YESNO) screen.Answer({ui::IDYES});
+    };
+    // A relative path is taken in the folder shown.
+    struct WorkIn {
+        fs::path before = fs::current_path();
+        explicit WorkIn(const std::string& folder) { fs::current_path(folder); }
+        ~WorkIn() { fs::current_path(before); }
+    } workIn(shown);
+
+    for (const TypedForm& form : kTypedForms) {
+        if (!form.fitsStepOne) continue;
+        SCOPED_TRACE(form.name);
+        const std::string typed = Fill(form.typed, d, home);
+        const bool taken = form.meaning == TypedMeaning::Taken;
+        const std::string folder = taken ? Fill(form.folder, d, home) : typed;
+        const std::string refusal = taken ? "" : Fill(form.refusal, d, home, typed);
+        screen.Browse(shown);
+        PressPage(IDC_BROWSE);
+        Page(0).texts[IDC_FOLDER] = typed;
+        exports.clear();
+        screen.shown.clear();
+        Press(ID_WIZNEXT);
+        if (taken) {
+            ASSERT_EQ(exports.size(), 1u);
+            EXPECT_TRUE(fs::equivalent(fs::path(exports[0]).parent_path(), folder)) << exports[0];
+            Press(ID_WIZBACK);
+        } else {
+            EXPECT_TRUE(exports.empty());
+            ASSERT_FALSE(screen.shown.empty());
+            EXPECT_EQ(screen.shown.back().text, refusal);
+        }
+        if (form.meaning == TypedMeaning::TextRefused) continue;  // no folder to open the browser at
+        Page(0).texts[IDC_FOLDER] = typed;
+        screen.Browse(folder);
+        PressPage(IDC_BROWSE);
+        ASSERT_FALSE(screen.browsed.empty());
+        if (taken) {
+            EXPECT_EQ(screen.browsed.back().initial, folder);
+        }
+        EXPECT_EQ(screen.browsed.back().refused, refusal);
+    }
 }
 
 TEST(ExpandHomeFolder, OnlyATildeAloneOrBeforeASlashIsHome)

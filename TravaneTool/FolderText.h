@@ -1,0 +1,82 @@
+#pragma once
+// What the user types as a folder, read one way wherever a folder is typed:
+// step 1's "Save in" field and the folder browser's field. A path is kept as
+// the file system names it, in bytes; a field shows it as text, in which a
+// byte that the text cannot show stands as U+FFFD. Paths use '/'.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Resources/StringTable.h"
+
+namespace TravaneTool {
+
+// A path's names in order, the empty ones before a leading and after a
+// trailing '/' included, so that joining them with '/' gives the path again.
+std::vector<std::string> SplitPath(const std::string& path);
+
+// "~" and "~/..." mean the home folder; any other text stays as it is.
+std::string ExpandHomeFolder(const std::string& folder, const std::string& home);
+
+// The folder that a path read from a field names: "~" and "~/..." in home, a
+// relative path under base (where base is not ""), any other as it is; "" for
+// "".
+std::string TypedFolderPath(const std::string& path, const std::string& home, const std::string& base);
+
+// The folder that an absolute path names as the system takes it: each ".."
+// is the folder above what the names before it lead to, links followed, as
+// far as those names exist (a name that does not exist yet is the folder
+// that would be made there); "." and empty names are left out. A path
+// without ".." keeps its names, links included; from a name that is no
+// folder on, the path stays as it is. A relative path stays as it is.
+std::string FolderThroughParents(const std::string& path);
+
+// How the text typed into a field reads.
+enum class FolderTextReading {
+    Named,        // it names a path
+    NotNameable,  // a typed name can be no file's name
+    NotTypeable,  // a typed name holds U+FFFD, which stood for bytes that the text cannot show
+};
+
+// Why typed text is refused, as step 1 says it, in the language chosen for
+// threadLanguage; "" for Named.
+std::string FolderTextRefusal(FolderTextReading reading, const std::string& text, LANGID threadLanguage);
+
+// A field's folder: the path it shows and the text it shows it as, one name
+// at a time, so that text typed over it keeps the bytes of every name that
+// the user left as it was shown.
+class FolderField {
+public:
+    // Turns a path into the text shown; unset: the bytes are the text.
+    using Display = std::function<std::string(const std::string& path)>;
+    // Turns typed text back into a path, false where the text can name no
+    // file; unset: the text is the bytes.
+    using FromDisplay = std::function<bool(const std::string& text, std::string& path)>;
+
+    // The functions are read at each use, where they stand then.
+    FolderField(const Display& display, const FromDisplay& fromDisplay) : display_(display), fromDisplay_(fromDisplay)
+    {
+    }
+
+    // Shows path: the text that it is shown as, which the field holds from
+    // now on.
+    const std::string& Show(const std::string& path);
+    const std::string& Shown() const { return shown_; }
+
+    // Reads text typed over the text shown last. The names that text shares
+    // with it from its start stand for the shown path's own bytes; each later
+    // name was typed (or moved by typing, so that it names another folder,
+    // whatever its text) and is turned back from text, refused where it holds
+    // U+FFFD or can be no file's name. Named with the path in path; else path
+    // is left as it is.
+    FolderTextReading Read(const std::string& text, std::string& path) const;
+
+private:
+    const Display& display_;
+    const FromDisplay& fromDisplay_;
+    std::string shown_;
+    std::vector<std::pair<std::string, std::string>> parts_;  // each name's text, and its bytes
+};
+
+}  // namespace TravaneTool
