@@ -125,32 +125,23 @@ public:
         return "__FILE__ " + std::string(real.str());
     }
 
-    // The tokens from `begin` to `end` (expansion locations of one file), with
-    // those of the files that they include, without those in `skipped`.
+    // The tokens from `begin` to `end` (expansion locations), with those of
+    // the files that they include, without those in `skipped`.
     std::vector<const Token*> Between(SourceLocation begin, SourceLocation end,
                                       const std::vector<SourceRange>& skipped) const
     {
         std::vector<const Token*> out;
-        const auto first = sources_.getDecomposedLoc(begin);
-        const auto last = sources_.getDecomposedLoc(end);
-        if (first.first != last.first) {
-            return out;
-        }
-        const auto from = Index(first.first, first.second, false);
-        const auto to = Index(last.first, last.second, true);
+        const auto from = Index(begin, false);
+        const auto to = Index(end, true);
         if (!from || !to) {
             return out;
         }
         std::vector<std::pair<unsigned, unsigned>> holes;
         for (const SourceRange& range : skipped) {
-            const auto holeBegin = sources_.getDecomposedLoc(sources_.getExpansionLoc(range.getBegin()));
-            const auto holeEnd = sources_.getDecomposedLoc(sources_.getExpansionRange(range.getEnd()).getEnd());
-            if (holeBegin.first == first.first && holeEnd.first == first.first) {
-                const auto a = Index(first.first, holeBegin.second, false);
-                const auto b = Index(first.first, holeEnd.second, true);
-                if (a && b) {
-                    holes.emplace_back(*a, *b);
-                }
+            const auto a = Index(sources_.getExpansionLoc(range.getBegin()), false);
+            const auto b = Index(sources_.getExpansionRange(range.getEnd()).getEnd(), true);
+            if (a && b) {
+                holes.emplace_back(*a, *b);
             }
         }
         for (unsigned at = *from; at <= *to; ++at) {
@@ -163,26 +154,16 @@ public:
         return out;
     }
 
-    const Token* At(unsigned index) const { return &all_[index]; }
-
-    // Each file's tokens by their offsets, should the preprocessor have given
-    // any out of their order.
-    void Sort()
+    // Where in the order the token at `at` (an expansion location) lies: the
+    // first at or after it, or (`last`) the last at or before it, in its file.
+    llvm::Optional<unsigned> Index(SourceLocation at, bool last) const
     {
-        for (auto& file : files_) {
-            std::stable_sort(
-                file.second.begin(), file.second.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        }
-    }
-
-    // Where in the order the token at `offset` of `file` lies: the first at
-    // or after it, or (`last`) the last at or before it.
-    llvm::Optional<unsigned> Index(FileID file, unsigned offset, bool last) const
-    {
-        const auto found = files_.find(file);
+        const std::pair<FileID, unsigned> place = sources_.getDecomposedLoc(at);
+        const auto found = files_.find(place.first);
         if (found == files_.end()) {
             return llvm::None;
         }
+        const unsigned offset = place.second;
         const std::vector<std::pair<unsigned, unsigned>>& tokens = found->second;
         if (last) {
             auto it = std::upper_bound(
@@ -198,6 +179,18 @@ public:
             return llvm::None;
         }
         return it->second;
+    }
+
+    const Token* At(unsigned index) const { return &all_[index]; }
+
+    // Each file's tokens by their offsets, should the preprocessor have given
+    // any out of their order.
+    void Sort()
+    {
+        for (auto& file : files_) {
+            std::stable_sort(
+                file.second.begin(), file.second.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        }
     }
 
 private:
@@ -472,8 +465,7 @@ private:
         // linker keeps the one for all.
         const Token* named = nullptr;
         if (isa<FunctionDecl>(decl)) {
-            const auto name = sources_.getDecomposedLoc(sources_.getExpansionLoc(decl->getLocation()));
-            if (const auto at = tokens_.Index(name.first, name.second, false)) {
+            if (const auto at = tokens_.Index(sources_.getExpansionLoc(decl->getLocation()), false)) {
                 named = tokens_.At(*at);
             }
         }
