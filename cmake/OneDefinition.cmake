@@ -53,13 +53,41 @@ endfunction()
 # definitions beside each object, in a build with clang: anew when the plugin
 # changes. Each compile records its command line too, where an archive's
 # member names the object whose record it is.
+#
+# A compile waits for the plugin through the target RecordDefinitionsBuilt,
+# which stands for the plugin's file: ninja orders a target's compiles only
+# after the files of the utility targets that it depends on, not after a
+# module library's link. Each source depends on the plugin's file too, so
+# that a new plugin compiles it again; a unity build compiles its sources
+# inside generated files that carry no property of theirs, so each of those
+# (CMake's batches, unity_<n>_cxx.cxx, at most one for each batch of the
+# target's files) is given the dependency by its name.
 function(tsl_record_definitions target)
   _tsl_one_definition_tool()
-  add_dependencies(${target} RecordDefinitions)
+  set(plugin ${PROJECT_BINARY_DIR}/cmake/RecordDefinitions.so)
+  if(NOT TARGET RecordDefinitionsBuilt)
+    add_custom_target(RecordDefinitionsBuilt DEPENDS ${plugin})
+    add_dependencies(RecordDefinitionsBuilt RecordDefinitions)
+  endif()
+  add_dependencies(${target} RecordDefinitionsBuilt)
   get_target_property(sources ${target} SOURCES)
   get_target_property(folder ${target} SOURCE_DIR)
-  set_property(SOURCE ${sources} DIRECTORY ${folder} APPEND PROPERTY OBJECT_DEPENDS
-    ${PROJECT_BINARY_DIR}/cmake/RecordDefinitions.so)
+  set_property(SOURCE ${sources} DIRECTORY ${folder} APPEND PROPERTY OBJECT_DEPENDS ${plugin})
+  get_target_property(unity ${target} UNITY_BUILD)
+  if(unity)
+    get_target_property(batch ${target} UNITY_BUILD_BATCH_SIZE)
+    list(LENGTH sources count)
+    if(batch AND count GREATER 0)
+      math(EXPR last "(${count} - 1) / ${batch}")
+    else()
+      set(last 0)
+    endif()
+    get_target_property(binary ${target} BINARY_DIR)
+    foreach(n RANGE ${last})
+      set_property(SOURCE ${binary}/CMakeFiles/${target}.dir/Unity/unity_${n}_cxx.cxx DIRECTORY ${folder}
+        APPEND PROPERTY OBJECT_DEPENDS ${plugin})
+    endforeach()
+  endif()
 endfunction()
 
 function(tsl_check_one_definition target)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -37,6 +38,14 @@ public:
 private:
     std::uint64_t value_ = 14695981039346656037ull;
 };
+
+// A record's number, whole: nothing else in its field.
+template <typename Number> bool Read(const std::string& field, Number& value)
+{
+    const char* end = field.data() + field.size();
+    const auto [at, error] = std::from_chars(field.data(), end, value);
+    return !field.empty() && error == std::errc() && at == end;
+}
 
 std::vector<std::string> Fields(std::string_view line)
 {
@@ -159,24 +168,27 @@ private:
                            "cannot be judged");
             return;
         }
-        const std::size_t object = link_.objects.size();
-        link_.objects.push_back({input, record, ""});
         std::string line;
         std::getline(file, line);
         if (line != "odr 1") {
-            link_.objects.pop_back();
             Unreadable(input,
                        "has a record of its definitions in a format that the check does not read: " +
                            paths_.Named(record));
             return;
         }
-        RecordedCopy* copy = nullptr;
+        // The object's definitions, kept only where its record reads to its
+        // end: a record cut short or spoilt is named, and what it held is not
+        // compared.
+        const std::size_t object = link_.objects.size();
+        std::string source;
+        std::vector<std::pair<std::string, RecordedCopy>> copies;
         Hash layout, tokens, shared;
         const auto close = [&] {
-            if (copy != nullptr) {
-                copy->layout = copy->layout != 0 ? layout.Value() : 0;
-                copy->tokens = copy->tokens != 0 ? tokens.Value() : 0;
-                copy->shared = shared.Value();
+            if (!copies.empty()) {
+                RecordedCopy& copy = copies.back().second;
+                copy.layout = copy.layout != 0 ? layout.Value() : 0;
+                copy.tokens = copy.tokens != 0 ? tokens.Value() : 0;
+                copy.shared = shared.Value();
             }
         };
         bool ended = false;
@@ -188,60 +200,81 @@ private:
                 continue;
             }
             const char what = line[0];
-            if (what == 'K') {  // (the most of a record, hashed as it stands)
-                tokens.Text(std::string_view(line).substr(2));
-                copy->tokens = 1;
+            if (what == 'E' && line.size() == 1) {
+                ended = true;
+                break;
+            }
+            if (what == 'O' || what == 'D') {
+                const std::vector<std::string> fields = Fields(line);
+                if (what == 'O' && fields.size() == 2 && copies.empty()) {
+                    source = paths_.Named(fields[1]);
+                    continue;
+                }
+                RecordedCopy copy;
+                if (what != 'D' || fields.size() != 6 || !Read(fields[5], copy.place.line)) {
+                    break;
+                }
+                close();
+                copy.object = object;
+                copy.kind = fields[2];
+                copy.name = fields[3];
+                copy.place.file = paths_.Named(fields[4]);
+                copy.offset = at;
+                copies.emplace_back(fields[1], std::move(copy));
+                layout = tokens = shared = Hash();
                 continue;
             }
-            if (what == 'L') {
+            if (copies.empty()) {
+                break;  // (a definition's fact before any definition)
+            }
+            RecordedCopy& copy = copies.back().second;
+            if (what == 'K' && line.size() >= 2 && line[1] == '\t') {  // (the most of a record, hashed as it stands)
+                tokens.Text(std::string_view(line).substr(2));
+                copy.tokens = 1;
                 continue;
             }
             const std::vector<std::string> fields = Fields(line);
-            if (what == 'O' && fields.size() == 2) {
-                link_.objects[object].source = paths_.Named(fields[1]);
-            } else if (what == 'D' && fields.size() == 6) {
-                close();
-                std::vector<RecordedCopy>& copies = link_.definitions[fields[1]];
-                copies.push_back({});
-                copy = &copies.back();
-                copy->object = object;
-                copy->kind = fields[2];
-                copy->name = fields[3];
-                copy->place = {paths_.Named(fields[4]), std::stoul(fields[5])};
-                copy->offset = at;
-                layout = tokens = shared = Hash();
-            } else if (copy == nullptr && what != 'E') {
-                break;
-            } else if (what == 'T' && fields.size() == 2) {
-                copy->type = fields[1];
+            unsigned long number = 0;
+            if (what == 'L' && fields.size() == 3 && Read(fields[2], number)) {
+                continue;  // (a token's place, read again where it clashes)
+            }
+            if (what == 'T' && fields.size() == 2) {
+                copy.type = fields[1];
             } else if (what == 'A' && fields.size() == 2) {
-                copy->align = std::stoull(fields[1]);
+                if (!Read(fields[1], copy.align)) {
+                    break;
+                }
             } else if (what == 'I' && fields.size() == 2) {
-                copy->storage = fields[1];
-            } else if ((what == 'S' || what == 'M') && fields.size() >= 2) {
+                copy.storage = fields[1];
+            } else if ((what == 'S' && fields.size() == 3) || (what == 'M' && fields.size() == 2)) {
                 layout.Text(line);
-                copy->layout = 1;
+                copy.layout = 1;
             } else if (what == 'R' && fields.size() == 5 && fields[1] == "own") {
                 std::string own = fields[2] + " `" + fields[4] + "`, a " + fields[3] + " of each source's own";
-                if (std::find(copy->own.begin(), copy->own.end(), own) == copy->own.end()) {
-                    copy->own.push_back(std::move(own));
+                if (std::find(copy.own.begin(), copy.own.end(), own) == copy.own.end()) {
+                    copy.own.push_back(std::move(own));
                 }
             } else if (what == 'R' && fields.size() == 4 && fields[1] == "value") {
                 shared.Text(fields[2]).Text(fields[3]);
             } else if (what == 'R' && fields.size() == 6 && fields[1] == "shared") {
                 shared.Text(fields[2]).Text(fields[5]);
-            } else if (what == 'E') {
-                ended = true;
-                break;
             } else {
                 break;
             }
         }
-        close();
         if (!ended) {
+            // (A line that the file's end cuts is the record cut short.)
             Unreadable(input,
-                       "has a record of its definitions that cannot be read past its line `" + line +
-                           "`: " + paths_.Named(record));
+                       (file.eof()
+                            ? std::string("has a record of its definitions that ends before its end line (E): ")
+                            : "has a record of its definitions that cannot be read past its line `" + line + "`: ") +
+                           paths_.Named(record));
+            return;
+        }
+        close();
+        link_.objects.push_back({input, record, source});
+        for (auto& [key, copy] : copies) {
+            link_.definitions[key].push_back(std::move(copy));
         }
     }
 
@@ -279,11 +312,13 @@ RecordedDetail ReadDetail(const RecordedLink& link, const RecordedCopy& copy, Pa
             }
             break;
         case 'M':
-            detail.layout.push_back(fields[1]);
+            if (fields.size() == 2) {
+                detail.layout.push_back(fields[1]);
+            }
             break;
         case 'L':
-            if (fields.size() == 3) {
-                at = {paths.Named(fields[1]), std::stoul(fields[2])};
+            if (fields.size() == 3 && Read(fields[2], at.line)) {
+                at.file = paths.Named(fields[1]);
             }
             break;
         case 'K': {

@@ -27,6 +27,8 @@
 #include "llvm/Support/Path.h"
 #include "llvm/Support/raw_ostream.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -68,13 +70,15 @@ std::string Escaped(llvm::StringRef text, bool token = false)
 
 // A token after the preprocessor, where it was expanded.
 struct Token {
-    unsigned offset;  // in its file
     SourceLocation at;
     std::string spelling;
 };
 
-// The tokens of the source's own files (not the system's), by file, in the
-// order of their offsets there.
+// The tokens of the source's own files (not the system's) in the order that
+// the preprocessor gave them, and for each file where its tokens lie in that
+// order: the tokens of a definition are those from its first to its last,
+// with those of a file that it includes in its body (a `.def` that an
+// enumeration's body includes, say).
 class Tokens {
 public:
     explicit Tokens(Preprocessor& preprocessor)
@@ -91,11 +95,11 @@ public:
                 system = system_.try_emplace(place.first, sources_.isInSystemHeader(at)).first;
             }
             if (!system->second) {
-                files_[place.first].push_back({place.second,
-                                               at,
-                                               token.is(tok::string_literal) && FileName(token.getLocation())
-                                                   ? FileNamed(at)
-                                                   : preprocessor.getSpelling(token)});
+                files_[place.first].push_back({place.second, static_cast<unsigned>(all_.size())});
+                all_.push_back({at,
+                                token.is(tok::string_literal) && FileName(token.getLocation())
+                                    ? FileNamed(at)
+                                    : preprocessor.getSpelling(token)});
             }
         });
     }
@@ -121,49 +125,71 @@ public:
         return "__FILE__ " + std::string(real.str());
     }
 
-    // The tokens from `begin` to `end` (expansion locations of one file),
-    // without those in `skipped`.
+    // The tokens from `begin` to `end` (expansion locations), with those of
+    // the files that they include, without those in `skipped`.
     std::vector<const Token*> Between(SourceLocation begin, SourceLocation end,
                                       const std::vector<SourceRange>& skipped) const
     {
         std::vector<const Token*> out;
-        const auto first = sources_.getDecomposedLoc(begin);
-        const auto last = sources_.getDecomposedLoc(end);
-        const auto file = files_.find(first.first);
-        if (file == files_.end() || first.first != last.first) {
+        const auto from = Index(begin, false);
+        const auto to = Index(end, true);
+        if (!from || !to) {
             return out;
         }
         std::vector<std::pair<unsigned, unsigned>> holes;
         for (const SourceRange& range : skipped) {
-            const auto from = sources_.getDecomposedLoc(sources_.getExpansionLoc(range.getBegin()));
-            const auto to = sources_.getDecomposedLoc(sources_.getExpansionRange(range.getEnd()).getEnd());
-            if (from.first == first.first && to.first == first.first) {
-                holes.emplace_back(from.second, to.second);
+            const auto a = Index(sources_.getExpansionLoc(range.getBegin()), false);
+            const auto b = Index(sources_.getExpansionRange(range.getEnd()).getEnd(), true);
+            if (a && b) {
+                holes.emplace_back(*a, *b);
             }
         }
-        const std::vector<Token>& tokens = file->second;
-        auto it = std::lower_bound(tokens.begin(), tokens.end(), first.second, [](const Token& token, unsigned offset) {
-            return token.offset < offset;
-        });
-        for (; it != tokens.end() && it->offset <= last.second; ++it) {
-            const bool inHole = std::any_of(holes.begin(), holes.end(), [&](const auto& hole) {
-                return it->offset >= hole.first && it->offset <= hole.second;
-            });
+        for (unsigned at = *from; at <= *to; ++at) {
+            const bool inHole = std::any_of(
+                holes.begin(), holes.end(), [&](const auto& hole) { return at >= hole.first && at <= hole.second; });
             if (!inHole) {
-                out.push_back(&*it);
+                out.push_back(&all_[at]);
             }
         }
         return out;
     }
 
-    // Each file's tokens in order: the watcher sees them in the order that
-    // they are read, which an #include interrupts but does not reorder.
+    // Where in the order the token at `at` (an expansion location) lies: the
+    // first at or after it, or (`last`) the last at or before it, in its file.
+    llvm::Optional<unsigned> Index(SourceLocation at, bool last) const
+    {
+        const std::pair<FileID, unsigned> place = sources_.getDecomposedLoc(at);
+        const auto found = files_.find(place.first);
+        if (found == files_.end()) {
+            return llvm::None;
+        }
+        const unsigned offset = place.second;
+        const std::vector<std::pair<unsigned, unsigned>>& tokens = found->second;
+        if (last) {
+            auto it = std::upper_bound(
+                tokens.begin(), tokens.end(), offset, [](unsigned at, const auto& token) { return at < token.first; });
+            if (it == tokens.begin()) {
+                return llvm::None;
+            }
+            return std::prev(it)->second;
+        }
+        auto it = std::lower_bound(
+            tokens.begin(), tokens.end(), offset, [](const auto& token, unsigned at) { return token.first < at; });
+        if (it == tokens.end()) {
+            return llvm::None;
+        }
+        return it->second;
+    }
+
+    const Token* At(unsigned index) const { return &all_[index]; }
+
+    // Each file's tokens by their offsets, should the preprocessor have given
+    // any out of their order.
     void Sort()
     {
         for (auto& file : files_) {
-            std::stable_sort(file.second.begin(), file.second.end(), [](const Token& a, const Token& b) {
-                return a.offset < b.offset;
-            });
+            std::stable_sort(
+                file.second.begin(), file.second.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         }
     }
 
@@ -171,7 +197,11 @@ private:
     const SourceManager& sources_;
     const LangOptions& language_;
     llvm::DenseMap<FileID, bool> system_;
-    llvm::DenseMap<FileID, std::vector<Token>> files_;
+    std::vector<Token> all_;
+    // Each file's tokens: their offsets there and their places in all_ (a
+    // file is read from its start to its end; an #include interrupts it, and
+    // a macro's tokens share its name's offset).
+    llvm::DenseMap<FileID, std::vector<std::pair<unsigned, unsigned>>> files_;
 };
 
 // How a definition refers to an entity that is one source's own.
@@ -433,12 +463,14 @@ private:
         // A function that one source defines as the one definition and others
         // inline is one function where its tokens are otherwise the same: the
         // linker keeps the one for all.
-        unsigned named = 0;
+        const Token* named = nullptr;
         if (isa<FunctionDecl>(decl)) {
-            named = sources_.getDecomposedLoc(sources_.getExpansionLoc(decl->getLocation())).second;
+            if (const auto at = tokens_.Index(sources_.getExpansionLoc(decl->getLocation()), false)) {
+                named = tokens_.At(*at);
+            }
         }
         for (const Token* token : tokens_.Between(begin, end, skipped)) {
-            if (token->offset < named && token->spelling == "inline") {
+            if (named != nullptr && token < named && token->spelling == "inline") {
                 continue;
             }
             const auto place = Place(token->at);
@@ -691,6 +723,9 @@ public:
                 file << text;
                 file.close();
                 error = file.error();
+                // (Said below as the compile's error: a stream that is
+                // destroyed with its error still set ends the compiler.)
+                file.clear_error();
             }
         }
         if (!error) {

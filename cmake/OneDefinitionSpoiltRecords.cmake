@@ -1,0 +1,48 @@
+# The check of one definition (OneDefinition.cmake) given an object whose
+# record of its definitions is spoilt: each record below is named as one that
+# cannot be read, and the check stops the link (exit 1), never crashing and
+# never passing. The object is a fixture's; only its record is replaced.
+# Run as: cmake -DCHECK=<the check's program> -DOBJECT=<an object> -DWORK=<a folder of its own>
+#   -P OneDefinitionSpoiltRecords.cmake
+cmake_minimum_required(VERSION 3.25)
+set(tab "\t")
+set(definition "D${tab}c:@F@Helper#l#${tab}function${tab}Helper(long)${tab}/src/Helper.h")
+# Each case: its name, its record, and what the check says of it.
+set(cases
+  "empty" "" "in a format that the check does not read"
+  "another format" "odr 2\nE\n" "in a format that the check does not read"
+  "no end" "odr 1\nO${tab}/src/A.cpp\n${definition}${tab}4\nT${tab}long (long)\n" "ends before its end line"
+  "cut inside a line" "odr 1\nO${tab}/src/A.cpp\n${definition}${tab}4\nT" "ends before its end line"
+  "a fact before any definition" "odr 1\nO${tab}/src/A.cpp\nK${tab}long Helper\nE\n" "cannot be read past its line `K"
+  "a place's line that is no number" "odr 1\n${definition}${tab}four\nE\n" "cannot be read past its line `D"
+  "a line that is too long a number" "odr 1\n${definition}${tab}99999999999999999999999\nE\n" "cannot be read past"
+  "an alignment that is no number" "odr 1\n${definition}${tab}4\nA${tab}-\nE\n" "cannot be read past its line `A"
+  "a token's place that is no number" "odr 1\n${definition}${tab}4\nL${tab}/src/Helper.h${tab}x\nE\n"
+    "cannot be read past its line `L"
+  "a line of no kind" "odr 1\n${definition}${tab}4\nZ\nE\n" "cannot be read past its line `Z`")
+file(MAKE_DIRECTORY ${WORK})
+get_filename_component(name ${OBJECT} NAME)
+set(object ${WORK}/${name})
+file(COPY_FILE ${OBJECT} ${object})
+set(problems "")
+list(LENGTH cases count)
+math(EXPR last "${count} - 1")
+foreach(at RANGE 0 ${last} 3)
+  math(EXPR record "${at} + 1")
+  math(EXPR said "${at} + 2")
+  list(GET cases ${at} case)
+  list(GET cases ${record} text)
+  list(GET cases ${said} expected)
+  string(REPLACE "\\n" "\n" text "${text}")
+  file(WRITE ${object}.odr "${text}")
+  execute_process(COMMAND ${CHECK} ${WORK} ${WORK}/report records true ${object}
+    RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  string(FIND "${output}" "${expected}" found)
+  if(NOT failed STREQUAL "1" OR found EQUAL -1 OR NOT output MATCHES "error: the input has a record")
+    string(APPEND problems "\n${case}: exit ${failed}, not naming it (${expected}):\n${output}")
+  endif()
+endforeach()
+if(problems)
+  message(FATAL_ERROR "${problems}")
+endif()
+message("each spoilt record is named and stops the link")
