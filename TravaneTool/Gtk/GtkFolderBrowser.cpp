@@ -251,9 +251,19 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     gtk_tree_view_set_headers_visible(GTK_TREE_VIEW(tree_), FALSE);
     gtk_tree_view_set_enable_search(GTK_TREE_VIEW(tree_), TRUE);
     gtk_tree_view_set_search_column(GTK_TREE_VIEW(tree_), kName);
+    // Every row is one line of text in one font. The tree takes it so: with
+    // rows of a fixed height it measures none of them, where it would
+    // otherwise measure a folder's rows again and again as they go in, at a
+    // cost that grows with the square of their number (minutes for 100,000).
+    // The column takes the tree's width, and a name too long for it ends in
+    // an ellipsis.
     names_ = gtk_cell_renderer_text_new();
+    g_object_set(names_, "ellipsize", PANGO_ELLIPSIZE_END, nullptr);
     column_ = gtk_tree_view_column_new_with_attributes("", names_, "text", kName, nullptr);
+    gtk_tree_view_column_set_sizing(column_, GTK_TREE_VIEW_COLUMN_FIXED);
+    gtk_tree_view_column_set_expand(column_, TRUE);
     gtk_tree_view_append_column(GTK_TREE_VIEW(tree_), column_);
+    gtk_tree_view_set_fixed_height_mode(GTK_TREE_VIEW(tree_), TRUE);
     GtkWidget* scrolled = gtk_scrolled_window_new(nullptr, nullptr);
     gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_AUTOMATIC, GTK_POLICY_AUTOMATIC);
     gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scrolled), GTK_SHADOW_IN);

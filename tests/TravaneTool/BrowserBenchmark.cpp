@@ -123,17 +123,19 @@ gboolean Drive(gpointer data)
         OpenSelected(browser);
         return G_SOURCE_CONTINUE;
     }
+    // The rows go in first among the folder's, the last name first, so that
+    // the folder's first row is its first folder once the last row is in.
+    // Only that row is looked at: counting the rows walks them all, which at
+    // every tick would hold the window's thread longer than the rows do.
     GtkTreeModel* model = nullptr;
-    GtkTreeIter row, last;
-    if (!SelectedRow(browser, &model, &row)) return G_SOURCE_CONTINUE;
-    const int children = gtk_tree_model_iter_n_children(model, &row);
-    if (children != opening->count || !gtk_tree_model_iter_nth_child(model, &last, &row, children - 1))
+    GtkTreeIter row, first;
+    if (!SelectedRow(browser, &model, &row) || !gtk_tree_model_iter_children(model, &first, &row))
         return G_SOURCE_CONTINUE;
     char* path = nullptr;
-    gtk_tree_model_get(model, &last, 1, &path, -1);
-    const bool folder = path != nullptr;  // the placeholder has no path
+    gtk_tree_model_get(model, &first, 1, &path, -1);
+    const bool last = path && opening->big + "/folder000000" == path;
     g_free(path);
-    if (!folder) return G_SOURCE_CONTINUE;
+    if (!last) return G_SOURCE_CONTINUE;
     opening->shown = g_get_monotonic_time();
     g_holds.measuring = false;
     gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
