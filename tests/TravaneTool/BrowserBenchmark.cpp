@@ -7,80 +7,20 @@
 //   scripts/on-virtual-display.sh 1024x768x24 build/tests/TravaneTool/BrowserBenchmarks
 #include <gtk/gtk.h>
 
-#include <dirent.h>
-#include <dlfcn.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <map>
-#include <mutex>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "FolderReading.h"
 #include "GtkBrowserParts.h"
 #include "GtkViews.h"
 
 using namespace TravaneToolTest;
 namespace fs = std::filesystem;
-
-namespace {
-
-// The folder whose reading gives made-up folders, and how many.
-struct MadeUp {
-    std::mutex mutex;
-    std::string folder;
-    int count = 0;
-    std::map<DIR*, int> given;
-
-    static std::string PathOf(DIR* folder)
-    {
-        char path[4096];
-        const std::string fd = "/proc/self/fd/" + std::to_string(dirfd(folder));
-        const ssize_t size = readlink(fd.c_str(), path, sizeof path);
-        return size > 0 ? std::string(path, std::size_t(size)) : "";
-    }
-    template <typename Entry> bool Make(DIR* folder, Entry& entry)
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (count == 0 || PathOf(folder) != this->folder) return false;
-        int& made = given[folder];
-        if (made == count) {
-            given.erase(folder);
-            return false;
-        }
-        entry = Entry{};
-        entry.d_type = DT_DIR;
-        std::snprintf(entry.d_name, sizeof entry.d_name, "folder%06d", made++);
-        return true;
-    }
-};
-MadeUp& Made()
-{
-    static MadeUp made;
-    return made;
-}
-
-}  // namespace
-
-template <typename Entry> Entry* ReadThrough(DIR* folder, Entry* (*next)(DIR*))
-{
-    static thread_local Entry entry;
-    if (Made().Make(folder, entry)) return &entry;
-    return next(folder);
-}
-extern "C" struct dirent* readdir(DIR* folder)
-{
-    static auto* next = reinterpret_cast<struct dirent* (*)(DIR*)>(dlsym(RTLD_NEXT, "readdir"));
-    return ReadThrough(folder, next);
-}
-extern "C" struct dirent64* readdir64(DIR* folder)
-{
-    static auto* next = reinterpret_cast<struct dirent64* (*)(DIR*)>(dlsym(RTLD_NEXT, "readdir64"));
-    return ReadThrough(folder, next);
-}
 
 namespace {
 
@@ -152,11 +92,7 @@ void OpenABigFolder(benchmark::State& state)
     }
     const std::string big = std::string(dir) + "/big";
     fs::create_directories(big);
-    {
-        std::lock_guard<std::mutex> lock(Made().mutex);
-        Made().folder = big;
-        Made().count = count;
-    }
+    Reading().MakeUp(big, count);
     double rowsPerSecond = 0, longest = 0;
     for (auto _ : state) {
         Opening opening{big, count};
@@ -177,11 +113,7 @@ void OpenABigFolder(benchmark::State& state)
     }
     state.counters["rows_per_s"] = rowsPerSecond;
     state.counters["longest_hold_ms"] = longest;
-    {
-        std::lock_guard<std::mutex> lock(Made().mutex);
-        Made().count = 0;
-        Made().given.clear();
-    }
+    Reading().AsUsual();
     fs::remove_all(dir);
 }
 BENCHMARK(OpenABigFolder)

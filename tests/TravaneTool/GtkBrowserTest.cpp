@@ -10,25 +10,21 @@
 // answering and the wizard running.
 #include <gtk/gtk.h>
 
-#include <dirent.h>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <map>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "FolderReading.h"
 #include "GtkBrowserParts.h"
 #include "GtkTestDriver.h"
 #include "GtkViews.h"
@@ -40,97 +36,6 @@ using namespace TravaneTool;
 using namespace TravaneTool::GtkViews;
 using namespace TravaneToolTest;
 namespace fs = std::filesystem;
-
-namespace {
-
-// How every thread but the test's own reads a folder while a test asks it
-// to: each entry a while later, as from a slow disk, and not at all while
-// listings are held (all of them, or one folder's only). A folder may also
-// hold many more folders than it does, made up as they are read.
-struct SlowReading {
-    std::atomic<bool> slow{false};
-    std::mutex mutex;
-    std::condition_variable released;
-    bool held = false;
-    std::string heldFolder;  // "" holds every folder
-    std::atomic<int> waiting{0};
-    std::atomic<int> ended{0};  // listings read to their end while slow
-    std::thread::id testThread = std::this_thread::get_id();
-    std::string manyIn;  // the folder that holds made-up folders
-    int many = 0;
-    std::map<DIR*, int> made;  // how many each reading of that folder has had
-
-    static std::string PathOf(DIR* folder)
-    {
-        char path[4096];
-        const std::string fd = "/proc/self/fd/" + std::to_string(dirfd(folder));
-        const ssize_t size = readlink(fd.c_str(), path, sizeof path);
-        return size > 0 ? std::string(path, std::size_t(size)) : "";
-    }
-    void Read(DIR* folder)
-    {
-        if (!slow || std::this_thread::get_id() == testThread) return;
-        std::unique_lock<std::mutex> lock(mutex);
-        ++waiting;
-        released.wait(lock, [&] { return !held || (!heldFolder.empty() && PathOf(folder) != heldFolder); });
-        --waiting;
-        lock.unlock();
-        usleep(300);
-    }
-    void Hold(bool hold, const std::string& folder = "")
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        held = hold;
-        heldFolder = folder;
-        if (!hold) released.notify_all();
-    }
-    // The next made-up folder of folder, written into entry; false once
-    // there are no more (or where folder holds none).
-    template <typename Entry> bool Make(DIR* folder, Entry& entry)
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (many == 0 || PathOf(folder) != manyIn) return false;
-        int& count = made[folder];
-        if (count == many) {
-            made.erase(folder);
-            return false;
-        }
-        entry = Entry{};
-        entry.d_type = DT_DIR;
-        std::snprintf(entry.d_name, sizeof entry.d_name, "folder%06d", count++);
-        return true;
-    }
-};
-SlowReading& Reading()
-{
-    static SlowReading reading;
-    return reading;
-}
-
-}  // namespace
-
-// Every read of a folder's entry in this program, GLib's and GTK's among
-// them (the program exports these), goes through SlowReading.
-template <typename Entry> Entry* ReadThrough(DIR* folder, Entry* (*next)(DIR*))
-{
-    static thread_local Entry entry;
-    SlowReading& reading = Reading();
-    reading.Read(folder);
-    if (reading.Make(folder, entry)) return &entry;
-    Entry* read = next(folder);
-    if (!read && reading.slow && std::this_thread::get_id() != reading.testThread) ++reading.ended;
-    return read;
-}
-extern "C" struct dirent* readdir(DIR* folder)
-{
-    static auto* next = reinterpret_cast<struct dirent* (*)(DIR*)>(dlsym(RTLD_NEXT, "readdir"));
-    return ReadThrough(folder, next);
-}
-extern "C" struct dirent64* readdir64(DIR* folder)
-{
-    static auto* next = reinterpret_cast<struct dirent64* (*)(DIR*)>(dlsym(RTLD_NEXT, "readdir64"));
-    return ReadThrough(folder, next);
-}
 
 namespace {
 
@@ -269,6 +174,16 @@ const std::string kNewFolderWaits = "The new folder will be made once this folde
 const std::string kNameTaken = "This folder already holds a file or folder of that name. Type another name.";
 const std::string kNameWithSlash = "A folder's name cannot contain \"/\". Type another name.";
 
+// The step that waits for step 1 and types folder into its "Save in" field.
+void AtStepOne(Driver& driver, ThreeTrackWizard& wizard, const std::string& folder)
+{
+    driver.Add("step 1", [&wizard, folder] {
+        if (!wizard.Shown(0, ID_WIZNEXT)) return false;
+        gtk_entry_set_text(GTK_ENTRY(wizard.view.PageControl(0, IDC_FOLDER)), folder.c_str());
+        return true;
+    });
+}
+
 // Steps that click Browse and wait for the browser, showing the folder that
 // step 1 names.
 void OpenBrowser(Driver& driver, ThreeTrackWizard& wizard, GtkWidget*& browser, const std::string& why)
@@ -283,6 +198,43 @@ void OpenBrowser(Driver& driver, ThreeTrackWizard& wizard, GtkWidget*& browser, 
     });
 }
 
+// The step that waits for the browser to select folder, and opens it.
+void OpenStartFolder(Driver& driver, GtkWidget*& browser, const std::string& folder)
+{
+    driver.Add("the start folder opened", [&browser, folder] {
+        if (Selected(browser) != folder) return false;
+        OpenSelected(browser);
+        return true;
+    });
+}
+
+// The step that waits for the browser to be gone and finds folder in step 1's
+// field.
+void ShownInStepOne(Driver& driver, ThreeTrackWizard& wizard, const std::string& name, const std::string& folder)
+{
+    driver.Add(name, [&wizard, folder] {
+        if (Browser()) return false;
+        EXPECT_EQ(gtk_entry_get_text(GTK_ENTRY(wizard.view.PageControl(0, IDC_FOLDER))), folder);
+        return true;
+    });
+}
+
+// Runs the wizard through driver's steps and a last one, which waits for the
+// browser to be gone and ends the wizard; then folders are read as usual
+// again, and every step should have been taken.
+void RunToTheEnd(Driver& driver, ThreeTrackWizard& wizard)
+{
+    driver.Add("the end", [&] {
+        if (Browser()) return false;
+        wizard.view.EndDialog(0);
+        return true;
+    });
+    driver.Start();
+    wizard.Run();
+    Reading().AsUsual();
+    EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+}
+
 // One Esc leaves the browser as Cancel does, from its tree of folders and
 // from its field with a folder typed; step 1's folder stays as it was. The
 // browser opens at that folder, selected, with its title.
@@ -292,17 +244,11 @@ TEST(GtkBrowser, OneEscapeLeavesIt)
     ThreeTrackWizard wizard;
     const std::string start = wizard.dir / "start";
     fs::create_directories(start + "/inner");
-    GtkWidget* folder = nullptr;
     GtkWidget* browser = nullptr;
     int* answers = nullptr;
 
     Driver driver;
-    driver.Add("step 1", [&] {
-        if (!wizard.Shown(0, ID_WIZNEXT)) return false;
-        folder = wizard.view.PageControl(0, IDC_FOLDER);
-        gtk_entry_set_text(GTK_ENTRY(folder), start.c_str());
-        return true;
-    });
+    AtStepOne(driver, wizard, start);
     for (const bool typed : {false, true}) {
         const std::string where = typed ? "from the field" : "from the tree";
         OpenBrowser(driver, wizard, browser, where);
@@ -325,19 +271,9 @@ TEST(GtkBrowser, OneEscapeLeavesIt)
             if (*answers == 0) gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
             return true;
         });
-        driver.Add("the browser gone, " + where, [&] {
-            if (Browser()) return false;
-            EXPECT_EQ(gtk_entry_get_text(GTK_ENTRY(folder)), start);
-            return true;
-        });
+        ShownInStepOne(driver, wizard, "the browser gone, " + where, start);
     }
-    driver.Add("the end", [&] {
-        wizard.view.EndDialog(0);
-        return true;
-    });
-    driver.Start();
-    wizard.Run();
-    EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+    RunToTheEnd(driver, wizard);
 }
 
 // A folder typed into the browser's field with a path longer than the folder
@@ -360,11 +296,7 @@ TEST(GtkBrowser, ATypedFolderTooLongIsRefusedWithTheReasonUntilMended)
     int* answers = nullptr;
 
     Driver driver;
-    driver.Add("step 1", [&] {
-        if (!wizard.Shown(0, ID_WIZNEXT)) return false;
-        gtk_entry_set_text(GTK_ENTRY(wizard.view.PageControl(0, IDC_FOLDER)), start.c_str());
-        return true;
-    });
+    AtStepOne(driver, wizard, start);
     OpenBrowser(driver, wizard, browser, "for a typed folder");
     driver.Add("the long folder typed, and Enter", [&] {
         if (Selected(browser) != start) return false;
@@ -389,15 +321,8 @@ TEST(GtkBrowser, ATypedFolderTooLongIsRefusedWithTheReasonUntilMended)
         else gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
         return true;
     });
-    driver.Add("the short one taken", [&] {
-        if (Browser()) return false;
-        EXPECT_EQ(gtk_entry_get_text(GTK_ENTRY(wizard.view.PageControl(0, IDC_FOLDER))), start + "/new");
-        wizard.view.EndDialog(0);
-        return true;
-    });
-    driver.Start();
-    wizard.Run();
-    EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+    ShownInStepOne(driver, wizard, "the short one taken", start + "/new");
+    RunToTheEnd(driver, wizard);
 }
 
 // Each form of the table, typed into the browser's field over the folder it
@@ -491,12 +416,9 @@ TEST(GtkBrowser, TypedFormsMeanWhatTheyMeanInSaveIn)
                         << exports[0];
                 }
             }
-            wizard.view.EndDialog(0);
             return true;
         });
-        driver.Start();
-        wizard.Run();
-        EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+        RunToTheEnd(driver, wizard);
     }
 }
 
@@ -516,17 +438,9 @@ TEST(GtkBrowser, NamingANewFolderByTheKeyboard)
     const auto makeNew = [&] { MakeNewFolderByItsLetter(browser); };
 
     Driver driver;
-    driver.Add("step 1", [&] {
-        if (!wizard.Shown(0, ID_WIZNEXT)) return false;
-        gtk_entry_set_text(GTK_ENTRY(wizard.view.PageControl(0, IDC_FOLDER)), start.c_str());
-        return true;
-    });
+    AtStepOne(driver, wizard, start);
     OpenBrowser(driver, wizard, browser, "to make folders in");
-    driver.Add("the start folder opened", [&] {
-        if (Selected(browser) != start) return false;
-        OpenSelected(browser);
-        return true;
-    });
+    OpenStartFolder(driver, browser, start);
     driver.Add("Make New Folder", [&] {
         if (ShownUnder(browser, start) != std::vector<std::string>{"New Folder", "taken"}) return false;
         EXPECT_EQ(gtk_button_get_label(GTK_BUTTON(MakeNewFolderButton(browser))), std::string("Make _New Folder"));
@@ -578,15 +492,8 @@ TEST(GtkBrowser, NamingANewFolderByTheKeyboard)
         PressKey(browser, GDK_KEY_Return);
         return true;
     });
-    driver.Add("the folder made, chosen", [&] {
-        if (Browser()) return false;
-        EXPECT_EQ(gtk_entry_get_text(GTK_ENTRY(wizard.view.PageControl(0, IDC_FOLDER))), start + "/made");
-        wizard.view.EndDialog(0);
-        return true;
-    });
-    driver.Start();
-    wizard.Run();
-    EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+    ShownInStepOne(driver, wizard, "the folder made, chosen", start + "/made");
+    RunToTheEnd(driver, wizard);
 }
 
 // Naming a new folder by the mouse ends only where the user ends it: a
@@ -608,17 +515,9 @@ TEST(GtkBrowser, NamingANewFolderByTheMouse)
     int endedBefore = 0;
 
     Driver driver;
-    driver.Add("step 1", [&] {
-        if (!wizard.Shown(0, ID_WIZNEXT)) return false;
-        gtk_entry_set_text(GTK_ENTRY(wizard.view.PageControl(0, IDC_FOLDER)), start.c_str());
-        return true;
-    });
+    AtStepOne(driver, wizard, start);
     OpenBrowser(driver, wizard, browser, "to make folders in");
-    driver.Add("the start folder opened", [&] {
-        if (Selected(browser) != start) return false;
-        OpenSelected(browser);
-        return true;
-    });
+    OpenStartFolder(driver, browser, start);
     driver.Add("another folder opened, its listing held; Make New Folder clicked", [&] {
         if (ShownUnder(browser, start) != std::vector<std::string>{"other", "taken"}) return false;
         reading.slow = true;
@@ -677,18 +576,9 @@ TEST(GtkBrowser, NamingANewFolderByTheMouse)
         ClickWithMouse(BrowserButton(browser, GTK_RESPONSE_ACCEPT));
         return true;
     });
-    driver.Add("the folder made, chosen", [&] {
-        if (Browser()) return false;
-        EXPECT_TRUE(fs::is_directory(start + "/made/chosen"));
-        EXPECT_EQ(gtk_entry_get_text(GTK_ENTRY(wizard.view.PageControl(0, IDC_FOLDER))), start + "/made/chosen");
-        wizard.view.EndDialog(0);
-        return true;
-    });
-    driver.Start();
-    wizard.Run();
-    reading.Hold(false);
-    reading.slow = false;
-    EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+    ShownInStepOne(driver, wizard, "the folder made, chosen", start + "/made/chosen");
+    RunToTheEnd(driver, wizard);
+    EXPECT_TRUE(fs::is_directory(start + "/made/chosen"));
 }
 
 // A Make New Folder that waits for its folder's listing (held, as on a slow
@@ -707,17 +597,9 @@ TEST(GtkBrowser, AWaitingMakeNewFolderGoesWithTheUsersNextAct)
     std::string typed;
 
     Driver driver;
-    driver.Add("step 1", [&] {
-        if (!wizard.Shown(0, ID_WIZNEXT)) return false;
-        gtk_entry_set_text(GTK_ENTRY(wizard.view.PageControl(0, IDC_FOLDER)), start.c_str());
-        return true;
-    });
+    AtStepOne(driver, wizard, start);
     OpenBrowser(driver, wizard, browser, "to make folders in");
-    driver.Add("the start folder opened", [&] {
-        if (Selected(browser) != start) return false;
-        OpenSelected(browser);
-        return true;
-    });
+    OpenStartFolder(driver, browser, start);
     for (const bool byMouse : {false, true}) {
         const std::string folder = start + (byMouse ? "/mouse" : "/keys");
         const std::string how = byMouse ? " by the mouse" : " by the keyboard";
@@ -771,16 +653,7 @@ TEST(GtkBrowser, AWaitingMakeNewFolderGoesWithTheUsersNextAct)
         PressKey(browser, GDK_KEY_Escape);
         return true;
     });
-    driver.Add("the end", [&] {
-        if (Browser()) return false;
-        wizard.view.EndDialog(0);
-        return true;
-    });
-    driver.Start();
-    wizard.Run();
-    reading.Hold(false);
-    reading.slow = false;
-    EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+    RunToTheEnd(driver, wizard);
 }
 
 // While the browser finds its way to the folder that it opens at, slowly
@@ -798,9 +671,8 @@ TEST(GtkBrowser, TheWalkToTheStartingFolderEndsAtTheUsersSelection)
     GtkWidget* browser = nullptr;
 
     Driver driver;
-    driver.Add("step 1", [&] {
-        if (!wizard.Shown(0, ID_WIZNEXT)) return false;
-        gtk_entry_set_text(GTK_ENTRY(wizard.view.PageControl(0, IDC_FOLDER)), (held + "/start").c_str());
+    AtStepOne(driver, wizard, held + "/start");
+    driver.Add("the way held", [&] {
         reading.slow = true;
         reading.Hold(true, held);
         return true;
@@ -821,16 +693,7 @@ TEST(GtkBrowser, TheWalkToTheStartingFolderEndsAtTheUsersSelection)
         PressKey(browser, GDK_KEY_Escape);
         return true;
     });
-    driver.Add("the end", [&] {
-        if (Browser()) return false;
-        wizard.view.EndDialog(0);
-        return true;
-    });
-    driver.Start();
-    wizard.Run();
-    reading.Hold(false);
-    reading.slow = false;
-    EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+    RunToTheEnd(driver, wizard);
 }
 
 // A folder of 100,000 folders goes into the tree a part at a time, "Reading…"
@@ -843,12 +706,7 @@ TEST(GtkBrowser, EscLeavesWhileABigFolderIsShown)
     const std::string big = wizard.dir / "big";
     fs::create_directories(big);
     constexpr int kFolders = 100000;
-    SlowReading& reading = Reading();
-    {
-        std::lock_guard<std::mutex> lock(reading.mutex);
-        reading.manyIn = big;
-        reading.many = kFolders;
-    }
+    Reading().MakeUp(big, kFolders);
     GtkWidget* browser = nullptr;
     // How many rows were under the big folder when the browser answered.
     struct Answer {
@@ -858,11 +716,7 @@ TEST(GtkBrowser, EscLeavesWhileABigFolderIsShown)
     } answer{big};
 
     Driver driver;
-    driver.Add("step 1", [&] {
-        if (!wizard.Shown(0, ID_WIZNEXT)) return false;
-        gtk_entry_set_text(GTK_ENTRY(wizard.view.PageControl(0, IDC_FOLDER)), big.c_str());
-        return true;
-    });
+    AtStepOne(driver, wizard, big);
     OpenBrowser(driver, wizard, browser, "at the big folder");
     driver.Add("the big folder opened", [&] {
         if (Selected(browser) != big) return false;
@@ -885,21 +739,13 @@ TEST(GtkBrowser, EscLeavesWhileABigFolderIsShown)
         PressKey(browser, GDK_KEY_Escape);
         return true;
     });
-    driver.Add("the end", [&] {
+    driver.Add("the browser gone before the rest were in", [&] {
         if (Browser()) return false;
         EXPECT_TRUE(answer.given);
         EXPECT_LT(answer.shown, std::size_t(kFolders)) << "Esc waited for all the folders";
-        wizard.view.EndDialog(0);
         return true;
     });
-    driver.Start();
-    wizard.Run();
-    {
-        std::lock_guard<std::mutex> lock(reading.mutex);
-        reading.many = 0;
-        reading.made.clear();
-    }
-    EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+    RunToTheEnd(driver, wizard);
 }
 
 // A browser whose window goes with the window it belongs to, while it lists
@@ -983,11 +829,7 @@ TEST(GtkBrowser, ItsFolderChangingWhileListedSlowlyLeavesItRunning)
     };
 
     Driver driver;
-    driver.Add("step 1", [&] {
-        if (!wizard.Shown(0, ID_WIZNEXT)) return false;
-        gtk_entry_set_text(GTK_ENTRY(wizard.view.PageControl(0, IDC_FOLDER)), busy.c_str());
-        return true;
-    });
+    AtStepOne(driver, wizard, busy);
     for (int opening = 0; opening < kOpenings; ++opening) {
         // Every other opening, the busy folder's listing is held: it never
         // ends while the browser is open.
@@ -1016,17 +858,9 @@ TEST(GtkBrowser, ItsFolderChangingWhileListedSlowlyLeavesItRunning)
             return true;
         });
     }
-    driver.Add("the end", [&] {
-        wizard.view.EndDialog(0);
-        return true;
-    });
-    driver.Start();
-    wizard.Run();
-    reading.Hold(false);
-    reading.slow = false;
+    RunToTheEnd(driver, wizard);
     stop = true;
     changing.join();
-    EXPECT_TRUE(driver.Finished()) << driver.Waiting();
     EXPECT_EQ(listed, kOpenings / 2);
 }
 

@@ -111,6 +111,20 @@ public:
         for (const auto& shown : screen.shown) texts.push_back(shown.text);
         return texts;
     }
+    // File names shown as the desktop shows them: each byte that is not UTF-8
+    // as U+FFFD; and text turned back as it stands.
+    void ShowFileNamesAsTheDesktop()
+    {
+        services.displayFileName = [](const std::string& path) {
+            std::string shown;
+            for (unsigned char c : path) shown += c < 0x80 ? std::string(1, static_cast<char>(c)) : "\xEF\xBF\xBD";
+            return shown;
+        };
+        services.fileNameFromDisplay = [](const std::string& text, std::string& path) {
+            path = text;
+            return true;
+        };
+    }
     // To step 2 through a successful export.
     void ToStep2()
     {
@@ -579,17 +593,7 @@ TEST_F(Wizard, FolderFieldShowsTextButKeepsThePathsBytes)
 // into a folder of other bytes. Open Folder names the folder as it is shown.
 TEST_F(Wizard, EditedFolderTextKeepsTheBytesOfWhatWasNotTyped)
 {
-    // As the desktop shows file names: each byte that is not UTF-8 as U+FFFD;
-    // and turns text back: as it stands.
-    services.displayFileName = [](const std::string& path) {
-        std::string shown;
-        for (unsigned char c : path) shown += c < 0x80 ? std::string(1, static_cast<char>(c)) : "\xEF\xBF\xBD";
-        return shown;
-    };
-    services.fileNameFromDisplay = [](const std::string& text, std::string& path) {
-        path = text;
-        return true;
-    };
+    ShowFileNamesAsTheDesktop();
     const std::string latin1 = dir / "Caf\xe9", shown = dir / "Caf\xEF\xBF\xBD";
     fs::create_directories(latin1 + "/Sub");
     fs::create_directories(dir / "Other/Caf\xe9");
@@ -649,17 +653,7 @@ TEST_F(Wizard, EditedFolderTextKeepsTheBytesOfWhatWasNotTyped)
 // says Next's own words.
 TEST_F(Wizard, TypedFormsAreTakenOrRefusedByNextAndByTheBrowserAlike)
 {
-    // As the desktop shows file names: each byte that is not UTF-8 as U+FFFD;
-    // and turns text back: as it stands.
-    services.displayFileName = [](const std::string& path) {
-        std::string shown;
-        for (unsigned char c : path) shown += c < 0x80 ? std::string(1, static_cast<char>(c)) : "\xEF\xBF\xBD";
-        return shown;
-    };
-    services.fileNameFromDisplay = [](const std::string& text, std::string& path) {
-        path = text;
-        return true;
-    };
+    ShowFileNamesAsTheDesktop();
     const std::string d = dir.Path(), home = dir / "home", shown = dir / "caf\xE9";
     services.homeFolder = [home] { return home; };
     MakeTypedFormsFolders(d, home);
