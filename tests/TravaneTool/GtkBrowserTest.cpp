@@ -560,12 +560,12 @@ TEST(GtkBrowser, NamingANewFolderByTheMouse)
         ClickWithMouse(GTK_WIDGET(BrowserField(browser)));
         return true;
     });
-    driver.Add("made by the click elsewhere, and selected", [&] {
+    // The listing that waited for the naming goes in once the naming ends.
+    driver.Add("made by the click elsewhere, and selected; the listing that waited in", [&] {
         if (!gtk_widget_has_focus(GTK_WIDGET(BrowserField(browser)))) return false;
+        if (ShownUnder(browser, other) != std::vector<std::string>{"inside"}) return false;
         EXPECT_TRUE(fs::is_directory(start + "/made"));
         EXPECT_EQ(Selected(browser), start + "/made");
-        // The listing that waited for the naming is in.
-        EXPECT_EQ(ShownUnder(browser, other), std::vector<std::string>{"inside"});
         ClickWithMouse(MakeNewFolderButton(browser));
         return true;
     });
