@@ -571,8 +571,9 @@ void FolderBrowser::FillLater()
 bool FolderBrowser::Fill()
 {
     // A tree store finds a row by walking its siblings from the first: each
-    // row goes in first among its parent's, the last name first, so that
-    // each costs the same however many are in.
+    // row goes in right after its parent's placeholder, which stays first
+    // and says "Reading…" above what is in so far, the last name first, so
+    // that each costs the same however many are in.
     constexpr gint64 kBudget = 8000;  // µs of one call
     const gint64 until = g_get_monotonic_time() + kBudget;
     while (!fillings_.empty() && !newFolder_) {
@@ -580,11 +581,15 @@ bool FolderBrowser::Fill()
         GtkTreeIter row;
         if (!RowOf(filling.row, &row)) filling.left = 0;
         const std::string folder = filling.left ? PathOf(&row) : "";
+        GtkTreeIter first;
+        int after = 0;  // the rows' position: after the placeholder, where it is there
+        if (filling.left && gtk_tree_model_iter_children(Model(), &first, &row) && State(&first) == kPlaceholder)
+            after = 1;
         for (int count = 0; filling.left > 0; ++count) {
             if (count % 64 == 63 && g_get_monotonic_time() > until) return true;
             --filling.left;
             GtkTreeIter added;
-            AddFolder(&row, 0, filling.shown[filling.left], ChildPath(folder, filling.names[filling.left]), &added);
+            AddFolder(&row, after, filling.shown[filling.left], ChildPath(folder, filling.names[filling.left]), &added);
         }
         const bool there = RowOf(filling.row, &row);
         gtk_tree_row_reference_free(filling.row);
@@ -597,13 +602,11 @@ bool FolderBrowser::Fill()
 
 void FolderBrowser::Filled(GtkTreeIter* row)
 {
-    // Its placeholder is its last child. Where the cursor was on it, it
+    // Its placeholder is its first child. Where the cursor was on it, it
     // goes back to the folder that was read, rather than to whatever row
     // the tree would move it to.
-    const int count = gtk_tree_model_iter_n_children(Model(), row);
     GtkTreeIter placeholder;
-    if (count > 0 && gtk_tree_model_iter_nth_child(Model(), &placeholder, row, count - 1) &&
-        State(&placeholder) == kPlaceholder) {
+    if (gtk_tree_model_iter_children(Model(), &placeholder, row) && State(&placeholder) == kPlaceholder) {
         Acting acting(acting_);
         if (IsCursorOn(&placeholder)) Select(row);
         gtk_tree_store_remove(store_, &placeholder);

@@ -63,8 +63,9 @@ gboolean Drive(gpointer data)
         OpenSelected(browser);
         return G_SOURCE_CONTINUE;
     }
-    // The rows go in first among the folder's, the last name first, so that
-    // the folder's first row is its first folder once the last row is in.
+    // The rows go in after the folder's "Reading…", the last name first, and
+    // "Reading…" goes once the last is in: then the folder's first row is its
+    // first folder.
     // Only that row is looked at: counting the rows walks them all, which at
     // every tick would hold the window's thread longer than the rows do.
     GtkTreeModel* model = nullptr;

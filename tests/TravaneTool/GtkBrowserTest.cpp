@@ -697,7 +697,7 @@ TEST(GtkBrowser, TheWalkToTheStartingFolderEndsAtTheUsersSelection)
 }
 
 // A folder of 100,000 folders goes into the tree a part at a time, "Reading…"
-// below what is in so far: Esc, pressed once its first folders show, leaves
+// above what is in so far: Esc, pressed once its first folders show, leaves
 // the browser before the rest are in.
 TEST(GtkBrowser, EscLeavesWhileABigFolderIsShown)
 {
@@ -735,7 +735,7 @@ TEST(GtkBrowser, EscLeavesWhileABigFolderIsShown)
         const std::vector<std::string> shown = ShownUnder(browser, big);
         if (shown.size() < 2) return false;
         EXPECT_LT(shown.size(), std::size_t(kFolders)) << "all its folders went in at once";
-        EXPECT_EQ(shown.back(), kReading);
+        EXPECT_EQ(shown.front(), kReading);
         PressKey(browser, GDK_KEY_Escape);
         return true;
     });
