@@ -5,8 +5,6 @@
 // tells the user how to check the result.
 #include <functional>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "FolderHelpers.h"
 #include "FolderText.h"
