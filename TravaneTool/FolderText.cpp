@@ -1,5 +1,7 @@
 #include "FolderText.h"
 
+#include "FolderListing.h"
+
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -12,11 +14,6 @@ namespace {
 // The replacement character, which the shown form of a file name puts in
 // place of each byte that it cannot show.
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
-
-std::string Child(const std::string& folder, const std::string& name)
-{
-    return (folder == "/" ? folder : folder + "/") + name;
-}
 
 std::string Parent(const std::string& folder)
 {
@@ -57,7 +54,7 @@ std::string TypedFolderPath(const std::string& path, const std::string& home, co
 {
     const std::string expanded = ExpandHomeFolder(path, home);
     if (expanded.empty() || expanded[0] == '/' || base.empty()) return expanded;
-    return Child(base, expanded);
+    return ChildPath(base, expanded);
 }
 
 std::string FolderThroughParents(const std::string& path)
@@ -77,7 +74,7 @@ std::string FolderThroughParents(const std::string& path)
             folder = Parent(folder);
             continue;
         }
-        folder = Child(folder, names[i]);
+        folder = ChildPath(folder, names[i]);
         // Where a ".." follows, the folder above is the one that the link
         // leads into: links are followed as far as the names exist.
         if (!real || i >= throughParents) continue;
@@ -88,7 +85,7 @@ std::string FolderThroughParents(const std::string& path)
         if (stat(resolved.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
             // Nothing is above what is no folder: the rest stays as it is,
             // for the walk that takes it to refuse.
-            for (++i; i < names.size(); ++i) folder = Child(folder, names[i]);
+            for (++i; i < names.size(); ++i) folder = ChildPath(folder, names[i]);
             return folder;
         }
         folder = resolved;
