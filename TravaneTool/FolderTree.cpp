@@ -88,6 +88,31 @@ FolderTree::Node FolderTree::FindChild(Node node, const std::string& name) const
     return kNoNode;
 }
 
+namespace {
+
+char FoldedLetter(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+bool BeginsWith(const std::string& text, const std::string& prefix)
+{
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (FoldedLetter(text[i]) != FoldedLetter(prefix[i])) return false;
+    return true;
+}
+
+}  // namespace
+
+std::size_t FolderTree::FindShown(Node node, std::size_t from, std::size_t count, const std::string& prefix) const
+{
+    const std::size_t rows = ChildCount(node);
+    const std::size_t end = std::min(rows, from + count);
+    for (std::size_t position = from; position < end; ++position) {
+        const Node child = Child(node, position);
+        if (!IsPlaceholder(child) && BeginsWith(Shown(child), prefix)) return position;
+    }
+    return rows;
+}
+
 FolderTree::Node FolderTree::NewNode(Node parent, RowState state, const std::string& name, const std::string& shown)
 {
     const Node node = Node(nodes_.size());

@@ -71,6 +71,12 @@ public:
     // The folder named name among node's rows; kNoNode where none is.
     Node FindChild(Node node, const std::string& name) const;
 
+    // The first of count of node's rows from position from on whose shown
+    // name begins with prefix, letters A to Z in either case alike;
+    // ChildCount(node) where none of them does. For type-ahead, a part of a
+    // big folder at a time.
+    std::size_t FindShown(Node node, std::size_t from, std::size_t count, const std::string& prefix) const;
+
     // Adds the folder name (shown as shown) at the end of parent's rows,
     // unlisted, with its placeholder.
     Node AddFolder(Node parent, const std::string& name, const std::string& shown);

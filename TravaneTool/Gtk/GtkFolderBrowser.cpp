@@ -2,13 +2,15 @@
 // "/", each folder listed by the tool itself when it is first opened, in a
 // thread of its own (FolderListing.h). The window never waits for a folder:
 // however slowly one reads, or however fast it changes, the browser answers
-// the keyboard and Cancel at once, and each name is listed once. A folder's
-// rows go into the tree a few milliseconds' worth at a time, from idle, each
-// at a constant cost, so that a folder of any size never holds the window.
+// the keyboard and Cancel at once, and each name is listed once. The folders
+// are a FolderTree shown through a model of its own (GtkFolderTreeModel.h),
+// where any row costs the same; a folder's rows go in a few milliseconds'
+// worth at a time, from idle, so that a folder of any size never holds the
+// window.
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
-#include <deque>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +19,8 @@
 #include "FolderHelpers.h"
 #include "FolderListing.h"
 #include "FolderText.h"
+#include "FolderTree.h"
+#include "GtkFolderTreeModel.h"
 #include "GtkViews.h"
 #include "GtkViewsInternal.h"
 #include "Locale.h"
@@ -25,16 +29,9 @@
 namespace TravaneTool::GtkViews {
 namespace {
 
-// The model's columns: the name shown, the folder's path, and its RowState.
-enum Column { kName, kPath, kState, kColumns };
-
-enum RowState {
-    kUnlisted,     // a folder whose folders are not read yet; a placeholder under it
-    kListing,      // being read, or its folders being put under it
-    kListed,       // its folders are under it
-    kPlaceholder,  // stands under a folder not listed yet, so that it can be opened; "Reading…" while it is read
-    kNewFolder,    // a folder to be made, its name being typed
-};
+using Node = FolderTree::Node;
+using RowState = FolderTree::RowState;
+constexpr Node kNoNode = FolderTree::kNoNode;
 
 // The names of the folders on the way from "/" to the folder that the
 // browser opens at: initial, or the home folder where initial is not a path
@@ -82,8 +79,8 @@ public:
     std::optional<std::string> Run();
 
 private:
-    // What a thread reads for one folder's row (rows_ holds the row): the
-    // names, and each as the user sees it.
+    // What a thread reads for one folder: the names, and each as the user
+    // sees it.
     struct Listing {
         unsigned id;
         std::string folder;
@@ -91,43 +88,51 @@ private:
         std::vector<std::string> names;
         std::vector<std::string> shown;
     };
-    // A folder's listing on its way into the tree, its last rows first.
-    struct Filling {
-        GtkTreeRowReference* row;
-        std::vector<std::string> names;
-        std::vector<std::string> shown;
-        std::size_t left;  // names[0, left) are still to go in
-    };
 
-    GtkTreeModel* Model() const { return GTK_TREE_MODEL(store_); }
-    // A reference to row that follows it as rows come and go.
-    GtkTreeRowReference* ReferenceTo(GtkTreeIter* row) const;
-    // The row that reference follows; false where it is gone.
-    bool RowOf(GtkTreeRowReference* reference, GtkTreeIter* row) const;
-    // The selected row; false where none is selected.
-    bool SelectedRow(GtkTreeIter* row) const;
-    bool IsCursorOn(GtkTreeIter* row) const;
-    int State(GtkTreeIter* row) const;
-    std::string PathOf(GtkTreeIter* row) const;
-    // Adds the folder at path, its name shown as shown, under parent (at
-    // the top without one) at position, unlisted, with its placeholder.
-    void AddFolder(GtkTreeIter* parent, int position, const std::string& shown, const std::string& path,
-                   GtkTreeIter* added);
-    // Reads the folders of row in a thread, once.
-    void List(GtkTreeIter* row);
+    FolderTree& Tree() const { return TreeOf(model_); }
+    // The node that row of the model stands for.
+    Node NodeAt(GtkTreeIter* row) const { return NodeOf(model_, row); }
+    // The selected folder's node; kNoNode where none is selected.
+    Node SelectedNode() const;
+    // The node of the row that the cursor is on; kNoNode where it is on none.
+    Node CursorNode() const;
+    // Reads the folders of node in a thread, once.
+    void List(Node node);
+    void StartListing(unsigned id, const std::string& folder);
     static void ListInThread(GTask* task, gpointer, gpointer data, GCancellable*);
     static void Listed(GObject*, GAsyncResult* result, gpointer data);
-    // Puts the folders of the fillings_ into the tree, for a few milliseconds
-    // a call, while no new folder is being named (a row added would end the
+    // Puts the listed folders into the tree, for a few milliseconds a call,
+    // while no new folder is being named (a row added would end the
     // naming); false once all are in.
     bool Fill();
     void FillLater();
-    // A folder's last folders went in: its placeholder goes.
-    void Filled(GtkTreeIter* row);
+    // A folder's last folders went in, its placeholder gone.
+    void Filled(Node node);
     // Goes on towards the folder that the browser opened at: opens and
     // selects the folders on the way, as far as they are listed.
     void Reach();
-    void Select(GtkTreeIter* row);
+    void Select(Node node);
+    // Opens node's row (its parents too), listing it where it is not.
+    void Open(Node node);
+    // `*` opens the cursor's folder alone: the folders shown in it are
+    // listed when they are opened, not one listing per row at once.
+    bool ExpandAll();
+    // Type-ahead: a letter typed in the tree goes, with those typed within a
+    // second before it, to the first folder from the cursor on (round to it)
+    // among the cursor's folder's folders whose name begins so. The search
+    // goes a part at a time, from idle, so that no folder's size holds the
+    // window; a key typed meanwhile starts it again.
+    bool TypeAhead(GdkEventKey* key);
+    bool SearchOn();
+    // The width of one level of indentation.
+    int Indentation() const;
+    // The column is as wide as the tree plus the indentation of the deepest
+    // row shown, so that a row's name has the tree's width at any depth
+    // (the tree scrolls sideways), rather than the indentation taking it.
+    void FitColumn();
+    // Scrolls sideways to the cursor's row, where its name is out of sight;
+    // where the tree is not wide enough yet, once it is.
+    void ShowCursorName();
     // The user selected, opened or typed: the walk to the initial folder
     // ends, and a Make New Folder that waits for a listing is dropped.
     void UserActed();
@@ -165,7 +170,7 @@ private:
     const std::function<std::string(const std::string&)>& refusal_;
     LANGID language_;
     GtkWidget* dialog_ = nullptr;
-    GtkTreeStore* store_ = nullptr;
+    GtkTreeModel* model_ = nullptr;
     GtkWidget* tree_ = nullptr;
     GtkCellRenderer* names_ = nullptr;
     GtkTreeViewColumn* column_ = nullptr;
@@ -174,21 +179,27 @@ private:
     GtkWidget* make_ = nullptr;
     GCancellable* cancellable_ = nullptr;
     std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
-    std::map<unsigned, GtkTreeRowReference*> rows_;  // the rows being listed, by their listing's id
-    unsigned nextListing_ = 0;
-    std::deque<Filling> fillings_;    // listings read, on their way into the tree
-    guint filler_ = 0;                // the idle call that puts them in
+    guint filler_ = 0;       // the idle call that puts listed folders in
+    int deepest_ = 1;        // the depth of the deepest row shown
+    bool showName_ = false;  // the cursor's name waits for the tree to widen
+    struct TypedAhead {
+        std::string prefix;     // what was typed
+        gint64 last = 0;        // when its last key was typed (µs)
+        Node folder = kNoNode;  // whose rows are searched
+        std::size_t from = 0, searched = 0;
+        guint searcher = 0;  // the idle call that searches on
+    } ahead_;
     std::vector<std::string> reach_;  // the names still to go through towards the initial folder
-    GtkTreeRowReference* reached_ = nullptr;
-    GtkTreeRowReference* newFolder_ = nullptr;       // the row of a folder being named
-    GtkCellEditable* editor_ = nullptr;              // where its name is typed
-    bool escaped_ = false;                           // Esc was pressed in the editor
-    guint reedit_ = 0;                               // the idle call that opens the editor again
-    GtkTreeRowReference* makeWhenListed_ = nullptr;  // Make New Folder waits for this folder's listing
-    int acting_ = 0;                                 // the browser itself moves the selection or opens rows
-    bool following_ = false;                         // the field is being filled from the selection
-    std::string typed_;                              // what the user typed into the field; "" where the field follows
-    bool gone_ = false;                              // the window is destroyed
+    Node reached_ = kNoNode;
+    Node newFolder_ = kNoNode;           // the row of a folder being named
+    GtkCellEditable* editor_ = nullptr;  // where its name is typed
+    bool escaped_ = false;               // Esc was pressed in the editor
+    guint reedit_ = 0;                   // the idle call that opens the editor again
+    Node makeWhenListed_ = kNoNode;      // Make New Folder waits for this folder's listing
+    int acting_ = 0;                     // the browser itself moves the selection or opens rows
+    bool following_ = false;             // the field is being filled from the selection
+    std::string typed_;                  // what the user typed into the field; "" where the field follows
+    bool gone_ = false;                  // the window is destroyed
 
     // The folder that the field shows, by which the text typed over it reads.
     const FolderField::Display display_ = DisplayFileName;
@@ -245,12 +256,20 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     g_list_free_full(icons, g_object_unref);
     gtk_window_set_position(GTK_WINDOW(dialog_), owner ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
 
-    store_ = gtk_tree_store_new(kColumns, G_TYPE_STRING, G_TYPE_STRING, G_TYPE_INT);
-    tree_ = gtk_tree_view_new_with_model(Model());
+    model_ = NewFolderTreeModel(
+        std::make_unique<FolderTree>([this](unsigned id, const std::string& folder) { StartListing(id, folder); },
+                                     LoadToolString(IDS_READING, language_)));
+    tree_ = gtk_tree_view_new_with_model(model_);
     gtk_widget_set_name(tree_, kFolderBrowserTree);
     gtk_tree_view_set_headers_visible(GTK_TREE_VIEW(tree_), FALSE);
-    gtk_tree_view_set_enable_search(GTK_TREE_VIEW(tree_), TRUE);
-    gtk_tree_view_set_search_column(GTK_TREE_VIEW(tree_), kName);
+    // The tree's own search would walk every row shown from the first, for
+    // each key: the browser searches by itself (TypeAhead).
+    gtk_tree_view_set_enable_search(GTK_TREE_VIEW(tree_), FALSE);
+    g_signal_connect_swapped(
+        tree_,
+        "key-press-event",
+        G_CALLBACK(+[](FolderBrowser* browser, GdkEventKey* key) -> gboolean { return browser->TypeAhead(key); }),
+        this);
     // Every row is one line of text in one font. The tree takes it so: with
     // rows of a fixed height it measures none of them, where it would
     // otherwise measure a folder's rows again and again as they go in, at a
@@ -259,7 +278,7 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     // an ellipsis.
     names_ = gtk_cell_renderer_text_new();
     g_object_set(names_, "ellipsize", PANGO_ELLIPSIZE_END, nullptr);
-    column_ = gtk_tree_view_column_new_with_attributes("", names_, "text", kName, nullptr);
+    column_ = gtk_tree_view_column_new_with_attributes("", names_, "text", kFolderNameColumn, nullptr);
     gtk_tree_view_column_set_sizing(column_, GTK_TREE_VIEW_COLUMN_FIXED);
     gtk_tree_view_column_set_expand(column_, TRUE);
     gtk_tree_view_append_column(GTK_TREE_VIEW(tree_), column_);
@@ -269,6 +288,30 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scrolled), GTK_SHADOW_IN);
     gtk_widget_set_vexpand(scrolled, TRUE);
     gtk_container_add(GTK_CONTAINER(scrolled), tree_);
+    g_signal_connect_swapped(tree_,
+                             "row-expanded",
+                             G_CALLBACK(+[](FolderBrowser* browser, GtkTreeIter*, GtkTreePath* path) {
+                                 browser->deepest_ = std::max(browser->deepest_, gtk_tree_path_get_depth(path) + 1);
+                                 browser->FitColumn();
+                             }),
+                             this);
+    g_signal_connect_swapped(scrolled,
+                             "size-allocate",
+                             G_CALLBACK(+[](FolderBrowser* browser, GdkRectangle*) { browser->FitColumn(); }),
+                             this);
+    g_signal_connect_swapped(tree_,
+                             "cursor-changed",
+                             G_CALLBACK(+[](FolderBrowser* browser) {
+                                 browser->showName_ = true;
+                                 browser->ShowCursorName();
+                             }),
+                             this);
+    g_signal_connect_swapped(gtk_scrollable_get_hadjustment(GTK_SCROLLABLE(tree_)),
+                             "changed",
+                             G_CALLBACK(+[](FolderBrowser* browser) {
+                                 if (browser->showName_) browser->ShowCursorName();
+                             }),
+                             this);
 
     // The folder that OK chooses, which the user may also type: a path, or a
     // name under the selected folder.
@@ -322,10 +365,19 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
                              "test-expand-row",
                              G_CALLBACK(+[](FolderBrowser* browser, GtkTreeIter* row, GtkTreePath*) -> gboolean {
                                  if (browser->acting_ == 0) browser->UserActed();
-                                 browser->List(row);
+                                 browser->List(browser->NodeAt(row));
                                  return FALSE;
                              }),
                              this);
+    g_signal_connect_swapped(
+        tree_,
+        "expand-collapse-cursor-row",
+        G_CALLBACK(+[](FolderBrowser* browser, gboolean, gboolean expand, gboolean all) -> gboolean {
+            if (!expand || !all) return FALSE;
+            g_signal_stop_emission_by_name(browser->tree_, "expand-collapse-cursor-row");
+            return browser->ExpandAll();
+        }),
+        this);
     g_signal_connect_swapped(tree_,
                              "row-collapsed",
                              G_CALLBACK(+[](FolderBrowser* browser, GtkTreeIter*, GtkTreePath*) {
@@ -411,13 +463,11 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
 
     // The file system's root, and from it the way to the initial folder (the
     // home folder where none is given).
-    GtkTreeIter root;
-    AddFolder(nullptr, -1, "/", "/", &root);
-    reached_ = ReferenceTo(&root);
+    reached_ = Tree().Root();
     reach_ = StartNames(initial);
     {
         Acting acting(acting_);
-        Select(&root);
+        Select(Tree().Root());
     }
     Reach();
     gtk_widget_grab_focus(tree_);
@@ -429,13 +479,8 @@ FolderBrowser::~FolderBrowser()
     g_signal_handlers_disconnect_by_data(dialog_, this);
     g_object_unref(dialog_);
     g_object_unref(cancellable_);
-    for (auto& [id, row] : rows_) gtk_tree_row_reference_free(row);
-    for (Filling& filling : fillings_) gtk_tree_row_reference_free(filling.row);
-    gtk_tree_row_reference_free(reached_);
-    gtk_tree_row_reference_free(newFolder_);
-    gtk_tree_row_reference_free(makeWhenListed_);
     if (editor_) g_object_unref(editor_);
-    g_object_unref(store_);
+    g_object_unref(model_);
 }
 
 void FolderBrowser::Forget()
@@ -443,10 +488,14 @@ void FolderBrowser::Forget()
     gone_ = true;
     *stop_ = true;
     g_cancellable_cancel(cancellable_);
+    // The rows read and not yet in go at once.
+    Tree().StopListings();
     if (filler_) g_source_remove(filler_);
     filler_ = 0;
     if (reedit_) g_source_remove(reedit_);
     reedit_ = 0;
+    if (ahead_.searcher) g_source_remove(ahead_.searcher);
+    ahead_.searcher = 0;
     for (gpointer widget : {gpointer(tree_),
                             gpointer(gtk_tree_view_get_selection(GTK_TREE_VIEW(tree_))),
                             gpointer(field_),
@@ -456,77 +505,31 @@ void FolderBrowser::Forget()
     if (editor_) g_signal_handlers_disconnect_by_data(editor_, this);
 }
 
-int FolderBrowser::State(GtkTreeIter* row) const
+Node FolderBrowser::SelectedNode() const
 {
-    int state = kPlaceholder;
-    gtk_tree_model_get(Model(), row, kState, &state, -1);
-    return state;
+    GtkTreeIter row;
+    if (!gtk_tree_selection_get_selected(gtk_tree_view_get_selection(GTK_TREE_VIEW(tree_)), nullptr, &row))
+        return kNoNode;
+    return NodeAt(&row);
 }
 
-std::string FolderBrowser::PathOf(GtkTreeIter* row) const
-{
-    char* path = nullptr;
-    gtk_tree_model_get(Model(), row, kPath, &path, -1);
-    std::string text = path ? path : "";
-    g_free(path);
-    return text;
-}
-
-GtkTreeRowReference* FolderBrowser::ReferenceTo(GtkTreeIter* row) const
-{
-    GtkTreePath* path = gtk_tree_model_get_path(Model(), row);
-    GtkTreeRowReference* reference = gtk_tree_row_reference_new(Model(), path);
-    gtk_tree_path_free(path);
-    return reference;
-}
-
-bool FolderBrowser::RowOf(GtkTreeRowReference* reference, GtkTreeIter* row) const
-{
-    GtkTreePath* path = reference ? gtk_tree_row_reference_get_path(reference) : nullptr;
-    const bool found = path && gtk_tree_model_get_iter(Model(), row, path);
-    if (path) gtk_tree_path_free(path);
-    return found;
-}
-
-bool FolderBrowser::SelectedRow(GtkTreeIter* row) const
-{
-    return gtk_tree_selection_get_selected(gtk_tree_view_get_selection(GTK_TREE_VIEW(tree_)), nullptr, row);
-}
-
-bool FolderBrowser::IsCursorOn(GtkTreeIter* row) const
+Node FolderBrowser::CursorNode() const
 {
     GtkTreePath* cursor = nullptr;
     gtk_tree_view_get_cursor(GTK_TREE_VIEW(tree_), &cursor, nullptr);
-    GtkTreePath* path = gtk_tree_model_get_path(Model(), row);
-    const bool on = cursor && gtk_tree_path_compare(cursor, path) == 0;
-    gtk_tree_path_free(path);
+    GtkTreeIter row;
+    const bool there = cursor && gtk_tree_model_get_iter(model_, &row, cursor);
     if (cursor) gtk_tree_path_free(cursor);
-    return on;
+    return there ? NodeAt(&row) : kNoNode;
 }
 
-void FolderBrowser::AddFolder(GtkTreeIter* parent, int position, const std::string& shown, const std::string& path,
-                              GtkTreeIter* added)
-{
-    gtk_tree_store_insert_with_values(
-        store_, added, parent, position, kName, shown.c_str(), kPath, path.c_str(), kState, kUnlisted, -1);
-    GtkTreeIter placeholder;
-    gtk_tree_store_insert_with_values(store_, &placeholder, added, 0, kName, "", kState, kPlaceholder, -1);
-}
+void FolderBrowser::List(Node node) { Tree().List(node); }
 
-void FolderBrowser::List(GtkTreeIter* row)
+void FolderBrowser::StartListing(unsigned id, const std::string& folder)
 {
-    if (State(row) != kUnlisted) return;
-    gtk_tree_store_set(store_, row, kState, kListing, -1);
-    // Its placeholder says that it is being read.
-    GtkTreeIter placeholder;
-    if (gtk_tree_model_iter_children(Model(), &placeholder, row))
-        gtk_tree_store_set(store_, &placeholder, kName, LoadToolString(IDS_READING, language_), -1);
-    const unsigned id = nextListing_++;
-    rows_[id] = ReferenceTo(row);
     GTask* task = g_task_new(nullptr, cancellable_, Listed, this);
-    g_task_set_task_data(task, new Listing{id, PathOf(row), stop_, {}, {}}, [](gpointer listing) {
-        delete static_cast<Listing*>(listing);
-    });
+    g_task_set_task_data(
+        task, new Listing{id, folder, stop_, {}, {}}, [](gpointer listing) { delete static_cast<Listing*>(listing); });
     g_task_run_in_thread(task, ListInThread);
     g_object_unref(task);
 }
@@ -546,18 +549,13 @@ void FolderBrowser::Listed(GObject*, GAsyncResult* result, gpointer data)
     if (g_cancellable_is_cancelled(g_task_get_cancellable(G_TASK(result)))) return;
     auto* browser = static_cast<FolderBrowser*>(data);
     auto* listing = static_cast<Listing*>(g_task_get_task_data(G_TASK(result)));
-    const auto found = browser->rows_.find(listing->id);
-    if (found == browser->rows_.end()) return;
-    GtkTreeRowReference* reference = found->second;
-    browser->rows_.erase(found);
-    const std::size_t count = listing->names.size();
-    browser->fillings_.push_back({reference, std::move(listing->names), std::move(listing->shown), count});
+    browser->Tree().Listed(listing->id, std::move(listing->names), std::move(listing->shown));
     browser->FillLater();
 }
 
 void FolderBrowser::FillLater()
 {
-    if (filler_ || fillings_.empty() || newFolder_ || gone_) return;
+    if (filler_ || !Tree().HasRowsWaiting() || newFolder_ != kNoNode || gone_) return;
     filler_ = g_idle_add(
         +[](gpointer data) -> gboolean {
             auto* browser = static_cast<FolderBrowser*>(data);
@@ -570,93 +568,193 @@ void FolderBrowser::FillLater()
 
 bool FolderBrowser::Fill()
 {
-    // A tree store finds a row by walking its siblings from the first: each
-    // row goes in right after its parent's placeholder, which stays first
-    // and says "Reading…" above what is in so far, the last name first, so
-    // that each costs the same however many are in.
+    if (newFolder_ != kNoNode) return false;
     constexpr gint64 kBudget = 8000;  // µs of one call
     const gint64 until = g_get_monotonic_time() + kBudget;
-    while (!fillings_.empty() && !newFolder_) {
-        Filling& filling = fillings_.front();
-        GtkTreeIter row;
-        if (!RowOf(filling.row, &row)) filling.left = 0;
-        const std::string folder = filling.left ? PathOf(&row) : "";
-        GtkTreeIter first;
-        int after = 0;  // the rows' position: after the placeholder, where it is there
-        if (filling.left && gtk_tree_model_iter_children(Model(), &first, &row) && State(&first) == kPlaceholder)
-            after = 1;
-        for (int count = 0; filling.left > 0; ++count) {
-            if (count % 64 == 63 && g_get_monotonic_time() > until) return true;
-            --filling.left;
-            GtkTreeIter added;
-            AddFolder(&row, after, filling.shown[filling.left], ChildPath(folder, filling.names[filling.left]), &added);
-        }
-        const bool there = RowOf(filling.row, &row);
-        gtk_tree_row_reference_free(filling.row);
-        fillings_.pop_front();
-        if (there) Filled(&row);
-        if (g_get_monotonic_time() > until) return !fillings_.empty();
+    // Where the cursor is on a placeholder, it goes back to its folder once
+    // the folder is read, rather than to whatever row the tree moves it to
+    // as the placeholder goes.
+    const Node cursor = CursorNode();
+    const Node waiting =
+        cursor != kNoNode && Tree().State(cursor) == RowState::Placeholder ? Tree().Parent(cursor) : kNoNode;
+    std::vector<Node> filled;
+    {
+        Acting acting(acting_);
+        Tree().Fill([until] { return g_get_monotonic_time() > until; },
+                    [&filled](Node node) { filled.push_back(node); });
     }
-    return false;
+    for (Node node : filled) {
+        if (node == waiting) {
+            Acting acting(acting_);
+            Select(node);
+        }
+        Filled(node);
+    }
+    return Tree().HasRowsWaiting() && newFolder_ == kNoNode;
 }
 
-void FolderBrowser::Filled(GtkTreeIter* row)
+void FolderBrowser::Filled(Node node)
 {
-    // Its placeholder is its first child. Where the cursor was on it, it
-    // goes back to the folder that was read, rather than to whatever row
-    // the tree would move it to.
-    GtkTreeIter placeholder;
-    if (gtk_tree_model_iter_children(Model(), &placeholder, row) && State(&placeholder) == kPlaceholder) {
-        Acting acting(acting_);
-        if (IsCursorOn(&placeholder)) Select(row);
-        gtk_tree_store_remove(store_, &placeholder);
-    }
-    gtk_tree_store_set(store_, row, kState, kListed, -1);
+    if (!Tree().Exists(node)) return;
     Reach();
-    GtkTreeIter waiting;
-    if (RowOf(makeWhenListed_, &waiting) && State(&waiting) == kListed) MakeNewFolder();
+    if (makeWhenListed_ == node && Tree().State(node) == RowState::Listed) MakeNewFolder();
 }
 
 void FolderBrowser::Reach()
 {
-    GtkTreeIter row;
-    if (!RowOf(reached_, &row)) return;
+    FolderTree& tree = Tree();
+    if (reached_ == kNoNode || !tree.Exists(reached_)) return;
     Acting acting(acting_);
+    Node node = reached_;
     while (!reach_.empty()) {
-        if (State(&row) != kListed) {
-            List(&row);
+        // Opened before it is read, so that its rows go into an open row a
+        // batch at a time, rather than the tree taking them all at once
+        // when it opens.
+        if (tree.State(node) != RowState::Listed) {
+            Open(node);
+            List(node);
             return;
         }
         const std::string name = reach_.front();
-        const std::string childPath = ChildPath(PathOf(&row), name);
-        GtkTreeIter child;
-        bool there = false;
-        for (bool more = gtk_tree_model_iter_children(Model(), &child, &row); more && !there;) {
-            there = PathOf(&child) == childPath;
-            if (!there) more = gtk_tree_model_iter_next(Model(), &child);
-        }
+        Node child = tree.FindChild(node, name);
         // A hidden folder on the way is shown, where it is one.
-        if (!there) {
+        if (child == kNoNode) {
+            const std::string childPath = ChildPath(tree.Path(node), name);
             if (!IsDirectory(childPath)) {
                 reach_.clear();
                 break;
             }
-            AddFolder(&row, -1, DisplayFileName(name), childPath, &child);
+            child = tree.AddFolder(node, name, DisplayFileName(name));
         }
         reach_.erase(reach_.begin());
-        GtkTreePath* open = gtk_tree_model_get_path(Model(), &row);
-        gtk_tree_view_expand_row(GTK_TREE_VIEW(tree_), open, FALSE);
-        gtk_tree_path_free(open);
-        row = child;
-        gtk_tree_row_reference_free(reached_);
-        reached_ = ReferenceTo(&row);
-        Select(&row);
+        Open(node);
+        node = child;
+        reached_ = node;
+        Select(node);
     }
 }
 
-void FolderBrowser::Select(GtkTreeIter* row)
+void FolderBrowser::Open(Node node)
 {
-    GtkTreePath* path = gtk_tree_model_get_path(Model(), row);
+    GtkTreePath* path = PathOf(model_, node);
+    if (!path) return;
+    gtk_tree_view_expand_to_path(GTK_TREE_VIEW(tree_), path);
+    gtk_tree_path_free(path);
+}
+
+bool FolderBrowser::ExpandAll()
+{
+    const Node cursor = CursorNode();
+    if (cursor == kNoNode) return FALSE;
+    Open(cursor);
+    return TRUE;
+}
+
+bool FolderBrowser::TypeAhead(GdkEventKey* key)
+{
+    if (key->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)) return FALSE;
+    // The keys that the tree binds (`*`, `+`, `-` among them) do what it
+    // binds them to.
+    if (gtk_bindings_activate_event(G_OBJECT(tree_), key)) return TRUE;
+    const gunichar typed = gdk_keyval_to_unicode(key->keyval);
+    if (!typed || !g_unichar_isprint(typed)) return FALSE;
+    const gint64 now = g_get_monotonic_time();
+    if (now - ahead_.last > G_USEC_PER_SEC) ahead_.prefix.clear();
+    ahead_.last = now;
+    char text[8] = {};
+    g_unichar_to_utf8(typed, text);
+    ahead_.prefix += text;
+    const Node cursor = CursorNode();
+    ahead_.folder = cursor == kNoNode ? kNoNode : Tree().Parent(cursor);
+    if (ahead_.folder == kNoNode) return TRUE;
+    ahead_.from = Tree().Position(cursor);
+    ahead_.searched = 0;
+    if (SearchOn() && !ahead_.searcher)
+        ahead_.searcher = g_idle_add(
+            +[](gpointer data) -> gboolean {
+                auto* browser = static_cast<FolderBrowser*>(data);
+                if (browser->SearchOn()) return G_SOURCE_CONTINUE;
+                browser->ahead_.searcher = 0;
+                return G_SOURCE_REMOVE;
+            },
+            this);
+    return TRUE;
+}
+
+bool FolderBrowser::SearchOn()
+{
+    constexpr gint64 kBudget = 4000;  // µs of one call
+    constexpr std::size_t kPart = 4096;
+    const gint64 until = g_get_monotonic_time() + kBudget;
+    const FolderTree& tree = Tree();
+    if (ahead_.folder == kNoNode || !tree.Exists(ahead_.folder)) return false;
+    const std::size_t rows = tree.ChildCount(ahead_.folder);
+    while (ahead_.searched < rows) {
+        const std::size_t at = (ahead_.from + ahead_.searched) % rows;
+        const std::size_t count = std::min({kPart, rows - at, rows - ahead_.searched});
+        const std::size_t found = tree.FindShown(ahead_.folder, at, count, ahead_.prefix);
+        if (found < rows) {
+            ahead_.searched = rows;
+            Select(tree.Child(ahead_.folder, found));
+            return false;
+        }
+        ahead_.searched += count;
+        if (g_get_monotonic_time() > until) return ahead_.searched < rows;
+    }
+    return false;
+}
+
+int FolderBrowser::Indentation() const
+{
+    // GTK indents each level by its expander's size and a few pixels more;
+    // the separator on top errs on the wide side.
+    gint expander = 0, separator = 0;
+    gtk_widget_style_get(tree_, "expander-size", &expander, "horizontal-separator", &separator, nullptr);
+    return expander + 4 + separator + gtk_tree_view_get_level_indentation(GTK_TREE_VIEW(tree_));
+}
+
+void FolderBrowser::FitColumn()
+{
+    GtkWidget* scrolled = gtk_widget_get_parent(tree_);
+    const int visible = gtk_widget_get_allocated_width(scrolled);
+    if (visible <= 1) return;
+    const int width = visible + (deepest_ - 1) * Indentation();
+    if (gtk_tree_view_column_get_fixed_width(column_) != width) gtk_tree_view_column_set_fixed_width(column_, width);
+}
+
+void FolderBrowser::ShowCursorName()
+{
+    // Before the tree is on screen, it waits for the tree's width.
+    if (!gtk_widget_get_realized(tree_)) return;
+    GtkTreePath* cursor = nullptr;
+    gtk_tree_view_get_cursor(GTK_TREE_VIEW(tree_), &cursor, nullptr);
+    if (!cursor) return;
+    // Where its name starts, after the indentation.
+    GdkRectangle cell;
+    gtk_tree_view_get_cell_area(GTK_TREE_VIEW(tree_), cursor, column_, &cell);
+    gtk_tree_path_free(cursor);
+    int start = 0, y = 0;
+    gtk_tree_view_convert_bin_window_to_tree_coords(GTK_TREE_VIEW(tree_), cell.x, cell.y, &start, &y);
+    const int indentation = Indentation();
+    GtkAdjustment* sideways = gtk_scrollable_get_hadjustment(GTK_SCROLLABLE(tree_));
+    const double shownFrom = gtk_adjustment_get_value(sideways);
+    const double shownWidth = gtk_adjustment_get_page_size(sideways);
+    // In sight where it starts in the left half; else shown from a level's
+    // indentation left of it.
+    const double to = std::max(0, start - indentation);
+    if (start >= shownFrom && start <= shownFrom + shownWidth / 2) {
+        showName_ = false;
+        return;
+    }
+    if (gtk_adjustment_get_upper(sideways) - shownWidth < to) return;
+    showName_ = false;
+    gtk_adjustment_set_value(sideways, to);
+}
+
+void FolderBrowser::Select(Node node)
+{
+    GtkTreePath* path = PathOf(model_, node);
+    if (!path) return;
     gtk_tree_view_set_cursor(GTK_TREE_VIEW(tree_), path, nullptr, FALSE);
     gtk_tree_view_scroll_to_cell(GTK_TREE_VIEW(tree_), path, nullptr, FALSE, 0, 0);
     gtk_tree_path_free(path);
@@ -670,18 +768,15 @@ void FolderBrowser::UserActed()
 
 void FolderBrowser::DropWaitingMake()
 {
-    if (!makeWhenListed_) return;
-    gtk_tree_row_reference_free(makeWhenListed_);
-    makeWhenListed_ = nullptr;
+    if (makeWhenListed_ == kNoNode) return;
+    makeWhenListed_ = kNoNode;
     Offer();
 }
 
 std::string FolderBrowser::Selected() const
 {
-    GtkTreeIter row;
-    if (!SelectedRow(&row)) return "";
-    const int state = State(&row);
-    return state == kPlaceholder || state == kNewFolder ? "" : PathOf(&row);
+    const Node node = SelectedNode();
+    return node == kNoNode ? "" : Tree().Path(node);
 }
 
 std::optional<std::string> FolderBrowser::Chosen(std::string* why) const
@@ -706,7 +801,7 @@ std::optional<std::string> FolderBrowser::Chosen(std::string* why) const
 void FolderBrowser::Offer()
 {
     // While a new folder is named, OK makes it and takes it.
-    if (newFolder_) {
+    if (newFolder_ != kNoNode) {
         gtk_dialog_set_response_sensitive(GTK_DIALOG(dialog_), GTK_RESPONSE_ACCEPT, TRUE);
         return;
     }
@@ -714,7 +809,7 @@ void FolderBrowser::Offer()
     const std::optional<std::string> chosen = Chosen(&refused);
     gtk_dialog_set_response_sensitive(GTK_DIALOG(dialog_), GTK_RESPONSE_ACCEPT, chosen && refused.empty());
     // A Make New Folder that waits goes on saying so.
-    Say(makeWhenListed_ ? LoadToolString(IDS_NEW_FOLDER_WAITS, language_) : refused);
+    Say(makeWhenListed_ != kNoNode ? LoadToolString(IDS_NEW_FOLDER_WAITS, language_) : refused);
 }
 
 void FolderBrowser::Say(const std::string& why)
@@ -726,8 +821,8 @@ void FolderBrowser::Say(const std::string& why)
 void FolderBrowser::FollowSelection()
 {
     // The field goes on showing the folder that a new folder is named in.
-    GtkTreeIter row;
-    if (SelectedRow(&row) && State(&row) == kNewFolder) {
+    const Node node = SelectedNode();
+    if (node != kNoNode && Tree().State(node) == RowState::NewFolder) {
         Offer();
         return;
     }
@@ -742,43 +837,35 @@ void FolderBrowser::FollowSelection()
 void FolderBrowser::MakeNewFolder()
 {
     reach_.clear();
-    gtk_tree_row_reference_free(makeWhenListed_);
-    makeWhenListed_ = nullptr;
-    GtkTreeIter parent;
-    if (newFolder_ || !SelectedRow(&parent)) return;
-    const int state = State(&parent);
-    if (state == kPlaceholder || state == kNewFolder) return;
-    GtkTreePath* path = gtk_tree_model_get_path(Model(), &parent);
+    makeWhenListed_ = kNoNode;
+    FolderTree& tree = Tree();
+    const Node parent = SelectedNode();
+    if (newFolder_ != kNoNode || parent == kNoNode) return;
+    const RowState state = tree.State(parent);
+    if (state == RowState::Placeholder || state == RowState::NewFolder) return;
     // The new folder goes among the parent's folders once they are listed;
     // meanwhile the parent shows that it is being read, and the browser says
     // that the new folder waits for it.
-    if (state != kListed) {
+    if (state != RowState::Listed) {
         {
             Acting acting(acting_);
-            gtk_tree_view_expand_row(GTK_TREE_VIEW(tree_), path, FALSE);
-            List(&parent);
+            Open(parent);
+            List(parent);
         }
-        gtk_tree_path_free(path);
-        makeWhenListed_ = ReferenceTo(&parent);
+        makeWhenListed_ = parent;
         Offer();
         return;
     }
-    gtk_tree_path_free(path);
     Say("");
-    const std::string folder = PathOf(&parent);
-    const std::string name = FreeFolderName(folder, LoadToolString(IDS_NEW_FOLDER, language_));
-    GtkTreeIter row;
-    gtk_tree_store_insert_with_values(
-        store_, &row, &parent, -1, kName, DisplayFileName(name).c_str(), kState, kNewFolder, -1);
-    newFolder_ = ReferenceTo(&row);
+    const std::string name = FreeFolderName(tree.Path(parent), LoadToolString(IDS_NEW_FOLDER, language_));
+    newFolder_ = tree.AddNewFolder(parent, DisplayFileName(name));
     EditNewFolder();
 }
 
 void FolderBrowser::EditNewFolder()
 {
-    GtkTreeIter row;
-    if (!RowOf(newFolder_, &row)) return;
-    GtkTreePath* path = gtk_tree_model_get_path(Model(), &row);
+    GtkTreePath* path = newFolder_ != kNoNode ? PathOf(model_, newFolder_) : nullptr;
+    if (!path) return;
     Acting acting(acting_);
     gtk_tree_view_expand_to_path(GTK_TREE_VIEW(tree_), path);
     // Its name is typed in place, all of it selected.
@@ -790,17 +877,18 @@ void FolderBrowser::EditNewFolder()
 
 bool FolderBrowser::NameNewFolder(const std::string& text)
 {
-    GtkTreeIter row, parent;
-    if (!RowOf(newFolder_, &row) || !gtk_tree_model_iter_parent(Model(), &parent, &row)) {
+    FolderTree& tree = Tree();
+    if (newFolder_ == kNoNode || !tree.Exists(newFolder_)) {
         DropNewFolder();
         return false;
     }
-    const std::string folder = PathOf(&parent);
+    const Node parent = tree.Parent(newFolder_);
+    const std::string folder = tree.Path(parent);
     std::string name;
     const std::string why = NamingRefusal(text, folder, name, language_);
     if (!why.empty()) {
         // The name stays, for the user to mend, with the reason.
-        gtk_tree_store_set(store_, &row, kName, text.c_str(), -1);
+        tree.SetShown(newFolder_, text);
         Say(why);
         if (!reedit_)
             reedit_ = g_idle_add(
@@ -815,29 +903,28 @@ bool FolderBrowser::NameNewFolder(const std::string& text)
         return false;
     }
     g_object_set(names_, "editable", FALSE, nullptr);
-    gtk_tree_row_reference_free(newFolder_);
-    newFolder_ = nullptr;
+    const Node row = newFolder_;
+    newFolder_ = kNoNode;
     // The folder made goes in before its stand-in goes, so that its parent,
     // left without a row for a moment, would not close.
-    GtkTreeIter made;
-    AddFolder(&parent, -1, DisplayFileName(name), ChildPath(folder, name), &made);
+    const Node made = tree.AddFolder(parent, name, DisplayFileName(name));
     {
         Acting acting(acting_);
-        gtk_tree_store_remove(store_, &row);
+        tree.Remove(row);
     }
-    Select(&made);
+    Select(made);
     FillLater();
     return true;
 }
 
 void FolderBrowser::Named(const std::string& text)
 {
-    if (newFolder_) NameNewFolder(text);
+    if (newFolder_ != kNoNode) NameNewFolder(text);
 }
 
 void FolderBrowser::EditingCanceled()
 {
-    if (!newFolder_ || reedit_) return;
+    if (newFolder_ == kNoNode || reedit_) return;
     if (escaped_) {
         DropNewFolder();
         return;
@@ -851,8 +938,7 @@ void FolderBrowser::EditingCanceled()
     if (clicked == gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog_), GTK_RESPONSE_CANCEL)) {
         DropNewFolder();
     } else if (!gtk_window_is_active(GTK_WINDOW(dialog_)) && clicked == nullptr) {
-        GtkTreeIter row;
-        if (RowOf(newFolder_, &row)) gtk_tree_store_set(store_, &row, kName, text.c_str(), -1);
+        if (Tree().Exists(newFolder_)) Tree().SetShown(newFolder_, text);
         EditNewFolder();
     } else {
         NameNewFolder(text);
@@ -862,18 +948,16 @@ void FolderBrowser::EditingCanceled()
 void FolderBrowser::DropNewFolder()
 {
     g_object_set(names_, "editable", FALSE, nullptr);
-    if (!newFolder_) return;
-    GtkTreeIter row, parent;
-    const bool found = RowOf(newFolder_, &row);
-    gtk_tree_row_reference_free(newFolder_);
-    newFolder_ = nullptr;
-    if (found) {
-        // The folder it was to go into is selected again (a tree store's
-        // rows stay valid while others are removed).
-        const bool inFolder = gtk_tree_model_iter_parent(Model(), &parent, &row);
+    if (newFolder_ == kNoNode) return;
+    FolderTree& tree = Tree();
+    const Node row = newFolder_;
+    newFolder_ = kNoNode;
+    if (tree.Exists(row)) {
+        // The folder it was to go into is selected again.
+        const Node parent = tree.Parent(row);
         Acting acting(acting_);
-        gtk_tree_store_remove(store_, &row);
-        if (inFolder) Select(&parent);
+        tree.Remove(row);
+        Select(parent);
     }
     Offer();
     FillLater();
@@ -885,11 +969,11 @@ void FolderBrowser::Answered(GtkDialog* dialog, int response, gpointer data)
     if (response != GTK_RESPONSE_ACCEPT) return;
     // OK while a new folder is named makes it and takes it; where it cannot
     // be made, the browser stays, saying why.
-    if (browser->newFolder_ && !browser->reedit_ && browser->editor_ &&
+    if (browser->newFolder_ != kNoNode && !browser->reedit_ && browser->editor_ &&
         browser->NameNewFolder(gtk_entry_get_text(GTK_ENTRY(browser->editor_)))) {
         return;
     }
-    if (browser->newFolder_) {
+    if (browser->newFolder_ != kNoNode) {
         g_signal_stop_emission_by_name(dialog, "response");
         return;
     }
@@ -913,8 +997,14 @@ bool GtkUserInterface::BrowseForFolder(const std::string& title, const std::stri
                                        const std::function<std::string(const std::string&)>& refusal,
                                        std::string& chosen)
 {
-    FolderBrowser browser(title, initial, refusal, ActiveWindow());
-    const std::optional<std::string> taken = browser.Run();
+    std::optional<std::string> taken;
+    {
+        FolderBrowser browser(title, initial, refusal, ActiveWindow());
+        taken = browser.Run();
+    }
+    // A big folder's rows were read in threads, whose memory the allocator
+    // would otherwise keep: it goes back to the system with the browser.
+    malloc_trim(0);
     if (!taken) return false;
     chosen = *taken;
     return true;

@@ -93,7 +93,7 @@ gboolean Drive(gpointer data)
     if (!SelectedRow(browser, &model, &row) || !gtk_tree_model_iter_children(model, &first, &row))
         return G_SOURCE_CONTINUE;
     char* path = nullptr;
-    gtk_tree_model_get(model, &first, 1, &path, -1);
+    gtk_tree_model_get(model, &first, TravaneTool::GtkViews::kFolderPathColumn, &path, -1);
     const bool last = path && opening->big + "/folder000000" == path;
     g_free(path);
     if (!last) return G_SOURCE_CONTINUE;
@@ -160,7 +160,7 @@ double ResidentMegabytes()
 std::string PathAt(GtkTreeModel* model, GtkTreeIter* row)
 {
     char* path = nullptr;
-    gtk_tree_model_get(model, row, 1, &path, -1);
+    gtk_tree_model_get(model, row, TravaneTool::GtkViews::kFolderPathColumn, &path, -1);
     std::string text = path ? path : "";
     g_free(path);
     return text;
@@ -303,6 +303,12 @@ std::function<void(GtkWidget*)> Press(guint key)
     return [key](GtkWidget* browser) { PressKey(browser, key); };
 }
 bool Any(GtkWidget*) { return true; }
+// Esc, where the tree shows a search of its own, to end it.
+void EndSearch(GtkWidget* browser)
+{
+    GtkEntry* search = gtk_tree_view_get_search_entry(BrowserTree(browser));
+    if (search && gtk_widget_is_visible(gtk_widget_get_toplevel(GTK_WIDGET(search)))) PressKey(browser, GDK_KEY_Escape);
+}
 
 void BrowseABigFolder(benchmark::State& state)
 {
@@ -335,7 +341,7 @@ void BrowseABigFolder(benchmark::State& state)
             script.steps.push_back({"type_ahead", Press(key), Any});
         script.steps.push_back(
             {"type_ahead", Press(GDK_KEY_9), [&](GtkWidget* browser) { return Selected(browser) == nine; }});
-        script.steps.push_back({"end_search", Press(GDK_KEY_Escape), Any});
+        script.steps.push_back({"end_search", EndSearch, Any});
         script.steps.push_back({"esc", Press(GDK_KEY_Escape), [](GtkWidget*) { return false; }, true});
         RunScript(state, middle, script, [](const std::string&) { return std::string(); });
     }

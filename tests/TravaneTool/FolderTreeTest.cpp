@@ -171,6 +171,37 @@ TEST_F(FolderTreeTest, ABigFolderGoesInABatchAtATime)
     EXPECT_EQ(tree.FindChild(root, "f150000"), tree.Child(root, 50000));
 }
 
+// Type-ahead's search: a prefix in either case, from a row on, a part at a
+// time; the placeholder and names shorter than the prefix never match.
+TEST_F(FolderTreeTest, FindShownFindsAPrefixInEitherCase)
+{
+    const Node root = tree.Root();
+    tree.List(root);
+    tree.Listed(lister.asked[0].first, {"Alpha", "beta", "Bet", "caf\xc3\xa9", "CAF\xc3\x89s"}, {});
+    EXPECT_EQ(tree.FindShown(root, 0, 9, "r"), 1u);  // none: "Reading…" alone, no folder
+    tree.Fill(Never, Ignore);
+    const struct {
+        std::size_t from, count;
+        std::string prefix;
+        std::size_t found;
+    } cases[] = {
+        {0, 5, "a", 0},
+        {0, 5, "BETA", 1},
+        {2, 5, "be", 2},
+        {0, 5, "bets", 5},
+        {0, 1, "b", 5},
+        {3, 5, "", 3},
+        {0, 5, "caf\xc3\xa9", 3},
+        {4, 5, "caf\xc3\xa9", 5},
+        {0, 5, "c", 3},
+        {5, 5, "a", 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prefix + " from " + std::to_string(c.from));
+        EXPECT_EQ(tree.FindShown(root, c.from, c.count, c.prefix), c.found);
+    }
+}
+
 // A folder taken out while its listing is awaited or going in: what comes
 // for it is dropped, the other folders' rows go in.
 TEST_F(FolderTreeTest, AnswersForAFolderGoneAreDropped)

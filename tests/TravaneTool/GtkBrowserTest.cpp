@@ -120,7 +120,7 @@ bool RowOf(GtkWidget* browser, const std::string& path, GtkTreeIter* row)
         +[](GtkTreeModel* model, GtkTreePath*, GtkTreeIter* iter, gpointer data) -> gboolean {
             auto* search = static_cast<Search*>(data);
             char* path = nullptr;
-            gtk_tree_model_get(model, iter, 1, &path, -1);
+            gtk_tree_model_get(model, iter, kFolderPathColumn, &path, -1);
             search->found = path && search->path == path;
             g_free(path);
             if (search->found) *search->row = *iter;
@@ -140,7 +140,7 @@ std::vector<std::string> ShownUnder(GtkWidget* browser, const std::string& path)
     for (bool more = gtk_tree_model_iter_children(model, &child, &row); more;
          more = gtk_tree_model_iter_next(model, &child)) {
         char* name = nullptr;
-        gtk_tree_model_get(model, &child, 0, &name, -1);
+        gtk_tree_model_get(model, &child, kFolderNameColumn, &name, -1);
         names.push_back(name ? name : "");
         g_free(name);
     }
@@ -696,6 +696,101 @@ TEST(GtkBrowser, TheWalkToTheStartingFolderEndsAtTheUsersSelection)
     RunToTheEnd(driver, wizard);
 }
 
+// A folder 40 levels down, where the indentation alone is wider than the
+// tree: the browser opens on it with its name in sight, as wide as the tree
+// shows, the tree scrolled sideways to it.
+TEST(GtkBrowser, ADeepFolderKeepsItsNameInSight)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    ThreeTrackWizard wizard;
+    std::string deep = wizard.dir.Path();
+    for (int level = 1; level <= 40; ++level) deep += "/x";
+    fs::create_directories(deep);
+    GtkWidget* browser = nullptr;
+
+    Driver driver;
+    AtStepOne(driver, wizard, deep);
+    OpenBrowser(driver, wizard, browser, "40 levels down");
+    driver.Add("the deep folder selected, its name in sight", [&] {
+        if (Selected(browser) != deep) return false;
+        Settle();
+        GtkTreeView* tree = BrowserTree(browser);
+        GtkTreePath* cursor = nullptr;
+        gtk_tree_view_get_cursor(tree, &cursor, nullptr);
+        EXPECT_TRUE(cursor);
+        if (!cursor) return true;
+        EXPECT_GE(gtk_tree_path_get_depth(cursor), 40);
+        GdkRectangle cell, shown;
+        gtk_tree_view_get_cell_area(tree, cursor, gtk_tree_view_get_column(tree, 0), &cell);
+        gtk_tree_path_free(cursor);
+        gtk_tree_view_get_visible_rect(tree, &shown);
+        int x = 0, y = 0;
+        gtk_tree_view_convert_bin_window_to_tree_coords(tree, cell.x, cell.y, &x, &y);
+        EXPECT_GE(x, shown.x) << "the name starts left of what the tree shows";
+        EXPECT_GE(std::min(x + cell.width, shown.x + shown.width) - x, shown.width / 2)
+            << "the name has " << cell.width << " of the tree's " << shown.width << " pixels";
+        PressKey(browser, GDK_KEY_Escape);
+        return true;
+    });
+    RunToTheEnd(driver, wizard);
+}
+
+// Keys in the tree: letters go to the first folder from the cursor on whose
+// name begins with what was typed, in either case; `*` opens the folder
+// alone, listing none of the folders in it.
+TEST(GtkBrowser, TypeAheadAndExpandAll)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    ThreeTrackWizard wizard;
+    const std::string start = wizard.dir / "start";
+    for (const char* folder : {"alpha/inner", "beta/inner", "Bravo", "charlie"})
+        fs::create_directories(start + "/" + folder);
+    GtkWidget* browser = nullptr;
+
+    Driver driver;
+    AtStepOne(driver, wizard, start);
+    OpenBrowser(driver, wizard, browser, "for its keys");
+    OpenStartFolder(driver, browser, start);
+    driver.Add("the start folder listed; alpha selected; b and r typed", [&] {
+        if (ShownUnder(browser, start).size() != 4) return false;
+        SelectFolder(browser, start + "/alpha");
+        PressKey(browser, GDK_KEY_b);
+        PressKey(browser, GDK_KEY_R);
+        return true;
+    });
+    driver.Add("Bravo selected; the start folder selected and `*` pressed", [&] {
+        if (Selected(browser) != start + "/Bravo") return false;
+        GtkTreeIter row;
+        RowOf(browser, start, &row);
+        GtkTreePath* path = gtk_tree_model_get_path(gtk_tree_view_get_model(BrowserTree(browser)), &row);
+        gtk_tree_view_collapse_row(BrowserTree(browser), path);
+        gtk_tree_path_free(path);
+        SelectFolder(browser, start);
+        PressKey(browser, GDK_KEY_KP_Multiply);
+        return true;
+    });
+    driver.Add("the start folder open, its folders neither open nor listed", [&] {
+        GtkTreeIter row;
+        RowOf(browser, start, &row);
+        GtkTreePath* path = gtk_tree_model_get_path(gtk_tree_view_get_model(BrowserTree(browser)), &row);
+        const bool open = gtk_tree_view_row_expanded(BrowserTree(browser), path);
+        gtk_tree_path_free(path);
+        if (!open) return false;
+        Settle();
+        for (const char* folder : {"alpha", "beta"}) {
+            SCOPED_TRACE(folder);
+            EXPECT_EQ(ShownUnder(browser, start + "/" + folder), std::vector<std::string>{""});
+            RowOf(browser, start + "/" + folder, &row);
+            path = gtk_tree_model_get_path(gtk_tree_view_get_model(BrowserTree(browser)), &row);
+            EXPECT_FALSE(gtk_tree_view_row_expanded(BrowserTree(browser), path));
+            gtk_tree_path_free(path);
+        }
+        PressKey(browser, GDK_KEY_Escape);
+        return true;
+    });
+    RunToTheEnd(driver, wizard);
+}
+
 // A folder of 100,000 folders goes into the tree a part at a time, "Reading…"
 // above what is in so far: Esc, pressed once its first folders show, leaves
 // the browser before the rest are in.
@@ -814,7 +909,7 @@ TEST(GtkBrowser, ItsFolderChangingWhileListedSlowlyLeavesItRunning)
         for (bool more = gtk_tree_model_iter_children(model, &child, &row); more;
              more = gtk_tree_model_iter_next(model, &child)) {
             char* name = nullptr;
-            gtk_tree_model_get(model, &child, 0, &name, -1);
+            gtk_tree_model_get(model, &child, kFolderNameColumn, &name, -1);
             names.push_back(name ? name : "");
             g_free(name);
         }
