@@ -16,6 +16,7 @@
 
 #include "FolderHelpers.h"
 #include "FolderListing.h"
+#include "FolderNaming.h"
 #include "FolderText.h"
 #include "GtkViews.h"
 #include "GtkViewsInternal.h"
@@ -51,10 +52,15 @@ std::vector<std::string> StartNames(const std::string& initial)
 
 // Makes the folder that text names in folder, its name (in the file
 // names' encoding) in name; "" where it is made, else why not, in language.
-std::string NamingRefusal(const std::string& text, const std::string& folder, std::string& name, LANGID language)
+// The folder that it would be is first put to refusal, as OK puts a folder:
+// a folder that could not be chosen is not made.
+std::string NamingRefusal(const std::string& text, const std::string& folder, std::string& name, LANGID language,
+                          const std::function<std::string(const std::string&)>& refusal)
 {
     if (text.find('/') != std::string::npos) return LoadToolString(IDS_FOLDER_NAME_SLASH, language);
-    const int error = FileNameFromDisplay(text, name) ? MakeFolder(folder, name) : EINVAL;
+    if (!FileNameFromDisplay(text, name) || !IsFolderName(name)) return g_strerror(EINVAL);
+    if (std::string why = refusal(ChildPath(folder, name)); !why.empty()) return why;
+    const int error = MakeFolder(folder, name);
     switch (error) {
     case 0:
         return "";
@@ -146,16 +152,29 @@ private:
     void Offer();
     void Say(const std::string& why);
     void FollowSelection();
+    // Make New Folder: a new folder's row, its name to be typed, under the
+    // selected folder (once it is listed).
     void MakeNewFolder();
-    // Makes the new folder named text; false where it cannot, the name then
-    // left in its editor for mending and the reason said.
-    bool NameNewFolder(const std::string& text);
-    // The new folder's name was typed in place; or its editor went by
-    // another way than Esc, by a click elsewhere.
-    void Named(const std::string& text);
+    void StartNaming();
+    // Does what a step of the naming asks for.
+    void Do(NamingAction action);
+    // Checks and makes the new folder with the name typed; the naming then
+    // goes on as made or refused, the name refused left in its editor for
+    // mending and the reason said.
+    void NameNewFolder();
+    // The name typed so far: in its editor, or where the editor went, in
+    // its row.
+    std::string NameTyped() const;
+    // The editor went by another way than Esc or Enter: the focus moved
+    // elsewhere in the window (a click elsewhere), or to another window.
     void EditingCanceled();
     void EditNewFolder();
+    // Opens the editor again, with the name in the row, once the editor
+    // that goes has gone.
+    void EditAgain();
     void DropNewFolder();
+    // OK answers with chosen: the browser ends with it.
+    void Accept(const std::string& chosen);
     static void Answered(GtkDialog* dialog, int response, gpointer data);
     // Once the window goes (answered, or with the wizard), listings still
     // running end early and put nothing anywhere, and nothing that its
@@ -180,10 +199,12 @@ private:
     guint filler_ = 0;                // the idle call that puts them in
     std::vector<std::string> reach_;  // the names still to go through towards the initial folder
     GtkTreeRowReference* reached_ = nullptr;
+    FolderNaming naming_;                            // the naming of a new folder
     GtkTreeRowReference* newFolder_ = nullptr;       // the row of a folder being named
     GtkCellEditable* editor_ = nullptr;              // where its name is typed
-    bool escaped_ = false;                           // Esc was pressed in the editor
     guint reedit_ = 0;                               // the idle call that opens the editor again
+    guint accept_ = 0;                               // the idle call that answers OK for a folder made
+    std::optional<std::string> chosen_;              // what OK took, as it was checked
     GtkTreeRowReference* makeWhenListed_ = nullptr;  // Make New Folder waits for this folder's listing
     int acting_ = 0;                                 // the browser itself moves the selection or opens rows
     bool following_ = false;                         // the field is being filled from the selection
@@ -240,6 +261,11 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     g_object_ref(dialog_);
     gtk_widget_set_name(dialog_, kFolderBrowser);
     gtk_dialog_set_default_response(GTK_DIALOG(dialog_), GTK_RESPONSE_ACCEPT);
+    // A click on OK or Cancel leaves the focus where it is, so that a name
+    // being typed is ended by the button's own meaning, not by the focus
+    // leaving its editor.
+    for (const int response : {GTK_RESPONSE_CANCEL, GTK_RESPONSE_ACCEPT})
+        gtk_widget_set_focus_on_click(gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog_), response), FALSE);
     GList* icons = LoadIcons();
     gtk_window_set_icon_list(GTK_WINDOW(dialog_), icons);
     g_list_free_full(icons, g_object_unref);
@@ -292,6 +318,7 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     make_ = gtk_button_new_with_mnemonic(labels.make.c_str());
     gtk_widget_set_name(make_, kFolderBrowserMakeFolder);
     gtk_widget_set_halign(make_, GTK_ALIGN_START);
+    gtk_widget_set_focus_on_click(make_, FALSE);
     g_signal_connect_swapped(
         make_, "clicked", G_CALLBACK(+[](FolderBrowser* browser) { browser->MakeNewFolder(); }), this);
 
@@ -386,24 +413,35 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     g_signal_connect_swapped(names_,
                              "editing-started",
                              G_CALLBACK(+[](FolderBrowser* browser, GtkCellEditable* editor, const char*) {
-                                 if (browser->editor_) g_object_unref(browser->editor_);
+                                 if (browser->editor_) {
+                                     g_signal_handlers_disconnect_by_data(browser->editor_, browser);
+                                     g_object_unref(browser->editor_);
+                                 }
                                  browser->editor_ = GTK_CELL_EDITABLE(g_object_ref(editor));
-                                 browser->escaped_ = false;
+                                 // Esc drops the naming, and only the naming:
+                                 // the browser stays.
                                  g_signal_connect_swapped(
                                      editor,
                                      "key-press-event",
                                      G_CALLBACK(+[](FolderBrowser* browser, GdkEventKey* key) -> gboolean {
-                                         if (key->keyval == GDK_KEY_Escape) browser->escaped_ = true;
-                                         return FALSE;
+                                         if (key->keyval != GDK_KEY_Escape) return FALSE;
+                                         browser->Do(browser->naming_.Escape());
+                                         return TRUE;
                                      }),
                                      browser);
                              }),
                              this);
-    g_signal_connect_swapped(
-        names_,
-        "edited",
-        G_CALLBACK(+[](FolderBrowser* browser, const char*, const char* text) { browser->Named(text); }),
-        this);
+    g_signal_connect_swapped(names_,
+                             "edited",
+                             G_CALLBACK(+[](FolderBrowser* browser, const char*, const char* text) {
+                                 // An editor that the browser replaces names nothing.
+                                 if (browser->reedit_) return;
+                                 GtkTreeIter row;
+                                 if (browser->RowOf(browser->newFolder_, &row))
+                                     gtk_tree_store_set(browser->store_, &row, kName, text, -1);
+                                 browser->Do(browser->naming_.Enter());
+                             }),
+                             this);
     g_signal_connect_swapped(
         names_, "editing-canceled", G_CALLBACK(+[](FolderBrowser* browser) { browser->EditingCanceled(); }), this);
     g_signal_connect(dialog_, "response", G_CALLBACK(Answered), this);
@@ -447,6 +485,8 @@ void FolderBrowser::Forget()
     filler_ = 0;
     if (reedit_) g_source_remove(reedit_);
     reedit_ = 0;
+    if (accept_) g_source_remove(accept_);
+    accept_ = 0;
     for (gpointer widget : {gpointer(tree_),
                             gpointer(gtk_tree_view_get_selection(GTK_TREE_VIEW(tree_))),
                             gpointer(field_),
@@ -706,7 +746,7 @@ std::optional<std::string> FolderBrowser::Chosen(std::string* why) const
 void FolderBrowser::Offer()
 {
     // While a new folder is named, OK makes it and takes it.
-    if (newFolder_) {
+    if (naming_.Active()) {
         gtk_dialog_set_response_sensitive(GTK_DIALOG(dialog_), GTK_RESPONSE_ACCEPT, TRUE);
         return;
     }
@@ -745,7 +785,7 @@ void FolderBrowser::MakeNewFolder()
     gtk_tree_row_reference_free(makeWhenListed_);
     makeWhenListed_ = nullptr;
     GtkTreeIter parent;
-    if (newFolder_ || !SelectedRow(&parent)) return;
+    if (naming_.Active() || !SelectedRow(&parent)) return;
     const int state = State(&parent);
     if (state == kPlaceholder || state == kNewFolder) return;
     GtkTreePath* path = gtk_tree_model_get_path(Model(), &parent);
@@ -764,6 +804,16 @@ void FolderBrowser::MakeNewFolder()
         return;
     }
     gtk_tree_path_free(path);
+    Do(naming_.MakeNewFolder());
+}
+
+void FolderBrowser::StartNaming()
+{
+    GtkTreeIter parent;
+    if (!SelectedRow(&parent)) {
+        Do(naming_.Cancel());
+        return;
+    }
     Say("");
     const std::string folder = PathOf(&parent);
     const std::string name = FreeFolderName(folder, LoadToolString(IDS_NEW_FOLDER, language_));
@@ -771,7 +821,52 @@ void FolderBrowser::MakeNewFolder()
     gtk_tree_store_insert_with_values(
         store_, &row, &parent, -1, kName, DisplayFileName(name).c_str(), kState, kNewFolder, -1);
     newFolder_ = ReferenceTo(&row);
+    Offer();
     EditNewFolder();
+}
+
+void FolderBrowser::Do(NamingAction action)
+{
+    switch (action) {
+    case NamingAction::None:
+        return;
+    case NamingAction::Edit:
+        // A naming that starts has no row yet; a refused name is named again.
+        if (newFolder_) EditAgain();
+        else StartNaming();
+        return;
+    case NamingAction::Make:
+        NameNewFolder();
+        return;
+    case NamingAction::Keep: {
+        // The editor goes with the focus; the name typed so far stays in
+        // its row, and a new editor takes it up, to be typed on once the
+        // window has the focus again.
+        GtkTreeIter row;
+        if (RowOf(newFolder_, &row)) gtk_tree_store_set(store_, &row, kName, NameTyped().c_str(), -1);
+        EditAgain();
+        return;
+    }
+    case NamingAction::Drop:
+        DropNewFolder();
+        return;
+    case NamingAction::Select:
+    case NamingAction::Choose:
+        // Handled where the folder is made.
+        return;
+    }
+}
+
+std::string FolderBrowser::NameTyped() const
+{
+    if (editor_) return gtk_entry_get_text(GTK_ENTRY(editor_));
+    GtkTreeIter row;
+    if (!RowOf(newFolder_, &row)) return "";
+    char* name = nullptr;
+    gtk_tree_model_get(Model(), &row, kName, &name, -1);
+    std::string text = name ? name : "";
+    g_free(name);
+    return text;
 }
 
 void FolderBrowser::EditNewFolder()
@@ -788,75 +883,69 @@ void FolderBrowser::EditNewFolder()
     gtk_tree_path_free(path);
 }
 
-bool FolderBrowser::NameNewFolder(const std::string& text)
+void FolderBrowser::EditAgain()
 {
+    // From the loop: the editor that this one replaces, still going, goes
+    // without naming.
+    if (!reedit_)
+        reedit_ = g_idle_add(
+            +[](gpointer data) -> gboolean {
+                auto* browser = static_cast<FolderBrowser*>(data);
+                browser->EditNewFolder();
+                browser->reedit_ = 0;
+                return G_SOURCE_REMOVE;
+            },
+            this);
+}
+
+void FolderBrowser::NameNewFolder()
+{
+    const std::string text = NameTyped();
     GtkTreeIter row, parent;
     if (!RowOf(newFolder_, &row) || !gtk_tree_model_iter_parent(Model(), &parent, &row)) {
-        DropNewFolder();
-        return false;
+        Do(naming_.Cancel());
+        return;
     }
     const std::string folder = PathOf(&parent);
     std::string name;
-    const std::string why = NamingRefusal(text, folder, name, language_);
+    const std::string why = NamingRefusal(text, folder, name, language_, refusal_);
     if (!why.empty()) {
         // The name stays, for the user to mend, with the reason.
         gtk_tree_store_set(store_, &row, kName, text.c_str(), -1);
         Say(why);
-        if (!reedit_)
-            reedit_ = g_idle_add(
-                +[](gpointer data) -> gboolean {
-                    auto* browser = static_cast<FolderBrowser*>(data);
-                    // The editor that this one replaces goes without naming.
-                    browser->EditNewFolder();
-                    browser->reedit_ = 0;
-                    return G_SOURCE_REMOVE;
-                },
-                this);
-        return false;
+        Do(naming_.Refused());
+        return;
     }
+    const NamingAction made = naming_.Made();
     g_object_set(names_, "editable", FALSE, nullptr);
     gtk_tree_row_reference_free(newFolder_);
     newFolder_ = nullptr;
     // The folder made goes in before its stand-in goes, so that its parent,
     // left without a row for a moment, would not close.
-    GtkTreeIter made;
-    AddFolder(&parent, -1, DisplayFileName(name), ChildPath(folder, name), &made);
+    const std::string path = ChildPath(folder, name);
+    GtkTreeIter added;
+    AddFolder(&parent, -1, DisplayFileName(name), path, &added);
     {
         Acting acting(acting_);
         gtk_tree_store_remove(store_, &row);
     }
-    Select(&made);
+    Select(&added);
     FillLater();
-    return true;
-}
-
-void FolderBrowser::Named(const std::string& text)
-{
-    if (newFolder_) NameNewFolder(text);
+    // Made by OK: the folder is chosen as it was checked before it was made.
+    if (made == NamingAction::Choose) Accept(path);
 }
 
 void FolderBrowser::EditingCanceled()
 {
-    if (!newFolder_ || reedit_) return;
-    if (escaped_) {
-        DropNewFolder();
-        return;
-    }
-    const std::string text = editor_ ? gtk_entry_get_text(GTK_ENTRY(editor_)) : "";
-    // Focus that goes to another window leaves the name being typed; a
-    // click on Cancel drops it; a click anywhere else makes it.
-    GdkEvent* event = gtk_get_current_event();
-    GtkWidget* clicked = event ? gtk_get_event_widget(event) : nullptr;
-    if (event) gdk_event_free(event);
-    if (clicked == gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog_), GTK_RESPONSE_CANCEL)) {
-        DropNewFolder();
-    } else if (!gtk_window_is_active(GTK_WINDOW(dialog_)) && clicked == nullptr) {
-        GtkTreeIter row;
-        if (RowOf(newFolder_, &row)) gtk_tree_store_set(store_, &row, kName, text.c_str(), -1);
-        EditNewFolder();
-    } else {
-        NameNewFolder(text);
-    }
+    // Only an editor that went while the name is typed ends the naming: not
+    // one that the browser replaces, nor one that goes with the naming.
+    if (naming_.Current() != FolderNaming::State::Naming || reedit_) return;
+    // The focus went to another window: the name stays being typed. Else it
+    // moved within the window, by a click elsewhere (OK, Cancel and Make New
+    // Folder do not take it), which makes the folder.
+    const bool focused = gtk_window_is_active(GTK_WINDOW(dialog_)) &&
+                         gtk_window_has_toplevel_focus(GTK_WINDOW(dialog_)) && gtk_widget_get_mapped(dialog_);
+    Do(focused ? naming_.ClickElsewhere() : naming_.FocusLeft());
 }
 
 void FolderBrowser::DropNewFolder()
@@ -879,32 +968,56 @@ void FolderBrowser::DropNewFolder()
     FillLater();
 }
 
+void FolderBrowser::Accept(const std::string& chosen)
+{
+    chosen_ = chosen;
+    // Answered from the loop, outside whatever signal made the folder.
+    if (!accept_)
+        accept_ = g_idle_add(
+            +[](gpointer data) -> gboolean {
+                auto* browser = static_cast<FolderBrowser*>(data);
+                browser->accept_ = 0;
+                gtk_dialog_response(GTK_DIALOG(browser->dialog_), GTK_RESPONSE_ACCEPT);
+                return G_SOURCE_REMOVE;
+            },
+            this);
+}
+
 void FolderBrowser::Answered(GtkDialog* dialog, int response, gpointer data)
 {
     auto* browser = static_cast<FolderBrowser*>(data);
-    if (response != GTK_RESPONSE_ACCEPT) return;
-    // OK while a new folder is named makes it and takes it; where it cannot
-    // be made, the browser stays, saying why.
-    if (browser->newFolder_ && !browser->reedit_ && browser->editor_ &&
-        browser->NameNewFolder(gtk_entry_get_text(GTK_ENTRY(browser->editor_)))) {
+    if (response != GTK_RESPONSE_ACCEPT) {
+        // Cancel, Esc and the window closed make nothing.
+        browser->chosen_.reset();
+        browser->Do(response == GTK_RESPONSE_DELETE_EVENT ? browser->naming_.Close() : browser->naming_.Cancel());
         return;
     }
-    if (browser->newFolder_) {
+    // OK while a new folder is named makes it, checked as OK checks a
+    // folder, and then chooses it; where it cannot be made, the browser
+    // stays, saying why.
+    if (browser->naming_.Active()) {
         g_signal_stop_emission_by_name(dialog, "response");
+        browser->Do(browser->naming_.Ok());
         return;
     }
+    // A folder that OK made, checked before it was made, is taken as it is.
+    if (browser->chosen_) return;
     // Enter answers OK also while OK is grey: the browser stays, saying why.
     std::string refused;
     const std::optional<std::string> chosen = browser->Chosen(&refused);
-    if (chosen && refused.empty()) return;
-    browser->Say(refused);
+    if (chosen && refused.empty()) {
+        browser->chosen_ = chosen;
+        return;
+    }
     g_signal_stop_emission_by_name(dialog, "response");
+    browser->Say(refused);
 }
 
 std::optional<std::string> FolderBrowser::Run()
 {
+    chosen_.reset();
     if (gtk_dialog_run(GTK_DIALOG(dialog_)) != GTK_RESPONSE_ACCEPT) return std::nullopt;
-    return Chosen(nullptr);
+    return chosen_;
 }
 
 }  // namespace

@@ -169,10 +169,36 @@ void MakeNewFolderByItsLetter(GtkWidget* browser)
     else gtk_button_clicked(GTK_BUTTON(MakeNewFolderButton(browser)));
 }
 
+// Alt and OK's letter, O, which leaves the focus where it is.
+void OkByItsLetter(GtkWidget* browser)
+{
+    GtkWidget* label = gtk_bin_get_child(GTK_BIN(BrowserButton(browser, GTK_RESPONSE_ACCEPT)));
+    const guint key = gdk_keyval_to_lower(gtk_label_get_mnemonic_keyval(GTK_LABEL(label)));
+    EXPECT_EQ(key, GDK_KEY_o) << "OK has no letter";
+    if (key == GDK_KEY_o) PressKey(browser, key, GDK_MOD1_MASK);
+    else gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_ACCEPT);
+}
+
+// The window's focus going to another window (in) or coming back, as the
+// window manager tells it.
+void WindowFocus(GtkWidget* window, bool in)
+{
+    GdkEvent* event = gdk_event_new(GDK_FOCUS_CHANGE);
+    event->focus_change.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window)));
+    event->focus_change.send_event = TRUE;
+    event->focus_change.in = in;
+    gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(gtk_widget_get_display(window))));
+    gtk_main_do_event(event);
+    gdk_event_free(event);
+}
+
 const std::string kReading = "Reading\u2026";
 const std::string kNewFolderWaits = "The new folder will be made once this folder has been read.";
 const std::string kNameTaken = "This folder already holds a file or folder of that name. Type another name.";
 const std::string kNameWithSlash = "A folder's name cannot contain \"/\". Type another name.";
+const std::string kTooLong = "The path of this folder is too long: a folder path may have at most 200 "
+                             "characters.\nChoose a folder with a shorter path.";
+const std::string kReplaceable = "The export cannot begin: another user could replace or change\n";
 
 // The step that waits for step 1 and types folder into its "Save in" field.
 void AtStepOne(Driver& driver, ThreeTrackWizard& wizard, const std::string& folder)
@@ -290,8 +316,7 @@ TEST(GtkBrowser, ATypedFolderTooLongIsRefusedWithTheReasonUntilMended)
     const std::string start = wizard.dir / "start";
     fs::create_directories(deep);
     fs::create_directories(start);
-    const std::string tooLong = "The path of this folder is too long: a folder path may have at most 200 "
-                                "characters.\nChoose a folder with a shorter path.";
+    const std::string& tooLong = kTooLong;
     GtkWidget* browser = nullptr;
     int* answers = nullptr;
 
@@ -654,6 +679,156 @@ TEST(GtkBrowser, AWaitingMakeNewFolderGoesWithTheUsersNextAct)
         return true;
     });
     RunToTheEnd(driver, wizard);
+}
+
+// OK while a new folder's name is in its editor, by OK's letter (the focus
+// left in the editor) and by a click, takes only what OK takes of any
+// folder: a name whose path would be too long for "Save in" (in a folder of
+// 199 characters; a name of 60 letters in a folder of 193) or that would lie
+// in a folder that others may write is refused with the reason, left in its
+// editor, and nothing is made; step 1 keeps its folder. A sound name is made
+// and chosen.
+TEST(GtkBrowser, OkWhileNamingTakesOnlyWhatOkTakes)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    ThreeTrackWizard wizard;
+    const auto folderOf = [&](const std::string& name, std::size_t length) {
+        std::string folder = wizard.dir / name;
+        folder += "/" + std::string(length - folder.size() - 1, 'p');
+        fs::create_directories(folder);
+        return folder;
+    };
+    const std::string at199 = folderOf("at199", 199), at193 = folderOf("at193", 193);
+    const std::string open = wizard.dir / "open", sound = wizard.dir / "sound";
+    fs::create_directories(open);
+    fs::create_directories(sound);
+    chmod(open.c_str(), 0777);
+    const std::string sixty(60, 'n');
+    struct Case {
+        const char* how;
+        std::string folder, name, why;  // why: "" where the folder is made and chosen
+        bool byLetter;
+    };
+    const Case cases[] = {
+        {"a path of 209 characters, by OK's letter", at199, "Playlists", kTooLong, true},
+        {"a path of 209 characters, by a click", at199, "Playlists", kTooLong, false},
+        {"a name of 60 letters in 193, by OK's letter", at193, sixty, kTooLong, true},
+        {"in a folder that others may write, by OK's letter", open, "Playlists", kReplaceable + open, true},
+        {"in a folder that others may write, by a click", open, "Playlists", kReplaceable + open, false},
+        {"a sound name, by OK's letter", sound, "Playlists", "", true},
+    };
+    GtkWidget* browser = nullptr;
+
+    Driver driver;
+    driver.Add("step 1", [&] { return wizard.Shown(0, ID_WIZNEXT); });
+    for (const Case& c : cases) {
+        const std::string how = c.how;
+        driver.Add("step 1 at the folder, " + how, [&, folder = c.folder] {
+            gtk_entry_set_text(GTK_ENTRY(wizard.view.PageControl(0, IDC_FOLDER)), folder.c_str());
+            return true;
+        });
+        OpenBrowser(driver, wizard, browser, how);
+        OpenStartFolder(driver, browser, c.folder);
+        driver.Add("Make New Folder, " + how, [&, folder = c.folder] {
+            GtkTreeIter row;
+            if (!RowOf(browser, c.folder, &row) || !ShownUnder(browser, folder).empty()) return false;
+            MakeNewFolderByItsLetter(browser);
+            return true;
+        });
+        driver.Add("the name typed, and OK, " + how, [&] {
+            GtkEntry* editor = NameEditor(browser);
+            if (!editor) return false;
+            gtk_entry_set_text(editor, c.name.c_str());
+            if (c.byLetter) OkByItsLetter(browser);
+            else ClickWithMouse(BrowserButton(browser, GTK_RESPONSE_ACCEPT));
+            return true;
+        });
+        if (c.why.empty()) {
+            ShownInStepOne(driver, wizard, "made and chosen, " + how, c.folder + "/" + c.name);
+            driver.Add("the folder made, " + how, [&] {
+                EXPECT_TRUE(fs::is_directory(c.folder + "/" + c.name));
+                return true;
+            });
+            continue;
+        }
+        driver.Add("refused, the name left for mending, " + how, [&] {
+            if (Why(browser).empty()) return false;
+            Settle();
+            EXPECT_EQ(Why(browser).substr(0, c.why.size()), c.why);
+            EXPECT_TRUE(Browser()) << "OK took a refused name";
+            EXPECT_FALSE(fs::exists(c.folder + "/" + c.name)) << "a refused folder was made";
+            GtkEntry* editor = NameEditor(browser);
+            EXPECT_TRUE(editor) << "the refused name left its editor";
+            if (editor) {
+                EXPECT_EQ(gtk_entry_get_text(editor), c.name);
+            }
+            PressKey(browser, GDK_KEY_Escape);
+            return true;
+        });
+        driver.Add("Esc, and Cancel, " + how, [&] {
+            if (!Browser()) return true;
+            if (NameEditor(browser)) return false;
+            gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
+            return true;
+        });
+        ShownInStepOne(driver, wizard, "step 1 keeps its folder, " + how, c.folder);
+    }
+    RunToTheEnd(driver, wizard);
+}
+
+// While a new folder is named, only the user's own end of the naming ends
+// it: a double click on Make New Folder starts one naming and makes nothing;
+// the focus going to another window and back leaves the name being typed,
+// nothing made; and the window closed (its title bar, Alt+F4) makes nothing,
+// as Cancel does.
+TEST(GtkBrowser, NamingEndsOnlyAsTheUserEndsIt)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    ThreeTrackWizard wizard;
+    const std::string start = wizard.dir / "start";
+    fs::create_directories(start);
+    GtkWidget* browser = nullptr;
+
+    Driver driver;
+    AtStepOne(driver, wizard, start);
+    OpenBrowser(driver, wizard, browser, "to name a folder in");
+    OpenStartFolder(driver, browser, start);
+    driver.Add("Make New Folder clicked twice", [&] {
+        GtkTreeIter row;
+        if (!RowOf(browser, start, &row) || !ShownUnder(browser, start).empty()) return false;
+        ClickWithMouse(MakeNewFolderButton(browser));
+        ClickWithMouse(MakeNewFolderButton(browser));
+        return true;
+    });
+    driver.Add("one naming; a name typed, and the focus gone to another window", [&] {
+        GtkEntry* editor = NameEditor(browser);
+        if (!editor) return false;
+        Settle();
+        EXPECT_EQ(ShownUnder(browser, start), std::vector<std::string>{"New Folder"});
+        EXPECT_EQ(ShownUnder(browser, start + "/New Folder"), std::vector<std::string>{});
+        EXPECT_FALSE(fs::exists(start + "/New Folder")) << "the second click made the first folder";
+        gtk_entry_set_text(NameEditor(browser), "kept");
+        WindowFocus(browser, false);
+        return true;
+    });
+    driver.Add("the name kept in its editor; the focus back", [&] {
+        Settle();
+        GtkEntry* editor = NameEditor(browser);
+        EXPECT_TRUE(editor) << "the focus leaving ended the naming";
+        if (editor) {
+            EXPECT_STREQ(gtk_entry_get_text(editor), "kept");
+        }
+        EXPECT_FALSE(fs::exists(start + "/kept")) << "the focus leaving made the folder";
+        WindowFocus(browser, true);
+        Settle();
+        editor = NameEditor(browser);
+        EXPECT_TRUE(editor && gtk_widget_has_focus(GTK_WIDGET(editor))) << "the name cannot be typed on";
+        gtk_window_close(GTK_WINDOW(browser));
+        return true;
+    });
+    ShownInStepOne(driver, wizard, "the window closed", start);
+    RunToTheEnd(driver, wizard);
+    EXPECT_TRUE(fs::is_empty(start)) << "a folder was made";
 }
 
 // While the browser finds its way to the folder that it opens at, slowly
