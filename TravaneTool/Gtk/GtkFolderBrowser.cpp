@@ -5,6 +5,10 @@
 // the keyboard and Cancel at once, and each name is listed once. A folder's
 // rows go into the tree a few milliseconds' worth at a time, from idle, each
 // at a constant cost, so that a folder of any size never holds the window.
+// Every other question to the file system (whether what is shown can be
+// chosen, the way to the first folder, a new folder's free name, its making)
+// is asked off the window's thread too (FolderQuestions.h); the naming of a
+// new folder follows FolderNaming.h.
 #include <algorithm>
 #include <atomic>
 #include <deque>
@@ -17,6 +21,7 @@
 #include "FolderHelpers.h"
 #include "FolderListing.h"
 #include "FolderNaming.h"
+#include "FolderQuestions.h"
 #include "FolderText.h"
 #include "GtkViews.h"
 #include "GtkViewsInternal.h"
@@ -37,13 +42,14 @@ enum RowState {
     kNewFolder,    // a folder to be made, its name being typed
 };
 
+using Refusal = std::function<std::string(const std::string&)>;
+
 // The names of the folders on the way from "/" to the folder that the
-// browser opens at: initial, or the home folder where initial is not a path
-// from "/".
-std::vector<std::string> StartNames(const std::string& initial)
+// browser opens at: initial, or home where initial is not a path from "/".
+std::vector<std::string> StartNames(const std::string& initial, const std::string& home)
 {
     std::string start = initial;
-    if (start.empty() || start[0] != '/') start = HomeFolder();
+    if (start.empty() || start[0] != '/') start = home;
     std::vector<std::string> names;
     for (std::string& name : SplitPath(FolderThroughParents(start)))
         if (!name.empty()) names.push_back(std::move(name));
@@ -55,7 +61,7 @@ std::vector<std::string> StartNames(const std::string& initial)
 // The folder that it would be is first put to refusal, as OK puts a folder:
 // a folder that could not be chosen is not made.
 std::string NamingRefusal(const std::string& text, const std::string& folder, std::string& name, LANGID language,
-                          const std::function<std::string(const std::string&)>& refusal)
+                          const Refusal& refusal)
 {
     if (text.find('/') != std::string::npos) return LoadToolString(IDS_FOLDER_NAME_SLASH, language);
     if (!FileNameFromDisplay(text, name) || !IsFolderName(name)) return g_strerror(EINVAL);
@@ -142,14 +148,25 @@ private:
     void DropWaitingMake();
     // The selected folder's path; "" where none is selected.
     std::string Selected() const;
-    // The folder that OK would choose: the one typed, read as step 1 reads
-    // its field, or the selected one; none where nothing is chosen. Where
-    // why is given, it says why the folder cannot be taken, or why the text
-    // names none; "" where it can.
-    std::optional<std::string> Chosen(std::string* why) const;
+    // The path that OK would choose, before ".." in it is followed: the one
+    // typed, read as step 1 reads its field, or the selected one; none where
+    // nothing is chosen, or where the text names no folder (why then says
+    // why).
+    std::optional<std::string> Shown(std::string& why) const;
     // OK is offered only for a folder that can be chosen; where it cannot,
-    // the browser says why.
+    // the browser says why. What is shown is checked off the window's
+    // thread; until the answer comes, OK is grey and the browser says that
+    // it checks.
     void Offer();
+    // The answer for what is shown: the folder, ".." followed, and why it
+    // cannot be chosen ("" where it can).
+    struct Checked {
+        std::optional<std::string> folder;
+        std::string why;
+    };
+    void Answer(const Checked& checked);
+    // Shows what is offered as it stands.
+    void ShowOffer();
     void Say(const std::string& why);
     void FollowSelection();
     // Make New Folder: a new folder's row, its name to be typed, under the
@@ -159,9 +176,10 @@ private:
     // Does what a step of the naming asks for.
     void Do(NamingAction action);
     // Checks and makes the new folder with the name typed; the naming then
-    // goes on as made or refused, the name refused left in its editor for
-    // mending and the reason said.
+    // goes on as made or refused (Named: why, or the name made), the name
+    // refused left in its editor for mending and the reason said.
     void NameNewFolder();
+    void Named(const std::string& why, const std::string& name);
     // The name typed so far: in its editor, or where the editor went, in
     // its row.
     std::string NameTyped() const;
@@ -181,8 +199,18 @@ private:
     // widgets report as they go reaches the rows.
     void Forget();
 
-    const std::function<std::string(const std::string&)>& refusal_;
+    // Why a folder cannot be chosen: asked off the window's thread, and so
+    // held by each question as long as it runs.
+    std::shared_ptr<const Refusal> refusal_;
     LANGID language_;
+    FolderQuestions questions_;
+    unsigned asked_ = 0;                       // the number of the latest question about what is shown
+    std::optional<Checked> checked_;           // its answer; none while it is asked
+    bool okWhenChecked_ = false;               // OK (Enter) came while what is shown was checked
+    unsigned naming_number_ = 0;               // the number of the latest question of the naming
+    GtkTreeRowReference* namingIn_ = nullptr;  // the folder that a naming waits for a free name in
+    bool walking_ = true;                      // the way to the initial folder is still to be taken
+    std::string hidden_;                       // a folder on that way, not listed, known to be a folder
     GtkWidget* dialog_ = nullptr;
     GtkTreeStore* store_ = nullptr;
     GtkWidget* tree_ = nullptr;
@@ -246,7 +274,7 @@ ButtonLabels Labels(LANGID language)
 
 FolderBrowser::FolderBrowser(const std::string& title, const std::string& initial,
                              const std::function<std::string(const std::string&)>& refusal, GtkWindow* owner)
-    : refusal_(refusal), language_(Platform::Locale::GetThreadLanguage())
+    : refusal_(std::make_shared<const Refusal>(refusal)), language_(Platform::Locale::GetThreadLanguage())
 {
     const ButtonLabels labels = Labels(language_);
     dialog_ = gtk_dialog_new_with_buttons(title.c_str(),
@@ -452,12 +480,18 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     GtkTreeIter root;
     AddFolder(nullptr, -1, "/", "/", &root);
     reached_ = ReferenceTo(&root);
-    reach_ = StartNames(initial);
     {
         Acting acting(acting_);
         Select(&root);
     }
-    Reach();
+    // The way there, ".." followed, is found off the window's thread; the
+    // user may have gone elsewhere by the time it is.
+    questions_.Ask<std::vector<std::string>>([initial, home = HomeFolder()] { return StartNames(initial, home); },
+                                             [this](std::vector<std::string> names) {
+                                                 if (!walking_) return;
+                                                 reach_ = std::move(names);
+                                                 Reach();
+                                             });
     gtk_widget_grab_focus(tree_);
 }
 
@@ -472,6 +506,7 @@ FolderBrowser::~FolderBrowser()
     gtk_tree_row_reference_free(reached_);
     gtk_tree_row_reference_free(newFolder_);
     gtk_tree_row_reference_free(makeWhenListed_);
+    gtk_tree_row_reference_free(namingIn_);
     if (editor_) g_object_unref(editor_);
     g_object_unref(store_);
 }
@@ -480,6 +515,7 @@ void FolderBrowser::Forget()
 {
     gone_ = true;
     *stop_ = true;
+    questions_.Forget();
     g_cancellable_cancel(cancellable_);
     if (filler_) g_source_remove(filler_);
     filler_ = 0;
@@ -675,14 +711,26 @@ void FolderBrowser::Reach()
             there = PathOf(&child) == childPath;
             if (!there) more = gtk_tree_model_iter_next(Model(), &child);
         }
-        // A hidden folder on the way is shown, where it is one.
-        if (!there) {
-            if (!IsDirectory(childPath)) {
-                reach_.clear();
-                break;
-            }
-            AddFolder(&row, -1, DisplayFileName(name), childPath, &child);
+        // A hidden folder on the way is shown, where it is one: asked off
+        // the window's thread, and the walk goes on with the answer, unless
+        // the user went elsewhere meanwhile.
+        if (!there && hidden_ != childPath) {
+            questions_.Ask<bool>([childPath] { return IsDirectory(childPath); },
+                                 [this, childPath](bool folder) {
+                                     GtkTreeIter at;
+                                     if (reach_.empty() || !RowOf(reached_, &at) ||
+                                         ChildPath(PathOf(&at), reach_.front()) != childPath)
+                                         return;
+                                     if (!folder) {
+                                         reach_.clear();
+                                         return;
+                                     }
+                                     hidden_ = childPath;
+                                     Reach();
+                                 });
+            return;
         }
+        if (!there) AddFolder(&row, -1, DisplayFileName(name), childPath, &child);
         reach_.erase(reach_.begin());
         GtkTreePath* open = gtk_tree_model_get_path(Model(), &row);
         gtk_tree_view_expand_row(GTK_TREE_VIEW(tree_), open, FALSE);
@@ -704,6 +752,7 @@ void FolderBrowser::Select(GtkTreeIter* row)
 
 void FolderBrowser::UserActed()
 {
+    walking_ = false;
     reach_.clear();
     DropWaitingMake();
 }
@@ -713,7 +762,7 @@ void FolderBrowser::DropWaitingMake()
     if (!makeWhenListed_) return;
     gtk_tree_row_reference_free(makeWhenListed_);
     makeWhenListed_ = nullptr;
-    Offer();
+    ShowOffer();
 }
 
 std::string FolderBrowser::Selected() const
@@ -724,37 +773,67 @@ std::string FolderBrowser::Selected() const
     return state == kPlaceholder || state == kNewFolder ? "" : PathOf(&row);
 }
 
-std::optional<std::string> FolderBrowser::Chosen(std::string* why) const
+std::optional<std::string> FolderBrowser::Shown(std::string& why) const
 {
-    if (why) why->clear();
+    why.clear();
     const std::string selected = Selected();
-    std::string folder = selected;
-    if (!typed_.empty()) {
-        std::string path;
-        const FolderTextReading reading = shown_.Read(typed_, path);
-        if (reading != FolderTextReading::Named) {
-            if (why) *why = FolderTextRefusal(reading, typed_, language_);
-            return std::nullopt;
-        }
-        folder = FolderThroughParents(TypedFolderPath(path, HomeFolder(), selected.empty() ? "/" : selected));
+    if (typed_.empty()) return selected.empty() ? std::nullopt : std::optional(selected);
+    std::string path;
+    const FolderTextReading reading = shown_.Read(typed_, path);
+    if (reading != FolderTextReading::Named) {
+        why = FolderTextRefusal(reading, typed_, language_);
+        return std::nullopt;
     }
-    if (folder.empty()) return std::nullopt;
-    if (why) *why = refusal_(folder);
-    return folder;
+    const std::string folder = TypedFolderPath(path, HomeFolder(), selected.empty() ? "/" : selected);
+    return folder.empty() ? std::nullopt : std::optional(folder);
 }
 
 void FolderBrowser::Offer()
+{
+    // A question still on its way is for text no longer shown: its answer
+    // is dropped.
+    const unsigned asked = ++asked_;
+    checked_.reset();
+    okWhenChecked_ = false;
+    std::string why;
+    const std::optional<std::string> shown = Shown(why);
+    if (!shown) {
+        Answer({std::nullopt, why});
+        return;
+    }
+    questions_.Ask<Checked>(
+        [path = *shown, refusal = refusal_] {
+            std::string folder = FolderThroughParents(path);
+            std::string why = (*refusal)(folder);
+            return Checked{std::move(folder), std::move(why)};
+        },
+        [this, asked](Checked checked) {
+            if (asked == asked_) Answer(checked);
+        });
+    ShowOffer();
+}
+
+void FolderBrowser::Answer(const Checked& checked)
+{
+    checked_ = checked;
+    ShowOffer();
+    // OK that came while the folder was checked takes it, where it can.
+    if (okWhenChecked_ && !naming_.Active() && checked.folder && checked.why.empty()) Accept(*checked.folder);
+    okWhenChecked_ = false;
+}
+
+void FolderBrowser::ShowOffer()
 {
     // While a new folder is named, OK makes it and takes it.
     if (naming_.Active()) {
         gtk_dialog_set_response_sensitive(GTK_DIALOG(dialog_), GTK_RESPONSE_ACCEPT, TRUE);
         return;
     }
-    std::string refused;
-    const std::optional<std::string> chosen = Chosen(&refused);
-    gtk_dialog_set_response_sensitive(GTK_DIALOG(dialog_), GTK_RESPONSE_ACCEPT, chosen && refused.empty());
+    gtk_dialog_set_response_sensitive(
+        GTK_DIALOG(dialog_), GTK_RESPONSE_ACCEPT, checked_ && checked_->folder && checked_->why.empty());
     // A Make New Folder that waits goes on saying so.
-    Say(makeWhenListed_ ? LoadToolString(IDS_NEW_FOLDER_WAITS, language_) : refused);
+    if (makeWhenListed_) Say(LoadToolString(IDS_NEW_FOLDER_WAITS, language_));
+    else Say(checked_ ? checked_->why : LoadToolString(IDS_CHECKING, language_));
 }
 
 void FolderBrowser::Say(const std::string& why)
@@ -768,7 +847,7 @@ void FolderBrowser::FollowSelection()
     // The field goes on showing the folder that a new folder is named in.
     GtkTreeIter row;
     if (SelectedRow(&row) && State(&row) == kNewFolder) {
-        Offer();
+        ShowOffer();
         return;
     }
     const std::string selected = Selected();
@@ -800,7 +879,7 @@ void FolderBrowser::MakeNewFolder()
         }
         gtk_tree_path_free(path);
         makeWhenListed_ = ReferenceTo(&parent);
-        Offer();
+        ShowOffer();
         return;
     }
     gtk_tree_path_free(path);
@@ -815,14 +894,26 @@ void FolderBrowser::StartNaming()
         return;
     }
     Say("");
-    const std::string folder = PathOf(&parent);
-    const std::string name = FreeFolderName(folder, LoadToolString(IDS_NEW_FOLDER, language_));
-    GtkTreeIter row;
-    gtk_tree_store_insert_with_values(
-        store_, &row, &parent, -1, kName, DisplayFileName(name).c_str(), kState, kNewFolder, -1);
-    newFolder_ = ReferenceTo(&row);
-    Offer();
-    EditNewFolder();
+    ShowOffer();
+    // The first free name is found off the window's thread; the new
+    // folder's row goes in with it, unless the naming has ended meanwhile.
+    gtk_tree_row_reference_free(namingIn_);
+    namingIn_ = ReferenceTo(&parent);
+    const unsigned asked = ++naming_number_;
+    questions_.Ask<std::string>(
+        [folder = PathOf(&parent), name = std::string(LoadToolString(IDS_NEW_FOLDER, language_))] {
+            return FreeFolderName(folder, name);
+        },
+        [this, asked](std::string name) {
+            GtkTreeIter in, row;
+            if (asked != naming_number_ || naming_.Current() != FolderNaming::State::Naming || newFolder_ ||
+                !RowOf(namingIn_, &in))
+                return;
+            gtk_tree_store_insert_with_values(
+                store_, &row, &in, -1, kName, DisplayFileName(name).c_str(), kState, kNewFolder, -1);
+            newFolder_ = ReferenceTo(&row);
+            EditNewFolder();
+        });
 }
 
 void FolderBrowser::Do(NamingAction action)
@@ -906,12 +997,36 @@ void FolderBrowser::NameNewFolder()
         Do(naming_.Cancel());
         return;
     }
+    // The name stays in its row while it is checked and the folder made,
+    // off the window's thread; the answer ends the naming unless the user
+    // ended it meanwhile.
+    gtk_tree_store_set(store_, &row, kName, text.c_str(), -1);
+    const unsigned asked = ++naming_number_;
+    struct Making {
+        std::string why, name;
+    };
+    questions_.Ask<Making>(
+        [text, folder = PathOf(&parent), language = language_, refusal = refusal_] {
+            Making making;
+            making.why = NamingRefusal(text, folder, making.name, language, *refusal);
+            return making;
+        },
+        [this, asked](Making making) {
+            if (asked == naming_number_ && naming_.Current() == FolderNaming::State::Making)
+                Named(making.why, making.name);
+        });
+}
+
+void FolderBrowser::Named(const std::string& why, const std::string& name)
+{
+    GtkTreeIter row, parent;
+    if (!RowOf(newFolder_, &row) || !gtk_tree_model_iter_parent(Model(), &parent, &row)) {
+        Do(naming_.Cancel());
+        return;
+    }
     const std::string folder = PathOf(&parent);
-    std::string name;
-    const std::string why = NamingRefusal(text, folder, name, language_, refusal_);
     if (!why.empty()) {
         // The name stays, for the user to mend, with the reason.
-        gtk_tree_store_set(store_, &row, kName, text.c_str(), -1);
         Say(why);
         Do(naming_.Refused());
         return;
@@ -931,8 +1046,9 @@ void FolderBrowser::NameNewFolder()
     }
     Select(&added);
     FillLater();
-    // Made by OK: the folder is chosen as it was checked before it was made.
-    if (made == NamingAction::Choose) Accept(path);
+    // Made by OK: the folder, selected, is chosen once its check (which the
+    // selection asked) takes it, unless the user does something else first.
+    if (made == NamingAction::Choose) okWhenChecked_ = true;
 }
 
 void FolderBrowser::EditingCanceled()
@@ -1002,15 +1118,17 @@ void FolderBrowser::Answered(GtkDialog* dialog, int response, gpointer data)
     }
     // A folder that OK made, checked before it was made, is taken as it is.
     if (browser->chosen_) return;
-    // Enter answers OK also while OK is grey: the browser stays, saying why.
-    std::string refused;
-    const std::optional<std::string> chosen = browser->Chosen(&refused);
-    if (chosen && refused.empty()) {
-        browser->chosen_ = chosen;
+    // What is shown is taken as it was checked. OK while it is checked
+    // takes it once the answer comes, where it can.
+    const std::optional<Checked>& checked = browser->checked_;
+    if (checked && checked->folder && checked->why.empty()) {
+        browser->chosen_ = checked->folder;
         return;
     }
     g_signal_stop_emission_by_name(dialog, "response");
-    browser->Say(refused);
+    if (!checked) browser->okWhenChecked_ = true;
+    // Enter answers OK also while OK is grey: the browser stays, saying why.
+    else browser->Say(checked->why);
 }
 
 std::optional<std::string> FolderBrowser::Run()

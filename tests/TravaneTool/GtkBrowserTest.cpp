@@ -16,8 +16,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -279,7 +281,7 @@ TEST(GtkBrowser, OneEscapeLeavesIt)
         const std::string where = typed ? "from the field" : "from the tree";
         OpenBrowser(driver, wizard, browser, where);
         driver.Add("Esc, " + where, [&, typed, where] {
-            if (Selected(browser) != start) return false;
+            if (Selected(browser) != start || Checking(browser)) return false;
             EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(browser)), "Select a folder");
             EXPECT_STREQ(gtk_entry_get_text(BrowserField(browser)), start.c_str());
             EXPECT_TRUE(OffersOk(browser));
@@ -329,6 +331,11 @@ TEST(GtkBrowser, ATypedFolderTooLongIsRefusedWithTheReasonUntilMended)
         gtk_widget_grab_focus(GTK_WIDGET(BrowserField(browser)));
         TypeFolder(browser, deep);
         EXPECT_FALSE(OffersOk(browser)) << "OK is offered for a path that is too long";
+        return true;
+    });
+    driver.Add("refused as typed, and Enter", [&] {
+        if (Checking(browser)) return false;
+        EXPECT_FALSE(OffersOk(browser)) << "OK is offered for a path that is too long";
         EXPECT_EQ(Why(browser), tooLong);
         PressKey(browser, GDK_KEY_Return);
         return true;
@@ -340,6 +347,10 @@ TEST(GtkBrowser, ATypedFolderTooLongIsRefusedWithTheReasonUntilMended)
         EXPECT_EQ(*answers, 0);
         EXPECT_EQ(Why(browser), tooLong);
         TypeFolder(browser, "new");
+        return true;
+    });
+    driver.Add("the mended folder offered", [&] {
+        if (Checking(browser)) return false;
         EXPECT_TRUE(OffersOk(browser)) << "the short folder is not offered";
         EXPECT_EQ(Why(browser), "");
         if (OffersOk(browser)) PressKey(browser, GDK_KEY_Return);
@@ -400,6 +411,10 @@ TEST(GtkBrowser, TypedFormsMeanWhatTheyMeanInSaveIn)
             gtk_widget_grab_focus(GTK_WIDGET(BrowserField(browser)));
             TypeFolder(browser, typed + "x");
             TypeFolder(browser, typed);
+            return true;
+        });
+        driver.Add("the form checked", [&] {
+            if (Checking(browser)) return false;
             EXPECT_EQ(OffersOk(browser), taken);
             EXPECT_EQ(Why(browser), refusal);
             return true;
@@ -508,7 +523,10 @@ TEST(GtkBrowser, NamingANewFolderByTheKeyboard)
         if (!name) return false;
         gtk_entry_set_text(name, "made");
         PressKey(browser, GDK_KEY_Return);
-        Settle();
+        return true;
+    });
+    driver.Add("the folder made, and Enter", [&] {
+        if (Selected(browser) != start + "/made" || Checking(browser)) return false;
         EXPECT_TRUE(fs::is_directory(start + "/made"));
         EXPECT_FALSE(fs::exists(start + "/a"));
         EXPECT_EQ(Selected(browser), start + "/made");
@@ -589,6 +607,7 @@ TEST(GtkBrowser, NamingANewFolderByTheMouse)
     driver.Add("made by the click elsewhere, and selected; the listing that waited in", [&] {
         if (!gtk_widget_has_focus(GTK_WIDGET(BrowserField(browser)))) return false;
         if (ShownUnder(browser, other) != std::vector<std::string>{"inside"}) return false;
+        if (Selected(browser) != start + "/made") return false;
         EXPECT_TRUE(fs::is_directory(start + "/made"));
         EXPECT_EQ(Selected(browser), start + "/made");
         ClickWithMouse(MakeNewFolderButton(browser));
@@ -660,6 +679,7 @@ TEST(GtkBrowser, AWaitingMakeNewFolderGoesWithTheUsersNextAct)
                 TypeFolder(browser, "typed");
                 typed = "typed";
             }
+            if (Checking(browser)) return false;
             EXPECT_EQ(Why(browser), "");
             reading.Hold(false);
             return true;
@@ -948,6 +968,118 @@ TEST(GtkBrowser, ItsOwnerGoingEndsItAsCancel)
     EXPECT_EQ(chosen, "before");
     EXPECT_EQ(Browser(), nullptr);
     // What the listing put afterwards would reach a browser that is gone.
+    for (int round = 0; round < 100; ++round) g_main_context_iteration(nullptr, FALSE);
+}
+
+// A folder whose check blocks, as on a network disk that stopped answering
+// (the check waits until the test lets it go), selected in the tree and then
+// typed into the field below it, holds nothing: OK turns grey and the
+// browser says that it checks; a folder typed after them is answered while
+// they wait, and their answers, when they come late, are dropped. Cancel
+// answers at once while a check still waits.
+TEST(GtkBrowser, AFolderWhoseCheckBlocksHoldsNothing)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    TestSupport::TempDir root;
+    const std::string start = root / "start", blocked = start + "/blocked", other = root / "other";
+    fs::create_directories(blocked);
+    fs::create_directories(other);
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool open = false;
+        int waiting = 0, returned = 0;
+        int Waiting()
+        {
+            std::lock_guard lock(mutex);
+            return waiting;
+        }
+        int Returned()
+        {
+            std::lock_guard lock(mutex);
+            return returned;
+        }
+        void Open()
+        {
+            std::lock_guard lock(mutex);
+            open = true;
+            changed.notify_all();
+        }
+    };
+    auto gate = std::make_shared<Gate>();
+    const auto refusal = [gate, blocked](const std::string& folder) -> std::string {
+        if (folder.rfind(blocked, 0) != 0) return "";
+        std::unique_lock lock(gate->mutex);
+        ++gate->waiting;
+        gate->changed.wait(lock, [&] { return gate->open; });
+        ++gate->returned;
+        return "refused late";
+    };
+    GtkWidget* browser = nullptr;
+
+    Driver driver;
+    driver.Add("the browser, at its folder", [&] {
+        browser = Browser();
+        if (!browser || !gtk_widget_get_mapped(browser) || Selected(browser) != start) return false;
+        OpenSelected(browser);
+        return true;
+    });
+    driver.Add("the blocked folder selected", [&] {
+        GtkTreeIter row;
+        if (!RowOf(browser, blocked, &row)) return false;
+        SelectFolder(browser, blocked);
+        EXPECT_FALSE(OffersOk(browser));
+        EXPECT_TRUE(Checking(browser)) << Why(browser);
+        return true;
+    });
+    driver.Add("its check waits; a folder below it typed", [&] {
+        if (gate->Waiting() < 1) return false;
+        gtk_widget_grab_focus(GTK_WIDGET(BrowserField(browser)));
+        TypeFolder(browser, blocked + "/inner");
+        EXPECT_FALSE(OffersOk(browser));
+        EXPECT_TRUE(Checking(browser)) << Why(browser);
+        return true;
+    });
+    driver.Add("both wait; another folder typed", [&] {
+        if (gate->Waiting() < 2) return false;
+        EXPECT_TRUE(Checking(browser)) << Why(browser);
+        TypeFolder(browser, other);
+        return true;
+    });
+    driver.Add("the other folder answered while they wait; they let go", [&] {
+        if (Checking(browser)) return false;
+        EXPECT_TRUE(OffersOk(browser));
+        EXPECT_EQ(Why(browser), "");
+        gate->Open();
+        return true;
+    });
+    driver.Add("their late answers dropped; Cancel while a check waits", [&] {
+        if (gate->Returned() < 2) return false;
+        Settle();
+        EXPECT_TRUE(OffersOk(browser)) << "a late answer took the place of the one for what is shown";
+        EXPECT_EQ(Why(browser), "");
+        {
+            std::lock_guard lock(gate->mutex);
+            gate->open = false;
+        }
+        TypeFolder(browser, blocked);
+        return true;
+    });
+    driver.Add("Cancel", [&] {
+        if (gate->Waiting() < 3) return false;
+        Click(BrowserButton(browser, GTK_RESPONSE_CANCEL));
+        return true;
+    });
+    driver.Start();
+    GtkUserInterface screen;
+    std::string chosen = "before";
+    EXPECT_FALSE(screen.BrowseForFolder("Select a folder", start, refusal, chosen));
+    EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+    EXPECT_EQ(chosen, "before");
+    EXPECT_EQ(gate->Returned(), 2) << "Cancel waited for the check";
+    // The check that was left waiting returns to a browser that is gone.
+    gate->Open();
+    while (gate->Returned() < 3) std::this_thread::yield();
     for (int round = 0; round < 100; ++round) g_main_context_iteration(nullptr, FALSE);
 }
 
