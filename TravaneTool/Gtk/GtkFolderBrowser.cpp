@@ -44,6 +44,9 @@ enum RowState {
 
 using Refusal = std::function<std::string(const std::string&)>;
 
+// The most lines that the reason why a folder cannot be chosen takes.
+constexpr int kReasonLines = 3;
+
 // The names of the folders on the way from "/" to the folder that the
 // browser opens at: initial, or home where initial is not a path from "/".
 std::vector<std::string> StartNames(const std::string& initial, const std::string& home)
@@ -218,6 +221,7 @@ private:
     GtkTreeViewColumn* column_ = nullptr;
     GtkWidget* field_ = nullptr;
     GtkWidget* why_ = nullptr;
+    GtkWidget* whyArea_ = nullptr;  // where it shows, a few lines high
     GtkWidget* make_ = nullptr;
     GCancellable* cancellable_ = nullptr;
     std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
@@ -332,7 +336,9 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     gtk_entry_set_width_chars(GTK_ENTRY(field_), 1);
 
     // Why the folder cannot be chosen, while it cannot: wrapped at the
-    // browser's width, which it does not widen.
+    // browser's width, which it does not widen, in an area of at most a few
+    // lines that scrolls a longer reason, so that on a small screen the
+    // folders keep the browser's height.
     why_ = gtk_label_new("");
     gtk_widget_set_name(why_, kFolderBrowserReason);
     gtk_label_set_line_wrap(GTK_LABEL(why_), TRUE);
@@ -355,7 +361,14 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     gtk_container_set_border_width(GTK_CONTAINER(content), 6);
     gtk_box_pack_start(GTK_BOX(content), scrolled, TRUE, TRUE, 0);
     gtk_box_pack_start(GTK_BOX(content), field_, FALSE, FALSE, 0);
-    gtk_box_pack_start(GTK_BOX(content), why_, FALSE, FALSE, 0);
+    whyArea_ = gtk_scrolled_window_new(nullptr, nullptr);
+    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(whyArea_), GTK_POLICY_NEVER, GTK_POLICY_AUTOMATIC);
+    gtk_scrolled_window_set_propagate_natural_height(GTK_SCROLLED_WINDOW(whyArea_), TRUE);
+    gtk_container_add(GTK_CONTAINER(whyArea_), why_);
+    gtk_widget_set_no_show_all(whyArea_, TRUE);
+    gtk_viewport_set_shadow_type(GTK_VIEWPORT(gtk_bin_get_child(GTK_BIN(whyArea_))), GTK_SHADOW_NONE);
+    gtk_widget_show(gtk_bin_get_child(GTK_BIN(whyArea_)));
+    gtk_box_pack_start(GTK_BOX(content), whyArea_, FALSE, FALSE, 0);
     gtk_box_pack_start(GTK_BOX(content), make_, FALSE, FALSE, 0);
     gtk_widget_show_all(content);
 
@@ -367,6 +380,7 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     int em = 0, line = 0;
     pango_layout_get_pixel_size(measure, &em, &line);
     g_object_unref(measure);
+    gtk_scrolled_window_set_max_content_height(GTK_SCROLLED_WINDOW(whyArea_), kReasonLines * line);
     const int width = std::min(40 * em, FitWorkArea(GTK_WINDOW(dialog_), owner));
     gtk_window_set_default_size(GTK_WINDOW(dialog_), width, 28 * line);
     gtk_widget_set_size_request(dialog_, width, -1);
@@ -840,6 +854,7 @@ void FolderBrowser::Say(const std::string& why)
 {
     gtk_label_set_text(GTK_LABEL(why_), why.c_str());
     gtk_widget_set_visible(why_, !why.empty());
+    gtk_widget_set_visible(whyArea_, !why.empty());
 }
 
 void FolderBrowser::FollowSelection()

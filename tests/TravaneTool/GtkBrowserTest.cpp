@@ -1083,6 +1083,58 @@ TEST(GtkBrowser, AFolderWhoseCheckBlocksHoldsNothing)
     for (int round = 0; round < 100; ++round) g_main_context_iteration(nullptr, FALSE);
 }
 
+// A reason many lines long, as a refusal that names a long path gets in a
+// small window, takes at most three lines of the browser, in which it
+// scrolls: the folders keep the rest of the height.
+TEST(GtkBrowser, ALongReasonLeavesTheFoldersTheirHeight)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    TestSupport::TempDir root;
+    const std::string start = root / "start", refused = start + "/refused";
+    fs::create_directories(refused);
+    std::string reason;
+    for (int line = 1; line <= 30; ++line) reason += "Line " + std::to_string(line) + " of the reason.\n";
+    reason += "The end.";
+    const auto refusal = [&](const std::string& folder) { return folder == refused ? reason : std::string(); };
+    GtkWidget* browser = nullptr;
+
+    Driver driver;
+    driver.Add("the browser, at its folder", [&] {
+        browser = Browser();
+        if (!browser || !gtk_widget_get_mapped(browser) || Selected(browser) != start) return false;
+        OpenSelected(browser);
+        return true;
+    });
+    driver.Add("the refused folder selected", [&] {
+        GtkTreeIter row;
+        if (!RowOf(browser, refused, &row)) return false;
+        SelectFolder(browser, refused);
+        return true;
+    });
+    driver.Add("the reason in a few lines", [&] {
+        if (Why(browser) != reason) return false;
+        Settled(browser);
+        GtkWidget* why = BrowserReason(browser);
+        PangoLayout* layout = gtk_widget_create_pango_layout(why, "M");
+        int line = 0;
+        pango_layout_get_pixel_size(layout, nullptr, &line);
+        g_object_unref(layout);
+        GtkWidget* area = gtk_widget_get_ancestor(why, GTK_TYPE_SCROLLED_WINDOW);
+        EXPECT_TRUE(area) << "the reason does not scroll";
+        if (area) {
+            EXPECT_LT(gtk_widget_get_allocated_height(area), 4 * line) << "the reason takes more than three lines";
+        }
+        EXPECT_GT(gtk_widget_get_allocated_height(GTK_WIDGET(BrowserTree(browser))), 4 * line);
+        gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
+        return true;
+    });
+    driver.Start();
+    GtkUserInterface screen;
+    std::string chosen;
+    EXPECT_FALSE(screen.BrowseForFolder("Select a folder", start, refusal, chosen));
+    EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+}
+
 // The folder that the browser opens at holds 3,000 files and changes all the
 // time, as a sync client or a build changes it, while each of its entries is
 // read 300 µs late, as from a slow disk: the listing and the changes overlap
