@@ -22,6 +22,7 @@
 #include "FolderListing.h"
 #include "FolderNaming.h"
 #include "FolderQuestions.h"
+#include "FolderRows.h"
 #include "FolderText.h"
 #include "GtkViews.h"
 #include "GtkViewsInternal.h"
@@ -30,17 +31,6 @@
 
 namespace TravaneTool::GtkViews {
 namespace {
-
-// The model's columns: the name shown, the folder's path, and its RowState.
-enum Column { kName, kPath, kState, kColumns };
-
-enum RowState {
-    kUnlisted,     // a folder whose folders are not read yet; a placeholder under it
-    kListing,      // being read, or its folders being put under it
-    kListed,       // its folders are under it
-    kPlaceholder,  // stands under a folder not listed yet, so that it can be opened; "Reading…" while it is read
-    kNewFolder,    // a folder to be made, its name being typed
-};
 
 using Refusal = std::function<std::string(const std::string&)>;
 
@@ -114,20 +104,9 @@ private:
         std::size_t left;  // names[0, left) are still to go in
     };
 
-    GtkTreeModel* Model() const { return GTK_TREE_MODEL(store_); }
-    // A reference to row that follows it as rows come and go.
-    GtkTreeRowReference* ReferenceTo(GtkTreeIter* row) const;
-    // The row that reference follows; false where it is gone.
-    bool RowOf(GtkTreeRowReference* reference, GtkTreeIter* row) const;
     // The selected row; false where none is selected.
     bool SelectedRow(GtkTreeIter* row) const;
     bool IsCursorOn(GtkTreeIter* row) const;
-    int State(GtkTreeIter* row) const;
-    std::string PathOf(GtkTreeIter* row) const;
-    // Adds the folder at path, its name shown as shown, under parent (at
-    // the top without one) at position, unlisted, with its placeholder.
-    void AddFolder(GtkTreeIter* parent, int position, const std::string& shown, const std::string& path,
-                   GtkTreeIter* added);
     // Reads the folders of row in a thread, once.
     void List(GtkTreeIter* row);
     static void ListInThread(GTask* task, gpointer, gpointer data, GCancellable*);
@@ -215,7 +194,7 @@ private:
     bool walking_ = true;                      // the way to the initial folder is still to be taken
     std::string hidden_;                       // a folder on that way, not listed, known to be a folder
     GtkWidget* dialog_ = nullptr;
-    GtkTreeStore* store_ = nullptr;
+    FolderRows folders_;
     GtkWidget* tree_ = nullptr;
     GtkCellRenderer* names_ = nullptr;
     GtkTreeViewColumn* column_ = nullptr;
@@ -303,12 +282,11 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     g_list_free_full(icons, g_object_unref);
     gtk_window_set_position(GTK_WINDOW(dialog_), owner ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
 
-    store_ = gtk_tree_store_new(kColumns, G_TYPE_STRING, G_TYPE_STRING, G_TYPE_INT);
-    tree_ = gtk_tree_view_new_with_model(Model());
+    tree_ = gtk_tree_view_new_with_model(folders_.Model());
     gtk_widget_set_name(tree_, kFolderBrowserTree);
     gtk_tree_view_set_headers_visible(GTK_TREE_VIEW(tree_), FALSE);
     gtk_tree_view_set_enable_search(GTK_TREE_VIEW(tree_), TRUE);
-    gtk_tree_view_set_search_column(GTK_TREE_VIEW(tree_), kName);
+    gtk_tree_view_set_search_column(GTK_TREE_VIEW(tree_), FolderRows::kNameColumn);
     // Every row is one line of text in one font. The tree takes it so: with
     // rows of a fixed height it measures none of them, where it would
     // otherwise measure a folder's rows again and again as they go in, at a
@@ -317,7 +295,7 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     // an ellipsis.
     names_ = gtk_cell_renderer_text_new();
     g_object_set(names_, "ellipsize", PANGO_ELLIPSIZE_END, nullptr);
-    column_ = gtk_tree_view_column_new_with_attributes("", names_, "text", kName, nullptr);
+    column_ = gtk_tree_view_column_new_with_attributes("", names_, "text", FolderRows::kNameColumn, nullptr);
     gtk_tree_view_column_set_sizing(column_, GTK_TREE_VIEW_COLUMN_FIXED);
     gtk_tree_view_column_set_expand(column_, TRUE);
     gtk_tree_view_append_column(GTK_TREE_VIEW(tree_), column_);
@@ -479,8 +457,8 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
                                  // An editor that the browser replaces names nothing.
                                  if (browser->reedit_) return;
                                  GtkTreeIter row;
-                                 if (browser->RowOf(browser->newFolder_, &row))
-                                     gtk_tree_store_set(browser->store_, &row, kName, text, -1);
+                                 if (browser->folders_.RowOf(browser->newFolder_, &row))
+                                     browser->folders_.SetName(&row, text);
                                  browser->Do(browser->naming_.Enter());
                              }),
                              this);
@@ -492,8 +470,8 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     // The file system's root, and from it the way to the initial folder (the
     // home folder where none is given).
     GtkTreeIter root;
-    AddFolder(nullptr, -1, "/", "/", &root);
-    reached_ = ReferenceTo(&root);
+    folders_.AddFolder(nullptr, -1, "/", "/", &root);
+    reached_ = folders_.ReferenceTo(&root);
     {
         Acting acting(acting_);
         Select(&root);
@@ -522,7 +500,6 @@ FolderBrowser::~FolderBrowser()
     gtk_tree_row_reference_free(makeWhenListed_);
     gtk_tree_row_reference_free(namingIn_);
     if (editor_) g_object_unref(editor_);
-    g_object_unref(store_);
 }
 
 void FolderBrowser::Forget()
@@ -546,38 +523,6 @@ void FolderBrowser::Forget()
     if (editor_) g_signal_handlers_disconnect_by_data(editor_, this);
 }
 
-int FolderBrowser::State(GtkTreeIter* row) const
-{
-    int state = kPlaceholder;
-    gtk_tree_model_get(Model(), row, kState, &state, -1);
-    return state;
-}
-
-std::string FolderBrowser::PathOf(GtkTreeIter* row) const
-{
-    char* path = nullptr;
-    gtk_tree_model_get(Model(), row, kPath, &path, -1);
-    std::string text = path ? path : "";
-    g_free(path);
-    return text;
-}
-
-GtkTreeRowReference* FolderBrowser::ReferenceTo(GtkTreeIter* row) const
-{
-    GtkTreePath* path = gtk_tree_model_get_path(Model(), row);
-    GtkTreeRowReference* reference = gtk_tree_row_reference_new(Model(), path);
-    gtk_tree_path_free(path);
-    return reference;
-}
-
-bool FolderBrowser::RowOf(GtkTreeRowReference* reference, GtkTreeIter* row) const
-{
-    GtkTreePath* path = reference ? gtk_tree_row_reference_get_path(reference) : nullptr;
-    const bool found = path && gtk_tree_model_get_iter(Model(), row, path);
-    if (path) gtk_tree_path_free(path);
-    return found;
-}
-
 bool FolderBrowser::SelectedRow(GtkTreeIter* row) const
 {
     return gtk_tree_selection_get_selected(gtk_tree_view_get_selection(GTK_TREE_VIEW(tree_)), nullptr, row);
@@ -587,34 +532,24 @@ bool FolderBrowser::IsCursorOn(GtkTreeIter* row) const
 {
     GtkTreePath* cursor = nullptr;
     gtk_tree_view_get_cursor(GTK_TREE_VIEW(tree_), &cursor, nullptr);
-    GtkTreePath* path = gtk_tree_model_get_path(Model(), row);
+    GtkTreePath* path = folders_.PlaceOf(row);
     const bool on = cursor && gtk_tree_path_compare(cursor, path) == 0;
     gtk_tree_path_free(path);
     if (cursor) gtk_tree_path_free(cursor);
     return on;
 }
 
-void FolderBrowser::AddFolder(GtkTreeIter* parent, int position, const std::string& shown, const std::string& path,
-                              GtkTreeIter* added)
-{
-    gtk_tree_store_insert_with_values(
-        store_, added, parent, position, kName, shown.c_str(), kPath, path.c_str(), kState, kUnlisted, -1);
-    GtkTreeIter placeholder;
-    gtk_tree_store_insert_with_values(store_, &placeholder, added, 0, kName, "", kState, kPlaceholder, -1);
-}
-
 void FolderBrowser::List(GtkTreeIter* row)
 {
-    if (State(row) != kUnlisted) return;
-    gtk_tree_store_set(store_, row, kState, kListing, -1);
+    if (folders_.State(row) != RowState::Unlisted) return;
+    folders_.SetState(row, RowState::Listing);
     // Its placeholder says that it is being read.
     GtkTreeIter placeholder;
-    if (gtk_tree_model_iter_children(Model(), &placeholder, row))
-        gtk_tree_store_set(store_, &placeholder, kName, LoadToolString(IDS_READING, language_), -1);
+    if (folders_.FirstChild(row, &placeholder)) folders_.SetName(&placeholder, LoadToolString(IDS_READING, language_));
     const unsigned id = nextListing_++;
-    rows_[id] = ReferenceTo(row);
+    rows_[id] = folders_.ReferenceTo(row);
     GTask* task = g_task_new(nullptr, cancellable_, Listed, this);
-    g_task_set_task_data(task, new Listing{id, PathOf(row), stop_, {}, {}}, [](gpointer listing) {
+    g_task_set_task_data(task, new Listing{id, folders_.PathOf(row), stop_, {}, {}}, [](gpointer listing) {
         delete static_cast<Listing*>(listing);
     });
     g_task_run_in_thread(task, ListInThread);
@@ -669,19 +604,20 @@ bool FolderBrowser::Fill()
     while (!fillings_.empty() && !newFolder_) {
         Filling& filling = fillings_.front();
         GtkTreeIter row;
-        if (!RowOf(filling.row, &row)) filling.left = 0;
-        const std::string folder = filling.left ? PathOf(&row) : "";
+        if (!folders_.RowOf(filling.row, &row)) filling.left = 0;
+        const std::string folder = filling.left ? folders_.PathOf(&row) : "";
         GtkTreeIter first;
         int after = 0;  // the rows' position: after the placeholder, where it is there
-        if (filling.left && gtk_tree_model_iter_children(Model(), &first, &row) && State(&first) == kPlaceholder)
+        if (filling.left && folders_.FirstChild(&row, &first) && folders_.State(&first) == RowState::Placeholder)
             after = 1;
         for (int count = 0; filling.left > 0; ++count) {
             if (count % 64 == 63 && g_get_monotonic_time() > until) return true;
             --filling.left;
             GtkTreeIter added;
-            AddFolder(&row, after, filling.shown[filling.left], ChildPath(folder, filling.names[filling.left]), &added);
+            folders_.AddFolder(
+                &row, after, filling.shown[filling.left], ChildPath(folder, filling.names[filling.left]), &added);
         }
-        const bool there = RowOf(filling.row, &row);
+        const bool there = folders_.RowOf(filling.row, &row);
         gtk_tree_row_reference_free(filling.row);
         fillings_.pop_front();
         if (there) Filled(&row);
@@ -696,34 +632,34 @@ void FolderBrowser::Filled(GtkTreeIter* row)
     // goes back to the folder that was read, rather than to whatever row
     // the tree would move it to.
     GtkTreeIter placeholder;
-    if (gtk_tree_model_iter_children(Model(), &placeholder, row) && State(&placeholder) == kPlaceholder) {
+    if (folders_.FirstChild(row, &placeholder) && folders_.State(&placeholder) == RowState::Placeholder) {
         Acting acting(acting_);
         if (IsCursorOn(&placeholder)) Select(row);
-        gtk_tree_store_remove(store_, &placeholder);
+        folders_.Remove(&placeholder);
     }
-    gtk_tree_store_set(store_, row, kState, kListed, -1);
+    folders_.SetState(row, RowState::Listed);
     Reach();
     GtkTreeIter waiting;
-    if (RowOf(makeWhenListed_, &waiting) && State(&waiting) == kListed) MakeNewFolder();
+    if (folders_.RowOf(makeWhenListed_, &waiting) && folders_.State(&waiting) == RowState::Listed) MakeNewFolder();
 }
 
 void FolderBrowser::Reach()
 {
     GtkTreeIter row;
-    if (!RowOf(reached_, &row)) return;
+    if (!folders_.RowOf(reached_, &row)) return;
     Acting acting(acting_);
     while (!reach_.empty()) {
-        if (State(&row) != kListed) {
+        if (folders_.State(&row) != RowState::Listed) {
             List(&row);
             return;
         }
         const std::string name = reach_.front();
-        const std::string childPath = ChildPath(PathOf(&row), name);
+        const std::string childPath = ChildPath(folders_.PathOf(&row), name);
         GtkTreeIter child;
         bool there = false;
-        for (bool more = gtk_tree_model_iter_children(Model(), &child, &row); more && !there;) {
-            there = PathOf(&child) == childPath;
-            if (!there) more = gtk_tree_model_iter_next(Model(), &child);
+        for (bool more = folders_.FirstChild(&row, &child); more && !there;) {
+            there = folders_.PathOf(&child) == childPath;
+            if (!there) more = folders_.Next(&child);
         }
         // A hidden folder on the way is shown, where it is one: asked off
         // the window's thread, and the walk goes on with the answer, unless
@@ -732,8 +668,8 @@ void FolderBrowser::Reach()
             questions_.Ask<bool>([childPath] { return IsDirectory(childPath); },
                                  [this, childPath](bool folder) {
                                      GtkTreeIter at;
-                                     if (reach_.empty() || !RowOf(reached_, &at) ||
-                                         ChildPath(PathOf(&at), reach_.front()) != childPath)
+                                     if (reach_.empty() || !folders_.RowOf(reached_, &at) ||
+                                         ChildPath(folders_.PathOf(&at), reach_.front()) != childPath)
                                          return;
                                      if (!folder) {
                                          reach_.clear();
@@ -744,21 +680,21 @@ void FolderBrowser::Reach()
                                  });
             return;
         }
-        if (!there) AddFolder(&row, -1, DisplayFileName(name), childPath, &child);
+        if (!there) folders_.AddFolder(&row, -1, DisplayFileName(name), childPath, &child);
         reach_.erase(reach_.begin());
-        GtkTreePath* open = gtk_tree_model_get_path(Model(), &row);
+        GtkTreePath* open = folders_.PlaceOf(&row);
         gtk_tree_view_expand_row(GTK_TREE_VIEW(tree_), open, FALSE);
         gtk_tree_path_free(open);
         row = child;
         gtk_tree_row_reference_free(reached_);
-        reached_ = ReferenceTo(&row);
+        reached_ = folders_.ReferenceTo(&row);
         Select(&row);
     }
 }
 
 void FolderBrowser::Select(GtkTreeIter* row)
 {
-    GtkTreePath* path = gtk_tree_model_get_path(Model(), row);
+    GtkTreePath* path = folders_.PlaceOf(row);
     gtk_tree_view_set_cursor(GTK_TREE_VIEW(tree_), path, nullptr, FALSE);
     gtk_tree_view_scroll_to_cell(GTK_TREE_VIEW(tree_), path, nullptr, FALSE, 0, 0);
     gtk_tree_path_free(path);
@@ -783,8 +719,8 @@ std::string FolderBrowser::Selected() const
 {
     GtkTreeIter row;
     if (!SelectedRow(&row)) return "";
-    const int state = State(&row);
-    return state == kPlaceholder || state == kNewFolder ? "" : PathOf(&row);
+    const RowState state = folders_.State(&row);
+    return state == RowState::Placeholder || state == RowState::NewFolder ? "" : folders_.PathOf(&row);
 }
 
 std::optional<std::string> FolderBrowser::Shown(std::string& why) const
@@ -861,7 +797,7 @@ void FolderBrowser::FollowSelection()
 {
     // The field goes on showing the folder that a new folder is named in.
     GtkTreeIter row;
-    if (SelectedRow(&row) && State(&row) == kNewFolder) {
+    if (SelectedRow(&row) && folders_.State(&row) == RowState::NewFolder) {
         ShowOffer();
         return;
     }
@@ -880,20 +816,20 @@ void FolderBrowser::MakeNewFolder()
     makeWhenListed_ = nullptr;
     GtkTreeIter parent;
     if (naming_.Active() || !SelectedRow(&parent)) return;
-    const int state = State(&parent);
-    if (state == kPlaceholder || state == kNewFolder) return;
-    GtkTreePath* path = gtk_tree_model_get_path(Model(), &parent);
+    const RowState state = folders_.State(&parent);
+    if (state == RowState::Placeholder || state == RowState::NewFolder) return;
+    GtkTreePath* path = folders_.PlaceOf(&parent);
     // The new folder goes among the parent's folders once they are listed;
     // meanwhile the parent shows that it is being read, and the browser says
     // that the new folder waits for it.
-    if (state != kListed) {
+    if (state != RowState::Listed) {
         {
             Acting acting(acting_);
             gtk_tree_view_expand_row(GTK_TREE_VIEW(tree_), path, FALSE);
             List(&parent);
         }
         gtk_tree_path_free(path);
-        makeWhenListed_ = ReferenceTo(&parent);
+        makeWhenListed_ = folders_.ReferenceTo(&parent);
         ShowOffer();
         return;
     }
@@ -913,20 +849,19 @@ void FolderBrowser::StartNaming()
     // The first free name is found off the window's thread; the new
     // folder's row goes in with it, unless the naming has ended meanwhile.
     gtk_tree_row_reference_free(namingIn_);
-    namingIn_ = ReferenceTo(&parent);
+    namingIn_ = folders_.ReferenceTo(&parent);
     const unsigned asked = ++naming_number_;
     questions_.Ask<std::string>(
-        [folder = PathOf(&parent), name = std::string(LoadToolString(IDS_NEW_FOLDER, language_))] {
+        [folder = folders_.PathOf(&parent), name = std::string(LoadToolString(IDS_NEW_FOLDER, language_))] {
             return FreeFolderName(folder, name);
         },
         [this, asked](std::string name) {
             GtkTreeIter in, row;
             if (asked != naming_number_ || naming_.Current() != FolderNaming::State::Naming || newFolder_ ||
-                !RowOf(namingIn_, &in))
+                !folders_.RowOf(namingIn_, &in))
                 return;
-            gtk_tree_store_insert_with_values(
-                store_, &row, &in, -1, kName, DisplayFileName(name).c_str(), kState, kNewFolder, -1);
-            newFolder_ = ReferenceTo(&row);
+            folders_.AddNewFolder(&in, DisplayFileName(name), &row);
+            newFolder_ = folders_.ReferenceTo(&row);
             EditNewFolder();
         });
 }
@@ -949,7 +884,7 @@ void FolderBrowser::Do(NamingAction action)
         // its row, and a new editor takes it up, to be typed on once the
         // window has the focus again.
         GtkTreeIter row;
-        if (RowOf(newFolder_, &row)) gtk_tree_store_set(store_, &row, kName, NameTyped().c_str(), -1);
+        if (folders_.RowOf(newFolder_, &row)) folders_.SetName(&row, NameTyped());
         EditAgain();
         return;
     }
@@ -967,19 +902,14 @@ std::string FolderBrowser::NameTyped() const
 {
     if (editor_) return gtk_entry_get_text(GTK_ENTRY(editor_));
     GtkTreeIter row;
-    if (!RowOf(newFolder_, &row)) return "";
-    char* name = nullptr;
-    gtk_tree_model_get(Model(), &row, kName, &name, -1);
-    std::string text = name ? name : "";
-    g_free(name);
-    return text;
+    return folders_.RowOf(newFolder_, &row) ? folders_.NameOf(&row) : "";
 }
 
 void FolderBrowser::EditNewFolder()
 {
     GtkTreeIter row;
-    if (!RowOf(newFolder_, &row)) return;
-    GtkTreePath* path = gtk_tree_model_get_path(Model(), &row);
+    if (!folders_.RowOf(newFolder_, &row)) return;
+    GtkTreePath* path = folders_.PlaceOf(&row);
     Acting acting(acting_);
     gtk_tree_view_expand_to_path(GTK_TREE_VIEW(tree_), path);
     // Its name is typed in place, all of it selected.
@@ -1008,20 +938,20 @@ void FolderBrowser::NameNewFolder()
 {
     const std::string text = NameTyped();
     GtkTreeIter row, parent;
-    if (!RowOf(newFolder_, &row) || !gtk_tree_model_iter_parent(Model(), &parent, &row)) {
+    if (!folders_.RowOf(newFolder_, &row) || !folders_.Parent(&row, &parent)) {
         Do(naming_.Cancel());
         return;
     }
     // The name stays in its row while it is checked and the folder made,
     // off the window's thread; the answer ends the naming unless the user
     // ended it meanwhile.
-    gtk_tree_store_set(store_, &row, kName, text.c_str(), -1);
+    folders_.SetName(&row, text);
     const unsigned asked = ++naming_number_;
     struct Making {
         std::string why, name;
     };
     questions_.Ask<Making>(
-        [text, folder = PathOf(&parent), language = language_, refusal = refusal_] {
+        [text, folder = folders_.PathOf(&parent), language = language_, refusal = refusal_] {
             Making making;
             making.why = NamingRefusal(text, folder, making.name, language, *refusal);
             return making;
@@ -1035,11 +965,11 @@ void FolderBrowser::NameNewFolder()
 void FolderBrowser::Named(const std::string& why, const std::string& name)
 {
     GtkTreeIter row, parent;
-    if (!RowOf(newFolder_, &row) || !gtk_tree_model_iter_parent(Model(), &parent, &row)) {
+    if (!folders_.RowOf(newFolder_, &row) || !folders_.Parent(&row, &parent)) {
         Do(naming_.Cancel());
         return;
     }
-    const std::string folder = PathOf(&parent);
+    const std::string folder = folders_.PathOf(&parent);
     if (!why.empty()) {
         // The name stays, for the user to mend, with the reason.
         Say(why);
@@ -1054,10 +984,10 @@ void FolderBrowser::Named(const std::string& why, const std::string& name)
     // left without a row for a moment, would not close.
     const std::string path = ChildPath(folder, name);
     GtkTreeIter added;
-    AddFolder(&parent, -1, DisplayFileName(name), path, &added);
+    folders_.AddFolder(&parent, -1, DisplayFileName(name), path, &added);
     {
         Acting acting(acting_);
-        gtk_tree_store_remove(store_, &row);
+        folders_.Remove(&row);
     }
     Select(&added);
     FillLater();
@@ -1084,15 +1014,15 @@ void FolderBrowser::DropNewFolder()
     g_object_set(names_, "editable", FALSE, nullptr);
     if (!newFolder_) return;
     GtkTreeIter row, parent;
-    const bool found = RowOf(newFolder_, &row);
+    const bool found = folders_.RowOf(newFolder_, &row);
     gtk_tree_row_reference_free(newFolder_);
     newFolder_ = nullptr;
     if (found) {
         // The folder it was to go into is selected again (a tree store's
         // rows stay valid while others are removed).
-        const bool inFolder = gtk_tree_model_iter_parent(Model(), &parent, &row);
+        const bool inFolder = folders_.Parent(&row, &parent);
         Acting acting(acting_);
-        gtk_tree_store_remove(store_, &row);
+        folders_.Remove(&row);
         if (inFolder) Select(&parent);
     }
     Offer();
