@@ -63,7 +63,42 @@ std::string WorkingFolder()
 
 bool AskYes(CPlayListExportApp& app, unsigned id, unsigned type) { return app.ShowMessage(id, type) == ui::IDYES; }
 
+// Next's words for a "Save in" folder, shown as shown, that cannot be made
+// or reached for the system's reason error: the system's word for why (a
+// read-only file system, no permission), in the language of the tool's
+// texts, which the locale's messages follow.
+std::string CannotCreateText(const std::string& shown, int error, LANGID threadLanguage)
+{
+    return FormatToolString(IDS_CANNOT_CREATE_IN_FOLDER, threadLanguage, {shown, std::strerror(error)});
+}
+
 }  // namespace
+
+std::string FolderTextRefusal(FolderTextReading reading, const std::string& text, LANGID threadLanguage)
+{
+    switch (reading) {
+    case FolderTextReading::Named:
+        break;
+    case FolderTextReading::NotNameable:
+        return FormatToolString(IDS_CANNOT_ACCESS_FOLDER, threadLanguage, {text});
+    case FolderTextReading::NotTypeable:
+        return FormatToolString(IDS_FOLDER_NOT_TYPEABLE, threadLanguage, {text});
+    }
+    return "";
+}
+
+TypedFolder ReadTypedFolder(const FolderField& field, const std::string& text, const std::string& under,
+                            const std::string& home, LANGID threadLanguage)
+{
+    if (text.empty()) return {"", FormatToolString(IDS_CANNOT_ACCESS_FOLDER, threadLanguage, {text})};
+    std::string path;
+    if (FolderTextReading reading = field.Read(text, path); reading != FolderTextReading::Named)
+        return {"", FolderTextRefusal(reading, text, threadLanguage)};
+    int error = 0;
+    std::string folder = FolderThroughParents(TypedFolderPath(path, home, under.empty() ? "/" : under), &error);
+    if (error != 0) return {"", CannotCreateText(text, error, threadLanguage)};
+    return {std::move(folder), ""};
+}
 
 std::size_t Utf16Length(const std::string& text)
 {
@@ -187,14 +222,6 @@ void CPlayListCreatePage::OnBrowse()
     }
 }
 
-std::string CPlayListCreatePage::CannotCreateText(const std::string& shown, int error) const
-{
-    // The system's word for why (a read-only file system, no permission), in
-    // the language of the tool's texts, which the locale's messages follow.
-    return FormatToolString(
-        IDS_CANNOT_CREATE_IN_FOLDER, app_.Services().threadLanguage(), {shown, std::strerror(error)});
-}
-
 std::string CPlayListCreatePage::UntrustedText(const std::string& shown, const PathCheck& check) const
 {
     // Another user's folder on the way is named with the folder chosen, and
@@ -216,7 +243,8 @@ std::string CPlayListCreatePage::SaveInRefusal(const std::string& folder) const
     // What Next would find on its way to the folder, were the user to let it
     // make what is missing: a file in the way, a link that it does not follow.
     bool missing = false;
-    if (int error = ExamineFolderTree(folder, missing); error != 0) return CannotCreateText(shown, error);
+    if (int error = ExamineFolderTree(folder, missing); error != 0)
+        return CannotCreateText(shown, error, app_.Services().threadLanguage());
     // And what it would then refuse to save in, of the folders that exist.
     const PathCheck check = CheckTrustedPath(folder, geteuid());
     const bool yetToBeMade = check.trust == PathTrust::Missing ||
@@ -244,7 +272,7 @@ bool CPlayListCreatePage::ResolveSaveIn()
     if (!PathExists(m_strFolder) && !AskYes(app_, IDS_CONFIRM_CREATE_FOLDER, ui::MB_YESNO | ui::MB_ICONWARNING))
         return false;
     if (int error = 0; CreateFolderTree(m_strFolder, &error) != S_OK) {
-        app_.ShowText(CannotCreateText(shownFolder_, error), warning);
+        app_.ShowText(CannotCreateText(shownFolder_, error, app_.Services().threadLanguage()), warning);
         return false;
     }
     // The host writes into the export folder by its path. Were the "Save in"
@@ -289,7 +317,7 @@ long CPlayListCreatePage::OnWizardNext()
     HRESULT result =
         services_.runExport ? services_.runExport(makeFolder, kAllTracks, m_nCompilation != 0, tracks) : E_FAIL;
     if (folderFailed) {
-        app_.ShowText(CannotCreateText(shownFolder_, error), warning);
+        app_.ShowText(CannotCreateText(shownFolder_, error, app_.Services().threadLanguage()), warning);
         return kStay;
     }
     if (result < 0) {

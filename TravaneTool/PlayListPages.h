@@ -47,6 +47,23 @@ struct WizardServices {
     std::function<std::string()> homeFolder;
 };
 
+// Why typed text is refused, as step 1 says it, in the language chosen for
+// threadLanguage; "" for Named.
+std::string FolderTextRefusal(FolderTextReading reading, const std::string& text, LANGID threadLanguage);
+
+// What text in a folder field names, read as step 1 reads it: relative to
+// the folder under ("/" where under is ""), "~" as home, ".." as the system
+// takes it; or why "Save in" refuses the text itself, in the language
+// chosen for threadLanguage: an empty field, text that names no file, a ".."
+// after a name that the system cannot follow. Whether the folder may be
+// saved in is not asked here. Waits on the file system; safe on any thread.
+struct TypedFolder {
+    std::string folder;   // "" where refused
+    std::string refusal;  // "" where folder is named
+};
+TypedFolder ReadTypedFolder(const FolderField& field, const std::string& text, const std::string& under,
+                            const std::string& home, LANGID threadLanguage);
+
 class CPlayListCreatePage : public CPropertyPage {
 public:
     CPlayListCreatePage(CPlayListExportApp& app, WizardServices& services);
@@ -72,15 +89,19 @@ private:
     // as Next says it; "" where Next would take it, a folder that it offers
     // to make included.
     std::string SaveInRefusal(const std::string& folder) const;
-    // Next's words for a "Save in" folder, shown as shown, that cannot be
-    // made for the system's reason error; and for one that is not trusted.
-    std::string CannotCreateText(const std::string& shown, int error) const;
+    // Next's words for a "Save in" folder, shown as shown, that is not
+    // trusted.
     std::string UntrustedText(const std::string& shown, const PathCheck& check) const;
     std::string Home() const;
 
     CPlayListExportApp& app_;
     WizardServices& services_;
-    FolderField field_{services_.displayFileName, services_.fileNameFromDisplay};
+    // Reads the services' functions at each use, where they stand then.
+    FolderField field_{[this](const std::string& path) { return ShownPath(services_.displayFileName, path); },
+                       [this](const std::string& text, std::string& path) {
+                           if (!services_.fileNameFromDisplay) path = text;
+                           return !services_.fileNameFromDisplay || services_.fileNameFromDisplay(text, path);
+                       }};
     std::string shownFolder_;  // the field's text when the folder was last shown or read
     FolderTextReading folderText_ = FolderTextReading::Named;  // how that text read
 };

@@ -12,6 +12,7 @@
 
 #include "FolderHelpers.h"
 #include "FolderListing.h"
+#include "FolderText.h"
 #include "TestSupport.h"
 
 using namespace TravaneTool;
