@@ -72,6 +72,18 @@ std::string CannotCreateText(const std::string& shown, int error, LANGID threadL
     return FormatToolString(IDS_CANNOT_CREATE_IN_FOLDER, threadLanguage, {shown, std::strerror(error)});
 }
 
+// Whether text fits the folder field, which holds no more than
+// kFolderTextLimit characters and would cut longer text set into it.
+bool FitsFolderField(const std::string& text)
+{
+    return Utf16Length(text) <= static_cast<std::size_t>(kFolderTextLimit);
+}
+
+std::string TooLongText(LANGID threadLanguage)
+{
+    return FormatToolString(IDS_FOLDER_PATH_TOO_LONG, threadLanguage, {std::to_string(kFolderTextLimit)});
+}
+
 }  // namespace
 
 std::string FolderTextRefusal(FolderTextReading reading, const std::string& text, LANGID threadLanguage)
@@ -188,6 +200,8 @@ std::string CPlayListCreatePage::Home() const { return services_.homeFolder ? se
 bool CPlayListCreatePage::OnInitDialog()
 {
     m_strFolder = services_.documentsFolder ? services_.documentsFolder() : std::string();
+    // A documents folder that the field cannot hold whole is not offered.
+    if (!FitsFolderField(ShownPath(services_.displayFileName, m_strFolder))) m_strFolder.clear();
     View()->LimitText(IDC_FOLDER, kFolderTextLimit);
     return CPropertyPage::OnInitDialog();
 }
@@ -216,10 +230,18 @@ void CPlayListCreatePage::OnBrowse()
     // system takes it.
     const std::string initial = FolderThroughParents(TypedFolderPath(m_strFolder, Home(), WorkingFolder()));
     std::string chosen;
-    if (app_.Services().ui->BrowseForFolder(title, initial, refusal, chosen)) {
-        m_strFolder = chosen;
-        UpdateData(false);
+    if (app_.Services().ui->BrowseForFolder(title, initial, refusal, chosen)) TakeFolder(chosen);
+}
+
+bool CPlayListCreatePage::TakeFolder(const std::string& folder)
+{
+    if (!FitsFolderField(ShownPath(services_.displayFileName, folder))) {
+        app_.ShowText(TooLongText(app_.Services().threadLanguage()), ui::MB_OK | ui::MB_ICONWARNING);
+        return false;
     }
+    m_strFolder = folder;
+    UpdateData(false);
+    return true;
 }
 
 std::string CPlayListCreatePage::UntrustedText(const std::string& shown, const PathCheck& check) const
@@ -236,10 +258,8 @@ std::string CPlayListCreatePage::UntrustedText(const std::string& shown, const P
 std::string CPlayListCreatePage::SaveInRefusal(const std::string& folder) const
 {
     // A path of more characters than the folder field takes.
-    if (Utf16Length(folder) > static_cast<std::size_t>(kFolderTextLimit))
-        return FormatToolString(
-            IDS_FOLDER_PATH_TOO_LONG, app_.Services().threadLanguage(), {std::to_string(kFolderTextLimit)});
     const std::string shown = ShownPath(services_.displayFileName, folder);
+    if (!FitsFolderField(shown)) return TooLongText(app_.Services().threadLanguage());
     // What Next would find on its way to the folder, were the user to let it
     // make what is missing: a file in the way, a link that it does not follow.
     bool missing = false;
@@ -264,11 +284,10 @@ bool CPlayListCreatePage::ResolveSaveIn()
         app_.ShowMessage(IDS_CANNOT_ACCESS_FOLDER, warning, shownFolder_);
         return false;
     }
-    std::string absolute = TypedFolderPath(m_strFolder, Home(), WorkingFolder());
-    if (absolute != m_strFolder) {
-        m_strFolder = absolute;
-        UpdateData(false);  // the field shows what is used
-    }
+    // The field shows what is used, whole.
+    if (std::string absolute = TypedFolderPath(m_strFolder, Home(), WorkingFolder());
+        absolute != m_strFolder && !TakeFolder(absolute))
+        return false;
     if (!PathExists(m_strFolder) && !AskYes(app_, IDS_CONFIRM_CREATE_FOLDER, ui::MB_YESNO | ui::MB_ICONWARNING))
         return false;
     if (int error = 0; CreateFolderTree(m_strFolder, &error) != S_OK) {

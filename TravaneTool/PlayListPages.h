@@ -81,6 +81,10 @@ protected:
 
 private:
     void OnBrowse();
+    // Makes folder the one that the field shows and Next saves in; false,
+    // with both left as they were, where the field could not hold its text
+    // whole, once the user has been told why.
+    bool TakeFolder(const std::string& folder);
     // Takes the folder that Next saves in: read from the field, made where
     // the user wants it made, and trusted. False once the user has been told
     // why not, or has chosen not to make it.

@@ -701,6 +701,45 @@ TEST_F(Wizard, TypedFormsAreTakenOrRefusedByNextAndByTheBrowserAlike)
     }
 }
 
+// Step 1's field never holds a folder cut short: a folder that it cannot
+// hold whole, handed back by a browser that did not check it or grown past
+// the limit by "~", is refused with the reason, and the field and the folder
+// stay as they were. One that just fits is taken whole.
+TEST_F(Wizard, StepOneNeverShortensAFolder)
+{
+    const std::string tooLong =
+        "The path of this folder is too long: a folder path may have at most 200 characters.\nChoose a folder with a "
+        "shorter path.";
+    const std::string fits = dir / std::string(200 - dir.Path().size() - 1, 'f');
+    const std::string over = dir / std::string(201 - dir.Path().size() - 1, 'o');
+    ASSERT_EQ(fits.size(), 200u);
+    fs::create_directory(fits);
+    fs::create_directory(over);
+    screen.checksFolders = false;
+
+    screen.Browse(over);
+    PressPage(IDC_BROWSE);
+    EXPECT_EQ(Texts(), std::vector<std::string>{tooLong});
+    EXPECT_EQ(Page(0).texts[IDC_FOLDER], documents);
+
+    screen.shown.clear();
+    services.homeFolder = [over] { return over; };
+    Page(0).texts[IDC_FOLDER] = "~/Music";
+    Press(ID_WIZNEXT);
+    EXPECT_EQ(Texts(), std::vector<std::string>{tooLong});
+    EXPECT_EQ(Page(0).texts[IDC_FOLDER], "~/Music");
+    EXPECT_TRUE(exports.empty());
+    EXPECT_FALSE(fs::exists(over + "/Music"));
+
+    screen.shown.clear();
+    screen.Browse(fits);
+    PressPage(IDC_BROWSE);
+    EXPECT_EQ(Page(0).texts[IDC_FOLDER], fits);
+    ToStep2();
+    ASSERT_EQ(exports.size(), 1u);
+    EXPECT_EQ(exports[0], fits + "/" + kFolderName);
+}
+
 TEST(ExpandHomeFolder, OnlyATildeAloneOrBeforeASlashIsHome)
 {
     EXPECT_EQ(ExpandHomeFolder("~", "/home/u"), "/home/u");
