@@ -146,9 +146,11 @@ std::size_t Utf16Length(const std::string& text)
     return units;
 }
 
-HRESULT OpenExportFolder(const std::string& folder, const std::function<bool(const std::string&)>& open)
+HRESULT OpenExportFolder(const std::string& folder, const std::function<bool(const std::string&, std::string&)>& open,
+                         std::string& why)
 {
-    return open && open(folder) ? S_OK : E_FAIL;
+    why.clear();
+    return open && open(folder, why) ? S_OK : E_FAIL;
 }
 
 HRESULT StartJukebox(Platform::Registry::Registry& registry, const std::string& argument,
@@ -378,10 +380,14 @@ bool CPlayListRegisterPage::OnQueryCancel()
 void CPlayListRegisterPage::OnCommand(int id)
 {
     if (id == IDC_OPEN_FOLDER) {
-        if (OpenExportFolder(app_.GetExportFolder(), services_.openFolder) != S_OK)
-            app_.ShowMessage(IDS_CANNOT_ACCESS_FOLDER,
-                             ui::MB_OK | ui::MB_ICONWARNING,
-                             ShownPath(services_.displayFileName, app_.GetExportFolder()));
+        // The folder named, and why the desktop could not open it where it
+        // says: the text of a folder that cannot be reached, with the reason.
+        const std::string shown = ShownPath(services_.displayFileName, app_.GetExportFolder());
+        const LANGID language = app_.Services().threadLanguage();
+        if (std::string why; OpenExportFolder(app_.GetExportFolder(), services_.openFolder, why) != S_OK)
+            app_.ShowText(why.empty() ? FormatToolString(IDS_CANNOT_ACCESS_FOLDER, language, {shown})
+                                      : FormatToolString(IDS_CANNOT_CREATE_IN_FOLDER, language, {shown, why}),
+                          ui::MB_OK | ui::MB_ICONWARNING);
         g_bRemindRegister = false;
     } else if (id == IDC_START_JUKEBOX) {
         if (StartJukebox(*app_.Services().registry, "", services_.startProgram) != 0)

@@ -33,8 +33,9 @@ struct WizardServices {
     // the track count that the host reported.
     std::function<HRESULT(const ExportFolderMaker& makeFolder, bool allTracks, bool compilation, int& trackCount)>
         runExport;
-    // Opens a folder with the desktop's usual means; false when it could not.
-    std::function<bool(const std::string& folder)> openFolder;
+    // Opens a folder with the desktop's usual means; false when it could
+    // not, with the reason in why where one is known ("" where not).
+    std::function<bool(const std::string& folder, std::string& why)> openFolder;
     // Starts a program on its own; 0 or an errno value.
     std::function<int(const Platform::Process::StartInfo& info)> startProgram;
     // A folder's path is kept as the file system gives it, in bytes; the field
@@ -133,8 +134,10 @@ public:
 // Builds the sheet and its three pages on view and runs it.
 int RunTravaneWizard(CPlayListExportApp& app, WizardServices& services, ISheetView& view);
 
-// Opens folder with open; S_OK or E_FAIL.
-HRESULT OpenExportFolder(const std::string& folder, const std::function<bool(const std::string&)>& open);
+// Opens folder with open; S_OK, or E_FAIL with why open could not in why
+// ("" where it is not known).
+HRESULT OpenExportFolder(const std::string& folder, const std::function<bool(const std::string&, std::string&)>& open,
+                         std::string& why);
 
 // Starts the jukebox with argument as its one argument. Its program is
 // resolved once ("InstalledPath", the user's hive first) and the version

@@ -78,8 +78,9 @@ public:
                 if (duringExport) duringExport(path);
                 return outcome.result;
             };
-        services.openFolder = [this](const std::string& folder) {
+        services.openFolder = [this](const std::string& folder, std::string& why) {
             opened.push_back(folder);
+            if (!openSucceeds) why = openFailure;
             return openSucceeds;
         };
         services.startProgram = [this](const Platform::Process::StartInfo& info) {
@@ -150,6 +151,7 @@ public:
     int lastCompilation = -1;
     std::vector<std::string> opened;
     bool openSucceeds = true;
+    std::string openFailure;  // the desktop's reason when opening fails
     std::vector<Platform::Process::StartInfo> started;
 
     FakeSheetView view;
@@ -789,12 +791,18 @@ TEST_F(Wizard, Step2ButtonsClearTheReminder)
     EXPECT_EQ(sheet.GetActiveIndex(), 2);
     EXPECT_EQ(screen.shown.size(), 1u);
 
-    // Open Folder that fails names the export folder.
+    // Open Folder that fails names the export folder, and says why where
+    // the desktop says.
     Press(ID_WIZBACK);
     screen.shown.clear();
     openSucceeds = false;
     PressPage(IDC_OPEN_FOLDER);
-    EXPECT_EQ(Texts(), (std::vector<std::string>{std::string(kText210) + documents + "/" + kFolderName}));
+    openFailure = "No application is registered as handling this file";
+    PressPage(IDC_OPEN_FOLDER);
+    const std::string folder = documents + "/" + kFolderName;
+    EXPECT_EQ(Texts(),
+              (std::vector<std::string>{kText210 + folder,
+                                        kText210 + folder + "\n\nNo application is registered as handling this file"}));
 }
 
 TEST_F(Wizard, Step3DisablesCancelUntilBackAndFinishEnds)
