@@ -44,8 +44,8 @@ enum class FolderTextReading {
 
 // A field's folder: the path it shows and the text it shows it as, one name
 // at a time, so that text typed over it keeps the bytes of every name that
-// the user left as it was shown. A copy reads as the original does, on any
-// thread.
+// the user left as it was shown. Reading changes nothing, so a copy may be
+// read on another thread wherever its FromDisplay may be called there.
 class FolderField {
 public:
     // Turns a path into the text shown; unset: the bytes are the text.

@@ -57,7 +57,8 @@ std::string FolderTextRefusal(FolderTextReading reading, const std::string& text
 // takes it; or why "Save in" refuses the text itself, in the language
 // chosen for threadLanguage: an empty field, text that names no file, a ".."
 // after a name that the system cannot follow. Whether the folder may be
-// saved in is not asked here. Waits on the file system; safe on any thread.
+// saved in is not asked here. Waits on the file system; safe on any thread
+// on which field's FromDisplay is.
 struct TypedFolder {
     std::string folder;   // "" where refused
     std::string refusal;  // "" where folder is named

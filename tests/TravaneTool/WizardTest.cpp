@@ -742,6 +742,21 @@ TEST_F(Wizard, StepOneNeverShortensAFolder)
     EXPECT_EQ(exports[0], fits + "/" + kFolderName);
 }
 
+// A field keeps the functions it is given, lambdas that end with the
+// statement that builds it included.
+TEST(FolderField, KeepsTheFunctionsItIsGiven)
+{
+    FolderField field([](const std::string& path) { return "<" + path + ">"; },
+                      [](const std::string& text, std::string& path) {
+                          path = "[" + text + "]";
+                          return true;
+                      });
+    EXPECT_EQ(field.Show("/a"), "<>/<a>");
+    std::string path;
+    EXPECT_EQ(field.Read("<>/<a>/b", path), FolderTextReading::Named);
+    EXPECT_EQ(path, "/a/[b]");
+}
+
 TEST(ExpandHomeFolder, OnlyATildeAloneOrBeforeASlashIsHome)
 {
     EXPECT_EQ(ExpandHomeFolder("~", "/home/u"), "/home/u");
