@@ -688,19 +688,17 @@ std::optional<std::string> FolderBrowser::Chosen(std::string* why) const
 {
     if (why) why->clear();
     const std::string selected = Selected();
-    std::string folder = selected;
-    if (!typed_.empty()) {
-        std::string path;
-        const FolderTextReading reading = shown_.Read(typed_, path);
-        if (reading != FolderTextReading::Named) {
-            if (why) *why = FolderTextRefusal(reading, typed_, language_);
-            return std::nullopt;
-        }
-        folder = FolderThroughParents(TypedFolderPath(path, HomeFolder(), selected.empty() ? "/" : selected));
+    if (selected.empty() && typed_.empty()) return std::nullopt;  // nothing chosen yet
+    // The field as it stands: the selection's path, or what was typed over
+    // it; emptied, it is refused as "Save in" refuses it.
+    const std::string text = gtk_entry_get_text(GTK_ENTRY(field_));
+    TypedFolder typed = ReadTypedFolder(shown_, text, selected, HomeFolder(), language_);
+    if (!typed.refusal.empty()) {
+        if (why) *why = typed.refusal;
+        return std::nullopt;
     }
-    if (folder.empty()) return std::nullopt;
-    if (why) *why = refusal_(folder);
-    return folder;
+    if (why) *why = refusal_(typed.folder);
+    return typed.folder;
 }
 
 void FolderBrowser::Offer()
