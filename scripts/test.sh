@@ -125,9 +125,15 @@ stage "thread sanitizer" thread_sanitizer_runs
 # library among them, so that it builds with clang's warnings too; and plext's
 # logic, whose locks clang checks against what they are declared to guard.
 # Without precompiled headers: the other builds start each source from the
-# framework's headers, which would hide an include that a source lacks.
+# framework's headers, which would hide an include that a source lacks. The
+# fuzzer's coverage comes in CMAKE_CXX_FLAGS too, as fuzzing setups pass it,
+# which every target of the build takes: the check's plugin, which clang
+# loads, must build without it (an instrumented plugin cannot be loaded, and
+# no source would compile). It costs a few sources that would not carry it
+# otherwise (the export check's, the check's fixtures) under a second of CPU.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" \
+  -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
   -DTSL_FUZZ=ON -DTSL_BENCHMARKS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
 # The library's link there judges one definition on what clang read of each
 # source (cmake/OneDefinition.cmake), and stops the stage at a clash; the
