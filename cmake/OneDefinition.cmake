@@ -40,12 +40,15 @@ else()
 endif()
 
 include_guard(GLOBAL)
-set(tsl_one_definition_folder ${PROJECT_SOURCE_DIR}/BuildChecks/OneDefinition)
 
-# The check's own program (BuildChecks/OneDefinition), built once.
+# The check's own program (BuildChecks/OneDefinition), built once, by
+# whichever folder asks first. (Its folder is found from this file's, in the
+# function: a variable set here would be set in the first includer's scope
+# only.)
 function(_tsl_one_definition_tool)
   if(NOT TARGET OneDefinition)
-    add_subdirectory(${tsl_one_definition_folder} ${PROJECT_BINARY_DIR}/BuildChecks/OneDefinition)
+    add_subdirectory(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../BuildChecks/OneDefinition
+                     ${PROJECT_BINARY_DIR}/BuildChecks/OneDefinition)
   endif()
 endfunction()
 
