@@ -3,7 +3,7 @@
 # for one target by commenting its line out, and whose second folder does:
 # the project configures. Run as:
 #   cmake -DMODULE=<OneDefinition.cmake> -DCOMPILER=<C++ compiler> -DWORK=<a folder of its own>
-#     -P TurnedOff.cmake
+#     -P OneDefinitionTurnedOff.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
 file(WRITE ${WORK}/CMakeLists.txt "cmake_minimum_required(VERSION 3.25)
