@@ -21,7 +21,12 @@
 #   thing on what clang read of each source, and plext's logic, whose locks
 #   clang checks against what they guard). Without precompiled headers: the
 #   other builds start each source from the framework's headers, which would
-#   hide an include that a source lacks.
+#   hide an include that a source lacks. The fuzzer's coverage comes in
+#   CMAKE_CXX_FLAGS too, as fuzzing setups pass it, which every target of the
+#   build takes: the check's plugin, which clang loads, must build without it
+#   (an instrumented plugin cannot be loaded, and no source would compile). It
+#   costs a few sources that would not carry it otherwise (the export check's,
+#   the check's fixtures) under a second of CPU.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 case ${1:-plain} in
@@ -36,7 +41,7 @@ sanitize)
 clang)
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" \
-    -DTSL_FUZZ=ON -DTSL_BENCHMARKS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
+    -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link -DTSL_FUZZ=ON -DTSL_BENCHMARKS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
   ;;
 *)
   echo "usage: $0 [plain|sanitize|clang]" >&2
