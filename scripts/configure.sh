@@ -41,7 +41,8 @@ sanitize)
 clang)
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" \
-    -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link -DTSL_FUZZ=ON -DTSL_BENCHMARKS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
+    -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link -DTSL_FUZZ=ON -DTSL_BENCHMARKS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+    -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
   ;;
 *)
   echo "usage: $0 [plain|sanitize|clang]" >&2
