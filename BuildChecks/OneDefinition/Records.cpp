@@ -2,6 +2,8 @@
 
 #include "Records.h"
 
+#include "ObjectDigest.h"
+
 #include <fcntl.h>
 #include <gelf.h>
 #include <unistd.h>
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
@@ -111,7 +114,7 @@ public:
         char head[4] = {};
         if (pread(fd, head, sizeof head, 0) == sizeof head && std::memcmp(head, "BC\xc0\xde", 4) == 0) {
             close(fd);
-            Object(input, input + ".odr");
+            Object(input, input + ".odr", FileDigest(input));
             return;
         }
         Elf* elf = elf_begin(fd, ELF_C_READ_MMAP, nullptr);
@@ -122,7 +125,7 @@ public:
             if (gelf_getehdr(elf, &header) == nullptr) {
                 Unreadable(input, "cannot be read as ELF: " + std::string(elf_errmsg(-1)));
             } else if (header.e_type == ET_REL) {
-                Object(input, input + ".odr");
+                Object(input, input + ".odr", FileDigest(input));
             }  // (A shared library that the link names is none of its objects.)
         } else {
             for (Elf* member = elf_begin(fd, ELF_C_READ_MMAP, elf); member != nullptr;
@@ -141,7 +144,11 @@ public:
                                    "does not record the command that compiled it (-frecord-command-line), "
                                    "so its record of its definitions cannot be found");
                     } else {
-                        Object(named, output + ".odr");
+                        std::size_t size = 0;
+                        const char* bytes = elf_rawfile(member, &size);
+                        Object(named,
+                               output + ".odr",
+                               bytes != nullptr ? std::optional(ObjectDigest({bytes, size})) : std::nullopt);
                     }
                 }
                 elf_next(member);
@@ -158,14 +165,15 @@ private:
         link_.unreadable.emplace_back(Diagnostic{{paths_.Named(input)}, Severity::Error, "the input " + why});
     }
 
-    void Object(const std::string& input, const std::string& record)
+    // (digest: the object's, as its record's last line names it.)
+    void Object(const std::string& input, const std::string& record, const std::optional<std::string>& digest)
     {
         std::ifstream file(record, std::ios::binary);
         if (!file) {
             Unreadable(input,
                        "holds no record of its definitions (" + paths_.Named(record) +
-                           "): its source was not compiled with the plugin that records them, so it "
-                           "cannot be judged");
+                           "): its source was not compiled with the plugin that records them, or the record "
+                           "was removed since its compile, so it cannot be judged");
             return;
         }
         std::string line;
@@ -268,6 +276,23 @@ private:
                        (file.eof()
                             ? std::string("has a record of its definitions that ends before its end line (E): ")
                             : "has a record of its definitions that cannot be read past its line `" + line + "`: ") +
+                           paths_.Named(record));
+            return;
+        }
+        // The record is the object's where it was written for it: a record
+        // left beside another object would judge code that is not linked.
+        if (!std::getline(file, line) || !line.starts_with(kDigestLine)) {
+            Unreadable(input,
+                       "has a record of its definitions that does not name the object that it was written for "
+                       "(it was not written by the build's compile): " +
+                           paths_.Named(record));
+            return;
+        }
+        if (!digest || line.substr(kDigestLine.size()) != *digest) {
+            Unreadable(input,
+                       "has a record of its definitions that was written for another object, not for it (the "
+                       "object was compiled or put there since, as by a compiler cache, and its record was not "
+                       "made again): " +
                            paths_.Named(record));
             return;
         }

@@ -130,11 +130,15 @@ private:
     void DropWaitingMake();
     // The selected folder's path; "" where none is selected.
     std::string Selected() const;
-    // The path that OK would choose, before ".." in it is followed: the one
-    // typed, read as step 1 reads its field, or the selected one; none where
-    // nothing is chosen, or where the text names no folder (why then says
-    // why).
-    std::optional<std::string> Shown(std::string& why) const;
+    // What OK would choose, to be read and checked off the window's thread:
+    // the field's text, read over the folder that it shows as step 1 reads
+    // its field, under the selected folder; none where nothing is chosen yet
+    // (nothing selected, nothing typed).
+    struct Question {
+        FolderField field;
+        std::string text, selected, home;
+    };
+    std::optional<Question> Shown() const;
     // OK is offered only for a folder that can be chosen; where it cannot,
     // the browser says why. What is shown is checked off the window's
     // thread; until the answer comes, OK is grey and the browser says that
@@ -723,19 +727,13 @@ std::string FolderBrowser::Selected() const
     return state == RowState::Placeholder || state == RowState::NewFolder ? "" : folders_.PathOf(&row);
 }
 
-std::optional<std::string> FolderBrowser::Shown(std::string& why) const
+std::optional<FolderBrowser::Question> FolderBrowser::Shown() const
 {
-    why.clear();
     const std::string selected = Selected();
-    if (typed_.empty()) return selected.empty() ? std::nullopt : std::optional(selected);
-    std::string path;
-    const FolderTextReading reading = shown_.Read(typed_, path);
-    if (reading != FolderTextReading::Named) {
-        why = FolderTextRefusal(reading, typed_, language_);
-        return std::nullopt;
-    }
-    const std::string folder = TypedFolderPath(path, HomeFolder(), selected.empty() ? "/" : selected);
-    return folder.empty() ? std::nullopt : std::optional(folder);
+    if (selected.empty() && typed_.empty()) return std::nullopt;  // nothing chosen yet
+    // The field as it stands: the selection's path, or what was typed over
+    // it; emptied, it is refused as "Save in" refuses it.
+    return Question{shown_, gtk_entry_get_text(GTK_ENTRY(field_)), selected, HomeFolder()};
 }
 
 void FolderBrowser::Offer()
@@ -745,17 +743,17 @@ void FolderBrowser::Offer()
     const unsigned asked = ++asked_;
     checked_.reset();
     okWhenChecked_ = false;
-    std::string why;
-    const std::optional<std::string> shown = Shown(why);
+    std::optional<Question> shown = Shown();
     if (!shown) {
-        Answer({std::nullopt, why});
+        Answer({std::nullopt, ""});
         return;
     }
     questions_.Ask<Checked>(
-        [path = *shown, refusal = refusal_] {
-            std::string folder = FolderThroughParents(path);
-            std::string why = (*refusal)(folder);
-            return Checked{std::move(folder), std::move(why)};
+        [shown = std::move(*shown), language = language_, refusal = refusal_] {
+            TypedFolder typed = ReadTypedFolder(shown.field, shown.text, shown.selected, shown.home, language);
+            if (!typed.refusal.empty()) return Checked{std::nullopt, std::move(typed.refusal)};
+            std::string why = (*refusal)(typed.folder);
+            return Checked{std::move(typed.folder), std::move(why)};
         },
         [this, asked](Checked checked) {
             if (asked == asked_) Answer(checked);

@@ -1,8 +1,8 @@
 // Forms that keep one definition of each name, or a name the source's own.
-#include "tests/Messages/TarselMessageClassesDLL/one-definition/Harmless/Common//FileNames.h"
-#include "tests/Messages/TarselMessageClassesDLL/one-definition/Harmless/Common/Shared.h"
-#include "tests/Messages/TarselMessageClassesDLL/one-definition/Harmless/Common/Title.h"
-#include "tests/Messages/TarselMessageClassesDLL/one-definition/Harmless/Common/Titles.h"
+#include "tests/BuildChecks/OneDefinition/Harmless/Common//FileNames.h"
+#include "tests/BuildChecks/OneDefinition/Harmless/Common/Shared.h"
+#include "tests/BuildChecks/OneDefinition/Harmless/Common/Title.h"
+#include "tests/BuildChecks/OneDefinition/Harmless/Common/Titles.h"
 
 #include <array>
 #include <optional>
@@ -59,7 +59,7 @@ const std::string kOwnName = std::string(30, 'a') + std::string(30, 'b');
 
 // This source compiles the shared header function as its one definition.
 #define HARMLESS_IMPLEMENTS
-#include "tests/Messages/TarselMessageClassesDLL/one-definition/Harmless/Common/Copies.h"
+#include "tests/BuildChecks/OneDefinition/Harmless/Common/Copies.h"
 
 long HarmlessCopiesA(long v)
 {
