@@ -34,6 +34,10 @@ namespace {
 
 using Refusal = std::function<std::string(const std::string&)>;
 
+// The room, in widths of an "M", that a row's name has past its
+// indentation, however deep it lies.
+constexpr int kNameRoom = 20;
+
 // The most lines that the reason why a folder cannot be chosen takes.
 constexpr int kReasonLines = 3;
 
@@ -122,6 +126,12 @@ private:
     // selects the folders on the way, as far as they are listed.
     void Reach();
     void Select(GtkTreeIter* row);
+    // The column is widened so that the row at path has room for its name
+    // past its indentation; where that name begins, in the tree's
+    // coordinates.
+    int WidenFor(GtkTreePath* path);
+    // Scrolls the tree across so that the name at revealAt_ shows.
+    void Reveal();
     // The user selected, opened or typed: the walk to the initial folder
     // ends, and a Make New Folder that waits for a listing is dropped.
     void UserActed();
@@ -202,6 +212,8 @@ private:
     GtkWidget* tree_ = nullptr;
     GtkCellRenderer* names_ = nullptr;
     GtkTreeViewColumn* column_ = nullptr;
+    int em_ = 8;         // the width of an "M" in the tree's font
+    int revealAt_ = -1;  // where the selected row's name begins, while the tree is to scroll to it
     GtkWidget* field_ = nullptr;
     GtkWidget* why_ = nullptr;
     GtkWidget* whyArea_ = nullptr;  // where it shows, a few lines high
@@ -362,6 +374,7 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     int em = 0, line = 0;
     pango_layout_get_pixel_size(measure, &em, &line);
     g_object_unref(measure);
+    em_ = std::max(em, 1);
     gtk_scrolled_window_set_max_content_height(GTK_SCROLLED_WINDOW(whyArea_), kReasonLines * line);
     const int width = std::min(40 * em, FitWorkArea(GTK_WINDOW(dialog_), owner));
     gtk_window_set_default_size(GTK_WINDOW(dialog_), width, 28 * line);
@@ -376,6 +389,20 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
                                  browser->List(row);
                                  return FALSE;
                              }),
+                             this);
+    // The rows of a folder opened have room for their names, however deep.
+    g_signal_connect_swapped(tree_,
+                             "row-expanded",
+                             G_CALLBACK(+[](FolderBrowser* browser, GtkTreeIter*, GtkTreePath* path) {
+                                 GtkTreePath* child = gtk_tree_path_copy(path);
+                                 gtk_tree_path_down(child);
+                                 browser->WidenFor(child);
+                                 gtk_tree_path_free(child);
+                             }),
+                             this);
+    g_signal_connect_swapped(gtk_scrollable_get_hadjustment(GTK_SCROLLABLE(tree_)),
+                             "changed",
+                             G_CALLBACK(+[](FolderBrowser* browser) { browser->Reveal(); }),
                              this);
     g_signal_connect_swapped(tree_,
                              "row-collapsed",
@@ -519,6 +546,7 @@ void FolderBrowser::Forget()
     if (accept_) g_source_remove(accept_);
     accept_ = 0;
     for (gpointer widget : {gpointer(tree_),
+                            gpointer(gtk_scrollable_get_hadjustment(GTK_SCROLLABLE(tree_))),
                             gpointer(gtk_tree_view_get_selection(GTK_TREE_VIEW(tree_))),
                             gpointer(field_),
                             gpointer(names_),
@@ -701,7 +729,42 @@ void FolderBrowser::Select(GtkTreeIter* row)
     GtkTreePath* path = folders_.PlaceOf(row);
     gtk_tree_view_set_cursor(GTK_TREE_VIEW(tree_), path, nullptr, FALSE);
     gtk_tree_view_scroll_to_cell(GTK_TREE_VIEW(tree_), path, nullptr, FALSE, 0, 0);
+    // Its name shows, however deep it lies: the tree scrolls across to it.
+    revealAt_ = WidenFor(path);
     gtk_tree_path_free(path);
+    Reveal();
+}
+
+int FolderBrowser::WidenFor(GtkTreePath* path)
+{
+    // Where the row's name begins, past its indentation, in the tree's
+    // coordinates; the column reaches some names' width beyond it.
+    GdkRectangle cell{};
+    gtk_tree_view_get_cell_area(GTK_TREE_VIEW(tree_), path, column_, &cell);
+    int x = 0, y = 0;
+    gtk_tree_view_convert_bin_window_to_tree_coords(GTK_TREE_VIEW(tree_), cell.x, cell.y, &x, &y);
+    const int needed = x + kNameRoom * em_;
+    if (gtk_tree_view_column_get_fixed_width(column_) < needed) gtk_tree_view_column_set_fixed_width(column_, needed);
+    return x;
+}
+
+void FolderBrowser::Reveal()
+{
+    if (revealAt_ < 0) return;
+    GtkAdjustment* across = gtk_scrollable_get_hadjustment(GTK_SCROLLABLE(tree_));
+    const double page = gtk_adjustment_get_page_size(across);
+    const double shown = gtk_adjustment_get_value(across);
+    // A name already in sight stays where it is.
+    if (page > 0 && revealAt_ >= shown && revealAt_ + kNameRoom / 2 * em_ <= shown + page) {
+        revealAt_ = -1;
+        return;
+    }
+    // Else it goes to the left of the view, a little in, once the column
+    // is wide enough for it (the adjustment says when it has grown).
+    const double wanted = std::max(0, revealAt_ - 2 * em_);
+    if (page <= 0 || gtk_adjustment_get_upper(across) - page < wanted) return;
+    gtk_adjustment_set_value(across, wanted);
+    revealAt_ = -1;
 }
 
 void FolderBrowser::UserActed()

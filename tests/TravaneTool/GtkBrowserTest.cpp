@@ -1135,6 +1135,65 @@ TEST(GtkBrowser, ALongReasonLeavesTheFoldersTheirHeight)
     EXPECT_TRUE(driver.Finished()) << driver.Waiting();
 }
 
+// A folder 30 levels below the temporary folder, where the browser opens:
+// its row, selected, shows its name in sight, however far the indentation
+// reaches; and the folders under it, opened, have room for theirs.
+TEST(GtkBrowser, ADeepFolderShowsItsName)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    ThreeTrackWizard wizard;
+    std::string deep = wizard.dir.Path();
+    for (int level = 1; level <= 30; ++level) deep += "/d" + std::to_string(level);
+    fs::create_directories(deep + "/inner");
+    GtkWidget* browser = nullptr;
+    // The part of the row's name cell at path that is in sight, in pixels.
+    const auto inSight = [&](GtkTreePath* path) {
+        GtkTreeView* tree = BrowserTree(browser);
+        GdkRectangle cell{}, sight{};
+        gtk_tree_view_get_cell_area(tree, path, gtk_tree_view_get_column(tree, 0), &cell);
+        gtk_tree_view_get_visible_rect(tree, &sight);
+        int left = 0, top = 0;
+        gtk_tree_view_convert_bin_window_to_tree_coords(tree, cell.x, cell.y, &left, &top);
+        return std::min(left + cell.width, sight.x + sight.width) - std::max(left, sight.x);
+    };
+    // Room for a name of some ten letters.
+    const auto room = [&] {
+        PangoLayout* layout = gtk_widget_create_pango_layout(browser, "Music 2019");
+        int width = 0;
+        pango_layout_get_pixel_size(layout, &width, nullptr);
+        g_object_unref(layout);
+        return width;
+    };
+
+    Driver driver;
+    AtStepOne(driver, wizard, deep);
+    OpenBrowser(driver, wizard, browser, "at a deep folder");
+    driver.Add("the deep folder's name in sight", [&] {
+        if (Selected(browser) != deep) return false;
+        Settled(browser);
+        GtkTreeModel* model = nullptr;
+        GtkTreeIter row;
+        SelectedRow(browser, &model, &row);
+        GtkTreePath* path = gtk_tree_model_get_path(model, &row);
+        EXPECT_GE(inSight(path), room()) << "the selected folder's name is out of sight";
+        gtk_tree_path_free(path);
+        OpenSelected(browser);
+        return true;
+    });
+    driver.Add("the folder under it with room for its name", [&] {
+        GtkTreeIter row;
+        if (!RowOf(browser, deep + "/inner", &row)) return false;
+        SelectFolder(browser, deep + "/inner");
+        Settled(browser);
+        GtkTreePath* path = gtk_tree_model_get_path(gtk_tree_view_get_model(BrowserTree(browser)), &row);
+        EXPECT_GE(inSight(path), room()) << "the inner folder's name is out of sight";
+        gtk_tree_path_free(path);
+        PressKey(browser, GDK_KEY_Escape);
+        return true;
+    });
+    RunToTheEnd(driver, wizard);
+}
+
 // The folder that the browser opens at holds 3,000 files and changes all the
 // time, as a sync client or a build changes it, while each of its entries is
 // read 300 µs late, as from a slow disk: the listing and the changes overlap
