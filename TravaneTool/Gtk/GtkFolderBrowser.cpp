@@ -203,7 +203,7 @@ private:
     unsigned asked_ = 0;                       // the number of the latest question about what is shown
     std::optional<Checked> checked_;           // its answer; none while it is asked
     bool okWhenChecked_ = false;               // OK (Enter) came while what is shown was checked
-    unsigned naming_number_ = 0;               // the number of the latest question of the naming
+    unsigned namingAsked_ = 0;                 // the number of the latest question of the naming
     GtkTreeRowReference* namingIn_ = nullptr;  // the folder that a naming waits for a free name in
     bool walking_ = true;                      // the way to the initial folder is still to be taken
     std::string hidden_;                       // a folder on that way, not listed, known to be a folder
@@ -230,7 +230,7 @@ private:
     GtkTreeRowReference* newFolder_ = nullptr;       // the row of a folder being named
     GtkCellEditable* editor_ = nullptr;              // where its name is typed
     guint reedit_ = 0;                               // the idle call that opens the editor again
-    guint accept_ = 0;                               // the idle call that answers OK for a folder made
+    guint accept_ = 0;                               // the idle call that answers OK for what was checked
     std::optional<std::string> chosen_;              // what OK took, as it was checked
     GtkTreeRowReference* makeWhenListed_ = nullptr;  // Make New Folder waits for this folder's listing
     int acting_ = 0;                                 // the browser itself moves the selection or opens rows
@@ -239,9 +239,7 @@ private:
     bool gone_ = false;                              // the window is destroyed
 
     // The folder that the field shows, by which the text typed over it reads.
-    const FolderField::Display display_ = DisplayFileName;
-    const FolderField::FromDisplay fromDisplay_ = FileNameFromDisplay;
-    FolderField shown_{display_, fromDisplay_};
+    FolderField shown_{DisplayFileName, FileNameFromDisplay};
 };
 
 // While one lives, what the tree reports is the browser's own doing.
@@ -911,14 +909,14 @@ void FolderBrowser::StartNaming()
     // folder's row goes in with it, unless the naming has ended meanwhile.
     gtk_tree_row_reference_free(namingIn_);
     namingIn_ = folders_.ReferenceTo(&parent);
-    const unsigned asked = ++naming_number_;
+    const unsigned asked = ++namingAsked_;
     questions_.Ask<std::string>(
         [folder = folders_.PathOf(&parent), name = std::string(LoadToolString(IDS_NEW_FOLDER, language_))] {
             return FreeFolderName(folder, name);
         },
         [this, asked](std::string name) {
             GtkTreeIter in, row;
-            if (asked != naming_number_ || naming_.Current() != FolderNaming::State::Naming || newFolder_ ||
+            if (asked != namingAsked_ || naming_.Current() != FolderNaming::State::Naming || newFolder_ ||
                 !folders_.RowOf(namingIn_, &in))
                 return;
             folders_.AddNewFolder(&in, DisplayFileName(name), &row);
@@ -1007,7 +1005,7 @@ void FolderBrowser::NameNewFolder()
     // off the window's thread; the answer ends the naming unless the user
     // ended it meanwhile.
     folders_.SetName(&row, text);
-    const unsigned asked = ++naming_number_;
+    const unsigned asked = ++namingAsked_;
     struct Making {
         std::string why, name;
     };
@@ -1018,7 +1016,7 @@ void FolderBrowser::NameNewFolder()
             return making;
         },
         [this, asked](Making making) {
-            if (asked == naming_number_ && naming_.Current() == FolderNaming::State::Making)
+            if (asked == namingAsked_ && naming_.Current() == FolderNaming::State::Making)
                 Named(making.why, making.name);
         });
 }
@@ -1122,7 +1120,8 @@ void FolderBrowser::Answered(GtkDialog* dialog, int response, gpointer data)
         browser->Do(browser->naming_.Ok());
         return;
     }
-    // A folder that OK made, checked before it was made, is taken as it is.
+    // What OK took as its check answered (a folder that OK made) is taken
+    // as it is.
     if (browser->chosen_) return;
     // What is shown is taken as it was checked. OK while it is checked
     // takes it once the answer comes, where it can.
