@@ -227,10 +227,13 @@ void CPlayListCreatePage::OnBrowse()
 {
     UpdateData(true);
     std::string title = LoadToolString(IDS_SELECT_FOLDER, app_.Services().threadLanguage());
-    auto refusal = [this](const std::string& path) { return SaveInRefusal(path); };
-    // The browser opens at the folder that Next would take, ".." as the
-    // system takes it.
-    const std::string initial = FolderThroughParents(TypedFolderPath(m_strFolder, Home(), WorkingFolder()));
+    // The browser asks the refusal off the window's thread, maybe after the
+    // page has gone: it holds copies, not the page.
+    auto refusal = [display = services_.displayFileName, language = app_.Services().threadLanguage()](
+                       const std::string& path) { return SaveInRefusal(path, display, language); };
+    // The browser opens at the folder that Next would take; it reads ".." in
+    // it as the system does, off the window's thread.
+    const std::string initial = TypedFolderPath(m_strFolder, Home(), WorkingFolder());
     std::string chosen;
     if (app_.Services().ui->BrowseForFolder(title, initial, refusal, chosen)) TakeFolder(chosen);
 }
@@ -246,32 +249,40 @@ bool CPlayListCreatePage::TakeFolder(const std::string& folder)
     return true;
 }
 
-std::string CPlayListCreatePage::UntrustedText(const std::string& shown, const PathCheck& check) const
+namespace {
+
+// Next's words for a "Save in" folder, shown as shown, that is not trusted:
+// another user's folder on the way is named with the folder chosen, and why
+// it cannot be saved in; the other faults as the tool's are.
+std::string UntrustedText(const std::string& shown, const PathCheck& check,
+                          const std::function<std::string(const std::string&)>& displayFileName, LANGID language)
 {
-    // Another user's folder on the way is named with the folder chosen, and
-    // why it cannot be saved in; the other faults as the tool's are.
-    const LANGID language = app_.Services().threadLanguage();
-    const std::string at = ShownPath(services_.displayFileName, check.at);
+    const std::string at = ShownPath(displayFileName, check.at);
     return check.trust == PathTrust::OtherOwner
                ? FormatToolString(IDS_SAVE_IN_OF_OTHER_USER, language, {shown, at, UserName(check.owner)})
                : UntrustedHostFileText(language, at, check);
 }
 
-std::string CPlayListCreatePage::SaveInRefusal(const std::string& folder) const
+}  // namespace
+
+std::string SaveInRefusal(const std::string& folder,
+                          const std::function<std::string(const std::string&)>& displayFileName, LANGID threadLanguage)
 {
     // A path of more characters than the folder field takes.
-    const std::string shown = ShownPath(services_.displayFileName, folder);
-    if (!FitsFolderField(shown)) return TooLongText(app_.Services().threadLanguage());
+    const std::string shown = ShownPath(displayFileName, folder);
+    if (!FitsFolderField(shown)) return TooLongText(threadLanguage);
     // What Next would find on its way to the folder, were the user to let it
     // make what is missing: a file in the way, a link that it does not follow.
     bool missing = false;
     if (int error = ExamineFolderTree(folder, missing); error != 0)
-        return CannotCreateText(shown, error, app_.Services().threadLanguage());
+        return CannotCreateText(shown, error, threadLanguage);
     // And what it would then refuse to save in, of the folders that exist.
     const PathCheck check = CheckTrustedPath(folder, geteuid());
     const bool yetToBeMade = check.trust == PathTrust::Missing ||
                              (missing && check.trust == PathTrust::Unexaminable && check.error == ENOENT);
-    return check.trust == PathTrust::Trusted || yetToBeMade ? std::string() : UntrustedText(shown, check);
+    return check.trust == PathTrust::Trusted || yetToBeMade
+               ? std::string()
+               : UntrustedText(shown, check, displayFileName, threadLanguage);
 }
 
 bool CPlayListCreatePage::ResolveSaveIn()
@@ -304,7 +315,8 @@ bool CPlayListCreatePage::ResolveSaveIn()
     // that another user made while the question was open is theirs, and so
     // refused too.
     if (PathCheck check = CheckTrustedPath(m_strFolder, geteuid()); check.trust != PathTrust::Trusted) {
-        app_.ShowText(UntrustedText(shownFolder_, check), ui::MB_OK | ui::MB_ICONERROR);
+        app_.ShowText(UntrustedText(shownFolder_, check, services_.displayFileName, app_.Services().threadLanguage()),
+                      ui::MB_OK | ui::MB_ICONERROR);
         return false;
     }
     return true;

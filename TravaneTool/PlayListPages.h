@@ -66,6 +66,14 @@ struct TypedFolder {
 TypedFolder ReadTypedFolder(const FolderField& field, const std::string& text, const std::string& under,
                             const std::string& home, LANGID threadLanguage);
 
+// Why Next would refuse folder (a path) without asking the user anything,
+// as Next says it in the language chosen for threadLanguage, paths shown by
+// displayFileName; "" where Next would take it, a folder that it offers to
+// make included. Waits on the file system; it holds nothing of the page, so
+// that the browser may ask it on a thread that outlives the page.
+std::string SaveInRefusal(const std::string& folder,
+                          const std::function<std::string(const std::string&)>& displayFileName, LANGID threadLanguage);
+
 class CPlayListCreatePage : public CPropertyPage {
 public:
     CPlayListCreatePage(CPlayListExportApp& app, WizardServices& services);
@@ -91,13 +99,6 @@ private:
     // the user wants it made, and trusted. False once the user has been told
     // why not, or has chosen not to make it.
     bool ResolveSaveIn();
-    // Why Next would refuse folder (a path) without asking the user anything,
-    // as Next says it; "" where Next would take it, a folder that it offers
-    // to make included.
-    std::string SaveInRefusal(const std::string& folder) const;
-    // Next's words for a "Save in" folder, shown as shown, that is not
-    // trusted.
-    std::string UntrustedText(const std::string& shown, const PathCheck& check) const;
     std::string Home() const;
 
     CPlayListExportApp& app_;

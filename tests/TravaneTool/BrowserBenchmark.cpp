@@ -3,7 +3,10 @@
 // folder opened to its last row in, its listing and sorting included; and the
 // longest time that the window's thread was held meanwhile, from one wait for
 // events to the next. The folders are made up as the folder is read (this
-// program's readdir), so that no disk is filled with them. Measured by hand:
+// program's readdir), so that no disk is filled with them. And a folder
+// whose check blocks for a while at each question, as on a network disk
+// that stopped answering, selected and then typed below, key by key: the
+// longest hold meanwhile, and how long Cancel then takes. Measured by hand:
 //   scripts/on-virtual-display.sh 1024x768x24 build/tests/TravaneTool/BrowserBenchmarks
 #include <gtk/gtk.h>
 
@@ -12,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 
@@ -124,6 +128,89 @@ BENCHMARK(OpenABigFolder)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
+
+// One walk over a folder whose check blocks: selected, then a folder below
+// it typed a key at a time, then Cancel.
+struct Blocked {
+    std::string start, slow, typed;
+    std::size_t keys = 0;  // of typed, typed so far
+    bool selected = false;
+    gint64 cancelled = 0;
+};
+
+gboolean DriveBlocked(gpointer data)
+{
+    auto* walk = static_cast<Blocked*>(data);
+    GtkWidget* browser = Browser();
+    if (!browser || !gtk_widget_get_mapped(browser)) return G_SOURCE_CONTINUE;
+    if (!walk->selected) {
+        if (Selected(browser) != walk->start) return G_SOURCE_CONTINUE;
+        OpenSelected(browser);
+        // The slow folder's row, once its parent is listed.
+        GtkTreeModel* model = nullptr;
+        GtkTreeIter row, child;
+        if (!SelectedRow(browser, &model, &row) || !gtk_tree_model_iter_children(model, &child, &row))
+            return G_SOURCE_CONTINUE;
+        char* path = nullptr;
+        gtk_tree_model_get(model, &child, 1, &path, -1);
+        const bool slow = path && walk->slow == path;
+        g_free(path);
+        if (!slow) return G_SOURCE_CONTINUE;
+        g_holds = Holds{0, 0, true};
+        GtkTreePath* place = gtk_tree_model_get_path(model, &child);
+        gtk_tree_view_set_cursor(BrowserTree(browser), place, nullptr, FALSE);
+        gtk_tree_path_free(place);
+        walk->selected = true;
+        return G_SOURCE_CONTINUE;
+    }
+    if (walk->keys < walk->typed.size()) {
+        TypeFolder(browser, walk->typed.substr(0, ++walk->keys));
+        return G_SOURCE_CONTINUE;
+    }
+    g_holds.measuring = false;
+    walk->cancelled = g_get_monotonic_time();
+    gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
+    return G_SOURCE_REMOVE;
+}
+
+void AskAFolderThatBlocks(benchmark::State& state)
+{
+    const auto blocking = std::chrono::milliseconds(state.range(0));
+    char dir[] = "/tmp/plext-bench-XXXXXX";
+    if (!mkdtemp(dir)) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::string start = std::string(dir) + "/start", slow = start + "/slow";
+    fs::create_directories(slow);
+    // The check of anything at or below the slow folder blocks.
+    const auto refusal = [slow, blocking](const std::string& folder) {
+        if (folder.rfind(slow, 0) == 0) std::this_thread::sleep_for(blocking);
+        return std::string();
+    };
+    double longest = 0, cancel = 0;
+    for (auto _ : state) {
+        Blocked walk{start, slow, slow + "/Music"};
+        const guint driver = g_timeout_add(10, DriveBlocked, &walk);
+        TravaneTool::GtkViews::GtkUserInterface screen;
+        std::string chosen;
+        const gint64 began = g_get_monotonic_time();
+        screen.BrowseForFolder("Select a folder", start, refusal, chosen);
+        const gint64 ended = g_get_monotonic_time();
+        if (!walk.cancelled) {
+            g_source_remove(driver);
+            state.SkipWithError("the browser ended before the folder was typed");
+            break;
+        }
+        state.SetIterationTime(double(ended - began) / 1e6);
+        longest = std::max(longest, g_holds.longest / 1000.0);
+        cancel = std::max(cancel, (ended - walk.cancelled) / 1000.0);
+    }
+    state.counters["longest_hold_ms"] = longest;
+    state.counters["cancel_ms"] = cancel;
+    fs::remove_all(dir);
+}
+BENCHMARK(AskAFolderThatBlocks)->Arg(2000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -173,22 +173,28 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
     const std::string tooLong = "The path of this folder is too long: a folder path may have at most 200 "
                                 "characters.\nChoose a folder with a shorter path.";
     driver.Add("OK disabled for a long path, and why", [&] {
+        if (Checking(browser)) return false;
         EXPECT_FALSE(OffersOk(browser));
         EXPECT_EQ(Why(browser), tooLong);
+        TypeFolder(browser, output);
         return true;
     });
     driver.Add("OK enabled for a short path", [&] {
-        TypeFolder(browser, output);
+        if (Checking(browser)) return false;
         EXPECT_TRUE(OffersOk(browser));
         EXPECT_EQ(Why(browser), "");
         return true;
     });
     // The user selects a folder in the tree again: the one step 1 named,
     // where the browser opened.
-    driver.Add("OK enabled for the folder selected", [&] {
+    driver.Add("the folder selected", [&] {
         gtk_widget_grab_focus(GTK_WIDGET(BrowserTree(browser)));
         PressKey(browser, GDK_KEY_Up);
         PressKey(browser, GDK_KEY_Down);
+        return true;
+    });
+    driver.Add("OK enabled for the folder selected", [&] {
+        if (Checking(browser)) return false;
         EXPECT_EQ(Selected(browser), output);
         EXPECT_STREQ(gtk_entry_get_text(BrowserField(browser)), output.c_str());
         EXPECT_TRUE(OffersOk(browser));

@@ -696,8 +696,9 @@ TEST_F(Wizard, TypedFormsAreTakenOrRefusedByNextAndByTheBrowserAlike)
         screen.Browse(folder);
         PressPage(IDC_BROWSE);
         ASSERT_FALSE(screen.browsed.empty());
+        // The browser follows ".." in the folder it opens at.
         if (taken) {
-            EXPECT_EQ(screen.browsed.back().initial, folder);
+            EXPECT_EQ(FolderThroughParents(screen.browsed.back().initial), folder);
         }
         EXPECT_EQ(screen.browsed.back().refused, refusal);
     }
