@@ -26,7 +26,7 @@ execute_process(COMMAND sh -c "${link}" WORKING_DIRECTORY ${BUILD}
   RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)
 
 if(FIXTURE STREQUAL "OneDefinitionHarmless")
-  if(failed OR NOT output MATCHES "one definition of each name in 3 objects")
+  if(failed OR NOT output MATCHES "judged in 3 objects")
     message(FATAL_ERROR "the harmless forms did not link (exit ${failed}):\n${output}")
   endif()
   message("the harmless forms link")

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 
 namespace {
@@ -18,26 +19,36 @@ struct Group {
     std::vector<std::size_t> objects;
 };
 
+std::string Listed(const std::set<std::string>& sources)
+{
+    return ::Listed(std::vector<std::string>(sources.begin(), sources.end()));
+}
+
+std::set<std::string> SourcesOf(const std::vector<std::size_t>& objects, const RecordedLink& link)
+{
+    std::set<std::string> sources;
+    for (const std::size_t object : objects) {
+        sources.insert(link.objects[object].source);
+    }
+    return sources;
+}
+
 // "(in A.cpp)" or "(included by A.cpp, B.cpp)": the sources that bring a place.
 std::string Sources(const Group& group, const RecordedLink& link)
 {
-    std::set<std::string> sources;
-    for (const std::size_t object : group.objects) {
-        sources.insert(link.objects[object].source);
-    }
-    std::string text;
-    for (const std::string& source : sources) {
-        text += (text.empty() ? "" : ", ") + source;
-    }
+    const std::set<std::string> sources = SourcesOf(group.objects, link);
     const bool elsewhere = sources.size() != 1 || *sources.begin() != group.first->place.file;
-    return (elsewhere ? " (included by " : " (in ") + text + ')';
+    return (elsewhere ? " (included by " : " (in ") + Listed(sources) + ')';
 }
 
 std::vector<Group> Grouped(const std::vector<RecordedCopy>& copies,
-                           const std::function<bool(const RecordedCopy&, const RecordedCopy&)>& same)
+                           const std::function<bool(const RecordedCopy&, const RecordedCopy&)>& same, RecordWay way)
 {
     std::vector<Group> groups;
     for (const RecordedCopy& copy : copies) {
+        if ((way == RecordWay::Tokens && copy.tokens == 0) || (way == RecordWay::Layout && copy.layout == 0)) {
+            continue;
+        }
         auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return same(*g.first, copy); });
         if (group == groups.end()) {
             groups.push_back({&copy, {copy.object}});
@@ -48,11 +59,11 @@ std::vector<Group> Grouped(const std::vector<RecordedCopy>& copies,
     return groups;
 }
 
-bool Same(RecordWay way, const RecordedCopy& a, const RecordedCopy& b)
+bool Same(RecordWay way, const RecordedCopy& a, const RecordedCopy& b, Paths& paths)
 {
     switch (way) {
     case RecordWay::Place:
-        return a.place == b.place;
+        return a.place == b.place || (a.place.line == b.place.line && paths.SameText(a.place.file, b.place.file));
     case RecordWay::Type:
         return a.type == b.type;
     case RecordWay::Alignment:
@@ -156,7 +167,12 @@ std::string Details(RecordWay way, const RecordedCopy& first, const RecordedCopy
     case RecordWay::Own:
         return "";
     case RecordWay::Type:
-        return ": " + Quoted(first.type) + " here, " + Quoted(other.type) + " there";
+        // (As written where that differs; else as the language reads it.)
+        if (first.written != other.written) {
+            return ": " + Quoted(first.written) + " here, " + Quoted(other.written) + " there";
+        }
+        return ": " + Quoted(first.written) + " as " + Quoted(first.type) + " here, as " + Quoted(other.type) +
+               " there";
     case RecordWay::Alignment:
         return ": aligned to " + std::to_string(first.align) + " here, to " + std::to_string(other.align) + " there";
     case RecordWay::Storage: {
@@ -178,10 +194,29 @@ std::string Details(RecordWay way, const RecordedCopy& first, const RecordedCopy
 
 std::string Thing(const RecordedCopy& copy)
 {
-    return (copy.kind == "class" || copy.kind == "enumeration" ? "type " : "") + Quoted(copy.name);
+    if (copy.kind == "class" || copy.kind == "enumeration") {
+        return "type " + Quoted(copy.name);
+    }
+    return (copy.kind == "concept" ? "concept " : "") + Quoted(copy.name);
 }
 
-Problem Clash(RecordWay way, const std::vector<Group>& groups, const RecordedLink& link, Paths& paths)
+// How a name defined at two places is mended: a template's instance or
+// specialisation is one for every source, declared with its template; a
+// source's own helper goes in its unnamed namespace.
+std::string PlaceAdvice(const RecordedCopy& copy)
+{
+    if (copy.name.find('<') != std::string::npos) {
+        return "A template's explicit specialisation is declared in its template's header, before any source uses "
+               "it, and defined once; sources that want their own behaviour use a type of their own as the "
+               "template's argument.";
+    }
+    return "Each source's own helpers, types and constants go in its unnamed namespace "
+           "(namespace { ... }); what two sources share is defined once, in a header, the same for "
+           "every source.";
+}
+
+Problem Clash(RecordWay way, const std::vector<Group>& groups, const RecordedLink& link, Paths& paths,
+              const std::vector<RecordedCopy>* copies = nullptr)
 {
     const RecordedCopy& first = *groups.front().first;
     std::string error = Thing(first) + " is defined here" + Sources(groups.front(), link);
@@ -191,26 +226,48 @@ Problem Clash(RecordWay way, const std::vector<Group>& groups, const RecordedLin
     } else {
         error += ErrorWording(way);
     }
+    if (way == RecordWay::Layout && first.kind == "enumeration") {
+        error = Thing(first) + " is defined here" + Sources(groups.front(), link) + " and with other enumerators";
+    }
     Problem problem(Diagnostic{first.place, Severity::Error, error + ": the linker keeps one definition for all"});
     if (way == RecordWay::Place) {
-        problem.advice = "Each source's own helpers, types and constants go in its unnamed namespace "
-                         "(namespace { ... }); what two sources share is defined once, in a header, the same for "
-                         "every source.";
+        problem.advice = PlaceAdvice(first);
     } else if (way == RecordWay::Own) {
         problem.advice = "A definition that several sources share uses only what they share: what it calls or "
-                         "reads is declared in a header, outside any unnamed namespace and without `static`.";
+                         "reads is declared in a header, outside any unnamed namespace and without `static` (a "
+                         "header's constant as `inline constexpr`, which is one for all).";
     }
     if (way == RecordWay::Own) {
-        for (const std::string& own : first.own) {
-            problem.diagnostics.push_back({first.place, Severity::Note, own});
+        // Each entity of a source's own, with the sources whose copies use it
+        // where not all do.
+        std::vector<std::pair<std::string, std::vector<std::size_t>>> owns;
+        for (const RecordedCopy& copy : *copies) {
+            for (const std::string& own : copy.own) {
+                auto found =
+                    std::find_if(owns.begin(), owns.end(), [&](const auto& entry) { return entry.first == own; });
+                if (found == owns.end()) {
+                    owns.push_back({own, {copy.object}});
+                } else if (std::find(found->second.begin(), found->second.end(), copy.object) == found->second.end()) {
+                    found->second.push_back(copy.object);
+                }
+            }
+        }
+        for (const auto& [own, objects] : owns) {
+            std::string text = own;
+            if (objects.size() < groups.front().objects.size()) {
+                const std::set<std::string> sources = SourcesOf(objects, link);
+                text += " (in the copy of " + Listed(sources) + ')';
+            }
+            problem.diagnostics.push_back({first.place, Severity::Note, text});
         }
         return problem;
     }
     for (auto group = groups.begin() + 1; group != groups.end(); ++group) {
-        problem.diagnostics.push_back(
-            {group->first->place,
-             Severity::Note,
-             NoteWording(way) + Sources(*group, link) + Details(way, first, *group->first, link, paths)});
+        const std::string how =
+            way == RecordWay::Layout && first.kind == "enumeration" ? "with other enumerators" : NoteWording(way);
+        problem.diagnostics.push_back({group->first->place,
+                                       Severity::Note,
+                                       how + Sources(*group, link) + Details(way, first, *group->first, link, paths)});
     }
     return problem;
 }
@@ -220,15 +277,28 @@ Problem Clash(RecordWay way, const std::vector<Group>& groups, const RecordedLin
 Judged JudgeRecords(const RecordedLink& link, Paths& paths)
 {
     Judged judged;
-    for (const auto& [key, copies] : link.definitions) {
+    // (In the keys' order, so that each link says its problems alike.)
+    std::vector<const std::pair<const std::string, std::vector<RecordedCopy>>*> several;
+    for (const auto& definition : link.definitions) {
+        const std::vector<RecordedCopy>& copies = definition.second;
+        if (std::any_of(copies.begin(), copies.end(), [&](const RecordedCopy& copy) {
+                return copy.object != copies.front().object;
+            })) {
+            several.push_back(&definition);
+        }
+    }
+    std::sort(several.begin(), several.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+    for (const auto* definition : several) {
+        const std::vector<RecordedCopy>& copies = definition->second;
         std::set<std::size_t> objects;
         for (const RecordedCopy& copy : copies) {
             objects.insert(copy.object);
         }
-        if (objects.size() < 2) {
-            continue;  // (defined by one object: nothing to compare)
-        }
         ++judged.shared;
+        const auto tokened = [](const RecordedCopy& copy) { return copy.tokens != 0; };
+        if (std::any_of(copies.begin(), copies.end(), tokened) && !std::all_of(copies.begin(), copies.end(), tokened)) {
+            ++judged.untokened;
+        }
         for (const RecordWay way : {RecordWay::Place,
                                     RecordWay::Type,
                                     RecordWay::Alignment,
@@ -246,13 +316,17 @@ Judged JudgeRecords(const RecordedLink& link, Paths& paths)
                     for (const std::size_t object : objects) {
                         all.objects.push_back(object);
                     }
-                    judged.problems.push_back(Clash(way, {all}, link, paths));
+                    judged.problems.push_back(Clash(way, {all}, link, paths, &copies));
                     break;
                 }
                 continue;
             }
-            const std::vector<Group> groups =
-                Grouped(copies, [way](const RecordedCopy& a, const RecordedCopy& b) { return Same(way, a, b); });
+            // (Compared where recorded: a definition that a source read from
+            // a precompiled header has no tokens of its own there.)
+            const std::vector<Group> groups = Grouped(
+                copies,
+                [way, &paths](const RecordedCopy& a, const RecordedCopy& b) { return Same(way, a, b, paths); },
+                way);
             if (groups.size() > 1) {
                 judged.problems.push_back(Clash(way, groups, link, paths));
                 break;

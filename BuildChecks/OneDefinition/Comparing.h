@@ -17,6 +17,9 @@
 
 struct Judged {
     std::size_t shared = 0;  // definitions that several objects hold
+    // of those, definitions whose tokens some copies did not record (read
+    // from a precompiled header): compared by the rest
+    std::size_t untokened = 0;
     std::vector<Problem> problems;
 };
 

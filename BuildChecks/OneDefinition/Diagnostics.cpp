@@ -5,6 +5,19 @@
 #include <algorithm>
 #include <ostream>
 
+std::string Listed(const std::vector<std::string>& names)
+{
+    constexpr std::size_t kNamed = 3;
+    std::string text;
+    for (std::size_t at = 0; at < names.size(); ++at) {
+        if (at == kNamed && names.size() > kNamed + 1) {
+            return text + " and " + std::to_string(names.size() - kNamed) + " others";
+        }
+        text += (text.empty() ? "" : ", ") + names[at];
+    }
+    return text;
+}
+
 std::string Formatted(const Place& place)
 {
     return place.line != 0 ? place.file + ':' + std::to_string(place.line) : place.file;

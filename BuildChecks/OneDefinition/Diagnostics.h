@@ -39,6 +39,10 @@ struct Problem {
     explicit Problem(Diagnostic error) : diagnostics{std::move(error)} {}
 };
 
+// Names in a sentence: a few, then how many others ("A, B, C and 242
+// others"): a framework header's clash is brought by hundreds of sources.
+std::string Listed(const std::vector<std::string>& names);
+
 // "file:line", as a place is named.
 std::string Formatted(const Place& place);
 

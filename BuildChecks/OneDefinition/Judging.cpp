@@ -18,23 +18,26 @@ struct Variant {
 
 enum class SymbolWay { Place, Size };
 
-// What an object does not say (no place, no size) is not told apart.
-bool Differ(SymbolWay way, const Definition& a, const Definition& b)
+// What an object does not say (no place, no size) is not told apart; nor
+// are one line of two files of the same bytes (a header copied to two
+// folders).
+bool Differ(SymbolWay way, const Definition& a, const Definition& b, Paths& paths)
 {
     if (way == SymbolWay::Place) {
-        return !a.place.file.empty() && !b.place.file.empty() && a.place != b.place;
+        return !a.place.file.empty() && !b.place.file.empty() && a.place != b.place &&
+               !(a.place.line == b.place.line && paths.SameText(a.place.file, b.place.file));
     }
     return a.size && b.size && *a.size != *b.size;
 }
 
 // How a name's definitions differ: by the first way in which any two do;
 // empty where they are one definition.
-std::vector<Variant> Told(const std::vector<Definition>& definitions, SymbolWay way)
+std::vector<Variant> Told(const std::vector<Definition>& definitions, SymbolWay way, Paths& paths)
 {
     std::vector<Variant> variants;
     for (const Definition& definition : definitions) {
         auto same = std::find_if(variants.begin(), variants.end(), [&](const Variant& v) {
-            return !Differ(way, *v.definition, definition);
+            return !Differ(way, *v.definition, definition, paths);
         });
         if (same == variants.end()) {
             variants.push_back({&definition, {definition.object}});
@@ -56,13 +59,13 @@ Place NamedAt(const Variant& variant, const std::vector<Object>& objects)
 // "(in A.cpp)" or "(included by A.cpp, B.cpp)": the sources that bring a place.
 std::string Sources(const Variant& variant, const std::vector<Object>& objects)
 {
-    std::string text;
+    std::vector<std::string> sources;
     bool elsewhere = false;
     for (const std::size_t object : variant.objects) {
-        text += (text.empty() ? "" : ", ") + objects[object].source;
+        sources.push_back(objects[object].source);
         elsewhere = elsewhere || objects[object].source != NamedAt(variant, objects).file;
     }
-    return (elsewhere ? " (included by " : " (in ") + text + ')';
+    return (elsewhere ? " (included by " : " (in ") + Listed(sources) + ')';
 }
 
 // One clash, as a compiler names one: the error at the first definition's
@@ -103,12 +106,12 @@ std::vector<Problem> Unjudged(const Findings& findings)
     return problems;
 }
 
-std::vector<Problem> Clashes(const Findings& findings)
+std::vector<Problem> Clashes(const Findings& findings, Paths& paths)
 {
     std::vector<Problem> problems;
     for (const auto& [name, definitions] : findings.symbols) {
         for (const SymbolWay way : {SymbolWay::Place, SymbolWay::Size}) {
-            if (const std::vector<Variant> variants = Told(definitions, way); !variants.empty()) {
+            if (const std::vector<Variant> variants = Told(definitions, way, paths); !variants.empty()) {
                 problems.push_back(Clash('`' + Demangled(name.c_str()) + '`', way, variants, findings));
                 break;
             }

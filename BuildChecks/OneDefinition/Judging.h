@@ -3,6 +3,7 @@
 
 #include "Definitions.h"
 #include "Diagnostics.h"
+#include "Paths.h"
 
 #include <vector>
 
@@ -11,4 +12,4 @@ std::vector<Problem> Unjudged(const Findings& findings);
 
 // The names that the objects define at two places or with two sizes, each as
 // a problem named at every place that defines it.
-std::vector<Problem> Clashes(const Findings& findings);
+std::vector<Problem> Clashes(const Findings& findings, Paths& paths);

@@ -58,8 +58,8 @@ double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 std::string Summary(const Findings& findings)
 {
     std::ostringstream text;
-    text << "one definition of each name in " << findings.objects.size() << " objects: " << findings.symbols.size()
-         << " symbols by their places and sizes";
+    text << "judged in " << findings.objects.size() << " objects: " << findings.symbols.size()
+         << " symbols, by their places and a variable's size only (not their code, types or what they refer to)";
     char cost[32];
     std::snprintf(cost, sizeof cost, " (%.2f s CPU)", CpuSeconds());
     return text.str() + cost;
@@ -69,9 +69,20 @@ std::string Summary(const Findings& findings)
 std::string RecordsSummary(const RecordedLink& link, const Judged& judged)
 {
     std::ostringstream text;
-    text << "one definition of each name in " << link.objects.size() << " objects: " << link.definitions.size()
+    std::size_t unjudged = 0;
+    for (const RecordedObject& object : link.objects) {
+        unjudged += object.unjudged;
+    }
+    text << "judged in " << link.objects.size() << " objects: " << link.definitions.size()
          << " definitions recorded, the " << judged.shared
          << " that several objects share by their places, types, layouts, tokens and what they refer to";
+    if (judged.untokened != 0) {
+        text << " (" << judged.untokened
+             << " of them without their tokens in some copies, which read them from a precompiled header)";
+    }
+    text << "; not judged: " << unjudged
+         << " copies of definitions in the system's headers that neither use the sources' types nor "
+            "refer to an entity of a source's own";
     char cost[32];
     std::snprintf(cost, sizeof cost, " (%.2f s CPU)", CpuSeconds());
     return text.str() + cost;
@@ -118,7 +129,7 @@ int main(int argc, char** argv)
             }
         }
         std::vector<Problem> problems = Unjudged(findings);
-        for (Problem& clash : Clashes(findings)) {
+        for (Problem& clash : Clashes(findings, paths)) {
             problems.push_back(std::move(clash));
         }
         if (findings.objects.empty() && problems.empty()) {

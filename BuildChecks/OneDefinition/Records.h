@@ -11,18 +11,35 @@
 //                                a definition: its key (a USR, one however
 //                                many sources define it), what it is, its
 //                                name as said, its place
-//   T  <type>                    a variable's or function's type
+//   T  <type> [<canonical>]      a variable's or function's type as written,
+//                                and as the language reads it where that
+//                                differs (through a typedef): that is compared
 //   A  <bytes>                   a variable's alignment
 //   I  inline|member|plain       how a variable is defined
 //   S  <bytes> <alignment>       a class's size
-//   M  <member>                  a class's base or member, with its offset
+//   M  <member>                  a class's base or member, with its type as
+//                                the language reads it and its offset (a
+//                                bit-field's bits); an enumeration's
+//                                underlying type and enumerators' values
 //   L  <file> <line>             where the tokens that follow lie
 //   K  <token>...                tokens after the preprocessor
 //   R  own <use> <what> <name>   an entity of the source's own that it uses
 //   R  value <name> <value>      a constant of the source's own, not odr-used
-//   R  shared <use> <what> <name> <key>
-//                                another entity that it uses, by its key
-//   E                            the record's end
+//   R  means <what> <name> <meaning>
+//                                a name without linkage that it uses: a
+//                                typedef's type, an enumerator's value
+//   R  shared <use> <what> <name> <key> [<declared>]
+//                                another entity that it uses, by its key; a
+//                                function with what the declaration that
+//                                the definition sees says that changes the
+//                                caller's code (noreturn, noexcept, default
+//                                arguments)
+//   N  <count>                   definitions in the system's headers that
+//                                were not recorded: neither an instance over
+//                                the source's types nor referring to an
+//                                entity of the source's own
+//   E                            the record's end (lines after it are not
+//                                the compiler's and are not read here)
 //
 //===----------------------------------------------------------------------===//
 #pragma once
@@ -34,6 +51,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // One object's record of one definition: what is compared, each way by a
@@ -43,7 +61,8 @@ struct RecordedCopy {
     std::string kind;
     std::string name;
     Place place;
-    std::string type;                                  // a variable's or function's, as written
+    std::string type;                                  // a variable's or function's, as the language reads it
+    std::string written;                               // and as written
     std::uint64_t align = 0;                           // a variable's, in bytes
     std::string storage;                               // a variable's: inline, member or plain
     std::uint64_t layout = 0, tokens = 0, shared = 0;  // digests; 0 where not recorded
@@ -52,15 +71,16 @@ struct RecordedCopy {
 };
 
 struct RecordedObject {
-    std::string input;   // the object, or the archive's member, as the link names it
-    std::string record;  // the record's path
-    std::string source;  // relative to the root
+    std::string input;         // the object, or the archive's member, as the link names it
+    std::string record;        // the record's path
+    std::string source;        // relative to the root
+    std::size_t unjudged = 0;  // definitions in the system's headers not recorded
 };
 
 struct RecordedLink {
     std::vector<RecordedObject> objects;
-    std::map<std::string, std::vector<RecordedCopy>> definitions;  // by key
-    std::vector<Problem> unreadable;                               // what was not read, each named
+    std::unordered_map<std::string, std::vector<RecordedCopy>> definitions;  // by key
+    std::vector<Problem> unreadable;                                         // what was not read, each named
 };
 
 // Reads the record of each object that the link is given, and of each member

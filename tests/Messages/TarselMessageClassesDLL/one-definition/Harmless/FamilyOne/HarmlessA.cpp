@@ -1,5 +1,7 @@
 // Forms that keep one definition of each name, or a name the source's own.
+#include "Copy/SameCopy.h"
 #include "tests/Messages/TarselMessageClassesDLL/one-definition/Harmless/Common//FileNames.h"
+#include "tests/Messages/TarselMessageClassesDLL/one-definition/Harmless/Common/Instances.h"
 #include "tests/Messages/TarselMessageClassesDLL/one-definition/Harmless/Common/Shared.h"
 #include "tests/Messages/TarselMessageClassesDLL/one-definition/Harmless/Common/Title.h"
 #include "tests/Messages/TarselMessageClassesDLL/one-definition/Harmless/Common/Titles.h"
@@ -64,4 +66,14 @@ const std::string kOwnName = std::string(30, 'a') + std::string(30, 'b');
 long HarmlessCopiesA(long v)
 {
     return Copies(v) + static_cast<long>(kOwnName.size() + Tarsel::kHarmlessTitle.size()) + Tarsel::HarmlessTitles();
+}
+
+// The instances that the other sources use, made here.
+template struct Boxed<long>;
+template long Doubled<long>(long);
+template long Tripled<long>(long);
+
+long HarmlessInstancesA(long v)
+{
+    return Boxed<long>{v}.Twice() + Doubled(v) + Tripled(v) + SameCopied(SameCopyRow{v}.a);
 }

@@ -1,0 +1,24 @@
+// A source that sets what the shared definitions of Meaning.h mean one way.
+#define MEANING_STATUS unsigned int
+#define MEANING_LIMIT 4
+#define MEANING_NORETURN [[noreturn]]
+#define MEANING_NOEXCEPT noexcept
+#define MEANING_BY 2
+#define MEANING_WIDTH 3
+static constexpr int kMeaningHigh = 5;
+
+#include "../FamilyTwo/Meaning.h"
+
+static bool operator<(const MeaningRow& a, const MeaningRow& b) { return a.key < b.key; }
+static long MeaningOwnFactor() { return 2; }
+
+#include "../FamilyTwo/system/MeaningSystem.h"
+
+long MeaningA(long v)
+{
+    MeaningReply reply{};
+    MeaningFlags flags{};
+    return static_cast<long>(reply.status) + gMeaningStatus + MeaningStatusIsSigned() + MeaningUnderLimit(v) +
+           MeaningChecked(v) + MeaningScaled(v) + static_cast<long>(MeaningLevel::High) + flags.wide + MeaningSize(v) +
+           MeaningOrdered(MeaningRow{v}, MeaningRow{1}) + MeaningSystemScaled(v) + (MeaningNotified(v), 0L);
+}

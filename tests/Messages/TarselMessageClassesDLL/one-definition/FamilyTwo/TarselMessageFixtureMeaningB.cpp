@@ -1,0 +1,25 @@
+// A source that sets what the shared definitions of Meaning.h mean another
+// way.
+#define MEANING_STATUS int
+#define MEANING_LIMIT 8
+#define MEANING_NORETURN
+#define MEANING_NOEXCEPT
+#define MEANING_BY 3
+#define MEANING_WIDTH 5
+static constexpr int kMeaningHigh = 9;
+
+#include "Meaning.h"
+
+static bool operator<(const MeaningRow& a, const MeaningRow& b) { return a.key > b.key; }
+static long MeaningOwnFactor() { return 3; }
+
+#include "system/MeaningSystem.h"
+
+long MeaningB(long v)
+{
+    MeaningReply reply{};
+    MeaningFlags flags{};
+    return static_cast<long>(reply.status) + gMeaningStatus + MeaningStatusIsSigned() + MeaningUnderLimit(v) +
+           MeaningChecked(v) + MeaningScaled(v) + static_cast<long>(MeaningLevel::High) + flags.wide + MeaningSize(v) +
+           MeaningOrdered(MeaningRow{v}, MeaningRow{1}) + MeaningSystemScaled(v) + (MeaningNotified(v), 0L);
+}
