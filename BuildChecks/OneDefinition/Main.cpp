@@ -52,27 +52,28 @@ std::optional<Options> ReadOptions(int argc, char** argv)
     return options;
 }
 
-double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+// What one front end made of the link: the problems, each named, whether any
+// object was judged, and what was judged, in one line (without its cost).
+struct Judgement {
+    std::vector<Problem> problems;
+    bool judgedAny = false;
+    std::string judged;
+};
 
-// What was judged, in one line.
-std::string Summary(const Findings& findings)
+// With clang: the records that its compiles left beside the objects.
+Judgement FromRecords(const std::vector<std::string>& inputs, Paths& paths)
 {
-    std::ostringstream text;
-    text << "judged in " << findings.objects.size() << " objects: " << findings.symbols.size()
-         << " symbols, by their places and a variable's size only (not their code, types or what they refer to)";
-    char cost[32];
-    std::snprintf(cost, sizeof cost, " (%.2f s CPU)", CpuSeconds());
-    return text.str() + cost;
-}
-
-// What was judged of the records, in one line.
-std::string RecordsSummary(const RecordedLink& link, const Judged& judged)
-{
-    std::ostringstream text;
+    const RecordedLink link = ReadRecords(inputs, paths);
+    Judged judged = JudgeRecords(link, paths);
+    Judgement judgement{link.unreadable, !link.objects.empty(), {}};
+    for (Problem& clash : judged.problems) {
+        judgement.problems.push_back(std::move(clash));
+    }
     std::size_t unjudged = 0;
     for (const RecordedObject& object : link.objects) {
         unjudged += object.unjudged;
     }
+    std::ostringstream text;
     text << "judged in " << link.objects.size() << " objects: " << link.definitions.size()
          << " definitions recorded, the " << judged.shared
          << " that several objects share by their places, types, layouts, tokens and what they refer to";
@@ -83,9 +84,33 @@ std::string RecordsSummary(const RecordedLink& link, const Judged& judged)
     text << "; not judged: " << unjudged
          << " copies of definitions in the system's headers that neither use the sources' types nor "
             "refer to an entity of a source's own";
-    char cost[32];
-    std::snprintf(cost, sizeof cost, " (%.2f s CPU)", CpuSeconds());
-    return text.str() + cost;
+    judgement.judged = text.str();
+    return judgement;
+}
+
+// With gcc: the places in its objects' line tables.
+Judgement FromPlaces(const std::vector<std::string>& inputs, Paths& paths)
+{
+    elf_version(EV_CURRENT);
+    Findings findings;
+    ObjectReader reader(findings, paths);
+    for (const std::string& input : inputs) {
+        if (Linkable(input)) {
+            reader.Read(input);
+        } else if (!Shared(input)) {
+            findings.unreadable.push_back(
+                {{paths.Named(input)}, Severity::Error, "the input is neither an ELF object nor an archive"});
+        }
+    }
+    Judgement judgement{Unjudged(findings), !findings.objects.empty(), {}};
+    for (Problem& clash : Clashes(findings, paths)) {
+        judgement.problems.push_back(std::move(clash));
+    }
+    std::ostringstream text;
+    text << "judged in " << findings.objects.size() << " objects: " << findings.symbols.size()
+         << " symbols, by their places and a variable's size only (not their code, types or what they refer to)";
+    judgement.judged = text.str();
+    return judgement;
 }
 
 }  // namespace
@@ -99,49 +124,18 @@ int main(int argc, char** argv)
     }
     Paths paths(options->root);
     const std::vector<std::string> inputs = LinkInputs({options->link.begin() + 1, options->link.end()});
-    std::string summary;
-    if (options->judges == Judges::Records) {
-        const RecordedLink link = ReadRecords(inputs, paths);
-        Judged judged = JudgeRecords(link, paths);
-        std::vector<Problem> problems = link.unreadable;
-        for (Problem& clash : judged.problems) {
-            problems.push_back(std::move(clash));
-        }
-        if (link.objects.empty() && problems.empty()) {
-            problems.emplace_back(
-                Diagnostic{{argv[0]}, Severity::Error, "nothing judged: the link is given no object"});
-        }
-        if (!problems.empty()) {
-            Report(problems, std::cerr);
-            return 1;
-        }
-        summary = RecordsSummary(link, judged);
-    } else {
-        elf_version(EV_CURRENT);
-        Findings findings;
-        ObjectReader reader(findings, paths);
-        for (const std::string& input : inputs) {
-            if (Linkable(input)) {
-                reader.Read(input);
-            } else if (!Shared(input)) {
-                findings.unreadable.push_back(
-                    {{paths.Named(input)}, Severity::Error, "the input is neither an ELF object nor an archive"});
-            }
-        }
-        std::vector<Problem> problems = Unjudged(findings);
-        for (Problem& clash : Clashes(findings, paths)) {
-            problems.push_back(std::move(clash));
-        }
-        if (findings.objects.empty() && problems.empty()) {
-            problems.emplace_back(
-                Diagnostic{{argv[0]}, Severity::Error, "nothing judged: the link is given no object"});
-        }
-        if (!problems.empty()) {
-            Report(problems, std::cerr);
-            return 1;
-        }
-        summary = Summary(findings);
+    Judgement judgement = options->judges == Judges::Records ? FromRecords(inputs, paths) : FromPlaces(inputs, paths);
+    if (!judgement.judgedAny && judgement.problems.empty()) {
+        judgement.problems.emplace_back(
+            Diagnostic{{argv[0]}, Severity::Error, "nothing judged: the link is given no object"});
     }
+    if (!judgement.problems.empty()) {
+        Report(judgement.problems, std::cerr);
+        return 1;
+    }
+    char cost[32];
+    std::snprintf(cost, sizeof cost, " (%.2f s CPU)", static_cast<double>(std::clock()) / CLOCKS_PER_SEC);
+    const std::string summary = judgement.judged + cost;
     std::cout << summary << std::endl;
     std::ofstream(options->report) << summary << '\n';
     execvp(options->link.front().c_str(), argv + 4);

@@ -44,56 +44,8 @@ template <typename Number> bool Read(std::string_view field, Number& value)
     return !field.empty() && error == std::errc() && at == end;
 }
 
-// A line's fields as they stand (escaped): a tab in a field is written as
-// "\t", so every tab parts two fields.
-void Split(std::string_view line, std::vector<std::string_view>& fields)
-{
-    fields.clear();
-    std::size_t from = 0;
-    for (std::size_t tab = line.find('\t'); tab != std::string_view::npos; tab = line.find('\t', from)) {
-        fields.push_back(line.substr(from, tab - from));
-        from = tab + 1;
-    }
-    fields.push_back(line.substr(from));
-}
-
-std::string Unescaped(std::string_view field)
-{
-    if (field.find('\\') == std::string_view::npos) {
-        return std::string(field);
-    }
-    std::string out;
-    for (std::size_t at = 0; at < field.size(); ++at) {
-        const char c = field[at];
-        if (c == '\\' && at + 1 < field.size()) {
-            const char next = field[++at];
-            out += next == 't' ? '\t' : next == 'n' ? '\n' : next == 'r' ? '\r' : next == 's' ? ' ' : next;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-std::vector<std::string> Fields(std::string_view line)
-{
-    std::vector<std::string> fields;
-    std::string field;
-    for (std::size_t at = 0; at < line.size(); ++at) {
-        const char c = line[at];
-        if (c == '\t') {
-            fields.push_back(std::move(field));
-            field.clear();
-        } else if (c == '\\' && at + 1 < line.size()) {
-            const char next = line[++at];
-            field += next == 't' ? '\t' : next == 'n' ? '\n' : next == 'r' ? '\r' : next == 's' ? ' ' : next;
-        } else {
-            field += c;
-        }
-    }
-    fields.push_back(std::move(field));
-    return fields;
-}
+using record::Split;
+using record::Unescaped;
 
 // The output that an object's recorded command line names (-o), where it
 // records one (-frecord-command-line).
@@ -212,7 +164,7 @@ private:
             return true;
         };
         std::string_view line;
-        if (!nextLine(line) || line != "odr 1") {
+        if (!nextLine(line) || line != record::kFormat) {
             Unreadable(input,
                        "has a record of its definitions in a format that the check does not read: " +
                            paths_.Named(record));
@@ -386,38 +338,46 @@ RecordedDetail ReadDetail(const RecordedLink& link, const RecordedCopy& copy, Pa
     std::string line;
     std::getline(file, line);  // (its D line)
     Place at;
+    std::vector<std::string_view> fields;
     while (std::getline(file, line) && !line.empty() && line[0] != 'D' && line[0] != 'E') {
-        const std::vector<std::string> fields = Fields(line);
+        Split(line, fields);
         switch (line[0]) {
         case 'S':
             if (fields.size() == 3) {
-                detail.layout.push_back("a size of " + fields[1] + " bytes, aligned to " + fields[2]);
+                detail.layout.push_back("a size of " + std::string(fields[1]) + " bytes, aligned to " +
+                                        std::string(fields[2]));
             }
             break;
         case 'M':
             if (fields.size() == 2) {
-                detail.layout.push_back(fields[1]);
+                detail.layout.push_back(Unescaped(fields[1]));
             }
             break;
         case 'L':
             if (fields.size() == 3 && Read(fields[2], at.line)) {
-                at.file = paths.Named(fields[1]);
+                at.file = paths.Named(Unescaped(fields[1]));
             }
             break;
         case 'K': {
-            std::istringstream words(line.substr(2));
-            for (std::string word; words >> word;) {
-                detail.tokens.emplace_back(Fields(word).front(), at);
+            const std::string_view tokens = std::string_view(line).substr(2);
+            for (std::size_t from = 0; from < tokens.size();) {
+                const std::size_t space = std::min(tokens.find(' ', from), tokens.size());
+                if (space > from) {
+                    detail.tokens.emplace_back(Unescaped(tokens.substr(from, space - from)), at);
+                }
+                from = space + 1;
             }
             break;
         }
         case 'R':
             if (fields.size() == 4 && fields[1] == "value") {
-                detail.shared.push_back('`' + fields[2] + "` of value " + fields[3]);
+                detail.shared.push_back('`' + Unescaped(fields[2]) + "` of value " + Unescaped(fields[3]));
             } else if (fields.size() == 5 && fields[1] == "means") {
-                detail.shared.push_back("the " + fields[2] + " `" + fields[3] + "` " + fields[4]);
+                detail.shared.push_back("the " + std::string(fields[2]) + " `" + Unescaped(fields[3]) + "` " +
+                                        Unescaped(fields[4]));
             } else if ((fields.size() == 6 || fields.size() == 7) && fields[1] == "shared") {
-                detail.shared.push_back('`' + fields[4] + '`' + (fields.size() == 7 ? ' ' + fields[6] : ""));
+                detail.shared.push_back('`' + Unescaped(fields[4]) + '`' +
+                                        (fields.size() == 7 ? ' ' + Unescaped(fields[6]) : ""));
             }
             break;
         default:

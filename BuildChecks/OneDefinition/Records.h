@@ -1,51 +1,14 @@
 //===- Records.h - The definitions that each object's source recorded -----===//
 //
-// A source compiled with the plugin of Plugin/RecordDefinitions.cpp leaves a
-// record beside its object (<object>.odr), a line for each fact, its fields
-// split by tabs (a field's tab, line end and backslash escaped as \t, \n,
-// \\; in a token's field a space too, as \s):
-//
-//   odr 1                        the format
-//   O  <source>                  the source that was compiled
-//   D  <key> <kind> <name> <file> <line>
-//                                a definition: its key (a USR, one however
-//                                many sources define it), what it is, its
-//                                name as said, its place
-//   T  <type> [<canonical>]      a variable's or function's type as written,
-//                                and as the language reads it where that
-//                                differs (through a typedef): that is compared
-//   A  <bytes>                   a variable's alignment
-//   I  inline|member|plain       how a variable is defined
-//   S  <bytes> <alignment>       a class's size
-//   M  <member>                  a class's base or member, with its type as
-//                                the language reads it and its offset (a
-//                                bit-field's bits); an enumeration's
-//                                underlying type and enumerators' values
-//   L  <file> <line>             where the tokens that follow lie
-//   K  <token>...                tokens after the preprocessor
-//   R  own <use> <what> <name>   an entity of the source's own that it uses
-//   R  value <name> <value>      a constant of the source's own, not odr-used
-//   R  means <what> <name> <meaning>
-//                                a name without linkage that it uses: a
-//                                typedef's type, an enumerator's value
-//   R  shared <use> <what> <name> <key> [<declared>]
-//                                another entity that it uses, by its key; a
-//                                function with what the declaration that
-//                                the definition sees says that changes the
-//                                caller's code (noreturn, noexcept, default
-//                                arguments)
-//   N  <count>                   definitions in the system's headers that
-//                                were not recorded: neither an instance over
-//                                the source's types nor referring to an
-//                                entity of the source's own
-//   E                            the record's end (lines after it are not
-//                                the compiler's and are not read here)
+// What the records of a link's objects (RecordFormat.h) say, read for the
+// check.
 //
 //===----------------------------------------------------------------------===//
 #pragma once
 
 #include "Diagnostics.h"
 #include "Paths.h"
+#include "RecordFormat.h"
 
 #include <cstddef>
 #include <cstdint>

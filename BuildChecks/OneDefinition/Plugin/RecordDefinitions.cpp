@@ -11,6 +11,8 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "../RecordFormat.h"
+
 #include "clang/AST/ASTConsumer.h"
 #include "clang/AST/ASTContext.h"
 #include "clang/AST/RecordLayout.h"
@@ -39,35 +41,7 @@ using namespace clang;
 
 namespace {
 
-// A field of a record's line: tabs, line ends and backslashes escaped, and
-// in a token, spaces, which part one token from the next.
-std::string Escaped(llvm::StringRef text, bool token = false)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '\t':
-            out += "\\t";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case ' ':
-            out += token ? "\\s" : " ";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
+using record::Escaped;
 
 // A token after the preprocessor, where it was expanded.
 struct Token {
@@ -950,7 +924,7 @@ public:
                 source = main->getName();
             }
         }
-        out << "odr 1\nO\t" << Escaped(source) << '\n';
+        out << record::kFormat << "\nO\t" << Escaped(source.str()) << '\n';
         Recorder recorder(context, tokens_, out);
         Walker(recorder, nullptr).TraverseDecl(context.getTranslationUnitDecl());
         for (VarDecl* variable : instantiated_) {
