@@ -200,21 +200,6 @@ std::string Thing(const RecordedCopy& copy)
     return (copy.kind == "concept" ? "concept " : "") + Quoted(copy.name);
 }
 
-// How a name defined at two places is mended: a template's instance or
-// specialisation is one for every source, declared with its template; a
-// source's own helper goes in its unnamed namespace.
-std::string PlaceAdvice(const RecordedCopy& copy)
-{
-    if (copy.name.find('<') != std::string::npos) {
-        return "A template's explicit specialisation is declared in its template's header, before any source uses "
-               "it, and defined once; sources that want their own behaviour use a type of their own as the "
-               "template's argument.";
-    }
-    return "Each source's own helpers, types and constants go in its unnamed namespace "
-           "(namespace { ... }); what two sources share is defined once, in a header, the same for "
-           "every source.";
-}
-
 Problem Clash(RecordWay way, const std::vector<Group>& groups, const RecordedLink& link, Paths& paths,
               const std::vector<RecordedCopy>* copies = nullptr)
 {
@@ -231,7 +216,7 @@ Problem Clash(RecordWay way, const std::vector<Group>& groups, const RecordedLin
     }
     Problem problem(Diagnostic{first.place, Severity::Error, error + ": the linker keeps one definition for all"});
     if (way == RecordWay::Place) {
-        problem.advice = PlaceAdvice(first);
+        problem.advice = PlaceAdvice(first.name);
     } else if (way == RecordWay::Own) {
         problem.advice = "A definition that several sources share uses only what they share: what it calls or "
                          "reads is declared in a header, outside any unnamed namespace and without `static` (a "

@@ -83,8 +83,7 @@ Problem Clash(const std::string& thing, SymbolWay way, const std::vector<Variant
     Problem problem(Diagnostic{NamedAt(variants.front(), findings.objects),
                                Severity::Error,
                                error + ": the linker keeps one definition for all"});
-    problem.advice = "Each source's own helpers, types and constants go in its unnamed namespace (namespace { ... }); "
-                     "what two sources share is defined once, in a header, the same for every source.";
+    problem.advice = PlaceAdvice(thing);
     for (auto variant = variants.begin() + 1; variant != variants.end(); ++variant) {
         const std::string note = way == SymbolWay::Place
                                      ? std::string("defined here too")

@@ -840,7 +840,10 @@ private:
             const Expr* value = parameter->getDefaultArg();
             std::string text;
             Expr::EvalResult result;
-            if (!value->isValueDependent() && value->EvaluateAsRValue(result, recorder_.Context())) {
+            // (A number by its value; anything else as written, since a
+            // value such as a source location's names the file as spelled.)
+            if (!value->isValueDependent() && value->EvaluateAsRValue(result, recorder_.Context()) &&
+                (result.Val.isInt() || result.Val.isFloat())) {
                 text = result.Val.getAsString(recorder_.Context(), value->getType());
             } else {
                 llvm::raw_string_ostream printed(text);
