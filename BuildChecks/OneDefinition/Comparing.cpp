@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <string_view>
 
 namespace {
 
@@ -200,6 +201,48 @@ std::string Thing(const RecordedCopy& copy)
     return (copy.kind == "concept" ? "concept " : "") + Quoted(copy.name);
 }
 
+// A shared definition that uses what a source holds of its own: a note for
+// each such entity, naming the sources whose copies use it where not all do
+// (the others' copies use what is shared).
+Problem OwnClash(std::string error, const Group& all, const std::vector<RecordedCopy>& copies, const RecordedLink& link)
+{
+    std::vector<std::pair<std::string, std::vector<std::size_t>>> owns;
+    for (const RecordedCopy& copy : copies) {
+        for (const std::string& own : copy.own) {
+            auto found = std::find_if(owns.begin(), owns.end(), [&](const auto& entry) { return entry.first == own; });
+            if (found == owns.end()) {
+                owns.push_back({own, {copy.object}});
+            } else if (std::find(found->second.begin(), found->second.end(), copy.object) == found->second.end()) {
+                found->second.push_back(copy.object);
+            }
+        }
+    }
+    constexpr std::string_view kEach = " of each source's own";
+    std::vector<Diagnostic> notes;
+    bool everyCopy = false;
+    for (const auto& [own, objects] : owns) {
+        std::string text = own;
+        if (objects.size() < all.objects.size() && text.ends_with(kEach)) {
+            const std::set<std::string> sources = SourcesOf(objects, link);
+            text.resize(text.size() - kEach.size());
+            text += " of its source's own, in the " + std::string(sources.size() > 1 ? "copies" : "copy") + " of " +
+                    Listed(sources);
+        } else {
+            everyCopy = true;
+        }
+        notes.push_back({all.first->place, Severity::Note, text});
+    }
+    error += everyCopy ? ErrorWording(RecordWay::Own)
+                       : " and uses, in some sources' copies, what the source holds "
+                         "of its own";
+    Problem problem(Diagnostic{all.first->place, Severity::Error, error + ": the linker keeps one definition for all"});
+    problem.advice = "A definition that several sources share uses only what they share: what it calls or reads is "
+                     "declared in a header, outside any unnamed namespace and without `static` (a header's constant "
+                     "as `inline constexpr`, which is one for all).";
+    problem.diagnostics.insert(problem.diagnostics.end(), notes.begin(), notes.end());
+    return problem;
+}
+
 Problem Clash(RecordWay way, const std::vector<Group>& groups, const RecordedLink& link, Paths& paths,
               const std::vector<RecordedCopy>* copies = nullptr)
 {
@@ -208,44 +251,18 @@ Problem Clash(RecordWay way, const std::vector<Group>& groups, const RecordedLin
     if (way == RecordWay::Place) {
         const std::size_t others = groups.size() - 1;
         error += " and at " + std::to_string(others) + (others > 1 ? " other places" : " other place");
-    } else {
+    } else if (way != RecordWay::Own) {
         error += ErrorWording(way);
     }
     if (way == RecordWay::Layout && first.kind == "enumeration") {
         error = Thing(first) + " is defined here" + Sources(groups.front(), link) + " and with other enumerators";
     }
+    if (way == RecordWay::Own) {
+        return OwnClash(error, groups.front(), *copies, link);
+    }
     Problem problem(Diagnostic{first.place, Severity::Error, error + ": the linker keeps one definition for all"});
     if (way == RecordWay::Place) {
         problem.advice = PlaceAdvice(first.name);
-    } else if (way == RecordWay::Own) {
-        problem.advice = "A definition that several sources share uses only what they share: what it calls or "
-                         "reads is declared in a header, outside any unnamed namespace and without `static` (a "
-                         "header's constant as `inline constexpr`, which is one for all).";
-    }
-    if (way == RecordWay::Own) {
-        // Each entity of a source's own, with the sources whose copies use it
-        // where not all do.
-        std::vector<std::pair<std::string, std::vector<std::size_t>>> owns;
-        for (const RecordedCopy& copy : *copies) {
-            for (const std::string& own : copy.own) {
-                auto found =
-                    std::find_if(owns.begin(), owns.end(), [&](const auto& entry) { return entry.first == own; });
-                if (found == owns.end()) {
-                    owns.push_back({own, {copy.object}});
-                } else if (std::find(found->second.begin(), found->second.end(), copy.object) == found->second.end()) {
-                    found->second.push_back(copy.object);
-                }
-            }
-        }
-        for (const auto& [own, objects] : owns) {
-            std::string text = own;
-            if (objects.size() < groups.front().objects.size()) {
-                const std::set<std::string> sources = SourcesOf(objects, link);
-                text += " (in the copy of " + Listed(sources) + ')';
-            }
-            problem.diagnostics.push_back({first.place, Severity::Note, text});
-        }
-        return problem;
     }
     for (auto group = groups.begin() + 1; group != groups.end(); ++group) {
         const std::string how =

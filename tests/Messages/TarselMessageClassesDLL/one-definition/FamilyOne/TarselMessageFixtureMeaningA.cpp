@@ -4,7 +4,9 @@
 #define MEANING_NORETURN [[noreturn]]
 #define MEANING_NOEXCEPT noexcept
 #define MEANING_BY 2
+#define MEANING_HELPER MeaningOwnHelper
 #define MEANING_WIDTH 3
+static long MeaningOwnHelper() { return 4; }
 static constexpr int kMeaningHigh = 5;
 
 #include "../FamilyTwo/Meaning.h"
@@ -20,5 +22,6 @@ long MeaningA(long v)
     MeaningFlags flags{};
     return static_cast<long>(reply.status) + gMeaningStatus + MeaningStatusIsSigned() + MeaningUnderLimit(v) +
            MeaningChecked(v) + MeaningScaled(v) + static_cast<long>(MeaningLevel::High) + flags.wide + MeaningSize(v) +
-           MeaningOrdered(MeaningRow{v}, MeaningRow{1}) + MeaningSystemScaled(v) + (MeaningNotified(v), 0L);
+           MeaningOrdered(MeaningRow{v}, MeaningRow{1}) + MeaningSystemScaled(v) + MeaningHelped(v) +
+           (MeaningNotified(v), 0L);
 }

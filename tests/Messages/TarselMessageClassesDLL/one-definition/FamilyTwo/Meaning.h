@@ -55,6 +55,13 @@ inline void MeaningNotified(long v) { MeaningNotify(v); }
 // clang-note@+1 {{referring to other entities (included by FamilyTwo/TarselMessageFixtureMeaningB.cpp): `MeaningScale(long, long)` declared argument 2 defaulting to `3`, where the first has `MeaningScale(long, long)` declared argument 2 defaulting to `2`}}
 inline long MeaningScaled(long v) { return MeaningScale(v); }
 
+// A helper that one source names as its own function and the other as a
+// shared one.
+long MeaningSharedHelper();
+// clang-error@+2 {{`MeaningHelped(long)` is defined here (included by FamilyOne/TarselMessageFixtureMeaningA.cpp, FamilyTwo/TarselMessageFixtureMeaningB.cpp) and uses, in some sources' copies, what the source holds of its own: the linker keeps one definition for all}}
+// clang-note@+1 {{calls `MeaningOwnHelper()`, a function of its source's own, in the copy of FamilyOne/TarselMessageFixtureMeaningA.cpp}}
+inline long MeaningHelped(long v) { return v + MEANING_HELPER(); }
+
 // An enumerator initialised from a constant of the including source's own.
 // clang-error@+2 {{type `MeaningLevel` is defined here (included by FamilyOne/TarselMessageFixtureMeaningA.cpp) and with other enumerators: the linker keeps one definition for all}}
 // clang-note@+1 {{with other enumerators (included by FamilyTwo/TarselMessageFixtureMeaningB.cpp): enumerator `High` of value 9, where the first has enumerator `High` of value 5}}
@@ -71,7 +78,7 @@ struct MeaningFlags {
 // A concept whose limit the source sets: one source's `if constexpr` branch
 // would serve both.
 // clang-error@+3 {{concept `MeaningSmall` is defined here (included by FamilyOne/TarselMessageFixtureMeaningA.cpp) and with other tokens: the linker keeps one definition for all}}
-// clang-note@+2 {{with other tokens (included by FamilyTwo/TarselMessageFixtureMeaningB.cpp): the token `8` at FamilyTwo/Meaning.h:76, where the first has the token `4` at FamilyTwo/Meaning.h:76}}
+// clang-note@+2 {{with other tokens (included by FamilyTwo/TarselMessageFixtureMeaningB.cpp): the token `8` at FamilyTwo/Meaning.h:83, where the first has the token `4` at FamilyTwo/Meaning.h:83}}
 template <class T>
 concept MeaningSmall = sizeof(T) <= MEANING_LIMIT;
 template <class T> long MeaningSize(T)

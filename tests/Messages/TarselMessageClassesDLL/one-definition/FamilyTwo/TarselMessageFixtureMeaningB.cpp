@@ -5,6 +5,7 @@
 #define MEANING_NORETURN
 #define MEANING_NOEXCEPT
 #define MEANING_BY 3
+#define MEANING_HELPER MeaningSharedHelper
 #define MEANING_WIDTH 5
 static constexpr int kMeaningHigh = 9;
 
@@ -21,5 +22,6 @@ long MeaningB(long v)
     MeaningFlags flags{};
     return static_cast<long>(reply.status) + gMeaningStatus + MeaningStatusIsSigned() + MeaningUnderLimit(v) +
            MeaningChecked(v) + MeaningScaled(v) + static_cast<long>(MeaningLevel::High) + flags.wide + MeaningSize(v) +
-           MeaningOrdered(MeaningRow{v}, MeaningRow{1}) + MeaningSystemScaled(v) + (MeaningNotified(v), 0L);
+           MeaningOrdered(MeaningRow{v}, MeaningRow{1}) + MeaningSystemScaled(v) + MeaningHelped(v) +
+           (MeaningNotified(v), 0L);
 }
