@@ -1,16 +1,19 @@
-//===- Comparing.h - Which recorded definitions break the rule, and how ---===//
+//===- Comparing.h - Which definitions break the rule, and how -----------===//
 //
-// A definition that several objects record is one definition where every
-// copy is at one place, with one type, alignment and layout, the same tokens,
-// referring to the same entities, and to none that is one source's own (a
-// constant not odr-used, compared by its value, apart).
+// The one reporter, for the model (Model.h) that either front end makes: a
+// definition that several objects hold is one definition where every copy
+// is at one place, of one size, with one type, alignment and layout, the
+// same tokens, referring to the same entities, and to none that is one
+// source's own (a constant not odr-used, compared by its value, apart), in
+// so far as the copies say. The first way in which copies differ is the
+// clash, said once, as a compiler says an error, with notes.
 //
 //===----------------------------------------------------------------------===//
 #pragma once
 
 #include "Diagnostics.h"
+#include "Model.h"
 #include "Paths.h"
-#include "Records.h"
 
 #include <cstddef>
 #include <vector>
@@ -25,4 +28,4 @@ struct Judged {
 
 // Each definition that breaks the rule, once, as a compiler names an error,
 // with notes that say how its copies differ.
-Judged JudgeRecords(const RecordedLink& link, Paths& paths);
+Judged JudgeCopies(const Copies& link, Paths& paths);

@@ -52,29 +52,38 @@ std::optional<Options> ReadOptions(int argc, char** argv)
     return options;
 }
 
-// What one front end made of the link: the problems, each named, whether any
-// object was judged, and what was judged, in one line (without its cost).
+// What was made of the link: the problems, each named (what could not be
+// read, then each clash), whether any object was judged, and what was
+// judged, in one line (without its cost).
 struct Judgement {
     std::vector<Problem> problems;
     bool judgedAny = false;
     std::string judged;
 };
 
-// With clang: the records that its compiles left beside the objects.
-Judgement FromRecords(const std::vector<std::string>& inputs, Paths& paths)
+// The one reporter's judgement of a front end's copies.
+Judgement Judge(const Copies& copies, Paths& paths, Judged& judged)
 {
-    const RecordedLink link = ReadRecords(inputs, paths);
-    Judged judged = JudgeRecords(link, paths);
-    Judgement judgement{link.unreadable, !link.objects.empty(), {}};
+    judged = JudgeCopies(copies, paths);
+    Judgement judgement{copies.unreadable, !copies.objects.empty(), {}};
     for (Problem& clash : judged.problems) {
         judgement.problems.push_back(std::move(clash));
     }
+    return judgement;
+}
+
+// With clang: the records that its compiles left beside the objects.
+Judgement FromRecords(const std::vector<std::string>& inputs, Paths& paths)
+{
+    const Copies copies = ReadRecords(inputs, paths);
+    Judged judged;
+    Judgement judgement = Judge(copies, paths, judged);
     std::size_t unjudged = 0;
-    for (const RecordedObject& object : link.objects) {
+    for (const CopiedObject& object : copies.objects) {
         unjudged += object.unjudged;
     }
     std::ostringstream text;
-    text << "judged in " << link.objects.size() << " objects: " << link.definitions.size()
+    text << "judged in " << copies.objects.size() << " objects: " << copies.definitions.size()
          << " definitions recorded, the " << judged.shared
          << " that several objects share by their places, types, layouts, tokens and what they refer to";
     if (judged.untokened != 0) {
@@ -102,10 +111,8 @@ Judgement FromPlaces(const std::vector<std::string>& inputs, Paths& paths)
                 {{paths.Named(input)}, Severity::Error, "the input is neither an ELF object nor an archive"});
         }
     }
-    Judgement judgement{Unjudged(findings), !findings.objects.empty(), {}};
-    for (Problem& clash : Clashes(findings, paths)) {
-        judgement.problems.push_back(std::move(clash));
-    }
+    Judged judged;
+    Judgement judgement = Judge(CopiesOfPlaces(findings), paths, judged);
     std::ostringstream text;
     text << "judged in " << findings.objects.size() << " objects: " << findings.symbols.size()
          << " symbols, by their places and a variable's size only (not their code, types or what they refer to)";

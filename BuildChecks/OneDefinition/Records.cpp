@@ -2,6 +2,8 @@
 
 #include "Records.h"
 
+#include "RecordFormat.h"
+
 #include <fcntl.h>
 #include <gelf.h>
 #include <sys/stat.h>
@@ -77,7 +79,7 @@ std::string RecordedOutput(Elf* elf)
 
 class Reader {
 public:
-    Reader(RecordedLink& link, Paths& paths) : link_(link), paths_(paths) {}
+    Reader(Copies& link, Paths& paths) : link_(link), paths_(paths) {}
 
     void Input(const std::string& input)
     {
@@ -175,11 +177,11 @@ private:
         // compared.
         const std::size_t object = link_.objects.size();
         std::string source;
-        std::vector<std::pair<std::string, RecordedCopy>> copies;
+        std::vector<std::pair<std::string, Copy>> copies;
         Hash layout, tokens, shared;
         const auto close = [&] {
             if (!copies.empty()) {
-                RecordedCopy& copy = copies.back().second;
+                Copy& copy = copies.back().second;
                 copy.layout = copy.layout != 0 ? layout.Value() : 0;
                 copy.tokens = copy.tokens != 0 ? tokens.Value() : 0;
                 copy.shared = shared.Value();
@@ -223,7 +225,7 @@ private:
                     source = paths_.Named(Unescaped(fields[1]));
                     continue;
                 }
-                RecordedCopy copy;
+                Copy copy;
                 if (what != 'D' || fields.size() != 6 || !Read(fields[5], copy.place.line)) {
                     break;
                 }
@@ -240,7 +242,7 @@ private:
             if (copies.empty()) {
                 break;  // (a definition's fact before any definition)
             }
-            RecordedCopy& copy = copies.back().second;
+            Copy& copy = copies.back().second;
             unsigned long number = 0;
             if (what == 'L' && fields.size() == 3 && Read(fields[2], number)) {
                 continue;  // (a token's place, read again where it clashes)
@@ -313,15 +315,15 @@ private:
         return got == 0;
     }
 
-    RecordedLink& link_;
+    Copies& link_;
     Paths& paths_;
 };
 
 }  // namespace
 
-RecordedLink ReadRecords(const std::vector<std::string>& inputs, Paths& paths)
+Copies ReadRecords(const std::vector<std::string>& inputs, Paths& paths)
 {
-    RecordedLink link;
+    Copies link;
     elf_version(EV_CURRENT);
     Reader reader(link, paths);
     for (const std::string& input : inputs) {
@@ -330,7 +332,7 @@ RecordedLink ReadRecords(const std::vector<std::string>& inputs, Paths& paths)
     return link;
 }
 
-RecordedDetail ReadDetail(const RecordedLink& link, const RecordedCopy& copy, Paths& paths)
+RecordedDetail ReadDetail(const Copies& link, const Copy& copy, Paths& paths)
 {
     RecordedDetail detail;
     std::ifstream file(link.objects[copy.object].record, std::ios::binary);
