@@ -298,10 +298,6 @@ Judged JudgeCopies(const Copies& link, Paths& paths)
     std::sort(several.begin(), several.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
     for (const auto* definition : several) {
         const std::vector<Copy>& copies = definition->second;
-        std::set<std::size_t> objects;
-        for (const Copy& copy : copies) {
-            objects.insert(copy.object);
-        }
         ++judged.shared;
         const auto tokened = [](const Copy& copy) { return copy.tokens != 0; };
         if (std::any_of(copies.begin(), copies.end(), tokened) && !std::all_of(copies.begin(), copies.end(), tokened)) {
@@ -313,9 +309,11 @@ Judged JudgeCopies(const Copies& link, Paths& paths)
                 if (owning != copies.end()) {
                     // (Named once, with every source that shares it.)
                     Group all{&*owning, {}};
-                    for (const std::size_t object : objects) {
-                        all.objects.push_back(object);
+                    for (const Copy& copy : copies) {
+                        all.objects.push_back(copy.object);
                     }
+                    std::sort(all.objects.begin(), all.objects.end());
+                    all.objects.erase(std::unique(all.objects.begin(), all.objects.end()), all.objects.end());
                     judged.problems.push_back(Clash(way.way, {all}, link, paths, &copies));
                     break;
                 }

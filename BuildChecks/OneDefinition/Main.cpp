@@ -72,10 +72,12 @@ Judgement Judge(const Copies& copies, Paths& paths, Judged& judged)
     return judgement;
 }
 
-// With clang: the records that its compiles left beside the objects.
-Judgement FromRecords(const std::vector<std::string>& inputs, Paths& paths)
+// With clang: the records that its compiles left beside the objects, read
+// into `copies` (which the caller keeps: the link replaces this process, so
+// freeing them first is time spent for nothing).
+Judgement FromRecords(const std::vector<std::string>& inputs, Paths& paths, Copies& copies)
 {
-    const Copies copies = ReadRecords(inputs, paths);
+    copies = ReadRecords(inputs, paths);
     Judged judged;
     Judgement judgement = Judge(copies, paths, judged);
     std::size_t unjudged = 0;
@@ -131,7 +133,9 @@ int main(int argc, char** argv)
     }
     Paths paths(options->root);
     const std::vector<std::string> inputs = LinkInputs({options->link.begin() + 1, options->link.end()});
-    Judgement judgement = options->judges == Judges::Records ? FromRecords(inputs, paths) : FromPlaces(inputs, paths);
+    Copies copies;
+    Judgement judgement =
+        options->judges == Judges::Records ? FromRecords(inputs, paths, copies) : FromPlaces(inputs, paths);
     if (!judgement.judgedAny && judgement.problems.empty()) {
         judgement.problems.emplace_back(
             Diagnostic{{argv[0]}, Severity::Error, "nothing judged: the link is given no object"});

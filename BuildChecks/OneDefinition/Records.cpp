@@ -142,7 +142,7 @@ private:
 
     void Object(const std::string& input, const std::string& record)
     {
-        std::string text;
+        std::string& text = text_;
         if (!Whole(record, text)) {
             Unreadable(input,
                        "holds no record of its definitions (" + paths_.Named(record) +
@@ -178,6 +178,7 @@ private:
         const std::size_t object = link_.objects.size();
         std::string source;
         std::vector<std::pair<std::string, Copy>> copies;
+        copies.reserve(1024);
         Hash layout, tokens, shared;
         const auto close = [&] {
             if (!copies.empty()) {
@@ -296,6 +297,7 @@ private:
     // The file's text, read at once.
     static bool Whole(const std::string& path, std::string& text)
     {
+        text.clear();
         const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) {
             return false;
@@ -317,6 +319,7 @@ private:
 
     Copies& link_;
     Paths& paths_;
+    std::string text_;  // the record being read (one buffer for all: records are large)
 };
 
 }  // namespace
