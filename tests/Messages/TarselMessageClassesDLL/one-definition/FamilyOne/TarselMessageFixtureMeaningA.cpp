@@ -7,6 +7,9 @@
 #define MEANING_HELPER MeaningOwnHelper
 #define MEANING_WIDTH 3
 static long MeaningOwnHelper() { return 4; }
+namespace {
+using MeaningOwnType = long;
+}
 static constexpr int kMeaningHigh = 5;
 
 #include "../FamilyTwo/Meaning.h"
@@ -23,5 +26,5 @@ long MeaningA(long v)
     return static_cast<long>(reply.status) + gMeaningStatus + MeaningStatusIsSigned() + MeaningUnderLimit(v) +
            MeaningChecked(v) + MeaningScaled(v) + static_cast<long>(MeaningLevel::High) + flags.wide + MeaningSize(v) +
            MeaningOrdered(MeaningRow{v}, MeaningRow{1}) + MeaningSystemScaled(v) + MeaningHelped(v) +
-           (MeaningNotified(v), 0L);
+           MeaningOwnTypeBytes() + (MeaningNotified(v), 0L);
 }

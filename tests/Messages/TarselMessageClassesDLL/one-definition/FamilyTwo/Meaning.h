@@ -62,6 +62,11 @@ long MeaningSharedHelper();
 // clang-note@+1 {{calls `MeaningOwnHelper()`, a function of its source's own, in the copy of FamilyOne/TarselMessageFixtureMeaningA.cpp}}
 inline long MeaningHelped(long v) { return v + MEANING_HELPER(); }
 
+// A type alias of each including source's own (in its unnamed namespace).
+// clang-error@+2 {{`MeaningOwnTypeBytes()` is defined here (included by FamilyOne/TarselMessageFixtureMeaningA.cpp, FamilyTwo/TarselMessageFixtureMeaningB.cpp) and uses what each source holds of its own: the linker keeps one definition for all}}
+// clang-note@+1 {{uses `(anonymous namespace)::MeaningOwnType`, a typedef of each source's own}}
+inline long MeaningOwnTypeBytes() { return static_cast<long>(sizeof(MeaningOwnType)); }
+
 // An enumerator initialised from a constant of the including source's own.
 // clang-error@+2 {{type `MeaningLevel` is defined here (included by FamilyOne/TarselMessageFixtureMeaningA.cpp) and with other enumerators: the linker keeps one definition for all}}
 // clang-note@+1 {{with other enumerators (included by FamilyTwo/TarselMessageFixtureMeaningB.cpp): enumerator `High` of value 9, where the first has enumerator `High` of value 5}}
@@ -78,7 +83,7 @@ struct MeaningFlags {
 // A concept whose limit the source sets: one source's `if constexpr` branch
 // would serve both.
 // clang-error@+3 {{concept `MeaningSmall` is defined here (included by FamilyOne/TarselMessageFixtureMeaningA.cpp) and with other tokens: the linker keeps one definition for all}}
-// clang-note@+2 {{with other tokens (included by FamilyTwo/TarselMessageFixtureMeaningB.cpp): the token `8` at FamilyTwo/Meaning.h:83, where the first has the token `4` at FamilyTwo/Meaning.h:83}}
+// clang-note@+2 {{with other tokens (included by FamilyTwo/TarselMessageFixtureMeaningB.cpp): the token `8` at FamilyTwo/Meaning.h:88, where the first has the token `4` at FamilyTwo/Meaning.h:88}}
 template <class T>
 concept MeaningSmall = sizeof(T) <= MEANING_LIMIT;
 template <class T> long MeaningSize(T)

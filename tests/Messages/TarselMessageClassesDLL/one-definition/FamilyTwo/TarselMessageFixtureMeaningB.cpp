@@ -7,6 +7,9 @@
 #define MEANING_BY 3
 #define MEANING_HELPER MeaningSharedHelper
 #define MEANING_WIDTH 5
+namespace {
+using MeaningOwnType = int;
+}
 static constexpr int kMeaningHigh = 9;
 
 #include "Meaning.h"
@@ -23,5 +26,5 @@ long MeaningB(long v)
     return static_cast<long>(reply.status) + gMeaningStatus + MeaningStatusIsSigned() + MeaningUnderLimit(v) +
            MeaningChecked(v) + MeaningScaled(v) + static_cast<long>(MeaningLevel::High) + flags.wide + MeaningSize(v) +
            MeaningOrdered(MeaningRow{v}, MeaningRow{1}) + MeaningSystemScaled(v) + MeaningHelped(v) +
-           (MeaningNotified(v), 0L);
+           MeaningOwnTypeBytes() + (MeaningNotified(v), 0L);
 }
