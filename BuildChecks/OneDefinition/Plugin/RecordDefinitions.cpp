@@ -734,7 +734,11 @@ public:
         if (name->getUnderlyingType()->isDependentType()) {
             return true;
         }
-        Meaning(name, "typedef", "naming `" + recorder_.CanonicalOf(name->getUnderlyingType()) + '`');
+        const TagDecl* named = name->getUnderlyingType().getCanonicalType()->getAsTagDecl();
+        Meaning(name,
+                "typedef",
+                "naming `" + recorder_.CanonicalOf(name->getUnderlyingType()) + '`',
+                named != nullptr && Own(named));
         return true;
     }
 
@@ -770,14 +774,15 @@ private:
     }
 
     // A name without linkage (a typedef, an alias, an enumerator): what it
-    // means, or where it is declared in an unnamed namespace, the source's own.
-    void Meaning(const NamedDecl* decl, const char* what, const std::string& meaning)
+    // means, or where it is declared in an unnamed namespace or names a type
+    // of the source's own (`ownType`), the source's own.
+    void Meaning(const NamedDecl* decl, const char* what, const std::string& meaning, bool ownType = false)
     {
         if (Inside(decl) || decl->getDeclContext()->isFunctionOrMethod()) {
             return;
         }
         const std::string name = recorder_.NameOf(decl);
-        if (Owned(decl, decl->isInAnonymousNamespace() || Own(decl))) {
+        if (Owned(decl, decl->isInAnonymousNamespace() || Own(decl) || ownType)) {
             out_ << "R\town\tuses\t" << what << '\t' << Escaped(name) << '\n';
         } else if (!owns_ && seen_.insert(name).second) {
             out_ << "R\tmeans\t" << what << '\t' << Escaped(name) << '\t' << Escaped(meaning) << '\n';

@@ -9,7 +9,11 @@
 static long MeaningOwnHelper() { return 4; }
 namespace {
 using MeaningOwnType = long;
-}
+struct MeaningOwnRow {
+    long a;
+};
+}  // namespace
+using MeaningOwnRowAlias = MeaningOwnRow;
 static constexpr int kMeaningHigh = 5;
 
 #include "../FamilyTwo/Meaning.h"

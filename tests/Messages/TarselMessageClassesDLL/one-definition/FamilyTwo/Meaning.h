@@ -62,10 +62,12 @@ long MeaningSharedHelper();
 // clang-note@+1 {{calls `MeaningOwnHelper()`, a function of its source's own, in the copy of FamilyOne/TarselMessageFixtureMeaningA.cpp}}
 inline long MeaningHelped(long v) { return v + MEANING_HELPER(); }
 
-// A type alias of each including source's own (in its unnamed namespace).
-// clang-error@+2 {{`MeaningOwnTypeBytes()` is defined here (included by FamilyOne/TarselMessageFixtureMeaningA.cpp, FamilyTwo/TarselMessageFixtureMeaningB.cpp) and uses what each source holds of its own: the linker keeps one definition for all}}
-// clang-note@+1 {{uses `(anonymous namespace)::MeaningOwnType`, a typedef of each source's own}}
-inline long MeaningOwnTypeBytes() { return static_cast<long>(sizeof(MeaningOwnType)); }
+// A type alias of each including source's own (in its unnamed namespace), and
+// a shared alias of a type of each source's own.
+// clang-error@+3 {{`MeaningOwnTypeBytes()` is defined here (included by FamilyOne/TarselMessageFixtureMeaningA.cpp, FamilyTwo/TarselMessageFixtureMeaningB.cpp) and uses what each source holds of its own: the linker keeps one definition for all}}
+// clang-note@+2 {{uses `(anonymous namespace)::MeaningOwnType`, a typedef of each source's own}}
+// clang-note@+1 {{uses `MeaningOwnRowAlias`, a typedef of each source's own}}
+inline long MeaningOwnTypeBytes() { return static_cast<long>(sizeof(MeaningOwnType) + sizeof(MeaningOwnRowAlias)); }
 
 // An enumerator initialised from a constant of the including source's own.
 // clang-error@+2 {{type `MeaningLevel` is defined here (included by FamilyOne/TarselMessageFixtureMeaningA.cpp) and with other enumerators: the linker keeps one definition for all}}
@@ -83,7 +85,7 @@ struct MeaningFlags {
 // A concept whose limit the source sets: one source's `if constexpr` branch
 // would serve both.
 // clang-error@+3 {{concept `MeaningSmall` is defined here (included by FamilyOne/TarselMessageFixtureMeaningA.cpp) and with other tokens: the linker keeps one definition for all}}
-// clang-note@+2 {{with other tokens (included by FamilyTwo/TarselMessageFixtureMeaningB.cpp): the token `8` at FamilyTwo/Meaning.h:88, where the first has the token `4` at FamilyTwo/Meaning.h:88}}
+// clang-note@+2 {{with other tokens (included by FamilyTwo/TarselMessageFixtureMeaningB.cpp): the token `8` at FamilyTwo/Meaning.h:90, where the first has the token `4` at FamilyTwo/Meaning.h:90}}
 template <class T>
 concept MeaningSmall = sizeof(T) <= MEANING_LIMIT;
 template <class T> long MeaningSize(T)

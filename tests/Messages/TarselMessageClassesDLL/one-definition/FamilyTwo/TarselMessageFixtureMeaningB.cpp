@@ -9,7 +9,11 @@
 #define MEANING_WIDTH 5
 namespace {
 using MeaningOwnType = int;
-}
+struct MeaningOwnRow {
+    int a;
+};
+}  // namespace
+using MeaningOwnRowAlias = MeaningOwnRow;
 static constexpr int kMeaningHigh = 9;
 
 #include "Meaning.h"
