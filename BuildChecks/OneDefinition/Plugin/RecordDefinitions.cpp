@@ -652,7 +652,8 @@ public:
 class Walker : public RecursiveASTVisitor<Walker> {
 public:
     Walker(Recorder& recorder, const Decl* definition, bool owns = false)
-        : recorder_(recorder), definition_(definition), owns_(owns), out_(owns ? llvm::nulls() : recorder.Out())
+        : recorder_(recorder), definition_(definition), owns_(owns),
+          system_(definition != nullptr && recorder.InSystem(definition)), out_(owns ? llvm::nulls() : recorder.Out())
     {
     }
 
@@ -762,11 +763,13 @@ private:
         return false;
     }
 
-    // A source's own entity: in the search for them (`owns`), only one that
-    // a file of the source's own declares, not the system's.
+    // A source's own entity: for a definition in the system's headers (and
+    // in the search for such entities, `owns`), only one that a file of the
+    // source's own declares: the system's headers are the same in every
+    // source, and none of their own entities is the project's to mend.
     bool Owned(const NamedDecl* decl, bool own)
     {
-        if (!own || (owns_ && recorder_.InSystem(decl))) {
+        if (!own || ((owns_ || system_) && recorder_.InSystem(decl))) {
             return false;
         }
         found_ = true;
@@ -862,6 +865,7 @@ private:
     Recorder& recorder_;
     const Decl* definition_;  // none where the walk finds definitions
     bool owns_;
+    bool system_;  // the definition is in the system's headers
     bool found_ = false;
     llvm::raw_ostream& out_;
     std::unordered_set<const DeclRefExpr*> called_;
