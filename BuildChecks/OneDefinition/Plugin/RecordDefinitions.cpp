@@ -743,6 +743,28 @@ public:
         return true;
     }
 
+    // An alias template's instance (Ptr<int>): by the type that it names.
+    bool VisitTemplateSpecializationTypeLoc(TemplateSpecializationTypeLoc type)
+    {
+        if (definition_ == nullptr) {
+            return true;
+        }
+        const TemplateSpecializationType* instance = type.getTypePtr();
+        if (!instance->isTypeAlias() || instance->isDependentType()) {
+            return true;
+        }
+        if (const TemplateDecl* alias = instance->getTemplateName().getAsTemplateDecl()) {
+            const QualType named(instance, 0);
+            const TagDecl* tag = named.getCanonicalType()->getAsTagDecl();
+            Meaning(alias,
+                    "alias",
+                    "naming `" + recorder_.CanonicalOf(named) + '`',
+                    tag != nullptr && Own(tag),
+                    named.getAsString(recorder_.Policy()));
+        }
+        return true;
+    }
+
     bool Owns() const { return found_; }
 
 private:
@@ -779,12 +801,13 @@ private:
     // A name without linkage (a typedef, an alias, an enumerator): what it
     // means, or where it is declared in an unnamed namespace or names a type
     // of the source's own (`ownType`), the source's own.
-    void Meaning(const NamedDecl* decl, const char* what, const std::string& meaning, bool ownType = false)
+    void Meaning(const NamedDecl* decl, const char* what, const std::string& meaning, bool ownType = false,
+                 const std::string& said = {})
     {
         if (Inside(decl) || decl->getDeclContext()->isFunctionOrMethod()) {
             return;
         }
-        const std::string name = recorder_.NameOf(decl);
+        const std::string name = said.empty() ? recorder_.NameOf(decl) : said;
         if (Owned(decl, decl->isInAnonymousNamespace() || Own(decl) || ownType)) {
             out_ << "R\town\tuses\t" << what << '\t' << Escaped(name) << '\n';
         } else if (!owns_ && seen_.insert(name).second) {

@@ -29,6 +29,12 @@ inline Status gMeaningStatus = 0;
 // clang-note@+1 {{referring to other entities (included by FamilyTwo/TarselMessageFixtureMeaningB.cpp): the typedef `Status` naming `int`, where the first has the typedef `Status` naming `unsigned int`}}
 inline bool MeaningStatusIsSigned() { return static_cast<Status>(-1) < 0; }
 
+// An alias template that each source sets, in an inline function.
+template <class T> using MeaningWide = MEANING_STATUS;
+// clang-error@+2 {{`MeaningWideIsSigned()` is defined here (included by FamilyOne/TarselMessageFixtureMeaningA.cpp) and refers to other entities: the linker keeps one definition for all}}
+// clang-note@+1 {{referring to other entities (included by FamilyTwo/TarselMessageFixtureMeaningB.cpp): the alias `MeaningWide<long>` naming `int`, where the first has the alias `MeaningWide<long>` naming `unsigned int`}}
+inline bool MeaningWideIsSigned() { return static_cast<MeaningWide<long>>(-1) < 0; }
+
 // An enumerator of an unnamed enumeration.
 enum { kMeaningLimit = MEANING_LIMIT };
 // clang-error@+2 {{`MeaningUnderLimit(long)` is defined here (included by FamilyOne/TarselMessageFixtureMeaningA.cpp) and refers to other entities: the linker keeps one definition for all}}
@@ -85,7 +91,7 @@ struct MeaningFlags {
 // A concept whose limit the source sets: one source's `if constexpr` branch
 // would serve both.
 // clang-error@+3 {{concept `MeaningSmall` is defined here (included by FamilyOne/TarselMessageFixtureMeaningA.cpp) and with other tokens: the linker keeps one definition for all}}
-// clang-note@+2 {{with other tokens (included by FamilyTwo/TarselMessageFixtureMeaningB.cpp): the token `8` at FamilyTwo/Meaning.h:90, where the first has the token `4` at FamilyTwo/Meaning.h:90}}
+// clang-note@+2 {{with other tokens (included by FamilyTwo/TarselMessageFixtureMeaningB.cpp): the token `8` at FamilyTwo/Meaning.h:96, where the first has the token `4` at FamilyTwo/Meaning.h:96}}
 template <class T>
 concept MeaningSmall = sizeof(T) <= MEANING_LIMIT;
 template <class T> long MeaningSize(T)

@@ -27,8 +27,8 @@ long MeaningB(long v)
 {
     MeaningReply reply{};
     MeaningFlags flags{};
-    return static_cast<long>(reply.status) + gMeaningStatus + MeaningStatusIsSigned() + MeaningUnderLimit(v) +
-           MeaningChecked(v) + MeaningScaled(v) + static_cast<long>(MeaningLevel::High) + flags.wide + MeaningSize(v) +
-           MeaningOrdered(MeaningRow{v}, MeaningRow{1}) + MeaningSystemScaled(v) + *MeaningStepOf(MeaningRow{v}) +
-           MeaningHelped(v) + MeaningOwnTypeBytes() + (MeaningNotified(v), 0L);
+    return static_cast<long>(reply.status) + gMeaningStatus + MeaningStatusIsSigned() + MeaningWideIsSigned() +
+           MeaningUnderLimit(v) + MeaningChecked(v) + MeaningScaled(v) + static_cast<long>(MeaningLevel::High) +
+           flags.wide + MeaningSize(v) + MeaningOrdered(MeaningRow{v}, MeaningRow{1}) + MeaningSystemScaled(v) +
+           *MeaningStepOf(MeaningRow{v}) + MeaningHelped(v) + MeaningOwnTypeBytes() + (MeaningNotified(v), 0L);
 }
