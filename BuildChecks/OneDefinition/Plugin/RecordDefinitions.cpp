@@ -633,6 +633,8 @@ public:
     std::string NameOf(const NamedDecl* decl) const { return Name(decl); }
     std::string CanonicalOf(QualType type) const { return Canonical(type); }
     const PrintingPolicy& Policy() const { return policy_; }
+    bool MadeByFile(SourceLocation at) const { return tokens_.FileName(at); }
+    std::string FileNamed(SourceLocation at) const { return tokens_.FileNamed(sources_.getExpansionLoc(at)); }
     std::string KeyOf(const Decl* decl) const { return Key(decl); }
     ASTContext& Context() const { return context_; }
     const SourceManager& Sources() const { return sources_; }
@@ -873,9 +875,14 @@ private:
             Expr::EvalResult result;
             // (A number by its value; anything else as written, since a
             // value such as a source location's names the file as spelled.)
+            // A string that __FILE__ made is its file, however spelled, as
+            // in a definition's tokens.
+            const auto* literal = dyn_cast<StringLiteral>(value->IgnoreParenImpCasts());
             if (!value->isValueDependent() && value->EvaluateAsRValue(result, recorder_.Context()) &&
                 (result.Val.isInt() || result.Val.isFloat())) {
                 text = result.Val.getAsString(recorder_.Context(), value->getType());
+            } else if (literal != nullptr && recorder_.MadeByFile(literal->getBeginLoc())) {
+                text = recorder_.FileNamed(literal->getBeginLoc());
             } else {
                 llvm::raw_string_ostream printed(text);
                 value->printPretty(printed, nullptr, recorder_.Policy());

@@ -2,6 +2,7 @@
 #include "Copy/SameCopy.h"
 #include "tests/Messages/TarselMessageClassesDLL/one-definition/Harmless/Common//FileNames.h"
 #include "tests/Messages/TarselMessageClassesDLL/one-definition/Harmless/Common/Instances.h"
+#include "tests/Messages/TarselMessageClassesDLL/one-definition/Harmless/Common/Logged.h"
 #include "tests/Messages/TarselMessageClassesDLL/one-definition/Harmless/Common/Shared.h"
 #include "tests/Messages/TarselMessageClassesDLL/one-definition/Harmless/Common/Title.h"
 #include "tests/Messages/TarselMessageClassesDLL/one-definition/Harmless/Common/Titles.h"
@@ -77,3 +78,5 @@ long HarmlessInstancesA(long v)
 {
     return Boxed<long>{v}.Twice() + Doubled(v) + Tripled(v) + SameCopied(SameCopyRow{v}.a);
 }
+
+long HarmlessLogged(long v, const char* file) { return v + (file != nullptr ? 1 : 0) + HarmlessLogs(v); }

@@ -3,6 +3,7 @@
 // describe in type units.
 #include "../Common/FileNames.h"
 #include "../Common/Instances.h"
+#include "../Common/Logged.h"
 #include "../Common/Shared.h"
 #include "Copy/SameCopy.h"
 
@@ -70,6 +71,8 @@ long HarmlessCopiesB(long v)
     return Copies(v) + Tarsel::HarmlessTitles() + static_cast<long>(kNames.size() + tOwnName.size()) +
            static_cast<long>(tHarmlessName.size()) + Optimised(v);
 }
+
+long HarmlessLogsB(long v) { return HarmlessLogs(v); }
 
 long HarmlessInstancesB(long v)
 {
