@@ -860,8 +860,12 @@ private:
         if (function->isNoReturn()) {
             add("`[[noreturn]]`");
         }
+        // (As a declaration says it: an implicit member's exception
+        // specification follows its class, which is compared as such, and is
+        // worked out only where a source needs it.)
         if (const auto* prototype = function->getType()->getAs<FunctionProtoType>();
-            prototype != nullptr && prototype->isNothrow()) {
+            prototype != nullptr && !isUnresolvedExceptionSpec(prototype->getExceptionSpecType()) &&
+            !function->isImplicit() && prototype->isNothrow()) {
             add("`noexcept`");
         }
         for (unsigned i = 0; i < function->getNumParams(); ++i) {
