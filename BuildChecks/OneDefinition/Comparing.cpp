@@ -5,7 +5,7 @@
 #include "Records.h"
 
 #include <algorithm>
-#include <map>
+#include <iterator>
 #include <set>
 #include <string_view>
 
@@ -108,6 +108,8 @@ const WayOf kWays[] = {
      "referring to other entities"},
 };
 
+// (One row for each way, in the enumeration's order.)
+static_assert(std::size(kWays) == static_cast<std::size_t>(Way::Shared) + 1);
 const WayOf& Of(Way way) { return kWays[static_cast<std::size_t>(way)]; }
 
 const char* ErrorWording(Way way) { return Of(way).error; }
