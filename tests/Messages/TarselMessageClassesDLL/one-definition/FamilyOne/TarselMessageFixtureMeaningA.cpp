@@ -23,12 +23,6 @@ static long MeaningOwnFactor() { return 2; }
 
 #include "../FamilyTwo/system/MeaningSystem.h"
 
-long MeaningA(long v)
-{
-    MeaningReply reply{};
-    MeaningFlags flags{};
-    return static_cast<long>(reply.status) + gMeaningStatus + MeaningStatusIsSigned() + MeaningWideIsSigned() +
-           MeaningUnderLimit(v) + MeaningChecked(v) + MeaningScaled(v) + static_cast<long>(MeaningLevel::High) +
-           flags.wide + MeaningSize(v) + MeaningOrdered(MeaningRow{v}, MeaningRow{1}) + MeaningSystemScaled(v) +
-           *MeaningStepOf(MeaningRow{v}) + MeaningHelped(v) + MeaningOwnTypeBytes() + (MeaningNotified(v), 0L);
-}
+#include "../FamilyTwo/MeaningUses.h"
+
+long MeaningA(long v) { return MeaningUses(v); }

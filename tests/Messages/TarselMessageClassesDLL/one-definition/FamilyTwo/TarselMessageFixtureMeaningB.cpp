@@ -23,12 +23,6 @@ static long MeaningOwnFactor() { return 3; }
 
 #include "system/MeaningSystem.h"
 
-long MeaningB(long v)
-{
-    MeaningReply reply{};
-    MeaningFlags flags{};
-    return static_cast<long>(reply.status) + gMeaningStatus + MeaningStatusIsSigned() + MeaningWideIsSigned() +
-           MeaningUnderLimit(v) + MeaningChecked(v) + MeaningScaled(v) + static_cast<long>(MeaningLevel::High) +
-           flags.wide + MeaningSize(v) + MeaningOrdered(MeaningRow{v}, MeaningRow{1}) + MeaningSystemScaled(v) +
-           *MeaningStepOf(MeaningRow{v}) + MeaningHelped(v) + MeaningOwnTypeBytes() + (MeaningNotified(v), 0L);
-}
+#include "MeaningUses.h"
+
+long MeaningB(long v) { return MeaningUses(v); }
