@@ -26,7 +26,7 @@ execute_process(COMMAND sh -c "${link}" WORKING_DIRECTORY ${BUILD}
   RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)
 
 if(FIXTURE STREQUAL "OneDefinitionHarmless")
-  if(failed OR NOT output MATCHES "one definition of each name in 3 objects")
+  if(failed OR NOT output MATCHES "judged in 3 objects")
     message(FATAL_ERROR "the harmless forms did not link (exit ${failed}):\n${output}")
   endif()
   message("the harmless forms link")
@@ -136,6 +136,11 @@ foreach(diagnostic IN LISTS diagnostics)
     string(APPEND problems "\nsaid, though harmless or not a case of this build: ${diagnostic}")
   endif()
 endforeach()
+# The advice fits the clash: a template's instance defined at two places is
+# not told to go in an unnamed namespace as a plain helper is.
+if(NOT output MATCHES "\nA template that is one source's own goes in its unnamed namespace, with its instances; an")
+  string(APPEND problems "\nno advice for a template's instance defined at two places")
+endif()
 if(problems)
   message(FATAL_ERROR "${problems}\nThe build said:\n${output}")
 endif()
