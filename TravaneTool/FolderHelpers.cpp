@@ -9,10 +9,13 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "FolderText.h"
 #include "PathWalk.h"
 #include "TrustedPath.h"
 #include "UserDatabase.h"
@@ -78,8 +81,33 @@ int OpenFolderTree(const std::string& path, Folder& folder)
     return folder.folder ? 0 : ENOTDIR;
 }
 
-// The n-th numbered form of a name: name(n), with no blank between them.
-std::string NumberedName(const std::string& name, int n) { return name + "(" + std::to_string(n) + ")"; }
+// The n-th numbered form of a name: name(n), with a blank between them
+// where spaced.
+std::string NumberedName(const std::string& name, int n, bool spaced = false)
+{
+    return name + (spaced ? " (" : "(") + std::to_string(n) + ")";
+}
+
+// The first of name and its numbered forms from the number first while below
+// bound for which taken is false; "" where every one of them is taken.
+std::string FirstFreeName(const std::string& name, int first, int bound, bool spaced,
+                          const std::function<bool(const std::string&)>& taken)
+{
+    if (!taken(name)) return name;
+    for (int n = first; n < bound; ++n)
+        if (std::string candidate = NumberedName(name, n, spaced); !taken(candidate)) return candidate;
+    return "";
+}
+
+// The path of an existing file without links in real: 0, or the system's
+// reason why there is none.
+int RealPath(const std::string& path, std::string& real)
+{
+    std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path.c_str(), nullptr), &std::free);
+    if (!resolved) return errno;
+    real = resolved.get();
+    return 0;
+}
 
 }  // namespace
 
@@ -134,11 +162,62 @@ std::string MakeUniqueFolderName(const std::string& path, int bound)
     if (!PathExists(path)) return path;
     std::string base = path;
     if (base.size() > 1 && base.back() == '/') base.pop_back();
-    for (int i = 1; i < bound; ++i) {
-        std::string candidate = NumberedName(base, i);
-        if (!PathExists(candidate)) return candidate;
+    // "" where every name is taken: never the existing folder.
+    return FirstFreeName(base, 1, bound, false, PathExists);
+}
+
+std::string FreeFolderName(const std::string& folder, const std::string& name)
+{
+    // By lstat, so that a link to nothing takes its name too: mkdir there
+    // fails.
+    return FirstFreeName(name, 2, std::numeric_limits<int>::max(), true, [&folder](const std::string& candidate) {
+        return PathExists(ChildPath(folder, candidate));
+    });
+}
+
+std::string FolderThroughParents(const std::string& path, int* error)
+{
+    if (error) *error = 0;
+    if (path.empty() || path[0] != '/') return path;
+    std::vector<std::string> names;
+    std::size_t throughParents = 0;  // the names up to the last ".."
+    for (std::string& name : SplitPath(path)) {
+        if (name.empty() || name == ".") continue;
+        names.push_back(std::move(name));
+        if (names.back() == "..") throughParents = names.size();
     }
-    return "";  // every name is taken: never hand back the existing folder
+    std::string folder = "/";
+    std::size_t unmade = 0;  // the names at the end of folder that do not exist yet
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == "..") {
+            folder = Parent(folder);
+            if (unmade > 0) --unmade;
+            continue;
+        }
+        folder = ChildPath(folder, names[i]);
+        // Where a ".." follows, the folder above is the one that the link
+        // leads into: links are followed as far as the names exist.
+        if (unmade > 0 || i >= throughParents) {
+            if (unmade > 0) ++unmade;
+            continue;
+        }
+        std::string resolved;
+        int reason = RealPath(folder, resolved);
+        if (reason == ENOENT && !PathExists(folder)) {
+            unmade = 1;  // made where the walk takes it
+            continue;
+        }
+        if (reason == 0 && !IsDirectory(resolved)) reason = ENOTDIR;
+        if (reason != 0) {
+            // The system goes no further: the rest stays as it is, for the
+            // walk that takes it to refuse as the system does.
+            if (error) *error = reason;
+            for (++i; i < names.size(); ++i) folder = ChildPath(folder, names[i]);
+            return folder;
+        }
+        folder = resolved;
+    }
+    return folder;
 }
 
 namespace {

@@ -50,6 +50,22 @@ int ExamineFolderTree(const std::string& path, bool& missing);
 // "" when all of those exist too.
 std::string MakeUniqueFolderName(const std::string& path, int bound);
 
+// The first name among name, "name (2)", "name (3)" ... that nothing in
+// folder takes, a link to nothing included.
+std::string FreeFolderName(const std::string& folder, const std::string& name);
+
+// The folder that an absolute path names as the system takes it: each ".."
+// is the folder above what the names before it lead to, links followed, as
+// far as those names exist (a name that does not exist yet is the folder
+// that would be made there); "." and empty names are left out. A path
+// without ".." keeps its names, links included. A relative path stays as it
+// is. Where the system cannot go on through a name that a ".." follows (a
+// link in a loop, a link to nothing, a name that is no folder, one that may
+// not be searched), its reason goes to error and the path stays as it is
+// from that name on, for the walk that takes it to refuse; error is 0
+// otherwise. Waits on the file system; safe on any thread.
+std::string FolderThroughParents(const std::string& path, int* error = nullptr);
+
 // Makes the export folder: the folder above path as CreateFolderTree makes
 // it, then in it a new folder of this run's own at the first of the names of
 // MakeUniqueFolderName that nothing takes (a file, folder or link there, even

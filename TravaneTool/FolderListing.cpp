@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "FolderText.h"
+
 namespace TravaneTool {
 namespace {
 
@@ -54,28 +56,6 @@ std::vector<std::string> ListFolders(const std::string& folder, const std::atomi
     std::sort(names.begin(), names.end(), ComesBefore);
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
-}
-
-std::string ChildPath(const std::string& folder, const std::string& name)
-{
-    if (!folder.empty() && folder.back() == '/') return folder + name;
-    return folder + "/" + name;
-}
-
-bool IsFolderName(const std::string& name)
-{
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-           name.find('\0') == std::string::npos;
-}
-
-std::string FreeFolderName(const std::string& folder, const std::string& name)
-{
-    // lstat, so that a link to nothing takes its name too: mkdir there fails.
-    struct stat st {};
-    std::string candidate = name;
-    for (int n = 2; lstat(ChildPath(folder, candidate).c_str(), &st) == 0; ++n)
-        candidate = name + " (" + std::to_string(n) + ")";
-    return candidate;
 }
 
 int MakeFolder(const std::string& folder, const std::string& name)

@@ -14,17 +14,6 @@ namespace TravaneTool {
 // cannot be read. Reading ends early, with what was read, once stop is set.
 std::vector<std::string> ListFolders(const std::string& folder, const std::atomic<bool>& stop);
 
-// The path of name in folder ("/" gives "/name").
-std::string ChildPath(const std::string& folder, const std::string& name);
-
-// Whether name can be a folder's name in a folder: not empty, not "." or
-// "..", without '/'.
-bool IsFolderName(const std::string& name);
-
-// The first name among name, "name (2)", "name (3)" ... that nothing in
-// folder takes.
-std::string FreeFolderName(const std::string& folder, const std::string& name);
-
 // Makes the folder name in folder with the user's rights (mode 0777 less the
 // umask); 0 on success, else the system's reason (errno), EINVAL where name
 // is not a folder's name.

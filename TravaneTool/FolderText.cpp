@@ -1,11 +1,5 @@
 #include "FolderText.h"
 
-#include "FolderListing.h"
-
-#include <sys/stat.h>
-
-#include <cstdlib>
-#include <memory>
 #include <string_view>
 
 namespace TravaneTool {
@@ -14,19 +8,6 @@ namespace {
 // The replacement character, which the shown form of a file name puts in
 // place of each byte that it cannot show.
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
-
-std::string Parent(const std::string& folder)
-{
-    const std::size_t slash = folder.rfind('/');
-    return slash == 0 || slash == std::string::npos ? "/" : folder.substr(0, slash);
-}
-
-// The path of an existing file without links, "" where there is none.
-std::string RealPath(const std::string& path)
-{
-    std::unique_ptr<char, decltype(&std::free)> real(realpath(path.c_str(), nullptr), &std::free);
-    return real ? std::string(real.get()) : std::string();
-}
 
 }  // namespace
 
@@ -42,6 +23,24 @@ std::vector<std::string> SplitPath(const std::string& path)
     return parts;
 }
 
+std::string ChildPath(const std::string& folder, const std::string& name)
+{
+    if (!folder.empty() && folder.back() == '/') return folder + name;
+    return folder + "/" + name;
+}
+
+std::string Parent(const std::string& folder)
+{
+    const std::size_t slash = folder.rfind('/');
+    return slash == 0 || slash == std::string::npos ? "/" : folder.substr(0, slash);
+}
+
+bool IsFolderName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
 std::string ExpandHomeFolder(const std::string& folder, const std::string& home)
 {
     if (home.empty() || folder.empty() || folder[0] != '~') return folder;
@@ -55,55 +54,6 @@ std::string TypedFolderPath(const std::string& path, const std::string& home, co
     const std::string expanded = ExpandHomeFolder(path, home);
     if (expanded.empty() || expanded[0] == '/' || base.empty()) return expanded;
     return ChildPath(base, expanded);
-}
-
-std::string FolderThroughParents(const std::string& path)
-{
-    if (path.empty() || path[0] != '/') return path;
-    std::vector<std::string> names;
-    std::size_t throughParents = 0;  // the names up to the last ".."
-    for (std::string& name : SplitPath(path)) {
-        if (name.empty() || name == ".") continue;
-        names.push_back(std::move(name));
-        if (names.back() == "..") throughParents = names.size();
-    }
-    std::string folder = "/";
-    bool real = true;  // folder exists, without links
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (names[i] == "..") {
-            folder = Parent(folder);
-            continue;
-        }
-        folder = ChildPath(folder, names[i]);
-        // Where a ".." follows, the folder above is the one that the link
-        // leads into: links are followed as far as the names exist.
-        if (!real || i >= throughParents) continue;
-        const std::string resolved = RealPath(folder);
-        real = !resolved.empty();
-        if (!real) continue;
-        struct stat st {};
-        if (stat(resolved.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-            // Nothing is above what is no folder: the rest stays as it is,
-            // for the walk that takes it to refuse.
-            for (++i; i < names.size(); ++i) folder = ChildPath(folder, names[i]);
-            return folder;
-        }
-        folder = resolved;
-    }
-    return folder;
-}
-
-std::string FolderTextRefusal(FolderTextReading reading, const std::string& text, LANGID threadLanguage)
-{
-    switch (reading) {
-    case FolderTextReading::Named:
-        break;
-    case FolderTextReading::NotNameable:
-        return FormatToolString(IDS_CANNOT_ACCESS_FOLDER, threadLanguage, {text});
-    case FolderTextReading::NotTypeable:
-        return FormatToolString(IDS_FOLDER_NOT_TYPEABLE, threadLanguage, {text});
-    }
-    return "";
 }
 
 const std::string& FolderField::Show(const std::string& path)

@@ -1,20 +1,31 @@
 #pragma once
-// What the user types as a folder, read one way wherever a folder is typed:
-// step 1's "Save in" field and the folder browser's field. A path is kept as
-// the file system names it, in bytes; a field shows it as text, in which a
-// byte that the text cannot show stands as U+FFFD. Paths use '/'.
+// Paths as text, and what the user types as a folder, read one way wherever
+// a folder is typed: step 1's "Save in" field and the folder browser's
+// field. Nothing here asks the file system anything or words anything for
+// the user. A path is kept as the file system names it, in bytes; a field
+// shows it as text, in which a byte that the text cannot show stands as
+// U+FFFD. Paths use '/'.
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "Resources/StringTable.h"
 
 namespace TravaneTool {
 
 // A path's names in order, the empty ones before a leading and after a
 // trailing '/' included, so that joining them with '/' gives the path again.
 std::vector<std::string> SplitPath(const std::string& path);
+
+// The path of name in folder ("/" gives "/name").
+std::string ChildPath(const std::string& folder, const std::string& name);
+
+// The folder above an absolute folder's path, by its text: "/" for "/" and
+// for a name just below it.
+std::string Parent(const std::string& folder);
+
+// Whether name can be a folder's name in a folder: not empty, not "." or
+// "..", without '/'.
+bool IsFolderName(const std::string& name);
 
 // "~" and "~/..." mean the home folder; any other text stays as it is.
 std::string ExpandHomeFolder(const std::string& folder, const std::string& home);
@@ -24,14 +35,6 @@ std::string ExpandHomeFolder(const std::string& folder, const std::string& home)
 // "".
 std::string TypedFolderPath(const std::string& path, const std::string& home, const std::string& base);
 
-// The folder that an absolute path names as the system takes it: each ".."
-// is the folder above what the names before it lead to, links followed, as
-// far as those names exist (a name that does not exist yet is the folder
-// that would be made there); "." and empty names are left out. A path
-// without ".." keeps its names, links included; from a name that is no
-// folder on, the path stays as it is. A relative path stays as it is.
-std::string FolderThroughParents(const std::string& path);
-
 // How the text typed into a field reads.
 enum class FolderTextReading {
     Named,        // it names a path
@@ -39,13 +42,10 @@ enum class FolderTextReading {
     NotTypeable,  // a typed name holds U+FFFD, which stood for bytes that the text cannot show
 };
 
-// Why typed text is refused, as step 1 says it, in the language chosen for
-// threadLanguage; "" for Named.
-std::string FolderTextRefusal(FolderTextReading reading, const std::string& text, LANGID threadLanguage);
-
 // A field's folder: the path it shows and the text it shows it as, one name
 // at a time, so that text typed over it keeps the bytes of every name that
-// the user left as it was shown.
+// the user left as it was shown. Reading changes nothing, so a copy may be
+// read on another thread wherever its FromDisplay may be called there.
 class FolderField {
 public:
     // Turns a path into the text shown; unset: the bytes are the text.
@@ -54,8 +54,8 @@ public:
     // file; unset: the text is the bytes.
     using FromDisplay = std::function<bool(const std::string& text, std::string& path)>;
 
-    // The functions are read at each use, where they stand then.
-    FolderField(const Display& display, const FromDisplay& fromDisplay) : display_(display), fromDisplay_(fromDisplay)
+    FolderField(Display display, FromDisplay fromDisplay)
+        : display_(std::move(display)), fromDisplay_(std::move(fromDisplay))
     {
     }
 
@@ -73,8 +73,8 @@ public:
     FolderTextReading Read(const std::string& text, std::string& path) const;
 
 private:
-    const Display& display_;
-    const FromDisplay& fromDisplay_;
+    Display display_;
+    FromDisplay fromDisplay_;
     std::string shown_;
     std::vector<std::pair<std::string, std::string>> parts_;  // each name's text, and its bytes
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "FolderListing.h"
+#include "FolderText.h"
 
 namespace TravaneTool {
 

@@ -63,7 +63,54 @@ std::string WorkingFolder()
 
 bool AskYes(CPlayListExportApp& app, unsigned id, unsigned type) { return app.ShowMessage(id, type) == ui::IDYES; }
 
+// Next's words for a "Save in" folder, shown as shown, that cannot be made
+// or reached for the system's reason error: the system's word for why (a
+// read-only file system, no permission), in the language of the tool's
+// texts, which the locale's messages follow.
+std::string CannotCreateText(const std::string& shown, int error, LANGID threadLanguage)
+{
+    return FormatToolString(IDS_CANNOT_CREATE_IN_FOLDER, threadLanguage, {shown, std::strerror(error)});
+}
+
+// Whether text fits the folder field, which holds no more than
+// kFolderTextLimit characters and would cut longer text set into it.
+bool FitsFolderField(const std::string& text)
+{
+    return Utf16Length(text) <= static_cast<std::size_t>(kFolderTextLimit);
+}
+
+std::string TooLongText(LANGID threadLanguage)
+{
+    return FormatToolString(IDS_FOLDER_PATH_TOO_LONG, threadLanguage, {std::to_string(kFolderTextLimit)});
+}
+
 }  // namespace
+
+std::string FolderTextRefusal(FolderTextReading reading, const std::string& text, LANGID threadLanguage)
+{
+    switch (reading) {
+    case FolderTextReading::Named:
+        break;
+    case FolderTextReading::NotNameable:
+        return FormatToolString(IDS_CANNOT_ACCESS_FOLDER, threadLanguage, {text});
+    case FolderTextReading::NotTypeable:
+        return FormatToolString(IDS_FOLDER_NOT_TYPEABLE, threadLanguage, {text});
+    }
+    return "";
+}
+
+TypedFolder ReadTypedFolder(const FolderField& field, const std::string& text, const std::string& under,
+                            const std::string& home, LANGID threadLanguage)
+{
+    if (text.empty()) return {"", FormatToolString(IDS_CANNOT_ACCESS_FOLDER, threadLanguage, {text})};
+    std::string path;
+    if (FolderTextReading reading = field.Read(text, path); reading != FolderTextReading::Named)
+        return {"", FolderTextRefusal(reading, text, threadLanguage)};
+    int error = 0;
+    std::string folder = FolderThroughParents(TypedFolderPath(path, home, under.empty() ? "/" : under), &error);
+    if (error != 0) return {"", CannotCreateText(text, error, threadLanguage)};
+    return {std::move(folder), ""};
+}
 
 std::size_t Utf16Length(const std::string& text)
 {
@@ -99,9 +146,11 @@ std::size_t Utf16Length(const std::string& text)
     return units;
 }
 
-HRESULT OpenExportFolder(const std::string& folder, const std::function<bool(const std::string&)>& open)
+HRESULT OpenExportFolder(const std::string& folder, const std::function<bool(const std::string&, std::string&)>& open,
+                         std::string& why)
 {
-    return open && open(folder) ? S_OK : E_FAIL;
+    why.clear();
+    return open && open(folder, why) ? S_OK : E_FAIL;
 }
 
 HRESULT StartJukebox(Platform::Registry::Registry& registry, const std::string& argument,
@@ -153,6 +202,8 @@ std::string CPlayListCreatePage::Home() const { return services_.homeFolder ? se
 bool CPlayListCreatePage::OnInitDialog()
 {
     m_strFolder = services_.documentsFolder ? services_.documentsFolder() : std::string();
+    // A documents folder that the field cannot hold whole is not offered.
+    if (!FitsFolderField(ShownPath(services_.displayFileName, m_strFolder))) m_strFolder.clear();
     View()->LimitText(IDC_FOLDER, kFolderTextLimit);
     return CPropertyPage::OnInitDialog();
 }
@@ -176,52 +227,62 @@ void CPlayListCreatePage::OnBrowse()
 {
     UpdateData(true);
     std::string title = LoadToolString(IDS_SELECT_FOLDER, app_.Services().threadLanguage());
-    auto refusal = [this](const std::string& path) { return SaveInRefusal(path); };
-    // The browser opens at the folder that Next would take, ".." as the
-    // system takes it.
-    const std::string initial = FolderThroughParents(TypedFolderPath(m_strFolder, Home(), WorkingFolder()));
+    // The browser asks the refusal off the window's thread, maybe after the
+    // page has gone: it holds copies, not the page.
+    auto refusal = [display = services_.displayFileName, language = app_.Services().threadLanguage()](
+                       const std::string& path) { return SaveInRefusal(path, display, language); };
+    // The browser opens at the folder that Next would take; it reads ".." in
+    // it as the system does, off the window's thread.
+    const std::string initial = TypedFolderPath(m_strFolder, Home(), WorkingFolder());
     std::string chosen;
-    if (app_.Services().ui->BrowseForFolder(title, initial, refusal, chosen)) {
-        m_strFolder = chosen;
-        UpdateData(false);
+    if (app_.Services().ui->BrowseForFolder(title, initial, refusal, chosen)) TakeFolder(chosen);
+}
+
+bool CPlayListCreatePage::TakeFolder(const std::string& folder)
+{
+    if (!FitsFolderField(ShownPath(services_.displayFileName, folder))) {
+        app_.ShowText(TooLongText(app_.Services().threadLanguage()), ui::MB_OK | ui::MB_ICONWARNING);
+        return false;
     }
+    m_strFolder = folder;
+    UpdateData(false);
+    return true;
 }
 
-std::string CPlayListCreatePage::CannotCreateText(const std::string& shown, int error) const
-{
-    // The system's word for why (a read-only file system, no permission), in
-    // the language of the tool's texts, which the locale's messages follow.
-    return FormatToolString(
-        IDS_CANNOT_CREATE_IN_FOLDER, app_.Services().threadLanguage(), {shown, std::strerror(error)});
-}
+namespace {
 
-std::string CPlayListCreatePage::UntrustedText(const std::string& shown, const PathCheck& check) const
+// Next's words for a "Save in" folder, shown as shown, that is not trusted:
+// another user's folder on the way is named with the folder chosen, and why
+// it cannot be saved in; the other faults as the tool's are.
+std::string UntrustedText(const std::string& shown, const PathCheck& check,
+                          const std::function<std::string(const std::string&)>& displayFileName, LANGID language)
 {
-    // Another user's folder on the way is named with the folder chosen, and
-    // why it cannot be saved in; the other faults as the tool's are.
-    const LANGID language = app_.Services().threadLanguage();
-    const std::string at = ShownPath(services_.displayFileName, check.at);
+    const std::string at = ShownPath(displayFileName, check.at);
     return check.trust == PathTrust::OtherOwner
                ? FormatToolString(IDS_SAVE_IN_OF_OTHER_USER, language, {shown, at, UserName(check.owner)})
                : UntrustedHostFileText(language, at, check);
 }
 
-std::string CPlayListCreatePage::SaveInRefusal(const std::string& folder) const
+}  // namespace
+
+std::string SaveInRefusal(const std::string& folder,
+                          const std::function<std::string(const std::string&)>& displayFileName, LANGID threadLanguage)
 {
     // A path of more characters than the folder field takes.
-    if (Utf16Length(folder) > static_cast<std::size_t>(kFolderTextLimit))
-        return FormatToolString(
-            IDS_FOLDER_PATH_TOO_LONG, app_.Services().threadLanguage(), {std::to_string(kFolderTextLimit)});
-    const std::string shown = ShownPath(services_.displayFileName, folder);
+    const std::string shown = ShownPath(displayFileName, folder);
+    if (!FitsFolderField(shown)) return TooLongText(threadLanguage);
     // What Next would find on its way to the folder, were the user to let it
     // make what is missing: a file in the way, a link that it does not follow.
     bool missing = false;
-    if (int error = ExamineFolderTree(folder, missing); error != 0) return CannotCreateText(shown, error);
+    if (int error = ExamineFolderTree(folder, missing); error != 0)
+        return CannotCreateText(shown, error, threadLanguage);
     // And what it would then refuse to save in, of the folders that exist.
     const PathCheck check = CheckTrustedPath(folder, geteuid());
     const bool yetToBeMade = check.trust == PathTrust::Missing ||
                              (missing && check.trust == PathTrust::Unexaminable && check.error == ENOENT);
-    return check.trust == PathTrust::Trusted || yetToBeMade ? std::string() : UntrustedText(shown, check);
+    return check.trust == PathTrust::Trusted || yetToBeMade
+               ? std::string()
+               : UntrustedText(shown, check, displayFileName, threadLanguage);
 }
 
 bool CPlayListCreatePage::ResolveSaveIn()
@@ -236,15 +297,14 @@ bool CPlayListCreatePage::ResolveSaveIn()
         app_.ShowMessage(IDS_CANNOT_ACCESS_FOLDER, warning, shownFolder_);
         return false;
     }
-    std::string absolute = TypedFolderPath(m_strFolder, Home(), WorkingFolder());
-    if (absolute != m_strFolder) {
-        m_strFolder = absolute;
-        UpdateData(false);  // the field shows what is used
-    }
+    // The field shows what is used, whole.
+    if (std::string absolute = TypedFolderPath(m_strFolder, Home(), WorkingFolder());
+        absolute != m_strFolder && !TakeFolder(absolute))
+        return false;
     if (!PathExists(m_strFolder) && !AskYes(app_, IDS_CONFIRM_CREATE_FOLDER, ui::MB_YESNO | ui::MB_ICONWARNING))
         return false;
     if (int error = 0; CreateFolderTree(m_strFolder, &error) != S_OK) {
-        app_.ShowText(CannotCreateText(shownFolder_, error), warning);
+        app_.ShowText(CannotCreateText(shownFolder_, error, app_.Services().threadLanguage()), warning);
         return false;
     }
     // The host writes into the export folder by its path. Were the "Save in"
@@ -255,7 +315,8 @@ bool CPlayListCreatePage::ResolveSaveIn()
     // that another user made while the question was open is theirs, and so
     // refused too.
     if (PathCheck check = CheckTrustedPath(m_strFolder, geteuid()); check.trust != PathTrust::Trusted) {
-        app_.ShowText(UntrustedText(shownFolder_, check), ui::MB_OK | ui::MB_ICONERROR);
+        app_.ShowText(UntrustedText(shownFolder_, check, services_.displayFileName, app_.Services().threadLanguage()),
+                      ui::MB_OK | ui::MB_ICONERROR);
         return false;
     }
     return true;
@@ -289,7 +350,7 @@ long CPlayListCreatePage::OnWizardNext()
     HRESULT result =
         services_.runExport ? services_.runExport(makeFolder, kAllTracks, m_nCompilation != 0, tracks) : E_FAIL;
     if (folderFailed) {
-        app_.ShowText(CannotCreateText(shownFolder_, error), warning);
+        app_.ShowText(CannotCreateText(shownFolder_, error, app_.Services().threadLanguage()), warning);
         return kStay;
     }
     if (result < 0) {
@@ -331,10 +392,14 @@ bool CPlayListRegisterPage::OnQueryCancel()
 void CPlayListRegisterPage::OnCommand(int id)
 {
     if (id == IDC_OPEN_FOLDER) {
-        if (OpenExportFolder(app_.GetExportFolder(), services_.openFolder) != S_OK)
-            app_.ShowMessage(IDS_CANNOT_ACCESS_FOLDER,
-                             ui::MB_OK | ui::MB_ICONWARNING,
-                             ShownPath(services_.displayFileName, app_.GetExportFolder()));
+        // The folder named, and why the desktop could not open it where it
+        // says: the text of a folder that cannot be reached, with the reason.
+        const std::string shown = ShownPath(services_.displayFileName, app_.GetExportFolder());
+        const LANGID language = app_.Services().threadLanguage();
+        if (std::string why; OpenExportFolder(app_.GetExportFolder(), services_.openFolder, why) != S_OK)
+            app_.ShowText(why.empty() ? FormatToolString(IDS_CANNOT_ACCESS_FOLDER, language, {shown})
+                                      : FormatToolString(IDS_CANNOT_CREATE_IN_FOLDER, language, {shown, why}),
+                          ui::MB_OK | ui::MB_ICONWARNING);
         g_bRemindRegister = false;
     } else if (id == IDC_START_JUKEBOX) {
         if (StartJukebox(*app_.Services().registry, "", services_.startProgram) != 0)

@@ -33,8 +33,9 @@ struct WizardServices {
     // the track count that the host reported.
     std::function<HRESULT(const ExportFolderMaker& makeFolder, bool allTracks, bool compilation, int& trackCount)>
         runExport;
-    // Opens a folder with the desktop's usual means; false when it could not.
-    std::function<bool(const std::string& folder)> openFolder;
+    // Opens a folder with the desktop's usual means; false when it could
+    // not, with the reason in why where one is known ("" where not).
+    std::function<bool(const std::string& folder, std::string& why)> openFolder;
     // Starts a program on its own; 0 or an errno value.
     std::function<int(const Platform::Process::StartInfo& info)> startProgram;
     // A folder's path is kept as the file system gives it, in bytes; the field
@@ -46,6 +47,32 @@ struct WizardServices {
     // The user's home folder, for "~" in the folder field. Unset: HomeFolder().
     std::function<std::string()> homeFolder;
 };
+
+// Why typed text is refused, as step 1 says it, in the language chosen for
+// threadLanguage; "" for Named.
+std::string FolderTextRefusal(FolderTextReading reading, const std::string& text, LANGID threadLanguage);
+
+// What text in a folder field names, read as step 1 reads it: relative to
+// the folder under ("/" where under is ""), "~" as home, ".." as the system
+// takes it; or why "Save in" refuses the text itself, in the language
+// chosen for threadLanguage: an empty field, text that names no file, a ".."
+// after a name that the system cannot follow. Whether the folder may be
+// saved in is not asked here. Waits on the file system; safe on any thread
+// on which field's FromDisplay is.
+struct TypedFolder {
+    std::string folder;   // "" where refused
+    std::string refusal;  // "" where folder is named
+};
+TypedFolder ReadTypedFolder(const FolderField& field, const std::string& text, const std::string& under,
+                            const std::string& home, LANGID threadLanguage);
+
+// Why Next would refuse folder (a path) without asking the user anything,
+// as Next says it in the language chosen for threadLanguage, paths shown by
+// displayFileName; "" where Next would take it, a folder that it offers to
+// make included. Waits on the file system; it holds nothing of the page, so
+// that the browser may ask it on a thread that outlives the page.
+std::string SaveInRefusal(const std::string& folder,
+                          const std::function<std::string(const std::string&)>& displayFileName, LANGID threadLanguage);
 
 class CPlayListCreatePage : public CPropertyPage {
 public:
@@ -64,23 +91,24 @@ protected:
 
 private:
     void OnBrowse();
+    // Makes folder the one that the field shows and Next saves in; false,
+    // with both left as they were, where the field could not hold its text
+    // whole, once the user has been told why.
+    bool TakeFolder(const std::string& folder);
     // Takes the folder that Next saves in: read from the field, made where
     // the user wants it made, and trusted. False once the user has been told
     // why not, or has chosen not to make it.
     bool ResolveSaveIn();
-    // Why Next would refuse folder (a path) without asking the user anything,
-    // as Next says it; "" where Next would take it, a folder that it offers
-    // to make included.
-    std::string SaveInRefusal(const std::string& folder) const;
-    // Next's words for a "Save in" folder, shown as shown, that cannot be
-    // made for the system's reason error; and for one that is not trusted.
-    std::string CannotCreateText(const std::string& shown, int error) const;
-    std::string UntrustedText(const std::string& shown, const PathCheck& check) const;
     std::string Home() const;
 
     CPlayListExportApp& app_;
     WizardServices& services_;
-    FolderField field_{services_.displayFileName, services_.fileNameFromDisplay};
+    // Reads the services' functions at each use, where they stand then.
+    FolderField field_{[this](const std::string& path) { return ShownPath(services_.displayFileName, path); },
+                       [this](const std::string& text, std::string& path) {
+                           if (!services_.fileNameFromDisplay) path = text;
+                           return !services_.fileNameFromDisplay || services_.fileNameFromDisplay(text, path);
+                       }};
     std::string shownFolder_;  // the field's text when the folder was last shown or read
     FolderTextReading folderText_ = FolderTextReading::Named;  // how that text read
 };
@@ -108,8 +136,10 @@ public:
 // Builds the sheet and its three pages on view and runs it.
 int RunTravaneWizard(CPlayListExportApp& app, WizardServices& services, ISheetView& view);
 
-// Opens folder with open; S_OK or E_FAIL.
-HRESULT OpenExportFolder(const std::string& folder, const std::function<bool(const std::string&)>& open);
+// Opens folder with open; S_OK, or E_FAIL with why open could not in why
+// ("" where it is not known).
+HRESULT OpenExportFolder(const std::string& folder, const std::function<bool(const std::string&, std::string&)>& open,
+                         std::string& why);
 
 // Starts the jukebox with argument as its one argument. Its program is
 // resolved once ("InstalledPath", the user's hive first) and the version

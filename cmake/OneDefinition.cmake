@@ -40,12 +40,15 @@ else()
 endif()
 
 include_guard(GLOBAL)
-set(tsl_one_definition_folder ${PROJECT_SOURCE_DIR}/BuildChecks/OneDefinition)
 
-# The check's own program (BuildChecks/OneDefinition), built once.
+# The check's own program (BuildChecks/OneDefinition), built once, by
+# whichever folder asks first. (Its folder is found from this file's, in the
+# function: a variable set here would be set in the first includer's scope
+# only.)
 function(_tsl_one_definition_tool)
   if(NOT TARGET OneDefinition)
-    add_subdirectory(${tsl_one_definition_folder} ${PROJECT_BINARY_DIR}/BuildChecks/OneDefinition)
+    add_subdirectory(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../BuildChecks/OneDefinition
+                     ${PROJECT_BINARY_DIR}/BuildChecks/OneDefinition)
   endif()
 endfunction()
 
@@ -54,25 +57,42 @@ endfunction()
 # changes. Each compile records its command line too, where an archive's
 # member names the object whose record it is.
 #
-# A compile waits for the plugin through the target RecordDefinitionsBuilt,
-# which stands for the plugin's file: ninja orders a target's compiles only
-# after the files of the utility targets that it depends on, not after a
-# module library's link. Each source depends on the plugin's file too, so
-# that a new plugin compiles it again; a unity build compiles its sources
-# inside generated files that carry no property of theirs, so each of those
-# (CMake's batches, unity_<n>_cxx.cxx, at most one for each batch of the
-# target's files) is given the dependency by its name.
+# Each compile runs through RecordedCompile (ahead of any launcher that the
+# target has, such as a compiler cache), which removes the last record first
+# and ends the new one with its object's digest, and names the record among
+# the files that the object depends on: a record that is missing is made
+# again by the next build, and the check knows a record that is not its
+# object's.
+#
+# A compile waits for the plugin and the launcher through the target
+# RecordDefinitionsBuilt, which stands for their files: ninja orders a
+# target's compiles only after the files of the utility targets that it
+# depends on, not after a module library's link. Each source depends on those
+# files too, so that a new plugin compiles it again; a unity build compiles
+# its sources inside generated files that carry no property of theirs, so each
+# of those (CMake's batches, unity_<n>_cxx.cxx, at most one for each batch of
+# the target's files) is given the dependency by its name.
 function(tsl_record_definitions target)
   _tsl_one_definition_tool()
   set(plugin ${PROJECT_BINARY_DIR}/cmake/RecordDefinitions.so)
+  set(recorded_compile ${PROJECT_BINARY_DIR}/cmake/RecordedCompile)
   if(NOT TARGET RecordDefinitionsBuilt)
-    add_custom_target(RecordDefinitionsBuilt DEPENDS ${plugin})
-    add_dependencies(RecordDefinitionsBuilt RecordDefinitions)
+    add_custom_target(RecordDefinitionsBuilt DEPENDS ${plugin} ${recorded_compile})
+    add_dependencies(RecordDefinitionsBuilt RecordDefinitions RecordedCompile)
   endif()
   add_dependencies(${target} RecordDefinitionsBuilt)
+  get_target_property(launcher ${target} CXX_COMPILER_LAUNCHER)
+  if(NOT launcher)
+    set(launcher "")
+  endif()
+  list(LENGTH launcher launcher_words)
+  if(launcher)
+    string(PREPEND launcher ";")
+  endif()
+  set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${recorded_compile};${launcher_words}${launcher}")
   get_target_property(sources ${target} SOURCES)
   get_target_property(folder ${target} SOURCE_DIR)
-  set_property(SOURCE ${sources} DIRECTORY ${folder} APPEND PROPERTY OBJECT_DEPENDS ${plugin})
+  set_property(SOURCE ${sources} DIRECTORY ${folder} APPEND PROPERTY OBJECT_DEPENDS ${plugin} ${recorded_compile})
   get_target_property(unity ${target} UNITY_BUILD)
   if(unity)
     get_target_property(batch ${target} UNITY_BUILD_BATCH_SIZE)
@@ -85,7 +105,7 @@ function(tsl_record_definitions target)
     get_target_property(binary ${target} BINARY_DIR)
     foreach(n RANGE ${last})
       set_property(SOURCE ${binary}/CMakeFiles/${target}.dir/Unity/unity_${n}_cxx.cxx DIRECTORY ${folder}
-        APPEND PROPERTY OBJECT_DEPENDS ${plugin})
+        APPEND PROPERTY OBJECT_DEPENDS ${plugin} ${recorded_compile})
     endforeach()
   endif()
 endfunction()

@@ -8,6 +8,12 @@
 # does (xvfb-run's way, which a busy machine can leave waiting for ever), and
 # two displays started at once never take the same number.
 #
+# PLEXT_DISPLAY=:N runs the command on the X display :N instead, one that the
+# user started (a nested server to watch the windows in, or a virtual one of
+# their own), whatever its screen: no Xvfb is started. Commands given one
+# display this way run there one after the other, each waiting for the one
+# before to end, so that no two tests fight over its focus.
+#
 # SIGTERM, SIGINT or SIGHUP to the script ends the command, with every process
 # of its process group, and then the display; the script returns once all of
 # them have ended (scripts/jobs.sh).
@@ -19,6 +25,32 @@ if (($# < 2)); then
 fi
 screen=$1
 shift
+
+if [ -n "${PLEXT_DISPLAY:-}" ]; then
+  # A local display's server listens on its socket; one that does not would
+  # leave the GTK tests skipping for want of a display.
+  case $PLEXT_DISPLAY in :*)
+    number=${PLEXT_DISPLAY#:}
+    number=${number%%.*}
+    if [ ! -S "/tmp/.X11-unix/X$number" ]; then
+      echo "$0: PLEXT_DISPLAY=$PLEXT_DISPLAY: no X server listens there (/tmp/.X11-unix/X$number)" >&2
+      exit 1
+    fi
+    ;;
+  esac
+  # The lock is the user's own: in their runtime folder, or their cache.
+  locks=${XDG_RUNTIME_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}}
+  mkdir -p "$locks"
+  exec {lock}>>"$locks/plext-display-${PLEXT_DISPLAY//[^A-Za-z0-9.]/_}.lock"
+  flock "$lock"
+  status=0
+  export DISPLAY=$PLEXT_DISPLAY
+  # The command does not inherit the lock: a program that it leaves running
+  # must not keep the next command off the display.
+  run_job "$@" {lock}>&- || status=$?
+  exit "$status"
+fi
+
 exec {numbers}< <(exec Xvfb -displayfd 1 -screen 0 "$screen" -nolisten tcp 2>/dev/null)
 xvfb=$!
 end_display() {

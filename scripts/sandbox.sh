@@ -5,8 +5,8 @@
 # throwaway sandbox: a registry store of its own with the player (version
 # 1.0.4) and the jukebox (version 4.0.0, a stand-in program) installed, and a
 # tool folder with plext and the tests' stand-in host program as "quillon",
-# which reports a short export that Stop ends, and writes the playlist files. The export
-# goes to the sandbox's Documents folder. Nothing outside the sandbox is
+# which reports an export of about three seconds (sooner ended by Stop) and
+# writes the playlist files. The export goes to the sandbox's Documents folder. Nothing outside the sandbox is
 # touched, and the sandbox is removed when plext ends (SANDBOX_KEEP=1 keeps it).
 #
 # With a display (DISPLAY or WAYLAND_DISPLAY) the wizard is yours to use.
@@ -16,7 +16,9 @@
 # folder of the run's own in build/sandbox-screenshots, named by the time the
 # tour began, printing where they are; two runs at once never write over each
 # other's. SANDBOX_SHOTS=DIR saves them into DIR itself instead (two runs given
-# the same DIR write over each other's).
+# the same DIR write over each other's). PLEXT_DISPLAY=:N takes the tour on the
+# X display :N, one of the user's own, in place of a virtual display
+# (scripts/on-virtual-display.sh).
 #
 # Two runs at once in one clone share build/: the second waits for the first's
 # configure and build (scripts/setup.sh says how). When the script is ended by
@@ -37,7 +39,11 @@ source scripts/jobs.sh
 headless=0
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   headless=1
-  echo "sandbox: no display (neither DISPLAY nor WAYLAND_DISPLAY is set): plext runs on a virtual one, driven through its steps."
+  if [ -n "${PLEXT_DISPLAY:-}" ]; then
+    echo "sandbox: no display (neither DISPLAY nor WAYLAND_DISPLAY is set): plext runs on PLEXT_DISPLAY=$PLEXT_DISPLAY, driven through its steps."
+  else
+    echo "sandbox: no display (neither DISPLAY nor WAYLAND_DISPLAY is set): plext runs on a virtual one, driven through its steps."
+  fi
 fi
 
 if [ -n "${SANDBOX_BUILD:-}" ]; then
@@ -46,7 +52,7 @@ else
   run_script scripts/setup.sh sandbox_programs
   build=$PWD/build
 fi
-if ((headless)) && ! command -v Xvfb >/dev/null; then
+if ((headless)) && [ -z "${PLEXT_DISPLAY:-}" ] && ! command -v Xvfb >/dev/null; then
   echo "sandbox: Xvfb is missing (Debian package xvfb); it is needed without a display." >&2
   exit 1
 fi

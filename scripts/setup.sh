@@ -12,9 +12,14 @@
 # built up to date. The configure and build end with the script when it gets
 # SIGTERM, SIGINT or SIGHUP (scripts/jobs.sh); the package installation, which
 # may be asking for a password on the terminal, is left to end first.
+#
+# It prints the wall and CPU time that the configure and build took; the build
+# prints each step that it runs, the last with how many it ran
+# (scripts/stage.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/jobs.sh
+source scripts/stage.sh
 scripts/install-packages.sh
 
 configure_and_build() {
@@ -33,4 +38,4 @@ configure_and_build() {
     cmake --build build
   fi
 }
-run_job configure_and_build "$@"
+stage "configure and build" run_job configure_and_build "$@"

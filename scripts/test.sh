@@ -18,26 +18,8 @@ scripts/install-packages.sh
 build_jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 test_jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
-# Runs a stage of the check, then prints its wall time and the CPU time (user
-# and system) of every process it ran: the CPU time is the stage's cost
-# whatever else the machine runs, the wall time what it took here.
-ticks=$(getconf CLK_TCK)
-children_cpu() {  # user and system ticks of this shell's ended children
-  local stat
-  read -r stat </proc/$$/stat
-  stat=${stat##*) }  # the fields after the command's name
-  read -r -a fields <<<"$stat"
-  echo $((fields[13] + fields[14]))
-}
-stage() {
-  local name=$1 started=$SECONDS before
-  shift
-  before=$(children_cpu)
-  "$@"
-  local cpu=$(($(children_cpu) - before))
-  printf 'scripts/test.sh: %s took %ds wall, %d.%02ds CPU\n' "$name" $((SECONDS - started)) \
-    $((cpu / ticks)) $((cpu % ticks * 100 / ticks))
-}
+# Each stage prints its wall and CPU time (scripts/stage.sh).
+source scripts/stage.sh
 
 # Every C++ source, tracked or not yet added to git, is formatted as
 # .clang-format says, by the one formatter version that the tree is formatted
@@ -55,7 +37,7 @@ stage formatting "$clang_format" --dry-run --Werror "${sources[@]}"
 
 # build/ as scripts/setup.sh and the sandbox configure it, optimised as it
 # ships: what they built is up to date here.
-scripts/configure.sh
+scripts/configure.sh plain
 # What the message library's check of one definition judged and cost in a
 # build (with gcc: places and sizes; with clang: everything), where the build
 # linked the library (cmake/OneDefinition.cmake).
@@ -72,12 +54,7 @@ stage "plain build" cmake --build build -j "$build_jobs"
 one_definition_cost build "$started" "plain build"
 stage "plain tests" ctest --test-dir build --output-on-failure -j "$test_jobs"
 
-# The sanitizers' reports need only file and line: line tables (-g1), since full
-# debug information makes a test source a third slower to compile under them.
-# The message families' tables take AddressSanitizer's heap checks only
-# (tests/CMakeLists.txt says why that loses no check of the library).
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-  -DTSL_SANITIZE=ON -DTSL_BENCHMARKS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+scripts/configure.sh sanitize
 started=$(date +%s)
 stage "sanitizer build" cmake --build build-sanitize -j "$build_jobs"
 one_definition_cost build-sanitize "$started" "sanitizer build"
@@ -121,14 +98,9 @@ thread_sanitizer_runs() {
 }
 stage "thread sanitizer" thread_sanitizer_runs
 
-# The fuzz targets and only what they link, with clang and libFuzzer: the message
-# library among them, so that it builds with clang's warnings too; and plext's
-# logic, whose locks clang checks against what they are declared to guard.
-# Without precompiled headers: the other builds start each source from the
-# framework's headers, which would hide an include that a source lacks.
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" \
-  -DTSL_FUZZ=ON -DTSL_BENCHMARKS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
+# The fuzz targets and only what they link, with clang and libFuzzer
+# (scripts/configure.sh says what the build is for).
+scripts/configure.sh clang
 # The library's link there judges one definition on what clang read of each
 # source (cmake/OneDefinition.cmake), and stops the stage at a clash; the
 # fixtures' objects are built with it, and their cases run next.

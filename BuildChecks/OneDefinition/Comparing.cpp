@@ -1,44 +1,131 @@
-//===- Comparing.cpp - Which recorded definitions break the rule, and how -===//
+//===- Comparing.cpp - Which definitions break the rule, and how --------===//
 
 #include "Comparing.h"
 
+#include "Records.h"
+
 #include <algorithm>
-#include <functional>
+#include <iterator>
 #include <set>
+#include <string_view>
 
 namespace {
 
-// The ways in which two recorded copies of one definition can differ, in the
-// order in which they are told apart.
-enum class RecordWay { Place, Type, Alignment, Storage, Layout, Own, Tokens, Shared };
+// The ways in which two copies of one definition can differ, in the order in
+// which they are told apart.
+enum class Way { Place, Size, Type, Alignment, Storage, Layout, Own, Tokens, Shared };
 
 // Copies alike in the way that told them apart, each group by its first.
 struct Group {
-    const RecordedCopy* first;
+    const Copy* first;
     std::vector<std::size_t> objects;
 };
 
-// "(in A.cpp)" or "(included by A.cpp, B.cpp)": the sources that bring a place.
-std::string Sources(const Group& group, const RecordedLink& link)
+std::string Listed(const std::set<std::string>& sources)
 {
-    std::set<std::string> sources;
-    for (const std::size_t object : group.objects) {
-        sources.insert(link.objects[object].source);
-    }
-    std::string text;
-    for (const std::string& source : sources) {
-        text += (text.empty() ? "" : ", ") + source;
-    }
-    const bool elsewhere = sources.size() != 1 || *sources.begin() != group.first->place.file;
-    return (elsewhere ? " (included by " : " (in ") + text + ')';
+    return ::Listed(std::vector<std::string>(sources.begin(), sources.end()));
 }
 
-std::vector<Group> Grouped(const std::vector<RecordedCopy>& copies,
-                           const std::function<bool(const RecordedCopy&, const RecordedCopy&)>& same)
+std::set<std::string> SourcesOf(const std::vector<std::size_t>& objects, const Copies& link)
+{
+    std::set<std::string> sources;
+    for (const std::size_t object : objects) {
+        sources.insert(link.objects[object].source);
+    }
+    return sources;
+}
+
+// "(in A.cpp)" or "(included by A.cpp, B.cpp)": the sources that bring a place.
+std::string Sources(const Group& group, const Copies& link)
+{
+    const std::set<std::string> sources = SourcesOf(group.objects, link);
+    const bool elsewhere = sources.size() != 1 || *sources.begin() != group.first->place.file;
+    return (elsewhere ? " (included by " : " (in ") + Listed(sources) + ')';
+}
+
+// Each way: whether a copy holds the fact (a copy that does not is not told
+// apart by it), whether two copies are alike in it, and how the error and
+// each note say it.
+struct WayOf {
+    Way way;
+    bool (*known)(const Copy&);
+    bool (*same)(const Copy&, const Copy&, Paths&);
+    const char* error;
+    const char* note;
+};
+
+const WayOf kWays[] = {
+    {Way::Place,
+     [](const Copy& copy) { return copy.placed; },
+     [](const Copy& a, const Copy& b, Paths& paths) {
+         return a.place == b.place || (a.place.line == b.place.line && paths.SameText(a.place.file, b.place.file));
+     },
+     "",
+     "defined here too"},
+    {Way::Size,
+     [](const Copy& copy) { return copy.size.has_value(); },
+     [](const Copy& a, const Copy& b, Paths&) { return *a.size == *b.size; },
+     ", and with other sizes",
+     ""},
+    {Way::Type,
+     [](const Copy&) { return true; },
+     [](const Copy& a, const Copy& b, Paths&) { return a.type == b.type; },
+     " and with another type",
+     "with another type"},
+    {Way::Alignment,
+     [](const Copy&) { return true; },
+     [](const Copy& a, const Copy& b, Paths&) { return a.align == b.align; },
+     " and with another alignment",
+     "with another alignment"},
+    {Way::Storage,
+     [](const Copy&) { return true; },
+     [](const Copy& a, const Copy& b, Paths&) { return (a.storage == "plain") == (b.storage == "plain"); },
+     " and without `inline` in one source",
+     "defined otherwise"},
+    {Way::Layout,
+     [](const Copy& copy) { return copy.layout != 0; },
+     [](const Copy& a, const Copy& b, Paths&) { return a.layout == b.layout; },
+     " and with other members",
+     "with other members"},
+    // (Not a grouping: a copy that uses an entity of its source's own is a
+    // clash in itself; OwnClash says it.)
+    {Way::Own,
+     [](const Copy& copy) { return !copy.own.empty(); },
+     [](const Copy&, const Copy&, Paths&) { return true; },
+     " and uses what each source holds of its own",
+     ""},
+    // (A definition that a source read from a precompiled header has no
+    // tokens of its own there: compared by the rest.)
+    {Way::Tokens,
+     [](const Copy& copy) { return copy.tokens != 0; },
+     [](const Copy& a, const Copy& b, Paths&) { return a.tokens == b.tokens; },
+     " and with other tokens",
+     "with other tokens"},
+    {Way::Shared,
+     [](const Copy& copy) { return copy.shared != 0; },
+     [](const Copy& a, const Copy& b, Paths&) { return a.shared == b.shared; },
+     " and refers to other entities",
+     "referring to other entities"},
+};
+
+// (One row for each way, in the enumeration's order.)
+static_assert(std::size(kWays) == static_cast<std::size_t>(Way::Shared) + 1);
+const WayOf& Of(Way way) { return kWays[static_cast<std::size_t>(way)]; }
+
+const char* ErrorWording(Way way) { return Of(way).error; }
+
+const char* NoteWording(Way way) { return Of(way).note; }
+
+// The copies that hold the way's fact, grouped by it.
+std::vector<Group> Grouped(const std::vector<Copy>& copies, const WayOf& way, Paths& paths)
 {
     std::vector<Group> groups;
-    for (const RecordedCopy& copy : copies) {
-        auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return same(*g.first, copy); });
+    for (const Copy& copy : copies) {
+        if (!way.known(copy)) {
+            continue;
+        }
+        auto group =
+            std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return way.same(*g.first, copy, paths); });
         if (group == groups.end()) {
             groups.push_back({&copy, {copy.object}});
         } else if (std::find(group->objects.begin(), group->objects.end(), copy.object) == group->objects.end()) {
@@ -46,75 +133,6 @@ std::vector<Group> Grouped(const std::vector<RecordedCopy>& copies,
         }
     }
     return groups;
-}
-
-bool Same(RecordWay way, const RecordedCopy& a, const RecordedCopy& b)
-{
-    switch (way) {
-    case RecordWay::Place:
-        return a.place == b.place;
-    case RecordWay::Type:
-        return a.type == b.type;
-    case RecordWay::Alignment:
-        return a.align == b.align;
-    case RecordWay::Storage:
-        return (a.storage == "plain") == (b.storage == "plain");
-    case RecordWay::Layout:
-        return a.layout == b.layout;
-    case RecordWay::Own:
-        return true;
-    case RecordWay::Tokens:
-        return a.tokens == b.tokens;
-    case RecordWay::Shared:
-        return a.shared == b.shared;
-    }
-    return true;
-}
-
-const char* ErrorWording(RecordWay way)
-{
-    switch (way) {
-    case RecordWay::Place:
-        return "";
-    case RecordWay::Type:
-        return " and with another type";
-    case RecordWay::Alignment:
-        return " and with another alignment";
-    case RecordWay::Storage:
-        return " and without `inline` in one source";
-    case RecordWay::Layout:
-        return " and with other members";
-    case RecordWay::Own:
-        return " and uses what each source holds of its own";
-    case RecordWay::Tokens:
-        return " and with other tokens";
-    case RecordWay::Shared:
-        return " and refers to other entities";
-    }
-    return "";
-}
-
-const char* NoteWording(RecordWay way)
-{
-    switch (way) {
-    case RecordWay::Place:
-        return "defined here too";
-    case RecordWay::Type:
-        return "with another type";
-    case RecordWay::Alignment:
-        return "with another alignment";
-    case RecordWay::Storage:
-        return "defined otherwise";
-    case RecordWay::Layout:
-        return "with other members";
-    case RecordWay::Own:
-        return "";
-    case RecordWay::Tokens:
-        return "with other tokens";
-    case RecordWay::Shared:
-        return "referring to other entities";
-    }
-    return "";
 }
 
 std::string Quoted(const std::string& text) { return '`' + text + '`'; }
@@ -148,113 +166,164 @@ std::string FirstToken(const RecordedDetail& first, const RecordedDetail& other)
     return ": " + said(b, at) + ", where the first has " + said(a, at);
 }
 
-std::string Details(RecordWay way, const RecordedCopy& first, const RecordedCopy& other, const RecordedLink& link,
-                    Paths& paths)
+std::string Details(Way way, const Copy& first, const Copy& other, const Copies& link, Paths& paths)
 {
     switch (way) {
-    case RecordWay::Place:
-    case RecordWay::Own:
+    case Way::Place:
+    case Way::Size:
+    case Way::Own:
         return "";
-    case RecordWay::Type:
-        return ": " + Quoted(first.type) + " here, " + Quoted(other.type) + " there";
-    case RecordWay::Alignment:
+    case Way::Type:
+        // (As written where that differs; else as the language reads it.)
+        if (first.written != other.written) {
+            return ": " + Quoted(first.written) + " here, " + Quoted(other.written) + " there";
+        }
+        return ": " + Quoted(first.written) + " as " + Quoted(first.type) + " here, as " + Quoted(other.type) +
+               " there";
+    case Way::Alignment:
         return ": aligned to " + std::to_string(first.align) + " here, to " + std::to_string(other.align) + " there";
-    case RecordWay::Storage: {
-        const auto how = [](const RecordedCopy& copy) {
+    case Way::Storage: {
+        const auto how = [](const Copy& copy) {
             return copy.storage == "plain" ? std::string("without `inline`") : std::string("inline");
         };
         return ": " + how(first) + " here, " + how(other) +
                " there, so that each source's initialiser runs on the one variable";
     }
-    case RecordWay::Layout:
+    case Way::Layout:
         return FirstOf(ReadDetail(link, first, paths).layout, ReadDetail(link, other, paths).layout);
-    case RecordWay::Tokens:
+    case Way::Tokens:
         return FirstToken(ReadDetail(link, first, paths), ReadDetail(link, other, paths));
-    case RecordWay::Shared:
+    case Way::Shared:
         return FirstOf(ReadDetail(link, first, paths).shared, ReadDetail(link, other, paths).shared);
     }
     return "";
 }
 
-std::string Thing(const RecordedCopy& copy)
+std::string Thing(const Copy& copy)
 {
-    return (copy.kind == "class" || copy.kind == "enumeration" ? "type " : "") + Quoted(copy.name);
+    if (copy.kind == "class" || copy.kind == "enumeration") {
+        return "type " + Quoted(copy.name);
+    }
+    return (copy.kind == "concept" ? "concept " : "") + Quoted(copy.name);
 }
 
-Problem Clash(RecordWay way, const std::vector<Group>& groups, const RecordedLink& link, Paths& paths)
+// A shared definition that uses what a source holds of its own: a note for
+// each such entity, naming the sources whose copies use it where not all do
+// (the others' copies use what is shared).
+Problem OwnClash(std::string error, const Group& all, const std::vector<Copy>& copies, const Copies& link)
 {
-    const RecordedCopy& first = *groups.front().first;
+    std::vector<std::pair<std::string, std::vector<std::size_t>>> owns;
+    for (const Copy& copy : copies) {
+        for (const std::string& own : copy.own) {
+            auto found = std::find_if(owns.begin(), owns.end(), [&](const auto& entry) { return entry.first == own; });
+            if (found == owns.end()) {
+                owns.push_back({own, {copy.object}});
+            } else if (std::find(found->second.begin(), found->second.end(), copy.object) == found->second.end()) {
+                found->second.push_back(copy.object);
+            }
+        }
+    }
+    constexpr std::string_view kEach = " of each source's own";
+    std::vector<Diagnostic> notes;
+    bool everyCopy = false;
+    for (const auto& [own, objects] : owns) {
+        std::string text = own;
+        if (objects.size() < all.objects.size() && text.ends_with(kEach)) {
+            const std::set<std::string> sources = SourcesOf(objects, link);
+            text.resize(text.size() - kEach.size());
+            text += " of its source's own, in the " + std::string(sources.size() > 1 ? "copies" : "copy") + " of " +
+                    Listed(sources);
+        } else {
+            everyCopy = true;
+        }
+        notes.push_back({all.first->place, Severity::Note, text});
+    }
+    error += everyCopy ? ErrorWording(Way::Own)
+                       : " and uses, in some sources' copies, what the source holds "
+                         "of its own";
+    Problem problem(Diagnostic{all.first->place, Severity::Error, error + ": the linker keeps one definition for all"});
+    problem.advice = "A definition that several sources share uses only what they share: what it calls or reads is "
+                     "declared in a header, outside any unnamed namespace and without `static` (a header's constant "
+                     "as `inline constexpr`, which is one for all).";
+    problem.diagnostics.insert(problem.diagnostics.end(), notes.begin(), notes.end());
+    return problem;
+}
+
+Problem Clash(Way way, const std::vector<Group>& groups, const Copies& link, Paths& paths,
+              const std::vector<Copy>* copies = nullptr)
+{
+    const Copy& first = *groups.front().first;
     std::string error = Thing(first) + " is defined here" + Sources(groups.front(), link);
-    if (way == RecordWay::Place) {
+    if (way == Way::Place) {
         const std::size_t others = groups.size() - 1;
         error += " and at " + std::to_string(others) + (others > 1 ? " other places" : " other place");
-    } else {
+    } else if (way == Way::Size) {
+        error += " with " + std::to_string(*first.size) + " bytes" + ErrorWording(way);
+    } else if (way != Way::Own) {
         error += ErrorWording(way);
     }
-    Problem problem(Diagnostic{first.place, Severity::Error, error + ": the linker keeps one definition for all"});
-    if (way == RecordWay::Place) {
-        problem.advice = "Each source's own helpers, types and constants go in its unnamed namespace "
-                         "(namespace { ... }); what two sources share is defined once, in a header, the same for "
-                         "every source.";
-    } else if (way == RecordWay::Own) {
-        problem.advice = "A definition that several sources share uses only what they share: what it calls or "
-                         "reads is declared in a header, outside any unnamed namespace and without `static`.";
+    if (way == Way::Layout && first.kind == "enumeration") {
+        error = Thing(first) + " is defined here" + Sources(groups.front(), link) + " and with other enumerators";
     }
-    if (way == RecordWay::Own) {
-        for (const std::string& own : first.own) {
-            problem.diagnostics.push_back({first.place, Severity::Note, own});
-        }
-        return problem;
+    if (way == Way::Own) {
+        return OwnClash(error, groups.front(), *copies, link);
+    }
+    Problem problem(Diagnostic{first.place, Severity::Error, error + ": the linker keeps one definition for all"});
+    if (way == Way::Place || way == Way::Size) {
+        problem.advice = PlaceAdvice(first.name);
     }
     for (auto group = groups.begin() + 1; group != groups.end(); ++group) {
-        problem.diagnostics.push_back(
-            {group->first->place,
-             Severity::Note,
-             NoteWording(way) + Sources(*group, link) + Details(way, first, *group->first, link, paths)});
+        const std::string how = way == Way::Layout && first.kind == "enumeration" ? "with other enumerators"
+                                : way == Way::Size ? "with " + std::to_string(*group->first->size) + " bytes"
+                                                   : NoteWording(way);
+        problem.diagnostics.push_back({group->first->place,
+                                       Severity::Note,
+                                       how + Sources(*group, link) + Details(way, first, *group->first, link, paths)});
     }
     return problem;
 }
 
 }  // namespace
 
-Judged JudgeRecords(const RecordedLink& link, Paths& paths)
+Judged JudgeCopies(const Copies& link, Paths& paths)
 {
     Judged judged;
-    for (const auto& [key, copies] : link.definitions) {
-        std::set<std::size_t> objects;
-        for (const RecordedCopy& copy : copies) {
-            objects.insert(copy.object);
+    // (In the keys' order, so that each link says its problems alike.)
+    std::vector<const std::pair<const std::string, std::vector<Copy>>*> several;
+    for (const auto& definition : link.definitions) {
+        const std::vector<Copy>& copies = definition.second;
+        if (std::any_of(
+                copies.begin(), copies.end(), [&](const Copy& copy) { return copy.object != copies.front().object; })) {
+            several.push_back(&definition);
         }
-        if (objects.size() < 2) {
-            continue;  // (defined by one object: nothing to compare)
-        }
+    }
+    std::sort(several.begin(), several.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+    for (const auto* definition : several) {
+        const std::vector<Copy>& copies = definition->second;
         ++judged.shared;
-        for (const RecordWay way : {RecordWay::Place,
-                                    RecordWay::Type,
-                                    RecordWay::Alignment,
-                                    RecordWay::Storage,
-                                    RecordWay::Layout,
-                                    RecordWay::Own,
-                                    RecordWay::Tokens,
-                                    RecordWay::Shared}) {
-            if (way == RecordWay::Own) {
-                const auto owning = std::find_if(
-                    copies.begin(), copies.end(), [](const RecordedCopy& copy) { return !copy.own.empty(); });
+        const auto tokened = [](const Copy& copy) { return copy.tokens != 0; };
+        if (std::any_of(copies.begin(), copies.end(), tokened) && !std::all_of(copies.begin(), copies.end(), tokened)) {
+            ++judged.untokened;
+        }
+        for (const WayOf& way : kWays) {
+            if (way.way == Way::Own) {
+                const auto owning = std::find_if(copies.begin(), copies.end(), way.known);
                 if (owning != copies.end()) {
                     // (Named once, with every source that shares it.)
                     Group all{&*owning, {}};
-                    for (const std::size_t object : objects) {
-                        all.objects.push_back(object);
+                    for (const Copy& copy : copies) {
+                        all.objects.push_back(copy.object);
                     }
-                    judged.problems.push_back(Clash(way, {all}, link, paths));
+                    std::sort(all.objects.begin(), all.objects.end());
+                    all.objects.erase(std::unique(all.objects.begin(), all.objects.end()), all.objects.end());
+                    judged.problems.push_back(Clash(way.way, {all}, link, paths, &copies));
                     break;
                 }
                 continue;
             }
-            const std::vector<Group> groups =
-                Grouped(copies, [way](const RecordedCopy& a, const RecordedCopy& b) { return Same(way, a, b); });
+            const std::vector<Group> groups = Grouped(copies, way, paths);
             if (groups.size() > 1) {
-                judged.problems.push_back(Clash(way, groups, link, paths));
+                judged.problems.push_back(Clash(way.way, groups, link, paths));
                 break;
             }
         }

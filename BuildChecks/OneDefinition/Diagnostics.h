@@ -39,6 +39,15 @@ struct Problem {
     explicit Problem(Diagnostic error) : diagnostics{std::move(error)} {}
 };
 
+// Names in a sentence: a few, then how many others ("A, B, C and 242
+// others"): a framework header's clash is brought by hundreds of sources.
+std::string Listed(const std::vector<std::string>& names);
+
+// How a name that two places define is mended: a template's instance or
+// specialisation is one for every source, declared with its template; a
+// source's own helper goes in its unnamed namespace.
+std::string PlaceAdvice(const std::string& name);
+
 // "file:line", as a place is named.
 std::string Formatted(const Place& place);
 

@@ -1,14 +1,16 @@
-//===- Judging.h - Which names gcc's objects define as two things ---------===//
+//===- Judging.h - The copies that gcc's objects hold, for the reporter ---===//
+//
+// The front end of gcc's builds: what Objects and Places found of each name
+// that the objects define (its place and a variable's size), as the model
+// of copies (Model.h) that the one reporter (Comparing) judges.
+//
+//===----------------------------------------------------------------------===//
 #pragma once
 
 #include "Definitions.h"
-#include "Diagnostics.h"
+#include "Model.h"
 
-#include <vector>
-
-// The inputs that cannot be judged, each named.
-std::vector<Problem> Unjudged(const Findings& findings);
-
-// The names that the objects define at two places or with two sizes, each as
-// a problem named at every place that defines it.
-std::vector<Problem> Clashes(const Findings& findings);
+// Each name's definitions as copies, demangled, each at its place (or, where
+// its object does not say, named at its object's source and not told apart
+// by place); the inputs that cannot be judged, each a problem.
+Copies CopiesOfPlaces(const Findings& findings);

@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
-// The files that a link command gives the linker, in its arguments and in
-// the response files (@file) that those name: whatever is not an option or
-// the output.
+// The files that a link command (the compiler driver and its arguments, the
+// driver's name left out) gives the linker, as the driver and then the
+// linker read it: the driver's inputs and the words that it passes to the
+// linker (-Wl,a,b and -Xlinker a) that are not an option or an option's
+// argument, in the arguments and in the response files (@file) that they
+// name.
 std::vector<std::string> LinkInputs(const std::vector<std::string>& arguments);
 
 // An ELF object or an archive, by its first bytes.

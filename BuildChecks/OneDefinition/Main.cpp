@@ -52,29 +52,74 @@ std::optional<Options> ReadOptions(int argc, char** argv)
     return options;
 }
 
-double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+// What was made of the link: the problems, each named (what could not be
+// read, then each clash), whether any object was judged, and what was
+// judged, in one line (without its cost).
+struct Judgement {
+    std::vector<Problem> problems;
+    bool judgedAny = false;
+    std::string judged;
+};
 
-// What was judged, in one line.
-std::string Summary(const Findings& findings)
+// The one reporter's judgement of a front end's copies.
+Judgement Judge(const Copies& copies, Paths& paths, Judged& judged)
 {
-    std::ostringstream text;
-    text << "one definition of each name in " << findings.objects.size() << " objects: " << findings.symbols.size()
-         << " symbols by their places and sizes";
-    char cost[32];
-    std::snprintf(cost, sizeof cost, " (%.2f s CPU)", CpuSeconds());
-    return text.str() + cost;
+    judged = JudgeCopies(copies, paths);
+    Judgement judgement{copies.unreadable, !copies.objects.empty(), {}};
+    for (Problem& clash : judged.problems) {
+        judgement.problems.push_back(std::move(clash));
+    }
+    return judgement;
 }
 
-// What was judged of the records, in one line.
-std::string RecordsSummary(const RecordedLink& link, const Judged& judged)
+// With clang: the records that its compiles left beside the objects, read
+// into `copies` (which the caller keeps: the link replaces this process, so
+// freeing them first is time spent for nothing).
+Judgement FromRecords(const std::vector<std::string>& inputs, Paths& paths, Copies& copies)
 {
+    copies = ReadRecords(inputs, paths);
+    Judged judged;
+    Judgement judgement = Judge(copies, paths, judged);
+    std::size_t unjudged = 0;
+    for (const CopiedObject& object : copies.objects) {
+        unjudged += object.unjudged;
+    }
     std::ostringstream text;
-    text << "one definition of each name in " << link.objects.size() << " objects: " << link.definitions.size()
+    text << "judged in " << copies.objects.size() << " objects: " << copies.definitions.size()
          << " definitions recorded, the " << judged.shared
          << " that several objects share by their places, types, layouts, tokens and what they refer to";
-    char cost[32];
-    std::snprintf(cost, sizeof cost, " (%.2f s CPU)", CpuSeconds());
-    return text.str() + cost;
+    if (judged.untokened != 0) {
+        text << " (" << judged.untokened
+             << " of them without their tokens in some copies, which read them from a precompiled header)";
+    }
+    text << "; not judged: " << unjudged
+         << " copies of definitions in the system's headers that neither use the sources' types nor "
+            "refer to an entity of a source's own";
+    judgement.judged = text.str();
+    return judgement;
+}
+
+// With gcc: the places in its objects' line tables.
+Judgement FromPlaces(const std::vector<std::string>& inputs, Paths& paths)
+{
+    elf_version(EV_CURRENT);
+    Findings findings;
+    ObjectReader reader(findings, paths);
+    for (const std::string& input : inputs) {
+        if (Linkable(input)) {
+            reader.Read(input);
+        } else if (!Shared(input)) {
+            findings.unreadable.push_back(
+                {{paths.Named(input)}, Severity::Error, "the input is neither an ELF object nor an archive"});
+        }
+    }
+    Judged judged;
+    Judgement judgement = Judge(CopiesOfPlaces(findings), paths, judged);
+    std::ostringstream text;
+    text << "judged in " << findings.objects.size() << " objects: " << findings.symbols.size()
+         << " symbols, by their places and a variable's size only (not their code, types or what they refer to)";
+    judgement.judged = text.str();
+    return judgement;
 }
 
 }  // namespace
@@ -88,49 +133,20 @@ int main(int argc, char** argv)
     }
     Paths paths(options->root);
     const std::vector<std::string> inputs = LinkInputs({options->link.begin() + 1, options->link.end()});
-    std::string summary;
-    if (options->judges == Judges::Records) {
-        const RecordedLink link = ReadRecords(inputs, paths);
-        Judged judged = JudgeRecords(link, paths);
-        std::vector<Problem> problems = link.unreadable;
-        for (Problem& clash : judged.problems) {
-            problems.push_back(std::move(clash));
-        }
-        if (link.objects.empty() && problems.empty()) {
-            problems.emplace_back(
-                Diagnostic{{argv[0]}, Severity::Error, "nothing judged: the link is given no object"});
-        }
-        if (!problems.empty()) {
-            Report(problems, std::cerr);
-            return 1;
-        }
-        summary = RecordsSummary(link, judged);
-    } else {
-        elf_version(EV_CURRENT);
-        Findings findings;
-        ObjectReader reader(findings, paths);
-        for (const std::string& input : inputs) {
-            if (Linkable(input)) {
-                reader.Read(input);
-            } else if (!Shared(input)) {
-                findings.unreadable.push_back(
-                    {{paths.Named(input)}, Severity::Error, "the input is neither an ELF object nor an archive"});
-            }
-        }
-        std::vector<Problem> problems = Unjudged(findings);
-        for (Problem& clash : Clashes(findings)) {
-            problems.push_back(std::move(clash));
-        }
-        if (findings.objects.empty() && problems.empty()) {
-            problems.emplace_back(
-                Diagnostic{{argv[0]}, Severity::Error, "nothing judged: the link is given no object"});
-        }
-        if (!problems.empty()) {
-            Report(problems, std::cerr);
-            return 1;
-        }
-        summary = Summary(findings);
+    Copies copies;
+    Judgement judgement =
+        options->judges == Judges::Records ? FromRecords(inputs, paths, copies) : FromPlaces(inputs, paths);
+    if (!judgement.judgedAny && judgement.problems.empty()) {
+        judgement.problems.emplace_back(
+            Diagnostic{{argv[0]}, Severity::Error, "nothing judged: the link is given no object"});
     }
+    if (!judgement.problems.empty()) {
+        Report(judgement.problems, std::cerr);
+        return 1;
+    }
+    char cost[32];
+    std::snprintf(cost, sizeof cost, " (%.2f s CPU)", static_cast<double>(std::clock()) / CLOCKS_PER_SEC);
+    const std::string summary = judgement.judged + cost;
     std::cout << summary << std::endl;
     std::ofstream(options->report) << summary << '\n';
     execvp(options->link.front().c_str(), argv + 4);

@@ -1,6 +1,7 @@
 //===- Paths.h - One file is one name, however its path is spelled ------===//
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -14,7 +15,14 @@ public:
     // The root, ending in '/'.
     const std::string& Root() const { return root_; }
 
+    // Whether two files, as named, hold the same bytes (one header copied to
+    // two folders): a line of one is that line of the other.
+    bool SameText(const std::string& a, const std::string& b);
+
 private:
+    const std::string* Text(const std::string& named);
+
     std::string root_;
     std::unordered_map<std::string, std::string> named_;
+    std::unordered_map<std::string, std::optional<std::string>> texts_;
 };

@@ -2,8 +2,12 @@
 
 #include "Records.h"
 
+#include "ObjectDigest.h"
+#include "RecordFormat.h"
+
 #include <fcntl.h>
 #include <gelf.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,25 +16,22 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
 namespace {
 
-// What a part of a record says, hashed (FNV-1a).
+// What a part of a record says, hashed: each text by the standard library's
+// hash of its bytes, mixed into the whole (the digests live only as long as
+// the run that compares them).
 class Hash {
 public:
-    Hash& Bytes(const void* data, std::size_t size)
-    {
-        for (const auto* byte = static_cast<const unsigned char*>(data); size-- > 0; ++byte) {
-            value_ = (value_ ^ *byte) * 1099511628211ull;
-        }
-        return *this;
-    }
     Hash& Text(std::string_view text)
     {
-        const std::uint64_t size = text.size();
-        return Bytes(&size, sizeof size).Bytes(text.data(), text.size());
+        value_ = (value_ ^ std::hash<std::string_view>{}(text)) * 1099511628211ull + text.size();
+        return *this;
     }
     // Never 0, which stands for "not recorded".
     std::uint64_t Value() const { return value_ | 1; }
@@ -40,32 +41,15 @@ private:
 };
 
 // A record's number, whole: nothing else in its field.
-template <typename Number> bool Read(const std::string& field, Number& value)
+template <typename Number> bool Read(std::string_view field, Number& value)
 {
     const char* end = field.data() + field.size();
     const auto [at, error] = std::from_chars(field.data(), end, value);
     return !field.empty() && error == std::errc() && at == end;
 }
 
-std::vector<std::string> Fields(std::string_view line)
-{
-    std::vector<std::string> fields;
-    std::string field;
-    for (std::size_t at = 0; at < line.size(); ++at) {
-        const char c = line[at];
-        if (c == '\t') {
-            fields.push_back(std::move(field));
-            field.clear();
-        } else if (c == '\\' && at + 1 < line.size()) {
-            const char next = line[++at];
-            field += next == 't' ? '\t' : next == 'n' ? '\n' : next == 'r' ? '\r' : next == 's' ? ' ' : next;
-        } else {
-            field += c;
-        }
-    }
-    fields.push_back(std::move(field));
-    return fields;
-}
+using record::Split;
+using record::Unescaped;
 
 // The output that an object's recorded command line names (-o), where it
 // records one (-frecord-command-line).
@@ -97,7 +81,7 @@ std::string RecordedOutput(Elf* elf)
 
 class Reader {
 public:
-    Reader(RecordedLink& link, Paths& paths) : link_(link), paths_(paths) {}
+    Reader(Copies& link, Paths& paths) : link_(link), paths_(paths) {}
 
     void Input(const std::string& input)
     {
@@ -111,7 +95,7 @@ public:
         char head[4] = {};
         if (pread(fd, head, sizeof head, 0) == sizeof head && std::memcmp(head, "BC\xc0\xde", 4) == 0) {
             close(fd);
-            Object(input, input + ".odr");
+            Object(input, input + ".odr", FileDigest(input));
             return;
         }
         Elf* elf = elf_begin(fd, ELF_C_READ_MMAP, nullptr);
@@ -122,7 +106,7 @@ public:
             if (gelf_getehdr(elf, &header) == nullptr) {
                 Unreadable(input, "cannot be read as ELF: " + std::string(elf_errmsg(-1)));
             } else if (header.e_type == ET_REL) {
-                Object(input, input + ".odr");
+                Object(input, input + ".odr", FileDigest(input));
             }  // (A shared library that the link names is none of its objects.)
         } else {
             for (Elf* member = elf_begin(fd, ELF_C_READ_MMAP, elf); member != nullptr;
@@ -141,7 +125,11 @@ public:
                                    "does not record the command that compiled it (-frecord-command-line), "
                                    "so its record of its definitions cannot be found");
                     } else {
-                        Object(named, output + ".odr");
+                        std::size_t size = 0;
+                        const char* bytes = elf_rawfile(member, &size);
+                        Object(named,
+                               output + ".odr",
+                               bytes != nullptr ? std::optional(ObjectDigest({bytes, size})) : std::nullopt);
                     }
                 }
                 elf_next(member);
@@ -158,19 +146,34 @@ private:
         link_.unreadable.emplace_back(Diagnostic{{paths_.Named(input)}, Severity::Error, "the input " + why});
     }
 
-    void Object(const std::string& input, const std::string& record)
+    // (digest: the object's, as its record's last line names it.)
+    void Object(const std::string& input, const std::string& record, const std::optional<std::string>& digest)
     {
-        std::ifstream file(record, std::ios::binary);
-        if (!file) {
+        std::string& text = text_;
+        if (!Whole(record, text)) {
             Unreadable(input,
                        "holds no record of its definitions (" + paths_.Named(record) +
-                           "): its source was not compiled with the plugin that records them, so it "
-                           "cannot be judged");
+                           "): its source was not compiled with the plugin that records them, or the record "
+                           "was removed since its compile, so it cannot be judged");
             return;
         }
-        std::string line;
-        std::getline(file, line);
-        if (line != "odr 1") {
+        const std::string_view all(text);
+        std::size_t next = 0;
+        // The next line, without its end; none at the text's end (a last
+        // line without its end is one cut short).
+        const auto nextLine = [&](std::string_view& line) {
+            const std::size_t end = all.find('\n', next);
+            if (end == std::string_view::npos) {
+                line = all.substr(std::min(next, all.size()));
+                next = all.size();
+                return false;
+            }
+            line = all.substr(next, end - next);
+            next = end + 1;
+            return true;
+        };
+        std::string_view line;
+        if (!nextLine(line) || line != record::kFormat) {
             Unreadable(input,
                        "has a record of its definitions in a format that the check does not read: " +
                            paths_.Named(record));
@@ -181,21 +184,27 @@ private:
         // compared.
         const std::size_t object = link_.objects.size();
         std::string source;
-        std::vector<std::pair<std::string, RecordedCopy>> copies;
+        std::vector<std::pair<std::string, Copy>> copies;
+        copies.reserve(1024);
         Hash layout, tokens, shared;
         const auto close = [&] {
             if (!copies.empty()) {
-                RecordedCopy& copy = copies.back().second;
+                Copy& copy = copies.back().second;
                 copy.layout = copy.layout != 0 ? layout.Value() : 0;
                 copy.tokens = copy.tokens != 0 ? tokens.Value() : 0;
                 copy.shared = shared.Value();
             }
         };
         bool ended = false;
-        std::size_t offset = static_cast<std::size_t>(file.tellg());
-        while (std::getline(file, line)) {
-            const std::size_t at = offset;
-            offset = static_cast<std::size_t>(file.tellg());
+        bool cut = false;
+        std::size_t unjudged = 0;
+        std::vector<std::string_view> fields;
+        while (true) {
+            const std::size_t at = next;
+            if (!nextLine(line)) {
+                cut = true;
+                break;
+            }
             if (line.empty()) {
                 continue;
             }
@@ -204,42 +213,51 @@ private:
                 ended = true;
                 break;
             }
+            if (what == 'K' && line.size() >= 2 && line[1] == '\t') {  // (the most of a record, hashed as it stands)
+                if (copies.empty()) {
+                    break;
+                }
+                tokens.Text(line.substr(2));
+                copies.back().second.tokens = 1;
+                continue;
+            }
+            Split(line, fields);
+            if (what == 'N') {
+                if (fields.size() != 2 || !Read(fields[1], unjudged)) {
+                    break;
+                }
+                continue;
+            }
             if (what == 'O' || what == 'D') {
-                const std::vector<std::string> fields = Fields(line);
                 if (what == 'O' && fields.size() == 2 && copies.empty()) {
-                    source = paths_.Named(fields[1]);
+                    source = paths_.Named(Unescaped(fields[1]));
                     continue;
                 }
-                RecordedCopy copy;
+                Copy copy;
                 if (what != 'D' || fields.size() != 6 || !Read(fields[5], copy.place.line)) {
                     break;
                 }
                 close();
                 copy.object = object;
                 copy.kind = fields[2];
-                copy.name = fields[3];
-                copy.place.file = paths_.Named(fields[4]);
+                copy.name = Unescaped(fields[3]);
+                copy.place.file = paths_.Named(Unescaped(fields[4]));
                 copy.offset = at;
-                copies.emplace_back(fields[1], std::move(copy));
+                copies.emplace_back(Unescaped(fields[1]), std::move(copy));
                 layout = tokens = shared = Hash();
                 continue;
             }
             if (copies.empty()) {
                 break;  // (a definition's fact before any definition)
             }
-            RecordedCopy& copy = copies.back().second;
-            if (what == 'K' && line.size() >= 2 && line[1] == '\t') {  // (the most of a record, hashed as it stands)
-                tokens.Text(std::string_view(line).substr(2));
-                copy.tokens = 1;
-                continue;
-            }
-            const std::vector<std::string> fields = Fields(line);
+            Copy& copy = copies.back().second;
             unsigned long number = 0;
             if (what == 'L' && fields.size() == 3 && Read(fields[2], number)) {
                 continue;  // (a token's place, read again where it clashes)
             }
-            if (what == 'T' && fields.size() == 2) {
-                copy.type = fields[1];
+            if (what == 'T' && (fields.size() == 2 || fields.size() == 3)) {
+                copy.written = Unescaped(fields[1]);
+                copy.type = Unescaped(fields.back());
             } else if (what == 'A' && fields.size() == 2) {
                 if (!Read(fields[1], copy.align)) {
                     break;
@@ -250,14 +268,19 @@ private:
                 layout.Text(line);
                 copy.layout = 1;
             } else if (what == 'R' && fields.size() == 5 && fields[1] == "own") {
-                std::string own = fields[2] + " `" + fields[4] + "`, a " + fields[3] + " of each source's own";
+                const char* article =
+                    std::string_view("aeiou").find(fields[3].front()) != std::string_view::npos ? "an " : "a ";
+                std::string own = std::string(fields[2]) + " `" + Unescaped(fields[4]) + "`, " + article +
+                                  std::string(fields[3]) + " of each source's own";
                 if (std::find(copy.own.begin(), copy.own.end(), own) == copy.own.end()) {
                     copy.own.push_back(std::move(own));
                 }
             } else if (what == 'R' && fields.size() == 4 && fields[1] == "value") {
                 shared.Text(fields[2]).Text(fields[3]);
-            } else if (what == 'R' && fields.size() == 6 && fields[1] == "shared") {
-                shared.Text(fields[2]).Text(fields[5]);
+            } else if (what == 'R' && fields.size() == 5 && fields[1] == "means") {
+                shared.Text(fields[3]).Text(fields[4]);
+            } else if (what == 'R' && (fields.size() == 6 || fields.size() == 7) && fields[1] == "shared") {
+                shared.Text(fields[2]).Text(fields[5]).Text(fields.size() == 7 ? fields[6] : "");
             } else {
                 break;
             }
@@ -265,28 +288,69 @@ private:
         if (!ended) {
             // (A line that the file's end cuts is the record cut short.)
             Unreadable(input,
-                       (file.eof()
-                            ? std::string("has a record of its definitions that ends before its end line (E): ")
-                            : "has a record of its definitions that cannot be read past its line `" + line + "`: ") +
+                       (cut ? std::string("has a record of its definitions that ends before its end line (E): ")
+                            : "has a record of its definitions that cannot be read past its line `" + Unescaped(line) +
+                                  "`: ") +
+                           paths_.Named(record));
+            return;
+        }
+        // The record is the object's where it was written for it: a record
+        // left beside another object would judge code that is not linked.
+        if (!nextLine(line) || !line.starts_with(kDigestLine)) {
+            Unreadable(input,
+                       "has a record of its definitions that does not name the object that it was written for "
+                       "(it was not written by the build's compile): " +
+                           paths_.Named(record));
+            return;
+        }
+        if (!digest || line.substr(kDigestLine.size()) != *digest) {
+            Unreadable(input,
+                       "has a record of its definitions that was written for another object, not for it (the "
+                       "object was compiled or put there since, as by a compiler cache, and its record was not "
+                       "made again): " +
                            paths_.Named(record));
             return;
         }
         close();
-        link_.objects.push_back({input, record, source});
+        link_.objects.push_back({input, record, source, unjudged});
         for (auto& [key, copy] : copies) {
-            link_.definitions[key].push_back(std::move(copy));
+            link_.definitions[std::move(key)].push_back(std::move(copy));
         }
     }
 
-    RecordedLink& link_;
+    // The file's text, read at once.
+    static bool Whole(const std::string& path, std::string& text)
+    {
+        text.clear();
+        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            return false;
+        }
+        struct stat status {};
+        if (fstat(fd, &status) == 0 && status.st_size > 0) {
+            text.reserve(static_cast<std::size_t>(status.st_size));
+        }
+        char buffer[1 << 16];
+        ssize_t got = 0;
+        while ((got = read(fd, buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR)) {
+            if (got > 0) {
+                text.append(buffer, static_cast<std::size_t>(got));
+            }
+        }
+        close(fd);
+        return got == 0;
+    }
+
+    Copies& link_;
     Paths& paths_;
+    std::string text_;  // the record being read (one buffer for all: records are large)
 };
 
 }  // namespace
 
-RecordedLink ReadRecords(const std::vector<std::string>& inputs, Paths& paths)
+Copies ReadRecords(const std::vector<std::string>& inputs, Paths& paths)
 {
-    RecordedLink link;
+    Copies link;
     elf_version(EV_CURRENT);
     Reader reader(link, paths);
     for (const std::string& input : inputs) {
@@ -295,7 +359,7 @@ RecordedLink ReadRecords(const std::vector<std::string>& inputs, Paths& paths)
     return link;
 }
 
-RecordedDetail ReadDetail(const RecordedLink& link, const RecordedCopy& copy, Paths& paths)
+RecordedDetail ReadDetail(const Copies& link, const Copy& copy, Paths& paths)
 {
     RecordedDetail detail;
     std::ifstream file(link.objects[copy.object].record, std::ios::binary);
@@ -303,36 +367,46 @@ RecordedDetail ReadDetail(const RecordedLink& link, const RecordedCopy& copy, Pa
     std::string line;
     std::getline(file, line);  // (its D line)
     Place at;
+    std::vector<std::string_view> fields;
     while (std::getline(file, line) && !line.empty() && line[0] != 'D' && line[0] != 'E') {
-        const std::vector<std::string> fields = Fields(line);
+        Split(line, fields);
         switch (line[0]) {
         case 'S':
             if (fields.size() == 3) {
-                detail.layout.push_back("a size of " + fields[1] + " bytes, aligned to " + fields[2]);
+                detail.layout.push_back("a size of " + std::string(fields[1]) + " bytes, aligned to " +
+                                        std::string(fields[2]));
             }
             break;
         case 'M':
             if (fields.size() == 2) {
-                detail.layout.push_back(fields[1]);
+                detail.layout.push_back(Unescaped(fields[1]));
             }
             break;
         case 'L':
             if (fields.size() == 3 && Read(fields[2], at.line)) {
-                at.file = paths.Named(fields[1]);
+                at.file = paths.Named(Unescaped(fields[1]));
             }
             break;
         case 'K': {
-            std::istringstream words(line.substr(2));
-            for (std::string word; words >> word;) {
-                detail.tokens.emplace_back(Fields(word).front(), at);
+            const std::string_view tokens = std::string_view(line).substr(2);
+            for (std::size_t from = 0; from < tokens.size();) {
+                const std::size_t space = std::min(tokens.find(' ', from), tokens.size());
+                if (space > from) {
+                    detail.tokens.emplace_back(Unescaped(tokens.substr(from, space - from)), at);
+                }
+                from = space + 1;
             }
             break;
         }
         case 'R':
             if (fields.size() == 4 && fields[1] == "value") {
-                detail.shared.push_back('`' + fields[2] + "` of value " + fields[3]);
-            } else if (fields.size() == 6 && fields[1] == "shared") {
-                detail.shared.push_back('`' + fields[4] + '`');
+                detail.shared.push_back('`' + Unescaped(fields[2]) + "` of value " + Unescaped(fields[3]));
+            } else if (fields.size() == 5 && fields[1] == "means") {
+                detail.shared.push_back("the " + std::string(fields[2]) + " `" + Unescaped(fields[3]) + "` " +
+                                        Unescaped(fields[4]));
+            } else if ((fields.size() == 6 || fields.size() == 7) && fields[1] == "shared") {
+                detail.shared.push_back('`' + Unescaped(fields[4]) + '`' +
+                                        (fields.size() == 7 ? ' ' + Unescaped(fields[6]) : ""));
             }
             break;
         default:

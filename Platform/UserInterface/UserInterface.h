@@ -35,12 +35,13 @@ public:
     // Registers a window class by which other programs find a window of the
     // tool; returns false when it could not be registered.
     virtual bool RegisterWindowClass(const WindowClass& windowClass) = 0;
-    // The folder browser: title above it, initial selected first. refusal
-    // gives, for a folder's path, why the folder cannot be chosen ("" where
-    // it can): OK is offered only for a selected folder that it does not
-    // refuse, and a folder that it refuses is not chosen, the browser saying
-    // why. True with the chosen folder in chosen; false when the user
-    // cancelled.
+    // The folder browser: title above it, initial selected first (".." in
+    // it read as the system reads it). refusal gives, for a folder's path,
+    // why the folder cannot be chosen ("" where it can), and may be called
+    // on another thread, even after the browser has returned: OK is offered
+    // only for a selected folder that it does not refuse, and a folder that
+    // it refuses is not chosen, the browser saying why. True with the chosen
+    // folder in chosen; false when the user cancelled.
     virtual bool BrowseForFolder(const std::string& title, const std::string& initial,
                                  const std::function<std::string(const std::string&)>& refusal,
                                  std::string& chosen) = 0;

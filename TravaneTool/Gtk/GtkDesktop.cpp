@@ -142,8 +142,9 @@ GtkBuilder* LoadDialog(int dialogId, LANGID threadLanguage)
     return builder;
 }
 
-bool OpenFolderWithDesktop(const std::string& folder)
+bool OpenFolderWithDesktop(const std::string& folder, std::string& why)
 {
+    why.clear();
     if (folder.empty()) return false;
     GFile* file = g_file_new_for_path(folder.c_str());
     char* uri = g_file_get_uri(file);
@@ -151,8 +152,7 @@ bool OpenFolderWithDesktop(const std::string& folder)
     // The default application for folders, started by the desktop's launcher
     // with the folder as its argument; no shell takes part.
     gboolean opened = g_app_info_launch_default_for_uri(uri, nullptr, &error);
-    if (!opened)
-        g_printerr("plext: cannot open %s: %s\n", DisplayFileName(folder).c_str(), error ? error->message : "");
+    if (!opened && error) why = error->message;
     g_clear_error(&error);
     g_free(uri);
     g_object_unref(file);

@@ -2,11 +2,13 @@
 // "/", each folder listed by the tool itself when it is first opened, in a
 // thread of its own (FolderListing.h). The window never waits for a folder:
 // however slowly one reads, or however fast it changes, the browser answers
-// the keyboard and Cancel at once, and each name is listed once. The folders
-// are a FolderTree shown through a model of its own (GtkFolderTreeModel.h),
-// where any row costs the same; a folder's rows go in a few milliseconds'
-// worth at a time, from idle, so that a folder of any size never holds the
-// window.
+// the keyboard and Cancel at once, and each name is listed once. A folder's
+// rows go into the tree a few milliseconds' worth at a time, from idle, each
+// at a constant cost, so that a folder of any size never holds the window.
+// Every other question to the file system (whether what is shown can be
+// chosen, the way to the first folder, a new folder's free name, its making)
+// is asked off the window's thread too (FolderQuestions.h); the naming of a
+// new folder follows FolderNaming.h.
 #include <malloc.h>
 
 #include <algorithm>
@@ -18,9 +20,10 @@
 
 #include "FolderHelpers.h"
 #include "FolderListing.h"
+#include "FolderNaming.h"
+#include "FolderQuestions.h"
+#include "FolderRows.h"
 #include "FolderText.h"
-#include "FolderTree.h"
-#include "GtkFolderTreeModel.h"
 #include "GtkViews.h"
 #include "GtkViewsInternal.h"
 #include "Locale.h"
@@ -29,17 +32,21 @@
 namespace TravaneTool::GtkViews {
 namespace {
 
-using Node = FolderTree::Node;
-using RowState = FolderTree::RowState;
-constexpr Node kNoNode = FolderTree::kNoNode;
+using Refusal = std::function<std::string(const std::string&)>;
+
+// The room, in widths of an "M", that a row's name has past its
+// indentation, however deep it lies.
+constexpr int kNameRoom = 20;
+
+// The most lines that the reason why a folder cannot be chosen takes.
+constexpr int kReasonLines = 3;
 
 // The names of the folders on the way from "/" to the folder that the
-// browser opens at: initial, or the home folder where initial is not a path
-// from "/".
-std::vector<std::string> StartNames(const std::string& initial)
+// browser opens at: initial, or home where initial is not a path from "/".
+std::vector<std::string> StartNames(const std::string& initial, const std::string& home)
 {
     std::string start = initial;
-    if (start.empty() || start[0] != '/') start = HomeFolder();
+    if (start.empty() || start[0] != '/') start = home;
     std::vector<std::string> names;
     for (std::string& name : SplitPath(FolderThroughParents(start)))
         if (!name.empty()) names.push_back(std::move(name));
@@ -48,10 +55,15 @@ std::vector<std::string> StartNames(const std::string& initial)
 
 // Makes the folder that text names in folder, its name (in the file
 // names' encoding) in name; "" where it is made, else why not, in language.
-std::string NamingRefusal(const std::string& text, const std::string& folder, std::string& name, LANGID language)
+// The folder that it would be is first put to refusal, as OK puts a folder:
+// a folder that could not be chosen is not made.
+std::string NamingRefusal(const std::string& text, const std::string& folder, std::string& name, LANGID language,
+                          const Refusal& refusal)
 {
     if (text.find('/') != std::string::npos) return LoadToolString(IDS_FOLDER_NAME_SLASH, language);
-    const int error = FileNameFromDisplay(text, name) ? MakeFolder(folder, name) : EINVAL;
+    if (!FileNameFromDisplay(text, name) || !IsFolderName(name)) return g_strerror(EINVAL);
+    if (std::string why = refusal(ChildPath(folder, name)); !why.empty()) return why;
+    const int error = MakeFolder(folder, name);
     switch (error) {
     case 0:
         return "";
@@ -89,15 +101,10 @@ private:
         std::vector<std::string> shown;
     };
 
-    FolderTree& Tree() const { return TreeOf(model_); }
-    // The node that row of the model stands for.
-    Node NodeAt(GtkTreeIter* row) const { return NodeOf(model_, row); }
-    // The selected folder's node; kNoNode where none is selected.
-    Node SelectedNode() const;
-    // The node of the row that the cursor is on; kNoNode where it is on none.
-    Node CursorNode() const;
-    // Reads the folders of node in a thread, once.
-    void List(Node node);
+    // The selected row; false where none is selected.
+    bool SelectedRow(GtkTreeIter* row) const;
+    // Reads the folders of row in a thread, once.
+    void List(GtkTreeIter* row);
     void StartListing(unsigned id, const std::string& folder);
     static void ListInThread(GTask* task, gpointer, gpointer data, GCancellable*);
     static void Listed(GObject*, GAsyncResult* result, gpointer data);
@@ -107,13 +114,7 @@ private:
     bool Fill();
     void FillLater();
     // A folder's last folders went in, its placeholder gone.
-    void Filled(Node node);
-    // Goes on towards the folder that the browser opened at: opens and
-    // selects the folders on the way, as far as they are listed.
-    void Reach();
-    void Select(Node node);
-    // Opens node's row (its parents too), listing it where it is not.
-    void Open(Node node);
+    void Filled(GtkTreeIter* row);
     // `*` opens the cursor's folder alone: the folders shown in it are
     // listed when they are opened, not one listing per row at once.
     bool ExpandAll();
@@ -124,15 +125,16 @@ private:
     // window; a key typed meanwhile starts it again.
     bool TypeAhead(GdkEventKey* key);
     bool SearchOn();
-    // The width of one level of indentation.
-    int Indentation() const;
-    // The column is as wide as the tree plus the indentation of the deepest
-    // row shown, so that a row's name has the tree's width at any depth
-    // (the tree scrolls sideways), rather than the indentation taking it.
-    void FitColumn();
-    // Scrolls sideways to the cursor's row, where its name is out of sight;
-    // where the tree is not wide enough yet, once it is.
-    void ShowCursorName();
+    // Goes on towards the folder that the browser opened at: opens and
+    // selects the folders on the way, as far as they are listed.
+    void Reach();
+    void Select(GtkTreeIter* row);
+    // The column is widened so that the row at path has room for its name
+    // past its indentation; where that name begins, in the tree's
+    // coordinates.
+    int WidenFor(GtkTreePath* path);
+    // Scrolls the tree across so that the name at revealAt_ shows.
+    void Reveal();
     // The user selected, opened or typed: the walk to the initial folder
     // ends, and a Make New Folder that waits for a listing is dropped.
     void UserActed();
@@ -141,70 +143,111 @@ private:
     void DropWaitingMake();
     // The selected folder's path; "" where none is selected.
     std::string Selected() const;
-    // The folder that OK would choose: the one typed, read as step 1 reads
-    // its field, or the selected one; none where nothing is chosen. Where
-    // why is given, it says why the folder cannot be taken, or why the text
-    // names none; "" where it can.
-    std::optional<std::string> Chosen(std::string* why) const;
+    // What OK would choose, to be read and checked off the window's thread:
+    // the field's text, read over the folder that it shows as step 1 reads
+    // its field, under the selected folder; none where nothing is chosen yet
+    // (nothing selected, nothing typed).
+    struct Question {
+        FolderField field;
+        std::string text, selected, home;
+    };
+    std::optional<Question> Shown() const;
     // OK is offered only for a folder that can be chosen; where it cannot,
-    // the browser says why.
+    // the browser says why. What is shown is checked off the window's
+    // thread; until the answer comes, OK is grey and the browser says that
+    // it checks.
     void Offer();
+    // The answer for what is shown: the folder, ".." followed, and why it
+    // cannot be chosen ("" where it can).
+    struct Checked {
+        std::optional<std::string> folder;
+        std::string why;
+    };
+    void Answer(const Checked& checked);
+    // Shows what is offered as it stands.
+    void ShowOffer();
     void Say(const std::string& why);
     void FollowSelection();
+    // Make New Folder: a new folder's row, its name to be typed, under the
+    // selected folder (once it is listed).
     void MakeNewFolder();
-    // Makes the new folder named text; false where it cannot, the name then
-    // left in its editor for mending and the reason said.
-    bool NameNewFolder(const std::string& text);
-    // The new folder's name was typed in place; or its editor went by
-    // another way than Esc, by a click elsewhere.
-    void Named(const std::string& text);
+    void StartNaming();
+    // Does what a step of the naming asks for.
+    void Do(NamingAction action);
+    // Checks and makes the new folder with the name typed; the naming then
+    // goes on as made or refused (Named: why, or the name made), the name
+    // refused left in its editor for mending and the reason said.
+    void NameNewFolder();
+    void Named(const std::string& why, const std::string& name);
+    // The name typed so far: in its editor, or where the editor went, in
+    // its row.
+    std::string NameTyped() const;
+    // The editor went by another way than Esc or Enter: the focus moved
+    // elsewhere in the window (a click elsewhere), or to another window.
     void EditingCanceled();
     void EditNewFolder();
+    // Opens the editor again, with the name in the row, once the editor
+    // that goes has gone.
+    void EditAgain();
     void DropNewFolder();
+    // OK answers with chosen: the browser ends with it.
+    void Accept(const std::string& chosen);
     static void Answered(GtkDialog* dialog, int response, gpointer data);
     // Once the window goes (answered, or with the wizard), listings still
     // running end early and put nothing anywhere, and nothing that its
     // widgets report as they go reaches the rows.
     void Forget();
 
-    const std::function<std::string(const std::string&)>& refusal_;
+    // Why a folder cannot be chosen: asked off the window's thread, and so
+    // held by each question as long as it runs.
+    std::shared_ptr<const Refusal> refusal_;
     LANGID language_;
+    FolderQuestions questions_;
+    unsigned asked_ = 0;                       // the number of the latest question about what is shown
+    std::optional<Checked> checked_;           // its answer; none while it is asked
+    bool okWhenChecked_ = false;               // OK (Enter) came while what is shown was checked
+    unsigned namingAsked_ = 0;                 // the number of the latest question of the naming
+    GtkTreeRowReference* namingIn_ = nullptr;  // the folder that a naming waits for a free name in
+    bool walking_ = true;                      // the way to the initial folder is still to be taken
+    std::string hidden_;                       // a folder on that way, not listed, known to be a folder
     GtkWidget* dialog_ = nullptr;
-    GtkTreeModel* model_ = nullptr;
+    FolderRows folders_{[this](unsigned id, const std::string& folder) { StartListing(id, folder); },
+                        LoadToolString(IDS_READING, Platform::Locale::GetThreadLanguage())};
     GtkWidget* tree_ = nullptr;
     GtkCellRenderer* names_ = nullptr;
     GtkTreeViewColumn* column_ = nullptr;
+    int em_ = 8;         // the width of an "M" in the tree's font
+    int revealAt_ = -1;  // where the selected row's name begins, while the tree is to scroll to it
     GtkWidget* field_ = nullptr;
     GtkWidget* why_ = nullptr;
+    GtkWidget* whyArea_ = nullptr;  // where it shows, a few lines high
     GtkWidget* make_ = nullptr;
     GCancellable* cancellable_ = nullptr;
     std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
-    guint filler_ = 0;       // the idle call that puts listed folders in
-    int deepest_ = 1;        // the depth of the deepest row shown
-    bool showName_ = false;  // the cursor's name waits for the tree to widen
+    guint filler_ = 0;  // the idle call that puts listed folders in
     struct TypedAhead {
-        std::string prefix;     // what was typed
-        gint64 last = 0;        // when its last key was typed (µs)
-        Node folder = kNoNode;  // whose rows are searched
+        std::string prefix;                             // what was typed
+        gint64 last = 0;                                // when its last key was typed (µs)
+        FolderTree::Node folder = FolderTree::kNoNode;  // whose rows are searched
         std::size_t from = 0, searched = 0;
         guint searcher = 0;  // the idle call that searches on
     } ahead_;
     std::vector<std::string> reach_;  // the names still to go through towards the initial folder
-    Node reached_ = kNoNode;
-    Node newFolder_ = kNoNode;           // the row of a folder being named
-    GtkCellEditable* editor_ = nullptr;  // where its name is typed
-    bool escaped_ = false;               // Esc was pressed in the editor
-    guint reedit_ = 0;                   // the idle call that opens the editor again
-    Node makeWhenListed_ = kNoNode;      // Make New Folder waits for this folder's listing
-    int acting_ = 0;                     // the browser itself moves the selection or opens rows
-    bool following_ = false;             // the field is being filled from the selection
-    std::string typed_;                  // what the user typed into the field; "" where the field follows
-    bool gone_ = false;                  // the window is destroyed
+    GtkTreeRowReference* reached_ = nullptr;
+    FolderNaming naming_;                            // the naming of a new folder
+    GtkTreeRowReference* newFolder_ = nullptr;       // the row of a folder being named
+    GtkCellEditable* editor_ = nullptr;              // where its name is typed
+    guint reedit_ = 0;                               // the idle call that opens the editor again
+    guint accept_ = 0;                               // the idle call that answers OK for what was checked
+    std::optional<std::string> chosen_;              // what OK took, as it was checked
+    GtkTreeRowReference* makeWhenListed_ = nullptr;  // Make New Folder waits for this folder's listing
+    int acting_ = 0;                                 // the browser itself moves the selection or opens rows
+    bool following_ = false;                         // the field is being filled from the selection
+    std::string typed_;                              // what the user typed into the field; "" where the field follows
+    bool gone_ = false;                              // the window is destroyed
 
     // The folder that the field shows, by which the text typed over it reads.
-    const FolderField::Display display_ = DisplayFileName;
-    const FolderField::FromDisplay fromDisplay_ = FileNameFromDisplay;
-    FolderField shown_{display_, fromDisplay_};
+    FolderField shown_{DisplayFileName, FileNameFromDisplay};
 };
 
 // While one lives, what the tree reports is the browser's own doing.
@@ -236,7 +279,7 @@ ButtonLabels Labels(LANGID language)
 
 FolderBrowser::FolderBrowser(const std::string& title, const std::string& initial,
                              const std::function<std::string(const std::string&)>& refusal, GtkWindow* owner)
-    : refusal_(refusal), language_(Platform::Locale::GetThreadLanguage())
+    : refusal_(std::make_shared<const Refusal>(refusal)), language_(Platform::Locale::GetThreadLanguage())
 {
     const ButtonLabels labels = Labels(language_);
     dialog_ = gtk_dialog_new_with_buttons(title.c_str(),
@@ -251,15 +294,17 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     g_object_ref(dialog_);
     gtk_widget_set_name(dialog_, kFolderBrowser);
     gtk_dialog_set_default_response(GTK_DIALOG(dialog_), GTK_RESPONSE_ACCEPT);
+    // A click on OK or Cancel leaves the focus where it is, so that a name
+    // being typed is ended by the button's own meaning, not by the focus
+    // leaving its editor.
+    for (const int response : {GTK_RESPONSE_CANCEL, GTK_RESPONSE_ACCEPT})
+        gtk_widget_set_focus_on_click(gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog_), response), FALSE);
     GList* icons = LoadIcons();
     gtk_window_set_icon_list(GTK_WINDOW(dialog_), icons);
     g_list_free_full(icons, g_object_unref);
     gtk_window_set_position(GTK_WINDOW(dialog_), owner ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
 
-    model_ = NewFolderTreeModel(
-        std::make_unique<FolderTree>([this](unsigned id, const std::string& folder) { StartListing(id, folder); },
-                                     LoadToolString(IDS_READING, language_)));
-    tree_ = gtk_tree_view_new_with_model(model_);
+    tree_ = gtk_tree_view_new_with_model(folders_.Model());
     gtk_widget_set_name(tree_, kFolderBrowserTree);
     gtk_tree_view_set_headers_visible(GTK_TREE_VIEW(tree_), FALSE);
     // The tree's own search would walk every row shown from the first, for
@@ -278,7 +323,7 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     // an ellipsis.
     names_ = gtk_cell_renderer_text_new();
     g_object_set(names_, "ellipsize", PANGO_ELLIPSIZE_END, nullptr);
-    column_ = gtk_tree_view_column_new_with_attributes("", names_, "text", kFolderNameColumn, nullptr);
+    column_ = gtk_tree_view_column_new_with_attributes("", names_, "text", FolderRows::kNameColumn, nullptr);
     gtk_tree_view_column_set_sizing(column_, GTK_TREE_VIEW_COLUMN_FIXED);
     gtk_tree_view_column_set_expand(column_, TRUE);
     gtk_tree_view_append_column(GTK_TREE_VIEW(tree_), column_);
@@ -288,30 +333,6 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scrolled), GTK_SHADOW_IN);
     gtk_widget_set_vexpand(scrolled, TRUE);
     gtk_container_add(GTK_CONTAINER(scrolled), tree_);
-    g_signal_connect_swapped(tree_,
-                             "row-expanded",
-                             G_CALLBACK(+[](FolderBrowser* browser, GtkTreeIter*, GtkTreePath* path) {
-                                 browser->deepest_ = std::max(browser->deepest_, gtk_tree_path_get_depth(path) + 1);
-                                 browser->FitColumn();
-                             }),
-                             this);
-    g_signal_connect_swapped(scrolled,
-                             "size-allocate",
-                             G_CALLBACK(+[](FolderBrowser* browser, GdkRectangle*) { browser->FitColumn(); }),
-                             this);
-    g_signal_connect_swapped(tree_,
-                             "cursor-changed",
-                             G_CALLBACK(+[](FolderBrowser* browser) {
-                                 browser->showName_ = true;
-                                 browser->ShowCursorName();
-                             }),
-                             this);
-    g_signal_connect_swapped(gtk_scrollable_get_hadjustment(GTK_SCROLLABLE(tree_)),
-                             "changed",
-                             G_CALLBACK(+[](FolderBrowser* browser) {
-                                 if (browser->showName_) browser->ShowCursorName();
-                             }),
-                             this);
 
     // The folder that OK chooses, which the user may also type: a path, or a
     // name under the selected folder.
@@ -321,7 +342,9 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     gtk_entry_set_width_chars(GTK_ENTRY(field_), 1);
 
     // Why the folder cannot be chosen, while it cannot: wrapped at the
-    // browser's width, which it does not widen.
+    // browser's width, which it does not widen, in an area of at most a few
+    // lines that scrolls a longer reason, so that on a small screen the
+    // folders keep the browser's height.
     why_ = gtk_label_new("");
     gtk_widget_set_name(why_, kFolderBrowserReason);
     gtk_label_set_line_wrap(GTK_LABEL(why_), TRUE);
@@ -335,6 +358,7 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     make_ = gtk_button_new_with_mnemonic(labels.make.c_str());
     gtk_widget_set_name(make_, kFolderBrowserMakeFolder);
     gtk_widget_set_halign(make_, GTK_ALIGN_START);
+    gtk_widget_set_focus_on_click(make_, FALSE);
     g_signal_connect_swapped(
         make_, "clicked", G_CALLBACK(+[](FolderBrowser* browser) { browser->MakeNewFolder(); }), this);
 
@@ -343,7 +367,14 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     gtk_container_set_border_width(GTK_CONTAINER(content), 6);
     gtk_box_pack_start(GTK_BOX(content), scrolled, TRUE, TRUE, 0);
     gtk_box_pack_start(GTK_BOX(content), field_, FALSE, FALSE, 0);
-    gtk_box_pack_start(GTK_BOX(content), why_, FALSE, FALSE, 0);
+    whyArea_ = gtk_scrolled_window_new(nullptr, nullptr);
+    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(whyArea_), GTK_POLICY_NEVER, GTK_POLICY_AUTOMATIC);
+    gtk_scrolled_window_set_propagate_natural_height(GTK_SCROLLED_WINDOW(whyArea_), TRUE);
+    gtk_container_add(GTK_CONTAINER(whyArea_), why_);
+    gtk_widget_set_no_show_all(whyArea_, TRUE);
+    gtk_viewport_set_shadow_type(GTK_VIEWPORT(gtk_bin_get_child(GTK_BIN(whyArea_))), GTK_SHADOW_NONE);
+    gtk_widget_show(gtk_bin_get_child(GTK_BIN(whyArea_)));
+    gtk_box_pack_start(GTK_BOX(content), whyArea_, FALSE, FALSE, 0);
     gtk_box_pack_start(GTK_BOX(content), make_, FALSE, FALSE, 0);
     gtk_widget_show_all(content);
 
@@ -355,6 +386,8 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     int em = 0, line = 0;
     pango_layout_get_pixel_size(measure, &em, &line);
     g_object_unref(measure);
+    em_ = std::max(em, 1);
+    gtk_scrolled_window_set_max_content_height(GTK_SCROLLED_WINDOW(whyArea_), kReasonLines * line);
     const int width = std::min(40 * em, FitWorkArea(GTK_WINDOW(dialog_), owner));
     gtk_window_set_default_size(GTK_WINDOW(dialog_), width, 28 * line);
     gtk_widget_set_size_request(dialog_, width, -1);
@@ -365,7 +398,7 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
                              "test-expand-row",
                              G_CALLBACK(+[](FolderBrowser* browser, GtkTreeIter* row, GtkTreePath*) -> gboolean {
                                  if (browser->acting_ == 0) browser->UserActed();
-                                 browser->List(browser->NodeAt(row));
+                                 browser->List(row);
                                  return FALSE;
                              }),
                              this);
@@ -378,6 +411,20 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
             return browser->ExpandAll();
         }),
         this);
+    // The rows of a folder opened have room for their names, however deep.
+    g_signal_connect_swapped(tree_,
+                             "row-expanded",
+                             G_CALLBACK(+[](FolderBrowser* browser, GtkTreeIter*, GtkTreePath* path) {
+                                 GtkTreePath* child = gtk_tree_path_copy(path);
+                                 gtk_tree_path_down(child);
+                                 browser->WidenFor(child);
+                                 gtk_tree_path_free(child);
+                             }),
+                             this);
+    g_signal_connect_swapped(gtk_scrollable_get_hadjustment(GTK_SCROLLABLE(tree_)),
+                             "changed",
+                             G_CALLBACK(+[](FolderBrowser* browser) { browser->Reveal(); }),
+                             this);
     g_signal_connect_swapped(tree_,
                              "row-collapsed",
                              G_CALLBACK(+[](FolderBrowser* browser, GtkTreeIter*, GtkTreePath*) {
@@ -438,24 +485,35 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     g_signal_connect_swapped(names_,
                              "editing-started",
                              G_CALLBACK(+[](FolderBrowser* browser, GtkCellEditable* editor, const char*) {
-                                 if (browser->editor_) g_object_unref(browser->editor_);
+                                 if (browser->editor_) {
+                                     g_signal_handlers_disconnect_by_data(browser->editor_, browser);
+                                     g_object_unref(browser->editor_);
+                                 }
                                  browser->editor_ = GTK_CELL_EDITABLE(g_object_ref(editor));
-                                 browser->escaped_ = false;
+                                 // Esc drops the naming, and only the naming:
+                                 // the browser stays.
                                  g_signal_connect_swapped(
                                      editor,
                                      "key-press-event",
                                      G_CALLBACK(+[](FolderBrowser* browser, GdkEventKey* key) -> gboolean {
-                                         if (key->keyval == GDK_KEY_Escape) browser->escaped_ = true;
-                                         return FALSE;
+                                         if (key->keyval != GDK_KEY_Escape) return FALSE;
+                                         browser->Do(browser->naming_.Escape());
+                                         return TRUE;
                                      }),
                                      browser);
                              }),
                              this);
-    g_signal_connect_swapped(
-        names_,
-        "edited",
-        G_CALLBACK(+[](FolderBrowser* browser, const char*, const char* text) { browser->Named(text); }),
-        this);
+    g_signal_connect_swapped(names_,
+                             "edited",
+                             G_CALLBACK(+[](FolderBrowser* browser, const char*, const char* text) {
+                                 // An editor that the browser replaces names nothing.
+                                 if (browser->reedit_) return;
+                                 GtkTreeIter row;
+                                 if (browser->folders_.RowOf(browser->newFolder_, &row))
+                                     browser->folders_.SetName(&row, text);
+                                 browser->Do(browser->naming_.Enter());
+                             }),
+                             this);
     g_signal_connect_swapped(
         names_, "editing-canceled", G_CALLBACK(+[](FolderBrowser* browser) { browser->EditingCanceled(); }), this);
     g_signal_connect(dialog_, "response", G_CALLBACK(Answered), this);
@@ -463,13 +521,21 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
 
     // The file system's root, and from it the way to the initial folder (the
     // home folder where none is given).
-    reached_ = Tree().Root();
-    reach_ = StartNames(initial);
+    GtkTreeIter root;
+    folders_.RowAt(folders_.Tree().Root(), &root);
+    reached_ = folders_.ReferenceTo(&root);
     {
         Acting acting(acting_);
-        Select(Tree().Root());
+        Select(&root);
     }
-    Reach();
+    // The way there, ".." followed, is found off the window's thread; the
+    // user may have gone elsewhere by the time it is.
+    questions_.Ask<std::vector<std::string>>([initial, home = HomeFolder()] { return StartNames(initial, home); },
+                                             [this](std::vector<std::string> names) {
+                                                 if (!walking_) return;
+                                                 reach_ = std::move(names);
+                                                 Reach();
+                                             });
     gtk_widget_grab_focus(tree_);
 }
 
@@ -479,24 +545,31 @@ FolderBrowser::~FolderBrowser()
     g_signal_handlers_disconnect_by_data(dialog_, this);
     g_object_unref(dialog_);
     g_object_unref(cancellable_);
+    gtk_tree_row_reference_free(reached_);
+    gtk_tree_row_reference_free(newFolder_);
+    gtk_tree_row_reference_free(makeWhenListed_);
+    gtk_tree_row_reference_free(namingIn_);
     if (editor_) g_object_unref(editor_);
-    g_object_unref(model_);
 }
 
 void FolderBrowser::Forget()
 {
     gone_ = true;
     *stop_ = true;
+    questions_.Forget();
     g_cancellable_cancel(cancellable_);
-    // The rows read and not yet in go at once.
-    Tree().StopListings();
     if (filler_) g_source_remove(filler_);
     filler_ = 0;
-    if (reedit_) g_source_remove(reedit_);
-    reedit_ = 0;
     if (ahead_.searcher) g_source_remove(ahead_.searcher);
     ahead_.searcher = 0;
+    // The rows read and not yet in go at once.
+    folders_.Tree().StopListings();
+    if (reedit_) g_source_remove(reedit_);
+    reedit_ = 0;
+    if (accept_) g_source_remove(accept_);
+    accept_ = 0;
     for (gpointer widget : {gpointer(tree_),
+                            gpointer(gtk_scrollable_get_hadjustment(GTK_SCROLLABLE(tree_))),
                             gpointer(gtk_tree_view_get_selection(GTK_TREE_VIEW(tree_))),
                             gpointer(field_),
                             gpointer(names_),
@@ -505,25 +578,12 @@ void FolderBrowser::Forget()
     if (editor_) g_signal_handlers_disconnect_by_data(editor_, this);
 }
 
-Node FolderBrowser::SelectedNode() const
+bool FolderBrowser::SelectedRow(GtkTreeIter* row) const
 {
-    GtkTreeIter row;
-    if (!gtk_tree_selection_get_selected(gtk_tree_view_get_selection(GTK_TREE_VIEW(tree_)), nullptr, &row))
-        return kNoNode;
-    return NodeAt(&row);
+    return gtk_tree_selection_get_selected(gtk_tree_view_get_selection(GTK_TREE_VIEW(tree_)), nullptr, row);
 }
 
-Node FolderBrowser::CursorNode() const
-{
-    GtkTreePath* cursor = nullptr;
-    gtk_tree_view_get_cursor(GTK_TREE_VIEW(tree_), &cursor, nullptr);
-    GtkTreeIter row;
-    const bool there = cursor && gtk_tree_model_get_iter(model_, &row, cursor);
-    if (cursor) gtk_tree_path_free(cursor);
-    return there ? NodeAt(&row) : kNoNode;
-}
-
-void FolderBrowser::List(Node node) { Tree().List(node); }
+void FolderBrowser::List(GtkTreeIter* row) { folders_.Tree().List(folders_.NodeAt(row)); }
 
 void FolderBrowser::StartListing(unsigned id, const std::string& folder)
 {
@@ -549,13 +609,13 @@ void FolderBrowser::Listed(GObject*, GAsyncResult* result, gpointer data)
     if (g_cancellable_is_cancelled(g_task_get_cancellable(G_TASK(result)))) return;
     auto* browser = static_cast<FolderBrowser*>(data);
     auto* listing = static_cast<Listing*>(g_task_get_task_data(G_TASK(result)));
-    browser->Tree().Listed(listing->id, std::move(listing->names), std::move(listing->shown));
+    browser->folders_.Tree().Listed(listing->id, std::move(listing->names), std::move(listing->shown));
     browser->FillLater();
 }
 
 void FolderBrowser::FillLater()
 {
-    if (filler_ || !Tree().HasRowsWaiting() || newFolder_ != kNoNode || gone_) return;
+    if (filler_ || !folders_.Tree().HasRowsWaiting() || newFolder_ || gone_) return;
     filler_ = g_idle_add(
         +[](gpointer data) -> gboolean {
             auto* browser = static_cast<FolderBrowser*>(data);
@@ -568,85 +628,53 @@ void FolderBrowser::FillLater()
 
 bool FolderBrowser::Fill()
 {
-    if (newFolder_ != kNoNode) return false;
+    if (newFolder_) return false;
     constexpr gint64 kBudget = 8000;  // µs of one call
     const gint64 until = g_get_monotonic_time() + kBudget;
+    FolderTree& tree = folders_.Tree();
     // Where the cursor is on a placeholder, it goes back to its folder once
     // the folder is read, rather than to whatever row the tree moves it to
     // as the placeholder goes.
-    const Node cursor = CursorNode();
-    const Node waiting =
-        cursor != kNoNode && Tree().State(cursor) == RowState::Placeholder ? Tree().Parent(cursor) : kNoNode;
-    std::vector<Node> filled;
+    FolderTree::Node waiting = FolderTree::kNoNode;
+    GtkTreePath* cursor = nullptr;
+    gtk_tree_view_get_cursor(GTK_TREE_VIEW(tree_), &cursor, nullptr);
+    GtkTreeIter at;
+    if (cursor && gtk_tree_model_get_iter(folders_.Model(), &at, cursor) &&
+        folders_.State(&at) == RowState::Placeholder)
+        waiting = tree.Parent(folders_.NodeAt(&at));
+    if (cursor) gtk_tree_path_free(cursor);
+    std::vector<FolderTree::Node> filled;
     {
         Acting acting(acting_);
-        Tree().Fill([until] { return g_get_monotonic_time() > until; },
-                    [&filled](Node node) { filled.push_back(node); });
+        tree.Fill([until] { return g_get_monotonic_time() > until; },
+                  [&filled](FolderTree::Node node) { filled.push_back(node); });
     }
-    for (Node node : filled) {
+    for (FolderTree::Node node : filled) {
+        GtkTreeIter row;
+        if (!folders_.RowAt(node, &row)) continue;
         if (node == waiting) {
             Acting acting(acting_);
-            Select(node);
+            Select(&row);
         }
-        Filled(node);
+        Filled(&row);
     }
-    return Tree().HasRowsWaiting() && newFolder_ == kNoNode;
+    return tree.HasRowsWaiting() && !newFolder_;
 }
 
-void FolderBrowser::Filled(Node node)
+void FolderBrowser::Filled(GtkTreeIter*)
 {
-    if (!Tree().Exists(node)) return;
     Reach();
-    if (makeWhenListed_ == node && Tree().State(node) == RowState::Listed) MakeNewFolder();
-}
-
-void FolderBrowser::Reach()
-{
-    FolderTree& tree = Tree();
-    if (reached_ == kNoNode || !tree.Exists(reached_)) return;
-    Acting acting(acting_);
-    Node node = reached_;
-    while (!reach_.empty()) {
-        // Opened before it is read, so that its rows go into an open row a
-        // batch at a time, rather than the tree taking them all at once
-        // when it opens.
-        if (tree.State(node) != RowState::Listed) {
-            Open(node);
-            List(node);
-            return;
-        }
-        const std::string name = reach_.front();
-        Node child = tree.FindChild(node, name);
-        // A hidden folder on the way is shown, where it is one.
-        if (child == kNoNode) {
-            const std::string childPath = ChildPath(tree.Path(node), name);
-            if (!IsDirectory(childPath)) {
-                reach_.clear();
-                break;
-            }
-            child = tree.AddFolder(node, name, DisplayFileName(name));
-        }
-        reach_.erase(reach_.begin());
-        Open(node);
-        node = child;
-        reached_ = node;
-        Select(node);
-    }
-}
-
-void FolderBrowser::Open(Node node)
-{
-    GtkTreePath* path = PathOf(model_, node);
-    if (!path) return;
-    gtk_tree_view_expand_to_path(GTK_TREE_VIEW(tree_), path);
-    gtk_tree_path_free(path);
+    GtkTreeIter waiting;
+    if (folders_.RowOf(makeWhenListed_, &waiting) && folders_.State(&waiting) == RowState::Listed) MakeNewFolder();
 }
 
 bool FolderBrowser::ExpandAll()
 {
-    const Node cursor = CursorNode();
-    if (cursor == kNoNode) return FALSE;
-    Open(cursor);
+    GtkTreePath* cursor = nullptr;
+    gtk_tree_view_get_cursor(GTK_TREE_VIEW(tree_), &cursor, nullptr);
+    if (!cursor) return FALSE;
+    gtk_tree_view_expand_row(GTK_TREE_VIEW(tree_), cursor, FALSE);
+    gtk_tree_path_free(cursor);
     return TRUE;
 }
 
@@ -664,12 +692,18 @@ bool FolderBrowser::TypeAhead(GdkEventKey* key)
     char text[8] = {};
     g_unichar_to_utf8(typed, text);
     ahead_.prefix += text;
-    const Node cursor = CursorNode();
-    ahead_.folder = cursor == kNoNode ? kNoNode : Tree().Parent(cursor);
-    if (ahead_.folder == kNoNode) return TRUE;
-    ahead_.from = Tree().Position(cursor);
+    ahead_.folder = FolderTree::kNoNode;
+    GtkTreePath* cursor = nullptr;
+    gtk_tree_view_get_cursor(GTK_TREE_VIEW(tree_), &cursor, nullptr);
+    GtkTreeIter at;
+    if (cursor && gtk_tree_model_get_iter(folders_.Model(), &at, cursor)) {
+        const FolderTree::Node node = folders_.NodeAt(&at);
+        ahead_.folder = folders_.Tree().Parent(node);
+        ahead_.from = folders_.Tree().Position(node);
+    }
+    if (cursor) gtk_tree_path_free(cursor);
     ahead_.searched = 0;
-    if (SearchOn() && !ahead_.searcher)
+    if (ahead_.folder != FolderTree::kNoNode && SearchOn() && !ahead_.searcher)
         ahead_.searcher = g_idle_add(
             +[](gpointer data) -> gboolean {
                 auto* browser = static_cast<FolderBrowser*>(data);
@@ -686,16 +720,17 @@ bool FolderBrowser::SearchOn()
     constexpr gint64 kBudget = 4000;  // µs of one call
     constexpr std::size_t kPart = 4096;
     const gint64 until = g_get_monotonic_time() + kBudget;
-    const FolderTree& tree = Tree();
-    if (ahead_.folder == kNoNode || !tree.Exists(ahead_.folder)) return false;
+    const FolderTree& tree = folders_.Tree();
+    if (ahead_.folder == FolderTree::kNoNode || !tree.Exists(ahead_.folder)) return false;
     const std::size_t rows = tree.ChildCount(ahead_.folder);
     while (ahead_.searched < rows) {
-        const std::size_t at = (ahead_.from + ahead_.searched) % rows;
-        const std::size_t count = std::min({kPart, rows - at, rows - ahead_.searched});
-        const std::size_t found = tree.FindShown(ahead_.folder, at, count, ahead_.prefix);
+        const std::size_t from = (ahead_.from + ahead_.searched) % rows;
+        const std::size_t count = std::min({kPart, rows - from, rows - ahead_.searched});
+        const std::size_t found = tree.FindShown(ahead_.folder, from, count, ahead_.prefix);
         if (found < rows) {
             ahead_.searched = rows;
-            Select(tree.Child(ahead_.folder, found));
+            GtkTreeIter row;
+            if (folders_.RowAt(tree.Child(ahead_.folder, found), &row)) Select(&row);
             return false;
         }
         ahead_.searched += count;
@@ -704,126 +739,194 @@ bool FolderBrowser::SearchOn()
     return false;
 }
 
-int FolderBrowser::Indentation() const
+void FolderBrowser::Reach()
 {
-    // GTK indents each level by its expander's size and a few pixels more;
-    // the separator on top errs on the wide side.
-    gint expander = 0, separator = 0;
-    gtk_widget_style_get(tree_, "expander-size", &expander, "horizontal-separator", &separator, nullptr);
-    return expander + 4 + separator + gtk_tree_view_get_level_indentation(GTK_TREE_VIEW(tree_));
-}
-
-void FolderBrowser::FitColumn()
-{
-    GtkWidget* scrolled = gtk_widget_get_parent(tree_);
-    const int visible = gtk_widget_get_allocated_width(scrolled);
-    if (visible <= 1) return;
-    const int width = visible + (deepest_ - 1) * Indentation();
-    if (gtk_tree_view_column_get_fixed_width(column_) != width) gtk_tree_view_column_set_fixed_width(column_, width);
-}
-
-void FolderBrowser::ShowCursorName()
-{
-    // Before the tree is on screen, it waits for the tree's width.
-    if (!gtk_widget_get_realized(tree_)) return;
-    GtkTreePath* cursor = nullptr;
-    gtk_tree_view_get_cursor(GTK_TREE_VIEW(tree_), &cursor, nullptr);
-    if (!cursor) return;
-    // Where its name starts, after the indentation.
-    GdkRectangle cell;
-    gtk_tree_view_get_cell_area(GTK_TREE_VIEW(tree_), cursor, column_, &cell);
-    gtk_tree_path_free(cursor);
-    int start = 0, y = 0;
-    gtk_tree_view_convert_bin_window_to_tree_coords(GTK_TREE_VIEW(tree_), cell.x, cell.y, &start, &y);
-    const int indentation = Indentation();
-    GtkAdjustment* sideways = gtk_scrollable_get_hadjustment(GTK_SCROLLABLE(tree_));
-    const double shownFrom = gtk_adjustment_get_value(sideways);
-    const double shownWidth = gtk_adjustment_get_page_size(sideways);
-    // In sight where it starts in the left half; else shown from a level's
-    // indentation left of it.
-    const double to = std::max(0, start - indentation);
-    if (start >= shownFrom && start <= shownFrom + shownWidth / 2) {
-        showName_ = false;
-        return;
+    GtkTreeIter row;
+    if (!folders_.RowOf(reached_, &row)) return;
+    Acting acting(acting_);
+    while (!reach_.empty()) {
+        // Opened before it is read, so that its rows go into an open row a
+        // batch at a time, rather than the tree taking them all at once
+        // when it opens.
+        if (folders_.State(&row) != RowState::Listed) {
+            GtkTreePath* open = folders_.PlaceOf(&row);
+            gtk_tree_view_expand_row(GTK_TREE_VIEW(tree_), open, FALSE);
+            gtk_tree_path_free(open);
+            List(&row);
+            return;
+        }
+        const std::string name = reach_.front();
+        const std::string childPath = ChildPath(folders_.PathOf(&row), name);
+        GtkTreeIter child;
+        const FolderTree::Node found = folders_.Tree().FindChild(folders_.NodeAt(&row), name);
+        const bool there = found != FolderTree::kNoNode && folders_.RowAt(found, &child);
+        // A hidden folder on the way is shown, where it is one: asked off
+        // the window's thread, and the walk goes on with the answer, unless
+        // the user went elsewhere meanwhile.
+        if (!there && hidden_ != childPath) {
+            questions_.Ask<bool>([childPath] { return IsDirectory(childPath); },
+                                 [this, childPath](bool folder) {
+                                     GtkTreeIter at;
+                                     if (reach_.empty() || !folders_.RowOf(reached_, &at) ||
+                                         ChildPath(folders_.PathOf(&at), reach_.front()) != childPath)
+                                         return;
+                                     if (!folder) {
+                                         reach_.clear();
+                                         return;
+                                     }
+                                     hidden_ = childPath;
+                                     Reach();
+                                 });
+            return;
+        }
+        if (!there) folders_.AddFolder(&row, name, DisplayFileName(name), &child);
+        reach_.erase(reach_.begin());
+        GtkTreePath* open = folders_.PlaceOf(&row);
+        gtk_tree_view_expand_row(GTK_TREE_VIEW(tree_), open, FALSE);
+        gtk_tree_path_free(open);
+        row = child;
+        gtk_tree_row_reference_free(reached_);
+        reached_ = folders_.ReferenceTo(&row);
+        Select(&row);
     }
-    if (gtk_adjustment_get_upper(sideways) - shownWidth < to) return;
-    showName_ = false;
-    gtk_adjustment_set_value(sideways, to);
 }
 
-void FolderBrowser::Select(Node node)
+void FolderBrowser::Select(GtkTreeIter* row)
 {
-    GtkTreePath* path = PathOf(model_, node);
-    if (!path) return;
+    GtkTreePath* path = folders_.PlaceOf(row);
     gtk_tree_view_set_cursor(GTK_TREE_VIEW(tree_), path, nullptr, FALSE);
     gtk_tree_view_scroll_to_cell(GTK_TREE_VIEW(tree_), path, nullptr, FALSE, 0, 0);
+    // Its name shows, however deep it lies: the tree scrolls across to it.
+    revealAt_ = WidenFor(path);
     gtk_tree_path_free(path);
+    Reveal();
+}
+
+int FolderBrowser::WidenFor(GtkTreePath* path)
+{
+    // Where the row's name begins, past its indentation, in the tree's
+    // coordinates; the column reaches some names' width beyond it.
+    GdkRectangle cell{};
+    gtk_tree_view_get_cell_area(GTK_TREE_VIEW(tree_), path, column_, &cell);
+    int x = 0, y = 0;
+    gtk_tree_view_convert_bin_window_to_tree_coords(GTK_TREE_VIEW(tree_), cell.x, cell.y, &x, &y);
+    const int needed = x + kNameRoom * em_;
+    if (gtk_tree_view_column_get_fixed_width(column_) < needed) gtk_tree_view_column_set_fixed_width(column_, needed);
+    return x;
+}
+
+void FolderBrowser::Reveal()
+{
+    if (revealAt_ < 0) return;
+    GtkAdjustment* across = gtk_scrollable_get_hadjustment(GTK_SCROLLABLE(tree_));
+    const double page = gtk_adjustment_get_page_size(across);
+    const double shown = gtk_adjustment_get_value(across);
+    // A name already in sight stays where it is.
+    if (page > 0 && revealAt_ >= shown && revealAt_ + kNameRoom / 2 * em_ <= shown + page) {
+        revealAt_ = -1;
+        return;
+    }
+    // Else it goes to the left of the view, a little in, once the column
+    // is wide enough for it (the adjustment says when it has grown).
+    const double wanted = std::max(0, revealAt_ - 2 * em_);
+    if (page <= 0 || gtk_adjustment_get_upper(across) - page < wanted) return;
+    gtk_adjustment_set_value(across, wanted);
+    revealAt_ = -1;
 }
 
 void FolderBrowser::UserActed()
 {
+    walking_ = false;
     reach_.clear();
     DropWaitingMake();
 }
 
 void FolderBrowser::DropWaitingMake()
 {
-    if (makeWhenListed_ == kNoNode) return;
-    makeWhenListed_ = kNoNode;
-    Offer();
+    if (!makeWhenListed_) return;
+    gtk_tree_row_reference_free(makeWhenListed_);
+    makeWhenListed_ = nullptr;
+    ShowOffer();
 }
 
 std::string FolderBrowser::Selected() const
 {
-    const Node node = SelectedNode();
-    return node == kNoNode ? "" : Tree().Path(node);
+    GtkTreeIter row;
+    if (!SelectedRow(&row)) return "";
+    const RowState state = folders_.State(&row);
+    return state == RowState::Placeholder || state == RowState::NewFolder ? "" : folders_.PathOf(&row);
 }
 
-std::optional<std::string> FolderBrowser::Chosen(std::string* why) const
+std::optional<FolderBrowser::Question> FolderBrowser::Shown() const
 {
-    if (why) why->clear();
     const std::string selected = Selected();
-    std::string folder = selected;
-    if (!typed_.empty()) {
-        std::string path;
-        const FolderTextReading reading = shown_.Read(typed_, path);
-        if (reading != FolderTextReading::Named) {
-            if (why) *why = FolderTextRefusal(reading, typed_, language_);
-            return std::nullopt;
-        }
-        folder = FolderThroughParents(TypedFolderPath(path, HomeFolder(), selected.empty() ? "/" : selected));
-    }
-    if (folder.empty()) return std::nullopt;
-    if (why) *why = refusal_(folder);
-    return folder;
+    if (selected.empty() && typed_.empty()) return std::nullopt;  // nothing chosen yet
+    // The field as it stands: the selection's path, or what was typed over
+    // it; emptied, it is refused as "Save in" refuses it.
+    return Question{shown_, gtk_entry_get_text(GTK_ENTRY(field_)), selected, HomeFolder()};
 }
 
 void FolderBrowser::Offer()
 {
+    // A question still on its way is for text no longer shown: its answer
+    // is dropped.
+    const unsigned asked = ++asked_;
+    checked_.reset();
+    okWhenChecked_ = false;
+    std::optional<Question> shown = Shown();
+    if (!shown) {
+        Answer({std::nullopt, ""});
+        return;
+    }
+    questions_.Ask<Checked>(
+        [shown = std::move(*shown), language = language_, refusal = refusal_] {
+            TypedFolder typed = ReadTypedFolder(shown.field, shown.text, shown.selected, shown.home, language);
+            if (!typed.refusal.empty()) return Checked{std::nullopt, std::move(typed.refusal)};
+            std::string why = (*refusal)(typed.folder);
+            return Checked{std::move(typed.folder), std::move(why)};
+        },
+        [this, asked](Checked checked) {
+            if (asked == asked_) Answer(checked);
+        });
+    ShowOffer();
+}
+
+void FolderBrowser::Answer(const Checked& checked)
+{
+    checked_ = checked;
+    ShowOffer();
+    // OK that came while the folder was checked takes it, where it can.
+    if (okWhenChecked_ && !naming_.Active() && checked.folder && checked.why.empty()) Accept(*checked.folder);
+    okWhenChecked_ = false;
+}
+
+void FolderBrowser::ShowOffer()
+{
     // While a new folder is named, OK makes it and takes it.
-    if (newFolder_ != kNoNode) {
+    if (naming_.Active()) {
         gtk_dialog_set_response_sensitive(GTK_DIALOG(dialog_), GTK_RESPONSE_ACCEPT, TRUE);
         return;
     }
-    std::string refused;
-    const std::optional<std::string> chosen = Chosen(&refused);
-    gtk_dialog_set_response_sensitive(GTK_DIALOG(dialog_), GTK_RESPONSE_ACCEPT, chosen && refused.empty());
+    gtk_dialog_set_response_sensitive(
+        GTK_DIALOG(dialog_), GTK_RESPONSE_ACCEPT, checked_ && checked_->folder && checked_->why.empty());
     // A Make New Folder that waits goes on saying so.
-    Say(makeWhenListed_ != kNoNode ? LoadToolString(IDS_NEW_FOLDER_WAITS, language_) : refused);
+    if (makeWhenListed_) Say(LoadToolString(IDS_NEW_FOLDER_WAITS, language_));
+    else Say(checked_ ? checked_->why : LoadToolString(IDS_CHECKING, language_));
 }
 
 void FolderBrowser::Say(const std::string& why)
 {
     gtk_label_set_text(GTK_LABEL(why_), why.c_str());
     gtk_widget_set_visible(why_, !why.empty());
+    gtk_widget_set_visible(whyArea_, !why.empty());
 }
 
 void FolderBrowser::FollowSelection()
 {
     // The field goes on showing the folder that a new folder is named in.
-    const Node node = SelectedNode();
-    if (node != kNoNode && Tree().State(node) == RowState::NewFolder) {
-        Offer();
+    GtkTreeIter row;
+    if (SelectedRow(&row) && folders_.State(&row) == RowState::NewFolder) {
+        ShowOffer();
         return;
     }
     const std::string selected = Selected();
@@ -837,35 +940,104 @@ void FolderBrowser::FollowSelection()
 void FolderBrowser::MakeNewFolder()
 {
     reach_.clear();
-    makeWhenListed_ = kNoNode;
-    FolderTree& tree = Tree();
-    const Node parent = SelectedNode();
-    if (newFolder_ != kNoNode || parent == kNoNode) return;
-    const RowState state = tree.State(parent);
+    gtk_tree_row_reference_free(makeWhenListed_);
+    makeWhenListed_ = nullptr;
+    GtkTreeIter parent;
+    if (naming_.Active() || !SelectedRow(&parent)) return;
+    const RowState state = folders_.State(&parent);
     if (state == RowState::Placeholder || state == RowState::NewFolder) return;
+    GtkTreePath* path = folders_.PlaceOf(&parent);
     // The new folder goes among the parent's folders once they are listed;
     // meanwhile the parent shows that it is being read, and the browser says
     // that the new folder waits for it.
     if (state != RowState::Listed) {
         {
             Acting acting(acting_);
-            Open(parent);
-            List(parent);
+            gtk_tree_view_expand_row(GTK_TREE_VIEW(tree_), path, FALSE);
+            List(&parent);
         }
-        makeWhenListed_ = parent;
-        Offer();
+        gtk_tree_path_free(path);
+        makeWhenListed_ = folders_.ReferenceTo(&parent);
+        ShowOffer();
+        return;
+    }
+    gtk_tree_path_free(path);
+    Do(naming_.MakeNewFolder());
+}
+
+void FolderBrowser::StartNaming()
+{
+    GtkTreeIter parent;
+    if (!SelectedRow(&parent)) {
+        Do(naming_.Cancel());
         return;
     }
     Say("");
-    const std::string name = FreeFolderName(tree.Path(parent), LoadToolString(IDS_NEW_FOLDER, language_));
-    newFolder_ = tree.AddNewFolder(parent, DisplayFileName(name));
-    EditNewFolder();
+    ShowOffer();
+    // The first free name is found off the window's thread; the new
+    // folder's row goes in with it, unless the naming has ended meanwhile.
+    gtk_tree_row_reference_free(namingIn_);
+    namingIn_ = folders_.ReferenceTo(&parent);
+    const unsigned asked = ++namingAsked_;
+    questions_.Ask<std::string>(
+        [folder = folders_.PathOf(&parent), name = std::string(LoadToolString(IDS_NEW_FOLDER, language_))] {
+            return FreeFolderName(folder, name);
+        },
+        [this, asked](std::string name) {
+            GtkTreeIter in, row;
+            if (asked != namingAsked_ || naming_.Current() != FolderNaming::State::Naming || newFolder_ ||
+                !folders_.RowOf(namingIn_, &in))
+                return;
+            folders_.AddNewFolder(&in, DisplayFileName(name), &row);
+            newFolder_ = folders_.ReferenceTo(&row);
+            EditNewFolder();
+        });
+}
+
+void FolderBrowser::Do(NamingAction action)
+{
+    switch (action) {
+    case NamingAction::None:
+        return;
+    case NamingAction::Edit:
+        // A naming that starts has no row yet; a refused name is named again.
+        if (newFolder_) EditAgain();
+        else StartNaming();
+        return;
+    case NamingAction::Make:
+        NameNewFolder();
+        return;
+    case NamingAction::Keep: {
+        // The editor goes with the focus; the name typed so far stays in
+        // its row, and a new editor takes it up, to be typed on once the
+        // window has the focus again.
+        GtkTreeIter row;
+        if (folders_.RowOf(newFolder_, &row)) folders_.SetName(&row, NameTyped());
+        EditAgain();
+        return;
+    }
+    case NamingAction::Drop:
+        DropNewFolder();
+        return;
+    case NamingAction::Select:
+    case NamingAction::Choose:
+        // Handled where the folder is made.
+        return;
+    }
+}
+
+std::string FolderBrowser::NameTyped() const
+{
+    if (editor_) return gtk_entry_get_text(GTK_ENTRY(editor_));
+    GtkTreeIter row;
+    return folders_.RowOf(newFolder_, &row) ? folders_.NameOf(&row) : "";
 }
 
 void FolderBrowser::EditNewFolder()
 {
-    GtkTreePath* path = newFolder_ != kNoNode ? PathOf(model_, newFolder_) : nullptr;
-    if (!path) return;
+    GtkTreeIter row;
+    if (!folders_.RowOf(newFolder_, &row)) return;
+    GtkTreePath* path = folders_.PlaceOf(&row);
     Acting acting(acting_);
     gtk_tree_view_expand_to_path(GTK_TREE_VIEW(tree_), path);
     // Its name is typed in place, all of it selected.
@@ -875,120 +1047,169 @@ void FolderBrowser::EditNewFolder()
     gtk_tree_path_free(path);
 }
 
-bool FolderBrowser::NameNewFolder(const std::string& text)
+void FolderBrowser::EditAgain()
 {
-    FolderTree& tree = Tree();
-    if (newFolder_ == kNoNode || !tree.Exists(newFolder_)) {
-        DropNewFolder();
-        return false;
-    }
-    const Node parent = tree.Parent(newFolder_);
-    const std::string folder = tree.Path(parent);
-    std::string name;
-    const std::string why = NamingRefusal(text, folder, name, language_);
-    if (!why.empty()) {
-        // The name stays, for the user to mend, with the reason.
-        tree.SetShown(newFolder_, text);
-        Say(why);
-        if (!reedit_)
-            reedit_ = g_idle_add(
-                +[](gpointer data) -> gboolean {
-                    auto* browser = static_cast<FolderBrowser*>(data);
-                    // The editor that this one replaces goes without naming.
-                    browser->EditNewFolder();
-                    browser->reedit_ = 0;
-                    return G_SOURCE_REMOVE;
-                },
-                this);
-        return false;
-    }
-    g_object_set(names_, "editable", FALSE, nullptr);
-    const Node row = newFolder_;
-    newFolder_ = kNoNode;
-    // The folder made goes in before its stand-in goes, so that its parent,
-    // left without a row for a moment, would not close.
-    const Node made = tree.AddFolder(parent, name, DisplayFileName(name));
-    {
-        Acting acting(acting_);
-        tree.Remove(row);
-    }
-    Select(made);
-    FillLater();
-    return true;
+    // From the loop: the editor that this one replaces, still going, goes
+    // without naming.
+    if (!reedit_)
+        reedit_ = g_idle_add(
+            +[](gpointer data) -> gboolean {
+                auto* browser = static_cast<FolderBrowser*>(data);
+                browser->EditNewFolder();
+                browser->reedit_ = 0;
+                return G_SOURCE_REMOVE;
+            },
+            this);
 }
 
-void FolderBrowser::Named(const std::string& text)
+void FolderBrowser::NameNewFolder()
 {
-    if (newFolder_ != kNoNode) NameNewFolder(text);
+    const std::string text = NameTyped();
+    GtkTreeIter row, parent;
+    if (!folders_.RowOf(newFolder_, &row) || !folders_.Parent(&row, &parent)) {
+        Do(naming_.Cancel());
+        return;
+    }
+    // The name stays in its row while it is checked and the folder made,
+    // off the window's thread; the answer ends the naming unless the user
+    // ended it meanwhile.
+    folders_.SetName(&row, text);
+    const unsigned asked = ++namingAsked_;
+    struct Making {
+        std::string why, name;
+    };
+    questions_.Ask<Making>(
+        [text, folder = folders_.PathOf(&parent), language = language_, refusal = refusal_] {
+            Making making;
+            making.why = NamingRefusal(text, folder, making.name, language, *refusal);
+            return making;
+        },
+        [this, asked](Making making) {
+            if (asked == namingAsked_ && naming_.Current() == FolderNaming::State::Making)
+                Named(making.why, making.name);
+        });
+}
+
+void FolderBrowser::Named(const std::string& why, const std::string& name)
+{
+    GtkTreeIter row, parent;
+    if (!folders_.RowOf(newFolder_, &row) || !folders_.Parent(&row, &parent)) {
+        Do(naming_.Cancel());
+        return;
+    }
+    const std::string folder = folders_.PathOf(&parent);
+    if (!why.empty()) {
+        // The name stays, for the user to mend, with the reason.
+        Say(why);
+        Do(naming_.Refused());
+        return;
+    }
+    const NamingAction made = naming_.Made();
+    g_object_set(names_, "editable", FALSE, nullptr);
+    gtk_tree_row_reference_free(newFolder_);
+    newFolder_ = nullptr;
+    // The folder made goes in before its stand-in goes, so that its parent,
+    // left without a row for a moment, would not close.
+    const std::string path = ChildPath(folder, name);
+    GtkTreeIter added;
+    folders_.AddFolder(&parent, name, DisplayFileName(name), &added);
+    {
+        Acting acting(acting_);
+        folders_.Remove(&row);
+    }
+    Select(&added);
+    FillLater();
+    // Made by OK: the folder, selected, is chosen once its check (which the
+    // selection asked) takes it, unless the user does something else first.
+    if (made == NamingAction::Choose) okWhenChecked_ = true;
 }
 
 void FolderBrowser::EditingCanceled()
 {
-    if (newFolder_ == kNoNode || reedit_) return;
-    if (escaped_) {
-        DropNewFolder();
-        return;
-    }
-    const std::string text = editor_ ? gtk_entry_get_text(GTK_ENTRY(editor_)) : "";
-    // Focus that goes to another window leaves the name being typed; a
-    // click on Cancel drops it; a click anywhere else makes it.
-    GdkEvent* event = gtk_get_current_event();
-    GtkWidget* clicked = event ? gtk_get_event_widget(event) : nullptr;
-    if (event) gdk_event_free(event);
-    if (clicked == gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog_), GTK_RESPONSE_CANCEL)) {
-        DropNewFolder();
-    } else if (!gtk_window_is_active(GTK_WINDOW(dialog_)) && clicked == nullptr) {
-        if (Tree().Exists(newFolder_)) Tree().SetShown(newFolder_, text);
-        EditNewFolder();
-    } else {
-        NameNewFolder(text);
-    }
+    // Only an editor that went while the name is typed ends the naming: not
+    // one that the browser replaces, nor one that goes with the naming.
+    if (naming_.Current() != FolderNaming::State::Naming || reedit_) return;
+    // The focus went to another window: the name stays being typed. Else it
+    // moved within the window, by a click elsewhere (OK, Cancel and Make New
+    // Folder do not take it), which makes the folder.
+    const bool focused = gtk_window_is_active(GTK_WINDOW(dialog_)) &&
+                         gtk_window_has_toplevel_focus(GTK_WINDOW(dialog_)) && gtk_widget_get_mapped(dialog_);
+    Do(focused ? naming_.ClickElsewhere() : naming_.FocusLeft());
 }
 
 void FolderBrowser::DropNewFolder()
 {
     g_object_set(names_, "editable", FALSE, nullptr);
-    if (newFolder_ == kNoNode) return;
-    FolderTree& tree = Tree();
-    const Node row = newFolder_;
-    newFolder_ = kNoNode;
-    if (tree.Exists(row)) {
-        // The folder it was to go into is selected again.
-        const Node parent = tree.Parent(row);
+    if (!newFolder_) return;
+    GtkTreeIter row, parent;
+    const bool found = folders_.RowOf(newFolder_, &row);
+    gtk_tree_row_reference_free(newFolder_);
+    newFolder_ = nullptr;
+    if (found) {
+        // The folder it was to go into is selected again (a tree store's
+        // rows stay valid while others are removed).
+        const bool inFolder = folders_.Parent(&row, &parent);
         Acting acting(acting_);
-        tree.Remove(row);
-        Select(parent);
+        folders_.Remove(&row);
+        if (inFolder) Select(&parent);
     }
     Offer();
     FillLater();
 }
 
+void FolderBrowser::Accept(const std::string& chosen)
+{
+    chosen_ = chosen;
+    // Answered from the loop, outside whatever signal made the folder.
+    if (!accept_)
+        accept_ = g_idle_add(
+            +[](gpointer data) -> gboolean {
+                auto* browser = static_cast<FolderBrowser*>(data);
+                browser->accept_ = 0;
+                gtk_dialog_response(GTK_DIALOG(browser->dialog_), GTK_RESPONSE_ACCEPT);
+                return G_SOURCE_REMOVE;
+            },
+            this);
+}
+
 void FolderBrowser::Answered(GtkDialog* dialog, int response, gpointer data)
 {
     auto* browser = static_cast<FolderBrowser*>(data);
-    if (response != GTK_RESPONSE_ACCEPT) return;
-    // OK while a new folder is named makes it and takes it; where it cannot
-    // be made, the browser stays, saying why.
-    if (browser->newFolder_ != kNoNode && !browser->reedit_ && browser->editor_ &&
-        browser->NameNewFolder(gtk_entry_get_text(GTK_ENTRY(browser->editor_)))) {
+    if (response != GTK_RESPONSE_ACCEPT) {
+        // Cancel, Esc and the window closed make nothing.
+        browser->chosen_.reset();
+        browser->Do(response == GTK_RESPONSE_DELETE_EVENT ? browser->naming_.Close() : browser->naming_.Cancel());
         return;
     }
-    if (browser->newFolder_ != kNoNode) {
+    // OK while a new folder is named makes it, checked as OK checks a
+    // folder, and then chooses it; where it cannot be made, the browser
+    // stays, saying why.
+    if (browser->naming_.Active()) {
         g_signal_stop_emission_by_name(dialog, "response");
+        browser->Do(browser->naming_.Ok());
         return;
     }
-    // Enter answers OK also while OK is grey: the browser stays, saying why.
-    std::string refused;
-    const std::optional<std::string> chosen = browser->Chosen(&refused);
-    if (chosen && refused.empty()) return;
-    browser->Say(refused);
+    // What OK took as its check answered (a folder that OK made) is taken
+    // as it is.
+    if (browser->chosen_) return;
+    // What is shown is taken as it was checked. OK while it is checked
+    // takes it once the answer comes, where it can.
+    const std::optional<Checked>& checked = browser->checked_;
+    if (checked && checked->folder && checked->why.empty()) {
+        browser->chosen_ = checked->folder;
+        return;
+    }
     g_signal_stop_emission_by_name(dialog, "response");
+    if (!checked) browser->okWhenChecked_ = true;
+    // Enter answers OK also while OK is grey: the browser stays, saying why.
+    else browser->Say(checked->why);
 }
 
 std::optional<std::string> FolderBrowser::Run()
 {
+    chosen_.reset();
     if (gtk_dialog_run(GTK_DIALOG(dialog_)) != GTK_RESPONSE_ACCEPT) return std::nullopt;
-    return Chosen(nullptr);
+    return chosen_;
 }
 
 }  // namespace

@@ -43,8 +43,9 @@ GtkWidget* FindWidgetOfType(GtkWidget* root, GType type);
 bool MonitorWorkArea(GtkWidget* window, GdkRectangle& area);
 
 // Opens folder in the desktop's file manager (its default application for
-// folders), started without a shell.
-bool OpenFolderWithDesktop(const std::string& folder);
+// folders), started without a shell; false when it could not, with the
+// desktop's reason in why.
+bool OpenFolderWithDesktop(const std::string& folder, std::string& why);
 
 // The wizard's sheet. The sheet's logic speaks of logical pixels; the view
 // keeps them as they are given (GetWindowRect, GetControlRect, GetPageRect

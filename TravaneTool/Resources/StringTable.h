@@ -22,6 +22,7 @@ enum StringId : unsigned {
     IDS_NEW_FOLDER = 107,                 // the name of a folder that the browser makes
     IDS_READING = 108,                    // a folder that the browser is reading
     IDS_NEW_FOLDER_WAITS = 109,           // Make New Folder waits for the folder to be read
+    IDS_CHECKING = 110,                   // the browser checks the folder that OK would choose
     IDS_ALREADY_RUNNING = 201,            // the tool is already running
     IDS_USED_BY_OTHER_USER = 202,         // %s: the tool's or the player's name
     IDS_PLAYER_TOO_OLD = 204,             // player missing or too old

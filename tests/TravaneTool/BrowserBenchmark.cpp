@@ -7,10 +7,11 @@
 // then Down, Page Down, type-ahead and Esc, each with the longest hold it
 // caused, and the memory (RSS) before the browser opened and after it
 // closed. ExpandAll: `*` on a folder of 5,000 to 1,000,000 folders.
-// ABlockedPath: a path typed into the field whose check and listing wait on
-// a disk that answers only after a second. The folders are made up as the
-// folder is read (this program's readdir), so that no disk is filled with
-// them. Measured by hand:
+// AskAFolderThatBlocks: a folder whose check blocks for a while at each
+// question, as on a network disk that stopped answering, selected and then
+// typed below, key by key: the longest hold meanwhile, and how long Cancel
+// then takes. The folders are made up as the folder is read (this program's
+// readdir), so that no disk is filled with them. Measured by hand:
 //   scripts/on-virtual-display.sh 1024x768x24 build/tests/TravaneTool/BrowserBenchmarks
 #include <gtk/gtk.h>
 
@@ -374,34 +375,88 @@ void ExpandAll(benchmark::State& state)
 BENCHMARK(ExpandAll)->Arg(5000)->Arg(20000)->Arg(1000000)->UseManualTime()->Iterations(1)->Unit(
     benchmark::kMillisecond);
 
-// A path typed into the field below a folder on a disk that answers only
-// after a second: its listing waits (held) and step 1's check of it takes a
-// second. The user types it, then Esc.
-void ABlockedPath(benchmark::State& state)
+// One walk over a folder whose check blocks: selected, then a folder below
+// it typed a key at a time, then Cancel.
+struct Blocked {
+    std::string start, slow, typed;
+    std::size_t keys = 0;  // of typed, typed so far
+    bool selected = false;
+    gint64 cancelled = 0;
+};
+
+gboolean DriveBlocked(gpointer data)
 {
-    BigFolder folder(1000);
-    if (folder.dir.empty()) {
+    auto* walk = static_cast<Blocked*>(data);
+    GtkWidget* browser = Browser();
+    if (!browser || !gtk_widget_get_mapped(browser)) return G_SOURCE_CONTINUE;
+    if (!walk->selected) {
+        if (Selected(browser) != walk->start) return G_SOURCE_CONTINUE;
+        OpenSelected(browser);
+        // The slow folder's row, once its parent is listed.
+        GtkTreeModel* model = nullptr;
+        GtkTreeIter row, child;
+        if (!SelectedRow(browser, &model, &row) || !gtk_tree_model_iter_children(model, &child, &row))
+            return G_SOURCE_CONTINUE;
+        char* path = nullptr;
+        gtk_tree_model_get(model, &child, TravaneTool::GtkViews::kFolderPathColumn, &path, -1);
+        const bool slow = path && walk->slow == path;
+        g_free(path);
+        if (!slow) return G_SOURCE_CONTINUE;
+        g_holds = Holds{0, 0, true};
+        GtkTreePath* place = gtk_tree_model_get_path(model, &child);
+        gtk_tree_view_set_cursor(BrowserTree(browser), place, nullptr, FALSE);
+        gtk_tree_path_free(place);
+        walk->selected = true;
+        return G_SOURCE_CONTINUE;
+    }
+    if (walk->keys < walk->typed.size()) {
+        TypeFolder(browser, walk->typed.substr(0, ++walk->keys));
+        return G_SOURCE_CONTINUE;
+    }
+    g_holds.measuring = false;
+    walk->cancelled = g_get_monotonic_time();
+    gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
+    return G_SOURCE_REMOVE;
+}
+
+void AskAFolderThatBlocks(benchmark::State& state)
+{
+    const auto blocking = std::chrono::milliseconds(state.range(0));
+    char dir[] = "/tmp/plext-bench-XXXXXX";
+    if (!mkdtemp(dir)) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    const std::string blocked = folder.dir + "/blocked";
-    fs::create_directories(blocked + "/Music");
-    Reading().Hold(true, blocked);
-    const std::string typed = blocked + "/Music";
+    const std::string start = std::string(dir) + "/start", slow = start + "/slow";
+    fs::create_directories(slow);
+    // The check of anything at or below the slow folder blocks.
+    const auto refusal = [slow, blocking](const std::string& folder) {
+        if (folder.rfind(slow, 0) == 0) std::this_thread::sleep_for(blocking);
+        return std::string();
+    };
+    double longest = 0, cancel = 0;
     for (auto _ : state) {
-        Script script;
-        script.steps.push_back(
-            {"open", nullptr, [&](GtkWidget* browser) { return Selected(browser) == folder.middle; }});
-        script.steps.push_back({"type_path", [&](GtkWidget* browser) { TypeFolder(browser, typed); }, Any});
-        script.steps.push_back({"esc", Press(GDK_KEY_Escape), [](GtkWidget*) { return false; }, true});
-        RunScript(state, folder.middle, script, [blocked](const std::string& path) {
-            if (path.rfind(blocked, 0) == 0) std::this_thread::sleep_for(std::chrono::seconds(1));
-            return std::string();
-        });
+        Blocked walk{start, slow, slow + "/Music"};
+        const guint driver = g_timeout_add(10, DriveBlocked, &walk);
+        TravaneTool::GtkViews::GtkUserInterface screen;
+        std::string chosen;
+        const gint64 began = g_get_monotonic_time();
+        screen.BrowseForFolder("Select a folder", start, refusal, chosen);
+        const gint64 ended = g_get_monotonic_time();
+        if (!walk.cancelled) {
+            g_source_remove(driver);
+            state.SkipWithError("the browser ended before the folder was typed");
+            break;
+        }
+        state.SetIterationTime(double(ended - began) / 1e6);
+        longest = std::max(longest, g_holds.longest / 1000.0);
+        cancel = std::max(cancel, (ended - walk.cancelled) / 1000.0);
     }
-    Reading().Hold(false);
+    state.counters["longest_hold_ms"] = longest;
+    state.counters["cancel_ms"] = cancel;
+    fs::remove_all(dir);
 }
-BENCHMARK(ABlockedPath)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(AskAFolderThatBlocks)->Arg(2000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -70,6 +70,52 @@ TEST(FolderHelpers, MakeUniqueFolderNameNumbersTakenNames)
     EXPECT_EQ(MakeUniqueFolderName(x, 1), "");  // no number allowed at all
 }
 
+// ".." is the folder above where the names before it lead, as the system
+// goes; where the system cannot go on, its reason, and the path as given.
+TEST(FolderHelpers, FolderThroughParentsGoesWhereTheSystemGoes)
+{
+    TempDir dir;
+    const std::string d = fs::canonical(dir.Path()).string();
+    fs::create_directories(d + "/mk/sub");
+    fs::create_directories(d + "/pl");
+    fs::create_directory_symlink("mk/sub", d + "/link");
+    fs::create_symlink("loop", d + "/loop");
+    fs::create_symlink("nothing", d + "/dangling");
+    TestSupport::WriteFile(d + "/file", "x");
+    fs::create_directory(d + "/closed");
+    fs::create_directory(d + "/closed/in");
+    chmod((d + "/closed").c_str(), 0);
+    struct Case {
+        std::string path;
+        std::string folder;
+        int error;
+    };
+    std::vector<Case> cases = {
+        {d + "/mk/../pl", d + "/pl", 0},
+        {d + "/link/../pl", d + "/mk/pl", 0},           // above the link's folder
+        {d + "/link", d + "/link", 0},                  // no "..": names kept, links included
+        {d + "/new/../pl", d + "/pl", 0},               // a name to be made
+        {d + "/new/a/../../pl", d + "/pl", 0},          //
+        {d + "/./mk//sub/..", d + "/mk", 0},            //
+        {"/..", "/", 0},                                //
+        {"pl/..", "pl/..", 0},                          // relative: as it is
+        {d + "/loop/../pl", d + "/loop/../pl", ELOOP},  //
+        {d + "/dangling/../pl", d + "/dangling/../pl", ENOENT},
+        {d + "/file/../pl", d + "/file/../pl", ENOTDIR},
+        {d + "/new/../loop/..", d + "/loop/..", ELOOP},  // back where names exist
+        {d + "/loop", d + "/loop", 0},                   // no "..": the walk that takes it refuses
+    };
+    // Root searches any folder.
+    if (geteuid() != 0) cases.push_back({d + "/closed/in/../pl", d + "/closed/in/../pl", EACCES});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        int error = -1;
+        EXPECT_EQ(FolderThroughParents(c.path, &error), c.folder);
+        EXPECT_EQ(error, c.error) << std::strerror(error);
+    }
+    chmod((d + "/closed").c_str(), 0700);
+}
+
 TEST(FolderHelpers, PrepareExportFolderCreatesTheFirstFreeName)
 {
     TempDir dir;

@@ -5,17 +5,23 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "FolderHelpers.h"
 #include "FolderListing.h"
+#include "FolderReading.h"
+#include "FolderText.h"
 #include "TestSupport.h"
 
 using namespace TravaneTool;
 using TestSupport::TempDir;
+using TravaneToolTest::Reading;
+using TravaneToolTest::SlowReading;
 namespace fs = std::filesystem;
 
 namespace {
@@ -53,6 +59,30 @@ TEST(FolderListing, ListFoldersListsVisibleFoldersSorted)
     // Stopped before it starts, it reads nothing.
     stop = true;
     EXPECT_EQ(ListFolders(dir.Path(), stop), Names{});
+}
+
+// A stop while a folder is read ends the listing at once, with what was read:
+// the one entry being read when the stop came, of a folder of many.
+TEST(FolderListing, ListFoldersStopsWhileReading)
+{
+    TempDir dir;
+    SlowReading& reading = Reading();
+    reading.testThread = std::this_thread::get_id();  // reads at once; the listing's thread waits
+    reading.MakeUp(dir.Path(), 100000);
+    reading.slow = true;
+    reading.Hold(true, dir.Path());
+    std::atomic<bool> stop{false};
+    Names listed;
+    std::thread listing([&] { listed = ListFolders(dir.Path(), stop); });
+    // The listing waits in its first read of an entry.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (reading.waiting == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    EXPECT_EQ(reading.waiting, 1);
+    stop = true;
+    reading.Hold(false);
+    listing.join();
+    reading.AsUsual();
+    EXPECT_EQ(listed, Names{"folder000000"});
 }
 
 TEST(FolderListing, NamesAndPaths)

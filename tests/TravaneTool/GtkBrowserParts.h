@@ -65,6 +65,9 @@ inline std::string Why(GtkWidget* browser)
     return label && gtk_widget_get_visible(label) ? gtk_label_get_text(GTK_LABEL(label)) : "";
 }
 
+// The browser checks what OK would choose, OK grey until the answer comes.
+inline bool Checking(GtkWidget* browser) { return Why(browser) == "Checking\u2026"; }
+
 inline bool OffersOk(GtkWidget* browser)
 {
     return gtk_widget_get_sensitive(BrowserButton(browser, GTK_RESPONSE_ACCEPT));

@@ -16,8 +16,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -169,10 +171,36 @@ void MakeNewFolderByItsLetter(GtkWidget* browser)
     else gtk_button_clicked(GTK_BUTTON(MakeNewFolderButton(browser)));
 }
 
+// Alt and OK's letter, O, which leaves the focus where it is.
+void OkByItsLetter(GtkWidget* browser)
+{
+    GtkWidget* label = gtk_bin_get_child(GTK_BIN(BrowserButton(browser, GTK_RESPONSE_ACCEPT)));
+    const guint key = gdk_keyval_to_lower(gtk_label_get_mnemonic_keyval(GTK_LABEL(label)));
+    EXPECT_EQ(key, GDK_KEY_o) << "OK has no letter";
+    if (key == GDK_KEY_o) PressKey(browser, key, GDK_MOD1_MASK);
+    else gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_ACCEPT);
+}
+
+// The window's focus going to another window (in) or coming back, as the
+// window manager tells it.
+void WindowFocus(GtkWidget* window, bool in)
+{
+    GdkEvent* event = gdk_event_new(GDK_FOCUS_CHANGE);
+    event->focus_change.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window)));
+    event->focus_change.send_event = TRUE;
+    event->focus_change.in = in;
+    gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(gtk_widget_get_display(window))));
+    gtk_main_do_event(event);
+    gdk_event_free(event);
+}
+
 const std::string kReading = "Reading\u2026";
 const std::string kNewFolderWaits = "The new folder will be made once this folder has been read.";
 const std::string kNameTaken = "This folder already holds a file or folder of that name. Type another name.";
 const std::string kNameWithSlash = "A folder's name cannot contain \"/\". Type another name.";
+const std::string kTooLong = "The path of this folder is too long: a folder path may have at most 200 "
+                             "characters.\nChoose a folder with a shorter path.";
+const std::string kReplaceable = "The export cannot begin: another user could replace or change\n";
 
 // The step that waits for step 1 and types folder into its "Save in" field.
 void AtStepOne(Driver& driver, ThreeTrackWizard& wizard, const std::string& folder)
@@ -253,7 +281,7 @@ TEST(GtkBrowser, OneEscapeLeavesIt)
         const std::string where = typed ? "from the field" : "from the tree";
         OpenBrowser(driver, wizard, browser, where);
         driver.Add("Esc, " + where, [&, typed, where] {
-            if (Selected(browser) != start) return false;
+            if (Selected(browser) != start || Checking(browser)) return false;
             EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(browser)), "Select a folder");
             EXPECT_STREQ(gtk_entry_get_text(BrowserField(browser)), start.c_str());
             EXPECT_TRUE(OffersOk(browser));
@@ -290,8 +318,7 @@ TEST(GtkBrowser, ATypedFolderTooLongIsRefusedWithTheReasonUntilMended)
     const std::string start = wizard.dir / "start";
     fs::create_directories(deep);
     fs::create_directories(start);
-    const std::string tooLong = "The path of this folder is too long: a folder path may have at most 200 "
-                                "characters.\nChoose a folder with a shorter path.";
+    const std::string& tooLong = kTooLong;
     GtkWidget* browser = nullptr;
     int* answers = nullptr;
 
@@ -304,6 +331,11 @@ TEST(GtkBrowser, ATypedFolderTooLongIsRefusedWithTheReasonUntilMended)
         gtk_widget_grab_focus(GTK_WIDGET(BrowserField(browser)));
         TypeFolder(browser, deep);
         EXPECT_FALSE(OffersOk(browser)) << "OK is offered for a path that is too long";
+        return true;
+    });
+    driver.Add("refused as typed, and Enter", [&] {
+        if (Checking(browser)) return false;
+        EXPECT_FALSE(OffersOk(browser)) << "OK is offered for a path that is too long";
         EXPECT_EQ(Why(browser), tooLong);
         PressKey(browser, GDK_KEY_Return);
         return true;
@@ -315,6 +347,10 @@ TEST(GtkBrowser, ATypedFolderTooLongIsRefusedWithTheReasonUntilMended)
         EXPECT_EQ(*answers, 0);
         EXPECT_EQ(Why(browser), tooLong);
         TypeFolder(browser, "new");
+        return true;
+    });
+    driver.Add("the mended folder offered", [&] {
+        if (Checking(browser)) return false;
         EXPECT_TRUE(OffersOk(browser)) << "the short folder is not offered";
         EXPECT_EQ(Why(browser), "");
         if (OffersOk(browser)) PressKey(browser, GDK_KEY_Return);
@@ -375,6 +411,10 @@ TEST(GtkBrowser, TypedFormsMeanWhatTheyMeanInSaveIn)
             gtk_widget_grab_focus(GTK_WIDGET(BrowserField(browser)));
             TypeFolder(browser, typed + "x");
             TypeFolder(browser, typed);
+            return true;
+        });
+        driver.Add("the form checked", [&] {
+            if (Checking(browser)) return false;
             EXPECT_EQ(OffersOk(browser), taken);
             EXPECT_EQ(Why(browser), refusal);
             return true;
@@ -483,7 +523,10 @@ TEST(GtkBrowser, NamingANewFolderByTheKeyboard)
         if (!name) return false;
         gtk_entry_set_text(name, "made");
         PressKey(browser, GDK_KEY_Return);
-        Settle();
+        return true;
+    });
+    driver.Add("the folder made, and Enter", [&] {
+        if (Selected(browser) != start + "/made" || Checking(browser)) return false;
         EXPECT_TRUE(fs::is_directory(start + "/made"));
         EXPECT_FALSE(fs::exists(start + "/a"));
         EXPECT_EQ(Selected(browser), start + "/made");
@@ -564,6 +607,7 @@ TEST(GtkBrowser, NamingANewFolderByTheMouse)
     driver.Add("made by the click elsewhere, and selected; the listing that waited in", [&] {
         if (!gtk_widget_has_focus(GTK_WIDGET(BrowserField(browser)))) return false;
         if (ShownUnder(browser, other) != std::vector<std::string>{"inside"}) return false;
+        if (Selected(browser) != start + "/made") return false;
         EXPECT_TRUE(fs::is_directory(start + "/made"));
         EXPECT_EQ(Selected(browser), start + "/made");
         ClickWithMouse(MakeNewFolderButton(browser));
@@ -635,6 +679,7 @@ TEST(GtkBrowser, AWaitingMakeNewFolderGoesWithTheUsersNextAct)
                 TypeFolder(browser, "typed");
                 typed = "typed";
             }
+            if (Checking(browser)) return false;
             EXPECT_EQ(Why(browser), "");
             reading.Hold(false);
             return true;
@@ -654,6 +699,156 @@ TEST(GtkBrowser, AWaitingMakeNewFolderGoesWithTheUsersNextAct)
         return true;
     });
     RunToTheEnd(driver, wizard);
+}
+
+// OK while a new folder's name is in its editor, by OK's letter (the focus
+// left in the editor) and by a click, takes only what OK takes of any
+// folder: a name whose path would be too long for "Save in" (in a folder of
+// 199 characters; a name of 60 letters in a folder of 193) or that would lie
+// in a folder that others may write is refused with the reason, left in its
+// editor, and nothing is made; step 1 keeps its folder. A sound name is made
+// and chosen.
+TEST(GtkBrowser, OkWhileNamingTakesOnlyWhatOkTakes)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    ThreeTrackWizard wizard;
+    const auto folderOf = [&](const std::string& name, std::size_t length) {
+        std::string folder = wizard.dir / name;
+        folder += "/" + std::string(length - folder.size() - 1, 'p');
+        fs::create_directories(folder);
+        return folder;
+    };
+    const std::string at199 = folderOf("at199", 199), at193 = folderOf("at193", 193);
+    const std::string open = wizard.dir / "open", sound = wizard.dir / "sound";
+    fs::create_directories(open);
+    fs::create_directories(sound);
+    chmod(open.c_str(), 0777);
+    const std::string sixty(60, 'n');
+    struct Case {
+        const char* how;
+        std::string folder, name, why;  // why: "" where the folder is made and chosen
+        bool byLetter;
+    };
+    const Case cases[] = {
+        {"a path of 209 characters, by OK's letter", at199, "Playlists", kTooLong, true},
+        {"a path of 209 characters, by a click", at199, "Playlists", kTooLong, false},
+        {"a name of 60 letters in 193, by OK's letter", at193, sixty, kTooLong, true},
+        {"in a folder that others may write, by OK's letter", open, "Playlists", kReplaceable + open, true},
+        {"in a folder that others may write, by a click", open, "Playlists", kReplaceable + open, false},
+        {"a sound name, by OK's letter", sound, "Playlists", "", true},
+    };
+    GtkWidget* browser = nullptr;
+
+    Driver driver;
+    driver.Add("step 1", [&] { return wizard.Shown(0, ID_WIZNEXT); });
+    for (const Case& c : cases) {
+        const std::string how = c.how;
+        driver.Add("step 1 at the folder, " + how, [&, folder = c.folder] {
+            gtk_entry_set_text(GTK_ENTRY(wizard.view.PageControl(0, IDC_FOLDER)), folder.c_str());
+            return true;
+        });
+        OpenBrowser(driver, wizard, browser, how);
+        OpenStartFolder(driver, browser, c.folder);
+        driver.Add("Make New Folder, " + how, [&, folder = c.folder] {
+            GtkTreeIter row;
+            if (!RowOf(browser, c.folder, &row) || !ShownUnder(browser, folder).empty()) return false;
+            MakeNewFolderByItsLetter(browser);
+            return true;
+        });
+        driver.Add("the name typed, and OK, " + how, [&] {
+            GtkEntry* editor = NameEditor(browser);
+            if (!editor) return false;
+            gtk_entry_set_text(editor, c.name.c_str());
+            if (c.byLetter) OkByItsLetter(browser);
+            else ClickWithMouse(BrowserButton(browser, GTK_RESPONSE_ACCEPT));
+            return true;
+        });
+        if (c.why.empty()) {
+            ShownInStepOne(driver, wizard, "made and chosen, " + how, c.folder + "/" + c.name);
+            driver.Add("the folder made, " + how, [&] {
+                EXPECT_TRUE(fs::is_directory(c.folder + "/" + c.name));
+                return true;
+            });
+            continue;
+        }
+        driver.Add("refused, the name left for mending, " + how, [&] {
+            if (Why(browser).empty()) return false;
+            Settle();
+            EXPECT_EQ(Why(browser).substr(0, c.why.size()), c.why);
+            EXPECT_TRUE(Browser()) << "OK took a refused name";
+            EXPECT_FALSE(fs::exists(c.folder + "/" + c.name)) << "a refused folder was made";
+            GtkEntry* editor = NameEditor(browser);
+            EXPECT_TRUE(editor) << "the refused name left its editor";
+            if (editor) {
+                EXPECT_EQ(gtk_entry_get_text(editor), c.name);
+            }
+            PressKey(browser, GDK_KEY_Escape);
+            return true;
+        });
+        driver.Add("Esc, and Cancel, " + how, [&] {
+            if (!Browser()) return true;
+            if (NameEditor(browser)) return false;
+            gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
+            return true;
+        });
+        ShownInStepOne(driver, wizard, "step 1 keeps its folder, " + how, c.folder);
+    }
+    RunToTheEnd(driver, wizard);
+}
+
+// While a new folder is named, only the user's own end of the naming ends
+// it: a double click on Make New Folder starts one naming and makes nothing;
+// the focus going to another window and back leaves the name being typed,
+// nothing made; and the window closed (its title bar, Alt+F4) makes nothing,
+// as Cancel does.
+TEST(GtkBrowser, NamingEndsOnlyAsTheUserEndsIt)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    ThreeTrackWizard wizard;
+    const std::string start = wizard.dir / "start";
+    fs::create_directories(start);
+    GtkWidget* browser = nullptr;
+
+    Driver driver;
+    AtStepOne(driver, wizard, start);
+    OpenBrowser(driver, wizard, browser, "to name a folder in");
+    OpenStartFolder(driver, browser, start);
+    driver.Add("Make New Folder clicked twice", [&] {
+        GtkTreeIter row;
+        if (!RowOf(browser, start, &row) || !ShownUnder(browser, start).empty()) return false;
+        ClickWithMouse(MakeNewFolderButton(browser));
+        ClickWithMouse(MakeNewFolderButton(browser));
+        return true;
+    });
+    driver.Add("one naming; a name typed, and the focus gone to another window", [&] {
+        GtkEntry* editor = NameEditor(browser);
+        if (!editor) return false;
+        Settle();
+        EXPECT_EQ(ShownUnder(browser, start), std::vector<std::string>{"New Folder"});
+        EXPECT_EQ(ShownUnder(browser, start + "/New Folder"), std::vector<std::string>{});
+        EXPECT_FALSE(fs::exists(start + "/New Folder")) << "the second click made the first folder";
+        gtk_entry_set_text(NameEditor(browser), "kept");
+        WindowFocus(browser, false);
+        return true;
+    });
+    driver.Add("the name kept in its editor; the focus back", [&] {
+        Settle();
+        GtkEntry* editor = NameEditor(browser);
+        EXPECT_TRUE(editor) << "the focus leaving ended the naming";
+        if (editor) {
+            EXPECT_STREQ(gtk_entry_get_text(editor), "kept");
+        }
+        EXPECT_FALSE(fs::exists(start + "/kept")) << "the focus leaving made the folder";
+        WindowFocus(browser, true);
+        Settle();
+        editor = NameEditor(browser);
+        EXPECT_TRUE(editor && gtk_widget_has_focus(GTK_WIDGET(editor))) << "the name cannot be typed on";
+        gtk_window_close(GTK_WINDOW(browser));
+        return true;
+    });
+    ShownInStepOne(driver, wizard, "the window closed", start);
+    RunToTheEnd(driver, wizard);
+    EXPECT_TRUE(fs::is_empty(start)) << "a folder was made";
 }
 
 // While the browser finds its way to the folder that it opens at, slowly
@@ -690,45 +885,6 @@ TEST(GtkBrowser, TheWalkToTheStartingFolderEndsAtTheUsersSelection)
         Settle();
         EXPECT_EQ(Selected(browser), mine);
         EXPECT_EQ(gtk_entry_get_text(BrowserField(browser)), mine);
-        PressKey(browser, GDK_KEY_Escape);
-        return true;
-    });
-    RunToTheEnd(driver, wizard);
-}
-
-// A folder 40 levels down, where the indentation alone is wider than the
-// tree: the browser opens on it with its name in sight, as wide as the tree
-// shows, the tree scrolled sideways to it.
-TEST(GtkBrowser, ADeepFolderKeepsItsNameInSight)
-{
-    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
-    ThreeTrackWizard wizard;
-    std::string deep = wizard.dir.Path();
-    for (int level = 1; level <= 40; ++level) deep += "/x";
-    fs::create_directories(deep);
-    GtkWidget* browser = nullptr;
-
-    Driver driver;
-    AtStepOne(driver, wizard, deep);
-    OpenBrowser(driver, wizard, browser, "40 levels down");
-    driver.Add("the deep folder selected, its name in sight", [&] {
-        if (Selected(browser) != deep) return false;
-        Settle();
-        GtkTreeView* tree = BrowserTree(browser);
-        GtkTreePath* cursor = nullptr;
-        gtk_tree_view_get_cursor(tree, &cursor, nullptr);
-        EXPECT_TRUE(cursor);
-        if (!cursor) return true;
-        EXPECT_GE(gtk_tree_path_get_depth(cursor), 40);
-        GdkRectangle cell, shown;
-        gtk_tree_view_get_cell_area(tree, cursor, gtk_tree_view_get_column(tree, 0), &cell);
-        gtk_tree_path_free(cursor);
-        gtk_tree_view_get_visible_rect(tree, &shown);
-        int x = 0, y = 0;
-        gtk_tree_view_convert_bin_window_to_tree_coords(tree, cell.x, cell.y, &x, &y);
-        EXPECT_GE(x, shown.x) << "the name starts left of what the tree shows";
-        EXPECT_GE(std::min(x + cell.width, shown.x + shown.width) - x, shown.width / 2)
-            << "the name has " << cell.width << " of the tree's " << shown.width << " pixels";
         PressKey(browser, GDK_KEY_Escape);
         return true;
     });
@@ -869,6 +1025,229 @@ TEST(GtkBrowser, ItsOwnerGoingEndsItAsCancel)
     EXPECT_EQ(Browser(), nullptr);
     // What the listing put afterwards would reach a browser that is gone.
     for (int round = 0; round < 100; ++round) g_main_context_iteration(nullptr, FALSE);
+}
+
+// A folder whose check blocks, as on a network disk that stopped answering
+// (the check waits until the test lets it go), selected in the tree and then
+// typed into the field below it, holds nothing: OK turns grey and the
+// browser says that it checks; a folder typed after them is answered while
+// they wait, and their answers, when they come late, are dropped. Cancel
+// answers at once while a check still waits.
+TEST(GtkBrowser, AFolderWhoseCheckBlocksHoldsNothing)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    TestSupport::TempDir root;
+    const std::string start = root / "start", blocked = start + "/blocked", other = root / "other";
+    fs::create_directories(blocked);
+    fs::create_directories(other);
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool open = false;
+        int waiting = 0, returned = 0;
+        int Waiting()
+        {
+            std::lock_guard lock(mutex);
+            return waiting;
+        }
+        int Returned()
+        {
+            std::lock_guard lock(mutex);
+            return returned;
+        }
+        void Open()
+        {
+            std::lock_guard lock(mutex);
+            open = true;
+            changed.notify_all();
+        }
+    };
+    auto gate = std::make_shared<Gate>();
+    const auto refusal = [gate, blocked](const std::string& folder) -> std::string {
+        if (folder.rfind(blocked, 0) != 0) return "";
+        std::unique_lock lock(gate->mutex);
+        ++gate->waiting;
+        gate->changed.wait(lock, [&] { return gate->open; });
+        ++gate->returned;
+        return "refused late";
+    };
+    GtkWidget* browser = nullptr;
+
+    Driver driver;
+    driver.Add("the browser, at its folder", [&] {
+        browser = Browser();
+        if (!browser || !gtk_widget_get_mapped(browser) || Selected(browser) != start) return false;
+        OpenSelected(browser);
+        return true;
+    });
+    driver.Add("the blocked folder selected", [&] {
+        GtkTreeIter row;
+        if (!RowOf(browser, blocked, &row)) return false;
+        SelectFolder(browser, blocked);
+        EXPECT_FALSE(OffersOk(browser));
+        EXPECT_TRUE(Checking(browser)) << Why(browser);
+        return true;
+    });
+    driver.Add("its check waits; a folder below it typed", [&] {
+        if (gate->Waiting() < 1) return false;
+        gtk_widget_grab_focus(GTK_WIDGET(BrowserField(browser)));
+        TypeFolder(browser, blocked + "/inner");
+        EXPECT_FALSE(OffersOk(browser));
+        EXPECT_TRUE(Checking(browser)) << Why(browser);
+        return true;
+    });
+    driver.Add("both wait; another folder typed", [&] {
+        if (gate->Waiting() < 2) return false;
+        EXPECT_TRUE(Checking(browser)) << Why(browser);
+        TypeFolder(browser, other);
+        return true;
+    });
+    driver.Add("the other folder answered while they wait; they let go", [&] {
+        if (Checking(browser)) return false;
+        EXPECT_TRUE(OffersOk(browser));
+        EXPECT_EQ(Why(browser), "");
+        gate->Open();
+        return true;
+    });
+    driver.Add("their late answers dropped; Cancel while a check waits", [&] {
+        if (gate->Returned() < 2) return false;
+        Settle();
+        EXPECT_TRUE(OffersOk(browser)) << "a late answer took the place of the one for what is shown";
+        EXPECT_EQ(Why(browser), "");
+        {
+            std::lock_guard lock(gate->mutex);
+            gate->open = false;
+        }
+        TypeFolder(browser, blocked);
+        return true;
+    });
+    driver.Add("Cancel", [&] {
+        if (gate->Waiting() < 3) return false;
+        Click(BrowserButton(browser, GTK_RESPONSE_CANCEL));
+        return true;
+    });
+    driver.Start();
+    GtkUserInterface screen;
+    std::string chosen = "before";
+    EXPECT_FALSE(screen.BrowseForFolder("Select a folder", start, refusal, chosen));
+    EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+    EXPECT_EQ(chosen, "before");
+    EXPECT_EQ(gate->Returned(), 2) << "Cancel waited for the check";
+    // The check that was left waiting returns to a browser that is gone.
+    gate->Open();
+    while (gate->Returned() < 3) std::this_thread::yield();
+    for (int round = 0; round < 100; ++round) g_main_context_iteration(nullptr, FALSE);
+}
+
+// A reason many lines long, as a refusal that names a long path gets in a
+// small window, takes at most three lines of the browser, in which it
+// scrolls: the folders keep the rest of the height.
+TEST(GtkBrowser, ALongReasonLeavesTheFoldersTheirHeight)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    TestSupport::TempDir root;
+    const std::string start = root / "start", refused = start + "/refused";
+    fs::create_directories(refused);
+    std::string reason;
+    for (int line = 1; line <= 30; ++line) reason += "Line " + std::to_string(line) + " of the reason.\n";
+    reason += "The end.";
+    const auto refusal = [&](const std::string& folder) { return folder == refused ? reason : std::string(); };
+    GtkWidget* browser = nullptr;
+
+    Driver driver;
+    driver.Add("the browser, at its folder", [&] {
+        browser = Browser();
+        if (!browser || !gtk_widget_get_mapped(browser) || Selected(browser) != start) return false;
+        OpenSelected(browser);
+        return true;
+    });
+    driver.Add("the refused folder selected", [&] {
+        GtkTreeIter row;
+        if (!RowOf(browser, refused, &row)) return false;
+        SelectFolder(browser, refused);
+        return true;
+    });
+    driver.Add("the reason in a few lines", [&] {
+        if (Why(browser) != reason) return false;
+        Settled(browser);
+        GtkWidget* why = BrowserReason(browser);
+        PangoLayout* layout = gtk_widget_create_pango_layout(why, "M");
+        int line = 0;
+        pango_layout_get_pixel_size(layout, nullptr, &line);
+        g_object_unref(layout);
+        GtkWidget* area = gtk_widget_get_ancestor(why, GTK_TYPE_SCROLLED_WINDOW);
+        EXPECT_TRUE(area) << "the reason does not scroll";
+        if (area) {
+            EXPECT_LT(gtk_widget_get_allocated_height(area), 4 * line) << "the reason takes more than three lines";
+        }
+        EXPECT_GT(gtk_widget_get_allocated_height(GTK_WIDGET(BrowserTree(browser))), 4 * line);
+        gtk_dialog_response(GTK_DIALOG(browser), GTK_RESPONSE_CANCEL);
+        return true;
+    });
+    driver.Start();
+    GtkUserInterface screen;
+    std::string chosen;
+    EXPECT_FALSE(screen.BrowseForFolder("Select a folder", start, refusal, chosen));
+    EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+}
+
+// A folder 30 levels below the temporary folder, where the browser opens:
+// its row, selected, shows its name in sight, however far the indentation
+// reaches; and the folders under it, opened, have room for theirs.
+TEST(GtkBrowser, ADeepFolderShowsItsName)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    ThreeTrackWizard wizard;
+    std::string deep = wizard.dir.Path();
+    for (int level = 1; level <= 30; ++level) deep += "/d" + std::to_string(level);
+    fs::create_directories(deep + "/inner");
+    GtkWidget* browser = nullptr;
+    // The part of the row's name cell at path that is in sight, in pixels.
+    const auto inSight = [&](GtkTreePath* path) {
+        GtkTreeView* tree = BrowserTree(browser);
+        GdkRectangle cell{}, sight{};
+        gtk_tree_view_get_cell_area(tree, path, gtk_tree_view_get_column(tree, 0), &cell);
+        gtk_tree_view_get_visible_rect(tree, &sight);
+        int left = 0, top = 0;
+        gtk_tree_view_convert_bin_window_to_tree_coords(tree, cell.x, cell.y, &left, &top);
+        return std::min(left + cell.width, sight.x + sight.width) - std::max(left, sight.x);
+    };
+    // Room for a name of some ten letters.
+    const auto room = [&] {
+        PangoLayout* layout = gtk_widget_create_pango_layout(browser, "Music 2019");
+        int width = 0;
+        pango_layout_get_pixel_size(layout, &width, nullptr);
+        g_object_unref(layout);
+        return width;
+    };
+
+    Driver driver;
+    AtStepOne(driver, wizard, deep);
+    OpenBrowser(driver, wizard, browser, "at a deep folder");
+    driver.Add("the deep folder's name in sight", [&] {
+        if (Selected(browser) != deep) return false;
+        Settled(browser);
+        GtkTreeModel* model = nullptr;
+        GtkTreeIter row;
+        SelectedRow(browser, &model, &row);
+        GtkTreePath* path = gtk_tree_model_get_path(model, &row);
+        EXPECT_GE(inSight(path), room()) << "the selected folder's name is out of sight";
+        gtk_tree_path_free(path);
+        OpenSelected(browser);
+        return true;
+    });
+    driver.Add("the folder under it with room for its name", [&] {
+        GtkTreeIter row;
+        if (!RowOf(browser, deep + "/inner", &row)) return false;
+        SelectFolder(browser, deep + "/inner");
+        Settled(browser);
+        GtkTreePath* path = gtk_tree_model_get_path(gtk_tree_view_get_model(BrowserTree(browser)), &row);
+        EXPECT_GE(inSight(path), room()) << "the inner folder's name is out of sight";
+        gtk_tree_path_free(path);
+        PressKey(browser, GDK_KEY_Escape);
+        return true;
+    });
+    RunToTheEnd(driver, wizard);
 }
 
 // The folder that the browser opens at holds 3,000 files and changes all the

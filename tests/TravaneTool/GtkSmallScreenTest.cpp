@@ -445,7 +445,8 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
                     return false;
                 }
                 GtkWidget* why = BrowserReason(browser);
-                if (!gtk_widget_get_mapped(why) || gtk_widget_get_allocated_width(why) <= 1) return false;
+                if (Checking(browser) || !gtk_widget_get_mapped(why) || gtk_widget_get_allocated_width(why) <= 1)
+                    return false;
                 Settled(browser);
                 ExpectInsideTheWorkArea(browser, framed, "the folder browser saying why");
                 ExpectButtonsWhole(browser);

@@ -104,7 +104,7 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
     WizardServices services = DesktopWizardServices(app, view);
     services.documentsFolder = [&] { return output; };
     std::vector<std::string> opened;
-    services.openFolder = [&](const std::string& folder) {
+    services.openFolder = [&](const std::string& folder, std::string&) {
         opened.push_back(folder);
         return true;
     };
@@ -173,22 +173,28 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
     const std::string tooLong = "The path of this folder is too long: a folder path may have at most 200 "
                                 "characters.\nChoose a folder with a shorter path.";
     driver.Add("OK disabled for a long path, and why", [&] {
+        if (Checking(browser)) return false;
         EXPECT_FALSE(OffersOk(browser));
         EXPECT_EQ(Why(browser), tooLong);
+        TypeFolder(browser, output);
         return true;
     });
     driver.Add("OK enabled for a short path", [&] {
-        TypeFolder(browser, output);
+        if (Checking(browser)) return false;
         EXPECT_TRUE(OffersOk(browser));
         EXPECT_EQ(Why(browser), "");
         return true;
     });
     // The user selects a folder in the tree again: the one step 1 named,
     // where the browser opened.
-    driver.Add("OK enabled for the folder selected", [&] {
+    driver.Add("the folder selected", [&] {
         gtk_widget_grab_focus(GTK_WIDGET(BrowserTree(browser)));
         PressKey(browser, GDK_KEY_Up);
         PressKey(browser, GDK_KEY_Down);
+        return true;
+    });
+    driver.Add("OK enabled for the folder selected", [&] {
+        if (Checking(browser)) return false;
         EXPECT_EQ(Selected(browser), output);
         EXPECT_STREQ(gtk_entry_get_text(BrowserField(browser)), output.c_str());
         EXPECT_TRUE(OffersOk(browser));
@@ -533,36 +539,25 @@ TEST(DesktopLaunch, OpenFolderStartsTheDefaultApplicationForFolders)
     setenv("XDG_DATA_DIRS", (dir / "system").c_str(), 1);
 
     std::string folder = dir / "Music/It's \"mine\" $HOME";
-    ASSERT_TRUE(OpenFolderWithDesktop(folder));
+    std::string why;
+    ASSERT_TRUE(OpenFolderWithDesktop(folder, why));
+    EXPECT_EQ(why, "");
     // The opener runs on its own: its log may exist before it is written whole.
     const std::string expected = "started\n[" + folder + "]\n";
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (ReadFile(dir / "bin/jukebox.log") != expected && std::chrono::steady_clock::now() < deadline)
         g_usleep(10000);
     EXPECT_EQ(ReadFile(dir / "bin/jukebox.log"), expected);
-    EXPECT_FALSE(OpenFolderWithDesktop(""));
+    EXPECT_FALSE(OpenFolderWithDesktop("", why));
 
-    // When the application cannot start, stderr names the folder in its
-    // display form, as the message box does, not by its raw bytes.
+    // When the application cannot start, the desktop's reason comes back, as
+    // text that can be shown: never the folder's raw bytes.
     fs::remove(dir / "bin/opener");
     const std::string bytes = dir / "Music/Mix \xff";
     fs::create_directories(bytes);
-    std::fflush(stderr);
-    const int saved = dup(2);
-    const int log = open((dir / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(log, 2);
-    const bool opened = OpenFolderWithDesktop(bytes);
-    std::fflush(stderr);
-    dup2(saved, 2);
-    close(saved);
-    close(log);
-    EXPECT_FALSE(opened);
-    const std::string said = ReadFile(dir / "stderr.txt");
-    // U+FFFD in place of the byte, or "?" where stderr's character set has no U+FFFD.
-    const std::string line = "plext: cannot open " + (dir / "Music/Mix ");
-    EXPECT_TRUE(said.find(line + "\uFFFD: ") != std::string::npos || said.find(line + "?: ") != std::string::npos)
-        << said;
-    EXPECT_EQ(said.find('\xff'), std::string::npos) << said;
+    EXPECT_FALSE(OpenFolderWithDesktop(bytes, why));
+    EXPECT_NE(why, "");
+    EXPECT_TRUE(g_utf8_validate(why.c_str(), -1, nullptr)) << why;
 }
 
 }  // namespace

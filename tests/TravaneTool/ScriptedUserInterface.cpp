@@ -37,7 +37,7 @@ bool ScriptedUserInterface::BrowseForFolder(const std::string& title, const std:
         folder = folders_.front();
         folders_.pop_front();
     }
-    const std::string refused = folder.empty() ? std::string() : refusal(folder);
+    const std::string refused = folder.empty() || !checksFolders ? std::string() : refusal(folder);
     const bool accepted = !folder.empty() && refused.empty();
     browsed.push_back({title, initial, accepted, refused});
     if (!accepted) return false;

@@ -42,6 +42,9 @@ public:
     std::vector<WindowClass> registered;
     // A question with no answer left in the script; answered with IDNO.
     int unscriptedQuestions = 0;
+    // False: the browser hands back the scripted folder without asking why
+    // it would be refused, as a browser that failed to check it would.
+    bool checksFolders = true;
     // Called with each message box while it is open, as a user's moment to act.
     std::function<void(const Shown&)> whileShown;
 

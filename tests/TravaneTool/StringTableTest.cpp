@@ -17,9 +17,9 @@ using namespace TravaneTool;
 
 namespace {
 
-const unsigned kIds[] = {101, 102, 103, 104, 105, 106, 107, 108, 109, 201, 202, 204, 205, 207, 208,
-                         209, 210, 211, 212, 213, 214, 215, 216, 217, 301, 302, 303, 304, 305, 306,
-                         307, 308, 309, 310, 311, 312, 313, 314, 315, 316, 317, 318, 319, 320, 57344};
+const unsigned kIds[] = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 201, 202, 204, 205,  207, 208,
+                         209, 210, 211, 212, 213, 214, 215, 216, 217, 301, 302, 303, 304, 305,  306, 307,
+                         308, 309, 310, 311, 312, 313, 314, 315, 316, 317, 318, 319, 320, 57344};
 // The tool's nine languages.
 const LANGID kLanguages[] = {
     kTraditionalChinese, kGerman, kEnglish, kFrench, kItalian, kJapanese, kKorean, kSimplifiedChinese, kSpanish};
@@ -57,6 +57,7 @@ TEST(StringTable, EnglishTexts)
         {107, "New Folder"},
         {108, "Reading…"},
         {109, "The new folder will be made once this folder has been read."},
+        {110, "Checking…"},
         {201, "The Meridan Player Playlist Export Tool is already running."},
         {202, "Cannot start %s because it is already being used by another user."},
         {204,

@@ -60,6 +60,19 @@ inline const TypedForm kTypedForms[] = {
      nullptr,
      "Cannot access the selected \"Save in\" folder.\n\n{d}/file/../pl\n\nNot a directory",
      true},
+    {"ThroughALoop",
+     "{d}/loop/../pl",
+     TypedMeaning::FolderRefused,
+     nullptr,
+     "Cannot access the selected \"Save in\" folder.\n\n{d}/loop/../pl\n\nToo many levels of symbolic links",
+     true},
+    {"ThroughALinkToNothing",
+     "{d}/dangling/../pl",
+     TypedMeaning::FolderRefused,
+     nullptr,
+     "Cannot access the selected \"Save in\" folder.\n\n{d}/dangling/../pl\n\nNo such file or directory",
+     true},
+    {"Empty", "", TypedMeaning::TextRefused, nullptr, "Cannot access the selected \"Save in\" folder.\n\n", true},
     {"OpenToOthers",
      "{d}/open",
      TypedMeaning::FolderRefused,
@@ -90,7 +103,8 @@ inline std::string Fill(std::string text, const std::string& d, const std::strin
 
 // The folders that the forms name: {d}/caf\xE9 (the folder shown) with
 // 2024 in it, {home}/Music, mk with sub in it, link (a link to mk/sub), pl,
-// a file, and a folder that others may write, without the sticky bit.
+// loop (a link to itself), dangling (a link to nothing), a file, and a
+// folder that others may write, without the sticky bit.
 inline void MakeTypedFormsFolders(const std::string& d, const std::string& home)
 {
     namespace fs = std::filesystem;
@@ -98,6 +112,8 @@ inline void MakeTypedFormsFolders(const std::string& d, const std::string& home)
     fs::create_directories(home + "/Music");
     fs::create_directories(d + "/mk/sub");
     fs::create_directory_symlink("mk/sub", d + "/link");
+    fs::create_symlink("loop", d + "/loop");
+    fs::create_symlink("nothing", d + "/dangling");
     fs::create_directories(d + "/pl");
     fs::create_directories(d + "/open");
     chmod((d + "/open").c_str(), 0777);

@@ -78,8 +78,9 @@ public:
                 if (duringExport) duringExport(path);
                 return outcome.result;
             };
-        services.openFolder = [this](const std::string& folder) {
+        services.openFolder = [this](const std::string& folder, std::string& why) {
             opened.push_back(folder);
+            if (!openSucceeds) why = openFailure;
             return openSucceeds;
         };
         services.startProgram = [this](const Platform::Process::StartInfo& info) {
@@ -150,6 +151,7 @@ public:
     int lastCompilation = -1;
     std::vector<std::string> opened;
     bool openSucceeds = true;
+    std::string openFailure;  // the desktop's reason when opening fails
     std::vector<Platform::Process::StartInfo> started;
 
     FakeSheetView view;
@@ -694,11 +696,66 @@ TEST_F(Wizard, TypedFormsAreTakenOrRefusedByNextAndByTheBrowserAlike)
         screen.Browse(folder);
         PressPage(IDC_BROWSE);
         ASSERT_FALSE(screen.browsed.empty());
+        // The browser follows ".." in the folder it opens at.
         if (taken) {
-            EXPECT_EQ(screen.browsed.back().initial, folder);
+            EXPECT_EQ(FolderThroughParents(screen.browsed.back().initial), folder);
         }
         EXPECT_EQ(screen.browsed.back().refused, refusal);
     }
+}
+
+// Step 1's field never holds a folder cut short: a folder that it cannot
+// hold whole, handed back by a browser that did not check it or grown past
+// the limit by "~", is refused with the reason, and the field and the folder
+// stay as they were. One that just fits is taken whole.
+TEST_F(Wizard, StepOneNeverShortensAFolder)
+{
+    const std::string tooLong =
+        "The path of this folder is too long: a folder path may have at most 200 characters.\nChoose a folder with a "
+        "shorter path.";
+    const std::string fits = dir / std::string(200 - dir.Path().size() - 1, 'f');
+    const std::string over = dir / std::string(201 - dir.Path().size() - 1, 'o');
+    ASSERT_EQ(fits.size(), 200u);
+    fs::create_directory(fits);
+    fs::create_directory(over);
+    screen.checksFolders = false;
+
+    screen.Browse(over);
+    PressPage(IDC_BROWSE);
+    EXPECT_EQ(Texts(), std::vector<std::string>{tooLong});
+    EXPECT_EQ(Page(0).texts[IDC_FOLDER], documents);
+
+    screen.shown.clear();
+    services.homeFolder = [over] { return over; };
+    Page(0).texts[IDC_FOLDER] = "~/Music";
+    Press(ID_WIZNEXT);
+    EXPECT_EQ(Texts(), std::vector<std::string>{tooLong});
+    EXPECT_EQ(Page(0).texts[IDC_FOLDER], "~/Music");
+    EXPECT_TRUE(exports.empty());
+    EXPECT_FALSE(fs::exists(over + "/Music"));
+
+    screen.shown.clear();
+    screen.Browse(fits);
+    PressPage(IDC_BROWSE);
+    EXPECT_EQ(Page(0).texts[IDC_FOLDER], fits);
+    ToStep2();
+    ASSERT_EQ(exports.size(), 1u);
+    EXPECT_EQ(exports[0], fits + "/" + kFolderName);
+}
+
+// A field keeps the functions it is given, lambdas that end with the
+// statement that builds it included.
+TEST(FolderField, KeepsTheFunctionsItIsGiven)
+{
+    FolderField field([](const std::string& path) { return "<" + path + ">"; },
+                      [](const std::string& text, std::string& path) {
+                          path = "[" + text + "]";
+                          return true;
+                      });
+    EXPECT_EQ(field.Show("/a"), "<>/<a>");
+    std::string path;
+    EXPECT_EQ(field.Read("<>/<a>/b", path), FolderTextReading::Named);
+    EXPECT_EQ(path, "/a/[b]");
 }
 
 TEST(ExpandHomeFolder, OnlyATildeAloneOrBeforeASlashIsHome)
@@ -750,12 +807,18 @@ TEST_F(Wizard, Step2ButtonsClearTheReminder)
     EXPECT_EQ(sheet.GetActiveIndex(), 2);
     EXPECT_EQ(screen.shown.size(), 1u);
 
-    // Open Folder that fails names the export folder.
+    // Open Folder that fails names the export folder, and says why where
+    // the desktop says.
     Press(ID_WIZBACK);
     screen.shown.clear();
     openSucceeds = false;
     PressPage(IDC_OPEN_FOLDER);
-    EXPECT_EQ(Texts(), (std::vector<std::string>{std::string(kText210) + documents + "/" + kFolderName}));
+    openFailure = "No application is registered as handling this file";
+    PressPage(IDC_OPEN_FOLDER);
+    const std::string folder = documents + "/" + kFolderName;
+    EXPECT_EQ(Texts(),
+              (std::vector<std::string>{kText210 + folder,
+                                        kText210 + folder + "\n\nNo application is registered as handling this file"}));
 }
 
 TEST_F(Wizard, Step3DisablesCancelUntilBackAndFinishEnds)

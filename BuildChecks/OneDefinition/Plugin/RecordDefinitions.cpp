@@ -11,6 +11,8 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "../RecordFormat.h"
+
 #include "clang/AST/ASTConsumer.h"
 #include "clang/AST/ASTContext.h"
 #include "clang/AST/RecordLayout.h"
@@ -23,6 +25,7 @@
 #include "clang/Lex/Preprocessor.h"
 #include "llvm/ADT/DenseMap.h"
 #include "llvm/ADT/SmallString.h"
+#include "llvm/ADT/StringExtras.h"
 #include "llvm/Support/FileSystem.h"
 #include "llvm/Support/Path.h"
 #include "llvm/Support/raw_ostream.h"
@@ -38,35 +41,7 @@ using namespace clang;
 
 namespace {
 
-// A field of a record's line: tabs, line ends and backslashes escaped, and
-// in a token, spaces, which part one token from the next.
-std::string Escaped(llvm::StringRef text, bool token = false)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '\t':
-            out += "\\t";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case ' ':
-            out += token ? "\\s" : " ";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
+using record::Escaped;
 
 // A token after the preprocessor, where it was expanded.
 struct Token {
@@ -217,11 +192,14 @@ public:
         policy_.SuppressTagKeyword = true;
         policy_.SuppressScope = false;
         policy_.FullyQualifiedName = true;
+        // (A lambda's type by no path: each source spells its header's path
+        // its own way, and the lambda's body is compared as tokens.)
+        policy_.AnonymousTagLocations = false;
     }
 
     bool OnTag(TagDecl* tag)
     {
-        if (!tag->isThisDeclarationADefinition() || !Shared(tag) || tag->getParentFunctionOrMethod() != nullptr) {
+        if (!tag->isThisDeclarationADefinition() || !Linked(tag) || tag->getParentFunctionOrMethod() != nullptr) {
             return true;
         }
         const auto* record = dyn_cast<CXXRecordDecl>(tag);
@@ -235,7 +213,7 @@ public:
 
     bool OnFunction(FunctionDecl* function)
     {
-        if (!function->doesThisDeclarationHaveABody() || !Shared(function) ||
+        if (!function->doesThisDeclarationHaveABody() || !Linked(function) ||
             function->getParentFunctionOrMethod() != nullptr) {
             return true;
         }
@@ -253,7 +231,7 @@ public:
     bool OnVariable(VarDecl* variable)
     {
         if (variable->isThisDeclarationADefinition() != VarDecl::Definition ||
-            !(variable->isFileVarDecl() || variable->isStaticDataMember()) || !Shared(variable) ||
+            !(variable->isFileVarDecl() || variable->isStaticDataMember()) || !Linked(variable) ||
             isa<ParmVarDecl>(variable)) {
             return true;
         }
@@ -261,39 +239,144 @@ public:
         return true;
     }
 
+    bool OnConcept(ConceptDecl* named)
+    {
+        if (Linked(named)) {
+            Record(named, "concept");
+        }
+        return true;
+    }
+
     void RecordInstantiated(VarDecl* variable)
     {
-        if (variable->isThisDeclarationADefinition() == VarDecl::Definition && Shared(variable)) {
+        if (variable->isThisDeclarationADefinition() == VarDecl::Definition && Linked(variable)) {
             Record(variable, "variable");
         }
     }
 
-private:
-    // Defined where other sources may define it too: with linkage beyond the
-    // source, in a file of the source's own (not the system's).
-    bool Shared(const NamedDecl* decl) const
+    // Definitions in the system's headers that were not judged.
+    unsigned Unjudged() const { return unjudged_; }
+
+    bool InSystem(const Decl* decl) const
     {
-        if (decl->isInvalidDecl() || !decl->isExternallyVisible() || decl->getLocation().isInvalid()) {
-            return false;
-        }
-        return !sources_.isInSystemHeader(sources_.getExpansionLoc(decl->getLocation()));
+        return decl->getLocation().isValid() &&
+               sources_.isInSystemHeader(sources_.getExpansionLoc(decl->getLocation()));
     }
 
+private:
+    // With linkage beyond the source: other sources may define it too.
+    static bool Linked(const NamedDecl* decl)
+    {
+        return !decl->isInvalidDecl() && decl->isExternallyVisible() && decl->getLocation().isValid();
+    }
+
+    // Whether a type is, or is built of, a type that a file of the source's
+    // own (not the system's) declares.
+    bool OfOwnFiles(QualType type, unsigned depth = 0) const
+    {
+        if (type.isNull() || depth > 8) {
+            return false;
+        }
+        type = type.getCanonicalType();
+        if (const auto* pointer = type->getAs<PointerType>()) {
+            return OfOwnFiles(pointer->getPointeeType(), depth + 1);
+        }
+        if (const auto* reference = type->getAs<ReferenceType>()) {
+            return OfOwnFiles(reference->getPointeeType(), depth + 1);
+        }
+        if (const auto* array = dyn_cast<ArrayType>(type.getTypePtr())) {
+            return OfOwnFiles(array->getElementType(), depth + 1);
+        }
+        if (const auto* function = type->getAs<FunctionProtoType>()) {
+            if (OfOwnFiles(function->getReturnType(), depth + 1)) {
+                return true;
+            }
+            return std::any_of(function->param_type_begin(), function->param_type_end(), [&](QualType parameter) {
+                return OfOwnFiles(parameter, depth + 1);
+            });
+        }
+        const TagDecl* tag = type->getAsTagDecl();
+        if (tag == nullptr) {
+            return false;
+        }
+        if (!InSystem(tag)) {
+            return true;
+        }
+        if (const auto* specialisation = dyn_cast<ClassTemplateSpecializationDecl>(tag)) {
+            return OfOwnArguments(specialisation->getTemplateArgs().asArray(), depth + 1);
+        }
+        return false;
+    }
+
+    bool OfOwnArguments(llvm::ArrayRef<TemplateArgument> arguments, unsigned depth) const
+    {
+        for (const TemplateArgument& argument : arguments) {
+            if (argument.getKind() == TemplateArgument::Type && OfOwnFiles(argument.getAsType(), depth)) {
+                return true;
+            }
+            if (argument.getKind() == TemplateArgument::Pack && OfOwnArguments(argument.pack_elements(), depth)) {
+                return true;
+            }
+            if (argument.getKind() == TemplateArgument::Declaration && !InSystem(argument.getAsDecl())) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // A template's instance in the system's headers over a type of the
+    // source's own files (std::sort over a shared struct, say): its code
+    // calls what the source declares for that type, so it is recorded.
+    bool OverOwnTypes(const Decl* decl) const
+    {
+        for (const DeclContext* context = isa<DeclContext>(decl) ? cast<DeclContext>(decl) : decl->getDeclContext();
+             context != nullptr;
+             context = context->getParent()) {
+            if (const auto* function = dyn_cast<FunctionDecl>(context)) {
+                if (const TemplateArgumentList* arguments = function->getTemplateSpecializationArgs();
+                    arguments != nullptr && OfOwnArguments(arguments->asArray(), 0)) {
+                    return true;
+                }
+            } else if (const auto* specialisation = dyn_cast<ClassTemplateSpecializationDecl>(context)) {
+                if (OfOwnArguments(specialisation->getTemplateArgs().asArray(), 0)) {
+                    return true;
+                }
+            }
+        }
+        if (const auto* specialisation = dyn_cast<VarTemplateSpecializationDecl>(decl)) {
+            return OfOwnArguments(specialisation->getTemplateArgs().asArray(), 0);
+        }
+        return false;
+    }
+
+    // A template's instance, implicit or explicit (with `extern template`
+    // or the instantiation itself): its template's tokens and place.
     static bool Instance(const Decl* decl)
     {
         if (const auto* function = dyn_cast<FunctionDecl>(decl)) {
-            return function->isTemplateInstantiation() ||
-                   function->getTemplateSpecializationKind() == TSK_ImplicitInstantiation;
+            return isTemplateInstantiation(function->getTemplateSpecializationKind());
         }
         if (const auto* variable = dyn_cast<VarDecl>(decl)) {
-            return variable->getTemplateSpecializationKind() == TSK_ImplicitInstantiation ||
-                   variable->getTemplateSpecializationKind() == TSK_ExplicitInstantiationDefinition;
+            return isTemplateInstantiation(variable->getTemplateSpecializationKind());
         }
         if (const auto* record = dyn_cast<CXXRecordDecl>(decl)) {
-            return record->getTemplateSpecializationKind() == TSK_ImplicitInstantiation ||
-                   record->getTemplateSpecializationKind() == TSK_ExplicitInstantiationDefinition;
+            return isTemplateInstantiation(record->getTemplateSpecializationKind());
         }
         return false;
+    }
+
+    // What an instance was made of: its template's definition.
+    static const Decl* Pattern(const Decl* decl)
+    {
+        const Decl* pattern = nullptr;
+        if (const auto* function = dyn_cast<FunctionDecl>(decl)) {
+            pattern = function->getTemplateInstantiationPattern();
+        } else if (const auto* variable = dyn_cast<VarDecl>(decl)) {
+            pattern = variable->getTemplateInstantiationPattern();
+        } else if (const auto* record = dyn_cast<CXXRecordDecl>(decl)) {
+            pattern = record->getTemplateInstantiationPattern();
+        }
+        return pattern != nullptr ? pattern : decl;
     }
 
     // A file and a line as the source names them (after #line), the file by
@@ -373,16 +456,27 @@ private:
 
     void Record(NamedDecl* decl, const char* kind)
     {
+        // A definition in the system's headers is judged where it may differ
+        // per source: an instance over the source's own types, or one that
+        // refers to an entity of the source's own. The rest is counted.
+        const bool system = InSystem(decl);
+        if (system && !OverOwnTypes(decl) && (decl->isTemplated() || !RefersToOwn(decl))) {
+            // (A template is no definition that the linker sees: its
+            // instances are.)
+            unjudged_ += decl->isTemplated() ? 0 : 1;
+            return;
+        }
         const std::string key = Key(decl);
         if (key.empty() || !recorded_.insert(key).second) {
             return;
         }
-        const auto place = Place(decl->getLocation());
+        const bool instance = Instance(decl);
+        const Decl* pattern = instance ? Pattern(decl) : decl;
+        const auto place = Place(pattern->getLocation());
         out_ << "D\t" << Escaped(key) << '\t' << kind << '\t' << Escaped(Name(decl)) << '\t' << Escaped(place.first)
              << '\t' << place.second << '\n';
-        const bool instance = Instance(decl);
         if (const auto* variable = dyn_cast<VarDecl>(decl)) {
-            out_ << "T\t" << Escaped(variable->getType().getAsString(policy_)) << '\n';
+            WriteType(variable->getType());
             // (A template's variable of a type that its arguments give has no
             // alignment until an instance has one.)
             if (!variable->getType()->isDependentType() && !variable->getType()->isIncompleteType()) {
@@ -394,19 +488,37 @@ private:
                                                       : "plain")
                  << '\n';
         } else if (const auto* function = dyn_cast<FunctionDecl>(decl)) {
-            out_ << "T\t" << Escaped(function->getType().getAsString(policy_)) << '\n';
+            WriteType(function->getType());
         } else if (const auto* record = dyn_cast<RecordDecl>(decl); record != nullptr && !record->isDependentType()) {
             Layout(record);
+        } else if (const auto* enumeration = dyn_cast<EnumDecl>(decl);
+                   enumeration != nullptr && !enumeration->isDependentType()) {
+            Enumerators(enumeration);
         }
         // A template's instance is its template's tokens, which the template's
         // own record holds; what it refers to is its own.
-        if (!instance) {
+        if (!instance && !system) {
             WriteTokens(decl);
         }
         if (!decl->isTemplated()) {
-            References(decl);
+            References(decl, llvm::None);
         }
     }
+
+    // A type as written, and as the language reads it where that differs (a
+    // typedef's, an alias's): the second is what is compared.
+    void WriteType(QualType type)
+    {
+        const std::string written = type.getAsString(policy_);
+        const std::string canonical = type.getCanonicalType().getAsString(policy_);
+        out_ << "T\t" << Escaped(written);
+        if (canonical != written) {
+            out_ << '\t' << Escaped(canonical);
+        }
+        out_ << '\n';
+    }
+
+    std::string Canonical(QualType type) const { return type.getCanonicalType().getAsString(policy_); }
 
     void Layout(const RecordDecl* record)
     {
@@ -419,17 +531,32 @@ private:
             for (const CXXBaseSpecifier& base : cxx->bases()) {
                 const CXXRecordDecl* baseRecord = base.getType()->getAsCXXRecordDecl();
                 if (baseRecord != nullptr && !base.isVirtual()) {
-                    out_ << "M\tbase `" << Escaped(base.getType().getAsString(policy_)) << "` at byte "
+                    out_ << "M\tbase `" << Escaped(Canonical(base.getType())) << "` at byte "
                          << layout.getBaseClassOffset(baseRecord).getQuantity() << '\n';
                 }
             }
         }
+        // Each member by its type as the language reads it (a typedef's that
+        // each source sets is its type), and a bit-field by its bits.
         for (const FieldDecl* field : record->fields()) {
+            const uint64_t bit = layout.getFieldOffset(field->getFieldIndex());
             out_ << "M\tmember `" << Escaped(field->getNameAsString()) << "` of type `"
-                 << Escaped(field->getType().getAsString(policy_)) << "` at byte "
-                 << context_.toCharUnitsFromBits(static_cast<int64_t>(layout.getFieldOffset(field->getFieldIndex())))
-                        .getQuantity()
-                 << '\n';
+                 << Escaped(Canonical(field->getType())) << '`';
+            if (field->isBitField() && !field->getBitWidth()->isValueDependent()) {
+                out_ << " of " << field->getBitWidthValue(context_) << " bits at bit " << bit << '\n';
+            } else {
+                out_ << " at byte " << context_.toCharUnitsFromBits(static_cast<int64_t>(bit)).getQuantity() << '\n';
+            }
+        }
+    }
+
+    // An enumeration's underlying type and each enumerator's value.
+    void Enumerators(const EnumDecl* enumeration)
+    {
+        out_ << "M\tunderlying type `" << Escaped(Canonical(enumeration->getIntegerType())) << "`\n";
+        for (const EnumConstantDecl* enumerator : enumeration->enumerators()) {
+            out_ << "M\tenumerator `" << Escaped(enumerator->getNameAsString()) << "` of value "
+                 << toString(enumerator->getInitVal(), 10) << '\n';
         }
     }
 
@@ -488,7 +615,10 @@ private:
         }
     }
 
-    void References(Decl* decl);
+    // Writes what the definition refers to; or, given `owns`, writes nothing
+    // and says whether it refers to an entity of the source's own files.
+    bool References(Decl* decl, llvm::Optional<bool> owns);
+    bool RefersToOwn(Decl* decl) { return References(decl, true); }
 
     ASTContext& context_;
     const SourceManager& sources_;
@@ -497,9 +627,14 @@ private:
     PrintingPolicy policy_{context_.getLangOpts()};
     std::unordered_set<std::string> recorded_;
     llvm::StringMap<std::string> realPaths_;
+    unsigned unjudged_ = 0;
 
 public:
     std::string NameOf(const NamedDecl* decl) const { return Name(decl); }
+    std::string CanonicalOf(QualType type) const { return Canonical(type); }
+    const PrintingPolicy& Policy() const { return policy_; }
+    bool MadeByFile(SourceLocation at) const { return tokens_.FileName(at); }
+    std::string FileNamed(SourceLocation at) const { return tokens_.FileNamed(sources_.getExpansionLoc(at)); }
     std::string KeyOf(const Decl* decl) const { return Key(decl); }
     ASTContext& Context() const { return context_; }
     const SourceManager& Sources() const { return sources_; }
@@ -511,29 +646,26 @@ public:
 // definition to the recorder (`definition` none); or over one definition,
 // what it refers to: every entity, in order; each that is one source's own
 // (internal linkage: static, an unnamed namespace's) as such, but a constant
-// that is not odr-used, by its value.
+// that is not odr-used, by its value; a typedef or an alias by the type that
+// it names, an enumerator by its value, and a function by what the
+// declaration that the definition sees says that changes the caller's code.
+// Given `owns`, it writes nothing and finds whether any entity that it
+// refers to is one of the source's own files'.
 class Walker : public RecursiveASTVisitor<Walker> {
 public:
-    Walker(Recorder& recorder, const Decl* definition) : recorder_(recorder), definition_(definition) {}
+    Walker(Recorder& recorder, const Decl* definition, bool owns = false)
+        : recorder_(recorder), definition_(definition), owns_(owns),
+          system_(definition != nullptr && recorder.InSystem(definition)), out_(owns ? llvm::nulls() : recorder.Out())
+    {
+    }
 
     bool shouldVisitTemplateInstantiations() const { return definition_ == nullptr; }
     bool shouldVisitLambdaBody() const { return true; }
 
-    // The system's headers' definitions are not recorded: their insides are
-    // not walked either.
-    bool TraverseDecl(Decl* decl)
-    {
-        const SourceManager& sources = recorder_.Sources();
-        if (decl != nullptr && !isa<TranslationUnitDecl>(decl) && decl->getLocation().isValid() &&
-            sources.isInSystemHeader(sources.getExpansionLoc(decl->getLocation()))) {
-            return true;
-        }
-        return RecursiveASTVisitor::TraverseDecl(decl);
-    }
-
     bool VisitTagDecl(TagDecl* tag) { return definition_ != nullptr || recorder_.OnTag(tag); }
     bool VisitFunctionDecl(FunctionDecl* function) { return definition_ != nullptr || recorder_.OnFunction(function); }
     bool VisitVarDecl(VarDecl* variable) { return definition_ != nullptr || recorder_.OnVariable(variable); }
+    bool VisitConceptDecl(ConceptDecl* named) { return definition_ != nullptr || recorder_.OnConcept(named); }
 
     bool VisitCallExpr(CallExpr* call)
     {
@@ -554,13 +686,15 @@ public:
         const ValueDecl* decl = reference->getDecl();
         if (isa<FunctionDecl>(decl)) {
             Refer(decl, called_.count(reference) != 0 ? Use::Calls : Use::TakesAddress);
+        } else if (const auto* enumerator = dyn_cast<EnumConstantDecl>(decl)) {
+            Meaning(enumerator, "enumerator", "of value " + toString(enumerator->getInitVal(), 10));
         } else if (isa<VarDecl>(decl) && reference->isNonOdrUse() == NOUR_Constant && Own(decl)) {
             const auto* variable = cast<VarDecl>(decl);
             const APValue* value = variable->evaluateValue();
-            recorder_.Out() << "R\tvalue\t" << Escaped(recorder_.NameOf(variable)) << '\t'
-                            << Escaped(value != nullptr ? value->getAsString(recorder_.Context(), variable->getType())
-                                                        : std::string("?"))
-                            << '\n';
+            out_ << "R\tvalue\t" << Escaped(recorder_.NameOf(variable)) << '\t'
+                 << Escaped(value != nullptr ? value->getAsString(recorder_.Context(), variable->getType())
+                                             : std::string("?"))
+                 << '\n';
         } else {
             Refer(decl, Use::Uses);
         }
@@ -599,9 +733,41 @@ public:
         if (definition_ == nullptr) {
             return true;
         }
-        Refer(type.getTypedefNameDecl(), Use::Names);
+        const TypedefNameDecl* name = type.getTypedefNameDecl();
+        if (name->getUnderlyingType()->isDependentType()) {
+            return true;
+        }
+        const TagDecl* named = name->getUnderlyingType().getCanonicalType()->getAsTagDecl();
+        Meaning(name,
+                "typedef",
+                "naming `" + recorder_.CanonicalOf(name->getUnderlyingType()) + '`',
+                named != nullptr && Own(named));
         return true;
     }
+
+    // An alias template's instance (Ptr<int>): by the type that it names.
+    bool VisitTemplateSpecializationTypeLoc(TemplateSpecializationTypeLoc type)
+    {
+        if (definition_ == nullptr) {
+            return true;
+        }
+        const TemplateSpecializationType* instance = type.getTypePtr();
+        if (!instance->isTypeAlias() || instance->isDependentType()) {
+            return true;
+        }
+        if (const TemplateDecl* alias = instance->getTemplateName().getAsTemplateDecl()) {
+            const QualType named(instance, 0);
+            const TagDecl* tag = named.getCanonicalType()->getAsTagDecl();
+            Meaning(alias,
+                    "alias",
+                    "naming `" + recorder_.CanonicalOf(named) + '`',
+                    tag != nullptr && Own(tag),
+                    named.getAsString(recorder_.Policy()));
+        }
+        return true;
+    }
+
+    bool Owns() const { return found_; }
 
 private:
     static bool Own(const NamedDecl* decl)
@@ -621,6 +787,36 @@ private:
         return false;
     }
 
+    // A source's own entity: for a definition in the system's headers (and
+    // in the search for such entities, `owns`), only one that a file of the
+    // source's own declares: the system's headers are the same in every
+    // source, and none of their own entities is the project's to mend.
+    bool Owned(const NamedDecl* decl, bool own)
+    {
+        if (!own || ((owns_ || system_) && recorder_.InSystem(decl))) {
+            return false;
+        }
+        found_ = true;
+        return true;
+    }
+
+    // A name without linkage (a typedef, an alias, an enumerator): what it
+    // means, or where it is declared in an unnamed namespace or names a type
+    // of the source's own (`ownType`), the source's own.
+    void Meaning(const NamedDecl* decl, const char* what, const std::string& meaning, bool ownType = false,
+                 const std::string& said = {})
+    {
+        if (Inside(decl) || decl->getDeclContext()->isFunctionOrMethod()) {
+            return;
+        }
+        const std::string name = said.empty() ? recorder_.NameOf(decl) : said;
+        if (Owned(decl, decl->isInAnonymousNamespace() || Own(decl) || ownType)) {
+            out_ << "R\town\tuses\t" << what << '\t' << Escaped(name) << '\n';
+        } else if (!owns_ && seen_.insert(name).second) {
+            out_ << "R\tmeans\t" << what << '\t' << Escaped(name) << '\t' << Escaped(meaning) << '\n';
+        }
+    }
+
     void Refer(const NamedDecl* decl, Use use)
     {
         if (decl == nullptr || Inside(decl) || isa<ParmVarDecl>(decl) || decl->getDeclContext()->isFunctionOrMethod()) {
@@ -630,27 +826,89 @@ private:
                           : use == Use::TakesAddress ? "takes the address of"
                           : use == Use::Names        ? "names"
                                                      : "uses";
-        const char* what = isa<FunctionDecl>(decl) ? "function" : isa<VarDecl>(decl) ? "variable" : "type";
-        if (Own(decl)) {
-            recorder_.Out() << "R\town\t" << how << '\t' << what << '\t' << Escaped(recorder_.NameOf(decl)) << '\n';
-        } else if (decl->isExternallyVisible()) {
+        const char* what = isa<FunctionDecl>(decl)      ? "function"
+                           : isa<VarDecl>(decl)         ? "variable"
+                           : isa<FieldDecl>(decl)       ? "member"
+                           : isa<EnumDecl>(decl)        ? "enumeration"
+                           : isa<TypedefNameDecl>(decl) ? "typedef"
+                                                        : "type";
+        if (Owned(decl, Own(decl))) {
+            out_ << "R\town\t" << how << '\t' << what << '\t' << Escaped(recorder_.NameOf(decl)) << '\n';
+        } else if (!owns_ && decl->isExternallyVisible()) {
             const std::string key = recorder_.KeyOf(decl);
             if (!key.empty() && seen_.insert(key).second) {
-                recorder_.Out() << "R\tshared\t" << how << '\t' << what << '\t' << Escaped(recorder_.NameOf(decl))
-                                << '\t' << Escaped(key) << '\n';
+                out_ << "R\tshared\t" << how << '\t' << what << '\t' << Escaped(recorder_.NameOf(decl)) << '\t'
+                     << Escaped(key);
+                if (const auto* function = dyn_cast<FunctionDecl>(decl)) {
+                    const std::string declared = Declared(function);
+                    if (!declared.empty()) {
+                        out_ << '\t' << Escaped(declared);
+                    }
+                }
+                out_ << '\n';
             }
         }
     }
 
+    // What the declaration of a function that the definition sees says that
+    // changes the code of its callers: that it does not return, that it
+    // throws nothing, and its default arguments.
+    std::string Declared(const FunctionDecl* function) const
+    {
+        std::string said;
+        const auto add = [&said](const std::string& fact) { said += (said.empty() ? "" : ", ") + fact; };
+        if (function->isNoReturn()) {
+            add("`[[noreturn]]`");
+        }
+        // (As a declaration says it: an implicit member's exception
+        // specification follows its class, which is compared as such, and is
+        // worked out only where a source needs it.)
+        if (const auto* prototype = function->getType()->getAs<FunctionProtoType>();
+            prototype != nullptr && !isUnresolvedExceptionSpec(prototype->getExceptionSpecType()) &&
+            !function->isImplicit() && prototype->isNothrow()) {
+            add("`noexcept`");
+        }
+        for (unsigned i = 0; i < function->getNumParams(); ++i) {
+            const ParmVarDecl* parameter = function->getParamDecl(i);
+            if (!parameter->hasDefaultArg() || parameter->hasUninstantiatedDefaultArg() ||
+                parameter->hasUnparsedDefaultArg()) {
+                continue;
+            }
+            const Expr* value = parameter->getDefaultArg();
+            std::string text;
+            Expr::EvalResult result;
+            // (A number by its value; anything else as written, since a
+            // value such as a source location's names the file as spelled.)
+            // A string that __FILE__ made is its file, however spelled, as
+            // in a definition's tokens.
+            const auto* literal = dyn_cast<StringLiteral>(value->IgnoreParenImpCasts());
+            if (!value->isValueDependent() && value->EvaluateAsRValue(result, recorder_.Context()) &&
+                (result.Val.isInt() || result.Val.isFloat())) {
+                text = result.Val.getAsString(recorder_.Context(), value->getType());
+            } else if (literal != nullptr && recorder_.MadeByFile(literal->getBeginLoc())) {
+                text = recorder_.FileNamed(literal->getBeginLoc());
+            } else {
+                llvm::raw_string_ostream printed(text);
+                value->printPretty(printed, nullptr, recorder_.Policy());
+            }
+            add("argument " + std::to_string(i + 1) + " defaulting to `" + text + '`');
+        }
+        return said.empty() ? said : "declared " + said;
+    }
+
     Recorder& recorder_;
     const Decl* definition_;  // none where the walk finds definitions
+    bool owns_;
+    bool system_;  // the definition is in the system's headers
+    bool found_ = false;
+    llvm::raw_ostream& out_;
     std::unordered_set<const DeclRefExpr*> called_;
     std::unordered_set<std::string> seen_;
 };
 
-void Recorder::References(Decl* decl)
+bool Recorder::References(Decl* decl, llvm::Optional<bool> owns)
 {
-    Walker finder(*this, decl);
+    Walker finder(*this, decl, owns.hasValue());
     if (auto* variable = dyn_cast<VarDecl>(decl)) {
         if (Expr* init = variable->getInit()) {
             finder.TraverseStmt(init);
@@ -676,7 +934,15 @@ void Recorder::References(Decl* decl)
                 finder.TraverseStmt(field->getInClassInitializer());
             }
         }
+    } else if (auto* enumeration = dyn_cast<EnumDecl>(decl)) {
+        // (An enumerator initialised from a constant of the source's own.)
+        for (EnumConstantDecl* enumerator : enumeration->enumerators()) {
+            if (Expr* init = enumerator->getInitExpr()) {
+                finder.TraverseStmt(init);
+            }
+        }
     }
+    return finder.Owns();
 }
 
 class Consumer : public ASTConsumer {
@@ -704,7 +970,7 @@ public:
                 source = main->getName();
             }
         }
-        out << "odr 1\nO\t" << Escaped(source) << '\n';
+        out << record::kFormat << "\nO\t" << Escaped(source.str()) << '\n';
         Recorder recorder(context, tokens_, out);
         Walker(recorder, nullptr).TraverseDecl(context.getTranslationUnitDecl());
         for (VarDecl* variable : instantiated_) {
@@ -712,7 +978,7 @@ public:
                 recorder.RecordInstantiated(redeclaration);
             }
         }
-        out << "E\n";
+        out << "N\t" << recorder.Unjudged() << "\nE\n";
         out.flush();
         // Written whole, then renamed over the last one: a link never reads half.
         const std::string temporary = path_ + ".part";

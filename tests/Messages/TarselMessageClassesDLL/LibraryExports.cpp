@@ -16,7 +16,7 @@
 //     exported object, __odr_asan.<object>, is judged as the object.
 // Exit status 0 where they agree; otherwise 1, naming each symbol that belongs
 // to nothing declared and each function listed that is not exported.
-#include "cmake/Demangled.h"
+#include "BuildChecks/Demangled.h"
 
 #include <fcntl.h>
 #include <gelf.h>

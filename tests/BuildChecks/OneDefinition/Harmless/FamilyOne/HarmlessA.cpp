@@ -1,8 +1,11 @@
 // Forms that keep one definition of each name, or a name the source's own.
-#include "tests/Messages/TarselMessageClassesDLL/one-definition/Harmless/Common//FileNames.h"
-#include "tests/Messages/TarselMessageClassesDLL/one-definition/Harmless/Common/Shared.h"
-#include "tests/Messages/TarselMessageClassesDLL/one-definition/Harmless/Common/Title.h"
-#include "tests/Messages/TarselMessageClassesDLL/one-definition/Harmless/Common/Titles.h"
+#include "Copy/SameCopy.h"
+#include "tests/BuildChecks/OneDefinition/Harmless/Common//FileNames.h"
+#include "tests/BuildChecks/OneDefinition/Harmless/Common/Instances.h"
+#include "tests/BuildChecks/OneDefinition/Harmless/Common/Logged.h"
+#include "tests/BuildChecks/OneDefinition/Harmless/Common/Shared.h"
+#include "tests/BuildChecks/OneDefinition/Harmless/Common/Title.h"
+#include "tests/BuildChecks/OneDefinition/Harmless/Common/Titles.h"
 
 #include <array>
 #include <optional>
@@ -59,9 +62,21 @@ const std::string kOwnName = std::string(30, 'a') + std::string(30, 'b');
 
 // This source compiles the shared header function as its one definition.
 #define HARMLESS_IMPLEMENTS
-#include "tests/Messages/TarselMessageClassesDLL/one-definition/Harmless/Common/Copies.h"
+#include "tests/BuildChecks/OneDefinition/Harmless/Common/Copies.h"
 
 long HarmlessCopiesA(long v)
 {
     return Copies(v) + static_cast<long>(kOwnName.size() + Tarsel::kHarmlessTitle.size()) + Tarsel::HarmlessTitles();
 }
+
+// The instances that the other sources use, made here.
+template struct Boxed<long>;
+template long Doubled<long>(long);
+template long Tripled<long>(long);
+
+long HarmlessInstancesA(long v)
+{
+    return Boxed<long>{v}.Twice() + Doubled(v) + Tripled(v) + SameCopied(SameCopyRow{v}.a);
+}
+
+long HarmlessLogged(long v, const char* file) { return v + (file != nullptr ? 1 : 0) + HarmlessLogs(v); }

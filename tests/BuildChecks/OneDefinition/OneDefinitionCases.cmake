@@ -1,5 +1,5 @@
 # The check of one definition (OneDefinition.cmake) on the libraries of
-# sources written for it (tests/Messages/TarselMessageClassesDLL/one-definition),
+# sources written for it (tests/BuildChecks/OneDefinition),
 # linked by the build as it links the message library:
 #  - OneDefinitionHarmless, of forms that keep one definition of each name or
 #    a name the source's own, links;
@@ -26,7 +26,7 @@ execute_process(COMMAND sh -c "${link}" WORKING_DIRECTORY ${BUILD}
   RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)
 
 if(FIXTURE STREQUAL "OneDefinitionHarmless")
-  if(failed OR NOT output MATCHES "one definition of each name in 3 objects")
+  if(failed OR NOT output MATCHES "judged in 3 objects")
     message(FATAL_ERROR "the harmless forms did not link (exit ${failed}):\n${output}")
   endif()
   message("the harmless forms link")
@@ -45,7 +45,7 @@ endif()
 #   // gcc-error@* {{text}}         it names this file without a line.
 # The text is the diagnostic's whole, with the paths in it relative to the
 # fixtures' folder.
-set(F tests/Messages/TarselMessageClassesDLL/one-definition)
+set(F tests/BuildChecks/OneDefinition)
 # A text as a CMake list of its lines, with the characters that a list reads
 # (; \ [ ]) held as words; _tsl_line gives a line of it back as it was, to be
 # printed.
@@ -66,7 +66,7 @@ function(_tsl_line text out)
   string(REPLACE "<less>" "<" text "${text}")
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
-get_filename_component(root ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
+get_filename_component(root ${CMAKE_CURRENT_LIST_DIR}/../../.. ABSOLUTE)
 file(GLOB_RECURSE fixtures RELATIVE ${root}/${F} ${root}/${F}/*.cpp ${root}/${F}/*.h ${root}/${F}/*.inc ${root}/${F}/*.def)
 set(expected "")
 foreach(fixture IN LISTS fixtures)
@@ -136,6 +136,11 @@ foreach(diagnostic IN LISTS diagnostics)
     string(APPEND problems "\nsaid, though harmless or not a case of this build: ${diagnostic}")
   endif()
 endforeach()
+# The advice fits the clash: a template's instance defined at two places is
+# not told to go in an unnamed namespace as a plain helper is.
+if(NOT output MATCHES "\nA template that is one source's own goes in its unnamed namespace, with its instances; an")
+  string(APPEND problems "\nno advice for a template's instance defined at two places")
+endif()
 if(problems)
   message(FATAL_ERROR "${problems}\nThe build said:\n${output}")
 endif()

@@ -2,7 +2,10 @@
 // header's path from its own folder, and whose types its compile options
 // describe in type units.
 #include "../Common/FileNames.h"
+#include "../Common/Instances.h"
+#include "../Common/Logged.h"
 #include "../Common/Shared.h"
+#include "Copy/SameCopy.h"
 
 #include <array>
 #include <optional>
@@ -67,4 +70,11 @@ long HarmlessCopiesB(long v)
 {
     return Copies(v) + Tarsel::HarmlessTitles() + static_cast<long>(kNames.size() + tOwnName.size()) +
            static_cast<long>(tHarmlessName.size()) + Optimised(v);
+}
+
+long HarmlessLogsB(long v) { return HarmlessLogs(v); }
+
+long HarmlessInstancesB(long v)
+{
+    return Boxed<long>{v}.Twice() + Doubled(v) + Tripled(v) + SameCopied(SameCopyRow{v}.a);
 }

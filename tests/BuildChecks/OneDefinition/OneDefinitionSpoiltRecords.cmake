@@ -1,7 +1,9 @@
 # The check of one definition (OneDefinition.cmake) given an object whose
-# record of its definitions is spoilt: each record below is named as one that
-# cannot be read, and the check stops the link (exit 1), never crashing and
-# never passing. The object is a fixture's; only its record is replaced.
+# record of its definitions is spoilt, or is not the object's (its last line,
+# the digest of the object that it was written for, missing or another's):
+# each record below is named as one that cannot be read, and the check stops
+# the link (exit 1), never crashing and never passing. The object is a
+# fixture's; only its record is replaced.
 # Run as: cmake -DCHECK=<the check's program> -DOBJECT=<an object> -DWORK=<a folder of its own>
 #   -P OneDefinitionSpoiltRecords.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -19,7 +21,10 @@ set(cases
   "an alignment that is no number" "odr 1\n${definition}${tab}4\nA${tab}-\nE\n" "cannot be read past its line `A"
   "a token's place that is no number" "odr 1\n${definition}${tab}4\nL${tab}/src/Helper.h${tab}x\nE\n"
     "cannot be read past its line `L"
-  "a line of no kind" "odr 1\n${definition}${tab}4\nZ\nE\n" "cannot be read past its line `Z`")
+  "a line of no kind" "odr 1\n${definition}${tab}4\nZ\nE\n" "cannot be read past its line `Z`"
+  "no object's digest" "odr 1\n${definition}${tab}4\nE\n" "does not name the object that it was written for"
+  "another object's digest" "odr 1\n${definition}${tab}4\nE\nH${tab}0123456789abcdef\n"
+    "was written for another object, not for it")
 file(MAKE_DIRECTORY ${WORK})
 get_filename_component(name ${OBJECT} NAME)
 set(object ${WORK}/${name})

@@ -1,0 +1,51 @@
+//===- Model.h - The copies of each definition that a link's objects hold -===//
+//
+// What either front end makes of a link (Records for the records of clang's
+// compiles, Judging for the places in gcc's objects) for the one reporter
+// (Comparing): each object, and each definition's copies with the facts that
+// the front end knows of them. A fact that a copy lacks (0, empty or none)
+// is not compared.
+//
+//===----------------------------------------------------------------------===//
+#pragma once
+
+#include "Diagnostics.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// One object's copy of one definition: what is compared, each way by a value
+// or a digest, and (for a record) where in the record it lies, to be read
+// again where it clashes.
+struct Copy {
+    std::size_t object = 0;  // in Copies::objects
+    std::string kind;        // class, enumeration, concept, function, variable; empty where not known
+    std::string name;
+    Place place;                        // where it is named
+    bool placed = true;                 // whether the place is its own (not its object's source, for want of one)
+    std::optional<std::uint64_t> size;  // a variable's, where its object says
+    std::string type;                   // a variable's or function's, as the language reads it
+    std::string written;                // and as written
+    std::uint64_t align = 0;            // a variable's, in bytes
+    std::string storage;                // a variable's: inline, member or plain
+    std::uint64_t layout = 0, tokens = 0, shared = 0;  // digests; 0 where not recorded
+    std::vector<std::string> own;                      // "calls `Helper()`, a function of each source's own"
+    std::size_t offset = 0;                            // of its D line in its object's record
+};
+
+struct CopiedObject {
+    std::string input;         // the object, or the archive's member, as the link names it
+    std::string record;        // the record's path; empty where there is none
+    std::string source;        // relative to the root
+    std::size_t unjudged = 0;  // definitions in the system's headers not recorded
+};
+
+struct Copies {
+    std::vector<CopiedObject> objects;
+    std::unordered_map<std::string, std::vector<Copy>> definitions;  // by key
+    std::vector<Problem> unreadable;                                 // what was not read, each named
+};

@@ -1,0 +1,122 @@
+//===- RecordFormat.h - The record of a source's definitions, as written ---===//
+//
+// A source compiled with the plugin of Plugin/RecordDefinitions.cpp leaves a
+// record beside its object (<object>.odr), a line for each fact, its fields
+// split by tabs (a field's tab, line end and backslash escaped as \t, \n,
+// \\; in a token's field a space too, as \s):
+//
+//   odr 1                        the format
+//   O  <source>                  the source that was compiled
+//   D  <key> <kind> <name> <file> <line>
+//                                a definition: its key (a USR, one however
+//                                many sources define it), what it is, its
+//                                name as said, its place
+//   T  <type> [<canonical>]      a variable's or function's type as written,
+//                                and as the language reads it where that
+//                                differs (through a typedef): that is compared
+//   A  <bytes>                   a variable's alignment
+//   I  inline|member|plain       how a variable is defined
+//   S  <bytes> <alignment>       a class's size
+//   M  <member>                  a class's base or member, with its type as
+//                                the language reads it and its offset (a
+//                                bit-field's bits); an enumeration's
+//                                underlying type and enumerators' values
+//   L  <file> <line>             where the tokens that follow lie
+//   K  <token>...                tokens after the preprocessor
+//   R  own <use> <what> <name>   an entity of the source's own that it uses
+//   R  value <name> <value>      a constant of the source's own, not odr-used
+//   R  means <what> <name> <meaning>
+//                                a name without linkage that it uses: a
+//                                typedef's type, an enumerator's value
+//   R  shared <use> <what> <name> <key> [<declared>]
+//                                another entity that it uses, by its key; a
+//                                function with what the declaration that
+//                                the definition sees says that changes the
+//                                caller's code (noreturn, noexcept, default
+//                                arguments)
+//   N  <count>                   definitions in the system's headers that
+//                                were not recorded: neither an instance over
+//                                the source's types nor referring to an
+//                                entity of the source's own
+//   E                            the record's end (lines after it are not
+//                                the compiler's and are not read here)
+//
+//
+// The plugin that writes a record and the check that reads it both include
+// this: the format is said once.
+//
+//===----------------------------------------------------------------------===//
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace record {
+
+// The first line of every record of this format.
+inline constexpr std::string_view kFormat = "odr 1";
+
+// A field of a record's line: tabs, line ends and backslashes escaped, and in
+// a token (`token`), spaces, which part one token from the next.
+inline std::string Escaped(std::string_view text, bool token = false)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case ' ':
+            out += token ? "\\s" : " ";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+// A field as it was before Escaped.
+inline std::string Unescaped(std::string_view field)
+{
+    if (field.find('\\') == std::string_view::npos) {
+        return std::string(field);
+    }
+    std::string out;
+    for (std::size_t at = 0; at < field.size(); ++at) {
+        const char c = field[at];
+        if (c == '\\' && at + 1 < field.size()) {
+            const char next = field[++at];
+            out += next == 't' ? '\t' : next == 'n' ? '\n' : next == 'r' ? '\r' : next == 's' ? ' ' : next;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// A line's fields as they stand (escaped): a tab within a field is written
+// as "\t", so every tab parts two fields.
+inline void Split(std::string_view line, std::vector<std::string_view>& fields)
+{
+    fields.clear();
+    std::size_t from = 0;
+    for (std::size_t tab = line.find('\t'); tab != std::string_view::npos; tab = line.find('\t', from)) {
+        fields.push_back(line.substr(from, tab - from));
+        from = tab + 1;
+    }
+    fields.push_back(line.substr(from));
+}
+
+}  // namespace record

@@ -1,0 +1,66 @@
+#pragma once
+// The folder browser's rows: each folder shown, its path and its state, kept
+// in a FolderTree shown through its own model (GtkFolderTreeModel.h), where
+// any row costs the same. Every read and change of the rows goes through
+// these few functions and the tree.
+#include <gtk/gtk.h>
+
+#include <string>
+
+#include "FolderTree.h"
+#include "GtkFolderTreeModel.h"
+
+namespace TravaneTool::GtkViews {
+
+using RowState = FolderTree::RowState;
+
+class FolderRows {
+public:
+    // The model's column of the names shown, which a tree view shows.
+    static constexpr int kNameColumn = kFolderNameColumn;
+
+    // Rows from "/", listed by lister; reading is a placeholder's name while
+    // its folder is read.
+    FolderRows(FolderTree::Lister lister, const std::string& reading);
+    ~FolderRows();
+    FolderRows(const FolderRows&) = delete;
+    FolderRows& operator=(const FolderRows&) = delete;
+
+    GtkTreeModel* Model() const { return model_; }
+    FolderTree& Tree() const { return TreeOf(model_); }
+    FolderTree::Node NodeAt(GtkTreeIter* row) const { return NodeOf(model_, row); }
+    // The row of node; false where it is gone.
+    bool RowAt(FolderTree::Node node, GtkTreeIter* row) const { return IterOf(model_, node, row); }
+
+    RowState State(GtkTreeIter* row) const { return Tree().State(NodeAt(row)); }
+    // The folder's path; "" for a placeholder or a folder being named.
+    std::string PathOf(GtkTreeIter* row) const { return Tree().Path(NodeAt(row)); }
+    std::string NameOf(GtkTreeIter* row) const { return Tree().Shown(NodeAt(row)); }
+    void SetName(GtkTreeIter* row, const std::string& shown) { Tree().SetShown(NodeAt(row), shown); }
+
+    // Adds the folder name, shown as shown, last under parent, unlisted,
+    // with its placeholder.
+    void AddFolder(GtkTreeIter* parent, const std::string& name, const std::string& shown, GtkTreeIter* added);
+    // Adds the row of a new folder being named, last under parent.
+    void AddNewFolder(GtkTreeIter* parent, const std::string& shown, GtkTreeIter* added);
+    void Remove(GtkTreeIter* row) { Tree().Remove(NodeAt(row)); }
+
+    bool FirstChild(GtkTreeIter* parent, GtkTreeIter* child) const
+    {
+        return gtk_tree_model_iter_children(model_, child, parent);
+    }
+    bool Parent(GtkTreeIter* row, GtkTreeIter* parent) const { return gtk_tree_model_iter_parent(model_, parent, row); }
+
+    // The row's place in the model, for the tree view; the caller frees it.
+    GtkTreePath* PlaceOf(GtkTreeIter* row) const { return gtk_tree_model_get_path(model_, row); }
+    // A reference to row that follows it as rows come and go; the caller
+    // frees it (gtk_tree_row_reference_free).
+    GtkTreeRowReference* ReferenceTo(GtkTreeIter* row) const;
+    // The row that reference follows; false where it is gone or none.
+    bool RowOf(GtkTreeRowReference* reference, GtkTreeIter* row) const;
+
+private:
+    GtkTreeModel* model_;
+};
+
+}  // namespace TravaneTool::GtkViews

@@ -1,0 +1,37 @@
+# The check of one definition (OneDefinition.cmake) given many objects whose
+# records hold one name at two places: the clash names a few of the sources
+# that bring each place and how many others, not every one on one line (a
+# framework header's clash is brought by hundreds). The objects are copies of
+# a fixture's; only their records are written here, each ending with the
+# digest that names the object it was written for: the fixture's own record's,
+# as the copies hold the fixture's bytes.
+# Run as: cmake -DCHECK=<the check's program> -DOBJECT=<an object> -DWORK=<a folder of its own>
+#   -P OneDefinitionManySources.cmake
+cmake_minimum_required(VERSION 3.25)
+set(tab "\t")
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(STRINGS ${OBJECT}.odr digest REGEX "^H${tab}")
+set(objects "")
+foreach(n RANGE 1 7)
+  # Sources 1 to 6 bring Shared.h's definition, source 7 Other.h's.
+  if(n LESS 7)
+    set(header Shared.h)
+  else()
+    set(header Other.h)
+  endif()
+  file(COPY_FILE ${OBJECT} ${WORK}/Source${n}.o)
+  file(WRITE ${WORK}/Source${n}.o.odr "odr 1\nO${tab}${WORK}/Source${n}.cpp\n\
+D${tab}c:@F@Helper#l#${tab}function${tab}Helper(long)${tab}${WORK}/${header}${tab}3\nT${tab}long (long)\nE\n${digest}\n")
+  list(APPEND objects ${WORK}/Source${n}.o)
+endforeach()
+execute_process(COMMAND ${CHECK} ${WORK} ${WORK}/report records true ${objects}
+  RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)
+set(error "Shared.h:3: error: `Helper(long)` is defined here (included by Source1.cpp, Source2.cpp, Source3.cpp and 3 others) and at 1 other place")
+set(note "Other.h:3: note: defined here too (included by Source7.cpp)")
+string(FIND "${output}" "${error}" at_error)
+string(FIND "${output}" "${note}" at_note)
+if(NOT failed STREQUAL "1" OR at_error EQUAL -1 OR at_note EQUAL -1)
+  message(FATAL_ERROR "exit ${failed}, not naming a few sources and how many others:\n${output}")
+endif()
+message("a clash brought by many sources names a few and how many others")

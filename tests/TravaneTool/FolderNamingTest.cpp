@@ -1,0 +1,113 @@
+// The naming of a new folder, step by step: each way out of it does what a
+// user expects, and no step makes a folder that the user did not ask for.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FolderNaming.h"
+
+using namespace TravaneTool;
+
+namespace {
+
+using State = FolderNaming::State;
+using A = NamingAction;
+
+enum class Step { Make, Enter, Click, Ok, FocusLeft, Escape, Cancel, Close, Made, Refused };
+
+NamingAction Take(FolderNaming& naming, Step step)
+{
+    switch (step) {
+    case Step::Make:
+        return naming.MakeNewFolder();
+    case Step::Enter:
+        return naming.Enter();
+    case Step::Click:
+        return naming.ClickElsewhere();
+    case Step::Ok:
+        return naming.Ok();
+    case Step::FocusLeft:
+        return naming.FocusLeft();
+    case Step::Escape:
+        return naming.Escape();
+    case Step::Cancel:
+        return naming.Cancel();
+    case Step::Close:
+        return naming.Close();
+    case Step::Made:
+        return naming.Made();
+    case Step::Refused:
+        return naming.Refused();
+    }
+    return A::None;
+}
+
+struct Case {
+    const char* name;
+    std::vector<std::pair<Step, NamingAction>> steps;  // each step, and what the browser is to do
+    State after;
+};
+
+TEST(FolderNaming, EachWayOutDoesWhatTheUserAsked)
+{
+    const Case cases[] = {
+        {"Enter makes it, and selects it",
+         {{Step::Make, A::Edit}, {Step::Enter, A::Make}, {Step::Made, A::Select}},
+         State::Idle},
+        {"a click elsewhere makes it",
+         {{Step::Make, A::Edit}, {Step::Click, A::Make}, {Step::Made, A::Select}},
+         State::Idle},
+        {"OK makes it, and chooses it",
+         {{Step::Make, A::Edit}, {Step::Ok, A::Make}, {Step::Made, A::Choose}},
+         State::Idle},
+        {"OK while Enter's name is checked chooses it once made",
+         {{Step::Make, A::Edit}, {Step::Enter, A::Make}, {Step::Ok, A::None}, {Step::Made, A::Choose}},
+         State::Idle},
+        {"Esc makes nothing", {{Step::Make, A::Edit}, {Step::Escape, A::Drop}, {Step::Made, A::None}}, State::Idle},
+        {"Cancel makes nothing", {{Step::Make, A::Edit}, {Step::Cancel, A::Drop}}, State::Idle},
+        {"the window closed makes nothing", {{Step::Make, A::Edit}, {Step::Close, A::Drop}}, State::Idle},
+        {"the focus leaving keeps the name in its editor",
+         {{Step::Make, A::Edit}, {Step::FocusLeft, A::Keep}, {Step::FocusLeft, A::Keep}, {Step::Enter, A::Make}},
+         State::Making},
+        {"a second Make New Folder does nothing more",
+         {{Step::Make, A::Edit}, {Step::Make, A::None}, {Step::Enter, A::Make}, {Step::Make, A::None}},
+         State::Making},
+        {"a refused name, by OK, is named again and not chosen once mended",
+         {{Step::Make, A::Edit},
+          {Step::Ok, A::Make},
+          {Step::Refused, A::Edit},
+          {Step::Enter, A::Make},
+          {Step::Made, A::Select}},
+         State::Idle},
+        {"a name being checked is not made twice",
+         {{Step::Make, A::Edit}, {Step::Enter, A::Make}, {Step::Click, A::None}},
+         State::Making},
+        {"with no naming, no step makes or drops anything",
+         {{Step::Enter, A::None},
+          {Step::Click, A::None},
+          {Step::Ok, A::None},
+          {Step::FocusLeft, A::None},
+          {Step::Escape, A::None},
+          {Step::Cancel, A::None},
+          {Step::Close, A::None},
+          {Step::Made, A::None},
+          {Step::Refused, A::None}},
+         State::Idle},
+        {"after a naming is dropped, Make New Folder starts another",
+         {{Step::Make, A::Edit}, {Step::Cancel, A::Drop}, {Step::Make, A::Edit}, {Step::Ok, A::Make}},
+         State::Making},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FolderNaming naming;
+        int at = 0;
+        for (const auto& [step, expected] : c.steps) {
+            EXPECT_EQ(Take(naming, step), expected) << "step " << at;
+            ++at;
+        }
+        EXPECT_EQ(naming.Current(), c.after);
+    }
+}
+
+}  // namespace
