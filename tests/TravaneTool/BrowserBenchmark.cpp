@@ -210,8 +210,8 @@ gboolean DriveScript(gpointer data)
         return G_SOURCE_CONTINUE;
     }
     if (!step.done(browser)) {
-        // A key that the window did not take (Esc right after `*`, on some
-        // builds) is pressed again, a second later by this timer.
+        // A key that the window did not take is pressed again, a second
+        // later by this timer.
         if (++script->waited % 100 == 0 && step.again) step.act(browser);
         return G_SOURCE_CONTINUE;
     }
@@ -311,6 +311,15 @@ void EndSearch(GtkWidget* browser)
     if (search && gtk_widget_is_visible(gtk_widget_get_toplevel(GTK_WIDGET(search)))) PressKey(browser, GDK_KEY_Escape);
 }
 
+// The first step: the browser opened at the folder in the middle, its
+// folder's last rows in, it reached among them and scrolled to.
+Step OpenAtTheMiddle(const BigFolder& folder)
+{
+    return {"open", nullptr, [big = folder.big, middle = folder.middle](GtkWidget* browser) {
+                return Selected(browser) == middle && FirstChildOfParent(browser) == MadeUp(big, 0);
+            }};
+}
+
 void BrowseABigFolder(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
@@ -324,11 +333,7 @@ void BrowseABigFolder(benchmark::State& state)
     for (auto _ : state) {
         std::string paged;
         Script script;
-        // Open at the folder in the middle: its listing's last rows go in, it
-        // is reached among them and scrolled to.
-        script.steps.push_back({"open", nullptr, [&](GtkWidget* browser) {
-                                    return Selected(browser) == middle && FirstChildOfParent(browser) == MadeUp(big, 0);
-                                }});
+        script.steps.push_back(OpenAtTheMiddle(folder));
         script.steps.push_back({"down", Press(GDK_KEY_Down), [&](GtkWidget* browser) {
                                     return Selected(browser) == MadeUp(big, count / 2 + 1);
                                 }});
@@ -362,9 +367,7 @@ void ExpandAll(benchmark::State& state)
     const std::string big = folder.big, middle = folder.middle;
     for (auto _ : state) {
         Script script;
-        script.steps.push_back({"open", nullptr, [&](GtkWidget* browser) {
-                                    return Selected(browser) == middle && FirstChildOfParent(browser) == MadeUp(big, 0);
-                                }});
+        script.steps.push_back(OpenAtTheMiddle(folder));
         script.steps.push_back(
             {"to_parent", Press(GDK_KEY_BackSpace), [&](GtkWidget* browser) { return Selected(browser) == big; }});
         script.steps.push_back({"expand_all", Press(GDK_KEY_KP_Multiply), Any});
