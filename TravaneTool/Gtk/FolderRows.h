@@ -1,56 +1,58 @@
 #pragma once
-// The folder browser's rows: each folder shown, its path and its state,
-// kept in a GTK tree model. Every read and change of the model goes through
-// these few functions, so that the model behind them can change alone.
+// The folder browser's rows: each folder shown, its path and its state, kept
+// in a FolderTree shown through its own model (GtkFolderTreeModel.h), where
+// any row costs the same. Every read and change of the rows goes through
+// these few functions and the tree.
 #include <gtk/gtk.h>
 
 #include <string>
 
+#include "FolderTree.h"
+#include "GtkFolderTreeModel.h"
+
 namespace TravaneTool::GtkViews {
 
-enum class RowState {
-    Unlisted,     // a folder whose folders are not read yet; a placeholder under it
-    Listing,      // being read, or its folders being put under it
-    Listed,       // its folders are under it
-    Placeholder,  // stands under a folder not listed yet, so that it can be opened; "Reading…" while it is read
-    NewFolder,    // a folder to be made, its name being typed
-};
+using RowState = FolderTree::RowState;
 
 class FolderRows {
 public:
-    // The model's column of the names shown, which a tree view shows and
-    // searches.
-    static constexpr int kNameColumn = 0;
+    // The model's column of the names shown, which a tree view shows.
+    static constexpr int kNameColumn = kFolderNameColumn;
 
-    FolderRows();
+    // Rows from "/", listed by lister; reading is a placeholder's name while
+    // its folder is read.
+    FolderRows(FolderTree::Lister lister, const std::string& reading);
     ~FolderRows();
     FolderRows(const FolderRows&) = delete;
     FolderRows& operator=(const FolderRows&) = delete;
 
-    GtkTreeModel* Model() const;
+    GtkTreeModel* Model() const { return model_; }
+    FolderTree& Tree() const { return TreeOf(model_); }
+    FolderTree::Node NodeAt(GtkTreeIter* row) const { return NodeOf(model_, row); }
+    // The row of node; false where it is gone.
+    bool RowAt(FolderTree::Node node, GtkTreeIter* row) const { return IterOf(model_, node, row); }
 
-    RowState State(GtkTreeIter* row) const;
-    void SetState(GtkTreeIter* row, RowState state);
+    RowState State(GtkTreeIter* row) const { return Tree().State(NodeAt(row)); }
     // The folder's path; "" for a placeholder or a folder being named.
-    std::string PathOf(GtkTreeIter* row) const;
-    std::string NameOf(GtkTreeIter* row) const;
-    void SetName(GtkTreeIter* row, const std::string& shown);
+    std::string PathOf(GtkTreeIter* row) const { return Tree().Path(NodeAt(row)); }
+    std::string NameOf(GtkTreeIter* row) const { return Tree().Shown(NodeAt(row)); }
+    void SetName(GtkTreeIter* row, const std::string& shown) { Tree().SetShown(NodeAt(row), shown); }
 
-    // Adds the folder at path, its name shown as shown, under parent (at
-    // the top without one) at position (-1: last), unlisted, with its
-    // placeholder.
-    void AddFolder(GtkTreeIter* parent, int position, const std::string& shown, const std::string& path,
-                   GtkTreeIter* added);
+    // Adds the folder name, shown as shown, last under parent, unlisted,
+    // with its placeholder.
+    void AddFolder(GtkTreeIter* parent, const std::string& name, const std::string& shown, GtkTreeIter* added);
     // Adds the row of a new folder being named, last under parent.
     void AddNewFolder(GtkTreeIter* parent, const std::string& shown, GtkTreeIter* added);
-    void Remove(GtkTreeIter* row);
+    void Remove(GtkTreeIter* row) { Tree().Remove(NodeAt(row)); }
 
-    bool FirstChild(GtkTreeIter* parent, GtkTreeIter* child) const;
-    bool Next(GtkTreeIter* row) const;
-    bool Parent(GtkTreeIter* row, GtkTreeIter* parent) const;
+    bool FirstChild(GtkTreeIter* parent, GtkTreeIter* child) const
+    {
+        return gtk_tree_model_iter_children(model_, child, parent);
+    }
+    bool Parent(GtkTreeIter* row, GtkTreeIter* parent) const { return gtk_tree_model_iter_parent(model_, parent, row); }
 
     // The row's place in the model, for the tree view; the caller frees it.
-    GtkTreePath* PlaceOf(GtkTreeIter* row) const;
+    GtkTreePath* PlaceOf(GtkTreeIter* row) const { return gtk_tree_model_get_path(model_, row); }
     // A reference to row that follows it as rows come and go; the caller
     // frees it (gtk_tree_row_reference_free).
     GtkTreeRowReference* ReferenceTo(GtkTreeIter* row) const;
@@ -58,7 +60,7 @@ public:
     bool RowOf(GtkTreeRowReference* reference, GtkTreeIter* row) const;
 
 private:
-    GtkTreeStore* store_;
+    GtkTreeModel* model_;
 };
 
 }  // namespace TravaneTool::GtkViews

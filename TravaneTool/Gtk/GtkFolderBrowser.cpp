@@ -9,10 +9,10 @@
 // chosen, the way to the first folder, a new folder's free name, its making)
 // is asked off the window's thread too (FolderQuestions.h); the naming of a
 // new folder follows FolderNaming.h.
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
-#include <deque>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -91,8 +91,8 @@ public:
     std::optional<std::string> Run();
 
 private:
-    // What a thread reads for one folder's row (rows_ holds the row): the
-    // names, and each as the user sees it.
+    // What a thread reads for one folder: the names, and each as the user
+    // sees it.
     struct Listing {
         unsigned id;
         std::string folder;
@@ -100,28 +100,31 @@ private:
         std::vector<std::string> names;
         std::vector<std::string> shown;
     };
-    // A folder's listing on its way into the tree, its last rows first.
-    struct Filling {
-        GtkTreeRowReference* row;
-        std::vector<std::string> names;
-        std::vector<std::string> shown;
-        std::size_t left;  // names[0, left) are still to go in
-    };
 
     // The selected row; false where none is selected.
     bool SelectedRow(GtkTreeIter* row) const;
-    bool IsCursorOn(GtkTreeIter* row) const;
     // Reads the folders of row in a thread, once.
     void List(GtkTreeIter* row);
+    void StartListing(unsigned id, const std::string& folder);
     static void ListInThread(GTask* task, gpointer, gpointer data, GCancellable*);
     static void Listed(GObject*, GAsyncResult* result, gpointer data);
-    // Puts the folders of the fillings_ into the tree, for a few milliseconds
-    // a call, while no new folder is being named (a row added would end the
+    // Puts the listed folders into the tree, for a few milliseconds a call,
+    // while no new folder is being named (a row added would end the
     // naming); false once all are in.
     bool Fill();
     void FillLater();
-    // A folder's last folders went in: its placeholder goes.
+    // A folder's last folders went in, its placeholder gone.
     void Filled(GtkTreeIter* row);
+    // `*` opens the cursor's folder alone: the folders shown in it are
+    // listed when they are opened, not one listing per row at once.
+    bool ExpandAll();
+    // Type-ahead: a letter typed in the tree goes, with those typed within a
+    // second before it, to the first folder from the cursor on (round to it)
+    // among the cursor's folder's folders whose name begins so. The search
+    // goes a part at a time, from idle, so that no folder's size holds the
+    // window; a key typed meanwhile starts it again.
+    bool TypeAhead(GdkEventKey* key);
+    bool SearchOn();
     // Goes on towards the folder that the browser opened at: opens and
     // selects the folders on the way, as far as they are listed.
     void Reach();
@@ -208,7 +211,8 @@ private:
     bool walking_ = true;                      // the way to the initial folder is still to be taken
     std::string hidden_;                       // a folder on that way, not listed, known to be a folder
     GtkWidget* dialog_ = nullptr;
-    FolderRows folders_;
+    FolderRows folders_{[this](unsigned id, const std::string& folder) { StartListing(id, folder); },
+                        LoadToolString(IDS_READING, Platform::Locale::GetThreadLanguage())};
     GtkWidget* tree_ = nullptr;
     GtkCellRenderer* names_ = nullptr;
     GtkTreeViewColumn* column_ = nullptr;
@@ -220,10 +224,14 @@ private:
     GtkWidget* make_ = nullptr;
     GCancellable* cancellable_ = nullptr;
     std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
-    std::map<unsigned, GtkTreeRowReference*> rows_;  // the rows being listed, by their listing's id
-    unsigned nextListing_ = 0;
-    std::deque<Filling> fillings_;    // listings read, on their way into the tree
-    guint filler_ = 0;                // the idle call that puts them in
+    guint filler_ = 0;  // the idle call that puts listed folders in
+    struct TypedAhead {
+        std::string prefix;                             // what was typed
+        gint64 last = 0;                                // when its last key was typed (µs)
+        FolderTree::Node folder = FolderTree::kNoNode;  // whose rows are searched
+        std::size_t from = 0, searched = 0;
+        guint searcher = 0;  // the idle call that searches on
+    } ahead_;
     std::vector<std::string> reach_;  // the names still to go through towards the initial folder
     GtkTreeRowReference* reached_ = nullptr;
     FolderNaming naming_;                            // the naming of a new folder
@@ -299,8 +307,14 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     tree_ = gtk_tree_view_new_with_model(folders_.Model());
     gtk_widget_set_name(tree_, kFolderBrowserTree);
     gtk_tree_view_set_headers_visible(GTK_TREE_VIEW(tree_), FALSE);
-    gtk_tree_view_set_enable_search(GTK_TREE_VIEW(tree_), TRUE);
-    gtk_tree_view_set_search_column(GTK_TREE_VIEW(tree_), FolderRows::kNameColumn);
+    // The tree's own search would walk every row shown from the first, for
+    // each key: the browser searches by itself (TypeAhead).
+    gtk_tree_view_set_enable_search(GTK_TREE_VIEW(tree_), FALSE);
+    g_signal_connect_swapped(
+        tree_,
+        "key-press-event",
+        G_CALLBACK(+[](FolderBrowser* browser, GdkEventKey* key) -> gboolean { return browser->TypeAhead(key); }),
+        this);
     // Every row is one line of text in one font. The tree takes it so: with
     // rows of a fixed height it measures none of them, where it would
     // otherwise measure a folder's rows again and again as they go in, at a
@@ -388,6 +402,15 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
                                  return FALSE;
                              }),
                              this);
+    g_signal_connect_swapped(
+        tree_,
+        "expand-collapse-cursor-row",
+        G_CALLBACK(+[](FolderBrowser* browser, gboolean, gboolean expand, gboolean all) -> gboolean {
+            if (!expand || !all) return FALSE;
+            g_signal_stop_emission_by_name(browser->tree_, "expand-collapse-cursor-row");
+            return browser->ExpandAll();
+        }),
+        this);
     // The rows of a folder opened have room for their names, however deep.
     g_signal_connect_swapped(tree_,
                              "row-expanded",
@@ -499,7 +522,7 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     // The file system's root, and from it the way to the initial folder (the
     // home folder where none is given).
     GtkTreeIter root;
-    folders_.AddFolder(nullptr, -1, "/", "/", &root);
+    folders_.RowAt(folders_.Tree().Root(), &root);
     reached_ = folders_.ReferenceTo(&root);
     {
         Acting acting(acting_);
@@ -522,8 +545,6 @@ FolderBrowser::~FolderBrowser()
     g_signal_handlers_disconnect_by_data(dialog_, this);
     g_object_unref(dialog_);
     g_object_unref(cancellable_);
-    for (auto& [id, row] : rows_) gtk_tree_row_reference_free(row);
-    for (Filling& filling : fillings_) gtk_tree_row_reference_free(filling.row);
     gtk_tree_row_reference_free(reached_);
     gtk_tree_row_reference_free(newFolder_);
     gtk_tree_row_reference_free(makeWhenListed_);
@@ -539,6 +560,10 @@ void FolderBrowser::Forget()
     g_cancellable_cancel(cancellable_);
     if (filler_) g_source_remove(filler_);
     filler_ = 0;
+    if (ahead_.searcher) g_source_remove(ahead_.searcher);
+    ahead_.searcher = 0;
+    // The rows read and not yet in go at once.
+    folders_.Tree().StopListings();
     if (reedit_) g_source_remove(reedit_);
     reedit_ = 0;
     if (accept_) g_source_remove(accept_);
@@ -558,30 +583,13 @@ bool FolderBrowser::SelectedRow(GtkTreeIter* row) const
     return gtk_tree_selection_get_selected(gtk_tree_view_get_selection(GTK_TREE_VIEW(tree_)), nullptr, row);
 }
 
-bool FolderBrowser::IsCursorOn(GtkTreeIter* row) const
-{
-    GtkTreePath* cursor = nullptr;
-    gtk_tree_view_get_cursor(GTK_TREE_VIEW(tree_), &cursor, nullptr);
-    GtkTreePath* path = folders_.PlaceOf(row);
-    const bool on = cursor && gtk_tree_path_compare(cursor, path) == 0;
-    gtk_tree_path_free(path);
-    if (cursor) gtk_tree_path_free(cursor);
-    return on;
-}
+void FolderBrowser::List(GtkTreeIter* row) { folders_.Tree().List(folders_.NodeAt(row)); }
 
-void FolderBrowser::List(GtkTreeIter* row)
+void FolderBrowser::StartListing(unsigned id, const std::string& folder)
 {
-    if (folders_.State(row) != RowState::Unlisted) return;
-    folders_.SetState(row, RowState::Listing);
-    // Its placeholder says that it is being read.
-    GtkTreeIter placeholder;
-    if (folders_.FirstChild(row, &placeholder)) folders_.SetName(&placeholder, LoadToolString(IDS_READING, language_));
-    const unsigned id = nextListing_++;
-    rows_[id] = folders_.ReferenceTo(row);
     GTask* task = g_task_new(nullptr, cancellable_, Listed, this);
-    g_task_set_task_data(task, new Listing{id, folders_.PathOf(row), stop_, {}, {}}, [](gpointer listing) {
-        delete static_cast<Listing*>(listing);
-    });
+    g_task_set_task_data(
+        task, new Listing{id, folder, stop_, {}, {}}, [](gpointer listing) { delete static_cast<Listing*>(listing); });
     g_task_run_in_thread(task, ListInThread);
     g_object_unref(task);
 }
@@ -601,18 +609,13 @@ void FolderBrowser::Listed(GObject*, GAsyncResult* result, gpointer data)
     if (g_cancellable_is_cancelled(g_task_get_cancellable(G_TASK(result)))) return;
     auto* browser = static_cast<FolderBrowser*>(data);
     auto* listing = static_cast<Listing*>(g_task_get_task_data(G_TASK(result)));
-    const auto found = browser->rows_.find(listing->id);
-    if (found == browser->rows_.end()) return;
-    GtkTreeRowReference* reference = found->second;
-    browser->rows_.erase(found);
-    const std::size_t count = listing->names.size();
-    browser->fillings_.push_back({reference, std::move(listing->names), std::move(listing->shown), count});
+    browser->folders_.Tree().Listed(listing->id, std::move(listing->names), std::move(listing->shown));
     browser->FillLater();
 }
 
 void FolderBrowser::FillLater()
 {
-    if (filler_ || fillings_.empty() || newFolder_ || gone_) return;
+    if (filler_ || !folders_.Tree().HasRowsWaiting() || newFolder_ || gone_) return;
     filler_ = g_idle_add(
         +[](gpointer data) -> gboolean {
             auto* browser = static_cast<FolderBrowser*>(data);
@@ -625,52 +628,115 @@ void FolderBrowser::FillLater()
 
 bool FolderBrowser::Fill()
 {
-    // A tree store finds a row by walking its siblings from the first: each
-    // row goes in right after its parent's placeholder, which stays first
-    // and says "Reading…" above what is in so far, the last name first, so
-    // that each costs the same however many are in.
+    if (newFolder_) return false;
     constexpr gint64 kBudget = 8000;  // µs of one call
     const gint64 until = g_get_monotonic_time() + kBudget;
-    while (!fillings_.empty() && !newFolder_) {
-        Filling& filling = fillings_.front();
-        GtkTreeIter row;
-        if (!folders_.RowOf(filling.row, &row)) filling.left = 0;
-        const std::string folder = filling.left ? folders_.PathOf(&row) : "";
-        GtkTreeIter first;
-        int after = 0;  // the rows' position: after the placeholder, where it is there
-        if (filling.left && folders_.FirstChild(&row, &first) && folders_.State(&first) == RowState::Placeholder)
-            after = 1;
-        for (int count = 0; filling.left > 0; ++count) {
-            if (count % 64 == 63 && g_get_monotonic_time() > until) return true;
-            --filling.left;
-            GtkTreeIter added;
-            folders_.AddFolder(
-                &row, after, filling.shown[filling.left], ChildPath(folder, filling.names[filling.left]), &added);
-        }
-        const bool there = folders_.RowOf(filling.row, &row);
-        gtk_tree_row_reference_free(filling.row);
-        fillings_.pop_front();
-        if (there) Filled(&row);
-        if (g_get_monotonic_time() > until) return !fillings_.empty();
+    FolderTree& tree = folders_.Tree();
+    // Where the cursor is on a placeholder, it goes back to its folder once
+    // the folder is read, rather than to whatever row the tree moves it to
+    // as the placeholder goes.
+    FolderTree::Node waiting = FolderTree::kNoNode;
+    GtkTreePath* cursor = nullptr;
+    gtk_tree_view_get_cursor(GTK_TREE_VIEW(tree_), &cursor, nullptr);
+    GtkTreeIter at;
+    if (cursor && gtk_tree_model_get_iter(folders_.Model(), &at, cursor) &&
+        folders_.State(&at) == RowState::Placeholder)
+        waiting = tree.Parent(folders_.NodeAt(&at));
+    if (cursor) gtk_tree_path_free(cursor);
+    std::vector<FolderTree::Node> filled;
+    {
+        Acting acting(acting_);
+        tree.Fill([until] { return g_get_monotonic_time() > until; },
+                  [&filled](FolderTree::Node node) { filled.push_back(node); });
     }
-    return false;
+    for (FolderTree::Node node : filled) {
+        GtkTreeIter row;
+        if (!folders_.RowAt(node, &row)) continue;
+        if (node == waiting) {
+            Acting acting(acting_);
+            Select(&row);
+        }
+        Filled(&row);
+    }
+    return tree.HasRowsWaiting() && !newFolder_;
 }
 
-void FolderBrowser::Filled(GtkTreeIter* row)
+void FolderBrowser::Filled(GtkTreeIter*)
 {
-    // Its placeholder is its first child. Where the cursor was on it, it
-    // goes back to the folder that was read, rather than to whatever row
-    // the tree would move it to.
-    GtkTreeIter placeholder;
-    if (folders_.FirstChild(row, &placeholder) && folders_.State(&placeholder) == RowState::Placeholder) {
-        Acting acting(acting_);
-        if (IsCursorOn(&placeholder)) Select(row);
-        folders_.Remove(&placeholder);
-    }
-    folders_.SetState(row, RowState::Listed);
     Reach();
     GtkTreeIter waiting;
     if (folders_.RowOf(makeWhenListed_, &waiting) && folders_.State(&waiting) == RowState::Listed) MakeNewFolder();
+}
+
+bool FolderBrowser::ExpandAll()
+{
+    GtkTreePath* cursor = nullptr;
+    gtk_tree_view_get_cursor(GTK_TREE_VIEW(tree_), &cursor, nullptr);
+    if (!cursor) return FALSE;
+    gtk_tree_view_expand_row(GTK_TREE_VIEW(tree_), cursor, FALSE);
+    gtk_tree_path_free(cursor);
+    return TRUE;
+}
+
+bool FolderBrowser::TypeAhead(GdkEventKey* key)
+{
+    if (key->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)) return FALSE;
+    // The keys that the tree binds (`*`, `+`, `-` among them) do what it
+    // binds them to.
+    if (gtk_bindings_activate_event(G_OBJECT(tree_), key)) return TRUE;
+    const gunichar typed = gdk_keyval_to_unicode(key->keyval);
+    if (!typed || !g_unichar_isprint(typed)) return FALSE;
+    const gint64 now = g_get_monotonic_time();
+    if (now - ahead_.last > G_USEC_PER_SEC) ahead_.prefix.clear();
+    ahead_.last = now;
+    char text[8] = {};
+    g_unichar_to_utf8(typed, text);
+    ahead_.prefix += text;
+    ahead_.folder = FolderTree::kNoNode;
+    GtkTreePath* cursor = nullptr;
+    gtk_tree_view_get_cursor(GTK_TREE_VIEW(tree_), &cursor, nullptr);
+    GtkTreeIter at;
+    if (cursor && gtk_tree_model_get_iter(folders_.Model(), &at, cursor)) {
+        const FolderTree::Node node = folders_.NodeAt(&at);
+        ahead_.folder = folders_.Tree().Parent(node);
+        ahead_.from = folders_.Tree().Position(node);
+    }
+    if (cursor) gtk_tree_path_free(cursor);
+    ahead_.searched = 0;
+    if (ahead_.folder != FolderTree::kNoNode && SearchOn() && !ahead_.searcher)
+        ahead_.searcher = g_idle_add(
+            +[](gpointer data) -> gboolean {
+                auto* browser = static_cast<FolderBrowser*>(data);
+                if (browser->SearchOn()) return G_SOURCE_CONTINUE;
+                browser->ahead_.searcher = 0;
+                return G_SOURCE_REMOVE;
+            },
+            this);
+    return TRUE;
+}
+
+bool FolderBrowser::SearchOn()
+{
+    constexpr gint64 kBudget = 4000;  // µs of one call
+    constexpr std::size_t kPart = 4096;
+    const gint64 until = g_get_monotonic_time() + kBudget;
+    const FolderTree& tree = folders_.Tree();
+    if (ahead_.folder == FolderTree::kNoNode || !tree.Exists(ahead_.folder)) return false;
+    const std::size_t rows = tree.ChildCount(ahead_.folder);
+    while (ahead_.searched < rows) {
+        const std::size_t from = (ahead_.from + ahead_.searched) % rows;
+        const std::size_t count = std::min({kPart, rows - from, rows - ahead_.searched});
+        const std::size_t found = tree.FindShown(ahead_.folder, from, count, ahead_.prefix);
+        if (found < rows) {
+            ahead_.searched = rows;
+            GtkTreeIter row;
+            if (folders_.RowAt(tree.Child(ahead_.folder, found), &row)) Select(&row);
+            return false;
+        }
+        ahead_.searched += count;
+        if (g_get_monotonic_time() > until) return ahead_.searched < rows;
+    }
+    return false;
 }
 
 void FolderBrowser::Reach()
@@ -679,18 +745,21 @@ void FolderBrowser::Reach()
     if (!folders_.RowOf(reached_, &row)) return;
     Acting acting(acting_);
     while (!reach_.empty()) {
+        // Opened before it is read, so that its rows go into an open row a
+        // batch at a time, rather than the tree taking them all at once
+        // when it opens.
         if (folders_.State(&row) != RowState::Listed) {
+            GtkTreePath* open = folders_.PlaceOf(&row);
+            gtk_tree_view_expand_row(GTK_TREE_VIEW(tree_), open, FALSE);
+            gtk_tree_path_free(open);
             List(&row);
             return;
         }
         const std::string name = reach_.front();
         const std::string childPath = ChildPath(folders_.PathOf(&row), name);
         GtkTreeIter child;
-        bool there = false;
-        for (bool more = folders_.FirstChild(&row, &child); more && !there;) {
-            there = folders_.PathOf(&child) == childPath;
-            if (!there) more = folders_.Next(&child);
-        }
+        const FolderTree::Node found = folders_.Tree().FindChild(folders_.NodeAt(&row), name);
+        const bool there = found != FolderTree::kNoNode && folders_.RowAt(found, &child);
         // A hidden folder on the way is shown, where it is one: asked off
         // the window's thread, and the walk goes on with the answer, unless
         // the user went elsewhere meanwhile.
@@ -710,7 +779,7 @@ void FolderBrowser::Reach()
                                  });
             return;
         }
-        if (!there) folders_.AddFolder(&row, -1, DisplayFileName(name), childPath, &child);
+        if (!there) folders_.AddFolder(&row, name, DisplayFileName(name), &child);
         reach_.erase(reach_.begin());
         GtkTreePath* open = folders_.PlaceOf(&row);
         gtk_tree_view_expand_row(GTK_TREE_VIEW(tree_), open, FALSE);
@@ -1043,7 +1112,7 @@ void FolderBrowser::Named(const std::string& why, const std::string& name)
     // left without a row for a moment, would not close.
     const std::string path = ChildPath(folder, name);
     GtkTreeIter added;
-    folders_.AddFolder(&parent, -1, DisplayFileName(name), path, &added);
+    folders_.AddFolder(&parent, name, DisplayFileName(name), &added);
     {
         Acting acting(acting_);
         folders_.Remove(&row);
@@ -1149,8 +1218,14 @@ bool GtkUserInterface::BrowseForFolder(const std::string& title, const std::stri
                                        const std::function<std::string(const std::string&)>& refusal,
                                        std::string& chosen)
 {
-    FolderBrowser browser(title, initial, refusal, ActiveWindow());
-    const std::optional<std::string> taken = browser.Run();
+    std::optional<std::string> taken;
+    {
+        FolderBrowser browser(title, initial, refusal, ActiveWindow());
+        taken = browser.Run();
+    }
+    // A big folder's rows were read in threads, whose memory the allocator
+    // would otherwise keep: it goes back to the system with the browser.
+    malloc_trim(0);
     if (!taken) return false;
     chosen = *taken;
     return true;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "GtkFolderTreeModel.h"
 #include "GtkViews.h"
 
 namespace TravaneToolTest {
@@ -86,7 +87,7 @@ inline std::string Selected(GtkWidget* browser)
     GtkTreeIter row;
     if (!SelectedRow(browser, &model, &row)) return "";
     char* path = nullptr;
-    gtk_tree_model_get(model, &row, 1, &path, -1);
+    gtk_tree_model_get(model, &row, TravaneTool::GtkViews::kFolderPathColumn, &path, -1);
     std::string selected = path ? path : "";
     g_free(path);
     return selected;

@@ -122,7 +122,7 @@ bool RowOf(GtkWidget* browser, const std::string& path, GtkTreeIter* row)
         +[](GtkTreeModel* model, GtkTreePath*, GtkTreeIter* iter, gpointer data) -> gboolean {
             auto* search = static_cast<Search*>(data);
             char* path = nullptr;
-            gtk_tree_model_get(model, iter, 1, &path, -1);
+            gtk_tree_model_get(model, iter, kFolderPathColumn, &path, -1);
             search->found = path && search->path == path;
             g_free(path);
             if (search->found) *search->row = *iter;
@@ -142,7 +142,7 @@ std::vector<std::string> ShownUnder(GtkWidget* browser, const std::string& path)
     for (bool more = gtk_tree_model_iter_children(model, &child, &row); more;
          more = gtk_tree_model_iter_next(model, &child)) {
         char* name = nullptr;
-        gtk_tree_model_get(model, &child, 0, &name, -1);
+        gtk_tree_model_get(model, &child, kFolderNameColumn, &name, -1);
         names.push_back(name ? name : "");
         g_free(name);
     }
@@ -891,6 +891,62 @@ TEST(GtkBrowser, TheWalkToTheStartingFolderEndsAtTheUsersSelection)
     RunToTheEnd(driver, wizard);
 }
 
+// Keys in the tree: letters go to the first folder from the cursor on whose
+// name begins with what was typed, in either case; `*` opens the folder
+// alone, listing none of the folders in it.
+TEST(GtkBrowser, TypeAheadAndExpandAll)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    ThreeTrackWizard wizard;
+    const std::string start = wizard.dir / "start";
+    for (const char* folder : {"alpha/inner", "beta/inner", "Bravo", "charlie"})
+        fs::create_directories(start + "/" + folder);
+    GtkWidget* browser = nullptr;
+
+    Driver driver;
+    AtStepOne(driver, wizard, start);
+    OpenBrowser(driver, wizard, browser, "for its keys");
+    OpenStartFolder(driver, browser, start);
+    driver.Add("the start folder listed; alpha selected; b and r typed", [&] {
+        if (ShownUnder(browser, start).size() != 4) return false;
+        SelectFolder(browser, start + "/alpha");
+        PressKey(browser, GDK_KEY_b);
+        PressKey(browser, GDK_KEY_R);
+        return true;
+    });
+    driver.Add("Bravo selected; the start folder selected and `*` pressed", [&] {
+        if (Selected(browser) != start + "/Bravo") return false;
+        GtkTreeIter row;
+        RowOf(browser, start, &row);
+        GtkTreePath* path = gtk_tree_model_get_path(gtk_tree_view_get_model(BrowserTree(browser)), &row);
+        gtk_tree_view_collapse_row(BrowserTree(browser), path);
+        gtk_tree_path_free(path);
+        SelectFolder(browser, start);
+        PressKey(browser, GDK_KEY_KP_Multiply);
+        return true;
+    });
+    driver.Add("the start folder open, its folders neither open nor listed", [&] {
+        GtkTreeIter row;
+        RowOf(browser, start, &row);
+        GtkTreePath* path = gtk_tree_model_get_path(gtk_tree_view_get_model(BrowserTree(browser)), &row);
+        const bool open = gtk_tree_view_row_expanded(BrowserTree(browser), path);
+        gtk_tree_path_free(path);
+        if (!open) return false;
+        Settle();
+        for (const char* folder : {"alpha", "beta"}) {
+            SCOPED_TRACE(folder);
+            EXPECT_EQ(ShownUnder(browser, start + "/" + folder), std::vector<std::string>{""});
+            RowOf(browser, start + "/" + folder, &row);
+            path = gtk_tree_model_get_path(gtk_tree_view_get_model(BrowserTree(browser)), &row);
+            EXPECT_FALSE(gtk_tree_view_row_expanded(BrowserTree(browser), path));
+            gtk_tree_path_free(path);
+        }
+        PressKey(browser, GDK_KEY_Escape);
+        return true;
+    });
+    RunToTheEnd(driver, wizard);
+}
+
 // A folder of 100,000 folders goes into the tree a part at a time, "Reading…"
 // above what is in so far: Esc, pressed once its first folders show, leaves
 // the browser before the rest are in.
@@ -1232,7 +1288,7 @@ TEST(GtkBrowser, ItsFolderChangingWhileListedSlowlyLeavesItRunning)
         for (bool more = gtk_tree_model_iter_children(model, &child, &row); more;
              more = gtk_tree_model_iter_next(model, &child)) {
             char* name = nullptr;
-            gtk_tree_model_get(model, &child, 0, &name, -1);
+            gtk_tree_model_get(model, &child, kFolderNameColumn, &name, -1);
             names.push_back(name ? name : "");
             g_free(name);
         }

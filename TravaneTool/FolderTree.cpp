@@ -1,0 +1,242 @@
+#include "FolderTree.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "FolderText.h"
+
+namespace TravaneTool {
+
+FolderTree::FolderTree(Lister lister, std::string reading) : lister_(std::move(lister)), reading_(std::move(reading))
+{
+    NewNode(kNoNode, RowState::Unlisted, "/", "");
+}
+
+bool FolderTree::HasPlaceholder(Node node) const
+{
+    const RowState state = nodes_[node].state;
+    return state == RowState::Unlisted || state == RowState::Listing;
+}
+
+bool FolderTree::Exists(Node node) const
+{
+    const Node folder = FolderOf(node);
+    if (folder >= nodes_.size() || !nodes_[folder].alive) return false;
+    return !IsPlaceholder(node) || HasPlaceholder(folder);
+}
+
+FolderTree::Node FolderTree::Parent(Node node) const
+{
+    return IsPlaceholder(node) ? FolderOf(node) : nodes_[node].parent;
+}
+
+std::size_t FolderTree::Position(Node node) const
+{
+    if (IsPlaceholder(node)) return 0;
+    const Entry& entry = nodes_[node];
+    return entry.index + (entry.parent != kNoNode && HasPlaceholder(entry.parent) ? 1 : 0);
+}
+
+std::size_t FolderTree::ChildCount(Node node) const
+{
+    if (IsPlaceholder(node)) return 0;
+    return nodes_[node].children.size() + (HasPlaceholder(node) ? 1 : 0);
+}
+
+FolderTree::Node FolderTree::Child(Node node, std::size_t position) const
+{
+    if (HasPlaceholder(node)) {
+        if (position == 0) return node | kPlaceholderBit;
+        --position;
+    }
+    return nodes_[node].children[position];
+}
+
+FolderTree::RowState FolderTree::State(Node node) const
+{
+    return IsPlaceholder(node) ? RowState::Placeholder : nodes_[node].state;
+}
+
+const std::string& FolderTree::Name(Node node) const
+{
+    static const std::string none;
+    return IsPlaceholder(node) ? none : nodes_[node].name;
+}
+
+const std::string& FolderTree::Shown(Node node) const
+{
+    static const std::string none;
+    if (IsPlaceholder(node)) return nodes_[FolderOf(node)].state == RowState::Listing ? reading_ : none;
+    const Entry& entry = nodes_[node];
+    return entry.shown.empty() ? entry.name : entry.shown;
+}
+
+std::string FolderTree::Path(Node node) const
+{
+    if (IsPlaceholder(node) || nodes_[node].state == RowState::NewFolder) return "";
+    std::vector<Node> way;
+    for (Node at = node; at != Root(); at = nodes_[at].parent) way.push_back(at);
+    std::string path = "/";
+    for (auto at = way.rbegin(); at != way.rend(); ++at) path = ChildPath(path, nodes_[*at].name);
+    return path;
+}
+
+FolderTree::Node FolderTree::FindChild(Node node, const std::string& name) const
+{
+    for (Node child : nodes_[node].children)
+        if (nodes_[child].state != RowState::NewFolder && nodes_[child].name == name) return child;
+    return kNoNode;
+}
+
+namespace {
+
+char FoldedLetter(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+bool BeginsWith(const std::string& text, const std::string& prefix)
+{
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (FoldedLetter(text[i]) != FoldedLetter(prefix[i])) return false;
+    return true;
+}
+
+}  // namespace
+
+std::size_t FolderTree::FindShown(Node node, std::size_t from, std::size_t count, const std::string& prefix) const
+{
+    const std::size_t rows = ChildCount(node);
+    const std::size_t end = std::min(rows, from + count);
+    for (std::size_t position = from; position < end; ++position) {
+        const Node child = Child(node, position);
+        if (!IsPlaceholder(child) && BeginsWith(Shown(child), prefix)) return position;
+    }
+    return rows;
+}
+
+FolderTree::Node FolderTree::NewNode(Node parent, RowState state, const std::string& name, const std::string& shown)
+{
+    const Node node = Node(nodes_.size());
+    Entry& entry = nodes_.emplace_back();
+    entry.parent = parent;
+    entry.state = state;
+    entry.name = name;
+    if (shown != name) entry.shown = shown;
+    if (parent != kNoNode) {
+        std::vector<Node>& siblings = nodes_[parent].children;
+        entry.index = std::uint32_t(siblings.size());
+        siblings.push_back(node);
+    }
+    return node;
+}
+
+FolderTree::Node FolderTree::AddFolder(Node parent, const std::string& name, const std::string& shown)
+{
+    const Node node = NewNode(parent, RowState::Unlisted, name, shown);
+    if (observer_) observer_->Inserted(node);
+    return node;
+}
+
+FolderTree::Node FolderTree::AddNewFolder(Node parent, const std::string& shown)
+{
+    const Node node = NewNode(parent, RowState::NewFolder, "", shown);
+    nodes_[node].shown = shown;
+    if (observer_) observer_->Inserted(node);
+    return node;
+}
+
+void FolderTree::SetShown(Node node, const std::string& shown)
+{
+    Entry& entry = nodes_[node];
+    entry.shown = entry.state == RowState::NewFolder || shown != entry.name ? shown : "";
+    if (observer_) observer_->Changed(node);
+}
+
+void FolderTree::Remove(Node node)
+{
+    if (IsPlaceholder(node) || node == Root() || !Exists(node)) return;
+    const Node parent = nodes_[node].parent;
+    const std::size_t position = Position(node);
+    std::vector<Node>& siblings = nodes_[parent].children;
+    const std::size_t index = nodes_[node].index;
+    siblings.erase(siblings.begin() + std::ptrdiff_t(index));
+    for (std::size_t i = index; i < siblings.size(); ++i) nodes_[siblings[i]].index = std::uint32_t(i);
+    Forget(node);
+    if (observer_) observer_->Deleted(parent, position);
+}
+
+void FolderTree::Forget(Node node)
+{
+    // Its rows go with it; their memory too.
+    std::vector<Node> gone{node};
+    while (!gone.empty()) {
+        Entry& entry = nodes_[gone.back()];
+        gone.pop_back();
+        entry.alive = false;
+        gone.insert(gone.end(), entry.children.begin(), entry.children.end());
+        std::vector<Node>().swap(entry.children);
+        std::string().swap(entry.name);
+        std::string().swap(entry.shown);
+    }
+}
+
+bool FolderTree::List(Node node)
+{
+    if (IsPlaceholder(node) || !Exists(node) || nodes_[node].state != RowState::Unlisted) return false;
+    nodes_[node].state = RowState::Listing;
+    // Its placeholder now says that it is being read.
+    if (observer_) observer_->Changed(node | kPlaceholderBit);
+    const unsigned id = nextListing_++;
+    listings_.emplace_back(id, node);
+    lister_(id, Path(node));
+    return true;
+}
+
+void FolderTree::Listed(unsigned id, std::vector<std::string> names, std::vector<std::string> shown)
+{
+    const auto found = std::find_if(listings_.begin(), listings_.end(), [id](const std::pair<unsigned, Node>& listing) {
+        return listing.first == id;
+    });
+    if (found == listings_.end()) return;
+    const Node node = found->second;
+    listings_.erase(found);
+    if (!Exists(node) || nodes_[node].state != RowState::Listing) return;
+    shown.resize(names.size());
+    fillings_.push_back({node, std::move(names), std::move(shown), 0});
+}
+
+void FolderTree::Fill(const std::function<bool()>& timeUp, const std::function<void(Node)>& filled)
+{
+    // Rows go in after the placeholder, which stays first and says
+    // "Reading…" until the last is in.
+    constexpr std::size_t kBatch = 64;
+    while (!fillings_.empty()) {
+        Filling& filling = fillings_.front();
+        const Node node = filling.node;
+        if (Exists(node) && nodes_[node].state == RowState::Listing) {
+            if (filling.next == 0) {
+                // Room for all of them at once, rather than again and again.
+                nodes_.reserve(nodes_.size() + filling.names.size());
+                nodes_[node].children.reserve(nodes_[node].children.size() + filling.names.size());
+            }
+            while (filling.next < filling.names.size()) {
+                const std::size_t end = std::min(filling.names.size(), filling.next + kBatch);
+                for (; filling.next < end; ++filling.next)
+                    AddFolder(node, filling.names[filling.next], filling.shown[filling.next]);
+                if (filling.next < filling.names.size() && timeUp()) return;
+            }
+            nodes_[node].state = RowState::Listed;
+            if (observer_) observer_->Deleted(node, 0);
+        }
+        fillings_.pop_front();
+        if (Exists(node)) filled(node);
+        if (timeUp()) return;
+    }
+}
+
+void FolderTree::StopListings()
+{
+    listings_.clear();
+    fillings_.clear();
+}
+
+}  // namespace TravaneTool

@@ -1,0 +1,139 @@
+#pragma once
+// The folder browser's tree of folders, apart from any toolkit: each folder a
+// node, its listed folders in an array, so that a folder's k-th row costs
+// the same for every k and a row's position is known at once. Listings are
+// asked of a lister and answered later; their rows go in a batch at a time,
+// each batch told to an observer (the view's model), so that a folder of a
+// million folders never holds the thread that shows it.
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace TravaneTool {
+
+class FolderTree {
+public:
+    using Node = std::uint32_t;
+    static constexpr Node kNoNode = UINT32_MAX;
+
+    enum class RowState : std::uint8_t {
+        Unlisted,     // a folder whose folders are not read yet; a placeholder under it
+        Listing,      // being read, or its folders going in
+        Listed,       // its folders are under it
+        Placeholder,  // under a folder not listed yet, so that it can be opened; "Reading…" while it is read
+        NewFolder,    // a folder to be made, its name being typed
+    };
+
+    // Told of each change as it is made, the tree already changed.
+    class Observer {
+    public:
+        virtual ~Observer() = default;
+        virtual void Inserted(Node node) = 0;
+        // node was at position under parent and is gone; parent's has-child
+        // state changed where it has no child left.
+        virtual void Deleted(Node parent, std::size_t position) = 0;
+        virtual void Changed(Node node) = 0;
+    };
+
+    // Asked to read the folders of path; the answer comes back by Listed
+    // with the same id, later or never.
+    using Lister = std::function<void(unsigned id, const std::string& path)>;
+
+    // A tree holding "/" alone, unlisted; reading shows as its placeholders'
+    // name.
+    FolderTree(Lister lister, std::string reading);
+    FolderTree(const FolderTree&) = delete;
+    FolderTree& operator=(const FolderTree&) = delete;
+
+    void SetObserver(Observer* observer) { observer_ = observer; }
+
+    Node Root() const { return 0; }
+    // Whether node is in the tree (a placeholder while its folder is not
+    // listed).
+    bool Exists(Node node) const;
+    // The folder that node is under; kNoNode for the root.
+    Node Parent(Node node) const;
+    // node's place among its parent's rows (a placeholder is first).
+    std::size_t Position(Node node) const;
+    // node's rows: its placeholder, where it has one, then its folders.
+    std::size_t ChildCount(Node node) const;
+    Node Child(Node node, std::size_t position) const;
+    RowState State(Node node) const;
+    // The folder's name as the file system has it ("" for a placeholder).
+    const std::string& Name(Node node) const;
+    // The name as the user sees it.
+    const std::string& Shown(Node node) const;
+    // The folder's path from "/"; "" for a placeholder or a new folder.
+    std::string Path(Node node) const;
+    // The folder named name among node's rows; kNoNode where none is.
+    Node FindChild(Node node, const std::string& name) const;
+
+    // The first of count of node's rows from position from on whose shown
+    // name begins with prefix, letters A to Z in either case alike;
+    // ChildCount(node) where none of them does. For type-ahead, a part of a
+    // big folder at a time.
+    std::size_t FindShown(Node node, std::size_t from, std::size_t count, const std::string& prefix) const;
+
+    // Adds the folder name (shown as shown) at the end of parent's rows,
+    // unlisted, with its placeholder.
+    Node AddFolder(Node parent, const std::string& name, const std::string& shown);
+    // Adds the row of a folder being named under parent, at the end.
+    Node AddNewFolder(Node parent, const std::string& shown);
+    // Shows node under the name shown (a new folder's name as typed).
+    void SetShown(Node node, const std::string& shown);
+    // Takes node (and what is under it) out of the tree.
+    void Remove(Node node);
+
+    // Asks the lister for node's folders, once: its placeholder says that it
+    // is being read. False where node was not unlisted.
+    bool List(Node node);
+    // The lister's answer for id: the names and each as the user sees it.
+    // Dropped where the node is gone or the answer is not awaited.
+    void Listed(unsigned id, std::vector<std::string> names, std::vector<std::string> shown);
+    // Whether listings' rows wait to go in.
+    bool HasRowsWaiting() const { return !fillings_.empty(); }
+    // Puts waiting rows in, in order, a batch at a time, until timeUp says
+    // so (asked between batches) or all are in. Where a folder's last rows
+    // are in, its placeholder goes and it is listed; filled is told so.
+    void Fill(const std::function<bool()>& timeUp, const std::function<void(Node)>& filled);
+    // Ends every listing awaited and every filling: the rows in stay.
+    void StopListings();
+
+private:
+    // A folder's placeholder is no node of its own: its folder's number
+    // with this bit set, there while the folder is unlisted or listing.
+    static constexpr Node kPlaceholderBit = 0x80000000u;
+    struct Entry {
+        Node parent = kNoNode;
+        std::uint32_t index = 0;  // in the parent's children
+        RowState state = RowState::Unlisted;
+        bool alive = true;
+        std::string name;
+        std::string shown;  // "" where it is name
+        std::vector<Node> children;
+    };
+    static bool IsPlaceholder(Node node) { return (node & kPlaceholderBit) != 0; }
+    static Node FolderOf(Node placeholder) { return placeholder & ~kPlaceholderBit; }
+    bool HasPlaceholder(Node node) const;
+    struct Filling {
+        Node node;
+        std::vector<std::string> names, shown;
+        std::size_t next;  // names[next...] are still to go in
+    };
+
+    Node NewNode(Node parent, RowState state, const std::string& name, const std::string& shown);
+    void Forget(Node node);
+
+    Lister lister_;
+    std::string reading_;
+    Observer* observer_ = nullptr;
+    std::vector<Entry> nodes_;
+    std::vector<std::pair<unsigned, Node>> listings_;  // awaited answers by id
+    unsigned nextListing_ = 0;
+    std::deque<Filling> fillings_;
+};
+
+}  // namespace TravaneTool

@@ -1,0 +1,264 @@
+// The folder browser's tree of folders, with a lister that only records what
+// it is asked and an observer that keeps its own copy of the rows from what it
+// is told: the copy must match the tree after every change, as a view's would.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FolderTree.h"
+
+using namespace TravaneTool;
+using Node = FolderTree::Node;
+using RowState = FolderTree::RowState;
+using Names = std::vector<std::string>;
+
+namespace {
+
+// The listings asked for: their ids and paths.
+struct FakeLister {
+    std::vector<std::pair<unsigned, std::string>> asked;
+    FolderTree::Lister Lister()
+    {
+        return [this](unsigned id, const std::string& path) { asked.emplace_back(id, path); };
+    }
+};
+
+// Rows as a view learns them: the shown names of each folder's rows, kept
+// from the tree's reports alone (inserted at its position, deleted at its
+// position), and the number of reports.
+struct Copy : FolderTree::Observer {
+    const FolderTree& tree;
+    std::vector<std::vector<Node>> rows;  // by folder node, its rows' nodes
+    int inserted = 0, deleted = 0, changed = 0;
+    explicit Copy(const FolderTree& tree) : tree(tree) {}
+    std::vector<Node>& Of(Node node)
+    {
+        if (node >= rows.size()) rows.resize(node + 1);
+        return rows[node];
+    }
+    void Inserted(Node node) override
+    {
+        ++inserted;
+        std::vector<Node>& siblings = Of(tree.Parent(node));
+        siblings.insert(siblings.begin() + std::ptrdiff_t(tree.Position(node)), node);
+        // A folder comes with its placeholder.
+        if (tree.ChildCount(node) > 0) Of(node).push_back(tree.Child(node, 0));
+    }
+    void Deleted(Node parent, std::size_t position) override
+    {
+        ++deleted;
+        std::vector<Node>& siblings = Of(parent);
+        siblings.erase(siblings.begin() + std::ptrdiff_t(position));
+    }
+    void Changed(Node) override { ++changed; }
+};
+
+// The shown names of node's rows, by the tree's own positions, each row's
+// position and parent checked against where it is found.
+Names Rows(const FolderTree& tree, Node node)
+{
+    Names shown;
+    for (std::size_t i = 0; i < tree.ChildCount(node); ++i) {
+        const Node child = tree.Child(node, i);
+        EXPECT_EQ(tree.Position(child), i);
+        EXPECT_EQ(tree.Parent(child), node);
+        shown.push_back(tree.Shown(child));
+    }
+    return shown;
+}
+
+bool Never() { return false; }
+void Ignore(Node) {}
+
+class FolderTreeTest : public testing::Test {
+protected:
+    FakeLister lister;
+    FolderTree tree{lister.Lister(), "Reading…"};
+    Copy copy{tree};
+    void SetUp() override
+    {
+        // The root and its placeholder, as the view would first read them.
+        copy.Of(FolderTree::kNoNode);
+        copy.Of(tree.Root()).push_back(tree.Child(tree.Root(), 0));
+        tree.SetObserver(&copy);
+    }
+    // The copy's rows of node match the tree's.
+    void ExpectCopyOf(Node node)
+    {
+        std::vector<Node> actual;
+        for (std::size_t i = 0; i < tree.ChildCount(node); ++i) actual.push_back(tree.Child(node, i));
+        EXPECT_EQ(copy.Of(node), actual);
+    }
+};
+
+TEST_F(FolderTreeTest, ListingFillsAFolderAfterItsReadingRowThenDropsIt)
+{
+    const Node root = tree.Root();
+    EXPECT_EQ(tree.Path(root), "/");
+    EXPECT_EQ(tree.State(root), RowState::Unlisted);
+    EXPECT_EQ(Rows(tree, root), Names{""});  // its placeholder, silent until read
+    EXPECT_EQ(tree.State(tree.Child(root, 0)), RowState::Placeholder);
+
+    EXPECT_TRUE(tree.List(root));
+    EXPECT_FALSE(tree.List(root));  // once
+    ASSERT_EQ(lister.asked.size(), 1u);
+    EXPECT_EQ(lister.asked[0].second, "/");
+    EXPECT_EQ(tree.State(root), RowState::Listing);
+    EXPECT_EQ(Rows(tree, root), Names{"Reading…"});
+    EXPECT_EQ(copy.changed, 1);
+
+    tree.Listed(lister.asked[0].first, {"home", "tmp", "caf\xff"}, {"home", "tmp", "caf\xef\xbf\xbd"});
+    EXPECT_EQ(Rows(tree, root), Names{"Reading…"});  // nothing goes in until filled
+    ASSERT_TRUE(tree.HasRowsWaiting());
+
+    // Stopped after the first batch: the rows in so far follow "Reading…".
+    int filled = 0;
+    tree.Fill([] { return true; },
+              [&](Node node) {
+                  EXPECT_EQ(node, root);
+                  ++filled;
+              });
+    EXPECT_EQ(filled, 1);  // three rows are one batch
+    EXPECT_FALSE(tree.HasRowsWaiting());
+    EXPECT_EQ(tree.State(root), RowState::Listed);
+    EXPECT_EQ(Rows(tree, root), (Names{"home", "tmp", "caf\xef\xbf\xbd"}));
+    ExpectCopyOf(root);
+
+    const Node cafe = tree.Child(root, 2);
+    EXPECT_EQ(tree.Name(cafe), "caf\xff");
+    EXPECT_EQ(tree.Path(cafe), "/caf\xff");
+    EXPECT_EQ(tree.FindChild(root, "tmp"), tree.Child(root, 1));
+    EXPECT_EQ(tree.FindChild(root, "missing"), FolderTree::kNoNode);
+    EXPECT_EQ(Rows(tree, cafe), Names{""});  // unlisted, with its placeholder
+
+    // A folder with no folders is left with no row at all.
+    ASSERT_TRUE(tree.List(cafe));
+    EXPECT_EQ(lister.asked.back().second, "/caf\xff");
+    tree.Listed(lister.asked.back().first, {}, {});
+    tree.Fill(Never, Ignore);
+    EXPECT_EQ(tree.ChildCount(cafe), 0u);
+    ExpectCopyOf(cafe);
+}
+
+// A big folder goes in a batch at a time, each row told in order, and any
+// row is reached at once.
+TEST_F(FolderTreeTest, ABigFolderGoesInABatchAtATime)
+{
+    const Node root = tree.Root();
+    tree.List(root);
+    Names names;
+    for (int i = 0; i < 100000; ++i) names.push_back("f" + std::to_string(100000 + i));
+    tree.Listed(lister.asked[0].first, names, {});
+
+    int batches = 0;
+    while (tree.HasRowsWaiting()) {
+        const int before = copy.inserted;
+        tree.Fill([] { return true; }, Ignore);
+        EXPECT_LE(copy.inserted - before, 64);
+        ++batches;
+    }
+    EXPECT_GE(batches, 100000 / 64);
+    EXPECT_EQ(copy.inserted, 100000);
+    EXPECT_EQ(copy.deleted, 1);  // "Reading…"
+    ExpectCopyOf(root);
+    const Node last = tree.Child(root, 99999);
+    EXPECT_EQ(tree.Shown(last), "f199999");
+    EXPECT_EQ(tree.Position(last), 99999u);
+    EXPECT_EQ(tree.Path(tree.Child(root, 50000)), "/f150000");
+    EXPECT_EQ(tree.FindChild(root, "f150000"), tree.Child(root, 50000));
+}
+
+// Type-ahead's search: a prefix in either case, from a row on, a part at a
+// time; the placeholder and names shorter than the prefix never match.
+TEST_F(FolderTreeTest, FindShownFindsAPrefixInEitherCase)
+{
+    const Node root = tree.Root();
+    tree.List(root);
+    tree.Listed(lister.asked[0].first, {"Alpha", "beta", "Bet", "caf\xc3\xa9", "CAF\xc3\x89s"}, {});
+    EXPECT_EQ(tree.FindShown(root, 0, 9, "r"), 1u);  // none: "Reading…" alone, no folder
+    tree.Fill(Never, Ignore);
+    const struct {
+        std::size_t from, count;
+        std::string prefix;
+        std::size_t found;
+    } cases[] = {
+        {0, 5, "a", 0},
+        {0, 5, "BETA", 1},
+        {2, 5, "be", 2},
+        {0, 5, "bets", 5},
+        {0, 1, "b", 5},
+        {3, 5, "", 3},
+        {0, 5, "caf\xc3\xa9", 3},
+        {4, 5, "caf\xc3\xa9", 5},
+        {0, 5, "c", 3},
+        {5, 5, "a", 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prefix + " from " + std::to_string(c.from));
+        EXPECT_EQ(tree.FindShown(root, c.from, c.count, c.prefix), c.found);
+    }
+}
+
+// A folder taken out while its listing is awaited or going in: what comes
+// for it is dropped, the other folders' rows go in.
+TEST_F(FolderTreeTest, AnswersForAFolderGoneAreDropped)
+{
+    const Node root = tree.Root();
+    tree.List(root);
+    tree.Listed(lister.asked[0].first, {"a", "b", "c"}, {});
+    tree.Fill(Never, Ignore);
+    const Node a = tree.Child(root, 0), b = tree.Child(root, 1), c = tree.Child(root, 2);
+    tree.List(a);
+    tree.List(b);
+    tree.List(c);
+    Names many;
+    for (int i = 0; i < 1000; ++i) many.push_back("n" + std::to_string(i));
+    tree.Listed(lister.asked[2].first, many, {});  // b's, part of it in
+    tree.Fill([] { return true; }, Ignore);
+    ASSERT_GT(tree.ChildCount(b), 1u);
+    tree.Remove(a);
+    tree.Remove(b);
+    tree.Listed(lister.asked[1].first, {"x"}, {});  // a's, for a folder gone
+    tree.Listed(99, {"y"}, {});                     // asked by nobody
+    tree.Listed(lister.asked[3].first, {"z"}, {});  // c's
+    std::vector<Node> filled;
+    tree.Fill(Never, [&](Node node) { filled.push_back(node); });
+    EXPECT_EQ(filled, std::vector<Node>{c});
+    EXPECT_EQ(Rows(tree, root), Names{"c"});
+    EXPECT_EQ(Rows(tree, c), Names{"z"});
+    EXPECT_FALSE(tree.Exists(a));
+    ExpectCopyOf(root);
+    ExpectCopyOf(c);
+}
+
+// A new folder's row: at the end, its name as typed, no path; stopped
+// listings leave the rows in.
+TEST_F(FolderTreeTest, NewFolderRowAndStoppedListings)
+{
+    const Node root = tree.Root();
+    tree.List(root);
+    tree.Listed(lister.asked[0].first, {"a"}, {});
+    tree.Fill(Never, Ignore);
+    const Node made = tree.AddNewFolder(root, "New Folder");
+    EXPECT_EQ(tree.State(made), RowState::NewFolder);
+    EXPECT_EQ(Rows(tree, root), (Names{"a", "New Folder"}));
+    EXPECT_EQ(tree.Path(made), "");
+    EXPECT_EQ(tree.FindChild(root, ""), FolderTree::kNoNode);
+    tree.SetShown(made, "Playlists");
+    EXPECT_EQ(tree.Shown(made), "Playlists");
+    tree.Remove(made);
+    EXPECT_EQ(Rows(tree, root), Names{"a"});
+    ExpectCopyOf(root);
+
+    const Node a = tree.Child(root, 0);
+    tree.List(a);
+    tree.StopListings();
+    tree.Listed(lister.asked.back().first, {"late"}, {});
+    EXPECT_FALSE(tree.HasRowsWaiting());
+    EXPECT_EQ(Rows(tree, a), Names{"Reading…"});
+}
+
+}  // namespace
