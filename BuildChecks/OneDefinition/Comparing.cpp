@@ -2,7 +2,7 @@
 
 #include "Comparing.h"
 
-#include "Records.h"
+#include "ClangRecords.h"
 
 #include <algorithm>
 #include <iterator>

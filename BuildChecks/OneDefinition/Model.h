@@ -1,7 +1,7 @@
 //===- Model.h - The copies of each definition that a link's objects hold -===//
 //
-// What either front end makes of a link (Records for the records of clang's
-// compiles, Judging for the places in gcc's objects) for the one reporter
+// What either front end makes of a link (ClangRecords for the records of
+// clang's compiles, GccObjects for the places in gcc's objects) for the one reporter
 // (Comparing): each object, and each definition's copies with the facts that
 // the front end knows of them. A fact that a copy lacks (0, empty or none)
 // is not compared.

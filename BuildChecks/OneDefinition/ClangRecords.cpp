@@ -1,6 +1,6 @@
-//===- Records.cpp - The definitions that each object's source recorded ---===//
+//===- ClangRecords.cpp - clang's front end: what each object's source recorded ===//
 
-#include "Records.h"
+#include "ClangRecords.h"
 
 #include "ObjectDigest.h"
 #include "RecordFormat.h"
@@ -348,7 +348,7 @@ private:
 
 }  // namespace
 
-Copies ReadRecords(const std::vector<std::string>& inputs, Paths& paths)
+Copies CopiesOfRecords(const std::vector<std::string>& inputs, Paths& paths)
 {
     Copies link;
     elf_version(EV_CURRENT);
