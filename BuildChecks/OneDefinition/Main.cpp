@@ -65,18 +65,14 @@ std::string Summary(FrontEnd frontEnd, const Copies& copies, const Judged& judge
              << " symbols, by their places and a variable's size only (not their code, types or what they refer to)";
         return text.str();
     }
-    std::size_t unjudged = 0;
-    for (const CopiedObject& object : copies.objects) {
-        unjudged += object.unjudged;
-    }
     text << copies.definitions.size() << " definitions recorded, the " << judged.shared
          << " that several objects share by their places, types, layouts, tokens and what they refer to";
     if (judged.untokened != 0) {
         text << " (" << judged.untokened
              << " of them without their tokens in some copies, which read them from a precompiled header)";
     }
-    text << "; not judged: " << unjudged
-         << " copies of definitions in the system's headers that neither use the sources' types nor "
+    text << "; not judged: " << copies.unjudged
+         << " definitions in the system's headers that neither use the sources' types nor "
             "refer to an entity of a source's own";
     return text.str();
 }

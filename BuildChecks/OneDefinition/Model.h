@@ -38,14 +38,16 @@ struct Copy {
 };
 
 struct CopiedObject {
-    std::string input;         // the object, or the archive's member, as the link names it
-    std::string record;        // the record's path; empty where there is none
-    std::string source;        // relative to the root
-    std::size_t unjudged = 0;  // definitions in the system's headers not recorded
+    std::string input;   // the object, or the archive's member, as the link names it
+    std::string record;  // the record's path; empty where there is none
+    std::string source;  // relative to the root
 };
 
 struct Copies {
     std::vector<CopiedObject> objects;
     std::unordered_map<std::string, std::vector<Copy>> definitions;  // by key
     std::vector<Problem> unreadable;                                 // what was not read, each named
+    // Definitions in the system's headers that no object recorded, each
+    // counted once however many objects hold it.
+    std::size_t unjudged = 0;
 };

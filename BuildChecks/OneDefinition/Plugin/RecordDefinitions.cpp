@@ -254,8 +254,14 @@ public:
         }
     }
 
-    // Definitions in the system's headers that were not judged.
-    unsigned Unjudged() const { return unjudged_; }
+    // Definitions in the system's headers that were not judged, each by its
+    // key's digest, in order.
+    std::vector<std::uint64_t> Unjudged() const
+    {
+        std::vector<std::uint64_t> digests(unjudged_.begin(), unjudged_.end());
+        std::sort(digests.begin(), digests.end());
+        return digests;
+    }
 
     bool InSystem(const Decl* decl) const
     {
@@ -463,7 +469,11 @@ private:
         if (system && !OverOwnTypes(decl) && (decl->isTemplated() || !RefersToOwn(decl))) {
             // (A template is no definition that the linker sees: its
             // instances are.)
-            unjudged_ += decl->isTemplated() ? 0 : 1;
+            if (!decl->isTemplated()) {
+                if (const std::string key = Key(decl); !key.empty()) {
+                    unjudged_.insert(record::KeyDigest(key));
+                }
+            }
             return;
         }
         const std::string key = Key(decl);
@@ -627,7 +637,7 @@ private:
     PrintingPolicy policy_{context_.getLangOpts()};
     std::unordered_set<std::string> recorded_;
     llvm::StringMap<std::string> realPaths_;
-    unsigned unjudged_ = 0;
+    std::unordered_set<std::uint64_t> unjudged_;
 
 public:
     std::string NameOf(const NamedDecl* decl) const { return Name(decl); }
@@ -978,7 +988,12 @@ public:
                 recorder.RecordInstantiated(redeclaration);
             }
         }
-        out << "N\t" << recorder.Unjudged() << "\nE\n";
+        out << 'N';
+        for (const std::uint64_t digest : recorder.Unjudged()) {
+            out << '\t';
+            out.write_hex(digest);
+        }
+        out << "\nE\n";
         out.flush();
         // Written whole, then renamed over the last one: a link never reads half.
         const std::string temporary = path_ + ".part";
