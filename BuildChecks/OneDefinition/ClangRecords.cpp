@@ -316,7 +316,8 @@ private:
             } else if ((what == 'S' && fields.size() == 3) || (what == 'M' && fields.size() == 2)) {
                 layout.Text(line);
                 copy.layout = 1;
-            } else if (what == 'R' && fields.size() == 5 && fields[1] == "own") {
+            } else if (what == 'R' && fields.size() == 6 && fields[1] == "own") {
+                (fields[5] == "header-constant" ? copy.ownHeaderConstant : copy.ownOther) = true;
                 const char* article =
                     std::string_view("aeiou").find(fields[3].front()) != std::string_view::npos ? "an " : "a ";
                 std::string own = std::string(fields[2]) + " `" + Unescaped(fields[4]) + "`, " + article +

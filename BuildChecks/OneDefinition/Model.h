@@ -34,7 +34,10 @@ struct Copy {
     std::string storage;                // a variable's: inline, member or plain
     std::uint64_t layout = 0, tokens = 0, shared = 0;  // digests; 0 where not recorded
     std::vector<std::string> own;                      // "calls `Helper()`, a function of each source's own"
-    std::size_t offset = 0;                            // of its D line in its object's record
+    // Of those entities of its source's own: whether one is a header's
+    // constant at namespace scope, and whether one is anything else.
+    bool ownHeaderConstant = false, ownOther = false;
+    std::size_t offset = 0;  // of its D line in its object's record
 };
 
 struct CopiedObject {

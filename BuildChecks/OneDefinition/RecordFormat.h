@@ -23,7 +23,11 @@
 //                                underlying type and enumerators' values
 //   L  <file> <line>             where the tokens that follow lie
 //   K  <token>...                tokens after the preprocessor
-//   R  own <use> <what> <name>   an entity of the source's own that it uses
+//   R  own <use> <what> <name> source|header|header-constant
+//                                an entity of the source's own that it uses,
+//                                and where it is declared: in the source, in
+//                                a header, or in a header as a constant at
+//                                namespace scope (constexpr or const)
 //   R  value <name> <value>      a constant of the source's own, not odr-used
 //   R  means <what> <name> <meaning>
 //                                a name without linkage that it uses: a

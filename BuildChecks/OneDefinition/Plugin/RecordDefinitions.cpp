@@ -786,6 +786,23 @@ private:
         return linkage == InternalLinkage || linkage == UniqueExternalLinkage;
     }
 
+    // Where an entity of the source's own is declared, which decides how the
+    // definition that uses it is mended: a header's constant at namespace
+    // scope (`constexpr` or `const`, so each source's own: `inline constexpr`
+    // makes it one for all), another entity of a header, or the source.
+    const char* DeclaredIn(const NamedDecl* decl) const
+    {
+        const SourceManager& sources = recorder_.Sources();
+        if (sources.isInMainFile(sources.getExpansionLoc(decl->getLocation()))) {
+            return "source";
+        }
+        const auto* variable = dyn_cast<VarDecl>(decl);
+        return variable != nullptr && variable->getDeclContext()->getRedeclContext()->isFileContext() &&
+                       variable->getType().isConstQualified()
+                   ? "header-constant"
+                   : "header";
+    }
+
     // Within the definition itself: its parameters and locals.
     bool Inside(const Decl* decl) const
     {
@@ -821,7 +838,7 @@ private:
         }
         const std::string name = said.empty() ? recorder_.NameOf(decl) : said;
         if (Owned(decl, decl->isInAnonymousNamespace() || Own(decl) || ownType)) {
-            out_ << "R\town\tuses\t" << what << '\t' << Escaped(name) << '\n';
+            out_ << "R\town\tuses\t" << what << '\t' << Escaped(name) << '\t' << DeclaredIn(decl) << '\n';
         } else if (!owns_ && seen_.insert(name).second) {
             out_ << "R\tmeans\t" << what << '\t' << Escaped(name) << '\t' << Escaped(meaning) << '\n';
         }
@@ -843,7 +860,8 @@ private:
                            : isa<TypedefNameDecl>(decl) ? "typedef"
                                                         : "type";
         if (Owned(decl, Own(decl))) {
-            out_ << "R\town\t" << how << '\t' << what << '\t' << Escaped(recorder_.NameOf(decl)) << '\n';
+            out_ << "R\town\t" << how << '\t' << what << '\t' << Escaped(recorder_.NameOf(decl)) << '\t'
+                 << DeclaredIn(decl) << '\n';
         } else if (!owns_ && decl->isExternallyVisible()) {
             const std::string key = recorder_.KeyOf(decl);
             if (!key.empty() && seen_.insert(key).second) {

@@ -18,5 +18,6 @@ static constexpr long kLimit = 10;
 long OwnA(long v)
 {
     return gFromHelper + gCounter() + UsesOwn::member + gSized<long> + Counted<int>::count +
-           static_cast<long>(gName.size()) + CallsHelper(v) + Capped(v) + Limited(v) + *CapAt() + gOverOwn;
+           static_cast<long>(gName.size()) + CallsHelper(v) + Capped(v) + Limited(v) + *CapAt() + gOverOwn +
+           *HeaderStepAt();
 }
