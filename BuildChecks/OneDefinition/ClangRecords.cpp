@@ -79,8 +79,9 @@ std::string RecordedOutput(Elf* elf)
     return {};
 }
 
-// Digests, each held once: a table of open addresses, as the link's records
-// name some two million copies of a few hundred thousand definitions.
+// Digests, each held once: a table of open addresses, as the library's
+// records name a million copies of some ten thousand definitions (kept small,
+// and so in the cache, by growing as it fills).
 class DigestSet {
 public:
     void Insert(std::uint64_t digest)
@@ -123,7 +124,7 @@ private:
         }
     }
 
-    std::vector<std::uint64_t> slots_ = std::vector<std::uint64_t>(std::size_t{1} << 18);  // 0: empty
+    std::vector<std::uint64_t> slots_ = std::vector<std::uint64_t>(std::size_t{1} << 12);  // 0: empty
     std::size_t size_ = 0;
     bool zero_ = false;
 };
