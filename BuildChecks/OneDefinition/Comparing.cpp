@@ -2,7 +2,7 @@
 
 #include "Comparing.h"
 
-#include "Records.h"
+#include "ClangRecords.h"
 
 #include <algorithm>
 #include <iterator>
@@ -242,9 +242,10 @@ Problem OwnClash(std::string error, const Group& all, const std::vector<Copy>& c
                        : " and uses, in some sources' copies, what the source holds "
                          "of its own";
     Problem problem(Diagnostic{all.first->place, Severity::Error, error + ": the linker keeps one definition for all"});
-    problem.advice = "A definition that several sources share uses only what they share: what it calls or reads is "
-                     "declared in a header, outside any unnamed namespace and without `static` (a header's constant "
-                     "as `inline constexpr`, which is one for all).";
+    const bool headerConstant =
+        std::any_of(copies.begin(), copies.end(), [](const Copy& copy) { return copy.ownHeaderConstant; });
+    const bool other = std::any_of(copies.begin(), copies.end(), [](const Copy& copy) { return copy.ownOther; });
+    problem.advice = OwnAdvice(all.first->name, headerConstant, other);
     problem.diagnostics.insert(problem.diagnostics.end(), notes.begin(), notes.end());
     return problem;
 }

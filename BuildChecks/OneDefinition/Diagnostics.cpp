@@ -18,23 +18,51 @@ std::string Listed(const std::vector<std::string>& names)
     return text;
 }
 
-std::string PlaceAdvice(const std::string& name)
+namespace {
+
+// Whether a name is a template's instance or specialisation: its template's
+// arguments, not an operator's name, make it one.
+bool InstanceName(const std::string& name)
 {
-    // A template's arguments, not an operator's name, make a name an
-    // instance's.
     std::string bare = name;
     for (const char* op : {"operator<=>", "operator<<=", "operator<<", "operator<=", "operator<"}) {
         for (std::size_t at = bare.find(op); at != std::string::npos; at = bare.find(op, at)) {
             bare.erase(at, std::string(op).size());
         }
     }
-    if (bare.find('<') != std::string::npos) {
+    return bare.find('<') != std::string::npos;
+}
+
+}  // namespace
+
+std::string PlaceAdvice(const std::string& name)
+{
+    if (InstanceName(name)) {
         return "A template that is one source's own goes in its unnamed namespace, with its instances; an explicit "
                "specialisation of a shared template is declared in the template's header, before any source uses "
                "it, and defined once.";
     }
     return "Each source's own helpers, types and constants go in its unnamed namespace (namespace { ... }); what "
            "two sources share is defined once, in a header, the same for every source.";
+}
+
+std::string OwnAdvice(const std::string& name, bool headerConstant, bool other)
+{
+    std::string advice;
+    if (headerConstant) {
+        advice = "A header's constant at namespace scope (`constexpr` or `const`) is each including source's own; "
+                 "declared `inline constexpr`, it is one for all.";
+    }
+    if (other) {
+        advice += std::string(advice.empty() ? "" : " ") +
+                  "A definition that several sources share uses only what they share: what it calls or reads is "
+                  "declared in a header, outside any unnamed namespace and without `static`, and defined once.";
+        if (!InstanceName(name)) {
+            advice += " Where the definition is one source's helper, it goes in that source's unnamed namespace "
+                      "instead.";
+        }
+    }
+    return advice;
 }
 
 std::string Formatted(const Place& place)

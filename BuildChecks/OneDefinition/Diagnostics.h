@@ -48,6 +48,13 @@ std::string Listed(const std::vector<std::string>& names);
 // source's own helper goes in its unnamed namespace.
 std::string PlaceAdvice(const std::string& name);
 
+// How a shared definition that uses an entity of a source's own is mended:
+// a header's constant (`headerConstant`) is declared `inline constexpr`;
+// anything else (`other`) is declared in a header for all; and the shared
+// definition, where it is no template's instance or specialisation, may be
+// the source's own instead.
+std::string OwnAdvice(const std::string& name, bool headerConstant, bool other);
+
 // "file:line", as a place is named.
 std::string Formatted(const Place& place);
 

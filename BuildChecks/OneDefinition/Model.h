@@ -1,7 +1,7 @@
 //===- Model.h - The copies of each definition that a link's objects hold -===//
 //
-// What either front end makes of a link (Records for the records of clang's
-// compiles, Judging for the places in gcc's objects) for the one reporter
+// What either front end makes of a link (ClangRecords for the records of
+// clang's compiles, GccObjects for the places in gcc's objects) for the one reporter
 // (Comparing): each object, and each definition's copies with the facts that
 // the front end knows of them. A fact that a copy lacks (0, empty or none)
 // is not compared.
@@ -34,18 +34,23 @@ struct Copy {
     std::string storage;                // a variable's: inline, member or plain
     std::uint64_t layout = 0, tokens = 0, shared = 0;  // digests; 0 where not recorded
     std::vector<std::string> own;                      // "calls `Helper()`, a function of each source's own"
-    std::size_t offset = 0;                            // of its D line in its object's record
+    // Of those entities of its source's own: whether one is a header's
+    // constant at namespace scope, and whether one is anything else.
+    bool ownHeaderConstant = false, ownOther = false;
+    std::size_t offset = 0;  // of its D line in its object's record
 };
 
 struct CopiedObject {
-    std::string input;         // the object, or the archive's member, as the link names it
-    std::string record;        // the record's path; empty where there is none
-    std::string source;        // relative to the root
-    std::size_t unjudged = 0;  // definitions in the system's headers not recorded
+    std::string input;   // the object, or the archive's member, as the link names it
+    std::string record;  // the record's path; empty where there is none
+    std::string source;  // relative to the root
 };
 
 struct Copies {
     std::vector<CopiedObject> objects;
     std::unordered_map<std::string, std::vector<Copy>> definitions;  // by key
     std::vector<Problem> unreadable;                                 // what was not read, each named
+    // Definitions in the system's headers that no object recorded, each
+    // counted once however many objects hold it.
+    std::size_t unjudged = 0;
 };

@@ -5,7 +5,7 @@
 // split by tabs (a field's tab, line end and backslash escaped as \t, \n,
 // \\; in a token's field a space too, as \s):
 //
-//   odr 1                        the format
+//   odr 2                        the format
 //   O  <source>                  the source that was compiled
 //   D  <key> <kind> <name> <file> <line>
 //                                a definition: its key (a USR, one however
@@ -23,7 +23,11 @@
 //                                underlying type and enumerators' values
 //   L  <file> <line>             where the tokens that follow lie
 //   K  <token>...                tokens after the preprocessor
-//   R  own <use> <what> <name>   an entity of the source's own that it uses
+//   R  own <use> <what> <name> source|header|header-constant
+//                                an entity of the source's own that it uses,
+//                                and where it is declared: in the source, in
+//                                a header, or in a header as a constant at
+//                                namespace scope (constexpr or const)
 //   R  value <name> <value>      a constant of the source's own, not odr-used
 //   R  means <what> <name> <meaning>
 //                                a name without linkage that it uses: a
@@ -34,10 +38,13 @@
 //                                the definition sees says that changes the
 //                                caller's code (noreturn, noexcept, default
 //                                arguments)
-//   N  <count>                   definitions in the system's headers that
-//                                were not recorded: neither an instance over
+//   N  <digest>...               definitions in the system's headers that
+//                                were not recorded (neither an instance over
 //                                the source's types nor referring to an
-//                                entity of the source's own
+//                                entity of the source's own), each by its
+//                                key's digest (KeyDigest, in hexadecimal), so
+//                                that a link counts each once however many
+//                                sources hold it
 //   E                            the record's end (lines after it are not
 //                                the compiler's and are not read here)
 //
@@ -48,6 +55,7 @@
 //===----------------------------------------------------------------------===//
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,7 +63,19 @@
 namespace record {
 
 // The first line of every record of this format.
-inline constexpr std::string_view kFormat = "odr 1";
+inline constexpr std::string_view kFormat = "odr 2";
+
+// A definition's key in 64 bits (FNV-1a), the same in the plugin and the
+// check: two keys of one digest among the link's hundreds of thousands are
+// unlikely enough for a count.
+inline std::uint64_t KeyDigest(std::string_view key)
+{
+    std::uint64_t digest = 14695981039346656037ull;
+    for (const char c : key) {
+        digest = (digest ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    }
+    return digest;
+}
 
 // A field of a record's line: tabs, line ends and backslashes escaped, and in
 // a token (`token`), spaces, which part one token from the next.

@@ -254,8 +254,14 @@ public:
         }
     }
 
-    // Definitions in the system's headers that were not judged.
-    unsigned Unjudged() const { return unjudged_; }
+    // Definitions in the system's headers that were not judged, each by its
+    // key's digest, in order.
+    std::vector<std::uint64_t> Unjudged() const
+    {
+        std::vector<std::uint64_t> digests(unjudged_.begin(), unjudged_.end());
+        std::sort(digests.begin(), digests.end());
+        return digests;
+    }
 
     bool InSystem(const Decl* decl) const
     {
@@ -463,7 +469,11 @@ private:
         if (system && !OverOwnTypes(decl) && (decl->isTemplated() || !RefersToOwn(decl))) {
             // (A template is no definition that the linker sees: its
             // instances are.)
-            unjudged_ += decl->isTemplated() ? 0 : 1;
+            if (!decl->isTemplated()) {
+                if (const std::string key = Key(decl); !key.empty()) {
+                    unjudged_.insert(record::KeyDigest(key));
+                }
+            }
             return;
         }
         const std::string key = Key(decl);
@@ -627,7 +637,7 @@ private:
     PrintingPolicy policy_{context_.getLangOpts()};
     std::unordered_set<std::string> recorded_;
     llvm::StringMap<std::string> realPaths_;
-    unsigned unjudged_ = 0;
+    std::unordered_set<std::uint64_t> unjudged_;
 
 public:
     std::string NameOf(const NamedDecl* decl) const { return Name(decl); }
@@ -776,6 +786,23 @@ private:
         return linkage == InternalLinkage || linkage == UniqueExternalLinkage;
     }
 
+    // Where an entity of the source's own is declared, which decides how the
+    // definition that uses it is mended: a header's constant at namespace
+    // scope (`constexpr` or `const`, so each source's own: `inline constexpr`
+    // makes it one for all), another entity of a header, or the source.
+    const char* DeclaredIn(const NamedDecl* decl) const
+    {
+        const SourceManager& sources = recorder_.Sources();
+        if (sources.isInMainFile(sources.getExpansionLoc(decl->getLocation()))) {
+            return "source";
+        }
+        const auto* variable = dyn_cast<VarDecl>(decl);
+        return variable != nullptr && variable->getDeclContext()->getRedeclContext()->isFileContext() &&
+                       variable->getType().isConstQualified()
+                   ? "header-constant"
+                   : "header";
+    }
+
     // Within the definition itself: its parameters and locals.
     bool Inside(const Decl* decl) const
     {
@@ -811,7 +838,7 @@ private:
         }
         const std::string name = said.empty() ? recorder_.NameOf(decl) : said;
         if (Owned(decl, decl->isInAnonymousNamespace() || Own(decl) || ownType)) {
-            out_ << "R\town\tuses\t" << what << '\t' << Escaped(name) << '\n';
+            out_ << "R\town\tuses\t" << what << '\t' << Escaped(name) << '\t' << DeclaredIn(decl) << '\n';
         } else if (!owns_ && seen_.insert(name).second) {
             out_ << "R\tmeans\t" << what << '\t' << Escaped(name) << '\t' << Escaped(meaning) << '\n';
         }
@@ -833,7 +860,8 @@ private:
                            : isa<TypedefNameDecl>(decl) ? "typedef"
                                                         : "type";
         if (Owned(decl, Own(decl))) {
-            out_ << "R\town\t" << how << '\t' << what << '\t' << Escaped(recorder_.NameOf(decl)) << '\n';
+            out_ << "R\town\t" << how << '\t' << what << '\t' << Escaped(recorder_.NameOf(decl)) << '\t'
+                 << DeclaredIn(decl) << '\n';
         } else if (!owns_ && decl->isExternallyVisible()) {
             const std::string key = recorder_.KeyOf(decl);
             if (!key.empty() && seen_.insert(key).second) {
@@ -978,7 +1006,12 @@ public:
                 recorder.RecordInstantiated(redeclaration);
             }
         }
-        out << "N\t" << recorder.Unjudged() << "\nE\n";
+        out << 'N';
+        for (const std::uint64_t digest : recorder.Unjudged()) {
+            out << '\t';
+            out.write_hex(digest);
+        }
+        out << "\nE\n";
         out.flush();
         // Written whole, then renamed over the last one: a link never reads half.
         const std::string temporary = path_ + ".part";

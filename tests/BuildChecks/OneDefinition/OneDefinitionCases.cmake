@@ -141,6 +141,24 @@ endforeach()
 if(NOT output MATCHES "\nA template that is one source's own goes in its unnamed namespace, with its instances; an")
   string(APPEND problems "\nno advice for a template's instance defined at two places")
 endif()
+# The advice on a shared definition that uses an entity of a source's own
+# fits the entity and the definition: a header's constant is declared inline
+# constexpr; anything else is shared, and the definition may be the source's
+# own instead only where it is no template's instance (gSized<long>). (A
+# semicolon is matched by any character: a list would part the text there.)
+if(JUDGES STREQUAL "records")
+  set(own_advice "A definition that several sources share uses only what they share: what it calls or reads is \
+declared in a header, outside any unnamed namespace and without `static`, and defined once.")
+  foreach(advice
+      "A header's constant at namespace scope \\(`constexpr` or `const`\\) is each including source's own. \
+declared `inline constexpr`, it is one for all."
+      "${own_advice}"
+      "${own_advice} Where the definition is one source's helper, it goes in that source's unnamed namespace instead.")
+    if(NOT output MATCHES "\n${advice}\n")
+      string(APPEND problems "\nnot advised: ${advice}")
+    endif()
+  endforeach()
+endif()
 if(problems)
   message(FATAL_ERROR "${problems}\nThe build said:\n${output}")
 endif()

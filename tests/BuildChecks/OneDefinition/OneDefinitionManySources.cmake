@@ -4,7 +4,9 @@
 # framework header's clash is brought by hundreds). The objects are copies of
 # a fixture's; only their records are written here, each ending with the
 # digest that names the object it was written for: the fixture's own record's,
-# as the copies hold the fixture's bytes.
+# as the copies hold the fixture's bytes. Where they hold one definition,
+# the summary counts the definitions that the objects did not record once
+# each, however many objects name them, and not one that an object recorded.
 # Run as: cmake -DCHECK=<the check's program> -DOBJECT=<an object> -DWORK=<a folder of its own>
 #   -P OneDefinitionManySources.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -21,7 +23,7 @@ foreach(n RANGE 1 7)
     set(header Other.h)
   endif()
   file(COPY_FILE ${OBJECT} ${WORK}/Source${n}.o)
-  file(WRITE ${WORK}/Source${n}.o.odr "odr 1\nO${tab}${WORK}/Source${n}.cpp\n\
+  file(WRITE ${WORK}/Source${n}.o.odr "odr 2\nO${tab}${WORK}/Source${n}.cpp\n\
 D${tab}c:@F@Helper#l#${tab}function${tab}Helper(long)${tab}${WORK}/${header}${tab}3\nT${tab}long (long)\nE\n${digest}\n")
   list(APPEND objects ${WORK}/Source${n}.o)
 endforeach()
@@ -34,4 +36,25 @@ string(FIND "${output}" "${note}" at_note)
 if(NOT failed STREQUAL "1" OR at_error EQUAL -1 OR at_note EQUAL -1)
   message(FATAL_ERROR "exit ${failed}, not naming a few sources and how many others:\n${output}")
 endif()
-message("a clash brought by many sources names a few and how many others")
+
+# The same objects with one definition of Helper(long). Sources 1 to 6 did
+# not record definitions a and b, source 7 b, c and Helper(long) itself (its
+# key's 64-bit FNV-1a digest): three definitions were judged by no object.
+set(helper_digest ae3a190c289ed8a2)
+foreach(n RANGE 1 7)
+  if(n LESS 7)
+    set(unrecorded "${tab}a${tab}b")
+  else()
+    set(unrecorded "${tab}b${tab}c${tab}${helper_digest}")
+  endif()
+  file(WRITE ${WORK}/Source${n}.o.odr "odr 2\nO${tab}${WORK}/Source${n}.cpp\n\
+D${tab}c:@F@Helper#l#${tab}function${tab}Helper(long)${tab}${WORK}/Shared.h${tab}3\nT${tab}long (long)\n\
+N${unrecorded}\nE\n${digest}\n")
+endforeach()
+execute_process(COMMAND ${CHECK} ${WORK} ${WORK}/report records true ${objects}
+  RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(failed OR NOT output MATCHES "judged in 7 objects: 1 definitions recorded, the 1 that several objects share"
+   OR NOT output MATCHES "; not judged: 3 definitions in the system's headers")
+  message(FATAL_ERROR "exit ${failed}, not counting each definition that was not judged once:\n${output}")
+endif()
+message("a clash brought by many sources names a few and how many others; what none recorded is counted once")

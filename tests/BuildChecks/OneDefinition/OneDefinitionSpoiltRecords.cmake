@@ -12,18 +12,20 @@ set(definition "D${tab}c:@F@Helper#l#${tab}function${tab}Helper(long)${tab}/src/
 # Each case: its name, its record, and what the check says of it.
 set(cases
   "empty" "" "in a format that the check does not read"
-  "another format" "odr 2\nE\n" "in a format that the check does not read"
-  "no end" "odr 1\nO${tab}/src/A.cpp\n${definition}${tab}4\nT${tab}long (long)\n" "ends before its end line"
-  "cut inside a line" "odr 1\nO${tab}/src/A.cpp\n${definition}${tab}4\nT" "ends before its end line"
-  "a fact before any definition" "odr 1\nO${tab}/src/A.cpp\nK${tab}long Helper\nE\n" "cannot be read past its line `K"
-  "a place's line that is no number" "odr 1\n${definition}${tab}four\nE\n" "cannot be read past its line `D"
-  "a line that is too long a number" "odr 1\n${definition}${tab}99999999999999999999999\nE\n" "cannot be read past"
-  "an alignment that is no number" "odr 1\n${definition}${tab}4\nA${tab}-\nE\n" "cannot be read past its line `A"
-  "a token's place that is no number" "odr 1\n${definition}${tab}4\nL${tab}/src/Helper.h${tab}x\nE\n"
+  "another format" "odr 1\nE\n" "in a format that the check does not read"
+  "no end" "odr 2\nO${tab}/src/A.cpp\n${definition}${tab}4\nT${tab}long (long)\n" "ends before its end line"
+  "cut inside a line" "odr 2\nO${tab}/src/A.cpp\n${definition}${tab}4\nT" "ends before its end line"
+  "a fact before any definition" "odr 2\nO${tab}/src/A.cpp\nK${tab}long Helper\nE\n" "cannot be read past its line `K"
+  "a place's line that is no number" "odr 2\n${definition}${tab}four\nE\n" "cannot be read past its line `D"
+  "a line that is too long a number" "odr 2\n${definition}${tab}99999999999999999999999\nE\n" "cannot be read past"
+  "an alignment that is no number" "odr 2\n${definition}${tab}4\nA${tab}-\nE\n" "cannot be read past its line `A"
+  "a token's place that is no number" "odr 2\n${definition}${tab}4\nL${tab}/src/Helper.h${tab}x\nE\n"
     "cannot be read past its line `L"
-  "a line of no kind" "odr 1\n${definition}${tab}4\nZ\nE\n" "cannot be read past its line `Z`"
-  "no object's digest" "odr 1\n${definition}${tab}4\nE\n" "does not name the object that it was written for"
-  "another object's digest" "odr 1\n${definition}${tab}4\nE\nH${tab}0123456789abcdef\n"
+  "a line of no kind" "odr 2\n${definition}${tab}4\nZ\nE\n" "cannot be read past its line `Z`"
+  "a digest of what was not recorded that is no number" "odr 2\n${definition}${tab}4\nN${tab}1f${tab}zz\nE\n"
+    "cannot be read past its line `N"
+  "no object's digest" "odr 2\n${definition}${tab}4\nE\n" "does not name the object that it was written for"
+  "another object's digest" "odr 2\n${definition}${tab}4\nE\nH${tab}0123456789abcdef\n"
     "was written for another object, not for it")
 file(MAKE_DIRECTORY ${WORK})
 get_filename_component(name ${OBJECT} NAME)

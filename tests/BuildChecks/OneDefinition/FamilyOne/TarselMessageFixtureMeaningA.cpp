@@ -22,6 +22,7 @@ static bool operator<(const MeaningRow& a, const MeaningRow& b) { return a.key <
 static long MeaningOwnFactor() { return 2; }
 
 #include "../FamilyTwo/system/MeaningSystem.h"
+#include <MeaningReached.h>
 
 #include "../FamilyTwo/MeaningUses.h"
 

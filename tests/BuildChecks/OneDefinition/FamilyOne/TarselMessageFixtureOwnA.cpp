@@ -8,6 +8,7 @@ struct OwnRow {
     long a;
 };
 long Counter() { return 10; }
+enum { kOwnStep = 3 };
 }  // namespace
 static const std::string kPrefix = std::string(20, 'a');
 static constexpr long kCap = 5;
@@ -18,5 +19,6 @@ static constexpr long kLimit = 10;
 long OwnA(long v)
 {
     return gFromHelper + gCounter() + UsesOwn::member + gSized<long> + Counted<int>::count +
-           static_cast<long>(gName.size()) + CallsHelper(v) + Capped(v) + Limited(v) + *CapAt() + gOverOwn;
+           static_cast<long>(gName.size()) + CallsHelper(v) + Capped(v) + Limited(v) + *CapAt() + gOverOwn +
+           *HeaderStepAt() + OwnStepped();
 }

@@ -10,5 +10,6 @@ static long MeaningUses(long v)
     return static_cast<long>(reply.status) + gMeaningStatus + MeaningStatusIsSigned() + MeaningWideIsSigned() +
            MeaningUnderLimit(v) + MeaningChecked(v) + MeaningScaled(v) + static_cast<long>(MeaningLevel::High) +
            flags.wide + MeaningSize(v) + MeaningOrdered(MeaningRow{v}, MeaningRow{1}) + MeaningSystemScaled(v) +
-           *MeaningStepOf(MeaningRow{v}) + MeaningHelped(v) + MeaningOwnTypeBytes() + (MeaningNotified(v), 0L);
+           MeaningReachedScaled(v) + *MeaningStepOf(MeaningRow{v}) + MeaningHelped(v) + MeaningOwnTypeBytes() +
+           (MeaningNotified(v), 0L);
 }

@@ -8,6 +8,7 @@ struct OwnRow {
     long a, b;
 };
 long Counter() { return 20; }
+enum { kOwnStep = 3 };
 }  // namespace
 static const std::string kPrefix = std::string(20, 'b');
 static constexpr long kCap = 5;
@@ -18,5 +19,6 @@ static constexpr long kLimit = 20;
 long OwnB(long v)
 {
     return gFromHelper + gCounter() + UsesOwn::member + gSized<long> + Counted<int>::count +
-           static_cast<long>(gName.size()) + CallsHelper(v) + Capped(v) + Limited(v) + *CapAt() + gOverOwn;
+           static_cast<long>(gName.size()) + CallsHelper(v) + Capped(v) + Limited(v) + *CapAt() + gOverOwn +
+           *HeaderStepAt() + OwnStepped();
 }

@@ -62,6 +62,19 @@ inline long Capped(long v) { return v > kCap ? kCap : v; }
 // clang-note@+1 {{uses `kCap`, a variable of each source's own}}
 inline const long* CapAt() { return &kCap; }
 
+// A header's constant at namespace scope is each including source's own too
+// (const gives it internal linkage): its address is each source's.
+constexpr long kOwnHeaderStep = 4;
+// clang-error@+2 {{`HeaderStepAt()` is defined here (included by FamilyOne/TarselMessageFixtureOwnA.cpp, FamilyTwo/TarselMessageFixtureOwnB.cpp) and uses what each source holds of its own: the linker keeps one definition for all}}
+// clang-note@+1 {{uses `kOwnHeaderStep`, a variable of each source's own}}
+inline const long* HeaderStepAt() { return &kOwnHeaderStep; }
+
+// An enumerator of each source's own (of an unnamed enumeration in its
+// unnamed namespace), of the same value in each.
+// clang-error@+2 {{`OwnStepped()` is defined here (included by FamilyOne/TarselMessageFixtureOwnA.cpp, FamilyTwo/TarselMessageFixtureOwnB.cpp) and uses what each source holds of its own: the linker keeps one definition for all}}
+// clang-note@+1 {{uses `(anonymous namespace)::kOwnStep`, an enumerator of each source's own}}
+inline long OwnStepped() { return kOwnStep; }
+
 // And where its value differs.
 // clang-error@+2 {{`Limited(long)` is defined here (included by FamilyOne/TarselMessageFixtureOwnA.cpp) and refers to other entities: the linker keeps one definition for all}}
 // clang-note@+1 {{referring to other entities (included by FamilyTwo/TarselMessageFixtureOwnB.cpp): `kLimit` of value 20, where the first has `kLimit` of value 10}}

@@ -1,4 +1,4 @@
-//===- Records.h - The definitions that each object's source recorded -----===//
+//===- ClangRecords.h - clang's front end: what each object's source recorded ===//
 //
 // The front end of clang's builds: what the records of a link's objects
 // (RecordFormat.h) say, as the model of copies (Model.h) that the one
@@ -19,7 +19,7 @@
 // of an archive that it is given (found by the output that its recorded
 // command line names). Whatever holds no record, or cannot be read, is a
 // problem in the result.
-Copies ReadRecords(const std::vector<std::string>& inputs, Paths& paths);
+Copies CopiesOfRecords(const std::vector<std::string>& inputs, Paths& paths);
 
 // What the record of one definition says in detail, read again from its
 // record: its layout's lines, its tokens with their places, and the entities

@@ -1,6 +1,6 @@
-//===- Records.cpp - The definitions that each object's source recorded ---===//
+//===- ClangRecords.cpp - clang's front end: what each object's source recorded ===//
 
-#include "Records.h"
+#include "ClangRecords.h"
 
 #include "ObjectDigest.h"
 #include "RecordFormat.h"
@@ -78,6 +78,56 @@ std::string RecordedOutput(Elf* elf)
     }
     return {};
 }
+
+// Digests, each held once: a table of open addresses, as the library's
+// records name a million copies of some ten thousand definitions (kept small,
+// and so in the cache, by growing as it fills).
+class DigestSet {
+public:
+    void Insert(std::uint64_t digest)
+    {
+        if (digest == 0) {
+            size_ += zero_ ? 0 : 1;
+            zero_ = true;
+            return;
+        }
+        std::uint64_t& slot = slots_[Find(digest)];
+        if (slot == 0) {
+            slot = digest;
+            if (++size_ * 2 > slots_.size()) {
+                Grow();
+            }
+        }
+    }
+    bool Contains(std::uint64_t digest) const { return digest == 0 ? zero_ : slots_[Find(digest)] == digest; }
+    std::size_t Size() const { return size_; }
+
+private:
+    // The slot that holds the digest, or the empty one where it goes.
+    std::size_t Find(std::uint64_t digest) const
+    {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t at = static_cast<std::size_t>((digest * 0x9E3779B97F4A7C15ull) >> 20) & mask;
+        while (slots_[at] != 0 && slots_[at] != digest) {
+            at = (at + 1) & mask;
+        }
+        return at;
+    }
+    void Grow()
+    {
+        std::vector<std::uint64_t> old(slots_.size() * 2);
+        old.swap(slots_);
+        for (const std::uint64_t digest : old) {
+            if (digest != 0) {
+                slots_[Find(digest)] = digest;
+            }
+        }
+    }
+
+    std::vector<std::uint64_t> slots_ = std::vector<std::uint64_t>(std::size_t{1} << 12);  // 0: empty
+    std::size_t size_ = 0;
+    bool zero_ = false;
+};
 
 class Reader {
 public:
@@ -197,7 +247,7 @@ private:
         };
         bool ended = false;
         bool cut = false;
-        std::size_t unjudged = 0;
+        pending_.clear();
         std::vector<std::string_view> fields;
         while (true) {
             const std::size_t at = next;
@@ -221,13 +271,13 @@ private:
                 copies.back().second.tokens = 1;
                 continue;
             }
-            Split(line, fields);
-            if (what == 'N') {
-                if (fields.size() != 2 || !Read(fields[1], unjudged)) {
+            if (what == 'N') {  // (thousands of digests: read as they stand)
+                if (!Digests(line.substr(1))) {
                     break;
                 }
                 continue;
             }
+            Split(line, fields);
             if (what == 'O' || what == 'D') {
                 if (what == 'O' && fields.size() == 2 && copies.empty()) {
                     source = paths_.Named(Unescaped(fields[1]));
@@ -267,7 +317,8 @@ private:
             } else if ((what == 'S' && fields.size() == 3) || (what == 'M' && fields.size() == 2)) {
                 layout.Text(line);
                 copy.layout = 1;
-            } else if (what == 'R' && fields.size() == 5 && fields[1] == "own") {
+            } else if (what == 'R' && fields.size() == 6 && fields[1] == "own") {
+                (fields[5] == "header-constant" ? copy.ownHeaderConstant : copy.ownOther) = true;
                 const char* article =
                     std::string_view("aeiou").find(fields[3].front()) != std::string_view::npos ? "an " : "a ";
                 std::string own = std::string(fields[2]) + " `" + Unescaped(fields[4]) + "`, " + article +
@@ -312,10 +363,32 @@ private:
             return;
         }
         close();
-        link_.objects.push_back({input, record, source, unjudged});
+        link_.objects.push_back({input, record, source});
+        for (const std::uint64_t digest : pending_) {
+            unjudged_.Insert(digest);
+        }
         for (auto& [key, copy] : copies) {
             link_.definitions[std::move(key)].push_back(std::move(copy));
         }
+    }
+
+    // The digests of an N line (after its N), each after a tab, into
+    // pending_; false where one is no number.
+    bool Digests(std::string_view line)
+    {
+        const char* at = line.data();
+        const char* const end = at + line.size();
+        while (at != end) {
+            std::uint64_t digest = 0;
+            const auto [after, error] = *at == '\t' ? std::from_chars(at + 1, end, digest, 16)
+                                                    : std::from_chars_result{at, std::errc::invalid_argument};
+            if (error != std::errc() || (after != end && *after != '\t')) {
+                return false;
+            }
+            pending_.push_back(digest);
+            at = after;
+        }
+        return true;
     }
 
     // The file's text, read at once.
@@ -327,28 +400,51 @@ private:
             return false;
         }
         struct stat status {};
+        // (Read straight into the text, which grows where the file has grown
+        // since its size was taken.)
+        std::size_t size = 0;
         if (fstat(fd, &status) == 0 && status.st_size > 0) {
-            text.reserve(static_cast<std::size_t>(status.st_size));
+            text.resize(static_cast<std::size_t>(status.st_size) + 1);
         }
-        char buffer[1 << 16];
         ssize_t got = 0;
-        while ((got = read(fd, buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR)) {
+        while (true) {
+            if (size == text.size()) {
+                text.resize(text.size() * 2 + (1 << 16));
+            }
+            got = read(fd, text.data() + size, text.size() - size);
             if (got > 0) {
-                text.append(buffer, static_cast<std::size_t>(got));
+                size += static_cast<std::size_t>(got);
+            } else if (got == 0 || errno != EINTR) {
+                break;
             }
         }
+        text.resize(size);
         close(fd);
         return got == 0;
     }
 
+public:
+    // How many definitions in the system's headers no object recorded.
+    std::size_t Unjudged() const
+    {
+        std::size_t recorded = 0;
+        for (const auto& [key, copies] : link_.definitions) {
+            recorded += unjudged_.Contains(record::KeyDigest(key)) ? 1 : 0;
+        }
+        return unjudged_.Size() - recorded;
+    }
+
+private:
     Copies& link_;
     Paths& paths_;
-    std::string text_;  // the record being read (one buffer for all: records are large)
+    std::string text_;                    // the record being read (one buffer for all: records are large)
+    std::vector<std::uint64_t> pending_;  // its definitions that it did not record, until it is read whole
+    DigestSet unjudged_;                  // every read record's
 };
 
 }  // namespace
 
-Copies ReadRecords(const std::vector<std::string>& inputs, Paths& paths)
+Copies CopiesOfRecords(const std::vector<std::string>& inputs, Paths& paths)
 {
     Copies link;
     elf_version(EV_CURRENT);
@@ -356,6 +452,7 @@ Copies ReadRecords(const std::vector<std::string>& inputs, Paths& paths)
     for (const std::string& input : inputs) {
         reader.Input(input);
     }
+    link.unjudged = reader.Unjudged();
     return link;
 }
 

@@ -1,12 +1,17 @@
-//===- Objects.cpp - What each of gcc's objects defines, and where --------===//
+//===- GccObjects.cpp - gcc's front end: what its objects define, and where ===//
 
-#include "Objects.h"
+#include "GccObjects.h"
 
-#include "Places.h"
+#include "Demangled.h"
+#include "GccPlaces.h"
+#include "Link.h"
 
 #include <dwarf.h>
+#include <elfutils/libdwfl.h>
+#include <libelf.h>
 
 #include <cstring>
+#include <map>
 #include <memory>
 
 namespace {
@@ -45,6 +50,26 @@ const Dwfl_Callbacks kOffline = {
     nullptr,
 };
 
+class ObjectReader {
+public:
+    ObjectReader(Copies& copies, Paths& paths) : copies_(copies), paths_(paths) {}
+
+    // Reads one input (an object, or each member of an archive); what cannot
+    // be read of it is a problem in the copies.
+    void Read(const std::string& path);
+
+private:
+    static int visitModule(Dwfl_Module* module, void** user, const char* name, Dwarf_Addr base, void* self);
+    void readModule(Dwfl_Module* module, const char* name);
+    void readUnits(Dwarf* dwarf, std::size_t object, std::map<Dwarf_Addr, Place>& functions,
+                   std::map<std::string, Place>& variables);
+    void readSymbols(Dwfl_Module* module, std::size_t object, const std::map<Dwarf_Addr, Place>& functions,
+                     const std::map<std::string, Place>& variables);
+
+    Copies& copies_;
+    Paths& paths_;
+};
+
 }  // namespace
 
 void ObjectReader::Read(const std::string& path)
@@ -52,7 +77,7 @@ void ObjectReader::Read(const std::string& path)
     std::unique_ptr<Dwfl, decltype(&dwfl_end)> dwfl(dwfl_begin(&kOffline), &dwfl_end);
     if (!dwfl || dwfl_report_offline(dwfl.get(), path.c_str(), path.c_str(), -1) == nullptr ||
         dwfl_report_end(dwfl.get(), nullptr, nullptr) != 0) {
-        findings_.unreadable.push_back({{paths_.Named(path)}, Severity::Error, dwfl_errmsg(-1)});
+        copies_.unreadable.emplace_back(Diagnostic{{paths_.Named(path)}, Severity::Error, dwfl_errmsg(-1)});
         return;
     }
     dwfl_getmodules(dwfl.get(), &ObjectReader::visitModule, this, 0);
@@ -66,8 +91,8 @@ int ObjectReader::visitModule(Dwfl_Module* module, void**, const char* name, Dwa
 
 void ObjectReader::readModule(Dwfl_Module* module, const char* name)
 {
-    const std::size_t object = findings_.objects.size();
-    findings_.objects.push_back({paths_.Named(name)});
+    const std::size_t object = copies_.objects.size();
+    copies_.objects.push_back({"", "", paths_.Named(name)});
     Dwarf_Addr bias = 0;
     Dwarf* dwarf = dwfl_module_getdwarf(module, &bias);
     if (Slim(module)) {
@@ -78,18 +103,20 @@ void ObjectReader::readModule(Dwfl_Module* module, const char* name)
         const bool named = dwarf != nullptr &&
                            dwarf_get_units(dwarf, nullptr, &unit, nullptr, nullptr, &die, nullptr) == 0 &&
                            dwarf_diename(&die) != nullptr;
-        findings_.unreadable.push_back({{paths_.Named(named ? Source(&die) : name)},
-                                        Severity::Error,
-                                        "the object holds no code, only gcc's intermediate code for optimising at the "
-                                        "link (-flto without -ffat-lto-objects), so nothing in it can be judged: "
-                                        "compile it with -ffat-lto-objects too"});
+        copies_.unreadable.emplace_back(
+            Diagnostic{{paths_.Named(named ? Source(&die) : name)},
+                       Severity::Error,
+                       "the object holds no code, only gcc's intermediate code for optimising at the "
+                       "link (-flto without -ffat-lto-objects), so nothing in it can be judged: "
+                       "compile it with -ffat-lto-objects too"});
         return;
     }
     if (dwarf == nullptr) {
-        findings_.unreadable.push_back({{paths_.Named(name)},
-                                        Severity::Error,
-                                        "the object holds no debug information to judge it by: compile it with -g1 or "
-                                        "more"});
+        copies_.unreadable.emplace_back(
+            Diagnostic{{paths_.Named(name)},
+                       Severity::Error,
+                       "the object holds no debug information to judge it by: compile it with -g1 or "
+                       "more"});
         return;
     }
     std::map<Dwarf_Addr, Place> functions;
@@ -101,7 +128,7 @@ void ObjectReader::readModule(Dwfl_Module* module, const char* name)
 void ObjectReader::readUnits(Dwarf* dwarf, std::size_t object, std::map<Dwarf_Addr, Place>& functions,
                              std::map<std::string, Place>& variables)
 {
-    Object& described = findings_.objects[object];
+    CopiedObject& described = copies_.objects[object];
     Dwarf_CU* unit = nullptr;
     Dwarf_Die die;
     Dwarf_Die split;
@@ -113,8 +140,8 @@ void ObjectReader::readUnits(Dwarf* dwarf, std::size_t object, std::map<Dwarf_Ad
             // file names in its .dwo.
             if (dwarf_cu_info(unit, nullptr, nullptr, nullptr, &split, nullptr, nullptr, nullptr) != 0 ||
                 dwarf_tag(&split) != DW_TAG_compile_unit) {
-                findings_.unreadable.push_back(
-                    {{described.source}, Severity::Error, "its split debug information (.dwo) cannot be read"});
+                copies_.unreadable.emplace_back(Diagnostic{
+                    {described.source}, Severity::Error, "its split debug information (.dwo) cannot be read"});
                 continue;
             }
             die = split;
@@ -147,17 +174,39 @@ void ObjectReader::readSymbols(Dwfl_Module* module, std::size_t object, const st
         if (name == nullptr || *name == '\0' || section == SHN_UNDEF || GELF_ST_BIND(symbol.st_info) == STB_LOCAL) {
             continue;
         }
-        Definition definition{{}, std::nullopt, object};
+        Copy copy;
+        copy.object = object;
+        copy.name = Demangled(name);
         if (GELF_ST_TYPE(symbol.st_info) == STT_FUNC) {
             if (auto described = functions.find(address - bias); described != functions.end()) {
-                definition.place = described->second;
+                copy.place = described->second;
             }
         } else {
             if (auto described = variables.find(name); described != variables.end()) {
-                definition.place = described->second;
+                copy.place = described->second;
             }
-            definition.size = symbol.st_size;
+            copy.size = symbol.st_size;
         }
-        findings_.symbols[name].push_back(std::move(definition));
+        copy.placed = !copy.place.file.empty();
+        if (!copy.placed) {
+            copy.place = Place{copies_.objects[object].source};
+        }
+        copies_.definitions[name].push_back(std::move(copy));
     }
+}
+
+Copies CopiesOfObjects(const std::vector<std::string>& inputs, Paths& paths)
+{
+    elf_version(EV_CURRENT);
+    Copies copies;
+    ObjectReader reader(copies, paths);
+    for (const std::string& input : inputs) {
+        if (Linkable(input)) {
+            reader.Read(input);
+        } else if (!Shared(input)) {
+            copies.unreadable.emplace_back(
+                Diagnostic{{paths.Named(input)}, Severity::Error, "the input is neither an ELF object nor an archive"});
+        }
+    }
+    return copies;
 }

@@ -1,6 +1,6 @@
-//===- Places.cpp - Where a unit of gcc's debug information defines things -===//
+//===- GccPlaces.cpp - Where a unit of gcc's debug information defines things ===//
 
-#include "Places.h"
+#include "GccPlaces.h"
 
 #include <dwarf.h>
 

@@ -1,4 +1,4 @@
-//===- Places.h - Where a unit of gcc's debug information defines things --===//
+//===- GccPlaces.h - Where a unit of gcc's debug information defines things ===//
 //
 // The places (file and line) of the functions and variables that one
 // compilation unit defines, from its debug information: line tables (-g1)
