@@ -133,6 +133,7 @@ private:
     // past its indentation; where that name begins, in the tree's
     // coordinates.
     int WidenFor(GtkTreePath* path);
+    void WidenForCursor();
     // Scrolls the tree across so that the name at revealAt_ shows.
     void Reveal();
     // The user selected, opened or typed: the walk to the initial folder
@@ -421,6 +422,14 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
                                  gtk_tree_path_free(child);
                              }),
                              this);
+    // The rows selected and opened before the tree could measure them: the
+    // cursor's row is widened for, and scrolled to, once it can.
+    g_signal_connect_data(tree_,
+                          "realize",
+                          G_CALLBACK(+[](FolderBrowser* browser) { browser->WidenForCursor(); }),
+                          this,
+                          nullptr,
+                          GConnectFlags(G_CONNECT_SWAPPED | G_CONNECT_AFTER));
     g_signal_connect_swapped(gtk_scrollable_get_hadjustment(GTK_SCROLLABLE(tree_)),
                              "changed",
                              G_CALLBACK(+[](FolderBrowser* browser) { browser->Reveal(); }),
@@ -804,6 +813,9 @@ void FolderBrowser::Select(GtkTreeIter* row)
 
 int FolderBrowser::WidenFor(GtkTreePath* path)
 {
+    // A tree not yet realized has no cells to measure: the selected row is
+    // widened for once it is (WidenForCursor).
+    if (!gtk_widget_get_realized(tree_)) return -1;
     // Where the row's name begins, past its indentation, in the tree's
     // coordinates; the column reaches some names' width beyond it.
     GdkRectangle cell{};
@@ -813,6 +825,16 @@ int FolderBrowser::WidenFor(GtkTreePath* path)
     const int needed = x + kNameRoom * em_;
     if (gtk_tree_view_column_get_fixed_width(column_) < needed) gtk_tree_view_column_set_fixed_width(column_, needed);
     return x;
+}
+
+void FolderBrowser::WidenForCursor()
+{
+    GtkTreePath* cursor = nullptr;
+    gtk_tree_view_get_cursor(GTK_TREE_VIEW(tree_), &cursor, nullptr);
+    if (!cursor) return;
+    revealAt_ = WidenFor(cursor);
+    gtk_tree_path_free(cursor);
+    Reveal();
 }
 
 void FolderBrowser::Reveal()

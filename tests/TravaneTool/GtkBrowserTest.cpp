@@ -41,6 +41,32 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// GTK's complaints of a call it refuses (a critical) fail the browser's
+// cases: such a call does nothing, and what it was for silently goes undone.
+class CriticalsFail : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo& test) override
+    {
+        if (std::string(test.test_suite_name()) != "GtkBrowser") return;
+        handler_ = g_log_set_handler(
+            "Gtk",
+            GLogLevelFlags(G_LOG_LEVEL_CRITICAL | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION),
+            +[](const char* domain, GLogLevelFlags, const char* message, gpointer) {
+                ADD_FAILURE() << domain << "-CRITICAL: " << message;
+            },
+            nullptr);
+    }
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        if (handler_) g_log_remove_handler("Gtk", handler_);
+        handler_ = 0;
+    }
+    guint handler_ = 0;
+};
+[[maybe_unused]] const bool criticalsFail = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new CriticalsFail);
+    return true;
+}();
+
 // Counts the browser's answers from now on.
 int* CountAnswers(GtkWidget* browser)
 {
