@@ -72,7 +72,9 @@ public:
     Node FindChild(Node node, const std::string& name) const;
 
     // The first of count of node's rows from position from on whose shown
-    // name begins with prefix, letters A to Z in either case alike;
+    // name begins with prefix, both compared as the toolkit's own search
+    // compares them: case folded, in compatibility decomposition (so "É"
+    // typed finds "é" however it is composed, and "ss" finds "ß");
     // ChildCount(node) where none of them does. For type-ahead, a part of a
     // big folder at a time.
     std::size_t FindShown(Node node, std::size_t from, std::size_t count, const std::string& prefix) const;
