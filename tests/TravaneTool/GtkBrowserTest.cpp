@@ -135,6 +135,45 @@ void ClickWithMouse(GtkWidget* widget)
     }
 }
 
+// A click of the mouse's first button on the expander of the row at path in
+// tree, with the keys of modifiers held, the pointer moved there first as
+// the user moves it.
+void ClickExpander(GtkTreeView* tree, GtkTreePath* path, GdkModifierType modifiers)
+{
+    // The expander is the last of the steps of indentation before the
+    // row's cell, one for each level of the row's depth.
+    GdkRectangle cell{}, background{};
+    gtk_tree_view_get_cell_area(tree, path, gtk_tree_view_get_column(tree, 0), &cell);
+    gtk_tree_view_get_background_area(tree, path, gtk_tree_view_get_column(tree, 0), &background);
+    const int step = (cell.x - background.x) / gtk_tree_path_get_depth(path);
+    const double x = cell.x - step / 2.0, y = cell.y + cell.height / 2.0;
+    GdkWindow* window = gtk_tree_view_get_bin_window(tree);
+    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gtk_widget_get_display(GTK_WIDGET(tree))));
+    GdkEvent* motion = gdk_event_new(GDK_MOTION_NOTIFY);
+    motion->motion.window = GDK_WINDOW(g_object_ref(window));
+    motion->motion.send_event = TRUE;
+    motion->motion.time = GDK_CURRENT_TIME;
+    motion->motion.x = x;
+    motion->motion.y = y;
+    motion->motion.state = modifiers;
+    gdk_event_set_device(motion, pointer);
+    gtk_main_do_event(motion);
+    gdk_event_free(motion);
+    for (const GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
+        GdkEvent* event = gdk_event_new(type);
+        event->button.window = GDK_WINDOW(g_object_ref(window));
+        event->button.send_event = TRUE;
+        event->button.time = GDK_CURRENT_TIME;
+        event->button.x = x;
+        event->button.y = y;
+        event->button.button = 1;
+        event->button.state = type == GDK_BUTTON_RELEASE ? GdkModifierType(modifiers | GDK_BUTTON1_MASK) : modifiers;
+        gdk_event_set_device(event, pointer);
+        gtk_main_do_event(event);
+        gdk_event_free(event);
+    }
+}
+
 // The row of the folder at path in the browser's tree; false where none is.
 bool RowOf(GtkWidget* browser, const std::string& path, GtkTreeIter* row)
 {
@@ -917,9 +956,10 @@ TEST(GtkBrowser, TheWalkToTheStartingFolderEndsAtTheUsersSelection)
     RunToTheEnd(driver, wizard);
 }
 
-// Keys in the tree: letters go to the first folder from the cursor on whose
-// name begins with what was typed, in either case; `*` opens the folder
-// alone, listing none of the folders in it.
+// Type-ahead: a letter typed, and the next within a second, select the folder
+// whose name begins with what was typed, in either case; `*`, and a click
+// with Shift on a folder's expander, open the folder alone, listing none of
+// the folders in it.
 TEST(GtkBrowser, TypeAheadAndExpandAll)
 {
     if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
@@ -928,6 +968,30 @@ TEST(GtkBrowser, TypeAheadAndExpandAll)
     for (const char* folder : {"alpha/inner", "beta/inner", "Bravo", "charlie"})
         fs::create_directories(start + "/" + folder);
     GtkWidget* browser = nullptr;
+    const auto expanded = [&browser](const std::string& folder) {
+        GtkTreeIter row;
+        if (!RowOf(browser, folder, &row)) return false;
+        GtkTreePath* path = gtk_tree_model_get_path(gtk_tree_view_get_model(BrowserTree(browser)), &row);
+        const bool open = gtk_tree_view_row_expanded(BrowserTree(browser), path);
+        gtk_tree_path_free(path);
+        return open;
+    };
+    const auto closeStart = [&browser, &start] {
+        GtkTreeIter row;
+        RowOf(browser, start, &row);
+        GtkTreePath* path = gtk_tree_model_get_path(gtk_tree_view_get_model(BrowserTree(browser)), &row);
+        gtk_tree_view_collapse_row(BrowserTree(browser), path);
+        gtk_tree_path_free(path);
+    };
+    const auto openedAlone = [&](const char* how) {
+        SCOPED_TRACE(how);
+        Settle();
+        for (const char* folder : {"alpha", "beta"}) {
+            SCOPED_TRACE(folder);
+            EXPECT_EQ(ShownUnder(browser, start + "/" + folder), std::vector<std::string>{""});
+            EXPECT_FALSE(expanded(start + "/" + folder));
+        }
+    };
 
     Driver driver;
     AtStepOne(driver, wizard, start);
@@ -942,31 +1006,25 @@ TEST(GtkBrowser, TypeAheadAndExpandAll)
     });
     driver.Add("Bravo selected; the start folder selected and `*` pressed", [&] {
         if (Selected(browser) != start + "/Bravo") return false;
-        GtkTreeIter row;
-        RowOf(browser, start, &row);
-        GtkTreePath* path = gtk_tree_model_get_path(gtk_tree_view_get_model(BrowserTree(browser)), &row);
-        gtk_tree_view_collapse_row(BrowserTree(browser), path);
-        gtk_tree_path_free(path);
+        closeStart();
         SelectFolder(browser, start);
         PressKey(browser, GDK_KEY_KP_Multiply);
         return true;
     });
-    driver.Add("the start folder open, its folders neither open nor listed", [&] {
+    driver.Add("the start folder open by `*`; closed and its expander clicked with Shift", [&] {
+        if (!expanded(start)) return false;
+        openedAlone("*");
+        closeStart();
         GtkTreeIter row;
         RowOf(browser, start, &row);
         GtkTreePath* path = gtk_tree_model_get_path(gtk_tree_view_get_model(BrowserTree(browser)), &row);
-        const bool open = gtk_tree_view_row_expanded(BrowserTree(browser), path);
+        ClickExpander(BrowserTree(browser), path, GDK_SHIFT_MASK);
         gtk_tree_path_free(path);
-        if (!open) return false;
-        Settle();
-        for (const char* folder : {"alpha", "beta"}) {
-            SCOPED_TRACE(folder);
-            EXPECT_EQ(ShownUnder(browser, start + "/" + folder), std::vector<std::string>{""});
-            RowOf(browser, start + "/" + folder, &row);
-            path = gtk_tree_model_get_path(gtk_tree_view_get_model(BrowserTree(browser)), &row);
-            EXPECT_FALSE(gtk_tree_view_row_expanded(BrowserTree(browser), path));
-            gtk_tree_path_free(path);
-        }
+        return true;
+    });
+    driver.Add("the start folder open by the click", [&] {
+        if (!expanded(start)) return false;
+        openedAlone("Shift and a click");
         PressKey(browser, GDK_KEY_Escape);
         return true;
     });
