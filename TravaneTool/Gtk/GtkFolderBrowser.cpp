@@ -24,6 +24,7 @@
 #include "FolderQuestions.h"
 #include "FolderRows.h"
 #include "FolderText.h"
+#include "FolderTypeAhead.h"
 #include "GtkViews.h"
 #include "GtkViewsInternal.h"
 #include "Locale.h"
@@ -118,11 +119,9 @@ private:
     // `*` opens the cursor's folder alone: the folders shown in it are
     // listed when they are opened, not one listing per row at once.
     bool ExpandAll();
-    // Type-ahead: a letter typed in the tree goes, with those typed within a
-    // second before it, to the first folder from the cursor on (round to it)
-    // among the cursor's folder's folders whose name begins so. The search
-    // goes a part at a time, from idle, so that no folder's size holds the
-    // window; a key typed meanwhile starts it again.
+    // Type-ahead (FolderTypeAhead.h): a letter typed in the tree selects
+    // the first folder beside the cursor's whose name begins with it and
+    // those typed just before; the search goes on from idle.
     bool TypeAhead(GdkEventKey* key);
     bool SearchOn();
     // Goes on towards the folder that the browser opened at: opens and
@@ -226,13 +225,8 @@ private:
     GCancellable* cancellable_ = nullptr;
     std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
     guint filler_ = 0;  // the idle call that puts listed folders in
-    struct TypedAhead {
-        std::string prefix;                             // what was typed
-        gint64 last = 0;                                // when its last key was typed (µs)
-        FolderTree::Node folder = FolderTree::kNoNode;  // whose rows are searched
-        std::size_t from = 0, searched = 0;
-        guint searcher = 0;  // the idle call that searches on
-    } ahead_;
+    FolderTypeAhead ahead_;
+    guint searcher_ = 0;              // the idle call that searches on
     std::vector<std::string> reach_;  // the names still to go through towards the initial folder
     GtkTreeRowReference* reached_ = nullptr;
     FolderNaming naming_;                            // the naming of a new folder
@@ -569,8 +563,8 @@ void FolderBrowser::Forget()
     g_cancellable_cancel(cancellable_);
     if (filler_) g_source_remove(filler_);
     filler_ = 0;
-    if (ahead_.searcher) g_source_remove(ahead_.searcher);
-    ahead_.searcher = 0;
+    if (searcher_) g_source_remove(searcher_);
+    searcher_ = 0;
     // The rows read and not yet in go at once.
     folders_.Tree().StopListings();
     if (reedit_) g_source_remove(reedit_);
@@ -695,29 +689,26 @@ bool FolderBrowser::TypeAhead(GdkEventKey* key)
     if (gtk_bindings_activate_event(G_OBJECT(tree_), key)) return TRUE;
     const gunichar typed = gdk_keyval_to_unicode(key->keyval);
     if (!typed || !g_unichar_isprint(typed)) return FALSE;
-    const gint64 now = g_get_monotonic_time();
-    if (now - ahead_.last > G_USEC_PER_SEC) ahead_.prefix.clear();
-    ahead_.last = now;
-    char text[8] = {};
-    g_unichar_to_utf8(typed, text);
-    ahead_.prefix += text;
-    ahead_.folder = FolderTree::kNoNode;
+    char letter[8] = {};
+    g_unichar_to_utf8(typed, letter);
+    FolderTree::Node folder = FolderTree::kNoNode;
+    std::size_t from = 0;
     GtkTreePath* cursor = nullptr;
     gtk_tree_view_get_cursor(GTK_TREE_VIEW(tree_), &cursor, nullptr);
     GtkTreeIter at;
     if (cursor && gtk_tree_model_get_iter(folders_.Model(), &at, cursor)) {
         const FolderTree::Node node = folders_.NodeAt(&at);
-        ahead_.folder = folders_.Tree().Parent(node);
-        ahead_.from = folders_.Tree().Position(node);
+        folder = folders_.Tree().Parent(node);
+        from = folders_.Tree().Position(node);
     }
     if (cursor) gtk_tree_path_free(cursor);
-    ahead_.searched = 0;
-    if (ahead_.folder != FolderTree::kNoNode && SearchOn() && !ahead_.searcher)
-        ahead_.searcher = g_idle_add(
+    ahead_.Typed(letter, g_get_monotonic_time(), folder, from);
+    if (SearchOn() && !searcher_)
+        searcher_ = g_idle_add(
             +[](gpointer data) -> gboolean {
                 auto* browser = static_cast<FolderBrowser*>(data);
                 if (browser->SearchOn()) return G_SOURCE_CONTINUE;
-                browser->ahead_.searcher = 0;
+                browser->searcher_ = 0;
                 return G_SOURCE_REMOVE;
             },
             this);
@@ -727,25 +718,11 @@ bool FolderBrowser::TypeAhead(GdkEventKey* key)
 bool FolderBrowser::SearchOn()
 {
     constexpr gint64 kBudget = 4000;  // µs of one call
-    constexpr std::size_t kPart = 4096;
     const gint64 until = g_get_monotonic_time() + kBudget;
-    const FolderTree& tree = folders_.Tree();
-    if (ahead_.folder == FolderTree::kNoNode || !tree.Exists(ahead_.folder)) return false;
-    const std::size_t rows = tree.ChildCount(ahead_.folder);
-    while (ahead_.searched < rows) {
-        const std::size_t from = (ahead_.from + ahead_.searched) % rows;
-        const std::size_t count = std::min({kPart, rows - from, rows - ahead_.searched});
-        const std::size_t found = tree.FindShown(ahead_.folder, from, count, ahead_.prefix);
-        if (found < rows) {
-            ahead_.searched = rows;
-            GtkTreeIter row;
-            if (folders_.RowAt(tree.Child(ahead_.folder, found), &row)) Select(&row);
-            return false;
-        }
-        ahead_.searched += count;
-        if (g_get_monotonic_time() > until) return ahead_.searched < rows;
-    }
-    return false;
+    const FolderTree::Node found = ahead_.SearchOn(folders_.Tree(), [until] { return g_get_monotonic_time() > until; });
+    GtkTreeIter row;
+    if (found != FolderTree::kNoNode && folders_.RowAt(found, &row)) Select(&row);
+    return ahead_.Searching();
 }
 
 void FolderBrowser::Reach()
