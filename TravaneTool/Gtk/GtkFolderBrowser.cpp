@@ -25,6 +25,7 @@
 #include "FolderRows.h"
 #include "FolderText.h"
 #include "FolderTypeAhead.h"
+#include "FolderWalk.h"
 #include "GtkViews.h"
 #include "GtkViewsInternal.h"
 #include "Locale.h"
@@ -41,18 +42,6 @@ constexpr int kNameRoom = 20;
 
 // The most lines that the reason why a folder cannot be chosen takes.
 constexpr int kReasonLines = 3;
-
-// The names of the folders on the way from "/" to the folder that the
-// browser opens at: initial, or home where initial is not a path from "/".
-std::vector<std::string> StartNames(const std::string& initial, const std::string& home)
-{
-    std::string start = initial;
-    if (start.empty() || start[0] != '/') start = home;
-    std::vector<std::string> names;
-    for (std::string& name : SplitPath(FolderThroughParents(start)))
-        if (!name.empty()) names.push_back(std::move(name));
-    return names;
-}
 
 // Makes the folder that text names in folder, its name (in the file
 // names' encoding) in name; "" where it is made, else why not, in language.
@@ -124,8 +113,8 @@ private:
     // those typed just before; the search goes on from idle.
     bool TypeAhead(GdkEventKey* key);
     bool SearchOn();
-    // Goes on towards the folder that the browser opened at: opens and
-    // selects the folders on the way, as far as they are listed.
+    // Goes on towards the folder that the browser opened at (FolderWalk.h):
+    // opens and selects the folders on the way, as far as they are listed.
     void Reach();
     void Select(GtkTreeIter* row);
     // The column is widened so that the row at path has room for its name
@@ -208,8 +197,7 @@ private:
     bool okWhenChecked_ = false;               // OK (Enter) came while what is shown was checked
     unsigned namingAsked_ = 0;                 // the number of the latest question of the naming
     GtkTreeRowReference* namingIn_ = nullptr;  // the folder that a naming waits for a free name in
-    bool walking_ = true;                      // the way to the initial folder is still to be taken
-    std::string hidden_;                       // a folder on that way, not listed, known to be a folder
+    FolderWalk walk_{DisplayFileName};         // the walk to the initial folder
     GtkWidget* dialog_ = nullptr;
     FolderRows folders_{[this](unsigned id, const std::string& folder) { StartListing(id, folder); },
                         LoadToolString(IDS_READING, Platform::Locale::GetThreadLanguage())};
@@ -226,9 +214,8 @@ private:
     std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
     guint filler_ = 0;  // the idle call that puts listed folders in
     FolderTypeAhead ahead_;
-    guint searcher_ = 0;              // the idle call that searches on
-    std::vector<std::string> reach_;  // the names still to go through towards the initial folder
-    GtkTreeRowReference* reached_ = nullptr;
+    guint searcher_ = 0;                             // the idle call that searches on
+    GtkTreeRowReference* reached_ = nullptr;         // the folder that the walk reached
     FolderNaming naming_;                            // the naming of a new folder
     GtkTreeRowReference* newFolder_ = nullptr;       // the row of a folder being named
     GtkCellEditable* editor_ = nullptr;              // where its name is typed
@@ -533,12 +520,11 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     }
     // The way there, ".." followed, is found off the window's thread; the
     // user may have gone elsewhere by the time it is.
-    questions_.Ask<std::vector<std::string>>([initial, home = HomeFolder()] { return StartNames(initial, home); },
-                                             [this](std::vector<std::string> names) {
-                                                 if (!walking_) return;
-                                                 reach_ = std::move(names);
-                                                 Reach();
-                                             });
+    questions_.Ask<std::vector<std::string>>(
+        [initial, home = HomeFolder()] { return FolderWalk::NamesTo(initial, home); },
+        [this](std::vector<std::string> names) {
+            if (walk_.Start(std::move(names))) Reach();
+        });
     gtk_widget_grab_focus(tree_);
 }
 
@@ -730,50 +716,36 @@ void FolderBrowser::Reach()
     GtkTreeIter row;
     if (!folders_.RowOf(reached_, &row)) return;
     Acting acting(acting_);
-    while (!reach_.empty()) {
-        // Opened before it is read, so that its rows go into an open row a
-        // batch at a time, rather than the tree taking them all at once
-        // when it opens.
-        if (folders_.State(&row) != RowState::Listed) {
+    for (;;) {
+        const FolderWalk::Step step = walk_.Next(folders_.Tree(), folders_.NodeAt(&row));
+        switch (step.kind) {
+        case FolderWalk::Step::Kind::Done:
+            return;
+        case FolderWalk::Step::Kind::List: {
             GtkTreePath* open = folders_.PlaceOf(&row);
             gtk_tree_view_expand_row(GTK_TREE_VIEW(tree_), open, FALSE);
             gtk_tree_path_free(open);
             List(&row);
             return;
         }
-        const std::string name = reach_.front();
-        const std::string childPath = ChildPath(folders_.PathOf(&row), name);
-        GtkTreeIter child;
-        const FolderTree::Node found = folders_.Tree().FindChild(folders_.NodeAt(&row), name);
-        const bool there = found != FolderTree::kNoNode && folders_.RowAt(found, &child);
-        // A hidden folder on the way is shown, where it is one: asked off
-        // the window's thread, and the walk goes on with the answer, unless
-        // the user went elsewhere meanwhile.
-        if (!there && hidden_ != childPath) {
-            questions_.Ask<bool>([childPath] { return IsDirectory(childPath); },
-                                 [this, childPath](bool folder) {
-                                     GtkTreeIter at;
-                                     if (reach_.empty() || !folders_.RowOf(reached_, &at) ||
-                                         ChildPath(folders_.PathOf(&at), reach_.front()) != childPath)
-                                         return;
-                                     if (!folder) {
-                                         reach_.clear();
-                                         return;
-                                     }
-                                     hidden_ = childPath;
-                                     Reach();
+        case FolderWalk::Step::Kind::Ask:
+            // A hidden folder on the way: asked off the window's thread.
+            questions_.Ask<bool>([path = step.path] { return IsDirectory(path); },
+                                 [this, path = step.path](bool folder) {
+                                     if (walk_.Answered(path, folder)) Reach();
                                  });
             return;
+        case FolderWalk::Step::Kind::Enter: {
+            GtkTreePath* open = folders_.PlaceOf(&row);
+            gtk_tree_view_expand_row(GTK_TREE_VIEW(tree_), open, FALSE);
+            gtk_tree_path_free(open);
+            if (!folders_.RowAt(step.node, &row)) return;
+            gtk_tree_row_reference_free(reached_);
+            reached_ = folders_.ReferenceTo(&row);
+            Select(&row);
+            break;
         }
-        if (!there) folders_.AddFolder(&row, name, DisplayFileName(name), &child);
-        reach_.erase(reach_.begin());
-        GtkTreePath* open = folders_.PlaceOf(&row);
-        gtk_tree_view_expand_row(GTK_TREE_VIEW(tree_), open, FALSE);
-        gtk_tree_path_free(open);
-        row = child;
-        gtk_tree_row_reference_free(reached_);
-        reached_ = folders_.ReferenceTo(&row);
-        Select(&row);
+        }
     }
 }
 
@@ -835,8 +807,7 @@ void FolderBrowser::Reveal()
 
 void FolderBrowser::UserActed()
 {
-    walking_ = false;
-    reach_.clear();
+    walk_.Stop();
     DropWaitingMake();
 }
 
@@ -938,7 +909,7 @@ void FolderBrowser::FollowSelection()
 
 void FolderBrowser::MakeNewFolder()
 {
-    reach_.clear();
+    walk_.End();
     gtk_tree_row_reference_free(makeWhenListed_);
     makeWhenListed_ = nullptr;
     GtkTreeIter parent;
