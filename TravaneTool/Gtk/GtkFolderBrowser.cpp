@@ -43,31 +43,6 @@ constexpr int kNameRoom = 20;
 // The most lines that the reason why a folder cannot be chosen takes.
 constexpr int kReasonLines = 3;
 
-// Makes the folder that text names in folder, its name (in the file
-// names' encoding) in name; "" where it is made, else why not, in language.
-// The folder that it would be is first put to refusal, as OK puts a folder:
-// a folder that could not be chosen is not made.
-std::string NamingRefusal(const std::string& text, const std::string& folder, std::string& name, LANGID language,
-                          const Refusal& refusal)
-{
-    if (text.find('/') != std::string::npos) return LoadToolString(IDS_FOLDER_NAME_SLASH, language);
-    if (!FileNameFromDisplay(text, name) || !IsFolderName(name)) return g_strerror(EINVAL);
-    if (std::string why = refusal(ChildPath(folder, name)); !why.empty()) return why;
-    const int error = MakeFolder(folder, name);
-    switch (error) {
-    case 0:
-        return "";
-    case EEXIST:
-        return LoadToolString(IDS_FOLDER_NAME_TAKEN, language);
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return LoadToolString(IDS_FOLDER_NOT_WRITABLE, language);
-    default:
-        return g_strerror(error);
-    }
-}
-
 class FolderBrowser {
 public:
     FolderBrowser(const std::string& title, const std::string& initial,
@@ -1051,7 +1026,7 @@ void FolderBrowser::NameNewFolder()
     questions_.Ask<Making>(
         [text, folder = folders_.PathOf(&parent), language = language_, refusal = refusal_] {
             Making making;
-            making.why = NamingRefusal(text, folder, making.name, language, *refusal);
+            making.why = MakeNamedFolder(text, folder, FileNameFromDisplay, making.name, language, *refusal);
             return making;
         },
         [this, asked](Making making) {
