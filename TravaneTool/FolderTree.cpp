@@ -189,6 +189,31 @@ void FolderTree::Remove(Node node)
     if (observer_) observer_->Deleted(parent, position);
 }
 
+bool FolderTree::RemoveSome(const std::function<bool()>& timeUp)
+{
+    // The last row of the deepest last folder goes first: a folder goes
+    // once it holds no folder, its placeholder with it.
+    Node at = Root();
+    for (;;) {
+        const std::size_t rows = ChildCount(at);
+        const Node last = rows ? Child(at, rows - 1) : kNoNode;
+        if (last != kNoNode && !IsPlaceholder(last)) {
+            if (!nodes_[last].children.empty()) {
+                at = last;
+                continue;
+            }
+            Remove(last);
+        } else if (at == Root()) {
+            return false;
+        } else {
+            const Node up = Parent(at);
+            Remove(at);
+            at = up;
+        }
+        if (timeUp()) return true;
+    }
+}
+
 void FolderTree::Forget(Node node)
 {
     // Its rows go with it; their memory too.

@@ -88,6 +88,11 @@ public:
     void SetShown(Node node, const std::string& shown);
     // Takes node (and what is under it) out of the tree.
     void Remove(Node node);
+    // Takes rows out, the last first and each told to the observer, until
+    // timeUp says so (asked between rows) or only the root is left: false
+    // once it is. So that a view's records of a big tree go a part at a
+    // time, not all at once when the view goes.
+    bool RemoveSome(const std::function<bool()>& timeUp);
 
     // Asks the lister for node's folders, once: its placeholder says that it
     // is being read. False where node was not unlisted.

@@ -253,6 +253,45 @@ TEST_F(FolderTreeTest, FindShownFoldsNamesOfEveryScript)
     }
 }
 
+// The rows handed back a part at a time, as the browser ends: each part
+// stops when told, every row gone is told to the view where it was, and at
+// last the root alone is left, without rows.
+TEST_F(FolderTreeTest, RemoveSomeTakesEveryRowOutAPartAtATime)
+{
+    const Node root = tree.Root();
+    tree.List(root);
+    tree.Listed(lister.asked[0].first, {"a", "b", "c"}, {});
+    tree.Fill(Never, Ignore);
+    const Node b = tree.Child(root, 1);
+    tree.List(b);  // listed: b's folders under it
+    tree.Listed(lister.asked[1].first, {"b1", "b2"}, {});
+    tree.Fill(Never, Ignore);
+    const Node c = tree.Child(root, 2);
+    tree.List(c);  // still listing: "Reading…" under it
+    tree.AddNewFolder(tree.Child(root, 0), "New Folder");
+    for (const Node folder : {root, b, c}) copy.Of(folder);
+
+    int parts = 0, rows = 0;
+    bool more = true;
+    while (more && parts < 100) {
+        // Each part ends after two rows.
+        int taken = 0;
+        const int before = copy.deleted;
+        more = tree.RemoveSome([&] { return ++taken == 2; });
+        ++parts;
+        EXPECT_LE(copy.deleted - before, 2);
+        rows += copy.deleted - before;
+        for (const Node folder : {root, b, c})
+            if (tree.Exists(folder)) ExpectCopyOf(folder);
+    }
+    EXPECT_FALSE(more);
+    EXPECT_EQ(rows, 6);  // b1, b2, c, b, the new folder, a
+    EXPECT_EQ(tree.ChildCount(root), 0u);
+    EXPECT_EQ(copy.Of(root), std::vector<Node>{});
+    EXPECT_GT(parts, 1);
+    EXPECT_FALSE(tree.RemoveSome(Never));  // nothing left
+}
+
 // A folder taken out while its listing is awaited or going in: what comes
 // for it is dropped, the other folders' rows go in.
 TEST_F(FolderTreeTest, AnswersForAFolderGoneAreDropped)

@@ -1083,6 +1083,43 @@ TEST(GtkBrowser, EscLeavesWhileABigFolderIsShown)
     RunToTheEnd(driver, wizard);
 }
 
+// Esc once all of a folder of 100,000 folders is in: the browser goes out of
+// sight at once, its rows go back a part at a time while the wizard answers,
+// and then the window itself is gone, its memory with it.
+TEST(GtkBrowser, ABigFolderShownGoesBackAPartAtATime)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    ThreeTrackWizard wizard;
+    const std::string big = wizard.dir / "big";
+    fs::create_directories(big);
+    constexpr int kFolders = 100000;
+    Reading().MakeUp(big, kFolders);
+    GtkWidget* browser = nullptr;
+    gpointer window = nullptr;  // the browser's window, until it is finalised
+
+    Driver driver;
+    AtStepOne(driver, wizard, big);
+    OpenBrowser(driver, wizard, browser, "at the big folder");
+    OpenStartFolder(driver, browser, big);
+    driver.Add("all its folders in; Esc", [&] {
+        GtkTreeIter row;
+        if (!RowOf(browser, big, &row) ||
+            gtk_tree_model_iter_n_children(gtk_tree_view_get_model(BrowserTree(browser)), &row) != kFolders)
+            return false;
+        window = browser;
+        g_object_add_weak_pointer(G_OBJECT(browser), &window);
+        PressKey(browser, GDK_KEY_Escape);
+        return true;
+    });
+    driver.Add("the browser out of sight; step 1 answers", [&] {
+        if (Browser()) return false;
+        EXPECT_TRUE(gtk_widget_get_sensitive(wizard.view.PageControl(0, IDC_BROWSE)));
+        return true;
+    });
+    driver.Add("the browser's window gone", [&] { return window == nullptr; });
+    RunToTheEnd(driver, wizard);
+}
+
 // A browser whose window goes with the window it belongs to, while it lists
 // a folder, ends as Cancel does: nothing is chosen, and nothing that it had
 // started reaches it afterwards.
