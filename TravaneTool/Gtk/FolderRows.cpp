@@ -1,5 +1,7 @@
 #include "FolderRows.h"
 
+#include <malloc.h>
+
 #include <memory>
 #include <utility>
 
@@ -36,6 +38,46 @@ bool FolderRows::RowOf(GtkTreeRowReference* reference, GtkTreeIter* row) const
     const bool found = path && gtk_tree_model_get_iter(model_, row, path);
     if (path) gtk_tree_path_free(path);
     return found;
+}
+
+void FolderRows::DestroyInParts(GtkWidget* dialog)
+{
+    constexpr gint64 kBudget = 8000;  // µs of one part
+    struct Parts {
+        GtkWidget* dialog;
+        GtkTreeModel* model;
+        // Hands back a part; true where rows are left.
+        bool HandBack() const
+        {
+            const gint64 until = g_get_monotonic_time() + kBudget;
+            return TreeOf(model).RemoveSome([until] { return g_get_monotonic_time() > until; });
+        }
+        void Destroy() const
+        {
+            gtk_widget_destroy(dialog);
+            g_object_unref(dialog);
+            g_object_unref(model);
+            // The rows' memory goes back to the system with them.
+            malloc_trim(0);
+        }
+    };
+    Parts parts{GTK_WIDGET(g_object_ref(dialog)), GTK_TREE_MODEL(g_object_ref(model_))};
+    gtk_widget_hide(dialog);
+    if (!parts.HandBack()) {
+        parts.Destroy();
+        return;
+    }
+    // Its own from now on: not destroyed with the window it belonged to.
+    gtk_window_set_transient_for(GTK_WINDOW(dialog), nullptr);
+    g_idle_add(
+        +[](gpointer data) -> gboolean {
+            auto* parts = static_cast<Parts*>(data);
+            if (parts->HandBack()) return G_SOURCE_CONTINUE;
+            parts->Destroy();
+            delete parts;
+            return G_SOURCE_REMOVE;
+        },
+        new Parts(parts));
 }
 
 }  // namespace TravaneTool::GtkViews

@@ -27,6 +27,13 @@ public:
     FolderRows& operator=(const FolderRows&) = delete;
 
     GtkTreeModel* Model() const { return model_; }
+    // Destroys dialog, whose tree shows these rows, the rows handed back
+    // first a part at a time: the tree frees its record of each row as the
+    // row goes, where it would free those of a million rows at once (a
+    // quarter of a second) if it went with them. The dialog goes out of
+    // sight at once, and is destroyed once its rows are gone, from idle
+    // where there are many; it and the rows live until then.
+    void DestroyInParts(GtkWidget* dialog);
     FolderTree& Tree() const { return TreeOf(model_); }
     FolderTree::Node NodeAt(GtkTreeIter* row) const { return NodeOf(model_, row); }
     // The row of node; false where it is gone.

@@ -43,51 +43,6 @@ constexpr int kNameRoom = 20;
 // The most lines that the reason why a folder cannot be chosen takes.
 constexpr int kReasonLines = 3;
 
-// Destroys dialog, whose tree shows model, its rows handed back first a
-// part at a time: the tree frees its record of each row as the row goes,
-// where it would free those of a million rows at once (a quarter of a
-// second) if it went with them. The dialog goes out of sight at once, and is
-// destroyed once its rows are gone, from idle where there are many.
-void DestroyInParts(GtkWidget* dialog, GtkTreeModel* model)
-{
-    constexpr gint64 kBudget = 8000;  // µs of one part
-    struct Parts {
-        GtkWidget* dialog;
-        GtkTreeModel* model;
-        // Hands back a part; true where rows are left.
-        bool HandBack() const
-        {
-            const gint64 until = g_get_monotonic_time() + kBudget;
-            return TreeOf(model).RemoveSome([until] { return g_get_monotonic_time() > until; });
-        }
-        void Destroy() const
-        {
-            gtk_widget_destroy(dialog);
-            g_object_unref(dialog);
-            g_object_unref(model);
-            // The rows' memory goes back to the system with them.
-            malloc_trim(0);
-        }
-    };
-    Parts parts{GTK_WIDGET(g_object_ref(dialog)), GTK_TREE_MODEL(g_object_ref(model))};
-    gtk_widget_hide(dialog);
-    if (!parts.HandBack()) {
-        parts.Destroy();
-        return;
-    }
-    // Its own from now on: not destroyed with the window it belonged to.
-    gtk_window_set_transient_for(GTK_WINDOW(dialog), nullptr);
-    g_idle_add(
-        +[](gpointer data) -> gboolean {
-            auto* parts = static_cast<Parts*>(data);
-            if (parts->HandBack()) return G_SOURCE_CONTINUE;
-            parts->Destroy();
-            delete parts;
-            return G_SOURCE_REMOVE;
-        },
-        new Parts(parts));
-}
-
 class FolderBrowser {
 public:
     FolderBrowser(const std::string& title, const std::string& initial,
@@ -555,7 +510,7 @@ FolderBrowser::~FolderBrowser()
         // it from now on.
         Forget();
         g_signal_handlers_disconnect_by_data(dialog_, this);
-        DestroyInParts(dialog_, folders_.Model());
+        folders_.DestroyInParts(dialog_);
     }
     g_signal_handlers_disconnect_by_data(dialog_, this);
     g_object_unref(dialog_);
