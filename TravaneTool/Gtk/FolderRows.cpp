@@ -5,14 +5,59 @@
 #include <memory>
 #include <utility>
 
+#include "FolderListing.h"
+#include "GtkViewsInternal.h"
+
 namespace TravaneTool::GtkViews {
 
-FolderRows::FolderRows(FolderTree::Lister lister, const std::string& reading)
-    : model_(NewFolderTreeModel(std::make_unique<FolderTree>(std::move(lister), reading)))
+FolderRows::FolderRows(std::function<void()> listed, const std::string& reading)
+    : listed_(std::move(listed)),
+      model_(NewFolderTreeModel(std::make_unique<FolderTree>(
+          [this](unsigned id, const std::string& folder) { StartListing(id, folder); }, reading)))
 {
 }
 
-FolderRows::~FolderRows() { g_object_unref(model_); }
+FolderRows::~FolderRows()
+{
+    StopListings();
+    g_object_unref(cancellable_);
+    g_object_unref(model_);
+}
+
+void FolderRows::StopListings()
+{
+    *stop_ = true;
+    g_cancellable_cancel(cancellable_);
+    Tree().StopListings();
+}
+
+void FolderRows::StartListing(unsigned id, const std::string& folder)
+{
+    GTask* task = g_task_new(nullptr, cancellable_, Listed, this);
+    g_task_set_task_data(
+        task, new Listing{id, folder, stop_, {}, {}}, [](gpointer listing) { delete static_cast<Listing*>(listing); });
+    g_task_run_in_thread(task, ListInThread);
+    g_object_unref(task);
+}
+
+void FolderRows::ListInThread(GTask* task, gpointer, gpointer data, GCancellable*)
+{
+    auto* listing = static_cast<Listing*>(data);
+    listing->names = ListFolders(listing->folder, *listing->stop);
+    listing->shown.reserve(listing->names.size());
+    for (const std::string& name : listing->names) listing->shown.push_back(DisplayFileName(name));
+    g_task_return_boolean(task, TRUE);
+}
+
+void FolderRows::Listed(GObject*, GAsyncResult* result, gpointer data)
+{
+    // The rows are gone, or want no more, once their listings are cancelled.
+    if (g_cancellable_is_cancelled(g_task_get_cancellable(G_TASK(result)))) return;
+    auto* rows = static_cast<FolderRows*>(data);
+    auto* listing = static_cast<Listing*>(g_task_get_task_data(G_TASK(result)));
+    rows->Tree().Listed(listing->id, std::move(listing->names), std::move(listing->shown));
+    rows->listed_();
+}
 
 void FolderRows::AddFolder(GtkTreeIter* parent, const std::string& name, const std::string& shown, GtkTreeIter* added)
 {

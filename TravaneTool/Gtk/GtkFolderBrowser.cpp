@@ -1,6 +1,6 @@
 // Step 1's folder browser: the folders of the file system as a tree, from
 // "/", each folder listed by the tool itself when it is first opened, in a
-// thread of its own (FolderListing.h). The window never waits for a folder:
+// thread of its own (FolderRows.h). The window never waits for a folder:
 // however slowly one reads, or however fast it changes, the browser answers
 // the keyboard and Cancel at once, and each name is listed once. A folder's
 // rows go into the tree a few milliseconds' worth at a time, from idle, each
@@ -12,14 +12,12 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "FolderHelpers.h"
-#include "FolderListing.h"
 #include "FolderNaming.h"
 #include "FolderQuestions.h"
 #include "FolderRows.h"
@@ -56,23 +54,10 @@ public:
     std::optional<std::string> Run();
 
 private:
-    // What a thread reads for one folder: the names, and each as the user
-    // sees it.
-    struct Listing {
-        unsigned id;
-        std::string folder;
-        std::shared_ptr<const std::atomic<bool>> stop;
-        std::vector<std::string> names;
-        std::vector<std::string> shown;
-    };
-
     // The selected row; false where none is selected.
     bool SelectedRow(GtkTreeIter* row) const;
     // Reads the folders of row in a thread, once.
     void List(GtkTreeIter* row);
-    void StartListing(unsigned id, const std::string& folder);
-    static void ListInThread(GTask* task, gpointer, gpointer data, GCancellable*);
-    static void Listed(GObject*, GAsyncResult* result, gpointer data);
     // Puts the listed folders into the tree, for a few milliseconds a call,
     // while no new folder is being named (a row added would end the
     // naming); false once all are in.
@@ -174,8 +159,7 @@ private:
     GtkTreeRowReference* namingIn_ = nullptr;  // the folder that a naming waits for a free name in
     FolderWalk walk_{DisplayFileName};         // the walk to the initial folder
     GtkWidget* dialog_ = nullptr;
-    FolderRows folders_{[this](unsigned id, const std::string& folder) { StartListing(id, folder); },
-                        LoadToolString(IDS_READING, Platform::Locale::GetThreadLanguage())};
+    FolderRows folders_{[this] { FillLater(); }, LoadToolString(IDS_READING, Platform::Locale::GetThreadLanguage())};
     GtkWidget* tree_ = nullptr;
     GtkCellRenderer* names_ = nullptr;
     GtkTreeViewColumn* column_ = nullptr;
@@ -185,8 +169,6 @@ private:
     GtkWidget* why_ = nullptr;
     GtkWidget* whyArea_ = nullptr;  // where it shows, a few lines high
     GtkWidget* make_ = nullptr;
-    GCancellable* cancellable_ = nullptr;
-    std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
     guint filler_ = 0;  // the idle call that puts listed folders in
     FolderTypeAhead ahead_;
     guint searcher_ = 0;                             // the idle call that searches on
@@ -350,7 +332,6 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     gtk_widget_set_size_request(dialog_, width, -1);
     KeepInWorkArea(dialog_);
 
-    cancellable_ = g_cancellable_new();
     g_signal_connect_swapped(tree_,
                              "test-expand-row",
                              G_CALLBACK(+[](FolderBrowser* browser, GtkTreeIter* row, GtkTreePath*) -> gboolean {
@@ -514,7 +495,6 @@ FolderBrowser::~FolderBrowser()
     }
     g_signal_handlers_disconnect_by_data(dialog_, this);
     g_object_unref(dialog_);
-    g_object_unref(cancellable_);
     gtk_tree_row_reference_free(reached_);
     gtk_tree_row_reference_free(newFolder_);
     gtk_tree_row_reference_free(makeWhenListed_);
@@ -525,15 +505,13 @@ FolderBrowser::~FolderBrowser()
 void FolderBrowser::Forget()
 {
     gone_ = true;
-    *stop_ = true;
     questions_.Forget();
-    g_cancellable_cancel(cancellable_);
     if (filler_) g_source_remove(filler_);
     filler_ = 0;
     if (searcher_) g_source_remove(searcher_);
     searcher_ = 0;
-    // The rows read and not yet in go at once.
-    folders_.Tree().StopListings();
+    // The listings running end; the rows read and not yet in go at once.
+    folders_.StopListings();
     if (reedit_) g_source_remove(reedit_);
     reedit_ = 0;
     if (accept_) g_source_remove(accept_);
@@ -554,34 +532,6 @@ bool FolderBrowser::SelectedRow(GtkTreeIter* row) const
 }
 
 void FolderBrowser::List(GtkTreeIter* row) { folders_.Tree().List(folders_.NodeAt(row)); }
-
-void FolderBrowser::StartListing(unsigned id, const std::string& folder)
-{
-    GTask* task = g_task_new(nullptr, cancellable_, Listed, this);
-    g_task_set_task_data(
-        task, new Listing{id, folder, stop_, {}, {}}, [](gpointer listing) { delete static_cast<Listing*>(listing); });
-    g_task_run_in_thread(task, ListInThread);
-    g_object_unref(task);
-}
-
-void FolderBrowser::ListInThread(GTask* task, gpointer, gpointer data, GCancellable*)
-{
-    auto* listing = static_cast<Listing*>(data);
-    listing->names = ListFolders(listing->folder, *listing->stop);
-    listing->shown.reserve(listing->names.size());
-    for (const std::string& name : listing->names) listing->shown.push_back(DisplayFileName(name));
-    g_task_return_boolean(task, TRUE);
-}
-
-void FolderBrowser::Listed(GObject*, GAsyncResult* result, gpointer data)
-{
-    // The browser is gone once its listings are cancelled.
-    if (g_cancellable_is_cancelled(g_task_get_cancellable(G_TASK(result)))) return;
-    auto* browser = static_cast<FolderBrowser*>(data);
-    auto* listing = static_cast<Listing*>(g_task_get_task_data(G_TASK(result)));
-    browser->folders_.Tree().Listed(listing->id, std::move(listing->names), std::move(listing->shown));
-    browser->FillLater();
-}
 
 void FolderBrowser::FillLater()
 {
