@@ -85,7 +85,7 @@ bool FolderRows::RowOf(GtkTreeRowReference* reference, GtkTreeIter* row) const
     return found;
 }
 
-void FolderRows::DestroyInParts(GtkWidget* dialog)
+void FolderRows::DestroyInParts(GtkWidget* dialog, GtkTreeView* tree)
 {
     constexpr gint64 kBudget = 8000;  // µs of one part
     struct Parts {
@@ -108,6 +108,12 @@ void FolderRows::DestroyInParts(GtkWidget* dialog)
     };
     Parts parts{GTK_WIDGET(g_object_ref(dialog)), GTK_TREE_MODEL(g_object_ref(model_))};
     gtk_widget_hide(dialog);
+    // The tree shows its first row, its cursor there: the rows go from the
+    // last, below what it shows, so that none of them moves what it shows.
+    GtkTreePath* first = gtk_tree_path_new_first();
+    gtk_tree_view_set_cursor(tree, first, nullptr, FALSE);
+    gtk_tree_path_free(first);
+    gtk_adjustment_set_value(gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(tree)), 0);
     if (!parts.HandBack()) {
         parts.Destroy();
         return;

@@ -42,7 +42,7 @@ public:
     // quarter of a second) if it went with them. The dialog goes out of
     // sight at once, and is destroyed once its rows are gone, from idle
     // where there are many; it and the rows live until then.
-    void DestroyInParts(GtkWidget* dialog);
+    void DestroyInParts(GtkWidget* dialog, GtkTreeView* tree);
     FolderTree& Tree() const { return TreeOf(model_); }
     FolderTree::Node NodeAt(GtkTreeIter* row) const { return NodeOf(model_, row); }
     // The row of node; false where it is gone.

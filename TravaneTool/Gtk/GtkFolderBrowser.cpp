@@ -491,7 +491,7 @@ FolderBrowser::~FolderBrowser()
         // it from now on.
         Forget();
         g_signal_handlers_disconnect_by_data(dialog_, this);
-        folders_.DestroyInParts(dialog_);
+        folders_.DestroyInParts(dialog_, GTK_TREE_VIEW(tree_));
     }
     g_signal_handlers_disconnect_by_data(dialog_, this);
     g_object_unref(dialog_);
