@@ -1,6 +1,36 @@
 #include "FolderNaming.h"
 
+#include <glib.h>
+
+#include <cerrno>
+
+#include "FolderListing.h"
+#include "FolderText.h"
+#include "Resources/StringTable.h"
+
 namespace TravaneTool {
+
+std::string MakeNamedFolder(const std::string& text, const std::string& folder,
+                            const std::function<bool(const std::string&, std::string&)>& fromDisplay, std::string& name,
+                            Platform::Locale::LANGID language,
+                            const std::function<std::string(const std::string&)>& refusal)
+{
+    if (text.find('/') != std::string::npos) return LoadToolString(IDS_FOLDER_NAME_SLASH, language);
+    if (!fromDisplay(text, name) || !IsFolderName(name)) return g_strerror(EINVAL);
+    if (std::string why = refusal(ChildPath(folder, name)); !why.empty()) return why;
+    switch (const int error = MakeFolder(folder, name)) {
+    case 0:
+        return "";
+    case EEXIST:
+        return LoadToolString(IDS_FOLDER_NAME_TAKEN, language);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return LoadToolString(IDS_FOLDER_NOT_WRITABLE, language);
+    default:
+        return g_strerror(error);
+    }
+}
 
 NamingAction FolderNaming::MakeNewFolder()
 {

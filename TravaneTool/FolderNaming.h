@@ -4,7 +4,22 @@
 // did, so that each does what a user expects of it. The machine holds no
 // widget; the browser does what each step returns.
 
+#include <functional>
+#include <string>
+
+#include "Locale.h"
+
 namespace TravaneTool {
+
+// Makes the folder that text (a name as the user typed it, turned into the
+// file names' encoding by fromDisplay) names in folder, its name in name;
+// "" where it is made, else why not, in language. The folder that it would
+// be is first put to refusal, as OK puts a folder: a folder that could not
+// be chosen is not made.
+std::string MakeNamedFolder(const std::string& text, const std::string& folder,
+                            const std::function<bool(const std::string&, std::string&)>& fromDisplay, std::string& name,
+                            Platform::Locale::LANGID language,
+                            const std::function<std::string(const std::string&)>& refusal);
 
 // What the browser does after a step.
 enum class NamingAction {

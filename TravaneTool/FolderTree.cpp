@@ -1,5 +1,7 @@
 #include "FolderTree.h"
 
+#include <glib.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -90,13 +92,34 @@ FolderTree::Node FolderTree::FindChild(Node node, const std::string& name) const
 
 namespace {
 
-char FoldedLetter(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
-bool BeginsWith(const std::string& text, const std::string& prefix)
+// text as type-ahead compares it: in compatibility decomposition, its case
+// folded, as the toolkit's own search compares names; "" for text that is no
+// UTF-8.
+std::string Folded(const std::string& text)
 {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (FoldedLetter(text[i]) != FoldedLetter(prefix[i])) return false;
+    gchar* normal = g_utf8_normalize(text.data(), gssize(text.size()), G_NORMALIZE_ALL);
+    if (!normal) return "";
+    gchar* folded = g_utf8_casefold(normal, -1);
+    std::string result = folded;
+    g_free(folded);
+    g_free(normal);
+    return result;
+}
+
+bool IsAscii(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; });
+}
+
+// Whether text, folded, begins with folded. Text all in ASCII folds to
+// itself with A to Z lowered, which is compared as it stands: most names
+// are, and a big folder's search then makes no copy of each.
+bool BeginsWithFolded(const std::string& text, const std::string& folded)
+{
+    if (!IsAscii(text)) return Folded(text).compare(0, folded.size(), folded) == 0;
+    if (text.size() < folded.size()) return false;
+    for (std::size_t i = 0; i < folded.size(); ++i)
+        if (g_ascii_tolower(text[i]) != folded[i]) return false;
     return true;
 }
 
@@ -106,9 +129,11 @@ std::size_t FolderTree::FindShown(Node node, std::size_t from, std::size_t count
 {
     const std::size_t rows = ChildCount(node);
     const std::size_t end = std::min(rows, from + count);
+    const std::string folded = Folded(prefix);
+    if (folded.empty() && !prefix.empty()) return rows;
     for (std::size_t position = from; position < end; ++position) {
         const Node child = Child(node, position);
-        if (!IsPlaceholder(child) && BeginsWith(Shown(child), prefix)) return position;
+        if (!IsPlaceholder(child) && BeginsWithFolded(Shown(child), folded)) return position;
     }
     return rows;
 }
@@ -162,6 +187,31 @@ void FolderTree::Remove(Node node)
     for (std::size_t i = index; i < siblings.size(); ++i) nodes_[siblings[i]].index = std::uint32_t(i);
     Forget(node);
     if (observer_) observer_->Deleted(parent, position);
+}
+
+bool FolderTree::RemoveSome(const std::function<bool()>& timeUp)
+{
+    // The last row of the deepest last folder goes first: a folder goes
+    // once it holds no folder, its placeholder with it.
+    Node at = Root();
+    for (;;) {
+        const std::size_t rows = ChildCount(at);
+        const Node last = rows ? Child(at, rows - 1) : kNoNode;
+        if (last != kNoNode && !IsPlaceholder(last)) {
+            if (!nodes_[last].children.empty()) {
+                at = last;
+                continue;
+            }
+            Remove(last);
+        } else if (at == Root()) {
+            return false;
+        } else {
+            const Node up = Parent(at);
+            Remove(at);
+            at = up;
+        }
+        if (timeUp()) return true;
+    }
 }
 
 void FolderTree::Forget(Node node)

@@ -72,7 +72,9 @@ public:
     Node FindChild(Node node, const std::string& name) const;
 
     // The first of count of node's rows from position from on whose shown
-    // name begins with prefix, letters A to Z in either case alike;
+    // name begins with prefix, both compared as the toolkit's own search
+    // compares them: case folded, in compatibility decomposition (so "É"
+    // typed finds "é" however it is composed, and "ss" finds "ß");
     // ChildCount(node) where none of them does. For type-ahead, a part of a
     // big folder at a time.
     std::size_t FindShown(Node node, std::size_t from, std::size_t count, const std::string& prefix) const;
@@ -86,6 +88,11 @@ public:
     void SetShown(Node node, const std::string& shown);
     // Takes node (and what is under it) out of the tree.
     void Remove(Node node);
+    // Takes rows out, the last first and each told to the observer, until
+    // timeUp says so (asked between rows) or only the root is left: false
+    // once it is. So that a view's records of a big tree go a part at a
+    // time, not all at once when the view goes.
+    bool RemoveSome(const std::function<bool()>& timeUp);
 
     // Asks the lister for node's folders, once: its placeholder says that it
     // is being read. False where node was not unlisted.

@@ -5,7 +5,11 @@
 // these few functions and the tree.
 #include <gtk/gtk.h>
 
+#include <atomic>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "FolderTree.h"
 #include "GtkFolderTreeModel.h"
@@ -19,14 +23,26 @@ public:
     // The model's column of the names shown, which a tree view shows.
     static constexpr int kNameColumn = kFolderNameColumn;
 
-    // Rows from "/", listed by lister; reading is a placeholder's name while
-    // its folder is read.
-    FolderRows(FolderTree::Lister lister, const std::string& reading);
+    // Rows from "/", each folder's folders read in a thread of its own
+    // (FolderListing.h) when it is first listed; listed is told each time
+    // rows read wait to go in. reading is a placeholder's name while its
+    // folder is read.
+    FolderRows(std::function<void()> listed, const std::string& reading);
     ~FolderRows();
     FolderRows(const FolderRows&) = delete;
     FolderRows& operator=(const FolderRows&) = delete;
 
     GtkTreeModel* Model() const { return model_; }
+    // Ends every listing running early: their answers are dropped, and the
+    // rows read and not yet in go at once.
+    void StopListings();
+    // Destroys dialog, whose tree shows these rows, the rows handed back
+    // first a part at a time: the tree frees its record of each row as the
+    // row goes, where it would free those of a million rows at once (a
+    // quarter of a second) if it went with them. The dialog goes out of
+    // sight at once, and is destroyed once its rows are gone, from idle
+    // where there are many; it and the rows live until then.
+    void DestroyInParts(GtkWidget* dialog, GtkTreeView* tree);
     FolderTree& Tree() const { return TreeOf(model_); }
     FolderTree::Node NodeAt(GtkTreeIter* row) const { return NodeOf(model_, row); }
     // The row of node; false where it is gone.
@@ -60,6 +76,22 @@ public:
     bool RowOf(GtkTreeRowReference* reference, GtkTreeIter* row) const;
 
 private:
+    // What a thread reads for one folder: the names, and each as the user
+    // sees it.
+    struct Listing {
+        unsigned id;
+        std::string folder;
+        std::shared_ptr<const std::atomic<bool>> stop;
+        std::vector<std::string> names;
+        std::vector<std::string> shown;
+    };
+    void StartListing(unsigned id, const std::string& folder);
+    static void ListInThread(GTask* task, gpointer, gpointer data, GCancellable*);
+    static void Listed(GObject*, GAsyncResult* result, gpointer data);
+
+    std::function<void()> listed_;
+    GCancellable* cancellable_ = g_cancellable_new();
+    std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
     GtkTreeModel* model_;
 };
 

@@ -1,6 +1,6 @@
 // Step 1's folder browser: the folders of the file system as a tree, from
 // "/", each folder listed by the tool itself when it is first opened, in a
-// thread of its own (FolderListing.h). The window never waits for a folder:
+// thread of its own (FolderRows.h). The window never waits for a folder:
 // however slowly one reads, or however fast it changes, the browser answers
 // the keyboard and Cancel at once, and each name is listed once. A folder's
 // rows go into the tree a few milliseconds' worth at a time, from idle, each
@@ -12,18 +12,18 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "FolderHelpers.h"
-#include "FolderListing.h"
 #include "FolderNaming.h"
 #include "FolderQuestions.h"
 #include "FolderRows.h"
 #include "FolderText.h"
+#include "FolderTypeAhead.h"
+#include "FolderWalk.h"
 #include "GtkViews.h"
 #include "GtkViewsInternal.h"
 #include "Locale.h"
@@ -41,43 +41,6 @@ constexpr int kNameRoom = 20;
 // The most lines that the reason why a folder cannot be chosen takes.
 constexpr int kReasonLines = 3;
 
-// The names of the folders on the way from "/" to the folder that the
-// browser opens at: initial, or home where initial is not a path from "/".
-std::vector<std::string> StartNames(const std::string& initial, const std::string& home)
-{
-    std::string start = initial;
-    if (start.empty() || start[0] != '/') start = home;
-    std::vector<std::string> names;
-    for (std::string& name : SplitPath(FolderThroughParents(start)))
-        if (!name.empty()) names.push_back(std::move(name));
-    return names;
-}
-
-// Makes the folder that text names in folder, its name (in the file
-// names' encoding) in name; "" where it is made, else why not, in language.
-// The folder that it would be is first put to refusal, as OK puts a folder:
-// a folder that could not be chosen is not made.
-std::string NamingRefusal(const std::string& text, const std::string& folder, std::string& name, LANGID language,
-                          const Refusal& refusal)
-{
-    if (text.find('/') != std::string::npos) return LoadToolString(IDS_FOLDER_NAME_SLASH, language);
-    if (!FileNameFromDisplay(text, name) || !IsFolderName(name)) return g_strerror(EINVAL);
-    if (std::string why = refusal(ChildPath(folder, name)); !why.empty()) return why;
-    const int error = MakeFolder(folder, name);
-    switch (error) {
-    case 0:
-        return "";
-    case EEXIST:
-        return LoadToolString(IDS_FOLDER_NAME_TAKEN, language);
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return LoadToolString(IDS_FOLDER_NOT_WRITABLE, language);
-    default:
-        return g_strerror(error);
-    }
-}
-
 class FolderBrowser {
 public:
     FolderBrowser(const std::string& title, const std::string& initial,
@@ -91,23 +54,10 @@ public:
     std::optional<std::string> Run();
 
 private:
-    // What a thread reads for one folder: the names, and each as the user
-    // sees it.
-    struct Listing {
-        unsigned id;
-        std::string folder;
-        std::shared_ptr<const std::atomic<bool>> stop;
-        std::vector<std::string> names;
-        std::vector<std::string> shown;
-    };
-
     // The selected row; false where none is selected.
     bool SelectedRow(GtkTreeIter* row) const;
     // Reads the folders of row in a thread, once.
     void List(GtkTreeIter* row);
-    void StartListing(unsigned id, const std::string& folder);
-    static void ListInThread(GTask* task, gpointer, gpointer data, GCancellable*);
-    static void Listed(GObject*, GAsyncResult* result, gpointer data);
     // Puts the listed folders into the tree, for a few milliseconds a call,
     // while no new folder is being named (a row added would end the
     // naming); false once all are in.
@@ -118,21 +68,20 @@ private:
     // `*` opens the cursor's folder alone: the folders shown in it are
     // listed when they are opened, not one listing per row at once.
     bool ExpandAll();
-    // Type-ahead: a letter typed in the tree goes, with those typed within a
-    // second before it, to the first folder from the cursor on (round to it)
-    // among the cursor's folder's folders whose name begins so. The search
-    // goes a part at a time, from idle, so that no folder's size holds the
-    // window; a key typed meanwhile starts it again.
+    // Type-ahead (FolderTypeAhead.h): a letter typed in the tree selects
+    // the first folder beside the cursor's whose name begins with it and
+    // those typed just before; the search goes on from idle.
     bool TypeAhead(GdkEventKey* key);
     bool SearchOn();
-    // Goes on towards the folder that the browser opened at: opens and
-    // selects the folders on the way, as far as they are listed.
+    // Goes on towards the folder that the browser opened at (FolderWalk.h):
+    // opens and selects the folders on the way, as far as they are listed.
     void Reach();
     void Select(GtkTreeIter* row);
     // The column is widened so that the row at path has room for its name
     // past its indentation; where that name begins, in the tree's
     // coordinates.
     int WidenFor(GtkTreePath* path);
+    void WidenForCursor();
     // Scrolls the tree across so that the name at revealAt_ shows.
     void Reveal();
     // The user selected, opened or typed: the walk to the initial folder
@@ -208,11 +157,9 @@ private:
     bool okWhenChecked_ = false;               // OK (Enter) came while what is shown was checked
     unsigned namingAsked_ = 0;                 // the number of the latest question of the naming
     GtkTreeRowReference* namingIn_ = nullptr;  // the folder that a naming waits for a free name in
-    bool walking_ = true;                      // the way to the initial folder is still to be taken
-    std::string hidden_;                       // a folder on that way, not listed, known to be a folder
+    FolderWalk walk_{DisplayFileName};         // the walk to the initial folder
     GtkWidget* dialog_ = nullptr;
-    FolderRows folders_{[this](unsigned id, const std::string& folder) { StartListing(id, folder); },
-                        LoadToolString(IDS_READING, Platform::Locale::GetThreadLanguage())};
+    FolderRows folders_{[this] { FillLater(); }, LoadToolString(IDS_READING, Platform::Locale::GetThreadLanguage())};
     GtkWidget* tree_ = nullptr;
     GtkCellRenderer* names_ = nullptr;
     GtkTreeViewColumn* column_ = nullptr;
@@ -222,18 +169,10 @@ private:
     GtkWidget* why_ = nullptr;
     GtkWidget* whyArea_ = nullptr;  // where it shows, a few lines high
     GtkWidget* make_ = nullptr;
-    GCancellable* cancellable_ = nullptr;
-    std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
     guint filler_ = 0;  // the idle call that puts listed folders in
-    struct TypedAhead {
-        std::string prefix;                             // what was typed
-        gint64 last = 0;                                // when its last key was typed (µs)
-        FolderTree::Node folder = FolderTree::kNoNode;  // whose rows are searched
-        std::size_t from = 0, searched = 0;
-        guint searcher = 0;  // the idle call that searches on
-    } ahead_;
-    std::vector<std::string> reach_;  // the names still to go through towards the initial folder
-    GtkTreeRowReference* reached_ = nullptr;
+    FolderTypeAhead ahead_;
+    guint searcher_ = 0;                             // the idle call that searches on
+    GtkTreeRowReference* reached_ = nullptr;         // the folder that the walk reached
     FolderNaming naming_;                            // the naming of a new folder
     GtkTreeRowReference* newFolder_ = nullptr;       // the row of a folder being named
     GtkCellEditable* editor_ = nullptr;              // where its name is typed
@@ -393,7 +332,6 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     gtk_widget_set_size_request(dialog_, width, -1);
     KeepInWorkArea(dialog_);
 
-    cancellable_ = g_cancellable_new();
     g_signal_connect_swapped(tree_,
                              "test-expand-row",
                              G_CALLBACK(+[](FolderBrowser* browser, GtkTreeIter* row, GtkTreePath*) -> gboolean {
@@ -421,6 +359,14 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
                                  gtk_tree_path_free(child);
                              }),
                              this);
+    // The rows selected and opened before the tree could measure them: the
+    // cursor's row is widened for, and scrolled to, once it can.
+    g_signal_connect_data(tree_,
+                          "realize",
+                          G_CALLBACK(+[](FolderBrowser* browser) { browser->WidenForCursor(); }),
+                          this,
+                          nullptr,
+                          GConnectFlags(G_CONNECT_SWAPPED | G_CONNECT_AFTER));
     g_signal_connect_swapped(gtk_scrollable_get_hadjustment(GTK_SCROLLABLE(tree_)),
                              "changed",
                              G_CALLBACK(+[](FolderBrowser* browser) { browser->Reveal(); }),
@@ -530,21 +476,25 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     }
     // The way there, ".." followed, is found off the window's thread; the
     // user may have gone elsewhere by the time it is.
-    questions_.Ask<std::vector<std::string>>([initial, home = HomeFolder()] { return StartNames(initial, home); },
-                                             [this](std::vector<std::string> names) {
-                                                 if (!walking_) return;
-                                                 reach_ = std::move(names);
-                                                 Reach();
-                                             });
+    questions_.Ask<std::vector<std::string>>(
+        [initial, home = HomeFolder()] { return FolderWalk::NamesTo(initial, home); },
+        [this](std::vector<std::string> names) {
+            if (walk_.Start(std::move(names))) Reach();
+        });
     gtk_widget_grab_focus(tree_);
 }
 
 FolderBrowser::~FolderBrowser()
 {
-    if (!gone_) gtk_widget_destroy(dialog_);
+    if (!gone_) {
+        // The browser is done with its widgets: nothing they report reaches
+        // it from now on.
+        Forget();
+        g_signal_handlers_disconnect_by_data(dialog_, this);
+        folders_.DestroyInParts(dialog_, GTK_TREE_VIEW(tree_));
+    }
     g_signal_handlers_disconnect_by_data(dialog_, this);
     g_object_unref(dialog_);
-    g_object_unref(cancellable_);
     gtk_tree_row_reference_free(reached_);
     gtk_tree_row_reference_free(newFolder_);
     gtk_tree_row_reference_free(makeWhenListed_);
@@ -555,15 +505,13 @@ FolderBrowser::~FolderBrowser()
 void FolderBrowser::Forget()
 {
     gone_ = true;
-    *stop_ = true;
     questions_.Forget();
-    g_cancellable_cancel(cancellable_);
     if (filler_) g_source_remove(filler_);
     filler_ = 0;
-    if (ahead_.searcher) g_source_remove(ahead_.searcher);
-    ahead_.searcher = 0;
-    // The rows read and not yet in go at once.
-    folders_.Tree().StopListings();
+    if (searcher_) g_source_remove(searcher_);
+    searcher_ = 0;
+    // The listings running end; the rows read and not yet in go at once.
+    folders_.StopListings();
     if (reedit_) g_source_remove(reedit_);
     reedit_ = 0;
     if (accept_) g_source_remove(accept_);
@@ -584,34 +532,6 @@ bool FolderBrowser::SelectedRow(GtkTreeIter* row) const
 }
 
 void FolderBrowser::List(GtkTreeIter* row) { folders_.Tree().List(folders_.NodeAt(row)); }
-
-void FolderBrowser::StartListing(unsigned id, const std::string& folder)
-{
-    GTask* task = g_task_new(nullptr, cancellable_, Listed, this);
-    g_task_set_task_data(
-        task, new Listing{id, folder, stop_, {}, {}}, [](gpointer listing) { delete static_cast<Listing*>(listing); });
-    g_task_run_in_thread(task, ListInThread);
-    g_object_unref(task);
-}
-
-void FolderBrowser::ListInThread(GTask* task, gpointer, gpointer data, GCancellable*)
-{
-    auto* listing = static_cast<Listing*>(data);
-    listing->names = ListFolders(listing->folder, *listing->stop);
-    listing->shown.reserve(listing->names.size());
-    for (const std::string& name : listing->names) listing->shown.push_back(DisplayFileName(name));
-    g_task_return_boolean(task, TRUE);
-}
-
-void FolderBrowser::Listed(GObject*, GAsyncResult* result, gpointer data)
-{
-    // The browser is gone once its listings are cancelled.
-    if (g_cancellable_is_cancelled(g_task_get_cancellable(G_TASK(result)))) return;
-    auto* browser = static_cast<FolderBrowser*>(data);
-    auto* listing = static_cast<Listing*>(g_task_get_task_data(G_TASK(result)));
-    browser->folders_.Tree().Listed(listing->id, std::move(listing->names), std::move(listing->shown));
-    browser->FillLater();
-}
 
 void FolderBrowser::FillLater()
 {
@@ -686,29 +606,26 @@ bool FolderBrowser::TypeAhead(GdkEventKey* key)
     if (gtk_bindings_activate_event(G_OBJECT(tree_), key)) return TRUE;
     const gunichar typed = gdk_keyval_to_unicode(key->keyval);
     if (!typed || !g_unichar_isprint(typed)) return FALSE;
-    const gint64 now = g_get_monotonic_time();
-    if (now - ahead_.last > G_USEC_PER_SEC) ahead_.prefix.clear();
-    ahead_.last = now;
-    char text[8] = {};
-    g_unichar_to_utf8(typed, text);
-    ahead_.prefix += text;
-    ahead_.folder = FolderTree::kNoNode;
+    char letter[8] = {};
+    g_unichar_to_utf8(typed, letter);
+    FolderTree::Node folder = FolderTree::kNoNode;
+    std::size_t from = 0;
     GtkTreePath* cursor = nullptr;
     gtk_tree_view_get_cursor(GTK_TREE_VIEW(tree_), &cursor, nullptr);
     GtkTreeIter at;
     if (cursor && gtk_tree_model_get_iter(folders_.Model(), &at, cursor)) {
         const FolderTree::Node node = folders_.NodeAt(&at);
-        ahead_.folder = folders_.Tree().Parent(node);
-        ahead_.from = folders_.Tree().Position(node);
+        folder = folders_.Tree().Parent(node);
+        from = folders_.Tree().Position(node);
     }
     if (cursor) gtk_tree_path_free(cursor);
-    ahead_.searched = 0;
-    if (ahead_.folder != FolderTree::kNoNode && SearchOn() && !ahead_.searcher)
-        ahead_.searcher = g_idle_add(
+    ahead_.Typed(letter, g_get_monotonic_time(), folder, from);
+    if (SearchOn() && !searcher_)
+        searcher_ = g_idle_add(
             +[](gpointer data) -> gboolean {
                 auto* browser = static_cast<FolderBrowser*>(data);
                 if (browser->SearchOn()) return G_SOURCE_CONTINUE;
-                browser->ahead_.searcher = 0;
+                browser->searcher_ = 0;
                 return G_SOURCE_REMOVE;
             },
             this);
@@ -718,25 +635,11 @@ bool FolderBrowser::TypeAhead(GdkEventKey* key)
 bool FolderBrowser::SearchOn()
 {
     constexpr gint64 kBudget = 4000;  // µs of one call
-    constexpr std::size_t kPart = 4096;
     const gint64 until = g_get_monotonic_time() + kBudget;
-    const FolderTree& tree = folders_.Tree();
-    if (ahead_.folder == FolderTree::kNoNode || !tree.Exists(ahead_.folder)) return false;
-    const std::size_t rows = tree.ChildCount(ahead_.folder);
-    while (ahead_.searched < rows) {
-        const std::size_t from = (ahead_.from + ahead_.searched) % rows;
-        const std::size_t count = std::min({kPart, rows - from, rows - ahead_.searched});
-        const std::size_t found = tree.FindShown(ahead_.folder, from, count, ahead_.prefix);
-        if (found < rows) {
-            ahead_.searched = rows;
-            GtkTreeIter row;
-            if (folders_.RowAt(tree.Child(ahead_.folder, found), &row)) Select(&row);
-            return false;
-        }
-        ahead_.searched += count;
-        if (g_get_monotonic_time() > until) return ahead_.searched < rows;
-    }
-    return false;
+    const FolderTree::Node found = ahead_.SearchOn(folders_.Tree(), [until] { return g_get_monotonic_time() > until; });
+    GtkTreeIter row;
+    if (found != FolderTree::kNoNode && folders_.RowAt(found, &row)) Select(&row);
+    return ahead_.Searching();
 }
 
 void FolderBrowser::Reach()
@@ -744,50 +647,36 @@ void FolderBrowser::Reach()
     GtkTreeIter row;
     if (!folders_.RowOf(reached_, &row)) return;
     Acting acting(acting_);
-    while (!reach_.empty()) {
-        // Opened before it is read, so that its rows go into an open row a
-        // batch at a time, rather than the tree taking them all at once
-        // when it opens.
-        if (folders_.State(&row) != RowState::Listed) {
+    for (;;) {
+        const FolderWalk::Step step = walk_.Next(folders_.Tree(), folders_.NodeAt(&row));
+        switch (step.kind) {
+        case FolderWalk::Step::Kind::Done:
+            return;
+        case FolderWalk::Step::Kind::List: {
             GtkTreePath* open = folders_.PlaceOf(&row);
             gtk_tree_view_expand_row(GTK_TREE_VIEW(tree_), open, FALSE);
             gtk_tree_path_free(open);
             List(&row);
             return;
         }
-        const std::string name = reach_.front();
-        const std::string childPath = ChildPath(folders_.PathOf(&row), name);
-        GtkTreeIter child;
-        const FolderTree::Node found = folders_.Tree().FindChild(folders_.NodeAt(&row), name);
-        const bool there = found != FolderTree::kNoNode && folders_.RowAt(found, &child);
-        // A hidden folder on the way is shown, where it is one: asked off
-        // the window's thread, and the walk goes on with the answer, unless
-        // the user went elsewhere meanwhile.
-        if (!there && hidden_ != childPath) {
-            questions_.Ask<bool>([childPath] { return IsDirectory(childPath); },
-                                 [this, childPath](bool folder) {
-                                     GtkTreeIter at;
-                                     if (reach_.empty() || !folders_.RowOf(reached_, &at) ||
-                                         ChildPath(folders_.PathOf(&at), reach_.front()) != childPath)
-                                         return;
-                                     if (!folder) {
-                                         reach_.clear();
-                                         return;
-                                     }
-                                     hidden_ = childPath;
-                                     Reach();
+        case FolderWalk::Step::Kind::Ask:
+            // A hidden folder on the way: asked off the window's thread.
+            questions_.Ask<bool>([path = step.path] { return IsDirectory(path); },
+                                 [this, path = step.path](bool folder) {
+                                     if (walk_.Answered(path, folder)) Reach();
                                  });
             return;
+        case FolderWalk::Step::Kind::Enter: {
+            GtkTreePath* open = folders_.PlaceOf(&row);
+            gtk_tree_view_expand_row(GTK_TREE_VIEW(tree_), open, FALSE);
+            gtk_tree_path_free(open);
+            if (!folders_.RowAt(step.node, &row)) return;
+            gtk_tree_row_reference_free(reached_);
+            reached_ = folders_.ReferenceTo(&row);
+            Select(&row);
+            break;
         }
-        if (!there) folders_.AddFolder(&row, name, DisplayFileName(name), &child);
-        reach_.erase(reach_.begin());
-        GtkTreePath* open = folders_.PlaceOf(&row);
-        gtk_tree_view_expand_row(GTK_TREE_VIEW(tree_), open, FALSE);
-        gtk_tree_path_free(open);
-        row = child;
-        gtk_tree_row_reference_free(reached_);
-        reached_ = folders_.ReferenceTo(&row);
-        Select(&row);
+        }
     }
 }
 
@@ -804,6 +693,9 @@ void FolderBrowser::Select(GtkTreeIter* row)
 
 int FolderBrowser::WidenFor(GtkTreePath* path)
 {
+    // A tree not yet realized has no cells to measure: the selected row is
+    // widened for once it is (WidenForCursor).
+    if (!gtk_widget_get_realized(tree_)) return -1;
     // Where the row's name begins, past its indentation, in the tree's
     // coordinates; the column reaches some names' width beyond it.
     GdkRectangle cell{};
@@ -813,6 +705,16 @@ int FolderBrowser::WidenFor(GtkTreePath* path)
     const int needed = x + kNameRoom * em_;
     if (gtk_tree_view_column_get_fixed_width(column_) < needed) gtk_tree_view_column_set_fixed_width(column_, needed);
     return x;
+}
+
+void FolderBrowser::WidenForCursor()
+{
+    GtkTreePath* cursor = nullptr;
+    gtk_tree_view_get_cursor(GTK_TREE_VIEW(tree_), &cursor, nullptr);
+    if (!cursor) return;
+    revealAt_ = WidenFor(cursor);
+    gtk_tree_path_free(cursor);
+    Reveal();
 }
 
 void FolderBrowser::Reveal()
@@ -836,8 +738,7 @@ void FolderBrowser::Reveal()
 
 void FolderBrowser::UserActed()
 {
-    walking_ = false;
-    reach_.clear();
+    walk_.Stop();
     DropWaitingMake();
 }
 
@@ -939,7 +840,7 @@ void FolderBrowser::FollowSelection()
 
 void FolderBrowser::MakeNewFolder()
 {
-    reach_.clear();
+    walk_.End();
     gtk_tree_row_reference_free(makeWhenListed_);
     makeWhenListed_ = nullptr;
     GtkTreeIter parent;
@@ -1081,7 +982,7 @@ void FolderBrowser::NameNewFolder()
     questions_.Ask<Making>(
         [text, folder = folders_.PathOf(&parent), language = language_, refusal = refusal_] {
             Making making;
-            making.why = NamingRefusal(text, folder, making.name, language, *refusal);
+            making.why = MakeNamedFolder(text, folder, FileNameFromDisplay, making.name, language, *refusal);
             return making;
         },
         [this, asked](Making making) {

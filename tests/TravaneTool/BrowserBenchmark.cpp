@@ -252,9 +252,16 @@ void RunScript(benchmark::State& state, const std::string& initial, Script& scri
         state.SkipWithError(ended.c_str());
         return;
     }
-    // What the window had left to do once it was gone.
-    while (g_main_context_iteration(nullptr, FALSE)) {
+    // What the window had left to do once it was gone (its rows handed
+    // back, among others), and the longest that one part of it held the
+    // thread.
+    gint64 after = 0;
+    for (bool more = true; more;) {
+        const gint64 from = g_get_monotonic_time();
+        more = g_main_context_iteration(nullptr, FALSE);
+        after = std::max(after, g_get_monotonic_time() - from);
     }
+    state.counters["hold_after_ms"] = double(after) / 1000.0;
     for (const Step& step : script.steps) {
         const std::string name = std::string("hold_") + step.name + "_ms";
         const double ms = double(step.longest) / 1000.0;

@@ -1,11 +1,17 @@
 // The naming of a new folder, step by step: each way out of it does what a
 // user expects, and no step makes a folder that the user did not ask for.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "FolderHelpers.h"
 #include "FolderNaming.h"
+#include "TestSupport.h"
 
 using namespace TravaneTool;
 
@@ -111,3 +117,52 @@ TEST(FolderNaming, EachWayOutDoesWhatTheUserAsked)
 }
 
 }  // namespace
+
+// Making a named folder: a name refused for its text or by the check of the
+// folder that it would be makes nothing; a name taken is said so; a sound
+// name is made in the file names' encoding.
+TEST(FolderNaming, MakeNamedFolderMakesOnlyWhatTheCheckTakes)
+{
+    TestSupport::TempDir dir;
+    ASSERT_EQ(mkdir((dir / "taken").c_str(), 0700), 0);
+    const auto fromDisplay = [](const std::string& text, std::string& name) {
+        if (text == "untypeable") return false;
+        name = text == "Latin-1 \xc3\xa9" ? "Latin-1 \xe9" : text;
+        return true;
+    };
+    const auto refusal = [](const std::string& path) {
+        return path.size() >= 8 && path.compare(path.size() - 8, 8, "/refused") == 0 ? "Refused here." : "";
+    };
+    const struct {
+        const char* text;
+        const char* why;   // nullptr: an error of the system's, any text
+        const char* made;  // the name made; "" for none
+    } cases[] = {
+        {"Playlists", "", "Playlists"},
+        {"Latin-1 \xc3\xa9", "", "Latin-1 \xe9"},
+        {"a/b", "A folder's name cannot contain \"/\". Type another name.", ""},
+        {"refused", "Refused here.", ""},
+        {"taken", "This folder already holds a file or folder of that name. Type another name.", ""},
+        {"untypeable", nullptr, ""},
+        {"..", nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string name;
+        const std::string why = MakeNamedFolder(c.text, dir.Path(), fromDisplay, name, 0x0409, refusal);
+        if (c.why) {
+            EXPECT_EQ(why, c.why);
+        } else {
+            EXPECT_FALSE(why.empty());
+        }
+        if (*c.made) {
+            EXPECT_TRUE(IsDirectory(dir / c.made));
+        }
+    }
+    // Nothing else was made.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Latin-1 \xe9", "Playlists", "taken"}));
+}

@@ -192,7 +192,7 @@ TEST_F(FolderTreeTest, FindShownFindsAPrefixInEitherCase)
         {0, 1, "b", 5},
         {3, 5, "", 3},
         {0, 5, "caf\xc3\xa9", 3},
-        {4, 5, "caf\xc3\xa9", 5},
+        {4, 5, "caf\xc3\xa9", 4},  // "É" folds to "é"
         {0, 5, "c", 3},
         {5, 5, "a", 5},
     };
@@ -200,6 +200,96 @@ TEST_F(FolderTreeTest, FindShownFindsAPrefixInEitherCase)
         SCOPED_TRACE(c.prefix + " from " + std::to_string(c.from));
         EXPECT_EQ(tree.FindShown(root, c.from, c.count, c.prefix), c.found);
     }
+}
+
+// Type-ahead in other scripts finds what the toolkit's own search finds:
+// case folded beyond A to Z, a letter composed or decomposed alike,
+// compatibility forms (a ligature, full-width letters) as their plain
+// letters.
+TEST_F(FolderTreeTest, FindShownFoldsNamesOfEveryScript)
+{
+    const Node root = tree.Root();
+    tree.List(root);
+    tree.Listed(lister.asked[0].first,
+                {
+                    "\xc3\x89t\xc3\xa9",  // Été, composed
+                    "e\xcc\x81"
+                    "cole",  // école, its accent apart
+                    "Stra\xc3\x9f"
+                    "e",                                                 // Straße
+                    "\xce\xa3\xce\x9f\xce\xa6\xce\x99\xce\x91",          // ΣΟΦΙΑ
+                    "\xd0\x96\xd1\x83\xd1\x80\xd0\xbd\xd0\xb0\xd0\xbb",  // Журнал
+                    "\xef\xac\x81le",                                    // ﬁle, a ligature
+                    "\xef\xbc\xa1\xef\xbc\xa2",                          // ＡＢ, full-width
+                    "\xe6\x97\xa5\xe6\x9c\xac",                          // 日本
+                    "\xc4\xb0stanbul",                                   // İstanbul
+                },
+                {});
+    tree.Fill(Never, Ignore);
+    const struct {
+        const char* typed;
+        std::size_t found;  // 9: none
+    } cases[] = {
+        {"\xc3\xa9t\xc3\xa9", 0},  // été
+        {"E\xcc\x81T", 0},         // ÉT typed decomposed
+        {"\xc3\x89"
+         "COLE",
+         1},            // ÉCOLE, composed, finds the decomposed name
+        {"ecole", 9},   // the accent is no part of the letter
+        {"strass", 2},  // ß folds to ss
+        {"STRASSE", 2},
+        {"\xcf\x83\xce\xbf\xcf\x86", 3},  // σοφ
+        {"\xd0\xb6\xd0\xa3\xd0\xa0", 4},  // жУР
+        {"fil", 5},                       // the ligature is f and i
+        {"ab", 6},                        // full-width letters are plain ones
+        {"\xe6\x97\xa5", 7},              // 日
+        {"\xe6\x9c\xac", 9},              // 本: a prefix, not a part
+        {"i\xcc\x87stan", 8},             // İ folds to i and its dot
+        {"\xff", 9},                      // no UTF-8: nothing
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(tree.FindShown(root, 0, 9, c.typed), c.found);
+    }
+}
+
+// The rows handed back a part at a time, as the browser ends: each part
+// stops when told, every row gone is told to the view where it was, and at
+// last the root alone is left, without rows.
+TEST_F(FolderTreeTest, RemoveSomeTakesEveryRowOutAPartAtATime)
+{
+    const Node root = tree.Root();
+    tree.List(root);
+    tree.Listed(lister.asked[0].first, {"a", "b", "c"}, {});
+    tree.Fill(Never, Ignore);
+    const Node b = tree.Child(root, 1);
+    tree.List(b);  // listed: b's folders under it
+    tree.Listed(lister.asked[1].first, {"b1", "b2"}, {});
+    tree.Fill(Never, Ignore);
+    const Node c = tree.Child(root, 2);
+    tree.List(c);  // still listing: "Reading…" under it
+    tree.AddNewFolder(tree.Child(root, 0), "New Folder");
+    for (const Node folder : {root, b, c}) copy.Of(folder);
+
+    int parts = 0, rows = 0;
+    bool more = true;
+    while (more && parts < 100) {
+        // Each part ends after two rows.
+        int taken = 0;
+        const int before = copy.deleted;
+        more = tree.RemoveSome([&] { return ++taken == 2; });
+        ++parts;
+        EXPECT_LE(copy.deleted - before, 2);
+        rows += copy.deleted - before;
+        for (const Node folder : {root, b, c})
+            if (tree.Exists(folder)) ExpectCopyOf(folder);
+    }
+    EXPECT_FALSE(more);
+    EXPECT_EQ(rows, 6);  // b1, b2, c, b, the new folder, a
+    EXPECT_EQ(tree.ChildCount(root), 0u);
+    EXPECT_EQ(copy.Of(root), std::vector<Node>{});
+    EXPECT_GT(parts, 1);
+    EXPECT_FALSE(tree.RemoveSome(Never));  // nothing left
 }
 
 // A folder taken out while its listing is awaited or going in: what comes

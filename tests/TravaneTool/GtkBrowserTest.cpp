@@ -41,6 +41,32 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// GTK's complaints of a call it refuses (a critical) fail the browser's
+// cases: such a call does nothing, and what it was for silently goes undone.
+class CriticalsFail : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo& test) override
+    {
+        if (std::string(test.test_suite_name()) != "GtkBrowser") return;
+        handler_ = g_log_set_handler(
+            "Gtk",
+            GLogLevelFlags(G_LOG_LEVEL_CRITICAL | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION),
+            +[](const char* domain, GLogLevelFlags, const char* message, gpointer) {
+                ADD_FAILURE() << domain << "-CRITICAL: " << message;
+            },
+            nullptr);
+    }
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        if (handler_) g_log_remove_handler("Gtk", handler_);
+        handler_ = 0;
+    }
+    guint handler_ = 0;
+};
+[[maybe_unused]] const bool criticalsFail = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new CriticalsFail);
+    return true;
+}();
+
 // Counts the browser's answers from now on.
 int* CountAnswers(GtkWidget* browser)
 {
@@ -103,6 +129,45 @@ void ClickWithMouse(GtkWidget* widget)
         event->button.y = y;
         event->button.button = 1;
         event->button.state = type == GDK_BUTTON_RELEASE ? GDK_BUTTON1_MASK : 0;
+        gdk_event_set_device(event, pointer);
+        gtk_main_do_event(event);
+        gdk_event_free(event);
+    }
+}
+
+// A click of the mouse's first button on the expander of the row at path in
+// tree, with the keys of modifiers held, the pointer moved there first as
+// the user moves it.
+void ClickExpander(GtkTreeView* tree, GtkTreePath* path, GdkModifierType modifiers)
+{
+    // The expander is the last of the steps of indentation before the
+    // row's cell, one for each level of the row's depth.
+    GdkRectangle cell{}, background{};
+    gtk_tree_view_get_cell_area(tree, path, gtk_tree_view_get_column(tree, 0), &cell);
+    gtk_tree_view_get_background_area(tree, path, gtk_tree_view_get_column(tree, 0), &background);
+    const int step = (cell.x - background.x) / gtk_tree_path_get_depth(path);
+    const double x = cell.x - step / 2.0, y = cell.y + cell.height / 2.0;
+    GdkWindow* window = gtk_tree_view_get_bin_window(tree);
+    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gtk_widget_get_display(GTK_WIDGET(tree))));
+    GdkEvent* motion = gdk_event_new(GDK_MOTION_NOTIFY);
+    motion->motion.window = GDK_WINDOW(g_object_ref(window));
+    motion->motion.send_event = TRUE;
+    motion->motion.time = GDK_CURRENT_TIME;
+    motion->motion.x = x;
+    motion->motion.y = y;
+    motion->motion.state = modifiers;
+    gdk_event_set_device(motion, pointer);
+    gtk_main_do_event(motion);
+    gdk_event_free(motion);
+    for (const GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
+        GdkEvent* event = gdk_event_new(type);
+        event->button.window = GDK_WINDOW(g_object_ref(window));
+        event->button.send_event = TRUE;
+        event->button.time = GDK_CURRENT_TIME;
+        event->button.x = x;
+        event->button.y = y;
+        event->button.button = 1;
+        event->button.state = type == GDK_BUTTON_RELEASE ? GdkModifierType(modifiers | GDK_BUTTON1_MASK) : modifiers;
         gdk_event_set_device(event, pointer);
         gtk_main_do_event(event);
         gdk_event_free(event);
@@ -891,9 +956,10 @@ TEST(GtkBrowser, TheWalkToTheStartingFolderEndsAtTheUsersSelection)
     RunToTheEnd(driver, wizard);
 }
 
-// Keys in the tree: letters go to the first folder from the cursor on whose
-// name begins with what was typed, in either case; `*` opens the folder
-// alone, listing none of the folders in it.
+// Type-ahead: a letter typed, and the next within a second, select the folder
+// whose name begins with what was typed, in either case; `*`, and a click
+// with Shift on a folder's expander, open the folder alone, listing none of
+// the folders in it.
 TEST(GtkBrowser, TypeAheadAndExpandAll)
 {
     if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
@@ -902,6 +968,30 @@ TEST(GtkBrowser, TypeAheadAndExpandAll)
     for (const char* folder : {"alpha/inner", "beta/inner", "Bravo", "charlie"})
         fs::create_directories(start + "/" + folder);
     GtkWidget* browser = nullptr;
+    const auto expanded = [&browser](const std::string& folder) {
+        GtkTreeIter row;
+        if (!RowOf(browser, folder, &row)) return false;
+        GtkTreePath* path = gtk_tree_model_get_path(gtk_tree_view_get_model(BrowserTree(browser)), &row);
+        const bool open = gtk_tree_view_row_expanded(BrowserTree(browser), path);
+        gtk_tree_path_free(path);
+        return open;
+    };
+    const auto closeStart = [&browser, &start] {
+        GtkTreeIter row;
+        RowOf(browser, start, &row);
+        GtkTreePath* path = gtk_tree_model_get_path(gtk_tree_view_get_model(BrowserTree(browser)), &row);
+        gtk_tree_view_collapse_row(BrowserTree(browser), path);
+        gtk_tree_path_free(path);
+    };
+    const auto openedAlone = [&](const char* how) {
+        SCOPED_TRACE(how);
+        Settle();
+        for (const char* folder : {"alpha", "beta"}) {
+            SCOPED_TRACE(folder);
+            EXPECT_EQ(ShownUnder(browser, start + "/" + folder), std::vector<std::string>{""});
+            EXPECT_FALSE(expanded(start + "/" + folder));
+        }
+    };
 
     Driver driver;
     AtStepOne(driver, wizard, start);
@@ -916,31 +1006,25 @@ TEST(GtkBrowser, TypeAheadAndExpandAll)
     });
     driver.Add("Bravo selected; the start folder selected and `*` pressed", [&] {
         if (Selected(browser) != start + "/Bravo") return false;
-        GtkTreeIter row;
-        RowOf(browser, start, &row);
-        GtkTreePath* path = gtk_tree_model_get_path(gtk_tree_view_get_model(BrowserTree(browser)), &row);
-        gtk_tree_view_collapse_row(BrowserTree(browser), path);
-        gtk_tree_path_free(path);
+        closeStart();
         SelectFolder(browser, start);
         PressKey(browser, GDK_KEY_KP_Multiply);
         return true;
     });
-    driver.Add("the start folder open, its folders neither open nor listed", [&] {
+    driver.Add("the start folder open by `*`; closed and its expander clicked with Shift", [&] {
+        if (!expanded(start)) return false;
+        openedAlone("*");
+        closeStart();
         GtkTreeIter row;
         RowOf(browser, start, &row);
         GtkTreePath* path = gtk_tree_model_get_path(gtk_tree_view_get_model(BrowserTree(browser)), &row);
-        const bool open = gtk_tree_view_row_expanded(BrowserTree(browser), path);
+        ClickExpander(BrowserTree(browser), path, GDK_SHIFT_MASK);
         gtk_tree_path_free(path);
-        if (!open) return false;
-        Settle();
-        for (const char* folder : {"alpha", "beta"}) {
-            SCOPED_TRACE(folder);
-            EXPECT_EQ(ShownUnder(browser, start + "/" + folder), std::vector<std::string>{""});
-            RowOf(browser, start + "/" + folder, &row);
-            path = gtk_tree_model_get_path(gtk_tree_view_get_model(BrowserTree(browser)), &row);
-            EXPECT_FALSE(gtk_tree_view_row_expanded(BrowserTree(browser), path));
-            gtk_tree_path_free(path);
-        }
+        return true;
+    });
+    driver.Add("the start folder open by the click", [&] {
+        if (!expanded(start)) return false;
+        openedAlone("Shift and a click");
         PressKey(browser, GDK_KEY_Escape);
         return true;
     });
@@ -996,6 +1080,43 @@ TEST(GtkBrowser, EscLeavesWhileABigFolderIsShown)
         EXPECT_LT(answer.shown, std::size_t(kFolders)) << "Esc waited for all the folders";
         return true;
     });
+    RunToTheEnd(driver, wizard);
+}
+
+// Esc once all of a folder of 100,000 folders is in: the browser goes out of
+// sight at once, its rows go back a part at a time while the wizard answers,
+// and then the window itself is gone, its memory with it.
+TEST(GtkBrowser, ABigFolderShownGoesBackAPartAtATime)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    ThreeTrackWizard wizard;
+    const std::string big = wizard.dir / "big";
+    fs::create_directories(big);
+    constexpr int kFolders = 100000;
+    Reading().MakeUp(big, kFolders);
+    GtkWidget* browser = nullptr;
+    gpointer window = nullptr;  // the browser's window, until it is finalised
+
+    Driver driver;
+    AtStepOne(driver, wizard, big);
+    OpenBrowser(driver, wizard, browser, "at the big folder");
+    OpenStartFolder(driver, browser, big);
+    driver.Add("all its folders in; Esc", [&] {
+        GtkTreeIter row;
+        if (!RowOf(browser, big, &row) ||
+            gtk_tree_model_iter_n_children(gtk_tree_view_get_model(BrowserTree(browser)), &row) != kFolders)
+            return false;
+        window = browser;
+        g_object_add_weak_pointer(G_OBJECT(browser), &window);
+        PressKey(browser, GDK_KEY_Escape);
+        return true;
+    });
+    driver.Add("the browser out of sight; step 1 answers", [&] {
+        if (Browser()) return false;
+        EXPECT_TRUE(gtk_widget_get_sensitive(wizard.view.PageControl(0, IDC_BROWSE)));
+        return true;
+    });
+    driver.Add("the browser's window gone", [&] { return window == nullptr; });
     RunToTheEnd(driver, wizard);
 }
 
