@@ -231,7 +231,7 @@ void FolderTree::Forget(Node node)
 
 bool FolderTree::List(Node node)
 {
-    if (IsPlaceholder(node) || !Exists(node) || nodes_[node].state != RowState::Unlisted) return false;
+    if (!lister_ || IsPlaceholder(node) || !Exists(node) || nodes_[node].state != RowState::Unlisted) return false;
     nodes_[node].state = RowState::Listing;
     // Its placeholder now says that it is being read.
     if (observer_) observer_->Changed(node | kPlaceholderBit);
@@ -287,6 +287,7 @@ void FolderTree::StopListings()
 {
     listings_.clear();
     fillings_.clear();
+    lister_ = nullptr;
 }
 
 }  // namespace TravaneTool

@@ -95,7 +95,8 @@ public:
     bool RemoveSome(const std::function<bool()>& timeUp);
 
     // Asks the lister for node's folders, once: its placeholder says that it
-    // is being read. False where node was not unlisted.
+    // is being read. False where node was not unlisted, or listings have
+    // stopped.
     bool List(Node node);
     // The lister's answer for id: the names and each as the user sees it.
     // Dropped where the node is gone or the answer is not awaited.
@@ -106,7 +107,9 @@ public:
     // so (asked between batches) or all are in. Where a folder's last rows
     // are in, its placeholder goes and it is listed; filled is told so.
     void Fill(const std::function<bool()>& timeUp, const std::function<void(Node)>& filled);
-    // Ends every listing awaited and every filling: the rows in stay.
+    // Ends every listing awaited and every filling, and asks the lister
+    // nothing more (it may be gone while the rows are handed back): the
+    // rows in stay.
     void StopListings();
 
 private:

@@ -349,6 +349,10 @@ TEST_F(FolderTreeTest, NewFolderRowAndStoppedListings)
     tree.Listed(lister.asked.back().first, {"late"}, {});
     EXPECT_FALSE(tree.HasRowsWaiting());
     EXPECT_EQ(Rows(tree, a), Names{"Reading…"});
+    // Nothing more is asked of a lister that may be gone.
+    const std::size_t asked = lister.asked.size();
+    EXPECT_FALSE(tree.List(tree.AddFolder(root, "b", "")));
+    EXPECT_EQ(lister.asked.size(), asked);
 }
 
 }  // namespace
