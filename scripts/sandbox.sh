@@ -6,8 +6,9 @@
 # 1.0.4) and the jukebox (version 4.0.0, a stand-in program) installed, and a
 # tool folder with plext and the tests' stand-in host program as "quillon",
 # which reports an export of about three seconds (sooner ended by Stop) and
-# writes the playlist files. The export goes to the sandbox's Documents folder. Nothing outside the sandbox is
-# touched, and the sandbox is removed when plext ends (SANDBOX_KEEP=1 keeps it).
+# writes the playlist files. The export goes to the sandbox's Documents
+# folder. Nothing outside the sandbox is touched, and the sandbox is removed
+# when plext ends (SANDBOX_KEEP=1 keeps it).
 #
 # With a display (DISPLAY or WAYLAND_DISPLAY) the wizard is yours to use.
 # Without one, the sandbox starts a virtual X server (Xvfb), drives plext

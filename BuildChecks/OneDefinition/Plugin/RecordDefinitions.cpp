@@ -888,9 +888,9 @@ private:
         if (function->isNoReturn()) {
             add("`[[noreturn]]`");
         }
-        // (As a declaration says it: an implicit member's exception
-        // specification follows its class, which is compared as such, and is
-        // worked out only where a source needs it.)
+        // (As a declaration writes it: whether an implicit member may throw
+        // follows from its class, which is compared as such, and clang works
+        // it out only where a source needs it.)
         if (const auto* prototype = function->getType()->getAs<FunctionProtoType>();
             prototype != nullptr && !isUnresolvedExceptionSpec(prototype->getExceptionSpecType()) &&
             !function->isImplicit() && prototype->isNothrow()) {
