@@ -14,7 +14,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -317,7 +316,8 @@ private:
             } else if ((what == 'S' && fields.size() == 3) || (what == 'M' && fields.size() == 2)) {
                 layout.Text(line);
                 copy.layout = 1;
-            } else if (what == 'R' && fields.size() == 6 && fields[1] == "own") {
+            } else if (what == 'R' && fields.size() == 6 && fields[1] == "own" && !fields[3].empty() &&
+                       !fields[4].empty()) {
                 (fields[5] == "header-constant" ? copy.ownHeaderConstant : copy.ownOther) = true;
                 const char* article =
                     std::string_view("aeiou").find(fields[3].front()) != std::string_view::npos ? "an " : "a ";
@@ -347,14 +347,14 @@ private:
         }
         // The record is the object's where it was written for it: a record
         // left beside another object would judge code that is not linked.
-        if (!nextLine(line) || !line.starts_with(kDigestLine)) {
+        if (!nextLine(line) || !line.starts_with(::record::kDigestLine)) {
             Unreadable(input,
                        "has a record of its definitions that does not name the object that it was written for "
                        "(it was not written by the build's compile): " +
                            paths_.Named(record));
             return;
         }
-        if (!digest || line.substr(kDigestLine.size()) != *digest) {
+        if (!digest || line.substr(::record::kDigestLine.size()) != *digest) {
             Unreadable(input,
                        "has a record of its definitions that was written for another object, not for it (the "
                        "object was compiled or put there since, as by a compiler cache, and its record was not "
@@ -363,7 +363,7 @@ private:
             return;
         }
         close();
-        link_.objects.push_back({input, record, source});
+        link_.objects.push_back({record, source});
         for (const std::uint64_t digest : pending_) {
             unjudged_.Insert(digest);
         }

@@ -92,7 +92,7 @@ int ObjectReader::visitModule(Dwfl_Module* module, void**, const char* name, Dwa
 void ObjectReader::readModule(Dwfl_Module* module, const char* name)
 {
     const std::size_t object = copies_.objects.size();
-    copies_.objects.push_back({"", "", paths_.Named(name)});
+    copies_.objects.push_back({"", paths_.Named(name)});
     Dwarf_Addr bias = 0;
     Dwarf* dwarf = dwfl_module_getdwarf(module, &bias);
     if (Slim(module)) {

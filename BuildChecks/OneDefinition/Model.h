@@ -1,10 +1,11 @@
 //===- Model.h - The copies of each definition that a link's objects hold -===//
 //
 // What either front end makes of a link (ClangRecords for the records of
-// clang's compiles, GccObjects for the places in gcc's objects) for the one reporter
-// (Comparing): each object, and each definition's copies with the facts that
-// the front end knows of them. A fact that a copy lacks (0, empty or none)
-// is not compared.
+// clang's compiles, GccObjects for the places in gcc's objects) for the one
+// reporter (Comparing): each object, and each definition's copies with the
+// facts that the front end knows of them. A size, a layout or tokens that a
+// copy lacks (0 or none) are not compared; a type, an alignment and a storage
+// are compared as recorded, where none is one value like any other.
 //
 //===----------------------------------------------------------------------===//
 #pragma once
@@ -41,7 +42,6 @@ struct Copy {
 };
 
 struct CopiedObject {
-    std::string input;   // the object, or the archive's member, as the link names it
     std::string record;  // the record's path; empty where there is none
     std::string source;  // relative to the root
 };

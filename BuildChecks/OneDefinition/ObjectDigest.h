@@ -19,6 +19,3 @@ std::string ObjectDigest(std::string_view bytes);
 
 // The digest of the file's bytes, or nothing where it cannot be read.
 std::optional<std::string> FileDigest(const std::string& path);
-
-// The record's last line, after its end line: "H\t<digest>".
-inline constexpr std::string_view kDigestLine = "H\t";

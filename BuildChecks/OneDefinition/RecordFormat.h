@@ -45,8 +45,10 @@
 //                                key's digest (KeyDigest, in hexadecimal), so
 //                                that a link counts each once however many
 //                                sources hold it
-//   E                            the record's end (lines after it are not
-//                                the compiler's and are not read here)
+//   E                            the end of what the compiler wrote
+//   H  <digest>                  the object's digest (ObjectDigest.h),
+//                                added after E by RecordedCompile once the
+//                                object is written: the record's last line
 //
 //
 // The plugin that writes a record and the check that reads it both include
@@ -64,6 +66,9 @@ namespace record {
 
 // The first line of every record of this format.
 inline constexpr std::string_view kFormat = "odr 2";
+
+// The start of the record's last line, which names its object's digest.
+inline constexpr std::string_view kDigestLine = "H\t";
 
 // A definition's key in 64 bits (FNV-1a), the same in the plugin and the
 // check: two keys of one digest among the link's hundreds of thousands are

@@ -21,6 +21,7 @@
 //
 //===----------------------------------------------------------------------===//
 #include "ObjectDigest.h"
+#include "RecordFormat.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -140,7 +141,7 @@ int main(int argc, char** argv)
     const std::optional<std::string> digest = FileDigest(object);
     std::ofstream file(record, std::ios::app | std::ios::binary);
     if (digest) {
-        file << kDigestLine << *digest << '\n';
+        file << ::record::kDigestLine << *digest << '\n';
     }
     file.close();
     if (!digest || !file) {

@@ -5,9 +5,10 @@
 // too (a class, an enumeration, a function, a variable with its initialiser,
 // with their templates and instances) it writes a record beside the object
 // (<object>.odr), which the check of one definition compares at the link
-// (Records.h says the format). A record holds the definition's place, its
-// tokens after the preprocessor, its type, alignment and layout, and each
-// entity that it refers to that is one source's own.
+// (../RecordFormat.h says the format). A record holds the definition's
+// place, its tokens after the preprocessor, its type, alignment and layout,
+// and every entity that it refers to (a shared one by its key, a source's own
+// as such).
 //
 //===----------------------------------------------------------------------===//
 
@@ -231,8 +232,7 @@ public:
     bool OnVariable(VarDecl* variable)
     {
         if (variable->isThisDeclarationADefinition() != VarDecl::Definition ||
-            !(variable->isFileVarDecl() || variable->isStaticDataMember()) || !Linked(variable) ||
-            isa<ParmVarDecl>(variable)) {
+            !(variable->isFileVarDecl() || variable->isStaticDataMember()) || !Linked(variable)) {
             return true;
         }
         Record(variable, "variable");
@@ -511,7 +511,7 @@ private:
             WriteTokens(decl);
         }
         if (!decl->isTemplated()) {
-            References(decl, llvm::None);
+            References(decl, false);
         }
     }
 
@@ -520,7 +520,7 @@ private:
     void WriteType(QualType type)
     {
         const std::string written = type.getAsString(policy_);
-        const std::string canonical = type.getCanonicalType().getAsString(policy_);
+        const std::string canonical = Canonical(type);
         out_ << "T\t" << Escaped(written);
         if (canonical != written) {
             out_ << '\t' << Escaped(canonical);
@@ -627,7 +627,7 @@ private:
 
     // Writes what the definition refers to; or, given `owns`, writes nothing
     // and says whether it refers to an entity of the source's own files.
-    bool References(Decl* decl, llvm::Optional<bool> owns);
+    bool References(Decl* decl, bool owns);
     bool RefersToOwn(Decl* decl) { return References(decl, true); }
 
     ASTContext& context_;
@@ -639,13 +639,14 @@ private:
     llvm::StringMap<std::string> realPaths_;
     std::unordered_set<std::uint64_t> unjudged_;
 
+    // The walk over a definition reads its names, types and keys as the
+    // recorder says them.
+    friend class Walker;
+
 public:
-    std::string NameOf(const NamedDecl* decl) const { return Name(decl); }
-    std::string CanonicalOf(QualType type) const { return Canonical(type); }
     const PrintingPolicy& Policy() const { return policy_; }
     bool MadeByFile(SourceLocation at) const { return tokens_.FileName(at); }
     std::string FileNamed(SourceLocation at) const { return tokens_.FileNamed(sources_.getExpansionLoc(at)); }
-    std::string KeyOf(const Decl* decl) const { return Key(decl); }
     ASTContext& Context() const { return context_; }
     const SourceManager& Sources() const { return sources_; }
     llvm::raw_ostream& Out() const { return out_; }
@@ -701,7 +702,7 @@ public:
         } else if (isa<VarDecl>(decl) && reference->isNonOdrUse() == NOUR_Constant && Own(decl)) {
             const auto* variable = cast<VarDecl>(decl);
             const APValue* value = variable->evaluateValue();
-            out_ << "R\tvalue\t" << Escaped(recorder_.NameOf(variable)) << '\t'
+            out_ << "R\tvalue\t" << Escaped(recorder_.Name(variable)) << '\t'
                  << Escaped(value != nullptr ? value->getAsString(recorder_.Context(), variable->getType())
                                              : std::string("?"))
                  << '\n';
@@ -750,7 +751,7 @@ public:
         const TagDecl* named = name->getUnderlyingType().getCanonicalType()->getAsTagDecl();
         Meaning(name,
                 "typedef",
-                "naming `" + recorder_.CanonicalOf(name->getUnderlyingType()) + '`',
+                "naming `" + recorder_.Canonical(name->getUnderlyingType()) + '`',
                 named != nullptr && Own(named));
         return true;
     }
@@ -770,7 +771,7 @@ public:
             const TagDecl* tag = named.getCanonicalType()->getAsTagDecl();
             Meaning(alias,
                     "alias",
-                    "naming `" + recorder_.CanonicalOf(named) + '`',
+                    "naming `" + recorder_.Canonical(named) + '`',
                     tag != nullptr && Own(tag),
                     named.getAsString(recorder_.Policy()));
         }
@@ -836,7 +837,7 @@ private:
         if (Inside(decl) || decl->getDeclContext()->isFunctionOrMethod()) {
             return;
         }
-        const std::string name = said.empty() ? recorder_.NameOf(decl) : said;
+        const std::string name = said.empty() ? recorder_.Name(decl) : said;
         if (Owned(decl, decl->isInAnonymousNamespace() || Own(decl) || ownType)) {
             out_ << "R\town\tuses\t" << what << '\t' << Escaped(name) << '\t' << DeclaredIn(decl) << '\n';
         } else if (!owns_ && seen_.insert(name).second) {
@@ -860,12 +861,12 @@ private:
                            : isa<TypedefNameDecl>(decl) ? "typedef"
                                                         : "type";
         if (Owned(decl, Own(decl))) {
-            out_ << "R\town\t" << how << '\t' << what << '\t' << Escaped(recorder_.NameOf(decl)) << '\t'
+            out_ << "R\town\t" << how << '\t' << what << '\t' << Escaped(recorder_.Name(decl)) << '\t'
                  << DeclaredIn(decl) << '\n';
         } else if (!owns_ && decl->isExternallyVisible()) {
-            const std::string key = recorder_.KeyOf(decl);
+            const std::string key = recorder_.Key(decl);
             if (!key.empty() && seen_.insert(key).second) {
-                out_ << "R\tshared\t" << how << '\t' << what << '\t' << Escaped(recorder_.NameOf(decl)) << '\t'
+                out_ << "R\tshared\t" << how << '\t' << what << '\t' << Escaped(recorder_.Name(decl)) << '\t'
                      << Escaped(key);
                 if (const auto* function = dyn_cast<FunctionDecl>(decl)) {
                     const std::string declared = Declared(function);
@@ -934,9 +935,9 @@ private:
     std::unordered_set<std::string> seen_;
 };
 
-bool Recorder::References(Decl* decl, llvm::Optional<bool> owns)
+bool Recorder::References(Decl* decl, bool owns)
 {
-    Walker finder(*this, decl, owns.hasValue());
+    Walker finder(*this, decl, owns);
     if (auto* variable = dyn_cast<VarDecl>(decl)) {
         if (Expr* init = variable->getInit()) {
             finder.TraverseStmt(init);
@@ -1031,6 +1032,7 @@ public:
             error = llvm::sys::fs::rename(temporary, path_);
         }
         if (error) {
+            llvm::sys::fs::remove(temporary);  // (nothing half written stays behind)
             diagnostics.Report(
                 diagnostics.getCustomDiagID(DiagnosticsEngine::Error, "cannot write the definitions' record '%0': %1"))
                 << path_ << error.message();

@@ -22,6 +22,8 @@ set(cases
   "a token's place that is no number" "odr 2\n${definition}${tab}4\nL${tab}/src/Helper.h${tab}x\nE\n"
     "cannot be read past its line `L"
   "a line of no kind" "odr 2\n${definition}${tab}4\nZ\nE\n" "cannot be read past its line `Z`"
+  "an entity of the source's own of no kind" "odr 2\n${definition}${tab}4\nR${tab}own${tab}calls${tab}${tab}Step${tab}source\nE\n"
+    "cannot be read past its line `R"
   "a digest of what was not recorded that is no number" "odr 2\n${definition}${tab}4\nN${tab}1f${tab}zz\nE\n"
     "cannot be read past its line `N"
   "no object's digest" "odr 2\n${definition}${tab}4\nE\n" "does not name the object that it was written for"
