@@ -164,7 +164,6 @@ FolderTree::Node FolderTree::AddFolder(Node parent, const std::string& name, con
 FolderTree::Node FolderTree::AddNewFolder(Node parent, const std::string& shown)
 {
     const Node node = NewNode(parent, RowState::NewFolder, "", shown);
-    nodes_[node].shown = shown;
     if (observer_) observer_->Inserted(node);
     return node;
 }
@@ -172,7 +171,7 @@ FolderTree::Node FolderTree::AddNewFolder(Node parent, const std::string& shown)
 void FolderTree::SetShown(Node node, const std::string& shown)
 {
     Entry& entry = nodes_[node];
-    entry.shown = entry.state == RowState::NewFolder || shown != entry.name ? shown : "";
+    entry.shown = shown != entry.name ? shown : "";  // (a new folder has no name yet)
     if (observer_) observer_->Changed(node);
 }
 

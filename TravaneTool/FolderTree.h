@@ -3,7 +3,7 @@
 // node, its listed folders in an array, so that a folder's k-th row costs
 // the same for every k and a row's position is known at once. Listings are
 // asked of a lister and answered later; their rows go in a batch at a time,
-// each batch told to an observer (the view's model), so that a folder of a
+// each row told to an observer (the view's model), so that a folder of a
 // million folders never holds the thread that shows it.
 #include <cstddef>
 #include <cstdint>

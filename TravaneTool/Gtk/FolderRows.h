@@ -61,10 +61,6 @@ public:
     void AddNewFolder(GtkTreeIter* parent, const std::string& shown, GtkTreeIter* added);
     void Remove(GtkTreeIter* row) { Tree().Remove(NodeAt(row)); }
 
-    bool FirstChild(GtkTreeIter* parent, GtkTreeIter* child) const
-    {
-        return gtk_tree_model_iter_children(model_, child, parent);
-    }
     bool Parent(GtkTreeIter* row, GtkTreeIter* parent) const { return gtk_tree_model_iter_parent(model_, parent, row); }
 
     // The row's place in the model, for the tree view; the caller frees it.

@@ -64,7 +64,7 @@ private:
     bool Fill();
     void FillLater();
     // A folder's last folders went in, its placeholder gone.
-    void Filled(GtkTreeIter* row);
+    void Filled();
     // `*` opens the cursor's folder alone: the folders shown in it are
     // listed when they are opened, not one listing per row at once.
     bool ExpandAll();
@@ -98,7 +98,7 @@ private:
     // (nothing selected, nothing typed).
     struct Question {
         FolderField field;
-        std::string text, selected, home;
+        std::string text, selected;
     };
     std::optional<Question> Shown() const;
     // OK is offered only for a folder that can be chosen; where it cannot,
@@ -159,7 +159,7 @@ private:
     GtkTreeRowReference* namingIn_ = nullptr;  // the folder that a naming waits for a free name in
     FolderWalk walk_{DisplayFileName};         // the walk to the initial folder
     GtkWidget* dialog_ = nullptr;
-    FolderRows folders_{[this] { FillLater(); }, LoadToolString(IDS_READING, Platform::Locale::GetThreadLanguage())};
+    FolderRows folders_{[this] { FillLater(); }, LoadToolString(IDS_READING, language_)};
     GtkWidget* tree_ = nullptr;
     GtkCellRenderer* names_ = nullptr;
     GtkTreeViewColumn* column_ = nullptr;
@@ -476,24 +476,22 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     }
     // The way there, ".." followed, is found off the window's thread; the
     // user may have gone elsewhere by the time it is.
-    questions_.Ask<std::vector<std::string>>(
-        [initial, home = HomeFolder()] { return FolderWalk::NamesTo(initial, home); },
-        [this](std::vector<std::string> names) {
-            if (walk_.Start(std::move(names))) Reach();
-        });
+    questions_.Ask<std::vector<std::string>>([initial] { return FolderWalk::NamesTo(initial, HomeFolder()); },
+                                             [this](std::vector<std::string> names) {
+                                                 if (walk_.Start(std::move(names))) Reach();
+                                             });
     gtk_widget_grab_focus(tree_);
 }
 
 FolderBrowser::~FolderBrowser()
 {
+    // The browser is done with its widgets: nothing they report reaches it
+    // from now on.
+    g_signal_handlers_disconnect_by_data(dialog_, this);
     if (!gone_) {
-        // The browser is done with its widgets: nothing they report reaches
-        // it from now on.
         Forget();
-        g_signal_handlers_disconnect_by_data(dialog_, this);
         folders_.DestroyInParts(dialog_, GTK_TREE_VIEW(tree_));
     }
-    g_signal_handlers_disconnect_by_data(dialog_, this);
     g_object_unref(dialog_);
     gtk_tree_row_reference_free(reached_);
     gtk_tree_row_reference_free(newFolder_);
@@ -576,12 +574,12 @@ bool FolderBrowser::Fill()
             Acting acting(acting_);
             Select(&row);
         }
-        Filled(&row);
+        Filled();
     }
     return tree.HasRowsWaiting() && !newFolder_;
 }
 
-void FolderBrowser::Filled(GtkTreeIter*)
+void FolderBrowser::Filled()
 {
     Reach();
     GtkTreeIter waiting;
@@ -764,7 +762,7 @@ std::optional<FolderBrowser::Question> FolderBrowser::Shown() const
     if (selected.empty() && typed_.empty()) return std::nullopt;  // nothing chosen yet
     // The field as it stands: the selection's path, or what was typed over
     // it; emptied, it is refused as "Save in" refuses it.
-    return Question{shown_, gtk_entry_get_text(GTK_ENTRY(field_)), selected, HomeFolder()};
+    return Question{shown_, gtk_entry_get_text(GTK_ENTRY(field_)), selected};
 }
 
 void FolderBrowser::Offer()
@@ -781,7 +779,8 @@ void FolderBrowser::Offer()
     }
     questions_.Ask<Checked>(
         [shown = std::move(*shown), language = language_, refusal = refusal_] {
-            TypedFolder typed = ReadTypedFolder(shown.field, shown.text, shown.selected, shown.home, language);
+            // (Here, too, the home folder: it may come from the user database.)
+            TypedFolder typed = ReadTypedFolder(shown.field, shown.text, shown.selected, HomeFolder(), language);
             if (!typed.refusal.empty()) return Checked{std::nullopt, std::move(typed.refusal)};
             std::string why = (*refusal)(typed.folder);
             return Checked{std::move(typed.folder), std::move(why)};
@@ -998,7 +997,6 @@ void FolderBrowser::Named(const std::string& why, const std::string& name)
         Do(naming_.Cancel());
         return;
     }
-    const std::string folder = folders_.PathOf(&parent);
     if (!why.empty()) {
         // The name stays, for the user to mend, with the reason.
         Say(why);
@@ -1011,7 +1009,6 @@ void FolderBrowser::Named(const std::string& why, const std::string& name)
     newFolder_ = nullptr;
     // The folder made goes in before its stand-in goes, so that its parent,
     // left without a row for a moment, would not close.
-    const std::string path = ChildPath(folder, name);
     GtkTreeIter added;
     folders_.AddFolder(&parent, name, DisplayFileName(name), &added);
     {
@@ -1047,8 +1044,8 @@ void FolderBrowser::DropNewFolder()
     gtk_tree_row_reference_free(newFolder_);
     newFolder_ = nullptr;
     if (found) {
-        // The folder it was to go into is selected again (a tree store's
-        // rows stay valid while others are removed).
+        // The folder it was to go into is selected again (the model's rows
+        // stay valid while others are removed).
         const bool inFolder = folders_.Parent(&row, &parent);
         Acting acting(acting_);
         folders_.Remove(&row);
@@ -1124,8 +1121,9 @@ bool GtkUserInterface::BrowseForFolder(const std::string& title, const std::stri
         FolderBrowser browser(title, initial, refusal, ActiveWindow());
         taken = browser.Run();
     }
-    // A big folder's rows were read in threads, whose memory the allocator
-    // would otherwise keep: it goes back to the system with the browser.
+    // Where the window went with its owner, its rows went with it: their
+    // memory goes back now (otherwise FolderRows gives it back once the rows
+    // are handed back).
     malloc_trim(0);
     if (!taken) return false;
     chosen = *taken;

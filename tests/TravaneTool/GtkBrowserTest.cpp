@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
@@ -1254,10 +1255,15 @@ TEST(GtkBrowser, AFolderWhoseCheckBlocksHoldsNothing)
     EXPECT_TRUE(driver.Finished()) << driver.Waiting();
     EXPECT_EQ(chosen, "before");
     EXPECT_EQ(gate->Returned(), 2) << "Cancel waited for the check";
-    // The check that was left waiting returns to a browser that is gone.
+    // The check that was left waiting returns to a browser that is gone: its
+    // answer comes back and is dropped, and the question with it, which
+    // held the last copy of the check beside the test's own two.
     gate->Open();
-    while (gate->Returned() < 3) std::this_thread::yield();
-    for (int round = 0; round < 100; ++round) g_main_context_iteration(nullptr, FALSE);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (gate.use_count() > 2 && std::chrono::steady_clock::now() < deadline)
+        g_main_context_iteration(nullptr, FALSE);
+    EXPECT_EQ(gate->Returned(), 3);
+    EXPECT_EQ(gate.use_count(), 2) << "the late answer never came back";
 }
 
 // A reason many lines long, as a refusal that names a long path gets in a
