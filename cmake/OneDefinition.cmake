@@ -25,10 +25,11 @@
 #    the code of one definition depends on the rest of its source (registers,
 #    frame, where strings go), and equal bytes hide two declarations.
 #
-# tsl_check_one_definition(<target>) judges the target's objects before each
-# of its links and writes what it judged, and what that cost, to
-# cmake/<target>.one-definition in the build folder. Call it in the folder that
-# defines the target.
+# tsl_check_one_definition(<target> [<object library>...]) judges the target's
+# objects before each of its links and writes what it judged, and what that
+# cost, to cmake/<target>.one-definition in the build folder. The object
+# libraries named after it, whose objects it links, are compiled for the check
+# as its own sources are. Call it in the folder that defines them.
 
 # What the check judges, in the folder that includes this: the records of
 # clang's compiles in a build with clang, the places in gcc's objects in any
@@ -113,15 +114,17 @@ endfunction()
 function(tsl_check_one_definition target)
   set(report ${PROJECT_BINARY_DIR}/cmake/${target}.one-definition)
   _tsl_one_definition_tool()
-  if(TSL_ONE_DEFINITION_JUDGES STREQUAL "records")
-    target_compile_options(${target} PRIVATE -fplugin=${PROJECT_BINARY_DIR}/cmake/RecordDefinitions.so
-      -frecord-command-line)
-    tsl_record_definitions(${target})
-  else()
-    if(NOT CMAKE_CXX_FLAGS MATCHES "^-g1( |$)")
-      set(CMAKE_CXX_FLAGS "-g1 ${CMAKE_CXX_FLAGS}" PARENT_SCOPE)
+  foreach(compiled IN ITEMS ${target} ${ARGN})
+    if(TSL_ONE_DEFINITION_JUDGES STREQUAL "records")
+      target_compile_options(${compiled} PRIVATE -fplugin=${PROJECT_BINARY_DIR}/cmake/RecordDefinitions.so
+        -frecord-command-line)
+      tsl_record_definitions(${compiled})
+    else()
+      target_compile_options(${compiled} PRIVATE -ffat-lto-objects)
     endif()
-    target_compile_options(${target} PRIVATE -ffat-lto-objects)
+  endforeach()
+  if(NOT TSL_ONE_DEFINITION_JUDGES STREQUAL "records" AND NOT CMAKE_CXX_FLAGS MATCHES "^-g1( |$)")
+    set(CMAKE_CXX_FLAGS "-g1 ${CMAKE_CXX_FLAGS}" PARENT_SCOPE)
   endif()
   set_target_properties(${target} PROPERTIES CXX_LINKER_LAUNCHER
     "${PROJECT_BINARY_DIR}/cmake/OneDefinition;${PROJECT_SOURCE_DIR};${report};${TSL_ONE_DEFINITION_JUDGES}")

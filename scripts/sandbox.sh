@@ -19,7 +19,10 @@
 # other's. SANDBOX_SHOTS=DIR saves them into DIR itself instead (two runs given
 # the same DIR write over each other's). PLEXT_DISPLAY=:N takes the tour on the
 # X display :N, one of the user's own, in place of a virtual display
-# (scripts/on-virtual-display.sh).
+# (scripts/on-virtual-display.sh): an Xvfb started on a free number
+# (`Xvfb -displayfd 1 -screen 0 1024x768x24 &` prints it) with a window manager
+# (`DISPLAY=:N openbox &`; without one, windows have no frame or title), or a
+# Xephyr to watch (Debian package xserver-xephyr), as README.md says.
 #
 # Two runs at once in one clone share build/: the second waits for the first's
 # configure and build (scripts/setup.sh says how). When the script is ended by
@@ -42,6 +45,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   headless=1
   if [ -n "${PLEXT_DISPLAY:-}" ]; then
     echo "sandbox: no display (neither DISPLAY nor WAYLAND_DISPLAY is set): plext runs on PLEXT_DISPLAY=$PLEXT_DISPLAY, driven through its steps."
+    echo "sandbox: its windows have a frame and a title where a window manager runs on that display (DISPLAY=$PLEXT_DISPLAY openbox &)."
   else
     echo "sandbox: no display (neither DISPLAY nor WAYLAND_DISPLAY is set): plext runs on a virtual one, driven through its steps."
   fi

@@ -4,25 +4,23 @@
 #include "ProbeMessages.h"
 #include "TestLocales.h"
 
-#include "Messages/CommonMessages/TarselMessageCommonInitializationAsync.h"
-#include "Messages/CommonMessages/TarselMessageCommonLocalizationSync.h"
-#include "Messages/CommonMessages/TarselMessageCommonShutdownSync.h"
-
 using namespace TestDriver;
 
 namespace {
 
 using Probe = CTarselMessageProbeAsync;
+using Request = CTarselMessageProbeSync;
+using Result = CTarselMessageProbeSyncResult;
 
 TEST(MessageBases, IdentityAndVersion)
 {
-    CTarselMessageCommonShutdownSync m(CTarselMessageCommonShutdownSync::Type1);
+    Request m(Request::Type1, L"");
     GUID id{};
     std::string name;
     EXPECT_EQ(m.GetMessageId(id, name), S_OK);
-    const GUID expected = TestDriver::ParseGuid("{ACADE17D-6F98-4302-B6B2-DADF321646FA}");
+    const GUID expected = TestDriver::ParseGuid("{00000000-0000-0000-0000-000000000003}");
     EXPECT_TRUE(id == expected);
-    EXPECT_EQ(name, "CTarselMessageCommonShutdownSync");
+    EXPECT_EQ(name, "CTarselMessageProbeSync");
 
     long version = 0;
     EXPECT_EQ(m.SetMessageVersion(5), S_OK);
@@ -70,43 +68,44 @@ TEST(MessageBases, CopyToCarriesEveryField)
 
 TEST(MessageBases, ResultFromRequestAndItsCopy)
 {
-    CTarselMessageCommonLocalizationSync request(CTarselMessageCommonLocalizationSync::Type1, L"sym");
-    CTarselMessageCommonLocalizationSyncResult result(request);
+    Request request(Request::Type1, L"sym");
+    Result result(request);
     EXPECT_EQ(result.GetType(), 1);
     EXPECT_EQ(result.GetResult(), 0);
     EXPECT_EQ(result.GetResultString(), "");
-    EXPECT_EQ(result.GetLocalized(), L"");
+    EXPECT_FALSE(result.GetbDone());
 
     result.SetResult(E_FAIL);
     result.SetResultString("why");
-    result.SetLocalized(L"text");
-    CTarselMessageCommonLocalizationSyncResult other;
+    result.SetbDone(true);
+    Result other;
     Tarsel::CTarselMessageResultTypes* p = &other;
     static_cast<const Tarsel::CTarselMessageResultTypes&>(result).CopyTo(&p);
     EXPECT_EQ(other.GetType(), 1);
     EXPECT_EQ(static_cast<long>(other), E_FAIL);
     EXPECT_EQ(other.GetResultString(), "why");
-    EXPECT_EQ(other.GetLocalized(), L"") << "the base copies only its own part";
+    EXPECT_FALSE(other.GetbDone()) << "the base copies only its own part";
 
-    CTarselMessageCommonShutdownSyncResult fromDefault;
+    Result fromDefault;
     EXPECT_EQ(fromDefault.GetType(), -1);
-    EXPECT_FALSE(fromDefault.GetbCanShutdown());
+    EXPECT_FALSE(fromDefault.GetbDone());
 }
 
 TEST(MessageBases, CallsThroughTheSecondBaseCarryTheWholeMessage)
 {
-    CTarselMessageCommonInitializationAsync m(CTarselMessageCommonInitializationAsync::Type1, L"core");
+    Request m(Request::Type2, L"core");
     Tarsel::CTarselMessageTypes& base = m;
     OwnedBag bag;
     std::string name = "untouched";
     EXPECT_EQ(base.GetMessageInfo(bag.info, name), S_OK);
-    EXPECT_EQ(name, "CTarselMessageCommonInitializationAsync");
-    EXPECT_EQ(Entries(bag.info), (std::vector<BagEntry>{Long(0, 1), Text(10, "core")}));
+    EXPECT_EQ(name, "CTarselMessageProbeSync");
+    EXPECT_EQ(Entries(bag.info), (std::vector<BagEntry>{Long(0, 2), Text(10, "core")}));
 
-    CTarselMessageCommonInitializationAsync back;
+    Request back;
     Tarsel::CTarselMessageTypes& backBase = back;
     EXPECT_EQ(backBase.SetMessageInfo(bag.info), S_OK);
-    EXPECT_EQ(back.GetTCID(), L"core");
+    EXPECT_EQ(back.GetType(), 2);
+    EXPECT_EQ(back.GetSymbol(), L"core");
 }
 
 TEST(MessageBases, BagSequenceStopsAtTheFirstFailure)
@@ -161,8 +160,8 @@ TEST(MessageBases, BagSequenceStopsAtTheFirstFailure)
 
 TEST(MessageBases, ResultWhoseKeyZeroCannotBeAddedStillAddsItsFields)
 {
-    CTarselMessageCommonShutdownSyncResult r;
-    r.SetbCanShutdown(true);
+    Result r;
+    r.SetbDone(true);
     OwnedBag bag;
     std::string name;
     Platform::TaskMemory::FailAllocation(1);
@@ -176,9 +175,9 @@ TEST(MessageBases, ResultWhoseKeyZeroCannotBeAddedStillAddsItsFields)
 // behind S_OK. A narrow field stops the sequence as any failure does.
 TEST(MessageBases, NarrowTextWithoutAConverterFailsTheBagSequence)
 {
-    CTarselMessageCommonShutdownSyncResult r;
+    Result r;
     r.SetResultString("done");
-    r.SetbCanShutdown(true);
+    r.SetbDone(true);
     OwnedBag filled;  // in the "C" locale
     std::string name;
     ASSERT_EQ(r.GetMessageInfo(filled.info, name), S_OK);
@@ -191,10 +190,10 @@ TEST(MessageBases, NarrowTextWithoutAConverterFailsTheBagSequence)
     EXPECT_EQ(r.GetMessageInfo(bag.info, name), Tarsel::kTextNotConverted);
     EXPECT_EQ(Entries(bag.info), (std::vector<BagEntry>{Long(0, r.GetType()), Long(1, 0), Bool(10, true)}));
 
-    CTarselMessageCommonShutdownSyncResult back;
+    Result back;
     EXPECT_EQ(back.SetMessageInfo(filled.info), Tarsel::kTextNotConverted);
     EXPECT_EQ(back.GetResultString(), "");
-    EXPECT_TRUE(back.GetbCanShutdown());
+    EXPECT_TRUE(back.GetbDone());
 
     OwnedBag probeBag;
     EXPECT_EQ(probe.GetMessageInfo(probeBag.info, name), Tarsel::kTextNotConverted);
@@ -203,14 +202,14 @@ TEST(MessageBases, NarrowTextWithoutAConverterFailsTheBagSequence)
 
 TEST(MessageBases, AFilledBagIsTwiceAsLongAndReadsTheFirst)
 {
-    CTarselMessageCommonLocalizationSync a(CTarselMessageCommonLocalizationSync::Type1, L"first");
-    CTarselMessageCommonLocalizationSync b(CTarselMessageCommonLocalizationSync::Type1, L"second");
+    Request a(Request::Type1, L"first");
+    Request b(Request::Type1, L"second");
     OwnedBag bag;
     std::string name;
     a.GetMessageInfo(bag.info, name);
     b.GetMessageInfo(bag.info, name);
     EXPECT_EQ(bag.info.m_lCount, 4);
-    CTarselMessageCommonLocalizationSync back;
+    Request back;
     back.SetMessageInfo(bag.info);
     EXPECT_EQ(back.GetSymbol(), L"first");
 }

@@ -56,3 +56,34 @@ TSL_GETTER(std::vector<std::wstring>& CTarselMessageProbeTypeFieldAsync::GetTitl
 TSL_SETTER(void CTarselMessageProbeTypeFieldAsync::SetTitles(std::vector<std::wstring>& Titles), Titles)
 
 TSL_DEFINE_MESSAGE(CTarselMessageProbeTypeFieldAsync, "{00000000-0000-0000-0000-000000000002}")
+
+TSL_LAYOUT(CTarselMessageProbeSync)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(Symbol, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1, 2), Symbol),
+    };
+    static constexpr MessageDescriptor descriptor{"ProbeSync", fields, rows, BagAnyType};
+};
+
+TSL_PLAIN_GETTER(std::wstring CTarselMessageProbeSync::GetSymbol() const, Symbol)
+
+TSL_DEFINE_REQUEST(CTarselMessageProbeSync, "{00000000-0000-0000-0000-000000000003}")
+
+TSL_LAYOUT(CTarselMessageProbeSyncResult)
+{
+    static constexpr FieldDesc fields[] = {
+        TSL_FIELD(bDone, 10),
+    };
+    static constexpr TypeRow rows[] = {
+        TSL_ROW((1, 2), bDone),
+    };
+    static constexpr MessageDescriptor descriptor{"ProbeSyncResultByType", fields, rows, BagAnyType};
+};
+
+TSL_PLAIN_GETTER(bool CTarselMessageProbeSyncResult::GetbDone() const, bDone)
+TSL_PLAIN_SETTER(void CTarselMessageProbeSyncResult::SetbDone(bool bDone), bDone)
+
+TSL_DEFINE_MESSAGE(CTarselMessageProbeSyncResult, "{00000000-0000-0000-0000-000000000004}")

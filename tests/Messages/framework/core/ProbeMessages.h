@@ -62,3 +62,35 @@ private:
     long m_Type = 0;
     std::vector<std::wstring> m_Titles;
 };
+
+// A request and its result, made as a sync request's are: the request carries
+// a text for both its types, whatever the type; the result one flag.
+class CTarselMessageProbeSyncResult;
+
+class CTarselMessageProbeSync : public Tarsel::CTarselMessageSync<CTarselMessageProbeSyncResult>,
+                                public Tarsel::CTarselMessageTypes {
+public:
+    enum CTarselMessageProbeSyncMessageType : long { Type1 = 1, Type2 = 2 };
+
+    TSL_MESSAGE(CTarselMessageProbeSync)
+    CTarselMessageProbeSync(CTarselMessageProbeSyncMessageType type, std::wstring Symbol)
+        : Tarsel::CTarselMessageTypes(type), m_Symbol(std::move(Symbol))
+    {
+    }
+
+    std::wstring GetSymbol() const;
+
+private:
+    std::wstring m_Symbol;
+};
+
+class CTarselMessageProbeSyncResult : public Tarsel::CTarselMessageResult, public Tarsel::CTarselMessageResultTypes {
+public:
+    TSL_RESULT(CTarselMessageProbeSyncResult, CTarselMessageProbeSync)
+
+    bool GetbDone() const;
+    void SetbDone(bool bDone);
+
+private:
+    bool m_bDone = false;
+};
