@@ -303,6 +303,26 @@ HRESULT CPlayListExportDlg::Run(const std::string& exportPath, bool exportAllTra
         exportCompilationAlbums);
 }
 
+ExportRun CPlayListExportDlg::ExportInto(const std::string& saveIn, bool exportAllTracks, bool exportCompilationAlbums)
+{
+    const std::string wanted = saveIn + "/" + LoadToolString(IDS_EXPORT_FOLDER_NAME, services_.threadLanguage());
+    ExportRun run;
+    run.result = Run(
+        [this, &wanted](std::string& path, PrivateFolder& folder) {
+            path = wanted;
+            if (PrepareExportFolder(path, kExportFolderBound, &run_.folderError, &folder) == S_OK) return true;
+            run_.folderFailed = true;
+            return false;
+        },
+        exportAllTracks,
+        exportCompilationAlbums);
+    run.exportFolder = run_.exportPath;
+    run.folderFailed = run_.folderFailed;
+    run.folderError = run_.folderError;
+    run.trackCount = run_.trackCount;
+    return run;
+}
+
 HRESULT CPlayListExportDlg::Run(const ExportFolderMaker& makeFolder, bool exportAllTracks, bool exportCompilationAlbums)
 {
     run_ = {};
@@ -345,6 +365,7 @@ HRESULT CPlayListExportDlg::Run(const ExportFolderMaker& makeFolder, bool export
         run_.resultCode = kResultStayOnStep;
         return run_.resultCode;
     }
+    run_.exportPath = exportPath;
     std::string title = LoadToolString(IDS_ALL_TRACKS_TITLE, services_.threadLanguage());
     constexpr std::uint32_t kExportPlaylists = 1;  // the host writes the playlists, always
     HRESULT written = WriteExportSettings(*services_.registry,

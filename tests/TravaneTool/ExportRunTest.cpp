@@ -1751,11 +1751,9 @@ protected:
         fs::create_directory(saveIn);
         WriteFile(victim, "the user's own");
         chmod(victim.c_str(), 0600);
-        wizard.runExport = [this](const ExportFolderMaker& makeFolder, bool allTracks, bool compilation, int& tracks) {
+        wizard.runExport = [this](const std::string& saveIn, bool allTracks, bool compilation) {
             CPlayListExportDlg dialog(Services());
-            HRESULT result = dialog.Run(makeFolder, allTracks, compilation);
-            tracks = dialog.GetTrackCount();
-            return result;
+            return dialog.ExportInto(saveIn, allTracks, compilation);
         };
         sheet.AddPage(&create);
         sheet.AddPage(&reg);
@@ -2000,14 +1998,12 @@ TEST_F(WizardRun, ASessionsEndRightAfterTheFolderIsMadeLeavesNothing)
 {
     Scenario("job 1\nwrite\ntracks 3\nresult 0\n");
     int ends = 0;
-    wizard.runExport = [&](const ExportFolderMaker& makeFolder, bool allTracks, bool compilation, int& tracks) {
+    wizard.runExport = [&](const std::string& saveIn, bool allTracks, bool compilation) {
         ExportRunServices services = Services();
         services.watchSessionSignals = true;
         services.endSession = [&] { ++ends; };
         CPlayListExportDlg dialog(services);
-        HRESULT result = dialog.Run(makeFolder, allTracks, compilation);
-        tracks = dialog.GetTrackCount();
-        return result;
+        return dialog.ExportInto(saveIn, allTracks, compilation);
     };
     int raised = 0;
     g_afterMkdirat = [&](int, const char* name) {
