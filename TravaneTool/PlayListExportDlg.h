@@ -181,8 +181,13 @@ protected:
 
 private:
     // The run, into the folder that makeFolder makes once nothing can keep
-    // the host from starting.
-    HRESULT Run(const ExportFolderMaker& makeFolder, bool exportAllTracks, bool exportCompilationAlbums);
+    // the host from starting; off the window's thread where offThread is set.
+    HRESULT Run(const ExportFolderMaker& makeFolder, bool exportAllTracks, bool exportCompilationAlbums,
+                bool offThread = false);
+    // makeFolder on a thread of its own while the dialog's loop runs, so that
+    // the windows draw and the dialog takes its messages however long the
+    // disk takes; on this thread where no thread can be had.
+    bool MakeFolderOffThread(const ExportFolderMaker& makeFolder, std::string& exportPath);
     // Makes the dialog's window in the user's runtime folder; false, with
     // the result code set (and the user told where the folder is not the
     // user's alone), when it cannot be made.

@@ -2021,6 +2021,24 @@ TEST_F(WizardRun, ASessionsEndRightAfterTheFolderIsMadeLeavesNothing)
     EXPECT_EQ(action.sa_handler, SIG_DFL);
 }
 
+// The export folder is made in "Save in", a folder that the user names, off
+// the window's thread, and the export goes into it.
+TEST_F(WizardRun, TheExportFolderIsMadeOffTheWindowsThread)
+{
+    Scenario("job 1\nwrite\ntracks 3\nresult 0\n");
+    const std::thread::id window = std::this_thread::get_id();
+    std::vector<std::thread::id> makers;
+    g_afterMkdirat = [&](int, const char* name) {
+        if (std::string_view(name).starts_with(kFolderName)) makers.push_back(std::this_thread::get_id());
+    };
+    Next();
+    g_afterMkdirat = nullptr;
+    ASSERT_EQ(makers.size(), 1u);
+    EXPECT_NE(makers[0], window);
+    EXPECT_EQ(Texts(), std::vector<std::string>{kDone});
+    EXPECT_EQ(app.GetExportFolder(), saveIn + "/" + kFolderName);
+}
+
 // The same member of the shared group, in a tight loop for as long as the
 // exports run, tries to put links into every export folder that appears in
 // a team folder where the user's umask (002) would let the group write: no
