@@ -235,17 +235,29 @@ public:
                          }),
                          this);
     }
+    // The text shows in a bubble at the control, which takes neither the
+    // focus nor the clicks, with a busy sign in the field itself.
     void ShowChecking(int id, const std::string& text) override
     {
         GtkWidget* control = Control(id);
         if (!control || !GTK_IS_ENTRY(control)) return;
-        GtkEntry* entry = GTK_ENTRY(control);
         gtk_entry_set_icon_from_icon_name(
-            entry, GTK_ENTRY_ICON_SECONDARY, text.empty() ? nullptr : "content-loading-symbolic");
-        gtk_entry_set_icon_tooltip_text(entry, GTK_ENTRY_ICON_SECONDARY, text.empty() ? nullptr : text.c_str());
-        gtk_widget_set_tooltip_text(control, text.empty() ? nullptr : text.c_str());
-        if (AtkObject* accessible = gtk_widget_get_accessible(control))
-            atk_object_set_description(accessible, text.c_str());
+            GTK_ENTRY(control), GTK_ENTRY_ICON_SECONDARY, text.empty() ? nullptr : "content-loading-symbolic");
+        if (text.empty()) {
+            if (checking_) gtk_popover_popdown(GTK_POPOVER(checking_));
+            return;
+        }
+        if (!checking_) {
+            checking_ = gtk_popover_new(control);
+            gtk_popover_set_modal(GTK_POPOVER(checking_), FALSE);
+            gtk_popover_set_position(GTK_POPOVER(checking_), GTK_POS_BOTTOM);
+            GtkWidget* label = gtk_label_new("");
+            g_object_set(label, "margin", 6, nullptr);
+            gtk_container_add(GTK_CONTAINER(checking_), label);
+            gtk_widget_show(label);
+        }
+        gtk_label_set_text(GTK_LABEL(gtk_bin_get_child(GTK_BIN(checking_))), text.c_str());
+        gtk_popover_popup(GTK_POPOVER(checking_));
     }
     int GetCheck(int id) override
     {
@@ -414,6 +426,7 @@ private:
     guint refused_ = 0;                    // tells the page of a refused paste or drop
     GtkEntry* refusedIn_ = nullptr;
     guint forget_ = 0;                     // forgets what a deletion replaced
+    GtkWidget* checking_ = nullptr;        // says that the field's folder is being checked
     std::optional<std::string> replaced_;  // the text before a deletion, while its insertion may follow
     int replacedAt_ = 0;
 };
