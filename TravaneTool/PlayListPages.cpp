@@ -216,7 +216,18 @@ bool CPlayListCreatePage::OnSetActive()
     return true;
 }
 
-bool CPlayListCreatePage::OnQueryCancel() { return AskYes(app_, IDS_CONFIRM_QUIT, ui::MB_YESNO | ui::MB_ICONWARNING); }
+bool CPlayListCreatePage::OnQueryCancel()
+{
+    WithdrawCheck();
+    return AskYes(app_, IDS_CONFIRM_QUIT, ui::MB_YESNO | ui::MB_ICONWARNING);
+}
+
+void CPlayListCreatePage::WithdrawCheck()
+{
+    if (!checking_) return;
+    nextQuestions_.reset();
+    ShowChecking(false);
+}
 
 void CPlayListCreatePage::OnCommand(int id)
 {
@@ -225,6 +236,7 @@ void CPlayListCreatePage::OnCommand(int id)
 
 void CPlayListCreatePage::OnBrowse()
 {
+    WithdrawCheck();
     UpdateData(true);
     std::string title = LoadToolString(IDS_SELECT_FOLDER, app_.Services().threadLanguage());
     // The browser asks the refusal off the window's thread, maybe after the

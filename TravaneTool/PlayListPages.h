@@ -135,6 +135,10 @@ private:
     // An answer about a text that the field no longer shows is dropped.
     void SaveInAnswered(const std::string& text, const SaveInAnswer& answer);
     void ShowChecking(bool checking);
+    // Drops Next's question, where one is out: a window of the page's own
+    // (Cancel's question, the browser) opens, and Next is not to go on under
+    // it; Next asks again when pressed again.
+    void WithdrawCheck();
     // The export into the folder taken.
     long Export();
     std::string Home() const;

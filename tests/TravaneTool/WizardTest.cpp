@@ -905,6 +905,9 @@ TEST_F(Wizard, ADeadDiskHoldsNeitherTheWindowNorALaterFolder)
     sheet.OnClose();
     EXPECT_EQ(Texts(), (std::vector<std::string>{kText303, kText303}));
     EXPECT_TRUE(view.ended.empty());
+    // Cancel's question withdrew Next: the user presses it again.
+    EXPECT_FALSE(create.IsChecking());
+    EXPECT_EQ(Page(0).checking[IDC_FOLDER], "");
     screen.shown.clear();
 
     for (int change = 0; change < 200; ++change) {
@@ -920,23 +923,44 @@ TEST_F(Wizard, ADeadDiskHoldsNeitherTheWindowNorALaterFolder)
     EXPECT_FALSE(fs::exists(deadFolder));
 }
 
-// An answer about a text that the field no longer shows is dropped: Next
-// is pressed again for the text shown.
-TEST_F(Wizard, AnAnswerForATextNoLongerShownIsDropped)
+// An answer that comes once the user has gone on is dropped: about a text
+// that the field no longer shows, or after Cancel's question withdrew Next
+// (were it taken, the export would run under that question). Next pressed
+// again asks again.
+TEST_F(Wizard, AnAnswerAfterTheUserWentOnIsDropped)
 {
-    auto slow = std::make_shared<DeadDisk>();
-    services.askAboutSaveIn = [slow](const SaveInQuestion& question) {
-        slow->Hang();
-        return AskAboutSaveIn(question);
+    struct Case {
+        const char* name;
+        void (*goOn)(Wizard& w);
     };
-    sheet.OnCommand(ID_WIZNEXT);
-    ASSERT_TRUE(create.IsChecking());
-    Page(0).texts[IDC_FOLDER] = dir / "typed meanwhile";
-    slow->ComeBack();
-    EXPECT_TRUE(window.RunUntil([this] { return !create.IsChecking(); }));
-    EXPECT_TRUE(Texts().empty());
-    EXPECT_TRUE(exports.empty());
-    EXPECT_EQ(sheet.GetActiveIndex(), 0);
+    const Case cases[] = {
+        {"TextChanged", [](Wizard& w) { w.Page(0).texts[IDC_FOLDER] = w.dir.Path(); }},
+        {"CancelAnsweredNo",
+         [](Wizard& w) {
+             w.screen.Answer({ui::IDNO});
+             w.sheet.OnCommand(IDCANCEL);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto slow = std::make_shared<DeadDisk>();
+        services.askAboutSaveIn = [slow](const SaveInQuestion& question) {
+            slow->Hang();
+            return AskAboutSaveIn(question);
+        };
+        Page(0).texts[IDC_FOLDER] = documents;
+        screen.shown.clear();
+        exports.clear();
+        sheet.OnCommand(ID_WIZNEXT);
+        ASSERT_TRUE(create.IsChecking());
+        c.goOn(*this);
+        slow->ComeBack();
+        Press(ID_WIZNEXT);
+        ASSERT_EQ(exports.size(), 1u);
+        EXPECT_EQ(exports[0], Page(0).texts[IDC_FOLDER] + "/" + kFolderName);
+        EXPECT_EQ(sheet.GetActiveIndex(), 1);
+        Press(ID_WIZBACK);
+    }
 }
 
 TEST_F(Wizard, CancelAsksBeforeTheWizardCloses)
