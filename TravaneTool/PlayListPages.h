@@ -42,9 +42,10 @@ struct SaveInAnswer {
     unsigned icon = 0;     // the message box's icon for the refusal
 };
 // Answers question as Next does: a ".." that the system cannot follow (a
-// link in a loop, a link to nothing) refused with the system's reason, a
-// missing folder reported (or made, with make) and the folder made and
-// trusted. Waits on the file system; safe on any thread.
+// link in a loop, a link to nothing), or a file or a link in the way of
+// what would be made, refused with the system's reason at once; a missing
+// folder reported (or made, with make); the folder made and trusted. Waits
+// on the file system; safe on any thread.
 SaveInAnswer AskAboutSaveIn(const SaveInQuestion& question);
 
 // What the pages call on beyond the application's own services.

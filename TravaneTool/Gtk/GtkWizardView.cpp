@@ -282,41 +282,46 @@ public:
 
 private:
     // Text to be inserted into a limited entry: refused where it would take
-    // the entry past its limit; a paste or a drop, with what it replaced
-    // put back, is told to the page once it is over.
+    // the entry past its limit; a paste or a drop, with the selection that
+    // it replaced put back, is told to the page once it is over.
     void Inserting(GtkEditable* editable, const gchar* text, gint length)
     {
+        // What a deletion just before took, as a paste or a drop over a
+        // selection deletes it first: this insertion's, and no later one's.
+        std::optional<std::string> replaced = std::move(replaced_);
+        replaced_.reset();
         const auto limit =
             static_cast<std::size_t>(GPOINTER_TO_INT(g_object_get_data(G_OBJECT(editable), "plext-limit")));
         const std::string added = length < 0 ? std::string(text) : std::string(text, static_cast<std::size_t>(length));
         if (Utf16Length(gtk_entry_get_text(GTK_ENTRY(editable))) + Utf16Length(added) <= limit) return;
         g_signal_stop_emission_by_name(editable, "insert-text");
-        if (g_utf8_strlen(added.c_str(), -1) <= 1 && !replaced_) {
+        if (g_utf8_strlen(added.c_str(), -1) <= 1 && !replaced) {
             gtk_widget_error_bell(GTK_WIDGET(editable));
             return;
         }
         if (refused_) return;
+        restore_ = std::move(replaced);
+        restoreAt_ = replacedAt_;
+        refusedIn_ = GTK_ENTRY(editable);
         refused_ = g_idle_add(
             +[](gpointer self) -> gboolean {
                 static_cast<Page*>(self)->Refused();
                 return G_SOURCE_REMOVE;
             },
             this);
-        refusedIn_ = GTK_ENTRY(editable);
     }
-    // What a paste or a drop deletes before it inserts (the selection it
-    // replaces), kept until the insertion is over.
+    // What a deletion takes, kept for an insertion that follows it at once.
     void Deleting(GtkEditable* editable)
     {
-        if (replaced_) return;
         replaced_ = std::string(gtk_entry_get_text(GTK_ENTRY(editable)));
         replacedAt_ = gtk_editable_get_position(editable);
+        if (forget_) return;
         forget_ = g_idle_add_full(
             G_PRIORITY_HIGH,
             +[](gpointer self) -> gboolean {
                 auto* page = static_cast<Page*>(self);
                 page->forget_ = 0;
-                if (!page->refused_) page->replaced_.reset();
+                page->replaced_.reset();
                 return G_SOURCE_REMOVE;
             },
             this,
@@ -325,10 +330,10 @@ private:
     void Refused()
     {
         refused_ = 0;
-        if (replaced_) {
-            gtk_entry_set_text(refusedIn_, replaced_->c_str());
-            gtk_editable_set_position(GTK_EDITABLE(refusedIn_), replacedAt_);
-            replaced_.reset();
+        if (restore_) {
+            gtk_entry_set_text(refusedIn_, restore_->c_str());
+            gtk_editable_set_position(GTK_EDITABLE(refusedIn_), restoreAt_);
+            restore_.reset();
         }
         page_.OnTextTooLong(GPOINTER_TO_INT(g_object_get_data(G_OBJECT(refusedIn_), "plext-id")));
     }
@@ -429,6 +434,8 @@ private:
     GtkWidget* checking_ = nullptr;        // says that the field's folder is being checked
     std::optional<std::string> replaced_;  // the text before a deletion, while its insertion may follow
     int replacedAt_ = 0;
+    std::optional<std::string> restore_;  // what a refused paste or drop over a selection puts back
+    int restoreAt_ = 0;
 };
 
 GtkWizardView::GtkWizardView(LANGID threadLanguage) : windowRect_(kTemplateWindow), language_(threadLanguage)

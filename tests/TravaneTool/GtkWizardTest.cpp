@@ -174,8 +174,15 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
         EXPECT_EQ(MessageText(box),
                   "The path of this folder is too long: a folder path may have at most 200 characters.\nChoose a "
                   "folder with a shorter path.");
-        EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(view.PageControl(0, IDC_FOLDER))), output.c_str());
+        GtkWidget* field = view.PageControl(0, IDC_FOLDER);
+        EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(field)), output.c_str());
         gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+        // A 201st character typed is refused, without a word.
+        gtk_entry_set_text(GTK_ENTRY(field), longest.c_str());
+        gint at = 200;
+        gtk_editable_insert_text(GTK_EDITABLE(field), "x", 1, &at);
+        EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(field)), longest.c_str());
+        gtk_entry_set_text(GTK_ENTRY(field), output.c_str());
         Click(view.PageControl(0, IDC_BROWSE));
         return true;
     });
