@@ -72,14 +72,19 @@ void RunQuestion(const std::shared_ptr<Job>& job)
     job->work();
     job->work = nullptr;  // the question's copies go here, off the window's thread
     // The answer is given only where it is still the latest one wanted, as
-    // the window's thread sees it when its turn comes.
-    job->purpose->deliver([purpose = job->purpose, number = job->number, done = std::move(job->done)] {
-        {
-            MutexLock lock(g_pool->mutex);
-            if (purpose->forgotten || number != purpose->asked) return;
-        }
-        done();
-    });
+    // the window's thread sees it when its turn comes. It does not keep the
+    // purpose: whatever holds answers that are yet to run (as the deliver
+    // function may) would then hold itself.
+    job->purpose->deliver(
+        [weak = std::weak_ptr<Purpose>(job->purpose), number = job->number, done = std::move(job->done)] {
+            const std::shared_ptr<Purpose> purpose = weak.lock();
+            if (!purpose) return;
+            {
+                MutexLock lock(g_pool->mutex);
+                if (purpose->forgotten || number != purpose->asked) return;
+            }
+            done();
+        });
     {
         MutexLock lock(g_pool->mutex);
         --g_pool->threads;
