@@ -3,6 +3,7 @@
 #include <pthread.h>
 
 #include <deque>
+#include <new>
 #include <system_error>
 #include <thread>
 
@@ -11,7 +12,7 @@
 // One lock, the pool's, guards every purpose's state and the pool's own: the
 // questions are few (a handful a keystroke), and one lock leaves no order of
 // locks to keep. One thread of the pool's, the dispatcher, starts every
-// question's thread, as soon as the rules above let it; the questions'
+// question's thread, as soon as the rules of QuestionThreads.h let it; the questions'
 // threads only run their question, hand the answer on and say that they are
 // done. The pool is never destroyed: a thread that returns after main has
 // returned still finds it.
@@ -29,8 +30,8 @@ struct Pool {
     std::deque<std::shared_ptr<QuestionThreads::Purpose>> waiting TRAVANE_GUARDED_BY(mutex);
     int threads TRAVANE_GUARDED_BY(mutex) = 0;  // running questions, held ones included
     bool dispatching TRAVANE_GUARDED_BY(mutex) = false;
-    // Counts the forks whose child this process is: a question that runs
-    // since an earlier one ran in the parent, not here.
+    // Grows in a forked child: a purpose's question of an earlier
+    // generation runs in the parent, not here.
     unsigned generation TRAVANE_GUARDED_BY(mutex) = 0;
 };
 
@@ -155,6 +156,9 @@ void BeforeFork() TRAVANE_THREAD_ANNOTATION(no_thread_safety_analysis) { g_pool-
 void AfterForkInParent() TRAVANE_THREAD_ANNOTATION(no_thread_safety_analysis) { g_pool->mutex.Unlock(); }
 void AfterForkInChild() TRAVANE_THREAD_ANNOTATION(no_thread_safety_analysis)
 {
+    // The condition counts the parent's waiters, which are not here: a
+    // notification would wait for them for ever. A fresh one takes its place.
+    new (&g_pool->changed) ConditionVariable;
     g_pool->threads = 0;
     g_pool->dispatching = false;
     ++g_pool->generation;

@@ -3,9 +3,13 @@
 // and replaced, the threads are bounded, and a forgotten purpose gets no
 // answer. The window's thread is the test's own, which runs what is handed
 // to it.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -186,6 +190,38 @@ TEST_F(Questions, AForgottenPurposeIsNeitherAskedNorAnswered)
     window.RunFor(2 * kHeldAfter);
     EXPECT_TRUE(answers.empty());
     EXPECT_EQ(Asked(), std::vector<std::string>{"running"});
+}
+
+// A child forked while a question is held (the dispatcher and the question's
+// thread stay in the parent) asks afresh and gets its answer; and a process
+// whose question never returns still exits at once.
+TEST_F(Questions, AForkedChildAsksAfreshAndExitsWhileAQuestionHangs)
+{
+    auto dead = NewDisk();
+    QuestionThreads held(window.Deliver());
+    held.Ask<std::string>(Question("held", dead), [](std::string) {});
+    ASSERT_TRUE(dead->WaitAsked(1));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        WindowThread childWindow;
+        QuestionThreads questions(childWindow.Deliver());
+        bool answered = false;
+        questions.Ask<int>([] { return 7; }, [&](int seven) { answered = seven == 7; });
+        if (!childWindow.RunUntil([&] { return answered; })) _exit(1);
+        // A question that never returns keeps no one waiting.
+        QuestionThreads hanging(childWindow.Deliver());
+        hanging.Ask<int>(
+            [] {
+                for (;;) pause();
+                return 0;
+            },
+            [](int) {});
+        std::exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 }  // namespace
