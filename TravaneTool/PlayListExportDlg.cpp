@@ -8,11 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <iostream>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "FolderHelpers.h"
@@ -303,7 +305,29 @@ HRESULT CPlayListExportDlg::Run(const std::string& exportPath, bool exportAllTra
         exportCompilationAlbums);
 }
 
-HRESULT CPlayListExportDlg::Run(const ExportFolderMaker& makeFolder, bool exportAllTracks, bool exportCompilationAlbums)
+ExportRun CPlayListExportDlg::ExportInto(const std::string& saveIn, bool exportAllTracks, bool exportCompilationAlbums)
+{
+    const std::string wanted = saveIn + "/" + LoadToolString(IDS_EXPORT_FOLDER_NAME, services_.threadLanguage());
+    ExportRun run;
+    run.result = Run(
+        [this, &wanted](std::string& path, PrivateFolder& folder) {
+            path = wanted;
+            if (PrepareExportFolder(path, kExportFolderBound, &run_.folderError, &folder) == S_OK) return true;
+            run_.folderFailed = true;
+            return false;
+        },
+        exportAllTracks,
+        exportCompilationAlbums,
+        true);
+    run.exportFolder = run_.exportPath;
+    run.folderFailed = run_.folderFailed;
+    run.folderError = run_.folderError;
+    run.trackCount = run_.trackCount;
+    return run;
+}
+
+HRESULT CPlayListExportDlg::Run(const ExportFolderMaker& makeFolder, bool exportAllTracks, bool exportCompilationAlbums,
+                                bool offThread)
 {
     run_ = {};
     run_.toolFolder = services_.moduleFolder ? services_.moduleFolder() : std::string();
@@ -340,11 +364,12 @@ HRESULT CPlayListExportDlg::Run(const ExportFolderMaker& makeFolder, bool export
     // Nothing can keep the host from starting now: only now is anything made
     // in the "Save in" folder, so that a run refused above leaves it as it was.
     std::string exportPath;
-    if (!makeFolder(exportPath, run_.exportFolder)) {
+    if (!(offThread ? MakeFolderOffThread(makeFolder, exportPath) : makeFolder(exportPath, run_.exportFolder))) {
         EndWithoutHost();
         run_.resultCode = kResultStayOnStep;
         return run_.resultCode;
     }
+    run_.exportPath = exportPath;
     std::string title = LoadToolString(IDS_ALL_TRACKS_TITLE, services_.threadLanguage());
     constexpr std::uint32_t kExportPlaylists = 1;  // the host writes the playlists, always
     HRESULT written = WriteExportSettings(*services_.registry,
@@ -371,6 +396,33 @@ HRESULT CPlayListExportDlg::Run(const ExportFolderMaker& makeFolder, bool export
     }
     TellUnaskedCancellation();
     return run_.resultCode;
+}
+
+bool CPlayListExportDlg::MakeFolderOffThread(const ExportFolderMaker& makeFolder, std::string& exportPath)
+{
+    // The thread is waited for, however long its disk takes, as the host
+    // is: what it writes is read only once it is joined. A session's end
+    // that comes meanwhile is taken as the dialog takes it, and the run then
+    // goes on to start no host.
+    bool made = false;
+    std::atomic<bool> done{false};
+    wm::Window* window = run_.window.get();
+    std::thread maker;
+    try {
+        maker = std::thread([&] {
+            made = makeFolder(exportPath, run_.exportFolder);
+            done = true;
+            window->Post(0, 0, 0);  // wakes the loop
+        });
+    } catch (const std::system_error&) {
+        return makeFolder(exportPath, run_.exportFolder);
+    }
+    const auto folderMade = [&done] { return done.load(); };
+    if (services_.modalLoop) services_.modalLoop(*window, handler_, folderMade);
+    else
+        while (!folderMade()) window->Pump(handler_, -1);
+    maker.join();
+    return made;
 }
 
 bool CPlayListExportDlg::CheckHostFiles(std::string& program)

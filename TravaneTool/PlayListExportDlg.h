@@ -117,6 +117,18 @@ struct SharedHost {
     bool started TRAVANE_GUARDED_BY(mutex) = false;  // the host was started
 };
 
+// The tool makes the export folder's numbered names up to this bound.
+inline constexpr int kExportFolderBound = 65535;
+
+// What an export into a "Save in" folder gives its caller.
+struct ExportRun {
+    HRESULT result = kResultNoReport;
+    std::string exportFolder;   // the folder made for the run; "" where none was
+    bool folderFailed = false;  // it could not be made, for the system's reason folderError
+    int folderError = 0;
+    int trackCount = 0;  // as the host reported it
+};
+
 class CPlayListExportDlg {
 public:
     explicit CPlayListExportDlg(ExportRunServices services, IExportProgressView* view = nullptr);
@@ -124,21 +136,23 @@ public:
     CPlayListExportDlg(const CPlayListExportDlg&) = delete;
     CPlayListExportDlg& operator=(const CPlayListExportDlg&) = delete;
 
-    // Makes the export folder with makeFolder, writes the export settings and
-    // runs the dialog; the run's result code. When another user could have
-    // replaced the host program, its package or a folder on the way to them,
-    // when a cancel marker is in the tool's folder that the run may not
-    // remove, or when the dialog's window has no place of the user's own, the
-    // user is told, nothing is made, written or started, and the result is
-    // kResultStayOnStep; so it is when makeFolder fails. When the settings
-    // cannot be written, the host program is not started and the result is
-    // the failure of the write. The export folder is let go once the host has
-    // ended, and removed when no host started or the session's end stopped
-    // the export while it is still empty: the session's end is watched from
-    // before the folder is made. When the export was cancelled and this
-    // program did not ask for it, the user is told so.
-    HRESULT Run(const ExportFolderMaker& makeFolder, bool exportAllTracks, bool exportCompilationAlbums);
-    // The same into the folder exportPath, which is there already.
+    // Makes a new export folder in saveIn (PrepareExportFolder, string 103's
+    // name), writes the export settings and runs the dialog. When another
+    // user could have replaced the host program, its package or a folder on
+    // the way to them, when a cancel marker is in the tool's folder that the
+    // run may not remove, or when the dialog's window has no place of the
+    // user's own, the user is told, nothing is made, written or started, and
+    // the result is kResultStayOnStep; so it is when the export folder cannot
+    // be made, which the caller tells the user of (folderFailed). When the
+    // settings cannot be written, the host program is not started and the
+    // result is the failure of the write. The export folder is let go once
+    // the host has ended, and removed when no host started or the session's
+    // end stopped the export while it is still empty: the session's end is
+    // watched from before the folder is made. When the export was cancelled
+    // and this program did not ask for it, the user is told so.
+    ExportRun ExportInto(const std::string& saveIn, bool exportAllTracks, bool exportCompilationAlbums);
+    // The same into the folder exportPath, which is there already; the
+    // result code.
     HRESULT Run(const std::string& exportPath, bool exportAllTracks, bool exportCompilationAlbums);
     int GetTrackCount() const { return run_.trackCount; }
 
@@ -166,6 +180,14 @@ protected:
     virtual bool OnInitDialog();
 
 private:
+    // The run, into the folder that makeFolder makes once nothing can keep
+    // the host from starting; off the window's thread where offThread is set.
+    HRESULT Run(const ExportFolderMaker& makeFolder, bool exportAllTracks, bool exportCompilationAlbums,
+                bool offThread = false);
+    // makeFolder on a thread of its own while the dialog's loop runs, so that
+    // the windows draw and the dialog takes its messages however long the
+    // disk takes; on this thread where no thread can be had.
+    bool MakeFolderOffThread(const ExportFolderMaker& makeFolder, std::string& exportPath);
     // Makes the dialog's window in the user's runtime folder; false, with
     // the result code set (and the user told where the folder is not the
     // user's alone), when it cannot be made.
@@ -214,6 +236,9 @@ private:
     // (ExportWork), and shares the host process with it through host.
     struct RunState {
         std::string toolFolder;  // taken once, when the run begins
+        std::string exportPath;  // the export folder made for the run
+        bool folderFailed = false;
+        int folderError = 0;  // why the export folder could not be made
         // How the worker starts the host; no program when none is started.
         Platform::Process::StartInfo hostStart;
         std::shared_ptr<SharedHost> host = std::make_shared<SharedHost>();

@@ -216,7 +216,18 @@ bool CPlayListCreatePage::OnSetActive()
     return true;
 }
 
-bool CPlayListCreatePage::OnQueryCancel() { return AskYes(app_, IDS_CONFIRM_QUIT, ui::MB_YESNO | ui::MB_ICONWARNING); }
+bool CPlayListCreatePage::OnQueryCancel()
+{
+    WithdrawCheck();
+    return AskYes(app_, IDS_CONFIRM_QUIT, ui::MB_YESNO | ui::MB_ICONWARNING);
+}
+
+void CPlayListCreatePage::WithdrawCheck()
+{
+    if (!checking_) return;
+    nextQuestions_.reset();
+    ShowChecking(false);
+}
 
 void CPlayListCreatePage::OnCommand(int id)
 {
@@ -225,6 +236,7 @@ void CPlayListCreatePage::OnCommand(int id)
 
 void CPlayListCreatePage::OnBrowse()
 {
+    WithdrawCheck();
     UpdateData(true);
     std::string title = LoadToolString(IDS_SELECT_FOLDER, app_.Services().threadLanguage());
     // The browser asks the refusal off the window's thread, maybe after the
@@ -236,6 +248,11 @@ void CPlayListCreatePage::OnBrowse()
     const std::string initial = TypedFolderPath(m_strFolder, Home(), WorkingFolder());
     std::string chosen;
     if (app_.Services().ui->BrowseForFolder(title, initial, refusal, chosen)) TakeFolder(chosen);
+}
+
+void CPlayListCreatePage::OnTextTooLong(int id)
+{
+    if (id == IDC_FOLDER) app_.ShowText(TooLongText(app_.Services().threadLanguage()), ui::MB_OK | ui::MB_ICONWARNING);
 }
 
 bool CPlayListCreatePage::TakeFolder(const std::string& folder)
@@ -285,28 +302,23 @@ std::string SaveInRefusal(const std::string& folder,
                : UntrustedText(shown, check, displayFileName, threadLanguage);
 }
 
-bool CPlayListCreatePage::ResolveSaveIn()
+SaveInAnswer AskAboutSaveIn(const SaveInQuestion& question)
 {
-    UpdateData(true);
     const unsigned warning = ui::MB_OK | ui::MB_ICONWARNING;
-    if (folderText_ != FolderTextReading::Named) {
-        app_.ShowText(FolderTextRefusal(folderText_, shownFolder_, app_.Services().threadLanguage()), warning);
-        return false;
+    const auto cannotCreate = [&](int error) {
+        return SaveInAnswer{false, CannotCreateText(question.shown, error, question.language), warning};
+    };
+    if (!question.make) {
+        // Where the system cannot go on through a name that a ".." follows,
+        // or a file or a link stands in the way, nothing can be made: the
+        // reason at once, as the browser gives it, without an offer to make
+        // the folder.
+        if (int error = 0; FolderThroughParents(question.folder, &error), error != 0) return cannotCreate(error);
+        bool missing = false;
+        if (int error = ExamineFolderTree(question.folder, missing); error != 0) return cannotCreate(error);
+        if (missing) return SaveInAnswer{true, "", 0};
     }
-    if (m_strFolder.empty()) {
-        app_.ShowMessage(IDS_CANNOT_ACCESS_FOLDER, warning, shownFolder_);
-        return false;
-    }
-    // The field shows what is used, whole.
-    if (std::string absolute = TypedFolderPath(m_strFolder, Home(), WorkingFolder());
-        absolute != m_strFolder && !TakeFolder(absolute))
-        return false;
-    if (!PathExists(m_strFolder) && !AskYes(app_, IDS_CONFIRM_CREATE_FOLDER, ui::MB_YESNO | ui::MB_ICONWARNING))
-        return false;
-    if (int error = 0; CreateFolderTree(m_strFolder, &error) != S_OK) {
-        app_.ShowText(CannotCreateText(shownFolder_, error, app_.Services().threadLanguage()), warning);
-        return false;
-    }
+    if (int error = 0; CreateFolderTree(question.folder, &error) != S_OK) return cannotCreate(error);
     // The host writes into the export folder by its path. Were the "Save in"
     // folder or one above it another user's, or open to others without the
     // sticky bit, they could rename the export folder away and put their own
@@ -314,51 +326,105 @@ bool CPlayListCreatePage::ResolveSaveIn()
     // user's: such a folder is refused as the tool's folder is. A folder
     // that another user made while the question was open is theirs, and so
     // refused too.
-    if (PathCheck check = CheckTrustedPath(m_strFolder, geteuid()); check.trust != PathTrust::Trusted) {
-        app_.ShowText(UntrustedText(shownFolder_, check, services_.displayFileName, app_.Services().threadLanguage()),
-                      ui::MB_OK | ui::MB_ICONERROR);
-        return false;
+    if (PathCheck check = CheckTrustedPath(question.folder, geteuid()); check.trust != PathTrust::Trusted)
+        return SaveInAnswer{false,
+                            UntrustedText(question.shown, check, question.displayFileName, question.language),
+                            ui::MB_OK | ui::MB_ICONERROR};
+    return SaveInAnswer{};
+}
+
+void CPlayListCreatePage::AskAboutSaveIn(bool make)
+{
+    if (!make) {
+        UpdateData(true);
+        const unsigned warning = ui::MB_OK | ui::MB_ICONWARNING;
+        if (folderText_ != FolderTextReading::Named) {
+            app_.ShowText(FolderTextRefusal(folderText_, shownFolder_, app_.Services().threadLanguage()), warning);
+            return;
+        }
+        if (m_strFolder.empty()) {
+            app_.ShowMessage(IDS_CANNOT_ACCESS_FOLDER, warning, shownFolder_);
+            return;
+        }
+        // The field shows what is used, whole.
+        if (std::string absolute = TypedFolderPath(m_strFolder, Home(), WorkingFolder());
+            absolute != m_strFolder && !TakeFolder(absolute))
+            return;
     }
-    return true;
+    SaveInQuestion question{
+        m_strFolder, shownFolder_, make, services_.displayFileName, app_.Services().threadLanguage()};
+    auto ask = services_.askAboutSaveIn ? services_.askAboutSaveIn : TravaneTool::AskAboutSaveIn;
+    auto answered = [this, text = shownFolder_](SaveInAnswer answer) { SaveInAnswered(text, answer); };
+    if (!services_.answerOnWindowThread) {
+        answered(ask(question));
+        return;
+    }
+    if (!nextQuestions_) nextQuestions_ = std::make_unique<QuestionThreads>(services_.answerOnWindowThread);
+    checked_ = shownFolder_;
+    ShowChecking(true);
+    nextQuestions_->Ask<SaveInAnswer>([ask = std::move(ask), question = std::move(question)] { return ask(question); },
+                                      answered);
+}
+
+void CPlayListCreatePage::ShowChecking(bool checking)
+{
+    checking_ = checking;
+    View()->ShowChecking(IDC_FOLDER, checking ? LoadToolString(IDS_CHECKING, app_.Services().threadLanguage()) : "");
+}
+
+void CPlayListCreatePage::SaveInAnswered(const std::string& text, const SaveInAnswer& answer)
+{
+    ShowChecking(false);
+    if (View()->GetText(IDC_FOLDER) != text || GetSheet()->IsEnded()) return;
+    if (!answer.refusal.empty()) {
+        app_.ShowText(answer.refusal, answer.icon);
+        return;
+    }
+    if (answer.missing) {
+        if (AskYes(app_, IDS_CONFIRM_CREATE_FOLDER, ui::MB_YESNO | ui::MB_ICONWARNING)) AskAboutSaveIn(true);
+        return;
+    }
+    // Next once more, now that the folder is taken: the export.
+    taken_ = true;
+    GetSheet()->OnCommand(ID_WIZNEXT);
+    taken_ = false;
 }
 
 long CPlayListCreatePage::OnWizardNext()
 {
     constexpr long kStay = -1;
-    if (!ResolveSaveIn()) return kStay;
+    if (!taken_) {
+        // Next waits while its question about the text shown is out; a
+        // text changed meanwhile is asked about in its place.
+        if (!checking_ || View()->GetText(IDC_FOLDER) != checked_) AskAboutSaveIn(false);
+        return kStay;
+    }
+    return Export();
+}
+
+long CPlayListCreatePage::Export()
+{
+    constexpr long kStay = -1;
     const unsigned warning = ui::MB_OK | ui::MB_ICONWARNING;
-    std::string exportPath =
-        m_strFolder + "/" + LoadToolString(IDS_EXPORT_FOLDER_NAME, app_.Services().threadLanguage());
     // The run makes the export folder once nothing can keep its host from
     // starting, and keeps it from others until the host has ended. Why it
     // could not be made is told once the run has returned, outside the
     // span in which the run watches for the session's end.
-    bool folderFailed = false;
-    int error = 0;
-    auto makeFolder = [&](std::string& path, PrivateFolder& folder) {
-        path = exportPath;
-        if (PrepareExportFolder(path, kExportFolderBound, &error, &folder) != S_OK) {
-            folderFailed = true;
-            return false;
-        }
-        app_.SetExportFolder(path);
-        return true;
-    };
-
     constexpr bool kAllTracks = true;  // the all-tracks playlist is always written
-    int tracks = 0;
-    HRESULT result =
-        services_.runExport ? services_.runExport(makeFolder, kAllTracks, m_nCompilation != 0, tracks) : E_FAIL;
-    if (folderFailed) {
-        app_.ShowText(CannotCreateText(shownFolder_, error, app_.Services().threadLanguage()), warning);
+    ExportRun run;
+    run.result = E_FAIL;
+    if (services_.runExport) run = services_.runExport(m_strFolder, kAllTracks, m_nCompilation != 0);
+    if (!run.exportFolder.empty()) app_.SetExportFolder(run.exportFolder);
+    if (run.folderFailed) {
+        app_.ShowText(CannotCreateText(shownFolder_, run.folderError, app_.Services().threadLanguage()), warning);
         return kStay;
     }
-    if (result < 0) {
-        app_.ShowMessage(IDS_EXPORT_FAILED, warning, static_cast<std::uint32_t>(result));
+    if (run.result < 0) {
+        app_.ShowMessage(IDS_EXPORT_FAILED, warning, static_cast<std::uint32_t>(run.result));
         return kStay;
     }
-    if (result == kResultStayOnStep) return kStay;
-    if (tracks != 0) {
+    if (run.result == kResultStayOnStep) return kStay;
+    if (run.trackCount != 0) {
         app_.ShowMessage(IDS_EXPORT_DONE, ui::MB_OK | ui::MB_ICONINFORMATION);
         return 0;
     }
@@ -392,20 +458,44 @@ bool CPlayListRegisterPage::OnQueryCancel()
 void CPlayListRegisterPage::OnCommand(int id)
 {
     if (id == IDC_OPEN_FOLDER) {
-        // The folder named, and why the desktop could not open it where it
-        // says: the text of a folder that cannot be reached, with the reason.
-        const std::string shown = ShownPath(services_.displayFileName, app_.GetExportFolder());
-        const LANGID language = app_.Services().threadLanguage();
-        if (std::string why; OpenExportFolder(app_.GetExportFolder(), services_.openFolder, why) != S_OK)
-            app_.ShowText(why.empty() ? FormatToolString(IDS_CANNOT_ACCESS_FOLDER, language, {shown})
-                                      : FormatToolString(IDS_CANNOT_CREATE_IN_FOLDER, language, {shown, why}),
-                          ui::MB_OK | ui::MB_ICONWARNING);
+        OpenFolder();
         g_bRemindRegister = false;
     } else if (id == IDC_START_JUKEBOX) {
         if (StartJukebox(*app_.Services().registry, "", services_.startProgram) != 0)
             app_.ShowMessage(IDS_JUKEBOX_CANNOT_START, ui::MB_OK | ui::MB_ICONERROR);
         g_bRemindRegister = false;
     }
+}
+
+void CPlayListRegisterPage::OpenFolder()
+{
+    // The folder named, and why the desktop could not open it where it says,
+    // that first: the text of a folder that cannot be reached, with the
+    // reason.
+    struct Opened {
+        bool opened;
+        std::string why;
+    };
+    auto open = [folder = app_.GetExportFolder(), opener = services_.openFolder] {
+        Opened opened;
+        opened.opened = OpenExportFolder(folder, opener, opened.why) == S_OK;
+        return opened;
+    };
+    auto answered = [this, shown = ShownPath(services_.displayFileName, app_.GetExportFolder())](Opened opened) {
+        opening_ = false;
+        if (opened.opened) return;
+        const LANGID language = app_.Services().threadLanguage();
+        app_.ShowText(opened.why.empty() ? FormatToolString(IDS_CANNOT_ACCESS_FOLDER, language, {shown})
+                                         : FormatToolString(IDS_CANNOT_OPEN_FOLDER, language, {opened.why, shown}),
+                      ui::MB_OK | ui::MB_ICONWARNING);
+    };
+    if (!services_.answerOnWindowThread) {
+        answered(open());
+        return;
+    }
+    if (!openQuestions_) openQuestions_ = std::make_unique<QuestionThreads>(services_.answerOnWindowThread);
+    opening_ = true;
+    openQuestions_->Ask<Opened>(open, answered);
 }
 
 long CPlayListRegisterPage::OnWizardNext()

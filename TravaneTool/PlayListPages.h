@@ -4,12 +4,15 @@
 // register them with the jukebox (open the folder, start the jukebox), step 3
 // tells the user how to check the result.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "FolderHelpers.h"
 #include "FolderText.h"
 #include "PlayListExportApp.h"
+#include "PlayListExportDlg.h"
 #include "Process.h"
+#include "QuestionThreads.h"
 #include "Resources/ResourceIds.h"
 #include "TravanePropertySheet.h"
 #include "TrustedPath.h"
@@ -22,17 +25,42 @@ namespace TravaneTool {
 extern bool g_bRemindRegister;
 
 inline constexpr int kFolderTextLimit = 200;  // characters of the folder field
-inline constexpr int kExportFolderBound = 65535;
 inline constexpr HRESULT kJukeboxPathMissing = 2;
+
+// What Next asks of the file system about the "Save in" folder, off the
+// window's thread: it holds copies, never the page.
+struct SaveInQuestion {
+    std::string folder;  // the absolute path
+    std::string shown;   // the text that the field shows for it
+    bool make = false;   // the user has said to make it where it is missing
+    std::function<std::string(const std::string&)> displayFileName;
+    LANGID language = 0;
+};
+struct SaveInAnswer {
+    bool missing = false;  // nothing is at the folder, and it was not to be made
+    std::string refusal;   // why Next cannot save in the folder, in the question's language; "" where it can
+    unsigned icon = 0;     // the message box's icon for the refusal
+};
+// Answers question as Next does: a ".." that the system cannot follow (a
+// link in a loop, a link to nothing), or a file or a link in the way of
+// what would be made, refused with the system's reason at once; a missing
+// folder reported (or made, with make); the folder made and trusted. Waits
+// on the file system; safe on any thread.
+SaveInAnswer AskAboutSaveIn(const SaveInQuestion& question);
 
 // What the pages call on beyond the application's own services.
 struct WizardServices {
     // The user's documents folder; "" when there is none.
     std::function<std::string()> documentsFolder;
-    // The export run into the folder that makeFolder makes: result code, and
-    // the track count that the host reported.
-    std::function<HRESULT(const ExportFolderMaker& makeFolder, bool allTracks, bool compilation, int& trackCount)>
-        runExport;
+    // The export run into a new export folder that it makes in the "Save
+    // in" folder saveIn (CPlayListExportDlg::ExportInto).
+    std::function<ExportRun(const std::string& saveIn, bool allTracks, bool compilation)> runExport;
+    // Runs work on the window's thread, later; safe on any thread. Next and
+    // Open Folder ask the file system off the window's thread and take the
+    // answer through it. Unset: they ask on the window's thread.
+    QuestionThreads::Deliver answerOnWindowThread;
+    // Next's question about the "Save in" folder. Unset: AskAboutSaveIn.
+    std::function<SaveInAnswer(const SaveInQuestion&)> askAboutSaveIn;
     // Opens a folder with the desktop's usual means; false when it could
     // not, with the reason in why where one is known ("" where not).
     std::function<bool(const std::string& folder, std::string& why)> openFolder;
@@ -82,6 +110,9 @@ public:
     bool OnQueryCancel() override;
     long OnWizardNext() override;
     void OnCommand(int id) override;
+    void OnTextTooLong(int id) override;
+    // Next's question is out: Next waits for its answer.
+    bool IsChecking() const { return checking_; }
 
     int m_nCompilation = 1;
     std::string m_strFolder;  // the path, as the file system names it
@@ -95,10 +126,22 @@ private:
     // with both left as they were, where the field could not hold its text
     // whole, once the user has been told why.
     bool TakeFolder(const std::string& folder);
-    // Takes the folder that Next saves in: read from the field, made where
-    // the user wants it made, and trusted. False once the user has been told
-    // why not, or has chosen not to make it.
-    bool ResolveSaveIn();
+    // Asks whether the folder that the field shows may be saved in (made,
+    // with make): the answer comes later, on the window's thread, and Next
+    // waits until it has. Nothing is asked where the text itself is refused,
+    // once the user has been told why.
+    void AskAboutSaveIn(bool make);
+    // The answer about text: it asks the user whether to make a missing
+    // folder, tells why it is refused, or takes it and presses Next again.
+    // An answer about a text that the field no longer shows is dropped.
+    void SaveInAnswered(const std::string& text, const SaveInAnswer& answer);
+    void ShowChecking(bool checking);
+    // Drops Next's question, where one is out: a window of the page's own
+    // (Cancel's question, the browser) opens, and Next is not to go on under
+    // it; Next asks again when pressed again.
+    void WithdrawCheck();
+    // The export into the folder taken.
+    long Export();
     std::string Home() const;
 
     CPlayListExportApp& app_;
@@ -111,6 +154,10 @@ private:
                        }};
     std::string shownFolder_;  // the field's text when the folder was last shown or read
     FolderTextReading folderText_ = FolderTextReading::Named;  // how that text read
+    std::unique_ptr<QuestionThreads> nextQuestions_;           // Next's questions, once the services are set
+    bool checking_ = false;                                    // Next's question is out
+    std::string checked_;                                      // the text it is about
+    bool taken_ = false;                                       // the answer took the folder: Next exports
 };
 
 class CPlayListRegisterPage : public CPropertyPage {
@@ -120,10 +167,18 @@ public:
     bool OnQueryCancel() override;
     long OnWizardNext() override;
     void OnCommand(int id) override;
+    // Open Folder's answer is yet to come.
+    bool IsOpening() const { return opening_; }
 
 private:
+    // Opens the export folder off the window's thread; tells the user why
+    // not, where it could not.
+    void OpenFolder();
+
     CPlayListExportApp& app_;
     WizardServices& services_;
+    std::unique_ptr<QuestionThreads> openQuestions_;  // Open Folder's, once the services are set
+    bool opening_ = false;
 };
 
 class CPlayListConfirmPage : public CPropertyPage {

@@ -66,11 +66,18 @@ public:
     // Gives the page this size; it keeps its place in the sheet.
     virtual void SizePage(int width, int height) = 0;
     virtual void FocusControl(int id) = 0;
+    // Control id takes no text that would make it longer than characters
+    // (UTF-16 units): a character typed beyond is refused; a paste or a drop
+    // beyond is refused whole, the control left as it was, and the page told
+    // (CPropertyPage::OnTextTooLong).
     virtual void LimitText(int id, int characters) = 0;
     virtual int GetCheck(int id) = 0;
     virtual void SetCheck(int id, int checked) = 0;
     virtual std::string GetText(int id) = 0;
     virtual void SetText(int id, const std::string& text) = 0;
+    // Shows at control id that what it holds is being checked, in text; ""
+    // once it no longer is.
+    virtual void ShowChecking(int id, const std::string& text) = 0;
 };
 
 // What the sheet's view does for the sheet's logic.
@@ -132,6 +139,8 @@ public:
     virtual bool OnWizardFinish() { return true; }
     // A button of the page.
     virtual void OnCommand(int) {}
+    // A paste or a drop into control id was refused for its limit.
+    virtual void OnTextTooLong(int) {}
     // Messages posted to the page.
     virtual void OnMessage(unsigned message, std::uint64_t wParam);
 

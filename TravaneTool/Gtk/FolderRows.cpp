@@ -20,43 +20,38 @@ FolderRows::FolderRows(std::function<void()> listed, const std::string& reading)
 FolderRows::~FolderRows()
 {
     StopListings();
-    g_object_unref(cancellable_);
     g_object_unref(model_);
 }
 
 void FolderRows::StopListings()
 {
+    // Listings still running end early, and their answers are dropped.
     *stop_ = true;
-    g_cancellable_cancel(cancellable_);
+    listings_.clear();
     Tree().StopListings();
 }
 
 void FolderRows::StartListing(unsigned id, const std::string& folder)
 {
-    GTask* task = g_task_new(nullptr, cancellable_, Listed, this);
-    g_task_set_task_data(
-        task, new Listing{id, folder, stop_, {}, {}}, [](gpointer listing) { delete static_cast<Listing*>(listing); });
-    g_task_run_in_thread(task, ListInThread);
-    g_object_unref(task);
-}
-
-void FolderRows::ListInThread(GTask* task, gpointer, gpointer data, GCancellable*)
-{
-    auto* listing = static_cast<Listing*>(data);
-    listing->names = ListFolders(listing->folder, *listing->stop);
-    listing->shown.reserve(listing->names.size());
-    for (const std::string& name : listing->names) listing->shown.push_back(DisplayFileName(name));
-    g_task_return_boolean(task, TRUE);
-}
-
-void FolderRows::Listed(GObject*, GAsyncResult* result, gpointer data)
-{
-    // The rows are gone, or want no more, once their listings are cancelled.
-    if (g_cancellable_is_cancelled(g_task_get_cancellable(G_TASK(result)))) return;
-    auto* rows = static_cast<FolderRows*>(data);
-    auto* listing = static_cast<Listing*>(g_task_get_task_data(G_TASK(result)));
-    rows->Tree().Listed(listing->id, std::move(listing->names), std::move(listing->shown));
-    rows->listed_();
+    // What a thread reads for one folder: the names, and each as the user
+    // sees it.
+    struct Listing {
+        std::vector<std::string> names, shown;
+    };
+    auto& questions = listings_[id] = std::make_unique<FolderQuestions>();
+    questions->Ask<Listing>(
+        [folder, stop = stop_] {
+            Listing listing;
+            listing.names = ListFolders(folder, *stop);
+            listing.shown.reserve(listing.names.size());
+            for (const std::string& name : listing.names) listing.shown.push_back(DisplayFileName(name));
+            return listing;
+        },
+        [this, id](Listing listing) {
+            listings_.erase(id);
+            Tree().Listed(id, std::move(listing.names), std::move(listing.shown));
+            listed_();
+        });
 }
 
 void FolderRows::AddFolder(GtkTreeIter* parent, const std::string& name, const std::string& shown, GtkTreeIter* added)

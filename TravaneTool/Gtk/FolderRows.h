@@ -7,10 +7,12 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "FolderQuestions.h"
 #include "FolderTree.h"
 #include "GtkFolderTreeModel.h"
 
@@ -23,8 +25,9 @@ public:
     // The model's column of the names shown, which a tree view shows.
     static constexpr int kNameColumn = kFolderNameColumn;
 
-    // Rows from "/", each folder's folders read in a thread of its own
-    // (FolderListing.h) when it is first listed; listed is told each time
+    // Rows from "/", each folder's folders read off the window's thread
+    // (FolderListing.h), each folder's listing a purpose of its own
+    // (FolderQuestions.h), when it is first listed; listed is told each time
     // rows read wait to go in. reading is a placeholder's name while its
     // folder is read.
     FolderRows(std::function<void()> listed, const std::string& reading);
@@ -72,22 +75,11 @@ public:
     bool RowOf(GtkTreeRowReference* reference, GtkTreeIter* row) const;
 
 private:
-    // What a thread reads for one folder: the names, and each as the user
-    // sees it.
-    struct Listing {
-        unsigned id;
-        std::string folder;
-        std::shared_ptr<const std::atomic<bool>> stop;
-        std::vector<std::string> names;
-        std::vector<std::string> shown;
-    };
     void StartListing(unsigned id, const std::string& folder);
-    static void ListInThread(GTask* task, gpointer, gpointer data, GCancellable*);
-    static void Listed(GObject*, GAsyncResult* result, gpointer data);
 
     std::function<void()> listed_;
-    GCancellable* cancellable_ = g_cancellable_new();
     std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
+    std::map<unsigned, std::unique_ptr<FolderQuestions>> listings_;  // by the tree's listing id, until listed
     GtkTreeModel* model_;
 };
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "FolderQuestions.h"
 #include "GtkViews.h"
 #include "GtkViewsInternal.h"
 #include "Resources/DialogTexts.h"
@@ -191,8 +192,8 @@ WizardServices DesktopWizardServices(CPlayListExportApp& app, GtkWizardView& vie
     services.fileNameFromDisplay = FileNameFromDisplay;
     services.openFolder = OpenFolderWithDesktop;
     services.startProgram = Platform::Process::StartDetached;
-    services.runExport = [&app,
-                          &view](const ExportFolderMaker& makeFolder, bool allTracks, bool compilation, int& tracks) {
+    services.answerOnWindowThread = AnswerOnWindowThread;
+    services.runExport = [&app, &view](const std::string& saveIn, bool allTracks, bool compilation) {
         GtkProgressDialog progress(view.Window(), app.Services().threadLanguage());
         ExportRunServices run;
         run.registry = app.Services().registry;
@@ -206,9 +207,7 @@ WizardServices DesktopWizardServices(CPlayListExportApp& app, GtkWizardView& vie
                                     const std::function<bool()>& ended) { progress.RunModal(window, handler, ended); };
         CPlayListExportDlg dialog(run, &progress);
         progress.Attach(&dialog);
-        HRESULT result = dialog.Run(makeFolder, allTracks, compilation);
-        tracks = dialog.GetTrackCount();
-        return result;
+        return dialog.ExportInto(saveIn, allTracks, compilation);
     };
     return services;
 }

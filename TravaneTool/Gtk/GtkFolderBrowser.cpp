@@ -151,7 +151,10 @@ private:
     // held by each question as long as it runs.
     std::shared_ptr<const Refusal> refusal_;
     LANGID language_;
-    FolderQuestions questions_;
+    // Questions of each purpose: the walk to the first folder, a hidden
+    // folder on it, the check of what is shown, a new folder's free name, and
+    // its making.
+    FolderQuestions walking_, onTheWay_, checking_, freeName_, making_;
     unsigned asked_ = 0;                       // the number of the latest question about what is shown
     std::optional<Checked> checked_;           // its answer; none while it is asked
     bool okWhenChecked_ = false;               // OK (Enter) came while what is shown was checked
@@ -476,10 +479,10 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     }
     // The way there, ".." followed, is found off the window's thread; the
     // user may have gone elsewhere by the time it is.
-    questions_.Ask<std::vector<std::string>>([initial] { return FolderWalk::NamesTo(initial, HomeFolder()); },
-                                             [this](std::vector<std::string> names) {
-                                                 if (walk_.Start(std::move(names))) Reach();
-                                             });
+    walking_.Ask<std::vector<std::string>>([initial] { return FolderWalk::NamesTo(initial, HomeFolder()); },
+                                           [this](std::vector<std::string> names) {
+                                               if (walk_.Start(std::move(names))) Reach();
+                                           });
     gtk_widget_grab_focus(tree_);
 }
 
@@ -503,7 +506,7 @@ FolderBrowser::~FolderBrowser()
 void FolderBrowser::Forget()
 {
     gone_ = true;
-    questions_.Forget();
+    for (FolderQuestions* questions : {&walking_, &onTheWay_, &checking_, &freeName_, &making_}) questions->Forget();
     if (filler_) g_source_remove(filler_);
     filler_ = 0;
     if (searcher_) g_source_remove(searcher_);
@@ -659,10 +662,10 @@ void FolderBrowser::Reach()
         }
         case FolderWalk::Step::Kind::Ask:
             // A hidden folder on the way: asked off the window's thread.
-            questions_.Ask<bool>([path = step.path] { return IsDirectory(path); },
-                                 [this, path = step.path](bool folder) {
-                                     if (walk_.Answered(path, folder)) Reach();
-                                 });
+            onTheWay_.Ask<bool>([path = step.path] { return IsDirectory(path); },
+                                [this, path = step.path](bool folder) {
+                                    if (walk_.Answered(path, folder)) Reach();
+                                });
             return;
         case FolderWalk::Step::Kind::Enter: {
             GtkTreePath* open = folders_.PlaceOf(&row);
@@ -777,7 +780,7 @@ void FolderBrowser::Offer()
         Answer({std::nullopt, ""});
         return;
     }
-    questions_.Ask<Checked>(
+    checking_.Ask<Checked>(
         [shown = std::move(*shown), language = language_, refusal = refusal_] {
             // (Here, too, the home folder: it may come from the user database.)
             TypedFolder typed = ReadTypedFolder(shown.field, shown.text, shown.selected, HomeFolder(), language);
@@ -879,7 +882,7 @@ void FolderBrowser::StartNaming()
     gtk_tree_row_reference_free(namingIn_);
     namingIn_ = folders_.ReferenceTo(&parent);
     const unsigned asked = ++namingAsked_;
-    questions_.Ask<std::string>(
+    freeName_.Ask<std::string>(
         [folder = folders_.PathOf(&parent), name = std::string(LoadToolString(IDS_NEW_FOLDER, language_))] {
             return FreeFolderName(folder, name);
         },
@@ -978,7 +981,7 @@ void FolderBrowser::NameNewFolder()
     struct Making {
         std::string why, name;
     };
-    questions_.Ask<Making>(
+    making_.Ask<Making>(
         [text, folder = folders_.PathOf(&parent), language = language_, refusal = refusal_] {
             Making making;
             making.why = MakeNamedFolder(text, folder, FileNameFromDisplay, making.name, language, *refusal);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <optional>
 
 namespace TravaneTool::GtkViews {
 namespace {
@@ -71,6 +72,9 @@ public:
     }
     ~Page() override
     {
+        if (refused_) g_source_remove(refused_);
+        if (forget_) g_source_remove(forget_);
+        for (GtkWidget* limited : limited_) g_signal_handlers_disconnect_by_data(limited, this);
         if (picture_) g_object_unref(picture_);
         g_object_unref(fixed_);
         if (builder_) g_object_unref(builder_);
@@ -211,8 +215,49 @@ public:
     }
     void LimitText(int id, int characters) override
     {
-        if (GtkWidget* control = Control(id); control && GTK_IS_ENTRY(control))
-            gtk_entry_set_max_length(GTK_ENTRY(control), characters);
+        GtkWidget* control = Control(id);
+        if (!control || !GTK_IS_ENTRY(control)) return;
+        // GTK's own maximum length would cut a paste short without a word:
+        // the text is refused whole here instead.
+        g_object_set_data(G_OBJECT(control), "plext-id", GINT_TO_POINTER(id));
+        g_object_set_data(G_OBJECT(control), "plext-limit", GINT_TO_POINTER(characters));
+        limited_.push_back(control);
+        g_signal_connect(control,
+                         "insert-text",
+                         G_CALLBACK(+[](GtkEditable* editable, const gchar* text, gint length, gint*, gpointer self) {
+                             static_cast<Page*>(self)->Inserting(editable, text, length);
+                         }),
+                         this);
+        g_signal_connect(control,
+                         "delete-text",
+                         G_CALLBACK(+[](GtkEditable* editable, gint, gint, gpointer self) {
+                             static_cast<Page*>(self)->Deleting(editable);
+                         }),
+                         this);
+    }
+    // The text shows in a bubble at the control, which takes neither the
+    // focus nor the clicks, with a busy sign in the field itself.
+    void ShowChecking(int id, const std::string& text) override
+    {
+        GtkWidget* control = Control(id);
+        if (!control || !GTK_IS_ENTRY(control)) return;
+        gtk_entry_set_icon_from_icon_name(
+            GTK_ENTRY(control), GTK_ENTRY_ICON_SECONDARY, text.empty() ? nullptr : "content-loading-symbolic");
+        if (text.empty()) {
+            if (checking_) gtk_popover_popdown(GTK_POPOVER(checking_));
+            return;
+        }
+        if (!checking_) {
+            checking_ = gtk_popover_new(control);
+            gtk_popover_set_modal(GTK_POPOVER(checking_), FALSE);
+            gtk_popover_set_position(GTK_POPOVER(checking_), GTK_POS_BOTTOM);
+            GtkWidget* label = gtk_label_new("");
+            g_object_set(label, "margin", 6, nullptr);
+            gtk_container_add(GTK_CONTAINER(checking_), label);
+            gtk_widget_show(label);
+        }
+        gtk_label_set_text(GTK_LABEL(gtk_bin_get_child(GTK_BIN(checking_))), text.c_str());
+        gtk_popover_popup(GTK_POPOVER(checking_));
     }
     int GetCheck(int id) override
     {
@@ -236,6 +281,63 @@ public:
     }
 
 private:
+    // Text to be inserted into a limited entry: refused where it would take
+    // the entry past its limit; a paste or a drop, with the selection that
+    // it replaced put back, is told to the page once it is over.
+    void Inserting(GtkEditable* editable, const gchar* text, gint length)
+    {
+        // What a deletion just before took, as a paste or a drop over a
+        // selection deletes it first: this insertion's, and no later one's.
+        std::optional<std::string> replaced = std::move(replaced_);
+        replaced_.reset();
+        const auto limit =
+            static_cast<std::size_t>(GPOINTER_TO_INT(g_object_get_data(G_OBJECT(editable), "plext-limit")));
+        const std::string added = length < 0 ? std::string(text) : std::string(text, static_cast<std::size_t>(length));
+        if (Utf16Length(gtk_entry_get_text(GTK_ENTRY(editable))) + Utf16Length(added) <= limit) return;
+        g_signal_stop_emission_by_name(editable, "insert-text");
+        if (g_utf8_strlen(added.c_str(), -1) <= 1 && !replaced) {
+            gtk_widget_error_bell(GTK_WIDGET(editable));
+            return;
+        }
+        if (refused_) return;
+        restore_ = std::move(replaced);
+        restoreAt_ = replacedAt_;
+        refusedIn_ = GTK_ENTRY(editable);
+        refused_ = g_idle_add(
+            +[](gpointer self) -> gboolean {
+                static_cast<Page*>(self)->Refused();
+                return G_SOURCE_REMOVE;
+            },
+            this);
+    }
+    // What a deletion takes, kept for an insertion that follows it at once.
+    void Deleting(GtkEditable* editable)
+    {
+        replaced_ = std::string(gtk_entry_get_text(GTK_ENTRY(editable)));
+        replacedAt_ = gtk_editable_get_position(editable);
+        if (forget_) return;
+        forget_ = g_idle_add_full(
+            G_PRIORITY_HIGH,
+            +[](gpointer self) -> gboolean {
+                auto* page = static_cast<Page*>(self);
+                page->forget_ = 0;
+                page->replaced_.reset();
+                return G_SOURCE_REMOVE;
+            },
+            this,
+            nullptr);
+    }
+    void Refused()
+    {
+        refused_ = 0;
+        if (restore_) {
+            gtk_entry_set_text(refusedIn_, restore_->c_str());
+            gtk_editable_set_position(GTK_EDITABLE(refusedIn_), restoreAt_);
+            restore_.reset();
+        }
+        page_.OnTextTooLong(GPOINTER_TO_INT(g_object_get_data(G_OBJECT(refusedIn_), "plext-id")));
+    }
+
     // The width that control id, at scaled, takes for its text: a text that
     // wraps takes what its lines need unwrapped, as far as reach to its right
     // (where nothing stands beside it), so that it does not wrap in a
@@ -325,6 +427,15 @@ private:
     std::map<int, Rect> controls_;         // logical
     std::map<int, Rect> placed_;           // device
     std::vector<GtkLabel*> madeWrapping_;  // texts that wrap only while words break
+    std::vector<GtkWidget*> limited_;      // entries whose text is limited
+    guint refused_ = 0;                    // tells the page of a refused paste or drop
+    GtkEntry* refusedIn_ = nullptr;
+    guint forget_ = 0;                     // forgets what a deletion replaced
+    GtkWidget* checking_ = nullptr;        // says that the field's folder is being checked
+    std::optional<std::string> replaced_;  // the text before a deletion, while its insertion may follow
+    int replacedAt_ = 0;
+    std::optional<std::string> restore_;  // what a refused paste or drop over a selection puts back
+    int restoreAt_ = 0;
 };
 
 GtkWizardView::GtkWizardView(LANGID threadLanguage) : windowRect_(kTemplateWindow), language_(threadLanguage)

@@ -82,6 +82,7 @@ constexpr Text kEnglishTexts[] = {
     {320,
      "The export cannot begin: its progress window is made in the folder\n%s\nwhich belongs to another user (%s), who "
      "could take the window's place. Only a folder of your own may hold it."},
+    {321, "%s\n\nThe folder cannot be opened:\n%s"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -161,6 +162,7 @@ constexpr Text kGermanTexts[] = {
     {320,
      "Der Export kann nicht beginnen: Sein Fortschrittsfenster wird im Ordner\n%s\nerstellt, der einem anderen "
      "Benutzer (%s) gehört, der die Stelle des Fensters einnehmen könnte. Nur ein eigener Ordner darf es enthalten."},
+    {321, "%s\n\nDer Ordner kann nicht geöffnet werden:\n%s"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -242,6 +244,7 @@ constexpr Text kFrenchTexts[] = {
      "Impossible de commencer l'exportation : sa fenêtre de progression est créée dans le dossier\n%s\nqui appartient "
      "à un autre utilisateur (%s), qui pourrait prendre la place de la fenêtre. Seul un dossier qui vous appartient "
      "peut la contenir."},
+    {321, "%s\n\nImpossible d'ouvrir le dossier :\n%s"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -321,6 +324,7 @@ constexpr Text kItalianTexts[] = {
      "Impossibile avviare l'esportazione: la sua finestra di avanzamento viene creata nella cartella\n%s\nche "
      "appartiene a un altro utente (%s), il quale potrebbe prendere il posto della finestra. Solo una cartella "
      "dell'utente corrente può contenerla."},
+    {321, "%s\n\nImpossibile aprire la cartella:\n%s"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -395,6 +399,7 @@ constexpr Text kSpanishTexts[] = {
     {320,
      "No se puede iniciar la exportación: su ventana de progreso se crea en la carpeta\n%s\nque pertenece a otro "
      "usuario (%s), que podría ocupar el lugar de la ventana. Solo una carpeta suya puede contenerla."},
+    {321, "%s\n\nNo se puede abrir la carpeta:\n%s"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -476,6 +481,7 @@ constexpr Text kJapaneseTexts[] = {
      "(%s) "
      "が所有しているため、そのユーザーがウィンドウになりすますことができます。ウィンドウを置けるのは、あなたが所有する"
      "フォルダだけです。"},
+    {321, "%s\n\n次のフォルダを開けません。\n%s"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -545,6 +551,7 @@ constexpr Text kKoreanTexts[] = {
     {320,
      "내보내기를 시작할 수 없습니다. 진행률 창은 다음 폴더에 만들어집니다.\n%s\n이 폴더는 다른 사용자(%s)의 소유이므로 "
      "그 사용자가 창을 대신할 수 있습니다. 사용자 본인 소유의 폴더에만 창을 둘 수 있습니다."},
+    {321, "%s\n\n다음 폴더를 열 수 없습니다.\n%s"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -604,6 +611,7 @@ constexpr Text kSimplifiedChineseTexts[] = {
     {320,
      "无法开始导出：其进度窗口将创建在以下文件夹中\n%s\n该文件夹属于其他用户（%"
      "s），该用户可以冒充此窗口。只有属于您自己的文件夹才能存放它。"},
+    {321, "%s\n\n无法打开文件夹：\n%s"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };
@@ -662,6 +670,7 @@ constexpr Text kTraditionalChineseTexts[] = {
     {320,
      "無法開始匯出：其進度視窗將建立在下列資料夾中\n%s\n該資料夾屬於其他使用者 "
      "(%s)，該使用者可以冒充此視窗。只有屬於您自己的資料夾才能存放它。"},
+    {321, "%s\n\n無法開啟資料夾：\n%s"},
     {57344, "Meridan Player Playlist Export Tool"},
     {0, nullptr},
 };

@@ -58,6 +58,7 @@ enum StringId : unsigned {
     IDS_CANNOT_USE = 318,                 // %s: a file the export cannot run or read, %s: the system's reason
     IDS_SAVE_IN_OF_OTHER_USER = 319,      // %s: the "Save in" folder, %s: what on the way to it, %s: whose
     IDS_RUNTIME_OF_OTHER_USER = 320,      // %s: the folder of the progress window, %s: whose
+    IDS_CANNOT_OPEN_FOLDER = 321,         // %s: why the desktop cannot open a folder, %s: the folder
     IDS_TOOL_TITLE = 57344,               // caption of the wizard and of every message box
 };
 

@@ -1751,11 +1751,9 @@ protected:
         fs::create_directory(saveIn);
         WriteFile(victim, "the user's own");
         chmod(victim.c_str(), 0600);
-        wizard.runExport = [this](const ExportFolderMaker& makeFolder, bool allTracks, bool compilation, int& tracks) {
+        wizard.runExport = [this](const std::string& saveIn, bool allTracks, bool compilation) {
             CPlayListExportDlg dialog(Services());
-            HRESULT result = dialog.Run(makeFolder, allTracks, compilation);
-            tracks = dialog.GetTrackCount();
-            return result;
+            return dialog.ExportInto(saveIn, allTracks, compilation);
         };
         sheet.AddPage(&create);
         sheet.AddPage(&reg);
@@ -2000,14 +1998,12 @@ TEST_F(WizardRun, ASessionsEndRightAfterTheFolderIsMadeLeavesNothing)
 {
     Scenario("job 1\nwrite\ntracks 3\nresult 0\n");
     int ends = 0;
-    wizard.runExport = [&](const ExportFolderMaker& makeFolder, bool allTracks, bool compilation, int& tracks) {
+    wizard.runExport = [&](const std::string& saveIn, bool allTracks, bool compilation) {
         ExportRunServices services = Services();
         services.watchSessionSignals = true;
         services.endSession = [&] { ++ends; };
         CPlayListExportDlg dialog(services);
-        HRESULT result = dialog.Run(makeFolder, allTracks, compilation);
-        tracks = dialog.GetTrackCount();
-        return result;
+        return dialog.ExportInto(saveIn, allTracks, compilation);
     };
     int raised = 0;
     g_afterMkdirat = [&](int, const char* name) {
@@ -2023,6 +2019,24 @@ TEST_F(WizardRun, ASessionsEndRightAfterTheFolderIsMadeLeavesNothing)
     struct sigaction action {};
     sigaction(SIGTERM, nullptr, &action);
     EXPECT_EQ(action.sa_handler, SIG_DFL);
+}
+
+// The export folder is made in "Save in", a folder that the user names, off
+// the window's thread, and the export goes into it.
+TEST_F(WizardRun, TheExportFolderIsMadeOffTheWindowsThread)
+{
+    Scenario("job 1\nwrite\ntracks 3\nresult 0\n");
+    const std::thread::id window = std::this_thread::get_id();
+    std::vector<std::thread::id> makers;
+    g_afterMkdirat = [&](int, const char* name) {
+        if (std::string_view(name).starts_with(kFolderName)) makers.push_back(std::this_thread::get_id());
+    };
+    Next();
+    g_afterMkdirat = nullptr;
+    ASSERT_EQ(makers.size(), 1u);
+    EXPECT_NE(makers[0], window);
+    EXPECT_EQ(Texts(), std::vector<std::string>{kDone});
+    EXPECT_EQ(app.GetExportFolder(), saveIn + "/" + kFolderName);
 }
 
 // The same member of the shared group, in a tight loop for as long as the

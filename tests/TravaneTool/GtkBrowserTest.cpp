@@ -34,6 +34,7 @@
 #include "GtkWizardOnScreen.h"
 #include "TestSupport.h"
 #include "TypedFolderForms.h"
+#include "WizardFakes.h"
 
 using namespace TravaneTool;
 using namespace TravaneTool::GtkViews;
@@ -459,13 +460,12 @@ TEST(GtkBrowser, TypedFormsMeanWhatTheyMeanInSaveIn)
         ThreeTrackWizard wizard;
         wizard.services.documentsFolder = [shown] { return shown; };
         std::vector<std::string> exports;
-        wizard.services.runExport = [&exports](const ExportFolderMaker& makeFolder, bool, bool, int& tracks) {
-            std::string path;
+        wizard.services.runExport = [&exports](const std::string& saveIn, bool, bool) {
             PrivateFolder folder;
-            if (!makeFolder(path, folder)) return kResultStayOnStep;
-            exports.push_back(path);
-            tracks = 3;
-            return HRESULT{0};
+            ExportRun run = TravaneToolTest::MakeExportFolder(saveIn, folder);
+            if (!run.folderFailed) exports.push_back(run.exportFolder);
+            run.trackCount = 3;
+            return run;
         };
         GtkWidget* browser = nullptr;
 

@@ -140,10 +140,12 @@ TEST_P(GtkLanguages, DialogsSpeakItAndEveryControlHasALetterOfItsOwn)
     WizardServices services = DesktopWizardServices(app, view);
     services.documentsFolder = [&] { return dir.Path(); };
     std::vector<int> compilations;
-    services.runExport = [&](const ExportFolderMaker&, bool, bool compilation, int& tracks) {
+    services.runExport = [&](const std::string&, bool, bool compilation) {
         compilations.push_back(compilation);
-        tracks = 3;
-        return HRESULT{0};
+        ExportRun run;
+        run.result = 0;
+        run.trackCount = 3;
+        return run;
     };
     GtkWidget* window = GTK_WIDGET(view.Window());
 

@@ -374,7 +374,7 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
     GtkWizardView& view = wizard.view;
     // The export shows the progress dialog over step 1, as the real one
     // does, until it has been looked at.
-    wizard.services.runExport = [&](const ExportFolderMaker&, bool, bool, int& tracks) {
+    wizard.services.runExport = [&](const std::string&, bool, bool) {
         SCOPED_TRACE("the progress dialog");
         GtkProgressDialog progress(view.Window(), language.id);
         gtk_widget_show(progress.Window());
@@ -382,8 +382,10 @@ TEST_P(GtkSmallScreen, EveryWindowAndTextFits)
         ExpectWhole(progress.Window());
         ExpectTextAcrossTheDialog(progress.Window());
         std::cout << "progress dialog " << Text(In(progress.Window(), progress.Window())) << std::endl;
-        tracks = 3;
-        return HRESULT{0};
+        ExportRun run;
+        run.result = 0;
+        run.trackCount = 3;
+        return run;
     };
     // Step 1 opens the folder browser before it goes on, three times: on the
     // folder that step 1 shows, where a folder too long is typed; on a folder

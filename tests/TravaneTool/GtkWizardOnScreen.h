@@ -99,9 +99,11 @@ private:
         const std::string documents = dir / "Documents";
         std::filesystem::create_directories(documents);
         services.documentsFolder = [documents] { return documents; };
-        services.runExport = [](const TravaneTool::ExportFolderMaker&, bool, bool, int& tracks) {
-            tracks = 3;
-            return TravaneTool::HRESULT{0};
+        services.runExport = [](const std::string&, bool, bool) {
+            TravaneTool::ExportRun run;
+            run.result = 0;
+            run.trackCount = 3;
+            return run;
         };
         return services;
     }

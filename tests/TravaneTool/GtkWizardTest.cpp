@@ -23,6 +23,7 @@
 #include "GtkViews.h"
 #include "Locale.h"
 #include "TestSupport.h"
+#include "WizardFakes.h"
 
 using namespace TravaneTool;
 using namespace TravaneTool::GtkViews;
@@ -95,6 +96,9 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
     std::string deep = output;
     while (deep.size() < 210) deep += "/" + std::string(40, 'd');
     fs::create_directories(deep);
+    // A folder whose path is as long as step 1's field takes.
+    const std::string longest = dir / std::string(200 - dir.Path().size() - 1, 'l');
+    fs::create_directory(longest);
 
     Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Under(dir.Path()));
     GtkUserInterface screen;
@@ -157,8 +161,28 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
         EXPECT_GE(first.Height(), std::lround(363 * sy) - std::lround(7 * sy));
         GtkWidget* folder = view.PageControl(0, IDC_FOLDER);
         EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(folder)), output.c_str());
-        EXPECT_EQ(gtk_entry_get_max_length(GTK_ENTRY(folder)), 200);
         EXPECT_FALSE(Visible(view.SheetControl(ID_WIZFINISH)));
+        // A path of 217 characters pasted: a folder of 200 that exists, and
+        // one in it to be made. GTK would keep the first 200 of them.
+        gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), (longest + "/wanted-subfolder").c_str(), -1);
+        Later([folder] { g_signal_emit_by_name(folder, "paste-clipboard"); });
+        return true;
+    });
+    driver.Add("a paste past 200 characters refused whole, and why", [&] {
+        GtkWidget* box = FindWindow(GTK_TYPE_MESSAGE_DIALOG);
+        if (!box) return false;
+        EXPECT_EQ(MessageText(box),
+                  "The path of this folder is too long: a folder path may have at most 200 characters.\nChoose a "
+                  "folder with a shorter path.");
+        GtkWidget* field = view.PageControl(0, IDC_FOLDER);
+        EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(field)), output.c_str());
+        gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+        // A 201st character typed is refused, without a word.
+        gtk_entry_set_text(GTK_ENTRY(field), longest.c_str());
+        gint at = 200;
+        gtk_editable_insert_text(GTK_EDITABLE(field), "x", 1, &at);
+        EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(field)), longest.c_str());
+        gtk_entry_set_text(GTK_ENTRY(field), output.c_str());
         Click(view.PageControl(0, IDC_BROWSE));
         return true;
     });
@@ -274,6 +298,8 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
 
     int result = RunTravaneWizard(app, services, view);
     EXPECT_TRUE(driver.Finished()) << driver.Waiting();
+    // Nothing was made for the pasted path.
+    EXPECT_TRUE(fs::is_empty(longest));
     EXPECT_EQ(result, ID_WIZFINISH);
     EXPECT_TRUE(progressSurvivedClosing);
 
@@ -368,11 +394,12 @@ TEST(GtkWizard, FolderPathsKeepTheirBytes)
     WizardServices services = DesktopWizardServices(app, view);
     services.documentsFolder = [&] { return latin1; };
     std::vector<std::string> runs;
-    services.runExport = [&](const ExportFolderMaker& makeFolder, bool, bool, int&) {
-        std::string path;
+    services.runExport = [&](const std::string& saveIn, bool, bool) {
         PrivateFolder folder;
-        if (makeFolder(path, folder)) runs.push_back(path);
-        return kResultStayOnStep;  // step 1 stays without a message
+        ExportRun run = TravaneToolTest::MakeExportFolder(saveIn, folder);
+        if (!run.folderFailed) runs.push_back(run.exportFolder);
+        run.result = kResultStayOnStep;  // step 1 stays without a message
+        return run;
     };
     GtkWidget* field = nullptr;
 

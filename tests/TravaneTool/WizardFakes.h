@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "FolderHelpers.h"
+#include "PlayListExportDlg.h"
 #include "TravanePropertySheet.h"
 
 namespace TravaneToolTest {
@@ -31,6 +33,7 @@ public:
     void SetCheck(int id, int checked) override { checks[id] = checked; }
     std::string GetText(int id) override { return texts[id]; }
     void SetText(int id, const std::string& text) override { texts[id] = text; }
+    void ShowChecking(int id, const std::string& text) override { checking[id] = text; }
 
     Rect pageRect;
     std::map<int, Rect> controls;
@@ -38,6 +41,7 @@ public:
     std::map<int, int> limits;
     std::map<int, int> checks;
     std::map<int, std::string> texts;
+    std::map<int, std::string> checking;  // what each control says is being checked
 };
 
 class FakeSheetView : public TravaneTool::ISheetView {
@@ -99,5 +103,23 @@ public:
     int shown = -1;
     std::vector<int> ended;
 };
+
+// What an export run does with the "Save in" folder saveIn, without a host:
+// the export folder made there as the run makes it, kept in folder until the
+// host would have ended; the result stays on step 1 where it cannot be made.
+inline TravaneTool::ExportRun MakeExportFolder(const std::string& saveIn, TravaneTool::PrivateFolder& folder)
+{
+    TravaneTool::ExportRun run;
+    std::string path = saveIn + "/Meridan Player Playlist File";
+    if (TravaneTool::PrepareExportFolder(path, TravaneTool::kExportFolderBound, &run.folderError, &folder) !=
+        TravaneTool::S_OK) {
+        run.folderFailed = true;
+        run.result = TravaneTool::kResultStayOnStep;
+        return run;
+    }
+    run.exportFolder = path;
+    run.result = 0;
+    return run;
+}
 
 }  // namespace TravaneToolTest

@@ -10,8 +10,11 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <mutex>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +23,7 @@
 #include "ScriptedUserInterface.h"
 #include "TestSupport.h"
 #include "TypedFolderForms.h"
+#include "WindowThread.h"
 #include "WizardFakes.h"
 
 using namespace TravaneTool;
@@ -62,22 +66,25 @@ public:
         fs::create_directory(documents);
         g_bRemindRegister = false;
         services.documentsFolder = [this] { return documents; };
-        services.runExport =
-            [this](const ExportFolderMaker& makeFolder, bool allTracks, bool compilation, int& tracks) {
-                // As the run does: the folder is made once nothing can refuse
-                // the start, and let go once the host would have ended.
-                std::string path;
-                PrivateFolder folder;
-                if (!makeFolder(path, folder)) return kResultStayOnStep;
-                exports.push_back(path);
-                EXPECT_TRUE(allTracks);
-                lastCompilation = compilation;
-                ExportOutcome outcome = outcomes.empty() ? ExportOutcome{} : outcomes.front();
-                if (!outcomes.empty()) outcomes.erase(outcomes.begin());
-                tracks = outcome.tracks;
-                if (duringExport) duringExport(path);
-                return outcome.result;
-            };
+        services.runExport = [this](const std::string& saveIn, bool allTracks, bool compilation) {
+            // As the run does: the export folder is made in "Save in" once
+            // nothing can refuse the start, and let go once the host would
+            // have ended.
+            PrivateFolder folder;
+            ExportRun run = MakeExportFolder(saveIn, folder);
+            if (run.folderFailed) return run;
+            const std::string path = run.exportFolder;
+            exports.push_back(path);
+            EXPECT_TRUE(allTracks);
+            lastCompilation = compilation;
+            ExportOutcome outcome = outcomes.empty() ? ExportOutcome{} : outcomes.front();
+            if (!outcomes.empty()) outcomes.erase(outcomes.begin());
+            run.trackCount = outcome.tracks;
+            if (duringExport) duringExport(path);
+            run.result = outcome.result;
+            return run;
+        };
+        services.answerOnWindowThread = window.Deliver();
         services.openFolder = [this](const std::string& folder, std::string& why) {
             opened.push_back(folder);
             if (!openSucceeds) why = openFailure;
@@ -94,14 +101,17 @@ public:
         sheet.DispatchPosted();
     }
 
+    // Presses id, and waits for the answers to what it asked.
     void Press(int id)
     {
         sheet.OnCommand(id);
+        EXPECT_TRUE(window.RunUntil([this] { return !create.IsChecking(); }));
         sheet.DispatchPosted();
     }
     void PressPage(int id)
     {
         sheet.GetPage(sheet.GetActiveIndex())->OnCommand(id);
+        EXPECT_TRUE(window.RunUntil([this] { return !reg.IsOpening(); }));
         sheet.DispatchPosted();
     }
     FakePageView& Page(int index) { return view.pages[index]; }
@@ -144,6 +154,7 @@ public:
                                         &screen,
                                         [] { return std::string("/opt/plext"); },
                                         [] { return LANGID{kEnglish}; }}};
+    WindowThread window;
     WizardServices services;
     std::vector<ExportOutcome> outcomes;
     std::vector<std::string> exports;
@@ -690,6 +701,8 @@ TEST_F(Wizard, TypedFormsAreTakenOrRefusedByNextAndByTheBrowserAlike)
             EXPECT_TRUE(exports.empty());
             ASSERT_FALSE(screen.shown.empty());
             EXPECT_EQ(screen.shown.back().text, refusal);
+            // The reason at once: no offer to make what cannot be made.
+            EXPECT_EQ(screen.shown.size(), 1u) << screen.shown.front().text;
         }
         if (form.meaning == TypedMeaning::TextRefused) continue;  // no folder to open the browser at
         Page(0).texts[IDC_FOLDER] = typed;
@@ -807,8 +820,8 @@ TEST_F(Wizard, Step2ButtonsClearTheReminder)
     EXPECT_EQ(sheet.GetActiveIndex(), 2);
     EXPECT_EQ(screen.shown.size(), 1u);
 
-    // Open Folder that fails names the export folder, and says why where
-    // the desktop says.
+    // Open Folder that fails names the export folder, and says why first
+    // where the desktop says.
     Press(ID_WIZBACK);
     screen.shown.clear();
     openSucceeds = false;
@@ -817,8 +830,9 @@ TEST_F(Wizard, Step2ButtonsClearTheReminder)
     PressPage(IDC_OPEN_FOLDER);
     const std::string folder = documents + "/" + kFolderName;
     EXPECT_EQ(Texts(),
-              (std::vector<std::string>{kText210 + folder,
-                                        kText210 + folder + "\n\nNo application is registered as handling this file"}));
+              (std::vector<std::string>{
+                  kText210 + folder,
+                  "No application is registered as handling this file\n\nThe folder cannot be opened:\n" + folder}));
 }
 
 TEST_F(Wizard, Step3DisablesCancelUntilBackAndFinishEnds)
@@ -841,6 +855,112 @@ TEST_F(Wizard, Step3DisablesCancelUntilBackAndFinishEnds)
     Press(ID_WIZFINISH);
     EXPECT_EQ(view.ended, (std::vector<int>{ID_WIZFINISH}));
     EXPECT_TRUE(screen.shown.empty());
+}
+
+// A disk that stops answering until the test ends.
+class DeadDisk {
+public:
+    void Hang()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        answering_.wait(lock, [this] { return back_; });
+    }
+    void ComeBack()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        back_ = true;
+        answering_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable answering_;
+    bool back_ = false;
+};
+
+// "Save in" on a disk that never answers: Next returns at once and says that
+// it checks, Cancel and the close box still answer, and neither that nor 200
+// changes of the field under it, each with Next, keeps a folder that answers
+// from being exported into. Nothing is made under the dead folder.
+TEST_F(Wizard, ADeadDiskHoldsNeitherTheWindowNorALaterFolder)
+{
+    auto dead = std::make_shared<DeadDisk>();
+    const std::string deadFolder = dir / "dead";
+    services.askAboutSaveIn = [dead, deadFolder](const SaveInQuestion& question) {
+        if (question.folder.starts_with(deadFolder)) dead->Hang();
+        return AskAboutSaveIn(question);
+    };
+    struct Revive {
+        std::shared_ptr<DeadDisk> disk;
+        ~Revive() { disk->ComeBack(); }
+    } revive{dead};
+
+    Page(0).texts[IDC_FOLDER] = deadFolder + "/music";
+    sheet.OnCommand(ID_WIZNEXT);
+    EXPECT_TRUE(create.IsChecking());
+    EXPECT_EQ(Page(0).checking[IDC_FOLDER], "Checking\u2026");
+    EXPECT_EQ(sheet.GetActiveIndex(), 0);
+    screen.Answer({ui::IDNO, ui::IDNO});
+    sheet.OnCommand(IDCANCEL);
+    sheet.OnClose();
+    EXPECT_EQ(Texts(), (std::vector<std::string>{kText303, kText303}));
+    EXPECT_TRUE(view.ended.empty());
+    // Cancel's question withdrew Next: the user presses it again.
+    EXPECT_FALSE(create.IsChecking());
+    EXPECT_EQ(Page(0).checking[IDC_FOLDER], "");
+    screen.shown.clear();
+
+    for (int change = 0; change < 200; ++change) {
+        Page(0).texts[IDC_FOLDER] = deadFolder + "/" + std::to_string(change);
+        sheet.OnCommand(ID_WIZNEXT);
+    }
+    Page(0).texts[IDC_FOLDER] = documents;
+    Press(ID_WIZNEXT);
+    EXPECT_EQ(exports, (std::vector<std::string>{documents + "/" + kFolderName}));
+    EXPECT_EQ(sheet.GetActiveIndex(), 1);
+    EXPECT_EQ(Page(0).checking[IDC_FOLDER], "");
+    EXPECT_EQ(Texts(), (std::vector<std::string>{kText301}));
+    EXPECT_FALSE(fs::exists(deadFolder));
+}
+
+// An answer that comes once the user has gone on is dropped: about a text
+// that the field no longer shows, or after Cancel's question withdrew Next
+// (were it taken, the export would run under that question). Next pressed
+// again asks again.
+TEST_F(Wizard, AnAnswerAfterTheUserWentOnIsDropped)
+{
+    struct Case {
+        const char* name;
+        void (*goOn)(Wizard& w);
+    };
+    const Case cases[] = {
+        {"TextChanged", [](Wizard& w) { w.Page(0).texts[IDC_FOLDER] = w.dir.Path(); }},
+        {"CancelAnsweredNo",
+         [](Wizard& w) {
+             w.screen.Answer({ui::IDNO});
+             w.sheet.OnCommand(IDCANCEL);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto slow = std::make_shared<DeadDisk>();
+        services.askAboutSaveIn = [slow](const SaveInQuestion& question) {
+            slow->Hang();
+            return AskAboutSaveIn(question);
+        };
+        Page(0).texts[IDC_FOLDER] = documents;
+        screen.shown.clear();
+        exports.clear();
+        sheet.OnCommand(ID_WIZNEXT);
+        ASSERT_TRUE(create.IsChecking());
+        c.goOn(*this);
+        slow->ComeBack();
+        Press(ID_WIZNEXT);
+        ASSERT_EQ(exports.size(), 1u);
+        EXPECT_EQ(exports[0], Page(0).texts[IDC_FOLDER] + "/" + kFolderName);
+        EXPECT_EQ(sheet.GetActiveIndex(), 1);
+        Press(ID_WIZBACK);
+    }
 }
 
 TEST_F(Wizard, CancelAsksBeforeTheWizardCloses)
