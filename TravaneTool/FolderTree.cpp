@@ -138,6 +138,12 @@ std::size_t FolderTree::FindShown(Node node, std::size_t from, std::size_t count
     return rows;
 }
 
+FolderTree::Entry& FolderTree::Entries::emplace_back()
+{
+    if ((size_ & kBlockMask) == 0) blocks_.push_back(std::make_unique<Entry[]>(std::size_t(kBlockMask) + 1));
+    return (*this)[Node(size_++)];
+}
+
 FolderTree::Node FolderTree::NewNode(Node parent, RowState state, const std::string& name, const std::string& shown)
 {
     const Node node = Node(nodes_.size());
@@ -262,11 +268,8 @@ void FolderTree::Fill(const std::function<bool()>& timeUp, const std::function<v
         Filling& filling = fillings_.front();
         const Node node = filling.node;
         if (Exists(node) && nodes_[node].state == RowState::Listing) {
-            if (filling.next == 0) {
-                // Room for all of them at once, rather than again and again.
-                nodes_.reserve(nodes_.size() + filling.names.size());
-                nodes_[node].children.reserve(nodes_[node].children.size() + filling.names.size());
-            }
+            // Room for all of them at once, rather than again and again.
+            if (filling.next == 0) nodes_[node].children.reserve(nodes_[node].children.size() + filling.names.size());
             while (filling.next < filling.names.size()) {
                 const std::size_t end = std::min(filling.names.size(), filling.next + kBatch);
                 for (; filling.next < end; ++filling.next)

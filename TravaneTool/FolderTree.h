@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -134,13 +135,31 @@ private:
         std::size_t next;  // names[next...] are still to go in
     };
 
+    // The entries by node, in blocks of a fixed size that never move once
+    // made: a listing's rows go in after a million others without moving
+    // them, which growing one array would do (a million entries moved, for
+    // each folder listed after a big one).
+    class Entries {
+    public:
+        Entry& operator[](Node node) { return blocks_[node >> kBlockBits][node & kBlockMask]; }
+        const Entry& operator[](Node node) const { return blocks_[node >> kBlockBits][node & kBlockMask]; }
+        std::size_t size() const { return size_; }
+        Entry& emplace_back();
+
+    private:
+        static constexpr unsigned kBlockBits = 12;
+        static constexpr Node kBlockMask = (Node(1) << kBlockBits) - 1;
+        std::vector<std::unique_ptr<Entry[]>> blocks_;
+        std::size_t size_ = 0;
+    };
+
     Node NewNode(Node parent, RowState state, const std::string& name, const std::string& shown);
     void Forget(Node node);
 
     Lister lister_;
     std::string reading_;
     Observer* observer_ = nullptr;
-    std::vector<Entry> nodes_;
+    Entries nodes_;
     std::vector<std::pair<unsigned, Node>> listings_;  // awaited answers by id
     unsigned nextListing_ = 0;
     std::deque<Filling> fillings_;

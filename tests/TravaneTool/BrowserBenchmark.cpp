@@ -385,6 +385,48 @@ void ExpandAll(benchmark::State& state)
 BENCHMARK(ExpandAll)->Arg(5000)->Arg(20000)->Arg(1000000)->UseManualTime()->Iterations(1)->Unit(
     benchmark::kMillisecond);
 
+// `*` (or `+`, the second argument 0) on a folder below a folder of count
+// folders, all of them open above it: the browser opened at that folder,
+// whose few folders then show.
+void OpenBelowABigFolder(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const bool all = state.range(1) != 0;
+    BigFolder folder(count);
+    if (folder.dir.empty()) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    // The last of the big folder's folders, after every made-up one, with
+    // a few of its own.
+    const std::string last = folder.big + "/zz-last";
+    for (const char* name : {"/a", "/b", "/c"}) fs::create_directories(last + name);
+    for (auto _ : state) {
+        Script script;
+        script.steps.push_back({"open", nullptr, [big = folder.big, last](GtkWidget* browser) {
+                                    return Selected(browser) == last && FirstChildOfParent(browser) == MadeUp(big, 0);
+                                }});
+        script.steps.push_back({all ? "expand_all" : "expand",
+                                Press(all ? GDK_KEY_KP_Multiply : GDK_KEY_KP_Add),
+                                [last](GtkWidget* browser) {
+                                    GtkTreeModel* model = nullptr;
+                                    GtkTreeIter row, first;
+                                    return SelectedRow(browser, &model, &row) &&
+                                           gtk_tree_model_iter_children(model, &first, &row) &&
+                                           PathAt(model, &first) == last + "/a";
+                                },
+                                true});
+        script.steps.push_back({"esc", Press(GDK_KEY_Escape), [](GtkWidget*) { return false; }, true});
+        RunScript(state, last, script, [](const std::string&) { return std::string(); });
+    }
+}
+BENCHMARK(OpenBelowABigFolder)
+    ->Args({1000000, 1})
+    ->Args({1000000, 0})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
 // One walk over a folder whose check blocks: selected, then a folder below
 // it typed a key at a time, then Cancel.
 struct Blocked {
