@@ -382,6 +382,42 @@ void ExpandAll(benchmark::State& state)
         RunScript(state, middle, script, [](const std::string&) { return std::string(); });
     }
 }
+// The browser opened at the folder in the middle of a folder of 1,000,000
+// folders, then closed, openings times over: the memory (RSS) before the
+// first opening, after the last closing (its rows handed back), and the
+// difference; the time of all of them, and the longest hold of any.
+void ReopenABigFolder(benchmark::State& state)
+{
+    const int openings = static_cast<int>(state.range(0));
+    BigFolder folder(1000000);
+    if (folder.dir.empty()) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const double before = ResidentMegabytes();
+    double seconds = 0, longest = 0;
+    for (auto _ : state) {
+        for (int opening = 0; opening < openings; ++opening) {
+            Script script;
+            script.steps.push_back(OpenAtTheMiddle(folder));
+            script.steps.push_back({"esc", Press(GDK_KEY_Escape), [](GtkWidget*) { return false; }, true});
+            const gint64 started = g_get_monotonic_time();
+            RunScript(state, folder.middle, script, [](const std::string&) { return std::string(); });
+            seconds += double(g_get_monotonic_time() - started) / 1e6;
+            longest =
+                std::max({longest, state.counters["longest_hold_ms"].value, state.counters["hold_after_ms"].value});
+        }
+        state.SetIterationTime(seconds);
+    }
+    const double after = ResidentMegabytes();
+    state.counters.clear();
+    state.counters["longest_hold_ms"] = longest;
+    state.counters["rss_before_mb"] = before;
+    state.counters["rss_after_mb"] = after;
+    state.counters["rss_kept_mb"] = after - before;
+}
+BENCHMARK(ReopenABigFolder)->Arg(1)->Arg(3)->Arg(10)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(ExpandAll)->Arg(5000)->Arg(20000)->Arg(1000000)->UseManualTime()->Iterations(1)->Unit(
     benchmark::kMillisecond);
 
@@ -524,6 +560,21 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "no display\n");
             return 0;
         }
+        // The wizard, over which the browser opens: shown and drawn first,
+        // so that no case measures what GTK does for the process's first
+        // window (its theme read, its fonts loaded).
+        GtkWidget* wizard = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+        gtk_container_add(GTK_CONTAINER(wizard), gtk_label_new("Save in"));
+        bool drawn = false;
+        g_signal_connect_swapped(wizard,
+                                 "draw",
+                                 G_CALLBACK(+[](bool* drawn) -> gboolean {
+                                     *drawn = true;
+                                     return FALSE;
+                                 }),
+                                 &drawn);
+        gtk_widget_show_all(wizard);
+        while (!drawn) gtk_main_iteration();
         g_waitForEvents = g_main_context_get_poll_func(nullptr);
         g_main_context_set_poll_func(nullptr, Poll);
     }
