@@ -9,6 +9,26 @@
 #include "GtkViewsInternal.h"
 
 namespace TravaneTool::GtkViews {
+namespace {
+
+// GLib before 2.76 keeps what its small records (g_slice) took from the
+// system, for reuse, and never gives it back: among them the tree view's
+// record of each row it shows, some 70 MB after a million rows. Taken from
+// malloc instead, they go back to the system with the rows (malloc_trim).
+// GLib reads this setting as it hands out its first record, which its own
+// initialisation does before main, and the environment (G_SLICE) set in
+// main comes too late; so the program sets it in its pre-initialisation,
+// which the loader runs before any library initialises. GLib 2.76 and later
+// take every record from malloc and ignore it.
+void TakeSlicesFromMalloc(int, char**, char**)
+{
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    g_slice_set_config(G_SLICE_CONFIG_ALWAYS_MALLOC, TRUE);
+    G_GNUC_END_IGNORE_DEPRECATIONS
+}
+[[gnu::used, gnu::section(".preinit_array")]] void (*takeSlicesFromMalloc)(int, char**, char**) = TakeSlicesFromMalloc;
+
+}  // namespace
 
 FolderRows::FolderRows(std::function<void()> listed, const std::string& reading)
     : listed_(std::move(listed)),
