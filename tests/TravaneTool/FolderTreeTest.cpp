@@ -292,6 +292,31 @@ TEST_F(FolderTreeTest, RemoveSomeTakesEveryRowOutAPartAtATime)
     EXPECT_FALSE(tree.RemoveSome(Never));  // nothing left
 }
 
+// A tree of many rows handed back, then used again: the rows gone stay
+// gone, whatever became of their memory, and a folder added afterwards is
+// the only one there.
+TEST_F(FolderTreeTest, RowsHandedBackStayGoneAndNewOnesStillGoIn)
+{
+    const Node root = tree.Root();
+    tree.List(root);
+    Names names;
+    for (int i = 0; i < 20000; ++i) names.push_back("f" + std::to_string(100000 + i));
+    tree.Listed(lister.asked[0].first, names, {});
+    tree.Fill(Never, Ignore);
+    const Node first = tree.Child(root, 0), middle = tree.Child(root, 10000), last = tree.Child(root, 19999);
+    const int deleted = copy.deleted;
+    while (tree.RemoveSome([] { return true; })) {
+    }
+    EXPECT_EQ(copy.deleted - deleted, 20000);
+    for (const Node gone : {first, middle, last, Node(last + 1)}) EXPECT_FALSE(tree.Exists(gone)) << gone;
+
+    const Node added = tree.AddFolder(root, "again", "again");
+    EXPECT_TRUE(tree.Exists(added));
+    EXPECT_EQ(Rows(tree, root), Names{"again"});
+    EXPECT_EQ(tree.Path(added), "/again");
+    for (const Node gone : {first, middle, last, Node(added - 1)}) EXPECT_FALSE(tree.Exists(gone)) << gone;
+}
+
 // A folder taken out while its listing is awaited or going in: what comes
 // for it is dropped, the other folders' rows go in.
 TEST_F(FolderTreeTest, AnswersForAFolderGoneAreDropped)
