@@ -158,7 +158,10 @@ std::size_t FolderTree::FindShown(Node node, std::size_t from, std::size_t count
 
 FolderTree::Entry* FolderTree::Entries::NewBlock()
 {
-    void* memory = mmap(nullptr, kBlockBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    // Its pages are all written at once below: taken in one call, rather
+    // than a fault for each.
+    void* memory =
+        mmap(nullptr, kBlockBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (memory == MAP_FAILED) throw std::bad_alloc();
     auto* block = static_cast<Entry*>(memory);
     std::uninitialized_default_construct_n(block, std::size_t(kBlockMask) + 1);

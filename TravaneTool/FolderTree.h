@@ -163,7 +163,9 @@ private:
         bool ReleaseLast();
 
     private:
-        static constexpr unsigned kBlockBits = 12;
+        // 1,024 entries (some 100 KB): a block made or released among the
+        // rows going in or out holds the thread under a millisecond.
+        static constexpr unsigned kBlockBits = 10;
         static constexpr Node kBlockMask = (Node(1) << kBlockBits) - 1;
         static constexpr std::size_t kBlockBytes = (std::size_t(kBlockMask) + 1) * sizeof(Entry);
         static Entry* NewBlock();
