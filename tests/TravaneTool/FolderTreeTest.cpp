@@ -85,6 +85,14 @@ protected:
         copy.Of(tree.Root()).push_back(tree.Child(tree.Root(), 0));
         tree.SetObserver(&copy);
     }
+    // The root's listing answered with count folders, "f100000" on.
+    void ListRoot(int count)
+    {
+        tree.List(tree.Root());
+        Names names;
+        for (int i = 0; i < count; ++i) names.push_back("f" + std::to_string(100000 + i));
+        tree.Listed(lister.asked.back().first, names, {});
+    }
     // The copy's rows of node match the tree's.
     void ExpectCopyOf(Node node)
     {
@@ -148,10 +156,7 @@ TEST_F(FolderTreeTest, ListingFillsAFolderAfterItsReadingRowThenDropsIt)
 TEST_F(FolderTreeTest, ABigFolderGoesInABatchAtATime)
 {
     const Node root = tree.Root();
-    tree.List(root);
-    Names names;
-    for (int i = 0; i < 100000; ++i) names.push_back("f" + std::to_string(100000 + i));
-    tree.Listed(lister.asked[0].first, names, {});
+    ListRoot(100000);
 
     int batches = 0;
     while (tree.HasRowsWaiting()) {
@@ -298,10 +303,7 @@ TEST_F(FolderTreeTest, RemoveSomeTakesEveryRowOutAPartAtATime)
 TEST_F(FolderTreeTest, RowsHandedBackStayGoneAndNewOnesStillGoIn)
 {
     const Node root = tree.Root();
-    tree.List(root);
-    Names names;
-    for (int i = 0; i < 20000; ++i) names.push_back("f" + std::to_string(100000 + i));
-    tree.Listed(lister.asked[0].first, names, {});
+    ListRoot(20000);
     tree.Fill(Never, Ignore);
     const Node first = tree.Child(root, 0), middle = tree.Child(root, 10000), last = tree.Child(root, 19999);
     const int deleted = copy.deleted;
