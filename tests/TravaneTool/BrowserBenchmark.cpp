@@ -7,11 +7,16 @@
 // then Down, Page Down, type-ahead and Esc, each with the longest hold it
 // caused, and the memory (RSS) before the browser opened and after it
 // closed. ExpandAll: `*` on a folder of 5,000 to 1,000,000 folders.
+// ReopenABigFolder: the browser opened at that folder in the middle and
+// closed 1, 3 and 10 times, and the memory kept. OpenBelowABigFolder: `*`
+// and `+` on a folder below 1,000,000 folders open above it.
 // AskAFolderThatBlocks: a folder whose check blocks for a while at each
 // question, as on a network disk that stopped answering, selected and then
 // typed below, key by key: the longest hold meanwhile, and how long Cancel
 // then takes. The folders are made up as the folder is read (this program's
-// readdir), so that no disk is filled with them. Measured by hand:
+// readdir), so that no disk is filled with them. A window standing for the
+// wizard is shown first, as the wizard is when the browser opens. Measured
+// by hand:
 //   scripts/on-virtual-display.sh 1024x768x24 build/tests/TravaneTool/BrowserBenchmarks
 #include <gtk/gtk.h>
 
@@ -382,6 +387,9 @@ void ExpandAll(benchmark::State& state)
         RunScript(state, middle, script, [](const std::string&) { return std::string(); });
     }
 }
+BENCHMARK(ExpandAll)->Arg(5000)->Arg(20000)->Arg(1000000)->UseManualTime()->Iterations(1)->Unit(
+    benchmark::kMillisecond);
+
 // The browser opened at the folder in the middle of a folder of 1,000,000
 // folders, then closed, openings times over: the memory (RSS) before the
 // first opening, after the last closing (its rows handed back), and the
@@ -417,9 +425,6 @@ void ReopenABigFolder(benchmark::State& state)
     state.counters["rss_kept_mb"] = after - before;
 }
 BENCHMARK(ReopenABigFolder)->Arg(1)->Arg(3)->Arg(10)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-
-BENCHMARK(ExpandAll)->Arg(5000)->Arg(20000)->Arg(1000000)->UseManualTime()->Iterations(1)->Unit(
-    benchmark::kMillisecond);
 
 // `*` (or `+`, the second argument 0) on a folder below a folder of count
 // folders, all of them open above it: the browser opened at that folder,
