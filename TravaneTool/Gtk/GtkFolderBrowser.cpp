@@ -19,6 +19,7 @@
 
 #include "FolderHelpers.h"
 #include "FolderNaming.h"
+#include "FolderOffer.h"
 #include "FolderQuestions.h"
 #include "FolderRows.h"
 #include "FolderText.h"
@@ -85,35 +86,25 @@ private:
     // Scrolls the tree across so that the name at revealAt_ shows.
     void Reveal();
     // The user selected, opened or typed: the walk to the initial folder
-    // ends, and a Make New Folder that waits for a listing is dropped.
+    // ends, and the user's act is noticed.
     void UserActed();
-    // The user did something else (a key, a click): a Make New Folder that
-    // waits for a listing is dropped.
+    // The user did something (a key, a click): what lands later moves
+    // nothing, and a Make New Folder that waits for a listing is dropped.
+    void Noticed();
     void DropWaitingMake();
     // The selected folder's path; "" where none is selected.
     std::string Selected() const;
-    // What OK would choose, to be read and checked off the window's thread:
-    // the field's text, read over the folder that it shows as step 1 reads
-    // its field, under the selected folder; none where nothing is chosen yet
-    // (nothing selected, nothing typed).
-    struct Question {
-        FolderField field;
-        std::string text, selected;
-    };
-    std::optional<Question> Shown() const;
-    // OK is offered only for a folder that can be chosen; where it cannot,
-    // the browser says why. What is shown is checked off the window's
-    // thread; until the answer comes, OK is grey and the browser says that
-    // it checks.
-    void Offer();
-    // The answer for what is shown: the folder, ".." followed, and why it
-    // cannot be chosen ("" where it can).
-    struct Checked {
-        std::optional<std::string> folder;
-        std::string why;
-    };
-    void Answer(const Checked& checked);
-    // Shows what is offered as it stands.
+    // What OK would choose: the field's text, read over the folder that it
+    // shows as step 1 reads its field, under the selected folder.
+    FolderOffer::Shown Shown() const;
+    // The check of what is shown, off the window's thread: what step 1's
+    // Next would take, and why it would not.
+    static FolderOffer::Checked Check(const FolderOffer::Shown& shown, LANGID language,
+                                      const std::shared_ptr<const Refusal>& refusal);
+    // Shows what is offered as it stands (FolderOffer.h): OK only for a
+    // folder that can be chosen, and where it cannot, why; until the answer
+    // about what is shown comes, OK is grey and the browser says that it
+    // checks.
     void ShowOffer();
     void Say(const std::string& why);
     void FollowSelection();
@@ -152,12 +143,18 @@ private:
     std::shared_ptr<const Refusal> refusal_;
     LANGID language_;
     // Questions of each purpose: the walk to the first folder, a hidden
-    // folder on it, the check of what is shown, a new folder's free name, and
-    // its making.
-    FolderQuestions walking_, onTheWay_, checking_, freeName_, making_;
-    unsigned asked_ = 0;                       // the number of the latest question about what is shown
-    std::optional<Checked> checked_;           // its answer; none while it is asked
-    bool okWhenChecked_ = false;               // OK (Enter) came while what is shown was checked
+    // folder on it, a new folder's free name, and its making.
+    FolderQuestions walking_, onTheWay_, freeName_, making_;
+    // What OK offers, and whose act wins.
+    FolderOffer offer_{AnswerOnWindowThread,
+                       [language = language_, refusal = refusal_](const FolderOffer::Shown& shown) {
+                           return Check(shown, language, refusal);
+                       },
+                       [this] { ShowOffer(); },
+                       [this](const std::string& folder) {
+                           // OK while a new folder is named makes it first.
+                           if (!naming_.Active()) Accept(folder);
+                       }};
     unsigned namingAsked_ = 0;                 // the number of the latest question of the naming
     GtkTreeRowReference* namingIn_ = nullptr;  // the folder that a naming waits for a free name in
     FolderWalk walk_{DisplayFileName};         // the walk to the initial folder
@@ -185,7 +182,7 @@ private:
     GtkTreeRowReference* makeWhenListed_ = nullptr;  // Make New Folder waits for this folder's listing
     int acting_ = 0;                                 // the browser itself moves the selection or opens rows
     bool following_ = false;                         // the field is being filled from the selection
-    std::string typed_;                              // what the user typed into the field; "" where the field follows
+    int quiet_ = 0;                                  // the selection moves without the field following it
     bool gone_ = false;                              // the window is destroyed
 
     // The folder that the field shows, by which the text typed over it reads.
@@ -400,6 +397,7 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     g_signal_connect_swapped(gtk_tree_view_get_selection(GTK_TREE_VIEW(tree_)),
                              "changed",
                              G_CALLBACK(+[](FolderBrowser* browser) {
+                                 if (browser->quiet_) return;
                                  if (browser->acting_ == 0) browser->UserActed();
                                  browser->FollowSelection();
                              }),
@@ -409,17 +407,17 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
                              G_CALLBACK(+[](FolderBrowser* browser) {
                                  if (browser->following_) return;
                                  browser->UserActed();
-                                 browser->typed_ = gtk_entry_get_text(GTK_ENTRY(browser->field_));
-                                 browser->Offer();
+                                 browser->offer_.Typed(browser->Shown());
                              }),
                              this);
-    // Any key (but a modifier alone) or click ends a Make New Folder that
-    // waits; the key-press handler of the window runs before the focus
-    // widget and the mnemonics see the key.
+    // Any key (but a modifier alone) or click is an act of the user's: it
+    // ends a Make New Folder that waits, and what lands later moves nothing
+    // (FolderOffer.h). The key-press handler of the window runs before the
+    // focus widget and the mnemonics see the key.
     g_signal_connect_swapped(dialog_,
                              "key-press-event",
                              G_CALLBACK(+[](FolderBrowser* browser, GdkEventKey* key) -> gboolean {
-                                 if (!key->is_modifier) browser->DropWaitingMake();
+                                 if (!key->is_modifier) browser->Noticed();
                                  return FALSE;
                              }),
                              this);
@@ -427,7 +425,7 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
         g_signal_connect_swapped(widget,
                                  "button-press-event",
                                  G_CALLBACK(+[](FolderBrowser* browser, GdkEventButton*) -> gboolean {
-                                     browser->DropWaitingMake();
+                                     browser->Noticed();
                                      return FALSE;
                                  }),
                                  this);
@@ -506,7 +504,8 @@ FolderBrowser::~FolderBrowser()
 void FolderBrowser::Forget()
 {
     gone_ = true;
-    for (FolderQuestions* questions : {&walking_, &onTheWay_, &checking_, &freeName_, &making_}) questions->Forget();
+    for (FolderQuestions* questions : {&walking_, &onTheWay_, &freeName_, &making_}) questions->Forget();
+    offer_.Forget();
     if (filler_) g_source_remove(filler_);
     filler_ = 0;
     if (searcher_) g_source_remove(searcher_);
@@ -740,6 +739,12 @@ void FolderBrowser::Reveal()
 void FolderBrowser::UserActed()
 {
     walk_.Stop();
+    Noticed();
+}
+
+void FolderBrowser::Noticed()
+{
+    offer_.Acted();
     DropWaitingMake();
 }
 
@@ -759,48 +764,21 @@ std::string FolderBrowser::Selected() const
     return state == RowState::Placeholder || state == RowState::NewFolder ? "" : folders_.PathOf(&row);
 }
 
-std::optional<FolderBrowser::Question> FolderBrowser::Shown() const
+FolderOffer::Shown FolderBrowser::Shown() const
 {
-    const std::string selected = Selected();
-    if (selected.empty() && typed_.empty()) return std::nullopt;  // nothing chosen yet
     // The field as it stands: the selection's path, or what was typed over
     // it; emptied, it is refused as "Save in" refuses it.
-    return Question{shown_, gtk_entry_get_text(GTK_ENTRY(field_)), selected};
+    return {shown_, gtk_entry_get_text(GTK_ENTRY(field_)), Selected()};
 }
 
-void FolderBrowser::Offer()
+FolderOffer::Checked FolderBrowser::Check(const FolderOffer::Shown& shown, LANGID language,
+                                          const std::shared_ptr<const Refusal>& refusal)
 {
-    // A question still on its way is for text no longer shown: its answer
-    // is dropped.
-    const unsigned asked = ++asked_;
-    checked_.reset();
-    okWhenChecked_ = false;
-    std::optional<Question> shown = Shown();
-    if (!shown) {
-        Answer({std::nullopt, ""});
-        return;
-    }
-    checking_.Ask<Checked>(
-        [shown = std::move(*shown), language = language_, refusal = refusal_] {
-            // (Here, too, the home folder: it may come from the user database.)
-            TypedFolder typed = ReadTypedFolder(shown.field, shown.text, shown.selected, HomeFolder(), language);
-            if (!typed.refusal.empty()) return Checked{std::nullopt, std::move(typed.refusal)};
-            std::string why = (*refusal)(typed.folder);
-            return Checked{std::move(typed.folder), std::move(why)};
-        },
-        [this, asked](Checked checked) {
-            if (asked == asked_) Answer(checked);
-        });
-    ShowOffer();
-}
-
-void FolderBrowser::Answer(const Checked& checked)
-{
-    checked_ = checked;
-    ShowOffer();
-    // OK that came while the folder was checked takes it, where it can.
-    if (okWhenChecked_ && !naming_.Active() && checked.folder && checked.why.empty()) Accept(*checked.folder);
-    okWhenChecked_ = false;
+    // (Here, too, the home folder: it may come from the user database.)
+    TypedFolder typed = ReadTypedFolder(shown.field, shown.text, shown.selected, HomeFolder(), language);
+    if (!typed.refusal.empty()) return {std::nullopt, std::move(typed.refusal)};
+    std::string why = (*refusal)(typed.folder);
+    return {std::move(typed.folder), std::move(why)};
 }
 
 void FolderBrowser::ShowOffer()
@@ -810,11 +788,12 @@ void FolderBrowser::ShowOffer()
         gtk_dialog_set_response_sensitive(GTK_DIALOG(dialog_), GTK_RESPONSE_ACCEPT, TRUE);
         return;
     }
-    gtk_dialog_set_response_sensitive(
-        GTK_DIALOG(dialog_), GTK_RESPONSE_ACCEPT, checked_ && checked_->folder && checked_->why.empty());
+    gtk_dialog_set_response_sensitive(GTK_DIALOG(dialog_), GTK_RESPONSE_ACCEPT, offer_.OffersOk());
     // A Make New Folder that waits goes on saying so.
     if (makeWhenListed_) Say(LoadToolString(IDS_NEW_FOLDER_WAITS, language_));
-    else Say(checked_ ? checked_->why : LoadToolString(IDS_CHECKING, language_));
+    else if (offer_.Current() == FolderOffer::State::Checking || offer_.Current() == FolderOffer::State::Making)
+        Say(LoadToolString(IDS_CHECKING, language_));
+    else Say(offer_.Why());
 }
 
 void FolderBrowser::Say(const std::string& why)
@@ -832,12 +811,10 @@ void FolderBrowser::FollowSelection()
         ShowOffer();
         return;
     }
-    const std::string selected = Selected();
-    typed_.clear();
     following_ = true;
-    gtk_entry_set_text(GTK_ENTRY(field_), shown_.Show(selected).c_str());
+    gtk_entry_set_text(GTK_ENTRY(field_), shown_.Show(Selected()).c_str());
     following_ = false;
-    Offer();
+    offer_.Followed(Shown(), SelectedRow(&row) && folders_.State(&row) == RowState::Placeholder);
 }
 
 void FolderBrowser::MakeNewFolder()
@@ -1022,7 +999,7 @@ void FolderBrowser::Named(const std::string& why, const std::string& name)
     FillLater();
     // Made by OK: the folder, selected, is chosen once its check (which the
     // selection asked) takes it, unless the user does something else first.
-    if (made == NamingAction::Choose) okWhenChecked_ = true;
+    if (made == NamingAction::Choose) offer_.Ok();
 }
 
 void FolderBrowser::EditingCanceled()
@@ -1054,7 +1031,7 @@ void FolderBrowser::DropNewFolder()
         folders_.Remove(&row);
         if (inFolder) Select(&parent);
     }
-    Offer();
+    FollowSelection();
     FillLater();
 }
 
@@ -1094,16 +1071,17 @@ void FolderBrowser::Answered(GtkDialog* dialog, int response, gpointer data)
     // as it is.
     if (browser->chosen_) return;
     // What is shown is taken as it was checked. OK while it is checked
-    // takes it once the answer comes, where it can.
-    const std::optional<Checked>& checked = browser->checked_;
-    if (checked && checked->folder && checked->why.empty()) {
-        browser->chosen_ = checked->folder;
+    // takes it once the answer comes, where it can; the walk to the first
+    // folder moves nothing from now on.
+    browser->walk_.Stop();
+    const FolderOffer::OkAnswer ok = browser->offer_.Ok();
+    if (ok.kind == FolderOffer::OkAnswer::Kind::Take) {
+        browser->chosen_ = ok.folder;
         return;
     }
     g_signal_stop_emission_by_name(dialog, "response");
-    if (!checked) browser->okWhenChecked_ = true;
     // Enter answers OK also while OK is grey: the browser stays, saying why.
-    else browser->Say(checked->why);
+    if (ok.kind == FolderOffer::OkAnswer::Kind::Refuse) browser->Say(ok.why);
 }
 
 std::optional<std::string> FolderBrowser::Run()
