@@ -565,7 +565,10 @@ bool FolderBrowser::Fill()
     if (cursor) gtk_tree_path_free(cursor);
     std::vector<FolderTree::Node> filled;
     {
+        // Rows going in move nothing: where the cursor's placeholder goes,
+        // the tree moves the cursor, and where it goes is decided below.
         Acting acting(acting_);
+        Acting quiet(quiet_);
         tree.Fill([until] { return g_get_monotonic_time() > until; },
                   [&filled](FolderTree::Node node) { filled.push_back(node); });
     }
@@ -573,8 +576,16 @@ bool FolderBrowser::Fill()
         GtkTreeIter row;
         if (!folders_.RowAt(node, &row)) continue;
         if (node == waiting) {
+            // Its folder takes the cursor; the field follows it only where
+            // the user has done nothing since the cursor went onto the
+            // placeholder, else it keeps what the user typed.
             Acting acting(acting_);
-            Select(&row);
+            if (offer_.PlaceholderListed() == FolderOffer::Landing::BackToFolder) {
+                Select(&row);
+            } else {
+                Acting quiet(quiet_);
+                Select(&row);
+            }
         }
         Filled();
     }

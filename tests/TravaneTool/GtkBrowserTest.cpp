@@ -957,6 +957,71 @@ TEST(GtkBrowser, TheWalkToTheStartingFolderEndsAtTheUsersSelection)
     RunToTheEnd(driver, wizard);
 }
 
+// The cursor on the "Reading…" row of a folder whose listing is held, as on
+// a slow disk. Where the user does nothing meanwhile, the cursor goes back to
+// the folder once it is read, the field following it. Where the user types
+// another folder into the field meanwhile, the listing that lands leaves the
+// field as typed, and Enter chooses the folder typed.
+TEST(GtkBrowser, AListingThatLandsLeavesWhatTheUserDidSince)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    ThreeTrackWizard wizard;
+    const std::string start = wizard.dir / "start", other = wizard.dir / "other";
+    for (const char* folder : {"/untouched/inside", "/typed/inside"}) fs::create_directories(start + folder);
+    fs::create_directories(other);
+    SlowReading& reading = Reading();
+    GtkWidget* browser = nullptr;
+
+    Driver driver;
+    AtStepOne(driver, wizard, start);
+    OpenBrowser(driver, wizard, browser, "over folders read slowly");
+    OpenStartFolder(driver, browser, start);
+    for (const bool typing : {false, true}) {
+        const std::string folder = start + (typing ? "/typed" : "/untouched");
+        const std::string how = typing ? ", the user typing meanwhile" : ", the user doing nothing";
+        driver.Add("the cursor on a held folder's placeholder" + how, [&, folder] {
+            GtkTreeIter row;
+            if (!RowOf(browser, folder, &row)) return false;
+            reading.slow = true;
+            reading.Hold(true, folder);
+            SelectFolder(browser, folder);
+            OpenSelected(browser);
+            GtkTreePath* placeholder = gtk_tree_model_get_path(gtk_tree_view_get_model(BrowserTree(browser)), &row);
+            gtk_tree_path_down(placeholder);
+            gtk_tree_view_set_cursor(BrowserTree(browser), placeholder, nullptr, FALSE);
+            gtk_tree_path_free(placeholder);
+            return true;
+        });
+        driver.Add("its listing held" + how, [&, typing, folder] {
+            if (reading.waiting == 0 || ShownUnder(browser, folder) != std::vector<std::string>{kReading}) return false;
+            if (typing) {
+                gtk_widget_grab_focus(GTK_WIDGET(BrowserField(browser)));
+                TypeFolder(browser, other);
+            }
+            return true;
+        });
+        driver.Add("its listing let go" + how, [&] {
+            if (Checking(browser)) return false;
+            reading.Hold(false);
+            return true;
+        });
+        driver.Add("the listing landed" + how, [&, typing, folder] {
+            if (ShownUnder(browser, folder) != std::vector<std::string>{"inside"}) return false;
+            Settle();
+            EXPECT_EQ(gtk_entry_get_text(BrowserField(browser)), typing ? other : folder);
+            if (!typing) {
+                EXPECT_EQ(Selected(browser), folder);
+                return true;
+            }
+            EXPECT_TRUE(OffersOk(browser));
+            PressKey(browser, GDK_KEY_Return);
+            return true;
+        });
+    }
+    ShownInStepOne(driver, wizard, "the folder typed chosen", other);
+    RunToTheEnd(driver, wizard);
+}
+
 // Type-ahead: a letter typed, and the next within a second, select the folder
 // whose name begins with what was typed, in either case; `*`, and a click
 // with Shift on a folder's expander, open the folder alone, listing none of
