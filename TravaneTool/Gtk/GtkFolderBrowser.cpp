@@ -172,6 +172,7 @@ private:
     guint filler_ = 0;  // the idle call that puts listed folders in
     FolderTypeAhead ahead_;
     guint searcher_ = 0;                             // the idle call that searches on
+    unsigned searchActs_ = 0;                        // the user's acts when the search started
     GtkTreeRowReference* reached_ = nullptr;         // the folder that the walk reached
     FolderNaming naming_;                            // the naming of a new folder
     GtkTreeRowReference* newFolder_ = nullptr;       // the row of a folder being named
@@ -631,6 +632,7 @@ bool FolderBrowser::TypeAhead(GdkEventKey* key)
     }
     if (cursor) gtk_tree_path_free(cursor);
     ahead_.Typed(letter, g_get_monotonic_time(), folder, from);
+    searchActs_ = offer_.Acts();
     if (SearchOn() && !searcher_)
         searcher_ = g_idle_add(
             +[](gpointer data) -> gboolean {
@@ -647,6 +649,8 @@ bool FolderBrowser::SearchOn()
 {
     constexpr gint64 kBudget = 4000;  // µs of one call
     const gint64 until = g_get_monotonic_time() + kBudget;
+    // The user went elsewhere meanwhile: the search moves nothing.
+    if (offer_.ActedSince(searchActs_)) ahead_.Stop();
     const FolderTree::Node found = ahead_.SearchOn(folders_.Tree(), [until] { return g_get_monotonic_time() > until; });
     GtkTreeIter row;
     if (found != FolderTree::kNoNode && folders_.RowAt(found, &row)) Select(&row);
@@ -867,6 +871,8 @@ void FolderBrowser::StartNaming()
     ShowOffer();
     // The first free name is found off the window's thread; the new
     // folder's row goes in with it, unless the naming has ended meanwhile.
+    // Where the user has gone elsewhere meanwhile, the naming ends: the row
+    // would take the cursor from where the user put it.
     gtk_tree_row_reference_free(namingIn_);
     namingIn_ = folders_.ReferenceTo(&parent);
     const unsigned asked = ++namingAsked_;
@@ -874,11 +880,13 @@ void FolderBrowser::StartNaming()
         [folder = folders_.PathOf(&parent), name = std::string(LoadToolString(IDS_NEW_FOLDER, language_))] {
             return FreeFolderName(folder, name);
         },
-        [this, asked](std::string name) {
+        [this, asked, acts = offer_.Acts()](std::string name) {
             GtkTreeIter in, row;
-            if (asked != namingAsked_ || naming_.Current() != FolderNaming::State::Naming || newFolder_ ||
-                !folders_.RowOf(namingIn_, &in))
+            if (asked != namingAsked_ || naming_.Current() != FolderNaming::State::Naming || newFolder_) return;
+            if (offer_.ActedSince(acts) || !folders_.RowOf(namingIn_, &in)) {
+                Do(naming_.Cancel());
                 return;
+            }
             folders_.AddNewFolder(&in, DisplayFileName(name), &row);
             newFolder_ = folders_.ReferenceTo(&row);
             EditNewFolder();
