@@ -77,11 +77,13 @@ private:
     // Goes on towards the folder that the browser opened at (FolderWalk.h):
     // opens and selects the folders on the way, as far as they are listed.
     void Reach();
+    // Puts the cursor, and so the selection, on row, scrolled into sight.
     void Select(GtkTreeIter* row);
     // The column is widened so that the row at path has room for its name
     // past its indentation; where that name begins, in the tree's
     // coordinates.
     int WidenFor(GtkTreePath* path);
+    // The cursor moved: its row is widened for, and its name scrolled to.
     void WidenForCursor();
     // Scrolls the tree across so that the name at revealAt_ shows.
     void Reveal();
@@ -368,6 +370,10 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
                           this,
                           nullptr,
                           GConnectFlags(G_CONNECT_SWAPPED | G_CONNECT_AFTER));
+    // Every move of the cursor, the user's or the browser's, shows its row's
+    // name: the tree scrolls across to it, either way.
+    g_signal_connect_swapped(
+        tree_, "cursor-changed", G_CALLBACK(+[](FolderBrowser* browser) { browser->WidenForCursor(); }), this);
     g_signal_connect_swapped(gtk_scrollable_get_hadjustment(GTK_SCROLLABLE(tree_)),
                              "changed",
                              G_CALLBACK(+[](FolderBrowser* browser) { browser->Reveal(); }),
@@ -700,10 +706,7 @@ void FolderBrowser::Select(GtkTreeIter* row)
     GtkTreePath* path = folders_.PlaceOf(row);
     gtk_tree_view_set_cursor(GTK_TREE_VIEW(tree_), path, nullptr, FALSE);
     gtk_tree_view_scroll_to_cell(GTK_TREE_VIEW(tree_), path, nullptr, FALSE, 0, 0);
-    // Its name shows, however deep it lies: the tree scrolls across to it.
-    revealAt_ = WidenFor(path);
     gtk_tree_path_free(path);
-    Reveal();
 }
 
 int FolderBrowser::WidenFor(GtkTreePath* path)

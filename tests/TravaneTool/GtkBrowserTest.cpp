@@ -1385,8 +1385,10 @@ TEST(GtkBrowser, ALongReasonLeavesTheFoldersTheirHeight)
 
 // A folder 30 levels below the temporary folder, where the browser opens:
 // its row, selected, shows its name in sight, however far the indentation
-// reaches; and the folders under it, opened, have room for theirs.
-TEST(GtkBrowser, ADeepFolderShowsItsName)
+// reaches; and the folders under it, opened, have room for theirs. Every
+// move of the cursor shows its row's name: Home, from the deep folder, to
+// the first row ("/"), and back down to the deep folder.
+TEST(GtkBrowser, EveryCursorMoveShowsItsRowsName)
 {
     if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
     ThreeTrackWizard wizard;
@@ -1394,16 +1396,6 @@ TEST(GtkBrowser, ADeepFolderShowsItsName)
     for (int level = 1; level <= 30; ++level) deep += "/d" + std::to_string(level);
     fs::create_directories(deep + "/inner");
     GtkWidget* browser = nullptr;
-    // The part of the row's name cell at path that is in sight, in pixels.
-    const auto inSight = [&](GtkTreePath* path) {
-        GtkTreeView* tree = BrowserTree(browser);
-        GdkRectangle cell{}, sight{};
-        gtk_tree_view_get_cell_area(tree, path, gtk_tree_view_get_column(tree, 0), &cell);
-        gtk_tree_view_get_visible_rect(tree, &sight);
-        int left = 0, top = 0;
-        gtk_tree_view_convert_bin_window_to_tree_coords(tree, cell.x, cell.y, &left, &top);
-        return std::min(left + cell.width, sight.x + sight.width) - std::max(left, sight.x);
-    };
     // Room for a name of some ten letters.
     const auto room = [&] {
         PangoLayout* layout = gtk_widget_create_pango_layout(browser, "Music 2019");
@@ -1411,6 +1403,17 @@ TEST(GtkBrowser, ADeepFolderShowsItsName)
         pango_layout_get_pixel_size(layout, &width, nullptr);
         g_object_unref(layout);
         return width;
+    };
+    // The part of that room, from where the row's name at path begins, that
+    // is in sight, in pixels.
+    const auto inSight = [&](GtkTreePath* path) {
+        GtkTreeView* tree = BrowserTree(browser);
+        GdkRectangle cell{}, sight{};
+        gtk_tree_view_get_cell_area(tree, path, gtk_tree_view_get_column(tree, 0), &cell);
+        gtk_tree_view_get_visible_rect(tree, &sight);
+        int left = 0, top = 0;
+        gtk_tree_view_convert_bin_window_to_tree_coords(tree, cell.x, cell.y, &left, &top);
+        return std::min(left + room(), sight.x + sight.width) - std::max(left, sight.x);
     };
 
     Driver driver;
@@ -1435,6 +1438,26 @@ TEST(GtkBrowser, ADeepFolderShowsItsName)
         Settled(browser);
         GtkTreePath* path = gtk_tree_model_get_path(gtk_tree_view_get_model(BrowserTree(browser)), &row);
         EXPECT_GE(inSight(path), room()) << "the inner folder's name is out of sight";
+        gtk_tree_path_free(path);
+        PressKey(browser, GDK_KEY_Home);
+        return true;
+    });
+    driver.Add("Home: the first row's name in sight", [&] {
+        if (Selected(browser) != "/") return false;
+        Settled(browser);
+        GtkTreePath* first = gtk_tree_path_new_first();
+        EXPECT_GE(inSight(first), room()) << "the first row's name is out of sight";
+        gtk_tree_path_free(first);
+        SelectFolder(browser, deep);
+        return true;
+    });
+    driver.Add("back to the deep folder: its name in sight", [&] {
+        if (Selected(browser) != deep) return false;
+        Settled(browser);
+        GtkTreeIter row;
+        RowOf(browser, deep, &row);
+        GtkTreePath* path = gtk_tree_model_get_path(gtk_tree_view_get_model(BrowserTree(browser)), &row);
+        EXPECT_GE(inSight(path), room()) << "the deep folder's name is out of sight";
         gtk_tree_path_free(path);
         PressKey(browser, GDK_KEY_Escape);
         return true;
