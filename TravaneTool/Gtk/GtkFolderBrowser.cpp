@@ -42,6 +42,8 @@ constexpr int kNameRoom = 20;
 // The most lines that the reason why a folder cannot be chosen takes.
 constexpr int kReasonLines = 3;
 
+struct ButtonLabels;
+
 class FolderBrowser {
 public:
     FolderBrowser(const std::string& title, const std::string& initial,
@@ -55,6 +57,26 @@ public:
     std::optional<std::string> Run();
 
 private:
+    // The builders of the window, each of one part: the dialog and its
+    // buttons, the tree of folders (in the area that scrolls it, returned),
+    // the field, the reason why OK is grey, Make New Folder; then their
+    // places and the window's size.
+    void BuildWindow(const std::string& title, const ButtonLabels& labels, GtkWindow* owner);
+    GtkWidget* BuildTree();
+    void BuildField();
+    void BuildReason();
+    void BuildMakeButton(const std::string& label);
+    void Pack(GtkWidget* folders);
+    void Size(GtkWindow* owner);
+    // What the tree reports: keys, rows opened, closed and activated; what
+    // keeps the cursor's row's name in sight; the user's acts (the
+    // selection, the field, any key or click); and the naming's editor.
+    void ConnectTree();
+    void ConnectSight();
+    void ConnectUsersActs();
+    void ConnectNaming();
+    // Selects "/", and sets out on the way from it to initial.
+    void StartAtRoot(const std::string& initial);
     // The selected row; false where none is selected.
     bool SelectedRow(GtkTreeIter* row) const;
     // Reads the folders of row in a thread, once.
@@ -224,6 +246,22 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     : refusal_(std::make_shared<const Refusal>(refusal)), language_(Platform::Locale::GetThreadLanguage())
 {
     const ButtonLabels labels = Labels(language_);
+    BuildWindow(title, labels, owner);
+    GtkWidget* folders = BuildTree();
+    BuildField();
+    BuildReason();
+    BuildMakeButton(labels.make);
+    Pack(folders);
+    Size(owner);
+    ConnectTree();
+    ConnectSight();
+    ConnectUsersActs();
+    ConnectNaming();
+    StartAtRoot(initial);
+}
+
+void FolderBrowser::BuildWindow(const std::string& title, const ButtonLabels& labels, GtkWindow* owner)
+{
     dialog_ = gtk_dialog_new_with_buttons(title.c_str(),
                                           owner,
                                           GtkDialogFlags(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
@@ -245,18 +283,18 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     gtk_window_set_icon_list(GTK_WINDOW(dialog_), icons);
     g_list_free_full(icons, g_object_unref);
     gtk_window_set_position(GTK_WINDOW(dialog_), owner ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
+    g_signal_connect(dialog_, "response", G_CALLBACK(Answered), this);
+    g_signal_connect_swapped(dialog_, "destroy", G_CALLBACK(+[](FolderBrowser* browser) { browser->Forget(); }), this);
+}
 
+GtkWidget* FolderBrowser::BuildTree()
+{
     tree_ = gtk_tree_view_new_with_model(folders_.Model());
     gtk_widget_set_name(tree_, kFolderBrowserTree);
     gtk_tree_view_set_headers_visible(GTK_TREE_VIEW(tree_), FALSE);
     // The tree's own search would walk every row shown from the first, for
     // each key: the browser searches by itself (TypeAhead).
     gtk_tree_view_set_enable_search(GTK_TREE_VIEW(tree_), FALSE);
-    g_signal_connect_swapped(
-        tree_,
-        "key-press-event",
-        G_CALLBACK(+[](FolderBrowser* browser, GdkEventKey* key) -> gboolean { return browser->TypeAhead(key); }),
-        this);
     // Every row is one line of text in one font. The tree takes it so: with
     // rows of a fixed height it measures none of them, where it would
     // otherwise measure a folder's rows again and again as they go in, at a
@@ -275,14 +313,21 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scrolled), GTK_SHADOW_IN);
     gtk_widget_set_vexpand(scrolled, TRUE);
     gtk_container_add(GTK_CONTAINER(scrolled), tree_);
+    return scrolled;
+}
 
+void FolderBrowser::BuildField()
+{
     // The folder that OK chooses, which the user may also type: a path, or a
     // name under the selected folder.
     field_ = gtk_entry_new();
     gtk_widget_set_name(field_, kFolderBrowserField);
     gtk_entry_set_activates_default(GTK_ENTRY(field_), TRUE);
     gtk_entry_set_width_chars(GTK_ENTRY(field_), 1);
+}
 
+void FolderBrowser::BuildReason()
+{
     // Why the folder cannot be chosen, while it cannot: wrapped at the
     // browser's width, which it does not widen, in an area of at most a few
     // lines that scrolls a longer reason, so that on a small screen the
@@ -293,22 +338,6 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     gtk_label_set_max_width_chars(GTK_LABEL(why_), 1);
     gtk_label_set_xalign(GTK_LABEL(why_), 0);
     gtk_widget_set_no_show_all(why_, TRUE);
-
-    // Make New Folder, on a row of its own above OK and Cancel, so that the
-    // three need not fit one row of the smallest work area in the longest
-    // words.
-    make_ = gtk_button_new_with_mnemonic(labels.make.c_str());
-    gtk_widget_set_name(make_, kFolderBrowserMakeFolder);
-    gtk_widget_set_halign(make_, GTK_ALIGN_START);
-    gtk_widget_set_focus_on_click(make_, FALSE);
-    g_signal_connect_swapped(
-        make_, "clicked", G_CALLBACK(+[](FolderBrowser* browser) { browser->MakeNewFolder(); }), this);
-
-    GtkWidget* content = gtk_dialog_get_content_area(GTK_DIALOG(dialog_));
-    gtk_box_set_spacing(GTK_BOX(content), 6);
-    gtk_container_set_border_width(GTK_CONTAINER(content), 6);
-    gtk_box_pack_start(GTK_BOX(content), scrolled, TRUE, TRUE, 0);
-    gtk_box_pack_start(GTK_BOX(content), field_, FALSE, FALSE, 0);
     whyArea_ = gtk_scrolled_window_new(nullptr, nullptr);
     gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(whyArea_), GTK_POLICY_NEVER, GTK_POLICY_AUTOMATIC);
     gtk_scrolled_window_set_propagate_natural_height(GTK_SCROLLED_WINDOW(whyArea_), TRUE);
@@ -316,10 +345,35 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     gtk_widget_set_no_show_all(whyArea_, TRUE);
     gtk_viewport_set_shadow_type(GTK_VIEWPORT(gtk_bin_get_child(GTK_BIN(whyArea_))), GTK_SHADOW_NONE);
     gtk_widget_show(gtk_bin_get_child(GTK_BIN(whyArea_)));
+}
+
+void FolderBrowser::BuildMakeButton(const std::string& label)
+{
+    // Make New Folder, on a row of its own above OK and Cancel, so that the
+    // three need not fit one row of the smallest work area in the longest
+    // words.
+    make_ = gtk_button_new_with_mnemonic(label.c_str());
+    gtk_widget_set_name(make_, kFolderBrowserMakeFolder);
+    gtk_widget_set_halign(make_, GTK_ALIGN_START);
+    gtk_widget_set_focus_on_click(make_, FALSE);
+    g_signal_connect_swapped(
+        make_, "clicked", G_CALLBACK(+[](FolderBrowser* browser) { browser->MakeNewFolder(); }), this);
+}
+
+void FolderBrowser::Pack(GtkWidget* folders)
+{
+    GtkWidget* content = gtk_dialog_get_content_area(GTK_DIALOG(dialog_));
+    gtk_box_set_spacing(GTK_BOX(content), 6);
+    gtk_container_set_border_width(GTK_CONTAINER(content), 6);
+    gtk_box_pack_start(GTK_BOX(content), folders, TRUE, TRUE, 0);
+    gtk_box_pack_start(GTK_BOX(content), field_, FALSE, FALSE, 0);
     gtk_box_pack_start(GTK_BOX(content), whyArea_, FALSE, FALSE, 0);
     gtk_box_pack_start(GTK_BOX(content), make_, FALSE, FALSE, 0);
     gtk_widget_show_all(content);
+}
 
+void FolderBrowser::Size(GtkWindow* owner)
+{
     // As large as some 40 characters by 28 lines of its font, as far as the
     // work area allows; the tree scrolls both ways. It is never narrower than
     // that: a window is as tall as its contents are at the narrowest it may
@@ -334,7 +388,15 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     gtk_window_set_default_size(GTK_WINDOW(dialog_), width, 28 * line);
     gtk_widget_set_size_request(dialog_, width, -1);
     KeepInWorkArea(dialog_);
+}
 
+void FolderBrowser::ConnectTree()
+{
+    g_signal_connect_swapped(
+        tree_,
+        "key-press-event",
+        G_CALLBACK(+[](FolderBrowser* browser, GdkEventKey* key) -> gboolean { return browser->TypeAhead(key); }),
+        this);
     g_signal_connect_swapped(tree_,
                              "test-expand-row",
                              G_CALLBACK(+[](FolderBrowser* browser, GtkTreeIter* row, GtkTreePath*) -> gboolean {
@@ -352,6 +414,33 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
             return browser->ExpandAll();
         }),
         this);
+    g_signal_connect_swapped(tree_,
+                             "row-collapsed",
+                             G_CALLBACK(+[](FolderBrowser* browser, GtkTreeIter*, GtkTreePath*) {
+                                 if (browser->acting_ == 0) browser->UserActed();
+                             }),
+                             this);
+    // Enter on a folder chooses it as OK does; a double click opens or
+    // closes it.
+    g_signal_connect_swapped(tree_,
+                             "row-activated",
+                             G_CALLBACK(+[](FolderBrowser* browser, GtkTreePath* path, GtkTreeViewColumn*) {
+                                 GdkEvent* event = gtk_get_current_event();
+                                 const bool clicked = event && event->type == GDK_2BUTTON_PRESS;
+                                 if (event) gdk_event_free(event);
+                                 if (!clicked) {
+                                     gtk_window_activate_default(GTK_WINDOW(browser->dialog_));
+                                 } else if (gtk_tree_view_row_expanded(GTK_TREE_VIEW(browser->tree_), path)) {
+                                     gtk_tree_view_collapse_row(GTK_TREE_VIEW(browser->tree_), path);
+                                 } else {
+                                     gtk_tree_view_expand_row(GTK_TREE_VIEW(browser->tree_), path, FALSE);
+                                 }
+                             }),
+                             this);
+}
+
+void FolderBrowser::ConnectSight()
+{
     // The rows of a folder opened have room for their names, however deep.
     g_signal_connect_swapped(tree_,
                              "row-expanded",
@@ -378,29 +467,10 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
                              "changed",
                              G_CALLBACK(+[](FolderBrowser* browser) { browser->Reveal(); }),
                              this);
-    g_signal_connect_swapped(tree_,
-                             "row-collapsed",
-                             G_CALLBACK(+[](FolderBrowser* browser, GtkTreeIter*, GtkTreePath*) {
-                                 if (browser->acting_ == 0) browser->UserActed();
-                             }),
-                             this);
-    // Enter on a folder chooses it as OK does; a double click opens or
-    // closes it.
-    g_signal_connect_swapped(tree_,
-                             "row-activated",
-                             G_CALLBACK(+[](FolderBrowser* browser, GtkTreePath* path, GtkTreeViewColumn*) {
-                                 GdkEvent* event = gtk_get_current_event();
-                                 const bool clicked = event && event->type == GDK_2BUTTON_PRESS;
-                                 if (event) gdk_event_free(event);
-                                 if (!clicked) {
-                                     gtk_window_activate_default(GTK_WINDOW(browser->dialog_));
-                                 } else if (gtk_tree_view_row_expanded(GTK_TREE_VIEW(browser->tree_), path)) {
-                                     gtk_tree_view_collapse_row(GTK_TREE_VIEW(browser->tree_), path);
-                                 } else {
-                                     gtk_tree_view_expand_row(GTK_TREE_VIEW(browser->tree_), path, FALSE);
-                                 }
-                             }),
-                             this);
+}
+
+void FolderBrowser::ConnectUsersActs()
+{
     g_signal_connect_swapped(gtk_tree_view_get_selection(GTK_TREE_VIEW(tree_)),
                              "changed",
                              G_CALLBACK(+[](FolderBrowser* browser) {
@@ -436,6 +506,10 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
                                      return FALSE;
                                  }),
                                  this);
+}
+
+void FolderBrowser::ConnectNaming()
+{
     g_signal_connect_swapped(names_,
                              "editing-started",
                              G_CALLBACK(+[](FolderBrowser* browser, GtkCellEditable* editor, const char*) {
@@ -470,9 +544,10 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
                              this);
     g_signal_connect_swapped(
         names_, "editing-canceled", G_CALLBACK(+[](FolderBrowser* browser) { browser->EditingCanceled(); }), this);
-    g_signal_connect(dialog_, "response", G_CALLBACK(Answered), this);
-    g_signal_connect_swapped(dialog_, "destroy", G_CALLBACK(+[](FolderBrowser* browser) { browser->Forget(); }), this);
+}
 
+void FolderBrowser::StartAtRoot(const std::string& initial)
+{
     // The file system's root, and from it the way to the initial folder (the
     // home folder where none is given).
     GtkTreeIter root;
