@@ -1,14 +1,16 @@
 // Step 1's folder browser: the folders of the file system as a tree, from
-// "/", each folder listed by the tool itself when it is first opened, in a
-// thread of its own (FolderRows.h). The window never waits for a folder:
-// however slowly one reads, or however fast it changes, the browser answers
-// the keyboard and Cancel at once, and each name is listed once. A folder's
-// rows go into the tree a few milliseconds' worth at a time, from idle, each
-// at a constant cost, so that a folder of any size never holds the window.
+// "/", each folder listed by the tool itself when it is first opened, on
+// plext's own question threads (FolderRows.h, QuestionThreads.h). The window
+// never waits for a folder: however slowly one reads, or however fast it
+// changes, the browser answers the keyboard and Cancel at once, and each name
+// is listed once. A folder's rows go into the tree a few milliseconds' worth
+// at a time, from idle, each at a constant cost, so that a folder of any size
+// never holds the window.
 // Every other question to the file system (whether what is shown can be
 // chosen, the way to the first folder, a new folder's free name, its making)
-// is asked off the window's thread too (FolderQuestions.h); the naming of a
-// new folder follows FolderNaming.h.
+// is asked off the window's thread too (FolderQuestions.h). What OK offers,
+// and whose act wins over what lands later, follow FolderOffer.h; the naming
+// of a new folder follows FolderNaming.h.
 #include <malloc.h>
 
 #include <algorithm>
