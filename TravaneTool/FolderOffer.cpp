@@ -55,19 +55,24 @@ void FolderOffer::Ask(Shown shown, bool nothing)
                                     if (asked == asked_ && !forgotten_) Answer(std::move(checked));
                                 });
     }
-    changed_();
+    Tell();
 }
 
 void FolderOffer::Answer(Checked checked)
 {
     checked_ = std::move(checked);
-    changed_();
+    Tell();
     TakeIfWaited();
+}
+
+void FolderOffer::Tell()
+{
+    if (!forgotten_) changed_();
 }
 
 void FolderOffer::TakeIfWaited()
 {
-    if (!okWaits_ || Current() == State::Checking || Current() == State::Making) return;
+    if (forgotten_ || !okWaits_ || Current() == State::Checking || Current() == State::Making) return;
     okWaits_ = false;
     if (Current() == State::Offered) take_(*checked_->folder);
 }
@@ -92,14 +97,14 @@ FolderOffer::OkAnswer FolderOffer::Ok()
 void FolderOffer::MakingStarted()
 {
     ++making_;
-    changed_();
+    Tell();
 }
 
 void FolderOffer::MakingEnded(bool made)
 {
     if (making_ > 0) --making_;
     if (!made) okWaits_ = false;
-    changed_();
+    Tell();
     TakeIfWaited();
 }
 

@@ -114,6 +114,9 @@ public:
 private:
     void Ask(Shown shown, bool nothing);
     void Answer(Checked checked);
+    // Tells the browser of a change; unless forgotten.
+    void Tell();
+    // An OK that waits takes what is offered once nothing is out.
     void TakeIfWaited();
 
     QuestionThreads questions_;
