@@ -1022,6 +1022,52 @@ TEST(GtkBrowser, AListingThatLandsLeavesWhatTheUserDidSince)
     RunToTheEnd(driver, wizard);
 }
 
+// A name typed while the cursor is on the "Reading…" row of a folder whose
+// listing is held is taken in that folder, not in "/"; the row itself is
+// never offered.
+TEST(GtkBrowser, ANameTypedOnAReadingRowIsTakenInItsFolder)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    ThreeTrackWizard wizard;
+    const std::string start = wizard.dir / "start", held = start + "/held";
+    fs::create_directories(held + "/inside");
+    SlowReading& reading = Reading();
+    GtkWidget* browser = nullptr;
+
+    Driver driver;
+    AtStepOne(driver, wizard, start);
+    OpenBrowser(driver, wizard, browser, "over a folder read slowly");
+    OpenStartFolder(driver, browser, start);
+    driver.Add("the cursor on the held folder's placeholder", [&] {
+        GtkTreeIter row;
+        if (!RowOf(browser, held, &row)) return false;
+        reading.slow = true;
+        reading.Hold(true, held);
+        SelectFolder(browser, held);
+        OpenSelected(browser);
+        GtkTreePath* placeholder = gtk_tree_model_get_path(gtk_tree_view_get_model(BrowserTree(browser)), &row);
+        gtk_tree_path_down(placeholder);
+        gtk_tree_view_set_cursor(BrowserTree(browser), placeholder, nullptr, FALSE);
+        gtk_tree_path_free(placeholder);
+        return true;
+    });
+    driver.Add("its listing held; a relative name typed", [&] {
+        if (reading.waiting == 0 || ShownUnder(browser, held) != std::vector<std::string>{kReading}) return false;
+        EXPECT_FALSE(OffersOk(browser)) << "the placeholder offered";
+        gtk_widget_grab_focus(GTK_WIDGET(BrowserField(browser)));
+        TypeFolder(browser, "inside");
+        return true;
+    });
+    driver.Add("the name checked", [&] {
+        if (Checking(browser)) return false;
+        EXPECT_TRUE(OffersOk(browser)) << Why(browser);
+        PressKey(browser, GDK_KEY_Return);
+        return true;
+    });
+    ShownInStepOne(driver, wizard, "the folder in the held folder chosen", held + "/inside");
+    RunToTheEnd(driver, wizard);
+}
+
 // Type-ahead: a letter typed, and the next within a second, select the folder
 // whose name begins with what was typed, in either case; `*`, and a click
 // with Shift on a folder's expander, open the folder alone, listing none of
