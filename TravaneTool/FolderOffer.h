@@ -25,11 +25,15 @@ namespace TravaneTool {
 class FolderOffer {
 public:
     // What OK would choose, as the field shows it: its text, read over the
-    // folder that the field shows last (field), under the selected folder
-    // (selected; "" where none, or a row that is no folder, is selected).
+    // folder that the field shows last (field); the selected folder
+    // (selected; "" where none, or a row that is no folder, is selected);
+    // and the folder that a relative name is taken under (under: the
+    // selected folder, or the folder that the cursor's row stands in where
+    // it is no folder, as a placeholder or a new folder's row; "" where no
+    // row is selected).
     struct Shown {
         FolderField field;
-        std::string text, selected;
+        std::string text, selected, under;
     };
     // The answer about what is shown: the folder that it names, none where
     // it names none, and why that cannot be chosen ("" where it can).

@@ -120,8 +120,12 @@ private:
     void DropWaitingMake();
     // The selected folder's path; "" where none is selected.
     std::string Selected() const;
+    // The path of the folder that the cursor's row is in or stands for: the
+    // selected folder, or the folder of a placeholder or of a new folder's
+    // row; "" where no row is selected.
+    std::string CursorsFolder() const;
     // What OK would choose: the field's text, read over the folder that it
-    // shows as step 1 reads its field, under the selected folder.
+    // shows as step 1 reads its field, under the cursor's folder.
     FolderOffer::Shown Shown() const;
     // The check of what is shown, off the window's thread: what step 1's
     // Next would take, and why it would not.
@@ -859,18 +863,30 @@ std::string FolderBrowser::Selected() const
     return state == RowState::Placeholder || state == RowState::NewFolder ? "" : folders_.PathOf(&row);
 }
 
+std::string FolderBrowser::CursorsFolder() const
+{
+    GtkTreeIter row, parent;
+    if (!SelectedRow(&row)) return "";
+    const RowState state = folders_.State(&row);
+    if (state == RowState::Placeholder || state == RowState::NewFolder)
+        return folders_.Parent(&row, &parent) ? folders_.PathOf(&parent) : "";
+    return folders_.PathOf(&row);
+}
+
 FolderOffer::Shown FolderBrowser::Shown() const
 {
     // The field as it stands: the selection's path, or what was typed over
-    // it; emptied, it is refused as "Save in" refuses it.
-    return {shown_, gtk_entry_get_text(GTK_ENTRY(field_)), Selected()};
+    // it; emptied, it is refused as "Save in" refuses it. A row that is no
+    // folder is never offered, but a name typed over it is taken in its
+    // folder.
+    return {shown_, gtk_entry_get_text(GTK_ENTRY(field_)), Selected(), CursorsFolder()};
 }
 
 FolderOffer::Checked FolderBrowser::Check(const FolderOffer::Shown& shown, LANGID language,
                                           const std::shared_ptr<const Refusal>& refusal)
 {
     // (Here, too, the home folder: it may come from the user database.)
-    TypedFolder typed = ReadTypedFolder(shown.field, shown.text, shown.selected, HomeFolder(), language);
+    TypedFolder typed = ReadTypedFolder(shown.field, shown.text, shown.under, HomeFolder(), language);
     if (!typed.refusal.empty()) return {std::nullopt, std::move(typed.refusal)};
     std::string why = (*refusal)(typed.folder);
     return {std::move(typed.folder), std::move(why)};

@@ -82,7 +82,7 @@ protected:
 
     static FolderOffer::Shown Text(const std::string& text, const std::string& selected = "/start")
     {
-        return {FolderField(nullptr, nullptr), text, selected};
+        return {FolderField(nullptr, nullptr), text, selected, selected};
     }
     bool Settles(State state)
     {

@@ -957,6 +957,29 @@ TEST(GtkBrowser, TheWalkToTheStartingFolderEndsAtTheUsersSelection)
     RunToTheEnd(driver, wizard);
 }
 
+// Holds the listing of folder, as on a slow disk, opens the folder and puts
+// the cursor on its "Reading…" row; false where the folder has no row yet.
+bool CursorOnHeldPlaceholder(GtkWidget* browser, SlowReading& reading, const std::string& folder)
+{
+    GtkTreeIter row;
+    if (!RowOf(browser, folder, &row)) return false;
+    reading.slow = true;
+    reading.Hold(true, folder);
+    SelectFolder(browser, folder);
+    OpenSelected(browser);
+    GtkTreePath* placeholder = gtk_tree_model_get_path(gtk_tree_view_get_model(BrowserTree(browser)), &row);
+    gtk_tree_path_down(placeholder);
+    gtk_tree_view_set_cursor(BrowserTree(browser), placeholder, nullptr, FALSE);
+    gtk_tree_path_free(placeholder);
+    return true;
+}
+
+// Whether the listing of folder is held, its "Reading…" row still shown.
+bool ListingHeld(GtkWidget* browser, const SlowReading& reading, const std::string& folder)
+{
+    return reading.waiting > 0 && ShownUnder(browser, folder) == std::vector<std::string>{kReading};
+}
+
 // The cursor on the "Reading…" row of a folder whose listing is held, as on
 // a slow disk. Where the user does nothing meanwhile, the cursor goes back to
 // the folder once it is read, the field following it. Where the user types
@@ -979,21 +1002,10 @@ TEST(GtkBrowser, AListingThatLandsLeavesWhatTheUserDidSince)
     for (const bool typing : {false, true}) {
         const std::string folder = start + (typing ? "/typed" : "/untouched");
         const std::string how = typing ? ", the user typing meanwhile" : ", the user doing nothing";
-        driver.Add("the cursor on a held folder's placeholder" + how, [&, folder] {
-            GtkTreeIter row;
-            if (!RowOf(browser, folder, &row)) return false;
-            reading.slow = true;
-            reading.Hold(true, folder);
-            SelectFolder(browser, folder);
-            OpenSelected(browser);
-            GtkTreePath* placeholder = gtk_tree_model_get_path(gtk_tree_view_get_model(BrowserTree(browser)), &row);
-            gtk_tree_path_down(placeholder);
-            gtk_tree_view_set_cursor(BrowserTree(browser), placeholder, nullptr, FALSE);
-            gtk_tree_path_free(placeholder);
-            return true;
-        });
+        driver.Add("the cursor on a held folder's placeholder" + how,
+                   [&, folder] { return CursorOnHeldPlaceholder(browser, reading, folder); });
         driver.Add("its listing held" + how, [&, typing, folder] {
-            if (reading.waiting == 0 || ShownUnder(browser, folder) != std::vector<std::string>{kReading}) return false;
+            if (!ListingHeld(browser, reading, folder)) return false;
             if (typing) {
                 gtk_widget_grab_focus(GTK_WIDGET(BrowserField(browser)));
                 TypeFolder(browser, other);
@@ -1019,6 +1031,41 @@ TEST(GtkBrowser, AListingThatLandsLeavesWhatTheUserDidSince)
         });
     }
     ShownInStepOne(driver, wizard, "the folder typed chosen", other);
+    RunToTheEnd(driver, wizard);
+}
+
+// A name typed while the cursor is on the "Reading…" row of a folder whose
+// listing is held is taken in that folder, not in "/"; the row itself is
+// never offered.
+TEST(GtkBrowser, ANameTypedOnAReadingRowIsTakenInItsFolder)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    ThreeTrackWizard wizard;
+    const std::string start = wizard.dir / "start", held = start + "/held";
+    fs::create_directories(held + "/inside");
+    SlowReading& reading = Reading();
+    GtkWidget* browser = nullptr;
+
+    Driver driver;
+    AtStepOne(driver, wizard, start);
+    OpenBrowser(driver, wizard, browser, "over a folder read slowly");
+    OpenStartFolder(driver, browser, start);
+    driver.Add("the cursor on the held folder's placeholder",
+               [&] { return CursorOnHeldPlaceholder(browser, reading, held); });
+    driver.Add("its listing held; a relative name typed", [&] {
+        if (!ListingHeld(browser, reading, held)) return false;
+        EXPECT_FALSE(OffersOk(browser)) << "the placeholder offered";
+        gtk_widget_grab_focus(GTK_WIDGET(BrowserField(browser)));
+        TypeFolder(browser, "inside");
+        return true;
+    });
+    driver.Add("the name checked", [&] {
+        if (Checking(browser)) return false;
+        EXPECT_TRUE(OffersOk(browser)) << Why(browser);
+        PressKey(browser, GDK_KEY_Return);
+        return true;
+    });
+    ShownInStepOne(driver, wizard, "the folder in the held folder chosen", held + "/inside");
     RunToTheEnd(driver, wizard);
 }
 
