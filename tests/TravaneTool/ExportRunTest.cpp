@@ -14,12 +14,14 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -2038,6 +2040,113 @@ TEST_F(WizardRun, TheExportFolderIsMadeOffTheWindowsThread)
     EXPECT_EQ(Texts(), std::vector<std::string>{kDone});
     EXPECT_EQ(app.GetExportFolder(), saveIn + "/" + kFolderName);
 }
+
+// A disk that stops answering as the export folder is made: the making's
+// thread waits right after its mkdirat, until the test lets it go.
+class HeldMaking {
+public:
+    // In mkdirat, on the making's thread.
+    void Hold()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        reached_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return released_; });
+    }
+    // False when the making did not reach its mkdirat within 30 s.
+    bool WaitUntilReached()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(30), [this] { return reached_; });
+    }
+    void Release()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool reached_ = false, released_ = false;
+};
+
+// Waits at most 30 s, far above what it takes, for done.
+bool WaitFor(const std::function<bool()>& done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return done();
+}
+
+using EndingPress = void (*)(CPlayListExportDlg& dialog);
+struct EndingCase {
+    const char* name;
+    EndingPress press;
+};
+
+void PrintTo(const EndingCase& c, std::ostream* out) { *out << c.name; }
+
+class EndedWhileTheFolderIsMade : public WizardRun, public ::testing::WithParamInterface<EndingCase> {};
+
+// Stop or Esc (or the close box, which the view binds as Esc) while the
+// export folder's making hangs: the run ends at once, as after a Stop, with
+// nothing started or said. The next export goes into the next free name
+// while the first making still hangs, and when that making returns at last,
+// after both dialogs have gone, it removes the folder that it made.
+TEST_P(EndedWhileTheFolderIsMade, EndsTheRunAtOnceAndTheFolderGoesWhenItsMakingReturns)
+{
+    Scenario("job 1\nwrite\ntracks 3\nresult 0\n");
+    HeldMaking held;
+    std::atomic<int> makings{0};
+    g_afterMkdirat = [&](int, const char* name) {
+        if (std::string_view(name).starts_with(kFolderName) && makings++ == 0) held.Hold();
+    };
+    bool pressed = false, stopEnabled = false;
+    wizard.runExport = [&](const std::string& saveIn, bool allTracks, bool compilation) {
+        ExportRunServices services = Services();
+        RecordingView view;
+        CPlayListExportDlg* running = nullptr;
+        services.modalLoop = [&](wm::Window& window, const wm::Handler& handler, const std::function<bool()>& ended) {
+            if (!pressed && held.WaitUntilReached()) {
+                pressed = true;
+                stopEnabled = view.stopEnabled;
+                GetParam().press(*running);
+            }
+            while (!ended()) window.Pump(handler, 100);
+        };
+        CPlayListExportDlg dialog(services, &view);
+        running = &dialog;
+        return dialog.ExportInto(saveIn, allTracks, compilation);
+    };
+    Next();
+    ASSERT_TRUE(pressed);
+    EXPECT_TRUE(stopEnabled);
+    EXPECT_EQ(sheet.GetActiveIndex(), 0);
+    EXPECT_TRUE(Texts().empty());
+    EXPECT_EQ(app.GetExportFolder(), "");
+    EXPECT_FALSE(Exists(tool + "/quillon.log"));
+
+    Next();
+    const std::string next = saveIn + "/" + kFolderName + "(1)";
+    EXPECT_EQ(Texts(), std::vector<std::string>{kDone});
+    EXPECT_EQ(app.GetExportFolder(), next);
+    EXPECT_TRUE(Exists(next + "/Playlist 1.m3u8"));
+
+    held.Release();
+    EXPECT_TRUE(WaitFor([&] { return !Exists(saveIn + "/" + kFolderName); }));
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(saveIn)) left.push_back(entry.path().filename());
+    EXPECT_EQ(left, std::vector<std::string>{std::string(kFolderName) + "(1)"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EndedWhileTheFolderIsMade,
+                         ::testing::Values(EndingCase{"Stop", [](CPlayListExportDlg& dialog) { dialog.OnOK(); }},
+                                           EndingCase{"EscOrCloseBox",
+                                                      [](CPlayListExportDlg& dialog) { dialog.OnCancel(); }}),
+                         [](const ::testing::TestParamInfo<EndingCase>& info) { return info.param.name; });
 
 // The same member of the shared group, in a tight loop for as long as the
 // exports run, tries to put links into every export folder that appears in

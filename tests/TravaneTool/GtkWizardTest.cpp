@@ -71,6 +71,20 @@ std::pair<double, double> FontScale(GtkWidget* widget)
     return {std::max(1.0, width / 52.0 / PANGO_SCALE / 6.0), std::max(1.0, charHeight / 13.0)};
 }
 
+// The fraction that the progress bar in window shows; -1 where it has none.
+double ProgressShown(GtkWidget* window)
+{
+    if (GTK_IS_PROGRESS_BAR(window)) return gtk_progress_bar_get_fraction(GTK_PROGRESS_BAR(window));
+    double shown = -1;
+    if (GTK_IS_CONTAINER(window)) {
+        GList* children = gtk_container_get_children(GTK_CONTAINER(window));
+        for (GList* child = children; child && shown < 0; child = child->next)
+            shown = ProgressShown(GTK_WIDGET(child->data));
+        g_list_free(children);
+    }
+    return shown;
+}
+
 TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
 {
     if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
@@ -82,8 +96,9 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
     setenv("PLEXT_REGISTRY_ROOT", dir.Path().c_str(), 1);
     fs::copy_file(HOST_STANDIN, tool + "/quillon");
     WriteFile(tool + "/package.bin", "package");
-    // Long enough a run to try closing its progress dialog.
-    WriteFile(tool + "/quillon-scenario.txt", "job 7\nprogress 40\nsleep 1500\nwrite\ntracks 3\nresult 0\n");
+    // The host waits, once it has reported, until the test has tried to
+    // close the progress dialog.
+    WriteFile(tool + "/quillon-scenario.txt", "job 7\nprogress 40\nwait-word tried\nwrite\ntracks 3\nresult 0\n");
     fs::copy_file(JUKEBOX_STANDIN, jukebox + "/melodeck");
     WriteFile(jukebox + "/Version.txt", "4.0.0\n");
     Seed(dir.Path(),
@@ -227,9 +242,11 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
         Click(view.SheetControl(ID_WIZNEXT));
         return true;
     });
-    driver.Add("the progress dialog", [&] {
+    // Closed and Esc while the host runs (before, while the export folder is
+    // made, they end the run).
+    driver.Add("the progress dialog, the host running", [&] {
         GtkWidget* progress = FindWindow(GTK_TYPE_WINDOW, "Creating Playlist Files");
-        if (!progress || !gtk_widget_get_mapped(progress)) return false;
+        if (!progress || !gtk_widget_get_mapped(progress) || ProgressShown(progress) < 0.4) return false;
         EXPECT_FALSE(gtk_window_get_deletable(GTK_WINDOW(progress)));
         // Centred on the wizard, where no window manager places it.
         int wizardX = 0, wizardY = 0, x = 0, y = 0;
@@ -246,6 +263,7 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
         gtk_widget_event(progress, escape);
         gdk_event_free(escape);
         progressSurvivedClosing = Visible(progress);
+        WriteFile(tool + "/tried", "");
         return true;
     });
     driver.Add("export done", answer(GTK_RESPONSE_OK));
