@@ -14,14 +14,12 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -2041,37 +2039,6 @@ TEST_F(WizardRun, TheExportFolderIsMadeOffTheWindowsThread)
     EXPECT_EQ(app.GetExportFolder(), saveIn + "/" + kFolderName);
 }
 
-// A disk that stops answering as the export folder is made: the making's
-// thread waits right after its mkdirat, until the test lets it go.
-class HeldMaking {
-public:
-    // In mkdirat, on the making's thread.
-    void Hold()
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        reached_ = true;
-        changed_.notify_all();
-        changed_.wait(lock, [this] { return released_; });
-    }
-    // False when the making did not reach its mkdirat within 30 s.
-    bool WaitUntilReached()
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        return changed_.wait_for(lock, std::chrono::seconds(30), [this] { return reached_; });
-    }
-    void Release()
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        released_ = true;
-        changed_.notify_all();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool reached_ = false, released_ = false;
-};
-
 // Waits at most 30 s, far above what it takes, for done.
 bool WaitFor(const std::function<bool()>& done)
 {
@@ -2099,10 +2066,11 @@ class EndedWhileTheFolderIsMade : public WizardRun, public ::testing::WithParamI
 TEST_P(EndedWhileTheFolderIsMade, EndsTheRunAtOnceAndTheFolderGoesWhenItsMakingReturns)
 {
     Scenario("job 1\nwrite\ntracks 3\nresult 0\n");
-    HeldMaking held;
+    // The disk stops answering right after the first making's mkdirat.
+    TravaneToolTest::DeadDisk disk;
     std::atomic<int> makings{0};
     g_afterMkdirat = [&](int, const char* name) {
-        if (std::string_view(name).starts_with(kFolderName) && makings++ == 0) held.Hold();
+        if (std::string_view(name).starts_with(kFolderName) && makings++ == 0) disk.Hang();
     };
     bool pressed = false, stopEnabled = false;
     wizard.runExport = [&](const std::string& saveIn, bool allTracks, bool compilation) {
@@ -2110,7 +2078,7 @@ TEST_P(EndedWhileTheFolderIsMade, EndsTheRunAtOnceAndTheFolderGoesWhenItsMakingR
         RecordingView view;
         CPlayListExportDlg* running = nullptr;
         services.modalLoop = [&](wm::Window& window, const wm::Handler& handler, const std::function<bool()>& ended) {
-            if (!pressed && held.WaitUntilReached()) {
+            if (!pressed && disk.WaitUntilReached()) {
                 pressed = true;
                 stopEnabled = view.stopEnabled;
                 GetParam().press(*running);
@@ -2135,7 +2103,7 @@ TEST_P(EndedWhileTheFolderIsMade, EndsTheRunAtOnceAndTheFolderGoesWhenItsMakingR
     EXPECT_EQ(app.GetExportFolder(), next);
     EXPECT_TRUE(Exists(next + "/Playlist 1.m3u8"));
 
-    held.Release();
+    disk.ComeBack();
     EXPECT_TRUE(WaitFor([&] { return !Exists(saveIn + "/" + kFolderName); }));
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(saveIn)) left.push_back(entry.path().filename());

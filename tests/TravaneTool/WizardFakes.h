@@ -1,7 +1,10 @@
 #pragma once
 // Views of the wizard for headless tests: they keep what the logic asks them
 // to show, and the sheet's geometry as a wizard sheet starts out.
+#include <chrono>
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -121,5 +124,36 @@ inline TravaneTool::ExportRun MakeExportFolder(const std::string& saveIn, Travan
     run.result = 0;
     return run;
 }
+
+// A disk that stops answering: each call that Hang holds waits until
+// ComeBack.
+class DeadDisk {
+public:
+    void Hang()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        reached_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return back_; });
+    }
+    // Waits for a call to reach Hang; false when none did within 30 s, far
+    // above what it takes.
+    bool WaitUntilReached()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(30), [this] { return reached_; });
+    }
+    void ComeBack()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        back_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool reached_ = false, back_ = false;
+};
 
 }  // namespace TravaneToolTest
