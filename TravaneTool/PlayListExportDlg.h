@@ -143,7 +143,8 @@ public:
     // run may not remove, or when the dialog's window has no place of the
     // user's own, the user is told, nothing is made, written or started, and
     // the result is kResultStayOnStep; so it is when the export folder cannot
-    // be made, which the caller tells the user of (folderFailed). When the
+    // be made, which the caller tells the user of (folderFailed), and when
+    // the user ends the run while it is being made (OnCancel). When the
     // settings cannot be written, the host program is not started and the
     // result is the failure of the write. The export folder is let go once
     // the host has ended, and removed when no host started or the session's
