@@ -1,7 +1,6 @@
 // The export run, end to end against the stand-in host program, and the
 // dialog's handling of reports, Stop, suspend and the end of the session.
 #include <dirent.h>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
@@ -26,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FolderMaking.h"
 #include "NamedMutex.h"
 #include "PlayListExportApp.h"
 #include "PlayListExportDlg.h"
@@ -40,27 +40,7 @@ using namespace TestSupport;
 namespace wm = Platform::WindowMessages;
 namespace fs = std::filesystem;
 
-namespace {
-
-// What a test does as soon as the tool's mkdirat has made a folder, before
-// the tool takes another step: it acts there as another user would, at the
-// one moment that matters, without timing deciding the order.
-std::function<void(int dirFd, const char* name)> g_afterMkdirat;
-
-}  // namespace
-
-extern "C" int mkdirat(int dirFd, const char* name, mode_t mode) noexcept
-{
-    using Real = int (*)(int, const char*, mode_t);
-    static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "mkdirat"));
-    const int made = real(dirFd, name, mode);
-    if (made == 0 && g_afterMkdirat) {
-        const int saved = errno;
-        g_afterMkdirat(dirFd, name);
-        errno = saved;
-    }
-    return made;
-}
+using TravaneToolTest::g_afterMkdirat;
 
 namespace {
 
@@ -2039,15 +2019,6 @@ TEST_F(WizardRun, TheExportFolderIsMadeOffTheWindowsThread)
     EXPECT_EQ(app.GetExportFolder(), saveIn + "/" + kFolderName);
 }
 
-// Waits at most 30 s, far above what it takes, for done.
-bool WaitFor(const std::function<bool()>& done)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return done();
-}
-
 using EndingPress = void (*)(CPlayListExportDlg& dialog);
 struct EndingCase {
     const char* name;
@@ -2104,7 +2075,7 @@ TEST_P(EndedWhileTheFolderIsMade, EndsTheRunAtOnceAndTheFolderGoesWhenItsMakingR
     EXPECT_TRUE(Exists(next + "/Playlist 1.m3u8"));
 
     disk.ComeBack();
-    EXPECT_TRUE(WaitFor([&] { return !Exists(saveIn + "/" + kFolderName); }));
+    EXPECT_TRUE(TravaneToolTest::WaitUntil([&] { return !Exists(saveIn + "/" + kFolderName); }));
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(saveIn)) left.push_back(entry.path().filename());
     EXPECT_EQ(left, std::vector<std::string>{std::string(kFolderName) + "(1)"});

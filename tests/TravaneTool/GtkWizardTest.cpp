@@ -14,10 +14,13 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "FolderMaking.h"
 #include "GtkBrowserParts.h"
 #include "GtkTestDriver.h"
 #include "GtkViews.h"
@@ -331,6 +334,69 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
     EXPECT_EQ(ReadFile(jukebox + "/jukebox.log"), "started\n[]\n");
     std::string hostLog = ReadFile(tool + "/quillon.log");
     EXPECT_NE(hostLog.find("started as expected"), std::string::npos) << hostLog;
+}
+
+// While its export folder is being made on a disk that does not answer,
+// the progress dialog's Stop, its closing and Esc each end the run at once,
+// as a Stop ends it; the folders go once their makings return.
+TEST(GtkWizard, TheProgressDialogEndsTheRunWhileItsFolderIsMade)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    TempDir dir;
+    const std::string tool = dir / "tool", saveIn = dir / "save", runtime = dir / "run";
+    for (const std::string& folder : {tool, saveIn, runtime}) fs::create_directory(folder);
+    chmod(runtime.c_str(), 0700);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    fs::copy_file(HOST_STANDIN, tool + "/quillon");
+    WriteFile(tool + "/package.bin", "package");
+    Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Under(dir.Path()));
+    const std::string name = "Meridan Player Playlist File";
+    DeadDisk disk;
+    g_afterMkdirat = [&](int, const char* made) {
+        if (std::string_view(made).starts_with(name)) disk.Hang();
+    };
+    using End = void (*)(GtkProgressDialog & progress);
+    const std::pair<const char*, End> ends[] = {
+        {"Stop", [](GtkProgressDialog& progress) { gtk_button_clicked(GTK_BUTTON(progress.StopButton())); }},
+        {"closing", [](GtkProgressDialog& progress) { gtk_window_close(GTK_WINDOW(progress.Window())); }},
+        {"Esc", [](GtkProgressDialog& progress) { PressKey(progress.Window(), GDK_KEY_Escape); }},
+    };
+    // Each making waits at the next free name, the earlier ones' held.
+    const std::string names[] = {name, name + "(1)", name + "(2)"};
+    for (std::size_t at = 0; at < std::size(ends); ++at) {
+        SCOPED_TRACE(ends[at].first);
+        GtkProgressDialog progress(nullptr, kEnglish);
+        ExportRunServices services;
+        services.registry = &registry;
+        services.moduleFolder = [&] { return tool; };
+        services.threadLanguage = [] { return LANGID{kEnglish}; };
+        services.watchSessionSignals = false;
+        services.modalLoop = [&](Platform::WindowMessages::Window& window,
+                                 const Platform::WindowMessages::Handler& handler,
+                                 const std::function<bool()>& ended) { progress.RunModal(window, handler, ended); };
+        CPlayListExportDlg dialog(services, &progress);
+        progress.Attach(&dialog);
+        Driver driver;
+        driver.Add("the progress dialog, its folder's making held", [&] {
+            if (!gtk_widget_get_mapped(progress.Window()) || !fs::exists(saveIn + "/" + names[at])) return false;
+            EXPECT_TRUE(gtk_widget_get_sensitive(progress.StopButton()));
+            ends[at].second(progress);
+            return true;
+        });
+        // Never done: the run's end stops the loop while the driver waits here.
+        const std::string atOnce = "the run's end, at once";
+        driver.Add(atOnce, [] { return false; });
+        driver.Start();
+        const ExportRun run = dialog.ExportInto(saveIn, true, false);
+        EXPECT_EQ(driver.Waiting(), atOnce);
+        EXPECT_EQ(run.result, kResultStayOnStep);
+        EXPECT_FALSE(run.folderFailed);
+        EXPECT_EQ(run.exportFolder, "");
+        EXPECT_FALSE(fs::exists(tool + "/quillon.log"));
+    }
+    disk.ComeBack();
+    EXPECT_TRUE(WaitUntil([&] { return fs::is_empty(saveIn); }));
+    g_afterMkdirat = nullptr;
 }
 
 // With a font no larger than the reference dialog font and a theme whose

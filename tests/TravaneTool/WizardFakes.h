@@ -3,10 +3,12 @@
 // to show, and the sheet's geometry as a wizard sheet starts out.
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "FolderHelpers.h"
@@ -123,6 +125,15 @@ inline TravaneTool::ExportRun MakeExportFolder(const std::string& saveIn, Travan
     run.exportFolder = path;
     run.result = 0;
     return run;
+}
+
+// Waits at most 30 s, far above what it takes, for done.
+inline bool WaitUntil(const std::function<bool()>& done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return done();
 }
 
 // A disk that stops answering: each call that Hang holds waits until
