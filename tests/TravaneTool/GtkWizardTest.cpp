@@ -1,6 +1,7 @@
 // The GTK wizard on a virtual display, through its three steps against the
 // stand-in host: the sheet's size, the page rectangle across Next and Back,
-// the progress dialog that cannot be closed, the folder browser's OK, the
+// the progress dialog that cannot be closed while the host runs (and ends
+// the run while its export folder is made), the folder browser's OK, the
 // message boxes, and the jukebox's start.
 #include <fcntl.h>
 #include <gtk/gtk.h>
