@@ -112,10 +112,15 @@ GdkWindow* WindowAt(GdkWindow* window, int& x, int& y)
 
 // A click of the mouse's first button in the middle of widget, as the
 // pointer would send it to the window under it: the widget under the
-// pointer takes it, and the focus moves as a click moves it.
+// pointer takes it, and the focus moves as a click moves it. It is aimed at
+// the window as the screen shows it: a layout still pending is made first.
+// A widget shown since the last frame (the browser's reason, say) has its
+// window mapped at once but placed only at the next frame's layout; till
+// then it may lie over the widget aimed at, and the click would go to it.
 void ClickWithMouse(GtkWidget* widget)
 {
     GtkWidget* toplevel = gtk_widget_get_toplevel(widget);
+    gtk_container_check_resize(GTK_CONTAINER(toplevel));
     GtkAllocation box{};
     gtk_widget_get_allocation(widget, &box);
     int x = 0, y = 0;
