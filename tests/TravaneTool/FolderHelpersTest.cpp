@@ -1,6 +1,5 @@
 // Testing, creating and numbering folders in a real temporary directory.
 #include <grp.h>
-#include <pwd.h>
 #include <sys/ptrace.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -13,12 +12,15 @@
 #include <gtest/gtest.h>
 
 #include "FolderHelpers.h"
+#include "OtherUsers.h"
 #include "TestSupport.h"
 
 using namespace TravaneTool;
 using TestSupport::ExitWithAnswer;
 using TestSupport::ReadAnswer;
 using TestSupport::TempDir;
+using TravaneToolTest::kSharedGroup;
+using TravaneToolTest::OtherUser;
 namespace fs = std::filesystem;
 
 namespace {
@@ -147,12 +149,6 @@ TEST(FolderHelpers, PrepareExportFolderNeverReusesATakenFolder)
 // Folders that other users may write: a link or folder of theirs may stand
 // at any name the export takes or passes. The test runs as root to make
 // files of another user; the user's own cases run as anyone.
-
-uid_t OtherUser()
-{
-    const passwd* nobody = getpwnam("nobody");
-    return nobody ? nobody->pw_uid : 65534;
-}
 
 // The tree of each case: shared (1777, like /tmp), team (0777 without the
 // sticky bit, a shared team folder), theirs (another user's folder, which
@@ -569,7 +565,6 @@ TEST_P(SetgidSaveIn, ExportFolderEndsAsAPlainMkdirWouldWhereTheKernelAllows)
 {
     const SetgidCase& c = GetParam();
     if (geteuid() != 0) GTEST_SKIP() << "only root can become another user";
-    constexpr gid_t kSharedGroup = 4242;
     TempDir dir;
     chmod(dir.Path().c_str(), 0755);
     const std::string saveIn = dir / "team";
