@@ -4,23 +4,38 @@
 
 #include <cerrno>
 
-#include "FolderListing.h"
+#include "FolderHelpers.h"
 #include "FolderText.h"
+#include "PlayListExportDlg.h"
 #include "Resources/StringTable.h"
+#include "TrustedPath.h"
 
 namespace TravaneTool {
 
 std::string MakeNamedFolder(const std::string& text, const std::string& folder,
                             const std::function<bool(const std::string&, std::string&)>& fromDisplay, std::string& name,
                             Platform::Locale::LANGID language,
-                            const std::function<std::string(const std::string&)>& refusal)
+                            const std::function<std::string(const std::string&)>& refusal,
+                            const std::function<std::string(const std::string&)>& displayFileName)
 {
     if (text.find('/') != std::string::npos) return LoadToolString(IDS_FOLDER_NAME_SLASH, language);
     if (!fromDisplay(text, name) || !IsFolderName(name)) return g_strerror(EINVAL);
-    if (std::string why = refusal(ChildPath(folder, name)); !why.empty()) return why;
-    switch (const int error = MakeFolder(folder, name)) {
-    case 0:
+    const std::string path = ChildPath(folder, name);
+    if (std::string why = refusal(path); !why.empty()) return why;
+    int error = 0;
+    switch (MakeNewFolderIn(folder, name, error)) {
+    case NewFolder::Made:
         return "";
+    case NewFolder::OpenToOthers:
+        // What the check would have said of it, had it been let go so.
+        return UntrustedHostFileText(
+            language, ShownPath(displayFileName, path), PathCheck{.trust = PathTrust::OpenFolder, .at = path});
+    case NewFolder::Unusable:
+        return g_strerror(error);
+    case NewFolder::NotMade:
+        break;
+    }
+    switch (error) {
     case EEXIST:
         return LoadToolString(IDS_FOLDER_NAME_TAKEN, language);
     case EACCES:

@@ -166,3 +166,25 @@ TEST(FolderNaming, MakeNamedFolderMakesOnlyWhatTheCheckTakes)
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"Latin-1 \xe9", "Playlists", "taken"}));
 }
+
+// A new folder that others could write in once it had what a plain mkdir
+// gives is not left behind, and the check's reason is given.
+TEST(FolderNaming, MakeNamedFolderLeavesNoFolderThatOthersMayWrite)
+{
+    TestSupport::TempDir dir;
+    const auto fromDisplay = [](const std::string& text, std::string& name) {
+        name = text;
+        return true;
+    };
+    const auto shown = [](const std::string& path) { return "shown " + path; };
+    std::string name;
+    const mode_t saved = umask(0);
+    const std::string why = MakeNamedFolder(
+        "Open", dir.Path(), fromDisplay, name, 0x0409, [](const std::string&) { return ""; }, shown);
+    umask(saved);
+    EXPECT_EQ(why,
+              "The export cannot begin: another user could replace or change\nshown " + dir / "Open" +
+                  "\n\nOther users may write to this folder, and it has no sticky bit to keep them from renaming or "
+                  "removing what it holds.");
+    EXPECT_FALSE(PathExists(dir / "Open"));
+}
