@@ -2,6 +2,7 @@
 
 #include <glib.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "FolderHelpers.h"
@@ -12,6 +13,22 @@
 
 namespace TravaneTool {
 
+namespace {
+
+// Whether text holds a control character (a line break, a tab, ...): one of
+// its characters where it is UTF-8, else one of its bytes.
+bool HoldsControlCharacter(const std::string& text)
+{
+    if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr))
+        return std::any_of(
+            text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+    for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at))
+        if (g_unichar_iscntrl(g_utf8_get_char(at))) return true;
+    return false;
+}
+
+}  // namespace
+
 std::string MakeNamedFolder(const std::string& text, const std::string& folder,
                             const std::function<bool(const std::string&, std::string&)>& fromDisplay, std::string& name,
                             Platform::Locale::LANGID language,
@@ -19,6 +36,8 @@ std::string MakeNamedFolder(const std::string& text, const std::string& folder,
                             const std::function<std::string(const std::string&)>& displayFileName)
 {
     if (text.find('/') != std::string::npos) return LoadToolString(IDS_FOLDER_NAME_SLASH, language);
+    // A name that its row could not show whole, nor the user type again.
+    if (HoldsControlCharacter(text)) return LoadToolString(IDS_FOLDER_NAME_CONTROL, language);
     if (!fromDisplay(text, name) || !IsFolderName(name)) return g_strerror(EINVAL);
     const std::string path = ChildPath(folder, name);
     if (std::string why = refusal(path); !why.empty()) return why;

@@ -14,11 +14,12 @@ namespace TravaneTool {
 // Makes the folder that text (a name as the user typed it, turned into the
 // file names' encoding by fromDisplay) names in folder, its name in name;
 // "" where it is made, else why not, in language (paths shown by
-// displayFileName, their bytes where it is unset). A name with "/" in it is
-// refused. The folder that it would be is first put to refusal, as OK puts
-// a folder: a folder that could not be chosen is not made. It is made as
-// MakeNewFolderIn makes it: one that others could write in once it had what
-// a plain mkdir gives is removed, with the check's reason.
+// displayFileName, their bytes where it is unset). A name with "/" or a
+// control character in it is refused. The folder that it would be is first
+// put to refusal, as OK puts a folder: a folder that could not be chosen is
+// not made. It is made as MakeNewFolderIn makes it: one that others could
+// write in once it had what a plain mkdir gives is removed, with the
+// check's reason.
 std::string MakeNamedFolder(const std::string& text, const std::string& folder,
                             const std::function<bool(const std::string&, std::string&)>& fromDisplay, std::string& name,
                             Platform::Locale::LANGID language,

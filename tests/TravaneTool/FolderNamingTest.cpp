@@ -123,6 +123,8 @@ TEST(FolderNaming, EachWayOutDoesWhatTheUserAsked)
 // name is made in the file names' encoding.
 TEST(FolderNaming, MakeNamedFolderMakesOnlyWhatTheCheckTakes)
 {
+    const char* const kControl =
+        "A folder's name cannot contain control characters, such as a line break or a tab. Type another name.";
     TestSupport::TempDir dir;
     ASSERT_EQ(mkdir((dir / "taken").c_str(), 0700), 0);
     const auto fromDisplay = [](const std::string& text, std::string& name) {
@@ -141,6 +143,12 @@ TEST(FolderNaming, MakeNamedFolderMakesOnlyWhatTheCheckTakes)
         {"Playlists", "", "Playlists"},
         {"Latin-1 \xc3\xa9", "", "Latin-1 \xe9"},
         {"a/b", "A folder's name cannot contain \"/\". Type another name.", ""},
+        // Control characters, as pasted: C0, DEL and C1 (U+0085).
+        {"first\nsecond", kControl, ""},
+        {"tab\there", kControl, ""},
+        {"del\x7f", kControl, ""},
+        {"next\xc2\x85line", kControl, ""},
+        {"not UTF-8 \xff\t", kControl, ""},
         {"refused", "Refused here.", ""},
         {"taken", "This folder already holds a file or folder of that name. Type another name.", ""},
         {"untypeable", nullptr, ""},
