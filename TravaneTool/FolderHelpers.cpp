@@ -427,9 +427,13 @@ HRESULT PrepareExportFolder(std::string& path, int bound, int* error, PrivateFol
     return fail(EEXIST);
 }
 
-NewFolder MakeNewFolderIn(const std::string& folder, const std::string& name, int& error)
+NewFolder MakeNewFolderIn(const std::string& folder, const std::string& name, int& error,
+                          const std::atomic<bool>* withdrawn)
 {
-    error = IsFolderName(name) ? 0 : EINVAL;
+    error = 0;
+    const auto isWithdrawn = [withdrawn] { return withdrawn && withdrawn->load(); };
+    if (isWithdrawn()) return NewFolder::Withdrawn;
+    if (!IsFolderName(name)) error = EINVAL;
     Folder above;
     if (error == 0) error = OpenFolderTree(folder, above, false);
     if (error != 0) return NewFolder::NotMade;
@@ -439,10 +443,14 @@ NewFolder MakeNewFolderIn(const std::string& folder, const std::string& name, in
         return made ? NewFolder::Unusable : NewFolder::NotMade;
     // Judged while nobody else may write in it: a folder that the trust
     // check would refuse once it had what a plain mkdir gives never gets
-    // it, so that no other user ever has a moment to write in it.
-    if (kept.OpenOnceReleased()) {
+    // it, so that no other user ever has a moment to write in it; nor does
+    // one that the user has withdrawn meanwhile.
+    const NewFolder unwanted = kept.OpenOnceReleased() ? NewFolder::OpenToOthers
+                               : isWithdrawn()         ? NewFolder::Withdrawn
+                                                       : NewFolder::Made;
+    if (unwanted != NewFolder::Made) {
         kept.Withdraw();
-        return NewFolder::OpenToOthers;
+        return unwanted;
     }
     kept.Release();
     return NewFolder::Made;

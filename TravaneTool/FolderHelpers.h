@@ -12,6 +12,7 @@
 // stops the walk with EACCES, the system's word for such a link.
 #include <sys/types.h>
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <utility>
@@ -126,7 +127,7 @@ public:
 
 private:
     friend HRESULT PrepareExportFolder(std::string&, int, int*, PrivateFolder*);
-    friend NewFolder MakeNewFolderIn(const std::string&, const std::string&, int&);
+    friend NewFolder MakeNewFolderIn(const std::string&, const std::string&, int&, const std::atomic<bool>*);
     // The folder folder (any descriptor of it), just made at name in the
     // folder parent.
     PrivateFolder(internal::Descriptor parent, std::string name, internal::Descriptor folder);
@@ -157,6 +158,7 @@ enum class NewFolder {
     NotMade,       // nothing was made (EEXIST: the name is taken)
     Unusable,      // made, but unusable for the reason given, and removed
     OpenToOthers,  // made, but a plain mkdir would let others write in it: removed
+    Withdrawn,     // withdrawn before it was let go: not made, or removed
 };
 
 // Makes the folder name in folder, which exists, as the user's own: made
@@ -168,9 +170,12 @@ enum class NewFolder {
 // one gets what a plain mkdir would have given it. The system's reason, for
 // NotMade and Unusable, goes to error (EINVAL where name is not a folder's
 // name). Nothing on the way to folder is made, and no link followed that
-// another user may have placed. Waits on the file system; safe on any
-// thread.
-NewFolder MakeNewFolderIn(const std::string& folder, const std::string& name, int& error);
+// another user may have placed. Once withdrawn is set (by another thread,
+// while the file system keeps this one waiting), the folder is not made, or
+// removed as one that others could write in is, up to the moment it is let
+// go. Waits on the file system; safe on any thread.
+NewFolder MakeNewFolderIn(const std::string& folder, const std::string& name, int& error,
+                          const std::atomic<bool>* withdrawn = nullptr);
 
 // Makes an export run's export folder once nothing can keep the run from
 // starting its host: true with the folder's path in exportPath and the

@@ -27,28 +27,29 @@ bool HoldsControlCharacter(const std::string& text)
     return false;
 }
 
-}  // namespace
-
-std::string MakeNamedFolder(const std::string& text, const std::string& folder,
-                            const std::function<bool(const std::string&, std::string&)>& fromDisplay, std::string& name,
-                            Platform::Locale::LANGID language,
-                            const std::function<std::string(const std::string&)>& refusal,
-                            const std::function<std::string(const std::string&)>& displayFileName)
+// Why a name is refused, in language: "" where it is not.
+std::string NameRefusal(const FolderMaking& making, std::string& name)
 {
-    if (text.find('/') != std::string::npos) return LoadToolString(IDS_FOLDER_NAME_SLASH, language);
+    if (making.text.find('/') != std::string::npos) return LoadToolString(IDS_FOLDER_NAME_SLASH, making.language);
     // A name that its row could not show whole, nor the user type again.
-    if (HoldsControlCharacter(text)) return LoadToolString(IDS_FOLDER_NAME_CONTROL, language);
-    if (!fromDisplay(text, name) || !IsFolderName(name)) return g_strerror(EINVAL);
-    const std::string path = ChildPath(folder, name);
-    if (std::string why = refusal(path); !why.empty()) return why;
-    int error = 0;
-    switch (MakeNewFolderIn(folder, name, error)) {
+    if (HoldsControlCharacter(making.text)) return LoadToolString(IDS_FOLDER_NAME_CONTROL, making.language);
+    if (!making.fromDisplay(making.text, name) || !IsFolderName(name)) return g_strerror(EINVAL);
+    return making.refusal(ChildPath(making.folder, name));
+}
+
+// Why the folder was not made, in language, as MakeNewFolderIn answered.
+std::string MakingRefusal(const FolderMaking& making, const std::string& name, NewFolder made, int error)
+{
+    const std::string path = ChildPath(making.folder, name);
+    switch (made) {
     case NewFolder::Made:
+    case NewFolder::Withdrawn:
         return "";
     case NewFolder::OpenToOthers:
         // What the check would have said of it, had it been let go so.
-        return UntrustedHostFileText(
-            language, ShownPath(displayFileName, path), PathCheck{.trust = PathTrust::OpenFolder, .at = path});
+        return UntrustedHostFileText(making.language,
+                                     ShownPath(making.displayFileName, path),
+                                     PathCheck{.trust = PathTrust::OpenFolder, .at = path});
     case NewFolder::Unusable:
         return g_strerror(error);
     case NewFolder::NotMade:
@@ -56,14 +57,42 @@ std::string MakeNamedFolder(const std::string& text, const std::string& folder,
     }
     switch (error) {
     case EEXIST:
-        return LoadToolString(IDS_FOLDER_NAME_TAKEN, language);
+        return LoadToolString(IDS_FOLDER_NAME_TAKEN, making.language);
     case EACCES:
     case EPERM:
     case EROFS:
-        return LoadToolString(IDS_FOLDER_NOT_WRITABLE, language);
+        return LoadToolString(IDS_FOLDER_NOT_WRITABLE, making.language);
     default:
         return g_strerror(error);
     }
+}
+
+}  // namespace
+
+FolderMade MakeNamedFolder(const FolderMaking& making)
+{
+    FolderMade made;
+    if (making.withdrawn && *making.withdrawn) {
+        made.withdrawn = true;
+        return made;
+    }
+    if (made.why = NameRefusal(making, made.name); !made.why.empty()) return made;
+    int error = 0;
+    const NewFolder outcome = MakeNewFolderIn(making.folder, made.name, error, making.withdrawn.get());
+    made.withdrawn = outcome == NewFolder::Withdrawn;
+    made.why = MakingRefusal(making, made.name, outcome, error);
+    return made;
+}
+
+std::string MakeNamedFolder(const std::string& text, const std::string& folder,
+                            const std::function<bool(const std::string&, std::string&)>& fromDisplay, std::string& name,
+                            Platform::Locale::LANGID language,
+                            const std::function<std::string(const std::string&)>& refusal)
+{
+    FolderMade made = MakeNamedFolder(FolderMaking{
+        .text = text, .folder = folder, .language = language, .fromDisplay = fromDisplay, .refusal = refusal});
+    name = std::move(made.name);
+    return made.why;
 }
 
 NamingAction FolderNaming::MakeNewFolder()

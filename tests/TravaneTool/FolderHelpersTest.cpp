@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 
@@ -643,6 +644,24 @@ TEST(FolderHelpers, MakeNewFolderInMakesOnlyAtAFreeName)
         EXPECT_EQ(error, c.error) << std::strerror(error);
     }
     for (const char* name : {"New", "nothing", "missing"}) EXPECT_FALSE(PathExists(dir / name)) << name;
+}
+
+// A making withdrawn while the disk keeps it waiting leaves nothing: one
+// withdrawn before it begins makes nothing, and a folder withdrawn once it
+// is made is removed before it is let go.
+TEST(FolderHelpers, MakeNewFolderInWithdrawnLeavesNothing)
+{
+    TempDir dir;
+    std::atomic<bool> withdrawn{true};
+    int error = 0;
+    EXPECT_EQ(MakeNewFolderIn(dir.Path(), "Early", error, &withdrawn), NewFolder::Withdrawn);
+    withdrawn = false;
+    TravaneToolTest::g_afterMkdirat = [&withdrawn](int, const char* name) {
+        if (std::string(name) == "Late") withdrawn = true;
+    };
+    EXPECT_EQ(MakeNewFolderIn(dir.Path(), "Late", error, &withdrawn), NewFolder::Withdrawn);
+    TravaneToolTest::g_afterMkdirat = nullptr;
+    EXPECT_TRUE(fs::is_empty(dir.Path()));
 }
 
 // A new folder in a folder where a plain mkdir would let another user write
