@@ -957,6 +957,71 @@ TEST(GtkBrowser, TheWalkToTheStartingFolderEndsAtTheUsersSelection)
     RunToTheEnd(driver, wizard);
 }
 
+// The cursor on the "Reading…" row of a folder whose listing is held, as on
+// a slow disk. Where the user does nothing meanwhile, the cursor goes back to
+// the folder once it is read, the field following it. Where the user types
+// another folder into the field meanwhile, the listing that lands leaves the
+// field as typed, and Enter chooses the folder typed.
+TEST(GtkBrowser, AListingThatLandsLeavesWhatTheUserDidSince)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    ThreeTrackWizard wizard;
+    const std::string start = wizard.dir / "start", other = wizard.dir / "other";
+    for (const char* folder : {"/untouched/inside", "/typed/inside"}) fs::create_directories(start + folder);
+    fs::create_directories(other);
+    SlowReading& reading = Reading();
+    GtkWidget* browser = nullptr;
+
+    Driver driver;
+    AtStepOne(driver, wizard, start);
+    OpenBrowser(driver, wizard, browser, "over folders read slowly");
+    OpenStartFolder(driver, browser, start);
+    for (const bool typing : {false, true}) {
+        const std::string folder = start + (typing ? "/typed" : "/untouched");
+        const std::string how = typing ? ", the user typing meanwhile" : ", the user doing nothing";
+        driver.Add("the cursor on a held folder's placeholder" + how, [&, folder] {
+            GtkTreeIter row;
+            if (!RowOf(browser, folder, &row)) return false;
+            reading.slow = true;
+            reading.Hold(true, folder);
+            SelectFolder(browser, folder);
+            OpenSelected(browser);
+            GtkTreePath* placeholder = gtk_tree_model_get_path(gtk_tree_view_get_model(BrowserTree(browser)), &row);
+            gtk_tree_path_down(placeholder);
+            gtk_tree_view_set_cursor(BrowserTree(browser), placeholder, nullptr, FALSE);
+            gtk_tree_path_free(placeholder);
+            return true;
+        });
+        driver.Add("its listing held" + how, [&, typing, folder] {
+            if (reading.waiting == 0 || ShownUnder(browser, folder) != std::vector<std::string>{kReading}) return false;
+            if (typing) {
+                gtk_widget_grab_focus(GTK_WIDGET(BrowserField(browser)));
+                TypeFolder(browser, other);
+            }
+            return true;
+        });
+        driver.Add("its listing let go" + how, [&] {
+            if (Checking(browser)) return false;
+            reading.Hold(false);
+            return true;
+        });
+        driver.Add("the listing landed" + how, [&, typing, folder] {
+            if (ShownUnder(browser, folder) != std::vector<std::string>{"inside"}) return false;
+            Settle();
+            EXPECT_EQ(gtk_entry_get_text(BrowserField(browser)), typing ? other : folder);
+            if (!typing) {
+                EXPECT_EQ(Selected(browser), folder);
+                return true;
+            }
+            EXPECT_TRUE(OffersOk(browser));
+            PressKey(browser, GDK_KEY_Return);
+            return true;
+        });
+    }
+    ShownInStepOne(driver, wizard, "the folder typed chosen", other);
+    RunToTheEnd(driver, wizard);
+}
+
 // Type-ahead: a letter typed, and the next within a second, select the folder
 // whose name begins with what was typed, in either case; `*`, and a click
 // with Shift on a folder's expander, open the folder alone, listing none of
@@ -1320,8 +1385,10 @@ TEST(GtkBrowser, ALongReasonLeavesTheFoldersTheirHeight)
 
 // A folder 30 levels below the temporary folder, where the browser opens:
 // its row, selected, shows its name in sight, however far the indentation
-// reaches; and the folders under it, opened, have room for theirs.
-TEST(GtkBrowser, ADeepFolderShowsItsName)
+// reaches; and the folders under it, opened, have room for theirs. Every
+// move of the cursor shows its row's name: Home, from the deep folder, to
+// the first row ("/"), and back down to the deep folder.
+TEST(GtkBrowser, EveryCursorMoveShowsItsRowsName)
 {
     if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
     ThreeTrackWizard wizard;
@@ -1329,16 +1396,6 @@ TEST(GtkBrowser, ADeepFolderShowsItsName)
     for (int level = 1; level <= 30; ++level) deep += "/d" + std::to_string(level);
     fs::create_directories(deep + "/inner");
     GtkWidget* browser = nullptr;
-    // The part of the row's name cell at path that is in sight, in pixels.
-    const auto inSight = [&](GtkTreePath* path) {
-        GtkTreeView* tree = BrowserTree(browser);
-        GdkRectangle cell{}, sight{};
-        gtk_tree_view_get_cell_area(tree, path, gtk_tree_view_get_column(tree, 0), &cell);
-        gtk_tree_view_get_visible_rect(tree, &sight);
-        int left = 0, top = 0;
-        gtk_tree_view_convert_bin_window_to_tree_coords(tree, cell.x, cell.y, &left, &top);
-        return std::min(left + cell.width, sight.x + sight.width) - std::max(left, sight.x);
-    };
     // Room for a name of some ten letters.
     const auto room = [&] {
         PangoLayout* layout = gtk_widget_create_pango_layout(browser, "Music 2019");
@@ -1346,6 +1403,17 @@ TEST(GtkBrowser, ADeepFolderShowsItsName)
         pango_layout_get_pixel_size(layout, &width, nullptr);
         g_object_unref(layout);
         return width;
+    };
+    // The part of that room, from where the row's name at path begins, that
+    // is in sight, in pixels.
+    const auto inSight = [&](GtkTreePath* path) {
+        GtkTreeView* tree = BrowserTree(browser);
+        GdkRectangle cell{}, sight{};
+        gtk_tree_view_get_cell_area(tree, path, gtk_tree_view_get_column(tree, 0), &cell);
+        gtk_tree_view_get_visible_rect(tree, &sight);
+        int left = 0, top = 0;
+        gtk_tree_view_convert_bin_window_to_tree_coords(tree, cell.x, cell.y, &left, &top);
+        return std::min(left + room(), sight.x + sight.width) - std::max(left, sight.x);
     };
 
     Driver driver;
@@ -1370,6 +1438,26 @@ TEST(GtkBrowser, ADeepFolderShowsItsName)
         Settled(browser);
         GtkTreePath* path = gtk_tree_model_get_path(gtk_tree_view_get_model(BrowserTree(browser)), &row);
         EXPECT_GE(inSight(path), room()) << "the inner folder's name is out of sight";
+        gtk_tree_path_free(path);
+        PressKey(browser, GDK_KEY_Home);
+        return true;
+    });
+    driver.Add("Home: the first row's name in sight", [&] {
+        if (Selected(browser) != "/") return false;
+        Settled(browser);
+        GtkTreePath* first = gtk_tree_path_new_first();
+        EXPECT_GE(inSight(first), room()) << "the first row's name is out of sight";
+        gtk_tree_path_free(first);
+        SelectFolder(browser, deep);
+        return true;
+    });
+    driver.Add("back to the deep folder: its name in sight", [&] {
+        if (Selected(browser) != deep) return false;
+        Settled(browser);
+        GtkTreeIter row;
+        RowOf(browser, deep, &row);
+        GtkTreePath* path = gtk_tree_model_get_path(gtk_tree_view_get_model(BrowserTree(browser)), &row);
+        EXPECT_GE(inSight(path), room()) << "the deep folder's name is out of sight";
         gtk_tree_path_free(path);
         PressKey(browser, GDK_KEY_Escape);
         return true;
