@@ -22,6 +22,7 @@
 #include "clang/Frontend/CompilerInstance.h"
 #include "clang/Frontend/FrontendPluginRegistry.h"
 #include "clang/Index/USRGeneration.h"
+#include "clang/Lex/HeaderSearch.h"
 #include "clang/Lex/Lexer.h"
 #include "clang/Lex/Preprocessor.h"
 #include "llvm/ADT/DenseMap.h"
@@ -44,6 +45,72 @@ namespace {
 
 using record::Escaped;
 
+// Which of the compile's files are the system's: those that lie under a
+// directory that the compile searches as the system's (-isystem, the
+// standard library's), the nearest enclosing search directory deciding. Not
+// what a pragma in a file says (`#pragma GCC system_header`, or the `#pragma
+// clang system_header` that a build tool writes at the top of a precompiled
+// header that it makes): that quiets a project's header, and makes every
+// header that it includes the system's to the compiler, but its definitions
+// are still the project's to judge.
+class SystemFiles {
+public:
+    explicit SystemFiles(Preprocessor& preprocessor) : sources_(preprocessor.getSourceManager())
+    {
+        const HeaderSearch& search = preprocessor.getHeaderSearchInfo();
+        for (auto directory = search.search_dir_begin(); directory != search.search_dir_end(); ++directory) {
+            llvm::SmallString<256> real;
+            if (directory->isNormalDir() && !llvm::sys::fs::real_path(directory->getName(), real)) {
+                directories_.emplace_back(std::string(real.str()), directory->isSystemHeaderDirectory());
+            }
+        }
+        // (The nearest first: a project's folder given with -I inside one
+        // given with -isystem is the project's.)
+        std::stable_sort(directories_.begin(), directories_.end(), [](const auto& a, const auto& b) {
+            return a.first.size() > b.first.size();
+        });
+    }
+
+    bool System(SourceLocation at) const
+    {
+        return at.isValid() && System(sources_.getFileID(sources_.getExpansionLoc(at)));
+    }
+
+    bool System(FileID file) const
+    {
+        auto found = files_.find(file);
+        if (found == files_.end()) {
+            found = files_.try_emplace(file, Decide(file)).first;
+        }
+        return found->second;
+    }
+
+private:
+    bool Decide(FileID file) const
+    {
+        const FileEntry* entry = sources_.getFileEntryForID(file);
+        if (file == sources_.getMainFileID() || entry == nullptr) {
+            return false;
+        }
+        llvm::SmallString<256> real(entry->tryGetRealPathName());
+        if (real.empty() && llvm::sys::fs::real_path(entry->getName(), real)) {
+            return false;
+        }
+        const llvm::StringRef path = real.str();
+        for (const auto& [directory, system] : directories_) {
+            if (path.startswith(directory) && path.size() > directory.size() &&
+                llvm::sys::path::is_separator(path[directory.size()])) {
+                return system;
+            }
+        }
+        return false;
+    }
+
+    const SourceManager& sources_;
+    std::vector<std::pair<std::string, bool>> directories_;  // real paths, whether the system's
+    mutable llvm::DenseMap<FileID, bool> files_;
+};
+
 // A token after the preprocessor, where it was expanded.
 struct Token {
     SourceLocation at;
@@ -57,8 +124,8 @@ struct Token {
 // enumeration's body includes, say).
 class Tokens {
 public:
-    explicit Tokens(Preprocessor& preprocessor)
-        : sources_(preprocessor.getSourceManager()), language_(preprocessor.getLangOpts())
+    Tokens(Preprocessor& preprocessor, const SystemFiles& system)
+        : sources_(preprocessor.getSourceManager()), language_(preprocessor.getLangOpts()), system_(system)
     {
         preprocessor.setTokenWatcher([this, &preprocessor](const clang::Token& token) {
             if (token.is(tok::eof) || token.is(tok::annot_module_include) || token.isAnnotation()) {
@@ -66,11 +133,7 @@ public:
             }
             const SourceLocation at = sources_.getExpansionLoc(token.getLocation());
             const std::pair<FileID, unsigned> place = sources_.getDecomposedLoc(at);
-            auto system = system_.find(place.first);
-            if (system == system_.end()) {
-                system = system_.try_emplace(place.first, sources_.isInSystemHeader(at)).first;
-            }
-            if (!system->second) {
+            if (!system_.System(place.first)) {
                 files_[place.first].push_back({place.second, static_cast<unsigned>(all_.size())});
                 all_.push_back({at,
                                 token.is(tok::string_literal) && FileName(token.getLocation())
@@ -172,7 +235,7 @@ public:
 private:
     const SourceManager& sources_;
     const LangOptions& language_;
-    llvm::DenseMap<FileID, bool> system_;
+    const SystemFiles& system_;
     std::vector<Token> all_;
     // Each file's tokens: their offsets there and their places in all_ (a
     // file is read from its start to its end; an #include interrupts it, and
@@ -187,8 +250,8 @@ enum class Use { Calls, TakesAddress, Uses, Names };
 // declarations (Walker) finds.
 class Recorder {
 public:
-    Recorder(ASTContext& context, const Tokens& tokens, llvm::raw_ostream& out)
-        : context_(context), sources_(context.getSourceManager()), tokens_(tokens), out_(out)
+    Recorder(ASTContext& context, const SystemFiles& system, const Tokens& tokens, llvm::raw_ostream& out)
+        : context_(context), sources_(context.getSourceManager()), system_(system), tokens_(tokens), out_(out)
     {
         policy_.SuppressTagKeyword = true;
         policy_.SuppressScope = false;
@@ -263,11 +326,7 @@ public:
         return digests;
     }
 
-    bool InSystem(const Decl* decl) const
-    {
-        return decl->getLocation().isValid() &&
-               sources_.isInSystemHeader(sources_.getExpansionLoc(decl->getLocation()));
-    }
+    bool InSystem(const Decl* decl) const { return system_.System(decl->getLocation()); }
 
 private:
     // With linkage beyond the source: other sources may define it too.
@@ -632,6 +691,7 @@ private:
 
     ASTContext& context_;
     const SourceManager& sources_;
+    const SystemFiles& system_;
     const Tokens& tokens_;
     llvm::raw_ostream& out_;
     PrintingPolicy policy_{context_.getLangOpts()};
@@ -977,7 +1037,8 @@ bool Recorder::References(Decl* decl, bool owns)
 class Consumer : public ASTConsumer {
 public:
     Consumer(CompilerInstance& compiler, std::string recordPath)
-        : compiler_(compiler), path_(std::move(recordPath)), tokens_(compiler.getPreprocessor())
+        : compiler_(compiler), path_(std::move(recordPath)), system_(compiler.getPreprocessor()),
+          tokens_(compiler.getPreprocessor(), system_)
     {
     }
 
@@ -1000,7 +1061,7 @@ public:
             }
         }
         out << record::kFormat << "\nO\t" << Escaped(source.str()) << '\n';
-        Recorder recorder(context, tokens_, out);
+        Recorder recorder(context, system_, tokens_, out);
         Walker(recorder, nullptr).TraverseDecl(context.getTranslationUnitDecl());
         for (VarDecl* variable : instantiated_) {
             for (VarDecl* redeclaration : variable->redecls()) {
@@ -1042,6 +1103,7 @@ public:
 private:
     CompilerInstance& compiler_;
     std::string path_;
+    SystemFiles system_;
     Tokens tokens_;
     std::vector<VarDecl*> instantiated_;
 };
