@@ -301,8 +301,10 @@ private:
             }
             Copy& copy = copies.back().second;
             unsigned long number = 0;
-            if (what == 'L' && fields.size() == 3 && Read(fields[2], number)) {
-                continue;  // (a token's place, read again where it clashes)
+            if ((what == 'L' && fields.size() == 3 && Read(fields[2], number)) ||
+                (what == 'Q' && fields.size() == 5 && Read(fields[2], number) && Read(fields[3], number) &&
+                 Read(fields[4], number))) {
+                continue;  // (a token's place, a macro's expansion: read again where it clashes)
             }
             if (what == 'T' && (fields.size() == 2 || fields.size() == 3)) {
                 copy.written = Unescaped(fields[1]);
@@ -492,6 +494,17 @@ RecordedDetail ReadDetail(const Copies& link, const Copy& copy, Paths& paths)
                     detail.tokens.emplace_back(Unescaped(tokens.substr(from, space - from)), at);
                 }
                 from = space + 1;
+            }
+            break;
+        }
+        case 'Q': {
+            RecordedDetail::Expansion expansion;
+            if (fields.size() == 5 && Read(fields[2], expansion.first) && Read(fields[3], expansion.count) &&
+                Read(fields[4], expansion.place.line)) {
+                expansion.macro = Unescaped(fields[1]);
+                expansion.place.file =
+                    expansion.first < detail.tokens.size() ? detail.tokens[expansion.first].second.file : at.file;
+                detail.expansions.push_back(std::move(expansion));
             }
             break;
         }

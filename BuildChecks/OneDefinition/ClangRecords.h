@@ -27,6 +27,14 @@ Copies CopiesOfRecords(const std::vector<std::string>& inputs, Paths& paths);
 struct RecordedDetail {
     std::vector<std::string> layout;
     std::vector<std::pair<std::string, Place>> tokens;
+    // A macro that the definition's lines expand: its tokens' first index
+    // among `tokens` and how many (none where it expands to nothing).
+    struct Expansion {
+        std::string macro;
+        std::size_t first = 0, count = 0;
+        Place place;  // of its name
+    };
+    std::vector<Expansion> expansions;
     std::vector<std::string> shared;  // "calls `F(long)`", in order
 };
 RecordedDetail ReadDetail(const Copies& link, const Copy& copy, Paths& paths);

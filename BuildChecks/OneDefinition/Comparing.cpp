@@ -148,7 +148,21 @@ std::string FirstOf(const std::vector<std::string>& first, const std::vector<std
     return ": " + said(other, b) + ", where the first has " + said(first, a);
 }
 
-// The first token that differs, each at its line.
+// The macro whose expansion holds the token at `index`, or that expands to
+// nothing there; none where the token is the definition's own.
+const RecordedDetail::Expansion* ExpandedAt(const RecordedDetail& detail, std::size_t index)
+{
+    for (const RecordedDetail::Expansion& expansion : detail.expansions) {
+        if (index >= expansion.first && (index < expansion.first + expansion.count || index == expansion.first)) {
+            return &expansion;
+        }
+    }
+    return nullptr;
+}
+
+// The first token that differs, each at its line; where it is in a macro's
+// expansion, said by the macro that the line names (`assert`, not the
+// tokens that it expands to).
 std::string FirstToken(const RecordedDetail& first, const RecordedDetail& other)
 {
     const auto& a = first.tokens;
@@ -157,13 +171,35 @@ std::string FirstToken(const RecordedDetail& first, const RecordedDetail& other)
     while (at < a.size() && at < b.size() && a[at].first == b[at].first) {
         ++at;
     }
-    const auto said = [](const std::vector<std::pair<std::string, Place>>& tokens, std::size_t index) {
-        if (index >= tokens.size()) {
+    const RecordedDetail::Expansion* const inFirst = ExpandedAt(first, at);
+    const RecordedDetail::Expansion* const inOther = ExpandedAt(other, at);
+    // The token at the index, within the expansion where there is one.
+    const auto token = [at](const RecordedDetail& detail, const RecordedDetail::Expansion* expansion) {
+        if (at >= detail.tokens.size() || (expansion != nullptr && at >= expansion->first + expansion->count)) {
             return std::string("nothing more");
         }
-        return "the token " + Quoted(tokens[index].first) + " at " + Formatted(tokens[index].second);
+        return "the token " + Quoted(detail.tokens[at].first);
     };
-    return ": " + said(b, at) + ", where the first has " + said(a, at);
+    const auto macro = [](const RecordedDetail::Expansion& expansion) {
+        return "the macro " + Quoted(expansion.macro) + " at " + Formatted(expansion.place);
+    };
+    if (inFirst != nullptr && inOther != nullptr && inFirst->macro == inOther->macro &&
+        inFirst->place.line == inOther->place.line) {
+        return ": " + macro(*inOther) + " expands to other tokens: " + token(other, inOther) +
+               ", where the first has " + token(first, inFirst);
+    }
+    const auto said = [&](const RecordedDetail& detail, const RecordedDetail::Expansion* expansion) {
+        if (expansion != nullptr) {
+            const std::string expanded = token(detail, expansion);
+            return expanded == "nothing more" ? macro(*expansion) + ", which expands to nothing more"
+                                              : expanded + " of " + macro(*expansion);
+        }
+        if (at >= detail.tokens.size()) {
+            return std::string("nothing more");
+        }
+        return token(detail, nullptr) + " at " + Formatted(detail.tokens[at].second);
+    };
+    return ": " + said(other, inOther) + ", where the first has " + said(first, inFirst);
 }
 
 std::string Details(Way way, const Copy& first, const Copy& other, const Copies& link, Paths& paths)

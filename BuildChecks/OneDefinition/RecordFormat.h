@@ -23,6 +23,12 @@
 //                                underlying type and enumerators' values
 //   L  <file> <line>             where the tokens that follow lie
 //   K  <token>...                tokens after the preprocessor
+//   Q  <macro> <first> <count> <line>
+//                                a macro that the definition's own lines
+//                                expand: the index of its first token among
+//                                the definition's tokens, how many it
+//                                expanded to (none, where nothing), and the
+//                                line that names it
 //   R  own <use> <what> <name> source|header|header-constant
 //                                an entity of the source's own that it uses,
 //                                and where it is declared: in the source, in

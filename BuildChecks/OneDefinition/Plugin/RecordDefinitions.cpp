@@ -24,6 +24,7 @@
 #include "clang/Index/USRGeneration.h"
 #include "clang/Lex/HeaderSearch.h"
 #include "clang/Lex/Lexer.h"
+#include "clang/Lex/PPCallbacks.h"
 #include "clang/Lex/Preprocessor.h"
 #include "llvm/ADT/DenseMap.h"
 #include "llvm/ADT/SmallString.h"
@@ -125,7 +126,8 @@ struct Token {
 class Tokens {
 public:
     Tokens(Preprocessor& preprocessor, const SystemFiles& system)
-        : sources_(preprocessor.getSourceManager()), language_(preprocessor.getLangOpts()), system_(system)
+        : sources_(preprocessor.getSourceManager()), language_(preprocessor.getLangOpts()), system_(system),
+          preprocessor_(preprocessor)
     {
         preprocessor.setTokenWatcher([this, &preprocessor](const clang::Token& token) {
             if (token.is(tok::eof) || token.is(tok::annot_module_include) || token.isAnnotation()) {
@@ -221,6 +223,39 @@ public:
     }
 
     const Token* At(unsigned index) const { return &all_[index]; }
+    unsigned IndexOf(const Token* token) const { return static_cast<unsigned>(token - all_.data()); }
+
+    // A macro that a file of the source's own expands (not in another's
+    // expansion or arguments, nor in a directive): its name, where, and the
+    // index of its first token, which is where the next token would go where
+    // it expands to none.
+    struct Expansion {
+        SourceLocation at;
+        std::string macro;
+        unsigned first;
+    };
+
+    void Expanded(const clang::Token& name, SourceRange range)
+    {
+        const SourceLocation at = name.getLocation();
+        if (at.isMacroID() || preprocessor_.isParsingIfOrElifDirective() ||
+            (!expansions_.empty() && sources_.isPointWithin(at, last_.getBegin(), last_.getEnd())) ||
+            system_.System(sources_.getFileID(at))) {
+            return;
+        }
+        expansions_.push_back({at, name.getIdentifierInfo()->getName().str(), static_cast<unsigned>(all_.size())});
+        last_ = range;
+    }
+
+    // The expansions whose first token's index is in [from, to].
+    llvm::ArrayRef<Expansion> ExpansionsBetween(unsigned from, unsigned to) const
+    {
+        const auto begin = std::lower_bound(
+            expansions_.begin(), expansions_.end(), from, [](const auto& e, unsigned at) { return e.first < at; });
+        const auto end =
+            std::upper_bound(begin, expansions_.end(), to, [](unsigned at, const auto& e) { return at < e.first; });
+        return llvm::makeArrayRef(expansions_.data() + (begin - expansions_.begin()), end - begin);
+    }
 
     // Each file's tokens by their offsets, should the preprocessor have given
     // any out of their order.
@@ -236,11 +271,27 @@ private:
     const SourceManager& sources_;
     const LangOptions& language_;
     const SystemFiles& system_;
+    Preprocessor& preprocessor_;
     std::vector<Token> all_;
+    std::vector<Expansion> expansions_;  // in their order, which is their first tokens'
+    SourceRange last_;                   // the last expansion's, whose arguments' macros are its
     // Each file's tokens: their offsets there and their places in all_ (a
     // file is read from its start to its end; an #include interrupts it, and
     // a macro's tokens share its name's offset).
     llvm::DenseMap<FileID, std::vector<std::pair<unsigned, unsigned>>> files_;
+};
+
+// Tells the tokens each macro that the preprocessor expands.
+class Expansions : public PPCallbacks {
+public:
+    explicit Expansions(Tokens& tokens) : tokens_(tokens) {}
+    void MacroExpands(const clang::Token& name, const MacroDefinition&, SourceRange range, const MacroArgs*) override
+    {
+        tokens_.Expanded(name, range);
+    }
+
+private:
+    Tokens& tokens_;
 };
 
 // How a definition refers to an entity that is one source's own.
@@ -665,10 +716,14 @@ private:
                 named = tokens_.At(*at);
             }
         }
-        for (const Token* token : tokens_.Between(begin, end, skipped)) {
+        const std::vector<const Token*> tokens = tokens_.Between(begin, end, skipped);
+        std::vector<const Token*> written;
+        written.reserve(tokens.size());
+        for (const Token* token : tokens) {
             if (named != nullptr && token < named && token->spelling == "inline") {
                 continue;
             }
+            written.push_back(token);
             const auto place = Place(token->at);
             if (place.second != line || place.first != file) {
                 line = place.second;
@@ -681,6 +736,42 @@ private:
         }
         if (line != 0) {
             out_ << '\n';
+        }
+        if (!tokens.empty()) {
+            WriteExpansions(
+                tokens_.IndexOf(tokens.front()), tokens_.IndexOf(tokens.back()) + 1, written, begin, end, skipped);
+        }
+    }
+
+    // The macros that the definition's own lines expand, each by the index
+    // of its first token among those written and how many it expanded to
+    // (none, where it expands to nothing), and its line: a difference in
+    // its expansion is said by the macro that the line names.
+    void WriteExpansions(unsigned from, unsigned to, const std::vector<const Token*>& written, SourceLocation begin,
+                         SourceLocation end, const std::vector<SourceRange>& skipped)
+    {
+        const auto within = [this](SourceLocation at, SourceLocation first, SourceLocation last) {
+            return sources_.isPointWithin(at, first, last);
+        };
+        for (const Tokens::Expansion& expansion : tokens_.ExpansionsBetween(from, to)) {
+            if (!within(expansion.at, begin, end) ||
+                std::any_of(skipped.begin(), skipped.end(), [&](const SourceRange& range) {
+                    return within(expansion.at,
+                                  sources_.getExpansionLoc(range.getBegin()),
+                                  sources_.getExpansionRange(range.getEnd()).getEnd());
+                })) {
+                continue;
+            }
+            const auto first = std::lower_bound(
+                written.begin(), written.end(), expansion.first, [this](const Token* token, unsigned index) {
+                    return tokens_.IndexOf(token) < index;
+                });
+            auto last = first;
+            while (last != written.end() && (*last)->at == expansion.at) {
+                ++last;
+            }
+            out_ << "Q\t" << Escaped(expansion.macro) << '\t' << (first - written.begin()) << '\t' << (last - first)
+                 << '\t' << Place(expansion.at).second << '\n';
         }
     }
 
@@ -1040,6 +1131,7 @@ public:
         : compiler_(compiler), path_(std::move(recordPath)), system_(compiler.getPreprocessor()),
           tokens_(compiler.getPreprocessor(), system_)
     {
+        compiler.getPreprocessor().addPPCallbacks(std::make_unique<Expansions>(tokens_));
     }
 
     void HandleCXXStaticMemberVarInstantiation(VarDecl* variable) override { instantiated_.push_back(variable); }

@@ -6,6 +6,10 @@
 #define MEANING_BY 2
 #define MEANING_HELPER MeaningOwnHelper
 #define MEANING_WIDTH 3
+#ifndef NDEBUG
+#define NDEBUG
+#endif
+#include <cassert>
 static long MeaningOwnHelper() { return 4; }
 namespace {
 using MeaningOwnType = long;

@@ -91,7 +91,7 @@ struct MeaningFlags {
 // A concept whose limit the source sets: one source's `if constexpr` branch
 // would serve both.
 // clang-error@+3 {{concept `MeaningSmall` is defined here (included by FamilyOne/TarselMessageFixtureMeaningA.cpp) and with other tokens: the linker keeps one definition for all}}
-// clang-note@+2 {{with other tokens (included by FamilyTwo/TarselMessageFixtureMeaningB.cpp): the token `8` at FamilyTwo/Meaning.h:96, where the first has the token `4` at FamilyTwo/Meaning.h:96}}
+// clang-note@+2 {{with other tokens (included by FamilyTwo/TarselMessageFixtureMeaningB.cpp): the macro `MEANING_LIMIT` at FamilyTwo/Meaning.h:96 expands to other tokens: the token `8`, where the first has the token `4`}}
 template <class T>
 concept MeaningSmall = sizeof(T) <= MEANING_LIMIT;
 template <class T> long MeaningSize(T)
@@ -101,4 +101,14 @@ template <class T> long MeaningSize(T)
     } else {
         return 2;
     }
+}
+
+// An assertion that one including source compiles under NDEBUG: the line
+// holds the macro, whose expansion differs.
+// clang-error@+2 {{`MeaningAsserted(long)` is defined here (included by FamilyOne/TarselMessageFixtureMeaningA.cpp) and with other tokens: the linker keeps one definition for all}}
+// clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureMeaningB.cpp): the macro `assert` at FamilyTwo/Meaning.h:112 expands to other tokens: the token `bool`, where the first has the token `void`}}
+inline long MeaningAsserted(long v)
+{
+    assert(v >= 0);
+    return v;
 }

@@ -7,6 +7,8 @@
 #define MEANING_BY 3
 #define MEANING_HELPER MeaningSharedHelper
 #define MEANING_WIDTH 5
+#undef NDEBUG
+#include <cassert>
 namespace {
 using MeaningOwnType = int;
 struct MeaningOwnRow {

@@ -17,5 +17,5 @@ inline long MeaningSystemScaled(long v) { return v * MeaningOwnFactor(); }
 // A definition that only its tokens tell apart (each including source sets
 // the factor), which a header of the system's would have had counted.
 // clang-error@+2 {{`MeaningQuieted(long)` is defined here (included by FamilyOne/TarselMessageFixtureMeaningA.cpp) and with other tokens: the linker keeps one definition for all}}
-// clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureMeaningB.cpp): the token `3` at FamilyTwo/system/MeaningSystem.h:21, where the first has the token `2` at FamilyTwo/system/MeaningSystem.h:21}}
+// clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureMeaningB.cpp): the macro `MEANING_BY` at FamilyTwo/system/MeaningSystem.h:21 expands to other tokens: the token `3`, where the first has the token `2`}}
 inline long MeaningQuieted(long v) { return v * MEANING_BY; }
