@@ -122,7 +122,9 @@ struct Token {
 // the preprocessor gave them, and for each file where its tokens lie in that
 // order: the tokens of a definition are those from its first to its last,
 // with those of a file that it includes in its body (a `.def` that an
-// enumeration's body includes, say).
+// enumeration's body includes, say). A pragma that the preprocessor hands on
+// to the compiler (`#pragma clang fp contract(off)`, or `_Pragma` in a
+// macro's expansion, which change the code of what follows) is one token.
 class Tokens {
 public:
     Tokens(Preprocessor& preprocessor, const SystemFiles& system)
@@ -130,7 +132,8 @@ public:
           preprocessor_(preprocessor)
     {
         preprocessor.setTokenWatcher([this, &preprocessor](const clang::Token& token) {
-            if (token.is(tok::eof) || token.is(tok::annot_module_include) || token.isAnnotation()) {
+            const bool pragma = tok::isPragmaAnnotation(token.getKind());
+            if (token.is(tok::eof) || (token.isAnnotation() && !pragma)) {
                 return;
             }
             const SourceLocation at = sources_.getExpansionLoc(token.getLocation());
@@ -138,11 +141,47 @@ public:
             if (!system_.System(place.first)) {
                 files_[place.first].push_back({place.second, static_cast<unsigned>(all_.size())});
                 all_.push_back({at,
-                                token.is(tok::string_literal) && FileName(token.getLocation())
+                                pragma ? Pragma(token.getLocation())
+                                : token.is(tok::string_literal) && FileName(token.getLocation())
                                     ? FileNamed(at)
                                     : preprocessor.getSpelling(token)});
             }
         });
+    }
+
+    // A pragma's words, from the line that holds them (a `#pragma`'s, or the
+    // one that `_Pragma` makes of its string), tokens parted by a space only
+    // where two words meet: "#pragma clang fp contract(off)".
+    std::string Pragma(SourceLocation at) const
+    {
+        const SourceLocation spelled = sources_.getSpellingLoc(at);
+        const FileID file = sources_.getFileID(spelled);
+        bool invalid = false;
+        const llvm::StringRef buffer = sources_.getBufferData(file, &invalid);
+        const unsigned offset = sources_.getFileOffset(spelled);
+        if (invalid || offset > buffer.size()) {
+            return "#pragma";
+        }
+        const std::size_t newline = buffer.substr(0, offset).rfind('\n');
+        const std::size_t start = newline == llvm::StringRef::npos ? 0 : newline + 1;
+        Lexer raw(sources_.getLocForStartOfFile(file), language_, buffer.begin(), buffer.begin() + start, buffer.end());
+        std::string text = "#pragma";
+        clang::Token word;
+        for (bool first = true;; first = false) {
+            raw.LexFromRawLexer(word);
+            if (word.is(tok::eof) || (!first && word.isAtStartOfLine())) {
+                break;
+            }
+            const std::string spelling = Lexer::getSpelling(word, sources_, language_);
+            if (text == "#pragma" && (spelling == "#" || spelling == "pragma")) {
+                continue;  // (the directive's own words)
+            }
+            if (isAsciiIdentifierContinue(text.back()) && !spelling.empty() && isAsciiIdentifierContinue(spelling[0])) {
+                text += ' ';
+            }
+            text += spelling;
+        }
+        return text;
     }
 
     // A string that __FILE__ made: the file's name as the source spelled the

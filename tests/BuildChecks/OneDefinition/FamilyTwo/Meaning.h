@@ -103,10 +103,20 @@ template <class T> long MeaningSize(T)
     }
 }
 
+// A pragma from a macro that one including source defines, inside the body:
+// it changes the code of what follows (whether `a * b + c` is fused).
+// clang-error@+2 {{`MeaningFused(double, double, double)` is defined here (included by FamilyOne/TarselMessageFixtureMeaningA.cpp) and with other tokens: the linker keeps one definition for all}}
+// clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureMeaningB.cpp): the macro `MEANING_FP_CONTRACT` at FamilyTwo/Meaning.h:112 expands to other tokens: nothing more, where the first has the token `#pragma clang fp contract(off)`}}
+inline double MeaningFused(double a, double b, double c)
+{
+    MEANING_FP_CONTRACT
+    return a * b + c;
+}
+
 // An assertion that one including source compiles under NDEBUG: the line
 // holds the macro, whose expansion differs.
 // clang-error@+2 {{`MeaningAsserted(long)` is defined here (included by FamilyOne/TarselMessageFixtureMeaningA.cpp) and with other tokens: the linker keeps one definition for all}}
-// clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureMeaningB.cpp): the macro `assert` at FamilyTwo/Meaning.h:112 expands to other tokens: the token `bool`, where the first has the token `void`}}
+// clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureMeaningB.cpp): the macro `assert` at FamilyTwo/Meaning.h:122 expands to other tokens: the token `bool`, where the first has the token `void`}}
 inline long MeaningAsserted(long v)
 {
     assert(v >= 0);
