@@ -306,6 +306,12 @@ private:
                  Read(fields[4], number))) {
                 continue;  // (a token's place, a macro's expansion: read again where it clashes)
             }
+            if (what == 'U') {
+                if (!Meaning(fields, copy.meanings)) {
+                    break;
+                }
+                continue;
+            }
             if (what == 'T' && (fields.size() == 2 || fields.size() == 3)) {
                 copy.written = Unescaped(fields[1]);
                 copy.type = Unescaped(fields.back());
@@ -372,6 +378,34 @@ private:
         for (auto& [key, copy] : copies) {
             link_.definitions[std::move(key)].push_back(std::move(copy));
         }
+    }
+
+    // A U line's fact, into what the copy's options made of its types; false
+    // where it is none.
+    static bool Meaning(const std::vector<std::string_view>& fields, TypeMeanings& meanings)
+    {
+        using Sign = TypeMeanings::Sign;
+        const auto sign = [](std::string_view field) {
+            return field == "signed" ? Sign::Signed : field == "unsigned" ? Sign::Unsigned : Sign::Unread;
+        };
+        if (fields.size() == 3 && fields[1] == "char") {
+            meanings.plainChar = sign(fields[2]);
+            return meanings.plainChar != Sign::Unread;
+        }
+        if (fields.size() == 3 && fields[1] == "char8_t" && (fields[2] == "type" || fields[2] == "char")) {
+            meanings.u8Text = fields[2] == "type" ? TypeMeanings::Text::OfChar8 : TypeMeanings::Text::OfChar;
+            return true;
+        }
+        if (fields.size() == 4 && fields[1] == "wchar_t") {
+            meanings.wideChar = sign(fields[3]);
+            return Read(fields[2], meanings.wideCharBytes) && meanings.wideCharBytes != 0 &&
+                   meanings.wideChar != Sign::Unread;
+        }
+        if (fields.size() == 4 && fields[1] == "long double") {
+            return Read(fields[2], meanings.longDoubleBytes) && Read(fields[3], meanings.longDoublePrecision) &&
+                   meanings.longDoubleBytes != 0;
+        }
+        return false;
     }
 
     // The digests of an N line (after its N), each after a tab, into

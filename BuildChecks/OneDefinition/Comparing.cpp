@@ -13,7 +13,7 @@ namespace {
 
 // The ways in which two copies of one definition can differ, in the order in
 // which they are told apart.
-enum class Way { Place, Size, Type, Alignment, Storage, Layout, Own, Tokens, Shared };
+enum class Way { Place, Size, Type, Alignment, Storage, Layout, Meanings, Own, Tokens, Shared };
 
 // Copies alike in the way that told them apart, each group by its first.
 struct Group {
@@ -87,6 +87,11 @@ const WayOf kWays[] = {
      [](const Copy& a, const Copy& b, Paths&) { return a.layout == b.layout; },
      " and with other members",
      "with other members"},
+    {Way::Meanings,
+     [](const Copy&) { return true; },
+     [](const Copy& a, const Copy& b, Paths&) { return a.meanings == b.meanings; },
+     " and under options that give its types other meanings",
+     "under other options"},
     // (Not a grouping: a copy that uses an entity of its source's own is a
     // clash in itself; OwnClash says it.)
     {Way::Own,
@@ -202,6 +207,47 @@ std::string FirstToken(const RecordedDetail& first, const RecordedDetail& other)
     return ": " + said(other, inOther) + ", where the first has " + said(first, inFirst);
 }
 
+// What a copy's options made of one type that it reads, by its subject and
+// its value ("`char`" and "unsigned").
+std::string MeaningValue(TypeMeanings::Sign sign)
+{
+    return sign == TypeMeanings::Sign::Signed ? "signed" : sign == TypeMeanings::Sign::Unsigned ? "unsigned" : "unread";
+}
+
+// The first type that the copies' options give another meaning: "`char`
+// signed here, unsigned there".
+std::string FirstMeaning(const TypeMeanings& first, const TypeMeanings& other)
+{
+    const auto said = [](const std::string& subject, const std::string& here, const std::string& there) {
+        return ": " + subject + ' ' + here + " here, " + there + " there";
+    };
+    if (first.plainChar != other.plainChar) {
+        return said("`char`", MeaningValue(first.plainChar), MeaningValue(other.plainChar));
+    }
+    if (first.u8Text != other.u8Text) {
+        const auto text = [](TypeMeanings::Text text) {
+            return text == TypeMeanings::Text::OfChar8  ? std::string("of type `char8_t`")
+                   : text == TypeMeanings::Text::OfChar ? std::string("of type `char`")
+                                                        : std::string("unread");
+        };
+        return said("`u8` text", text(first.u8Text), text(other.u8Text));
+    }
+    if (first.wideChar != other.wideChar || first.wideCharBytes != other.wideCharBytes) {
+        const auto wide = [](const TypeMeanings& meanings) {
+            return meanings.wideCharBytes == 0
+                       ? std::string("unread")
+                       : "of " + std::to_string(meanings.wideCharBytes) + " bytes, " + MeaningValue(meanings.wideChar);
+        };
+        return said("`wchar_t`", wide(first), wide(other));
+    }
+    const auto longDouble = [](const TypeMeanings& meanings) {
+        return meanings.longDoubleBytes == 0 ? std::string("unread")
+                                             : "of " + std::to_string(meanings.longDoubleBytes) + " bytes with " +
+                                                   std::to_string(meanings.longDoublePrecision) + " bits of precision";
+    };
+    return said("`long double`", longDouble(first), longDouble(other));
+}
+
 std::string Details(Way way, const Copy& first, const Copy& other, const Copies& link, Paths& paths)
 {
     switch (way) {
@@ -225,6 +271,8 @@ std::string Details(Way way, const Copy& first, const Copy& other, const Copies&
         return ": " + how(first) + " here, " + how(other) +
                " there, so that each source's initialiser runs on the one variable";
     }
+    case Way::Meanings:
+        return FirstMeaning(first.meanings, other.meanings);
     case Way::Layout:
         return FirstOf(ReadDetail(link, first, paths).layout, ReadDetail(link, other, paths).layout);
     case Way::Tokens:
@@ -308,6 +356,10 @@ Problem Clash(Way way, const std::vector<Group>& groups, const Copies& link, Pat
     Problem problem(Diagnostic{first.place, Severity::Error, error + ": the linker keeps one definition for all"});
     if (way == Way::Place || way == Way::Size) {
         problem.advice = PlaceAdvice(first.name);
+    } else if (way == Way::Meanings) {
+        problem.advice = "The options that set what the language's types are (`-funsigned-char`, `-fshort-wchar`, "
+                         "`-mlong-double-64`, the `-std` or `-fchar8_t` that makes `u8` text `char8_t`) are the "
+                         "target's, alike for every source that shares a definition, not one source's.";
     }
     for (auto group = groups.begin() + 1; group != groups.end(); ++group) {
         const std::string how = way == Way::Layout && first.kind == "enumeration" ? "with other enumerators"

@@ -19,6 +19,24 @@
 #include <unordered_map>
 #include <vector>
 
+// What a compile's options made of the types whose meaning they set, as a
+// definition reads them (each unread where it does not): the signedness of
+// `char` (-funsigned-char), whether `u8` text is of `char8_t` (-std=c++20,
+// -fchar8_t) or of `char`, and the sizes of `wchar_t` (-fshort-wchar) and
+// `long double` (-mlong-double-64).
+struct TypeMeanings {
+    enum class Sign : std::uint8_t { Unread, Signed, Unsigned };
+    enum class Text : std::uint8_t { Unread, OfChar8, OfChar };
+    Sign plainChar = Sign::Unread;
+    Text u8Text = Text::Unread;
+    Sign wideChar = Sign::Unread;
+    std::uint8_t wideCharBytes = 0;
+    std::uint8_t longDoubleBytes = 0;       // unread where 0
+    std::uint16_t longDoublePrecision = 0;  // bits of its significand
+
+    bool operator==(const TypeMeanings&) const = default;
+};
+
 // One object's copy of one definition: what is compared, each way by a value
 // or a digest, and (for a record) where in the record it lies, to be read
 // again where it clashes.
@@ -33,6 +51,7 @@ struct Copy {
     std::string written;                // and as written
     std::uint64_t align = 0;            // a variable's, in bytes
     std::string storage;                // a variable's: inline, member or plain
+    TypeMeanings meanings;
     std::uint64_t layout = 0, tokens = 0, shared = 0;  // digests; 0 where not recorded
     std::vector<std::string> own;                      // "calls `Helper()`, a function of each source's own"
     // Of those entities of its source's own: whether one is a header's

@@ -44,6 +44,16 @@
 //                                the definition sees says that changes the
 //                                caller's code (noreturn, noexcept, default
 //                                arguments)
+//   U  char signed|unsigned
+//   U  char8_t type|char
+//   U  wchar_t <bytes> signed|unsigned
+//   U  long double <bytes> <precision>
+//                                what the compile's options made of a type
+//                                whose meaning they set, where the
+//                                definition reads it: plain `char`'s values
+//                                (not through a pointer), `u8` text (of
+//                                `char8_t` or of `char`), `wchar_t` and `long
+//                                double` anywhere (its significand's bits)
 //   N  <digest>...               definitions in the system's headers that
 //                                were not recorded (neither an instance over
 //                                the source's types nor referring to an

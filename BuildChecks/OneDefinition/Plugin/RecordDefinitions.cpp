@@ -868,6 +868,97 @@ public:
     bool VisitVarDecl(VarDecl* variable) { return definition_ != nullptr || recorder_.OnVariable(variable); }
     bool VisitConceptDecl(ConceptDecl* named) { return definition_ != nullptr || recorder_.OnConcept(named); }
 
+    // The types whose meaning the compile's options set, in what the
+    // definition reads: each expression's type and each type that it writes.
+    bool VisitExpr(Expr* expression)
+    {
+        if (definition_ != nullptr && !owns_) {
+            Read(expression->getType());
+            const auto* text = dyn_cast<StringLiteral>(expression);
+            const auto* character = dyn_cast<CharacterLiteral>(expression);
+            if ((text != nullptr && text->isUTF8()) ||
+                (character != nullptr && character->getKind() == CharacterLiteral::UTF8)) {
+                read_ |= kChar8;  // (`u8` text: of `char8_t` or of `char`, as the options say)
+            }
+        }
+        return true;
+    }
+
+    bool VisitTypeLoc(TypeLoc type)
+    {
+        if (definition_ != nullptr && !owns_ && readsTypes_) {
+            Read(type.getType());
+        }
+        return true;
+    }
+
+    // A type that the definition reads: plain `char` where its values are
+    // read (not through a pointer, whose code is the same however `char` is
+    // signed), and `wchar_t`, `long double` and `char8_t` anywhere in it,
+    // whose sizes and layouts follow it.
+    void Read(QualType type, bool value = true, unsigned depth = 0)
+    {
+        if (type.isNull() || depth > 8) {
+            return;
+        }
+        const Type* canonical = type.getCanonicalType().getTypePtr();
+        if (const auto* builtin = dyn_cast<BuiltinType>(canonical)) {
+            switch (builtin->getKind()) {
+            case BuiltinType::Char_S:
+            case BuiltinType::Char_U:
+                read_ |= value ? kChar : 0;
+                break;
+            case BuiltinType::WChar_S:
+            case BuiltinType::WChar_U:
+                read_ |= kWideChar;
+                break;
+            case BuiltinType::LongDouble:
+                read_ |= kLongDouble;
+                break;
+            case BuiltinType::Char8:
+                read_ |= kChar8;
+                break;
+            default:
+                break;
+            }
+        } else if (const auto* function = dyn_cast<FunctionProtoType>(canonical)) {
+            Read(function->getReturnType(), value, depth + 1);
+            for (const QualType parameter : function->param_types()) {
+                Read(parameter, value, depth + 1);
+            }
+        } else if (const auto* pointer = dyn_cast<PointerType>(canonical)) {
+            Read(pointer->getPointeeType(), false, depth + 1);
+        } else if (const auto* reference = dyn_cast<ReferenceType>(canonical)) {
+            Read(reference->getPointeeType(), value, depth + 1);
+        } else if (const auto* array = dyn_cast<ArrayType>(canonical)) {
+            Read(array->getElementType(), false, depth + 1);
+        } else if (const auto* member = dyn_cast<MemberPointerType>(canonical)) {
+            Read(member->getPointeeType(), false, depth + 1);
+        }
+    }
+
+    // What the compile's options make of the types that the definition
+    // reads: the signedness of `char`, whether `u8` text is of `char8_t`,
+    // and the sizes of `wchar_t` and `long double`.
+    void WriteMeanings() const
+    {
+        const ASTContext& context = recorder_.Context();
+        if ((read_ & kChar) != 0) {
+            out_ << "U\tchar\t" << (context.CharTy->isSignedIntegerType() ? "signed" : "unsigned") << '\n';
+        }
+        if ((read_ & kChar8) != 0) {
+            out_ << "U\tchar8_t\t" << (context.getLangOpts().Char8 ? "type" : "char") << '\n';
+        }
+        if ((read_ & kWideChar) != 0) {
+            out_ << "U\twchar_t\t" << context.getTypeSizeInChars(context.WCharTy).getQuantity() << '\t'
+                 << (context.WCharTy->isSignedIntegerType() ? "signed" : "unsigned") << '\n';
+        }
+        if ((read_ & kLongDouble) != 0) {
+            out_ << "U\tlong double\t" << context.getTypeSizeInChars(context.LongDoubleTy).getQuantity() << '\t'
+                 << llvm::APFloat::semanticsPrecision(context.getFloatTypeSemantics(context.LongDoubleTy)) << '\n';
+        }
+    }
+
     bool VisitCallExpr(CallExpr* call)
     {
         if (definition_ == nullptr) {
@@ -969,6 +1060,8 @@ public:
     }
 
     bool Owns() const { return found_; }
+
+    static constexpr unsigned kChar = 1, kChar8 = 2, kWideChar = 4, kLongDouble = 8;
 
 private:
     static bool Own(const NamedDecl* decl)
@@ -1123,6 +1216,13 @@ private:
     llvm::raw_ostream& out_;
     std::unordered_set<const DeclRefExpr*> called_;
     std::unordered_set<std::string> seen_;
+    unsigned read_ = 0;  // the types whose meaning an option sets that it reads (kChar...)
+    bool readsTypes_ = true;
+
+public:
+    // Whether the types that it writes are read (not a class's members',
+    // whose sizes its layout holds, and whose values its functions read).
+    void ReadsTypes(bool reads) { readsTypes_ = reads; }
 };
 
 bool Recorder::References(Decl* decl, bool owns)
@@ -1142,12 +1242,16 @@ bool Recorder::References(Decl* decl, bool owns)
         }
         finder.TraverseStmt(function->getBody());
     } else if (auto* record = dyn_cast<CXXRecordDecl>(decl)) {
+        finder.ReadsTypes(false);
         for (const CXXBaseSpecifier& base : record->bases()) {
             finder.TraverseTypeLoc(base.getTypeSourceInfo()->getTypeLoc());
         }
+        finder.ReadsTypes(true);
         for (FieldDecl* field : record->fields()) {
             if (TypeSourceInfo* type = field->getTypeSourceInfo()) {
+                finder.ReadsTypes(false);
                 finder.TraverseTypeLoc(type->getTypeLoc());
+                finder.ReadsTypes(true);
             }
             if (field->hasInClassInitializer()) {
                 finder.TraverseStmt(field->getInClassInitializer());
@@ -1160,6 +1264,12 @@ bool Recorder::References(Decl* decl, bool owns)
                 finder.TraverseStmt(init);
             }
         }
+    }
+    if (!owns) {
+        if (const auto* value = dyn_cast<ValueDecl>(decl); value != nullptr && !isa<FieldDecl>(value)) {
+            finder.Read(value->getType());  // (a function's parameters and result, a variable's type)
+        }
+        finder.WriteMeanings();
     }
     return finder.Owns();
 }

@@ -1,0 +1,32 @@
+// Shared definitions whose tokens are the same in every source, while what
+// their types are is each source's options': the first source is compiled
+// with -funsigned-char, -fshort-wchar, -mlong-double-64 and -std=c++17.
+#pragma once
+
+// clang-error@+2 {{`OptionsNegative(char)` is defined here (included by FamilyOne/TarselMessageFixtureOptionsA.cpp) and under options that give its types other meanings: the linker keeps one definition for all}}
+// clang-note@+1 {{under other options (included by FamilyTwo/TarselMessageFixtureOptionsB.cpp): `char` unsigned here, signed there}}
+inline bool OptionsNegative(char c) { return c < 0; }
+
+// clang-error@+2 {{`OptionsWideBytes(const wchar_t *)` is defined here (included by FamilyOne/TarselMessageFixtureOptionsA.cpp) and under options that give its types other meanings: the linker keeps one definition for all}}
+// clang-note@+1 {{under other options (included by FamilyTwo/TarselMessageFixtureOptionsB.cpp): `wchar_t` of 2 bytes, unsigned here, of 4 bytes, signed there}}
+inline unsigned long OptionsWideBytes(const wchar_t* text)
+{
+    unsigned long count = 0;
+    while (text[count] != 0) {
+        ++count;
+    }
+    return count * sizeof(wchar_t);
+}
+
+// clang-error@+2 {{`OptionsHalf(long double)` is defined here (included by FamilyOne/TarselMessageFixtureOptionsA.cpp) and under options that give its types other meanings: the linker keeps one definition for all}}
+// clang-note@+1 {{under other options (included by FamilyTwo/TarselMessageFixtureOptionsB.cpp): `long double` of 8 bytes with 53 bits of precision here, of 16 bytes with 64 bits of precision there}}
+inline long double OptionsHalf(long double v) { return v / 2; }
+
+// clang-error@+2 {{`OptionsText()` is defined here (included by FamilyOne/TarselMessageFixtureOptionsA.cpp) and under options that give its types other meanings: the linker keeps one definition for all}}
+// clang-note@+1 {{under other options (included by FamilyTwo/TarselMessageFixtureOptionsB.cpp): `u8` text of type `char` here, of type `char8_t` there}}
+inline const void* OptionsText() { return u8"text"; }
+
+// Harmless: a definition that reads none of those types, and one that reads
+// `char` only through a pointer, whose code is the same however it is signed.
+inline int OptionsSum(int a, int b) { return a + b; }
+inline const char* OptionsName() { return "options"; }
