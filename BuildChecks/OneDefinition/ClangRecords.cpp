@@ -545,12 +545,16 @@ RecordedDetail ReadDetail(const Copies& link, const Copy& copy, Paths& paths)
         case 'R':
             if (fields.size() == 4 && fields[1] == "value") {
                 detail.shared.push_back('`' + Unescaped(fields[2]) + "` of value " + Unescaped(fields[3]));
+                detail.sharedWhole.push_back(detail.shared.back());
             } else if (fields.size() == 5 && fields[1] == "means") {
                 detail.shared.push_back("the " + std::string(fields[2]) + " `" + Unescaped(fields[3]) + "` " +
                                         Unescaped(fields[4]));
+                detail.sharedWhole.push_back(detail.shared.back());
             } else if ((fields.size() == 6 || fields.size() == 7) && fields[1] == "shared") {
                 detail.shared.push_back('`' + Unescaped(fields[4]) + '`' +
                                         (fields.size() == 7 ? ' ' + Unescaped(fields[6]) : ""));
+                detail.sharedWhole.push_back(std::string(fields[2]) + ' ' + detail.shared.back() + " (`" +
+                                             Unescaped(fields[5]) + "`)");
             }
             break;
         default:

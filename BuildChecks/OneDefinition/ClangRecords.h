@@ -36,5 +36,8 @@ struct RecordedDetail {
     };
     std::vector<Expansion> expansions;
     std::vector<std::string> shared;  // "calls `F(long)`", in order
+    // Each as recorded whole, with how it is used and its key: where two
+    // entities' names are alike, what tells them apart.
+    std::vector<std::string> sharedWhole;
 };
 RecordedDetail ReadDetail(const Copies& link, const Copy& copy, Paths& paths);

@@ -277,8 +277,13 @@ std::string Details(Way way, const Copy& first, const Copy& other, const Copies&
         return FirstOf(ReadDetail(link, first, paths).layout, ReadDetail(link, other, paths).layout);
     case Way::Tokens:
         return FirstToken(ReadDetail(link, first, paths), ReadDetail(link, other, paths));
-    case Way::Shared:
-        return FirstOf(ReadDetail(link, first, paths).shared, ReadDetail(link, other, paths).shared);
+    case Way::Shared: {
+        // (By name; where the names are alike, by how each is used and by
+        // its key, which tell them apart.)
+        const RecordedDetail a = ReadDetail(link, first, paths);
+        const RecordedDetail b = ReadDetail(link, other, paths);
+        return a.shared != b.shared ? FirstOf(a.shared, b.shared) : FirstOf(a.sharedWhole, b.sharedWhole);
+    }
     }
     return "";
 }

@@ -346,6 +346,9 @@ public:
         policy_.SuppressTagKeyword = true;
         policy_.SuppressScope = false;
         policy_.FullyQualifiedName = true;
+        // (A template's arguments all said, its defaults too: `S<>` is
+        // `S<double>` in one source and `S<int>` in another.)
+        policy_.SuppressDefaultTemplateArgs = false;
         // (A lambda's type by no path: each source spells its header's path
         // its own way, and the lambda's body is compared as tokens.)
         policy_.AnonymousTagLocations = false;
