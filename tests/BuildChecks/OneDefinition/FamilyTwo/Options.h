@@ -3,9 +3,9 @@
 // with -funsigned-char, -fshort-wchar, -mlong-double-64 and -std=c++17.
 #pragma once
 
-// clang-error@+2 {{`OptionsNegative(char)` is defined here (included by FamilyOne/TarselMessageFixtureOptionsA.cpp) and under options that give its types other meanings: the linker keeps one definition for all}}
+// clang-error@+2 {{`OptionsWidened(char)` is defined here (included by FamilyOne/TarselMessageFixtureOptionsA.cpp) and under options that give its types other meanings: the linker keeps one definition for all}}
 // clang-note@+1 {{under other options (included by FamilyTwo/TarselMessageFixtureOptionsB.cpp): `char` unsigned here, signed there}}
-inline bool OptionsNegative(char c) { return c < 0; }
+inline int OptionsWidened(char c) { return c; }
 
 // clang-error@+2 {{`OptionsWideBytes(const wchar_t *)` is defined here (included by FamilyOne/TarselMessageFixtureOptionsA.cpp) and under options that give its types other meanings: the linker keeps one definition for all}}
 // clang-note@+1 {{under other options (included by FamilyTwo/TarselMessageFixtureOptionsB.cpp): `wchar_t` of 2 bytes, unsigned here, of 4 bytes, signed there}}
