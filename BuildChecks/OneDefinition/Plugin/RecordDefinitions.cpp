@@ -44,7 +44,8 @@ using namespace clang;
 
 namespace {
 
-using record::Escaped;
+using record::Line;
+using record::Write;
 
 // Which of the compile's files are the system's: those that lie under a
 // directory that the compile searches as the system's (-isystem, the
@@ -277,9 +278,8 @@ public:
     void Expanded(const clang::Token& name, SourceRange range)
     {
         const SourceLocation at = name.getLocation();
-        if (at.isMacroID() || preprocessor_.isParsingIfOrElifDirective() ||
-            (!expansions_.empty() && sources_.isPointWithin(at, last_.getBegin(), last_.getEnd())) ||
-            system_.System(sources_.getFileID(at))) {
+        if (at.isMacroID() || preprocessor_.isParsingIfOrElifDirective() || system_.System(sources_.getFileID(at)) ||
+            (!expansions_.empty() && sources_.isPointWithin(at, last_.getBegin(), last_.getEnd()))) {
             return;
         }
         expansions_.push_back({at, name.getIdentifierInfo()->getName().str(), static_cast<unsigned>(all_.size())});
@@ -333,14 +333,11 @@ private:
     Tokens& tokens_;
 };
 
-// How a definition refers to an entity that is one source's own.
-enum class Use { Calls, TakesAddress, Uses, Names };
-
 // Writes the record of each definition that the walk over the source's
 // declarations (Walker) finds.
 class Recorder {
 public:
-    Recorder(ASTContext& context, const SystemFiles& system, const Tokens& tokens, llvm::raw_ostream& out)
+    Recorder(ASTContext& context, const SystemFiles& system, const Tokens& tokens, std::string& out)
         : context_(context), sources_(context.getSourceManager()), system_(system), tokens_(tokens), out_(out)
     {
         policy_.SuppressTagKeyword = true;
@@ -364,7 +361,7 @@ public:
             (record->isLambda() || (!record->getIdentifier() && !tag->getTypedefNameForAnonDecl()))) {
             return true;  // said with what holds it
         }
-        Record(tag, isa<EnumDecl>(tag) ? "enumeration" : "class");
+        Record(tag, isa<EnumDecl>(tag) ? Kind::Enumeration : Kind::Class);
         return true;
     }
 
@@ -381,7 +378,7 @@ public:
         if (function->isDefaulted() && !function->isUserProvided()) {
             return true;  // said with its class
         }
-        Record(function, "function");
+        Record(function, Kind::Function);
         return true;
     }
 
@@ -391,14 +388,14 @@ public:
             !(variable->isFileVarDecl() || variable->isStaticDataMember()) || !Linked(variable)) {
             return true;
         }
-        Record(variable, "variable");
+        Record(variable, Kind::Variable);
         return true;
     }
 
     bool OnConcept(ConceptDecl* named)
     {
         if (Linked(named)) {
-            Record(named, "concept");
+            Record(named, Kind::Concept);
         }
         return true;
     }
@@ -406,7 +403,7 @@ public:
     void RecordInstantiated(VarDecl* variable)
     {
         if (variable->isThisDeclarationADefinition() == VarDecl::Definition && Linked(variable)) {
-            Record(variable, "variable");
+            Record(variable, Kind::Variable);
         }
     }
 
@@ -612,7 +609,7 @@ private:
         return text.str();
     }
 
-    void Record(NamedDecl* decl, const char* kind)
+    void Record(NamedDecl* decl, Kind kind)
     {
         // A definition in the system's headers is judged where it may differ
         // per source: an instance over the source's own types, or one that
@@ -635,20 +632,18 @@ private:
         const bool instance = Instance(decl);
         const Decl* pattern = instance ? Pattern(decl) : decl;
         const auto place = Place(pattern->getLocation());
-        out_ << "D\t" << Escaped(key) << '\t' << kind << '\t' << Escaped(Name(decl)) << '\t' << Escaped(place.first)
-             << '\t' << place.second << '\n';
+        Write<Line::Definition>(out_, key, kind, Name(decl), place.first, place.second);
         if (const auto* variable = dyn_cast<VarDecl>(decl)) {
             WriteType(variable->getType());
             // (A template's variable of a type that its arguments give has no
             // alignment until an instance has one.)
             if (!variable->getType()->isDependentType() && !variable->getType()->isIncompleteType()) {
-                out_ << "A\t" << context_.getDeclAlign(variable).getQuantity() << '\n';
+                Write<Line::Alignment>(out_, context_.getDeclAlign(variable).getQuantity());
             }
-            out_ << "I\t"
-                 << (variable->isInline()             ? "inline"
-                     : variable->isStaticDataMember() ? "member"
-                                                      : "plain")
-                 << '\n';
+            Write<Line::Storage>(out_,
+                                 variable->isInline()             ? Storage::Inline
+                                 : variable->isStaticDataMember() ? Storage::Member
+                                                                  : Storage::Plain);
         } else if (const auto* function = dyn_cast<FunctionDecl>(decl)) {
             WriteType(function->getType());
         } else if (const auto* record = dyn_cast<RecordDecl>(decl); record != nullptr && !record->isDependentType()) {
@@ -673,11 +668,11 @@ private:
     {
         const std::string written = type.getAsString(policy_);
         const std::string canonical = Canonical(type);
-        out_ << "T\t" << Escaped(written);
         if (canonical != written) {
-            out_ << '\t' << Escaped(canonical);
+            Write<Line::Type>(out_, written, canonical);
+        } else {
+            Write<Line::Type>(out_, written);
         }
-        out_ << '\n';
     }
 
     std::string Canonical(QualType type) const { return type.getCanonicalType().getAsString(policy_); }
@@ -688,13 +683,13 @@ private:
             return;
         }
         const ASTRecordLayout& layout = context_.getASTRecordLayout(record);
-        out_ << "S\t" << layout.getSize().getQuantity() << '\t' << layout.getAlignment().getQuantity() << '\n';
+        Write<Line::Size>(out_, layout.getSize().getQuantity(), layout.getAlignment().getQuantity());
         if (const auto* cxx = dyn_cast<CXXRecordDecl>(record)) {
             for (const CXXBaseSpecifier& base : cxx->bases()) {
                 const CXXRecordDecl* baseRecord = base.getType()->getAsCXXRecordDecl();
                 if (baseRecord != nullptr && !base.isVirtual()) {
-                    out_ << "M\tbase `" << Escaped(Canonical(base.getType())) << "` at byte "
-                         << layout.getBaseClassOffset(baseRecord).getQuantity() << '\n';
+                    Write<Line::Base>(
+                        out_, Canonical(base.getType()), layout.getBaseClassOffset(baseRecord).getQuantity());
                 }
             }
         }
@@ -702,12 +697,17 @@ private:
         // each source sets is its type), and a bit-field by its bits.
         for (const FieldDecl* field : record->fields()) {
             const uint64_t bit = layout.getFieldOffset(field->getFieldIndex());
-            out_ << "M\tmember `" << Escaped(field->getNameAsString()) << "` of type `"
-                 << Escaped(Canonical(field->getType())) << '`';
             if (field->isBitField() && !field->getBitWidth()->isValueDependent()) {
-                out_ << " of " << field->getBitWidthValue(context_) << " bits at bit " << bit << '\n';
+                Write<Line::BitField>(out_,
+                                      field->getNameAsString(),
+                                      Canonical(field->getType()),
+                                      field->getBitWidthValue(context_),
+                                      bit);
             } else {
-                out_ << " at byte " << context_.toCharUnitsFromBits(static_cast<int64_t>(bit)).getQuantity() << '\n';
+                Write<Line::Member>(out_,
+                                    field->getNameAsString(),
+                                    Canonical(field->getType()),
+                                    context_.toCharUnitsFromBits(static_cast<int64_t>(bit)).getQuantity());
             }
         }
     }
@@ -715,10 +715,9 @@ private:
     // An enumeration's underlying type and each enumerator's value.
     void Enumerators(const EnumDecl* enumeration)
     {
-        out_ << "M\tunderlying type `" << Escaped(Canonical(enumeration->getIntegerType())) << "`\n";
+        Write<Line::Underlying>(out_, Canonical(enumeration->getIntegerType()));
         for (const EnumConstantDecl* enumerator : enumeration->enumerators()) {
-            out_ << "M\tenumerator `" << Escaped(enumerator->getNameAsString()) << "` of value "
-                 << toString(enumerator->getInitVal(), 10) << '\n';
+            Write<Line::Enumerator>(out_, enumerator->getNameAsString(), toString(enumerator->getInitVal(), 10));
         }
     }
 
@@ -748,7 +747,7 @@ private:
         }
         unsigned line = 0;
         std::string file;
-        const char* separator = "";
+        record::Tokens onLine;
         // A function that one source defines as the one definition and others
         // inline is one function where its tokens are otherwise the same: the
         // linker keeps the one for all.
@@ -768,16 +767,18 @@ private:
             written.push_back(token);
             const auto place = Place(token->at);
             if (place.second != line || place.first != file) {
+                if (!onLine.spellings.empty()) {
+                    Write<Line::Tokens>(out_, onLine);
+                    onLine.spellings.clear();
+                }
                 line = place.second;
                 file = place.first;
-                out_ << (*separator != 0 ? "\n" : "") << "L\t" << Escaped(file) << '\t' << line << "\nK\t";
-                separator = "";
+                Write<Line::Place>(out_, file, line);
             }
-            out_ << separator << Escaped(token->spelling, true);
-            separator = " ";
+            onLine.spellings.push_back(token->spelling);
         }
-        if (line != 0) {
-            out_ << '\n';
+        if (!onLine.spellings.empty()) {
+            Write<Line::Tokens>(out_, onLine);
         }
         if (!tokens.empty()) {
             WriteExpansions(
@@ -812,8 +813,11 @@ private:
             while (last != written.end() && (*last)->at == expansion.at) {
                 ++last;
             }
-            out_ << "Q\t" << Escaped(expansion.macro) << '\t' << (first - written.begin()) << '\t' << (last - first)
-                 << '\t' << Place(expansion.at).second << '\n';
+            Write<Line::Expansion>(out_,
+                                   expansion.macro,
+                                   static_cast<std::size_t>(first - written.begin()),
+                                   static_cast<std::size_t>(last - first),
+                                   Place(expansion.at).second);
         }
     }
 
@@ -826,7 +830,7 @@ private:
     const SourceManager& sources_;
     const SystemFiles& system_;
     const Tokens& tokens_;
-    llvm::raw_ostream& out_;
+    std::string& out_;
     PrintingPolicy policy_{context_.getLangOpts()};
     std::unordered_set<std::string> recorded_;
     llvm::StringMap<std::string> realPaths_;
@@ -842,7 +846,7 @@ public:
     std::string FileNamed(SourceLocation at) const { return tokens_.FileNamed(sources_.getExpansionLoc(at)); }
     ASTContext& Context() const { return context_; }
     const SourceManager& Sources() const { return sources_; }
-    llvm::raw_ostream& Out() const { return out_; }
+    std::string& Out() const { return out_; }
 };
 
 // One walk of the AST, for two jobs (one instance of the visitor's template
@@ -859,7 +863,7 @@ class Walker : public RecursiveASTVisitor<Walker> {
 public:
     Walker(Recorder& recorder, const Decl* definition, bool owns = false)
         : recorder_(recorder), definition_(definition), owns_(owns),
-          system_(definition != nullptr && recorder.InSystem(definition)), out_(owns ? llvm::nulls() : recorder.Out())
+          system_(definition != nullptr && recorder.InSystem(definition)), out_(owns ? nullptr : &recorder.Out())
     {
     }
 
@@ -943,22 +947,23 @@ public:
     // What the compile's options make of the types that the definition
     // reads: the signedness of `char`, whether `u8` text is of `char8_t`,
     // and the sizes of `wchar_t` and `long double`.
-    void WriteMeanings() const
+    void WriteMeanings()
     {
         const ASTContext& context = recorder_.Context();
         if ((read_ & kChar) != 0) {
-            out_ << "U\tchar\t" << (context.CharTy->isSignedIntegerType() ? "signed" : "unsigned") << '\n';
+            Write<Line::CharSign>(context.CharTy->isSignedIntegerType() ? Sign::Signed : Sign::Unsigned);
         }
         if ((read_ & kChar8) != 0) {
-            out_ << "U\tchar8_t\t" << (context.getLangOpts().Char8 ? "type" : "char") << '\n';
+            Write<Line::U8Text>(context.getLangOpts().Char8 ? U8Text::OfChar8 : U8Text::OfChar);
         }
         if ((read_ & kWideChar) != 0) {
-            out_ << "U\twchar_t\t" << context.getTypeSizeInChars(context.WCharTy).getQuantity() << '\t'
-                 << (context.WCharTy->isSignedIntegerType() ? "signed" : "unsigned") << '\n';
+            Write<Line::WideChar>(static_cast<std::uint64_t>(context.getTypeSizeInChars(context.WCharTy).getQuantity()),
+                                  context.WCharTy->isSignedIntegerType() ? Sign::Signed : Sign::Unsigned);
         }
         if ((read_ & kLongDouble) != 0) {
-            out_ << "U\tlong double\t" << context.getTypeSizeInChars(context.LongDoubleTy).getQuantity() << '\t'
-                 << llvm::APFloat::semanticsPrecision(context.getFloatTypeSemantics(context.LongDoubleTy)) << '\n';
+            Write<Line::LongDouble>(
+                static_cast<std::uint64_t>(context.getTypeSizeInChars(context.LongDoubleTy).getQuantity()),
+                llvm::APFloat::semanticsPrecision(context.getFloatTypeSemantics(context.LongDoubleTy)));
         }
     }
 
@@ -982,14 +987,13 @@ public:
         if (isa<FunctionDecl>(decl)) {
             Refer(decl, called_.count(reference) != 0 ? Use::Calls : Use::TakesAddress);
         } else if (const auto* enumerator = dyn_cast<EnumConstantDecl>(decl)) {
-            Meaning(enumerator, "enumerator", "of value " + toString(enumerator->getInitVal(), 10));
+            Meaning(enumerator, Entity::Enumerator, toString(enumerator->getInitVal(), 10));
         } else if (isa<VarDecl>(decl) && reference->isNonOdrUse() == NOUR_Constant && Own(decl)) {
             const auto* variable = cast<VarDecl>(decl);
             const APValue* value = variable->evaluateValue();
-            out_ << "R\tvalue\t" << Escaped(recorder_.Name(variable)) << '\t'
-                 << Escaped(value != nullptr ? value->getAsString(recorder_.Context(), variable->getType())
-                                             : std::string("?"))
-                 << '\n';
+            Write<Line::Value>(recorder_.Name(variable),
+                               value != nullptr ? value->getAsString(recorder_.Context(), variable->getType())
+                                                : std::string("?"));
         } else {
             Refer(decl, Use::Uses);
         }
@@ -1033,10 +1037,7 @@ public:
             return true;
         }
         const TagDecl* named = name->getUnderlyingType().getCanonicalType()->getAsTagDecl();
-        Meaning(name,
-                "typedef",
-                "naming `" + recorder_.Canonical(name->getUnderlyingType()) + '`',
-                named != nullptr && Own(named));
+        Meaning(name, Entity::Typedef, recorder_.Canonical(name->getUnderlyingType()), named != nullptr && Own(named));
         return true;
     }
 
@@ -1054,8 +1055,8 @@ public:
             const QualType named(instance, 0);
             const TagDecl* tag = named.getCanonicalType()->getAsTagDecl();
             Meaning(alias,
-                    "alias",
-                    "naming `" + recorder_.Canonical(named) + '`',
+                    Entity::Alias,
+                    recorder_.Canonical(named),
                     tag != nullptr && Own(tag),
                     named.getAsString(recorder_.Policy()));
         }
@@ -1077,17 +1078,17 @@ private:
     // definition that uses it is mended: a header's constant at namespace
     // scope (`constexpr` or `const`, so each source's own: `inline constexpr`
     // makes it one for all), another entity of a header, or the source.
-    const char* DeclaredIn(const NamedDecl* decl) const
+    DeclaredIn WhereDeclared(const NamedDecl* decl) const
     {
         const SourceManager& sources = recorder_.Sources();
         if (sources.isInMainFile(sources.getExpansionLoc(decl->getLocation()))) {
-            return "source";
+            return DeclaredIn::Source;
         }
         const auto* variable = dyn_cast<VarDecl>(decl);
         return variable != nullptr && variable->getDeclContext()->getRedeclContext()->isFileContext() &&
                        variable->getType().isConstQualified()
-                   ? "header-constant"
-                   : "header";
+                   ? DeclaredIn::HeaderConstant
+                   : DeclaredIn::Header;
     }
 
     // Within the definition itself: its parameters and locals.
@@ -1117,7 +1118,7 @@ private:
     // A name without linkage (a typedef, an alias, an enumerator): what it
     // means, or where it is declared in an unnamed namespace or names a type
     // of the source's own (`ownType`), the source's own.
-    void Meaning(const NamedDecl* decl, const char* what, const std::string& meaning, bool ownType = false,
+    void Meaning(const NamedDecl* decl, Entity what, const std::string& meaning, bool ownType = false,
                  const std::string& said = {})
     {
         if (Inside(decl) || decl->getDeclContext()->isFunctionOrMethod()) {
@@ -1125,9 +1126,9 @@ private:
         }
         const std::string name = said.empty() ? recorder_.Name(decl) : said;
         if (Owned(decl, decl->isInAnonymousNamespace() || Own(decl) || ownType)) {
-            out_ << "R\town\tuses\t" << what << '\t' << Escaped(name) << '\t' << DeclaredIn(decl) << '\n';
+            Write<Line::Own>(Use::Uses, what, name, WhereDeclared(decl));
         } else if (!owns_ && seen_.insert(name).second) {
-            out_ << "R\tmeans\t" << what << '\t' << Escaped(name) << '\t' << Escaped(meaning) << '\n';
+            Write<Line::Means>(what, name, meaning);
         }
     }
 
@@ -1136,31 +1137,21 @@ private:
         if (decl == nullptr || Inside(decl) || isa<ParmVarDecl>(decl) || decl->getDeclContext()->isFunctionOrMethod()) {
             return;
         }
-        const char* how = use == Use::Calls          ? "calls"
-                          : use == Use::TakesAddress ? "takes the address of"
-                          : use == Use::Names        ? "names"
-                                                     : "uses";
-        const char* what = isa<FunctionDecl>(decl)      ? "function"
-                           : isa<VarDecl>(decl)         ? "variable"
-                           : isa<FieldDecl>(decl)       ? "member"
-                           : isa<EnumDecl>(decl)        ? "enumeration"
-                           : isa<TypedefNameDecl>(decl) ? "typedef"
-                                                        : "type";
+        const Entity what = isa<FunctionDecl>(decl)      ? Entity::Function
+                            : isa<VarDecl>(decl)         ? Entity::Variable
+                            : isa<FieldDecl>(decl)       ? Entity::Member
+                            : isa<EnumDecl>(decl)        ? Entity::Enumeration
+                            : isa<TypedefNameDecl>(decl) ? Entity::Typedef
+                                                         : Entity::Type;
         if (Owned(decl, Own(decl))) {
-            out_ << "R\town\t" << how << '\t' << what << '\t' << Escaped(recorder_.Name(decl)) << '\t'
-                 << DeclaredIn(decl) << '\n';
+            Write<Line::Own>(use, what, recorder_.Name(decl), WhereDeclared(decl));
         } else if (!owns_ && decl->isExternallyVisible()) {
             const std::string key = recorder_.Key(decl);
             if (!key.empty() && seen_.insert(key).second) {
-                out_ << "R\tshared\t" << how << '\t' << what << '\t' << Escaped(recorder_.Name(decl)) << '\t'
-                     << Escaped(key);
+                Write<Line::Shared>(use, what, recorder_.Name(decl), key);
                 if (const auto* function = dyn_cast<FunctionDecl>(decl)) {
-                    const std::string declared = Declared(function);
-                    if (!declared.empty()) {
-                        out_ << '\t' << Escaped(declared);
-                    }
+                    Declared(function);
                 }
-                out_ << '\n';
             }
         }
     }
@@ -1168,12 +1159,10 @@ private:
     // What the declaration of a function that the definition sees says that
     // changes the code of its callers: that it does not return, that it
     // throws nothing, and its default arguments.
-    std::string Declared(const FunctionDecl* function) const
+    void Declared(const FunctionDecl* function)
     {
-        std::string said;
-        const auto add = [&said](const std::string& fact) { said += (said.empty() ? "" : ", ") + fact; };
         if (function->isNoReturn()) {
-            add("`[[noreturn]]`");
+            Write<Line::NoReturn>();
         }
         // (As a declaration writes it: whether an implicit member may throw
         // follows from its class, which is compared as such, and clang works
@@ -1181,7 +1170,7 @@ private:
         if (const auto* prototype = function->getType()->getAs<FunctionProtoType>();
             prototype != nullptr && !isUnresolvedExceptionSpec(prototype->getExceptionSpecType()) &&
             !function->isImplicit() && prototype->isNothrow()) {
-            add("`noexcept`");
+            Write<Line::NoExcept>();
         }
         for (unsigned i = 0; i < function->getNumParams(); ++i) {
             const ParmVarDecl* parameter = function->getParamDecl(i);
@@ -1206,9 +1195,17 @@ private:
                 llvm::raw_string_ostream printed(text);
                 value->printPretty(printed, nullptr, recorder_.Policy());
             }
-            add("argument " + std::to_string(i + 1) + " defaulting to `" + text + '`');
+            Write<Line::DefaultArgument>(i + 1, text);
         }
-        return said.empty() ? said : "declared " + said;
+    }
+
+    // Writes a line of the record, unless the walk only finds whether the
+    // definition refers to an entity of the source's own.
+    template <Line kind, typename... Fields> void Write(const Fields&... fields)
+    {
+        if (out_ != nullptr) {
+            record::Write<kind>(*out_, fields...);
+        }
     }
 
     Recorder& recorder_;
@@ -1216,7 +1213,7 @@ private:
     bool owns_;
     bool system_;  // the definition is in the system's headers
     bool found_ = false;
-    llvm::raw_ostream& out_;
+    std::string* out_;  // none where it writes nothing
     std::unordered_set<const DeclRefExpr*> called_;
     std::unordered_set<std::string> seen_;
     unsigned read_ = 0;  // the types whose meaning an option sets that it reads (kChar...)
@@ -1296,7 +1293,6 @@ public:
         }
         tokens_.Sort();
         std::string text;
-        llvm::raw_string_ostream out(text);
         const SourceManager& sources = context.getSourceManager();
         llvm::SmallString<256> source;
         if (const FileEntry* main = sources.getFileEntryForID(sources.getMainFileID())) {
@@ -1304,21 +1300,18 @@ public:
                 source = main->getName();
             }
         }
-        out << record::kFormat << "\nO\t" << Escaped(source.str()) << '\n';
-        Recorder recorder(context, system_, tokens_, out);
+        text += record::kFormat;
+        text += '\n';
+        Write<Line::Source>(text, std::string_view(source.str()));
+        Recorder recorder(context, system_, tokens_, text);
         Walker(recorder, nullptr).TraverseDecl(context.getTranslationUnitDecl());
         for (VarDecl* variable : instantiated_) {
             for (VarDecl* redeclaration : variable->redecls()) {
                 recorder.RecordInstantiated(redeclaration);
             }
         }
-        out << 'N';
-        for (const std::uint64_t digest : recorder.Unjudged()) {
-            out << '\t';
-            out.write_hex(digest);
-        }
-        out << "\nE\n";
-        out.flush();
+        Write<Line::Unrecorded>(text, record::Digests{recorder.Unjudged()});
+        Write<Line::End>(text);
         // Written whole, then renamed over the last one: a link never reads half.
         const std::string temporary = path_ + ".part";
         std::error_code error;
