@@ -20,14 +20,18 @@ function(_tsl_compile)
     message(FATAL_ERROR "cannot compile (${ARGN}): ${errors}")
   endif()
 endfunction()
-# Each precompiled header twice: plain, and as CMake writes it for a target
+# Each precompiled header twice: plain, and as CMake makes it for a target
 # by default, behind a prologue that makes it the system's to the compiler
-# (which must not keep its definitions from being judged).
+# (which must not keep its definitions from being judged): a header that
+# holds the prologue and includes the target's headers, included by the
+# file that is compiled to the precompiled header (in the file compiled, the
+# pragma would be ignored).
 set(problems "")
+file(WRITE ${WORK}/pch.hxx.cxx "/* the precompiled header's own file */\n")
 foreach(prologue "" "#pragma clang system_header")
   file(WRITE ${WORK}/pch.hxx "${prologue}\n#include \"${SOURCES}/Precompiled.h\"\n")
-  _tsl_compile(-x c++-header ${WORK}/pch.hxx -o ${WORK}/pch.hxx.pch)
-  _tsl_compile(-c ${SOURCES}/PrecompiledA.cpp -o ${WORK}/A.o -include-pch ${WORK}/pch.hxx.pch)
+  _tsl_compile(-x c++-header ${WORK}/pch.hxx.cxx -include ${WORK}/pch.hxx -o ${WORK}/precompiled.pch)
+  _tsl_compile(-c ${SOURCES}/PrecompiledA.cpp -o ${WORK}/A.o -include-pch ${WORK}/precompiled.pch)
   _tsl_compile(-c ${SOURCES}/PrecompiledB.cpp -o ${WORK}/B.o)
   _tsl_compile(-c ${SOURCES}/PrecompiledB.cpp -o ${WORK}/Wide.o -DPRECOMPILED_WIDE)
 
