@@ -1018,6 +1018,28 @@ public:
         return true;
     }
 
+    // The allocation and deallocation functions that `new` and `delete`
+    // call, which the compile's options choose (-fsized-deallocation,
+    // -faligned-allocation, -fnew-alignment) where the tokens are the same.
+    bool VisitCXXNewExpr(CXXNewExpr* allocation)
+    {
+        if (definition_ == nullptr) {
+            return true;
+        }
+        Refer(allocation->getOperatorNew(), Use::Calls);
+        Refer(allocation->getOperatorDelete(), Use::Calls);
+        return true;
+    }
+
+    bool VisitCXXDeleteExpr(CXXDeleteExpr* deallocation)
+    {
+        if (definition_ == nullptr) {
+            return true;
+        }
+        Refer(deallocation->getOperatorDelete(), Use::Calls);
+        return true;
+    }
+
     bool VisitTagTypeLoc(TagTypeLoc type)
     {
         if (definition_ == nullptr) {
