@@ -2,8 +2,6 @@
 
 #include "Comparing.h"
 
-#include "ClangRecords.h"
-
 #include <algorithm>
 #include <iterator>
 #include <set>
@@ -13,7 +11,7 @@ namespace {
 
 // The ways in which two copies of one definition can differ, in the order in
 // which they are told apart.
-enum class Way { Place, Size, Type, Alignment, Storage, Layout, Own, Tokens, Shared };
+enum class Way { Place, Size, Type, Alignment, Storage, Layout, Meanings, Own, Tokens, Shared };
 
 // Copies alike in the way that told them apart, each group by its first.
 struct Group {
@@ -79,7 +77,9 @@ const WayOf kWays[] = {
      "with another alignment"},
     {Way::Storage,
      [](const Copy&) { return true; },
-     [](const Copy& a, const Copy& b, Paths&) { return (a.storage == "plain") == (b.storage == "plain"); },
+     [](const Copy& a, const Copy& b, Paths&) {
+         return (a.storage == Storage::Plain) == (b.storage == Storage::Plain);
+     },
      " and without `inline` in one source",
      "defined otherwise"},
     {Way::Layout,
@@ -87,6 +87,11 @@ const WayOf kWays[] = {
      [](const Copy& a, const Copy& b, Paths&) { return a.layout == b.layout; },
      " and with other members",
      "with other members"},
+    {Way::Meanings,
+     [](const Copy&) { return true; },
+     [](const Copy& a, const Copy& b, Paths&) { return a.meanings == b.meanings; },
+     " and under options that give its types other meanings",
+     "under other options"},
     // (Not a grouping: a copy that uses an entity of its source's own is a
     // clash in itself; OwnClash says it.)
     {Way::Own,
@@ -137,36 +142,202 @@ std::vector<Group> Grouped(const std::vector<Copy>& copies, const WayOf& way, Pa
 
 std::string Quoted(const std::string& text) { return '`' + text + '`'; }
 
-// The first line of two lists that differs: ": <other's>, where the first
+// The words for each fact's value, in the enumeration's order.
+constexpr const char* kUses[] = {"calls", "takes the address of", "uses", "names"};
+constexpr const char* kEntities[] = {
+    "function", "variable", "member", "enumeration", "typedef", "alias", "enumerator", "type"};
+static_assert(std::size(kUses) == static_cast<std::size_t>(Use::Names) + 1);
+static_assert(std::size(kEntities) == static_cast<std::size_t>(Entity::Type) + 1);
+
+std::string Words(Use use) { return kUses[static_cast<std::size_t>(use)]; }
+std::string Words(Entity entity) { return kEntities[static_cast<std::size_t>(entity)]; }
+
+// "a function", "an enumeration".
+std::string WithArticle(Entity entity)
+{
+    const std::string word = Words(entity);
+    return (std::string_view("aeiou").find(word.front()) != std::string_view::npos ? "an " : "a ") + word;
+}
+
+std::string Words(const LayoutPart& part)
+{
+    switch (part.part) {
+    case Part::Size:
+        return "a size of " + std::to_string(part.size) + " bytes, aligned to " + std::to_string(part.align);
+    case Part::Base:
+        return "base " + Quoted(part.type) + " at byte " + std::to_string(part.offset);
+    case Part::Member:
+        return "member " + Quoted(part.name) + " of type " + Quoted(part.type) + " at byte " +
+               std::to_string(part.offset);
+    case Part::BitField:
+        return "member " + Quoted(part.name) + " of type " + Quoted(part.type) + " of " + std::to_string(part.width) +
+               " bits at bit " + std::to_string(part.offset);
+    case Part::Underlying:
+        return "underlying type " + Quoted(part.type);
+    case Part::Enumerator:
+        return "enumerator " + Quoted(part.name) + " of value " + part.value;
+    }
+    return "";
+}
+
+std::string Words(const Token& token) { return "the token " + Quoted(token.text) + " at " + Formatted(token.place); }
+
+std::string Words(const Declared& declared)
+{
+    switch (declared.said) {
+    case Said::NoReturn:
+        return "`[[noreturn]]`";
+    case Said::NoExcept:
+        return "`noexcept`";
+    case Said::DefaultArgument:
+        return "argument " + std::to_string(declared.argument) + " defaulting to " + Quoted(declared.value);
+    }
+    return "";
+}
+
+std::string Words(const Reference& reference)
+{
+    switch (reference.refers) {
+    case Refers::Value:
+        return Quoted(reference.name) + " of value " + reference.meaning;
+    case Refers::Means:
+        return "the " + Words(reference.entity) + ' ' + Quoted(reference.name) +
+               (reference.entity == Entity::Enumerator ? " of value " + reference.meaning
+                                                       : " naming " + Quoted(reference.meaning));
+    case Refers::Shared: {
+        std::string said = Quoted(reference.name);
+        for (std::size_t at = 0; at < reference.declared.size(); ++at) {
+            said += (at == 0 ? " declared " : ", ") + Words(reference.declared[at]);
+        }
+        return said;
+    }
+    }
+    return "";
+}
+
+// The first fact of two lists that differs: ": <other's>, where the first
 // has <first's>".
-std::string FirstOf(const std::vector<std::string>& first, const std::vector<std::string>& other)
+template <typename Fact> std::string FirstOf(const std::vector<Fact>& first, const std::vector<Fact>& other)
 {
     const auto [a, b] = std::mismatch(first.begin(), first.end(), other.begin(), other.end());
-    const auto said = [](const std::vector<std::string>& lines, auto line) {
-        return line == lines.end() ? std::string("nothing more") : *line;
+    const auto said = [](const std::vector<Fact>& facts, auto fact) {
+        return fact == facts.end() ? std::string("nothing more") : Words(*fact);
     };
     return ": " + said(other, b) + ", where the first has " + said(first, a);
 }
 
-// The first token that differs, each at its line.
-std::string FirstToken(const RecordedDetail& first, const RecordedDetail& other)
+// The first of two lists of references that differs; where the two read
+// alike by name (two instances printed alike, or one called where the
+// other's address is taken), each as recorded whole: how it is used, and its
+// key.
+std::string FirstReference(const std::vector<Reference>& first, const std::vector<Reference>& other)
 {
-    const auto& a = first.tokens;
-    const auto& b = other.tokens;
-    std::size_t at = 0;
-    while (at < a.size() && at < b.size() && a[at].first == b[at].first) {
-        ++at;
+    const auto [a, b] = std::mismatch(first.begin(), first.end(), other.begin(), other.end());
+    if (a == first.end() || b == other.end() || Words(*a) != Words(*b) || a->refers != Refers::Shared ||
+        b->refers != Refers::Shared) {
+        return FirstOf(first, other);
     }
-    const auto said = [](const std::vector<std::pair<std::string, Place>>& tokens, std::size_t index) {
-        if (index >= tokens.size()) {
-            return std::string("nothing more");
-        }
-        return "the token " + Quoted(tokens[index].first) + " at " + Formatted(tokens[index].second);
+    const auto whole = [](const Reference& reference) {
+        return Words(reference.use) + ' ' + Words(reference) + " (by its key " + Quoted(reference.meaning) + ')';
     };
-    return ": " + said(b, at) + ", where the first has " + said(a, at);
+    return ": " + whole(*b) + ", where the first " + whole(*a);
 }
 
-std::string Details(Way way, const Copy& first, const Copy& other, const Copies& link, Paths& paths)
+// The macro whose expansion holds the token at `index`, or that expands to
+// nothing there; none where the token is the definition's own.
+const Expansion* ExpandedAt(const Detail& detail, std::size_t index)
+{
+    for (const Expansion& expansion : detail.expansions) {
+        if (index >= expansion.first && (index < expansion.first + expansion.count || index == expansion.first)) {
+            return &expansion;
+        }
+    }
+    return nullptr;
+}
+
+// The first token that differs, each at its line; where it is in a macro's
+// expansion, said by the macro that the line names (`assert`, not the
+// tokens that it expands to).
+std::string FirstToken(const Detail& first, const Detail& other)
+{
+    const auto [a, b] =
+        std::mismatch(first.tokens.begin(), first.tokens.end(), other.tokens.begin(), other.tokens.end());
+    const std::size_t at = static_cast<std::size_t>(a - first.tokens.begin());
+    const Expansion* const inFirst = ExpandedAt(first, at);
+    const Expansion* const inOther = ExpandedAt(other, at);
+    // The token at the index, within the expansion where there is one.
+    const auto token = [at](const Detail& detail, const Expansion* expansion) {
+        if (at >= detail.tokens.size() || (expansion != nullptr && at >= expansion->first + expansion->count)) {
+            return std::string("nothing more");
+        }
+        return "the token " + Quoted(detail.tokens[at].text);
+    };
+    const auto macro = [](const Expansion& expansion) {
+        return "the macro " + Quoted(expansion.macro) + " at " + Formatted(expansion.place);
+    };
+    if (inFirst != nullptr && inOther != nullptr && inFirst->macro == inOther->macro &&
+        inFirst->place.line == inOther->place.line) {
+        return ": " + macro(*inOther) + " expands to other tokens: " + token(other, inOther) +
+               ", where the first has " + token(first, inFirst);
+    }
+    const auto said = [&](const Detail& detail, const Expansion* expansion) {
+        if (expansion != nullptr) {
+            const std::string expanded = token(detail, expansion);
+            return expanded == "nothing more" ? macro(*expansion) + ", which expands to nothing more"
+                                              : expanded + " of " + macro(*expansion);
+        }
+        return at >= detail.tokens.size() ? std::string("nothing more") : Words(detail.tokens[at]);
+    };
+    return ": " + said(other, inOther) + ", where the first has " + said(first, inFirst);
+}
+
+std::string Words(Sign sign)
+{
+    return sign == Sign::Signed ? "signed" : sign == Sign::Unsigned ? "unsigned" : "unread";
+}
+
+// The first type that the copies' options give another meaning: "`char`
+// signed here, unsigned there".
+std::string FirstMeaning(const TypeMeanings& first, const TypeMeanings& other)
+{
+    const auto said = [](const std::string& subject, const std::string& here, const std::string& there) {
+        return ": " + subject + ' ' + here + " here, " + there + " there";
+    };
+    if (first.plainChar != other.plainChar) {
+        return said("`char`", Words(first.plainChar), Words(other.plainChar));
+    }
+    if (first.u8Text != other.u8Text) {
+        const auto text = [](U8Text text) {
+            return text == U8Text::OfChar8  ? std::string("of type `char8_t`")
+                   : text == U8Text::OfChar ? std::string("of type `char`")
+                                            : std::string("unread");
+        };
+        return said("`u8` text", text(first.u8Text), text(other.u8Text));
+    }
+    if (first.wideChar != other.wideChar || first.wideCharBytes != other.wideCharBytes) {
+        const auto wide = [](const TypeMeanings& meanings) {
+            return meanings.wideCharBytes == 0
+                       ? std::string("unread")
+                       : "of " + std::to_string(meanings.wideCharBytes) + " bytes, " + Words(meanings.wideChar);
+        };
+        return said("`wchar_t`", wide(first), wide(other));
+    }
+    const auto longDouble = [](const TypeMeanings& meanings) {
+        return meanings.longDoubleBytes == 0 ? std::string("unread")
+                                             : "of " + std::to_string(meanings.longDoubleBytes) + " bytes with " +
+                                                   std::to_string(meanings.longDoublePrecision) + " bits of precision";
+    };
+    return said("`long double`", longDouble(first), longDouble(other));
+}
+
+// What a copy's notes say (none where its front end gives none).
+const Detail& DetailOf(const Copy& copy)
+{
+    static const Detail kNone;
+    return copy.detail != nullptr ? *copy.detail : kNone;
+}
+
+std::string Details(Way way, const Copy& first, const Copy& other)
 {
     switch (way) {
     case Way::Place:
@@ -184,27 +355,29 @@ std::string Details(Way way, const Copy& first, const Copy& other, const Copies&
         return ": aligned to " + std::to_string(first.align) + " here, to " + std::to_string(other.align) + " there";
     case Way::Storage: {
         const auto how = [](const Copy& copy) {
-            return copy.storage == "plain" ? std::string("without `inline`") : std::string("inline");
+            return copy.storage == Storage::Plain ? std::string("without `inline`") : std::string("inline");
         };
         return ": " + how(first) + " here, " + how(other) +
                " there, so that each source's initialiser runs on the one variable";
     }
     case Way::Layout:
-        return FirstOf(ReadDetail(link, first, paths).layout, ReadDetail(link, other, paths).layout);
+        return FirstOf(DetailOf(first).layout, DetailOf(other).layout);
+    case Way::Meanings:
+        return FirstMeaning(first.meanings, other.meanings);
     case Way::Tokens:
-        return FirstToken(ReadDetail(link, first, paths), ReadDetail(link, other, paths));
+        return FirstToken(DetailOf(first), DetailOf(other));
     case Way::Shared:
-        return FirstOf(ReadDetail(link, first, paths).shared, ReadDetail(link, other, paths).shared);
+        return FirstReference(DetailOf(first).references, DetailOf(other).references);
     }
     return "";
 }
 
 std::string Thing(const Copy& copy)
 {
-    if (copy.kind == "class" || copy.kind == "enumeration") {
+    if (copy.kind == Kind::Class || copy.kind == Kind::Enumeration) {
         return "type " + Quoted(copy.name);
     }
-    return (copy.kind == "concept" ? "concept " : "") + Quoted(copy.name);
+    return (copy.kind == Kind::Concept ? "concept " : "") + Quoted(copy.name);
 }
 
 // A shared definition that uses what a source holds of its own: a note for
@@ -212,28 +385,29 @@ std::string Thing(const Copy& copy)
 // (the others' copies use what is shared).
 Problem OwnClash(std::string error, const Group& all, const std::vector<Copy>& copies, const Copies& link)
 {
-    std::vector<std::pair<std::string, std::vector<std::size_t>>> owns;
+    std::vector<std::pair<const Own*, std::vector<std::size_t>>> owns;
+    bool headerConstant = false, other = false;
     for (const Copy& copy : copies) {
-        for (const std::string& own : copy.own) {
-            auto found = std::find_if(owns.begin(), owns.end(), [&](const auto& entry) { return entry.first == own; });
+        for (const Own& own : copy.own) {
+            (own.declared == DeclaredIn::HeaderConstant ? headerConstant : other) = true;
+            auto found = std::find_if(owns.begin(), owns.end(), [&](const auto& entry) { return *entry.first == own; });
             if (found == owns.end()) {
-                owns.push_back({own, {copy.object}});
+                owns.push_back({&own, {copy.object}});
             } else if (std::find(found->second.begin(), found->second.end(), copy.object) == found->second.end()) {
                 found->second.push_back(copy.object);
             }
         }
     }
-    constexpr std::string_view kEach = " of each source's own";
     std::vector<Diagnostic> notes;
     bool everyCopy = false;
     for (const auto& [own, objects] : owns) {
-        std::string text = own;
-        if (objects.size() < all.objects.size() && text.ends_with(kEach)) {
+        std::string text = Words(own->use) + ' ' + Quoted(own->name) + ", " + WithArticle(own->entity);
+        if (objects.size() < all.objects.size()) {
             const std::set<std::string> sources = SourcesOf(objects, link);
-            text.resize(text.size() - kEach.size());
             text += " of its source's own, in the " + std::string(sources.size() > 1 ? "copies" : "copy") + " of " +
                     Listed(sources);
         } else {
+            text += " of each source's own";
             everyCopy = true;
         }
         notes.push_back({all.first->place, Severity::Note, text});
@@ -242,16 +416,12 @@ Problem OwnClash(std::string error, const Group& all, const std::vector<Copy>& c
                        : " and uses, in some sources' copies, what the source holds "
                          "of its own";
     Problem problem(Diagnostic{all.first->place, Severity::Error, error + ": the linker keeps one definition for all"});
-    const bool headerConstant =
-        std::any_of(copies.begin(), copies.end(), [](const Copy& copy) { return copy.ownHeaderConstant; });
-    const bool other = std::any_of(copies.begin(), copies.end(), [](const Copy& copy) { return copy.ownOther; });
     problem.advice = OwnAdvice(all.first->name, headerConstant, other);
     problem.diagnostics.insert(problem.diagnostics.end(), notes.begin(), notes.end());
     return problem;
 }
 
-Problem Clash(Way way, const std::vector<Group>& groups, const Copies& link, Paths& paths,
-              const std::vector<Copy>* copies = nullptr)
+Problem Clash(Way way, const std::vector<Group>& groups, const Copies& link, const std::vector<Copy>* copies = nullptr)
 {
     const Copy& first = *groups.front().first;
     std::string error = Thing(first) + " is defined here" + Sources(groups.front(), link);
@@ -263,7 +433,7 @@ Problem Clash(Way way, const std::vector<Group>& groups, const Copies& link, Pat
     } else if (way != Way::Own) {
         error += ErrorWording(way);
     }
-    if (way == Way::Layout && first.kind == "enumeration") {
+    if (way == Way::Layout && first.kind == Kind::Enumeration) {
         error = Thing(first) + " is defined here" + Sources(groups.front(), link) + " and with other enumerators";
     }
     if (way == Way::Own) {
@@ -272,14 +442,17 @@ Problem Clash(Way way, const std::vector<Group>& groups, const Copies& link, Pat
     Problem problem(Diagnostic{first.place, Severity::Error, error + ": the linker keeps one definition for all"});
     if (way == Way::Place || way == Way::Size) {
         problem.advice = PlaceAdvice(first.name);
+    } else if (way == Way::Meanings) {
+        problem.advice = "The options that set what the language's types are (`-funsigned-char`, `-fshort-wchar`, "
+                         "`-mlong-double-64`, the `-std` or `-fchar8_t` that makes `u8` text `char8_t`) are the "
+                         "target's, alike for every source that shares a definition, not one source's.";
     }
     for (auto group = groups.begin() + 1; group != groups.end(); ++group) {
-        const std::string how = way == Way::Layout && first.kind == "enumeration" ? "with other enumerators"
+        const std::string how = way == Way::Layout && first.kind == Kind::Enumeration ? "with other enumerators"
                                 : way == Way::Size ? "with " + std::to_string(*group->first->size) + " bytes"
                                                    : NoteWording(way);
-        problem.diagnostics.push_back({group->first->place,
-                                       Severity::Note,
-                                       how + Sources(*group, link) + Details(way, first, *group->first, link, paths)});
+        problem.diagnostics.push_back(
+            {group->first->place, Severity::Note, how + Sources(*group, link) + Details(way, first, *group->first)});
     }
     return problem;
 }
@@ -317,14 +490,14 @@ Judged JudgeCopies(const Copies& link, Paths& paths)
                     }
                     std::sort(all.objects.begin(), all.objects.end());
                     all.objects.erase(std::unique(all.objects.begin(), all.objects.end()), all.objects.end());
-                    judged.problems.push_back(Clash(way.way, {all}, link, paths, &copies));
+                    judged.problems.push_back(Clash(way.way, {all}, link, &copies));
                     break;
                 }
                 continue;
             }
             const std::vector<Group> groups = Grouped(copies, way, paths);
             if (groups.size() > 1) {
-                judged.problems.push_back(Clash(way.way, groups, link, paths));
+                judged.problems.push_back(Clash(way.way, groups, link));
                 break;
             }
         }

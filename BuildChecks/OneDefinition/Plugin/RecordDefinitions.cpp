@@ -22,7 +22,9 @@
 #include "clang/Frontend/CompilerInstance.h"
 #include "clang/Frontend/FrontendPluginRegistry.h"
 #include "clang/Index/USRGeneration.h"
+#include "clang/Lex/HeaderSearch.h"
 #include "clang/Lex/Lexer.h"
+#include "clang/Lex/PPCallbacks.h"
 #include "clang/Lex/Preprocessor.h"
 #include "llvm/ADT/DenseMap.h"
 #include "llvm/ADT/SmallString.h"
@@ -42,7 +44,74 @@ using namespace clang;
 
 namespace {
 
-using record::Escaped;
+using record::Line;
+using record::Write;
+
+// Which of the compile's files are the system's: those that lie under a
+// directory that the compile searches as the system's (-isystem, the
+// standard library's), the nearest enclosing search directory deciding. Not
+// what a pragma in a file says (`#pragma GCC system_header`, or the `#pragma
+// clang system_header` that a build tool writes at the top of a precompiled
+// header that it makes): that quiets a project's header, and makes every
+// header that it includes the system's to the compiler, but its definitions
+// are still the project's to judge.
+class SystemFiles {
+public:
+    explicit SystemFiles(Preprocessor& preprocessor) : sources_(preprocessor.getSourceManager())
+    {
+        const HeaderSearch& search = preprocessor.getHeaderSearchInfo();
+        for (auto directory = search.search_dir_begin(); directory != search.search_dir_end(); ++directory) {
+            llvm::SmallString<256> real;
+            if (directory->isNormalDir() && !llvm::sys::fs::real_path(directory->getName(), real)) {
+                directories_.emplace_back(std::string(real.str()), directory->isSystemHeaderDirectory());
+            }
+        }
+        // (The nearest first: a project's folder given with -I inside one
+        // given with -isystem is the project's.)
+        std::stable_sort(directories_.begin(), directories_.end(), [](const auto& a, const auto& b) {
+            return a.first.size() > b.first.size();
+        });
+    }
+
+    bool System(SourceLocation at) const
+    {
+        return at.isValid() && System(sources_.getFileID(sources_.getExpansionLoc(at)));
+    }
+
+    bool System(FileID file) const
+    {
+        auto found = files_.find(file);
+        if (found == files_.end()) {
+            found = files_.try_emplace(file, Decide(file)).first;
+        }
+        return found->second;
+    }
+
+private:
+    bool Decide(FileID file) const
+    {
+        const FileEntry* entry = sources_.getFileEntryForID(file);
+        if (file == sources_.getMainFileID() || entry == nullptr) {
+            return false;
+        }
+        llvm::SmallString<256> real(entry->tryGetRealPathName());
+        if (real.empty() && llvm::sys::fs::real_path(entry->getName(), real)) {
+            return false;
+        }
+        const llvm::StringRef path = real.str();
+        for (const auto& [directory, system] : directories_) {
+            if (path.startswith(directory) && path.size() > directory.size() &&
+                llvm::sys::path::is_separator(path[directory.size()])) {
+                return system;
+            }
+        }
+        return false;
+    }
+
+    const SourceManager& sources_;
+    std::vector<std::pair<std::string, bool>> directories_;  // real paths, whether the system's
+    mutable llvm::DenseMap<FileID, bool> files_;
+};
 
 // A token after the preprocessor, where it was expanded.
 struct Token {
@@ -54,30 +123,66 @@ struct Token {
 // the preprocessor gave them, and for each file where its tokens lie in that
 // order: the tokens of a definition are those from its first to its last,
 // with those of a file that it includes in its body (a `.def` that an
-// enumeration's body includes, say).
+// enumeration's body includes, say). A pragma that the preprocessor hands on
+// to the compiler (`#pragma clang fp contract(off)`, or `_Pragma` in a
+// macro's expansion, which change the code of what follows) is one token.
 class Tokens {
 public:
-    explicit Tokens(Preprocessor& preprocessor)
-        : sources_(preprocessor.getSourceManager()), language_(preprocessor.getLangOpts())
+    Tokens(Preprocessor& preprocessor, const SystemFiles& system)
+        : sources_(preprocessor.getSourceManager()), language_(preprocessor.getLangOpts()), system_(system),
+          preprocessor_(preprocessor)
     {
         preprocessor.setTokenWatcher([this, &preprocessor](const clang::Token& token) {
-            if (token.is(tok::eof) || token.is(tok::annot_module_include) || token.isAnnotation()) {
+            const bool pragma = tok::isPragmaAnnotation(token.getKind());
+            if (token.is(tok::eof) || (token.isAnnotation() && !pragma)) {
                 return;
             }
             const SourceLocation at = sources_.getExpansionLoc(token.getLocation());
             const std::pair<FileID, unsigned> place = sources_.getDecomposedLoc(at);
-            auto system = system_.find(place.first);
-            if (system == system_.end()) {
-                system = system_.try_emplace(place.first, sources_.isInSystemHeader(at)).first;
-            }
-            if (!system->second) {
+            if (!system_.System(place.first)) {
                 files_[place.first].push_back({place.second, static_cast<unsigned>(all_.size())});
                 all_.push_back({at,
-                                token.is(tok::string_literal) && FileName(token.getLocation())
+                                pragma ? Pragma(token.getLocation())
+                                : token.is(tok::string_literal) && FileName(token.getLocation())
                                     ? FileNamed(at)
                                     : preprocessor.getSpelling(token)});
             }
         });
+    }
+
+    // A pragma's words, from the line that holds them (a `#pragma`'s, or the
+    // one that `_Pragma` makes of its string), tokens parted by a space only
+    // where two words meet: "#pragma clang fp contract(off)".
+    std::string Pragma(SourceLocation at) const
+    {
+        const SourceLocation spelled = sources_.getSpellingLoc(at);
+        const FileID file = sources_.getFileID(spelled);
+        bool invalid = false;
+        const llvm::StringRef buffer = sources_.getBufferData(file, &invalid);
+        const unsigned offset = sources_.getFileOffset(spelled);
+        if (invalid || offset > buffer.size()) {
+            return "#pragma";
+        }
+        const std::size_t newline = buffer.substr(0, offset).rfind('\n');
+        const std::size_t start = newline == llvm::StringRef::npos ? 0 : newline + 1;
+        Lexer raw(sources_.getLocForStartOfFile(file), language_, buffer.begin(), buffer.begin() + start, buffer.end());
+        std::string text = "#pragma";
+        clang::Token word;
+        for (bool first = true;; first = false) {
+            raw.LexFromRawLexer(word);
+            if (word.is(tok::eof) || (!first && word.isAtStartOfLine())) {
+                break;
+            }
+            const std::string spelling = Lexer::getSpelling(word, sources_, language_);
+            if (text == "#pragma" && (spelling == "#" || spelling == "pragma")) {
+                continue;  // (the directive's own words)
+            }
+            if (isAsciiIdentifierContinue(text.back()) && !spelling.empty() && isAsciiIdentifierContinue(spelling[0])) {
+                text += ' ';
+            }
+            text += spelling;
+        }
+        return text;
     }
 
     // A string that __FILE__ made: the file's name as the source spelled the
@@ -158,6 +263,38 @@ public:
     }
 
     const Token* At(unsigned index) const { return &all_[index]; }
+    unsigned IndexOf(const Token* token) const { return static_cast<unsigned>(token - all_.data()); }
+
+    // A macro that a file of the source's own expands (not in another's
+    // expansion or arguments, nor in a directive): its name, where, and the
+    // index of its first token, which is where the next token would go where
+    // it expands to none.
+    struct Expansion {
+        SourceLocation at;
+        std::string macro;
+        unsigned first;
+    };
+
+    void Expanded(const clang::Token& name, SourceRange range)
+    {
+        const SourceLocation at = name.getLocation();
+        if (at.isMacroID() || preprocessor_.isParsingIfOrElifDirective() || system_.System(sources_.getFileID(at)) ||
+            (!expansions_.empty() && sources_.isPointWithin(at, last_.getBegin(), last_.getEnd()))) {
+            return;
+        }
+        expansions_.push_back({at, name.getIdentifierInfo()->getName().str(), static_cast<unsigned>(all_.size())});
+        last_ = range;
+    }
+
+    // The expansions whose first token's index is in [from, to].
+    llvm::ArrayRef<Expansion> ExpansionsBetween(unsigned from, unsigned to) const
+    {
+        const auto begin = std::lower_bound(
+            expansions_.begin(), expansions_.end(), from, [](const auto& e, unsigned at) { return e.first < at; });
+        const auto end =
+            std::upper_bound(begin, expansions_.end(), to, [](unsigned at, const auto& e) { return at < e.first; });
+        return llvm::makeArrayRef(expansions_.data() + (begin - expansions_.begin()), end - begin);
+    }
 
     // Each file's tokens by their offsets, should the preprocessor have given
     // any out of their order.
@@ -172,27 +309,43 @@ public:
 private:
     const SourceManager& sources_;
     const LangOptions& language_;
-    llvm::DenseMap<FileID, bool> system_;
+    const SystemFiles& system_;
+    Preprocessor& preprocessor_;
     std::vector<Token> all_;
+    std::vector<Expansion> expansions_;  // in their order, which is their first tokens'
+    SourceRange last_;                   // the last expansion's, whose arguments' macros are its
     // Each file's tokens: their offsets there and their places in all_ (a
     // file is read from its start to its end; an #include interrupts it, and
     // a macro's tokens share its name's offset).
     llvm::DenseMap<FileID, std::vector<std::pair<unsigned, unsigned>>> files_;
 };
 
-// How a definition refers to an entity that is one source's own.
-enum class Use { Calls, TakesAddress, Uses, Names };
+// Tells the tokens each macro that the preprocessor expands.
+class Expansions : public PPCallbacks {
+public:
+    explicit Expansions(Tokens& tokens) : tokens_(tokens) {}
+    void MacroExpands(const clang::Token& name, const MacroDefinition&, SourceRange range, const MacroArgs*) override
+    {
+        tokens_.Expanded(name, range);
+    }
+
+private:
+    Tokens& tokens_;
+};
 
 // Writes the record of each definition that the walk over the source's
 // declarations (Walker) finds.
 class Recorder {
 public:
-    Recorder(ASTContext& context, const Tokens& tokens, llvm::raw_ostream& out)
-        : context_(context), sources_(context.getSourceManager()), tokens_(tokens), out_(out)
+    Recorder(ASTContext& context, const SystemFiles& system, const Tokens& tokens, std::string& out)
+        : context_(context), sources_(context.getSourceManager()), system_(system), tokens_(tokens), out_(out)
     {
         policy_.SuppressTagKeyword = true;
         policy_.SuppressScope = false;
         policy_.FullyQualifiedName = true;
+        // (A template's arguments all said, its defaults too: `S<>` is
+        // `S<double>` in one source and `S<int>` in another.)
+        policy_.SuppressDefaultTemplateArgs = false;
         // (A lambda's type by no path: each source spells its header's path
         // its own way, and the lambda's body is compared as tokens.)
         policy_.AnonymousTagLocations = false;
@@ -208,7 +361,7 @@ public:
             (record->isLambda() || (!record->getIdentifier() && !tag->getTypedefNameForAnonDecl()))) {
             return true;  // said with what holds it
         }
-        Record(tag, isa<EnumDecl>(tag) ? "enumeration" : "class");
+        Record(tag, isa<EnumDecl>(tag) ? Kind::Enumeration : Kind::Class);
         return true;
     }
 
@@ -225,7 +378,7 @@ public:
         if (function->isDefaulted() && !function->isUserProvided()) {
             return true;  // said with its class
         }
-        Record(function, "function");
+        Record(function, Kind::Function);
         return true;
     }
 
@@ -235,14 +388,14 @@ public:
             !(variable->isFileVarDecl() || variable->isStaticDataMember()) || !Linked(variable)) {
             return true;
         }
-        Record(variable, "variable");
+        Record(variable, Kind::Variable);
         return true;
     }
 
     bool OnConcept(ConceptDecl* named)
     {
         if (Linked(named)) {
-            Record(named, "concept");
+            Record(named, Kind::Concept);
         }
         return true;
     }
@@ -250,7 +403,7 @@ public:
     void RecordInstantiated(VarDecl* variable)
     {
         if (variable->isThisDeclarationADefinition() == VarDecl::Definition && Linked(variable)) {
-            Record(variable, "variable");
+            Record(variable, Kind::Variable);
         }
     }
 
@@ -263,11 +416,7 @@ public:
         return digests;
     }
 
-    bool InSystem(const Decl* decl) const
-    {
-        return decl->getLocation().isValid() &&
-               sources_.isInSystemHeader(sources_.getExpansionLoc(decl->getLocation()));
-    }
+    bool InSystem(const Decl* decl) const { return system_.System(decl->getLocation()); }
 
 private:
     // With linkage beyond the source: other sources may define it too.
@@ -460,7 +609,7 @@ private:
         return text.str();
     }
 
-    void Record(NamedDecl* decl, const char* kind)
+    void Record(NamedDecl* decl, Kind kind)
     {
         // A definition in the system's headers is judged where it may differ
         // per source: an instance over the source's own types, or one that
@@ -483,20 +632,18 @@ private:
         const bool instance = Instance(decl);
         const Decl* pattern = instance ? Pattern(decl) : decl;
         const auto place = Place(pattern->getLocation());
-        out_ << "D\t" << Escaped(key) << '\t' << kind << '\t' << Escaped(Name(decl)) << '\t' << Escaped(place.first)
-             << '\t' << place.second << '\n';
+        Write<Line::Definition>(out_, key, kind, Name(decl), place.first, place.second);
         if (const auto* variable = dyn_cast<VarDecl>(decl)) {
             WriteType(variable->getType());
             // (A template's variable of a type that its arguments give has no
             // alignment until an instance has one.)
             if (!variable->getType()->isDependentType() && !variable->getType()->isIncompleteType()) {
-                out_ << "A\t" << context_.getDeclAlign(variable).getQuantity() << '\n';
+                Write<Line::Alignment>(out_, context_.getDeclAlign(variable).getQuantity());
             }
-            out_ << "I\t"
-                 << (variable->isInline()             ? "inline"
-                     : variable->isStaticDataMember() ? "member"
-                                                      : "plain")
-                 << '\n';
+            Write<Line::Storage>(out_,
+                                 variable->isInline()             ? Storage::Inline
+                                 : variable->isStaticDataMember() ? Storage::Member
+                                                                  : Storage::Plain);
         } else if (const auto* function = dyn_cast<FunctionDecl>(decl)) {
             WriteType(function->getType());
         } else if (const auto* record = dyn_cast<RecordDecl>(decl); record != nullptr && !record->isDependentType()) {
@@ -521,11 +668,11 @@ private:
     {
         const std::string written = type.getAsString(policy_);
         const std::string canonical = Canonical(type);
-        out_ << "T\t" << Escaped(written);
         if (canonical != written) {
-            out_ << '\t' << Escaped(canonical);
+            Write<Line::Type>(out_, written, canonical);
+        } else {
+            Write<Line::Type>(out_, written);
         }
-        out_ << '\n';
     }
 
     std::string Canonical(QualType type) const { return type.getCanonicalType().getAsString(policy_); }
@@ -536,13 +683,13 @@ private:
             return;
         }
         const ASTRecordLayout& layout = context_.getASTRecordLayout(record);
-        out_ << "S\t" << layout.getSize().getQuantity() << '\t' << layout.getAlignment().getQuantity() << '\n';
+        Write<Line::Size>(out_, layout.getSize().getQuantity(), layout.getAlignment().getQuantity());
         if (const auto* cxx = dyn_cast<CXXRecordDecl>(record)) {
             for (const CXXBaseSpecifier& base : cxx->bases()) {
                 const CXXRecordDecl* baseRecord = base.getType()->getAsCXXRecordDecl();
                 if (baseRecord != nullptr && !base.isVirtual()) {
-                    out_ << "M\tbase `" << Escaped(Canonical(base.getType())) << "` at byte "
-                         << layout.getBaseClassOffset(baseRecord).getQuantity() << '\n';
+                    Write<Line::Base>(
+                        out_, Canonical(base.getType()), layout.getBaseClassOffset(baseRecord).getQuantity());
                 }
             }
         }
@@ -550,12 +697,17 @@ private:
         // each source sets is its type), and a bit-field by its bits.
         for (const FieldDecl* field : record->fields()) {
             const uint64_t bit = layout.getFieldOffset(field->getFieldIndex());
-            out_ << "M\tmember `" << Escaped(field->getNameAsString()) << "` of type `"
-                 << Escaped(Canonical(field->getType())) << '`';
             if (field->isBitField() && !field->getBitWidth()->isValueDependent()) {
-                out_ << " of " << field->getBitWidthValue(context_) << " bits at bit " << bit << '\n';
+                Write<Line::BitField>(out_,
+                                      field->getNameAsString(),
+                                      Canonical(field->getType()),
+                                      field->getBitWidthValue(context_),
+                                      bit);
             } else {
-                out_ << " at byte " << context_.toCharUnitsFromBits(static_cast<int64_t>(bit)).getQuantity() << '\n';
+                Write<Line::Member>(out_,
+                                    field->getNameAsString(),
+                                    Canonical(field->getType()),
+                                    context_.toCharUnitsFromBits(static_cast<int64_t>(bit)).getQuantity());
             }
         }
     }
@@ -563,10 +715,9 @@ private:
     // An enumeration's underlying type and each enumerator's value.
     void Enumerators(const EnumDecl* enumeration)
     {
-        out_ << "M\tunderlying type `" << Escaped(Canonical(enumeration->getIntegerType())) << "`\n";
+        Write<Line::Underlying>(out_, Canonical(enumeration->getIntegerType()));
         for (const EnumConstantDecl* enumerator : enumeration->enumerators()) {
-            out_ << "M\tenumerator `" << Escaped(enumerator->getNameAsString()) << "` of value "
-                 << toString(enumerator->getInitVal(), 10) << '\n';
+            Write<Line::Enumerator>(out_, enumerator->getNameAsString(), toString(enumerator->getInitVal(), 10));
         }
     }
 
@@ -596,7 +747,7 @@ private:
         }
         unsigned line = 0;
         std::string file;
-        const char* separator = "";
+        record::Tokens onLine;
         // A function that one source defines as the one definition and others
         // inline is one function where its tokens are otherwise the same: the
         // linker keeps the one for all.
@@ -606,22 +757,67 @@ private:
                 named = tokens_.At(*at);
             }
         }
-        for (const Token* token : tokens_.Between(begin, end, skipped)) {
+        const std::vector<const Token*> tokens = tokens_.Between(begin, end, skipped);
+        std::vector<const Token*> written;
+        written.reserve(tokens.size());
+        for (const Token* token : tokens) {
             if (named != nullptr && token < named && token->spelling == "inline") {
                 continue;
             }
+            written.push_back(token);
             const auto place = Place(token->at);
             if (place.second != line || place.first != file) {
+                if (!onLine.spellings.empty()) {
+                    Write<Line::Tokens>(out_, onLine);
+                    onLine.spellings.clear();
+                }
                 line = place.second;
                 file = place.first;
-                out_ << (*separator != 0 ? "\n" : "") << "L\t" << Escaped(file) << '\t' << line << "\nK\t";
-                separator = "";
+                Write<Line::Place>(out_, file, line);
             }
-            out_ << separator << Escaped(token->spelling, true);
-            separator = " ";
+            onLine.spellings.push_back(token->spelling);
         }
-        if (line != 0) {
-            out_ << '\n';
+        if (!onLine.spellings.empty()) {
+            Write<Line::Tokens>(out_, onLine);
+        }
+        if (!tokens.empty()) {
+            WriteExpansions(
+                tokens_.IndexOf(tokens.front()), tokens_.IndexOf(tokens.back()) + 1, written, begin, end, skipped);
+        }
+    }
+
+    // The macros that the definition's own lines expand, each by the index
+    // of its first token among those written and how many it expanded to
+    // (none, where it expands to nothing), and its line: a difference in
+    // its expansion is said by the macro that the line names.
+    void WriteExpansions(unsigned from, unsigned to, const std::vector<const Token*>& written, SourceLocation begin,
+                         SourceLocation end, const std::vector<SourceRange>& skipped)
+    {
+        const auto within = [this](SourceLocation at, SourceLocation first, SourceLocation last) {
+            return sources_.isPointWithin(at, first, last);
+        };
+        for (const Tokens::Expansion& expansion : tokens_.ExpansionsBetween(from, to)) {
+            if (!within(expansion.at, begin, end) ||
+                std::any_of(skipped.begin(), skipped.end(), [&](const SourceRange& range) {
+                    return within(expansion.at,
+                                  sources_.getExpansionLoc(range.getBegin()),
+                                  sources_.getExpansionRange(range.getEnd()).getEnd());
+                })) {
+                continue;
+            }
+            const auto first = std::lower_bound(
+                written.begin(), written.end(), expansion.first, [this](const Token* token, unsigned index) {
+                    return tokens_.IndexOf(token) < index;
+                });
+            auto last = first;
+            while (last != written.end() && (*last)->at == expansion.at) {
+                ++last;
+            }
+            Write<Line::Expansion>(out_,
+                                   expansion.macro,
+                                   static_cast<std::size_t>(first - written.begin()),
+                                   static_cast<std::size_t>(last - first),
+                                   Place(expansion.at).second);
         }
     }
 
@@ -632,8 +828,9 @@ private:
 
     ASTContext& context_;
     const SourceManager& sources_;
+    const SystemFiles& system_;
     const Tokens& tokens_;
-    llvm::raw_ostream& out_;
+    std::string& out_;
     PrintingPolicy policy_{context_.getLangOpts()};
     std::unordered_set<std::string> recorded_;
     llvm::StringMap<std::string> realPaths_;
@@ -649,7 +846,7 @@ public:
     std::string FileNamed(SourceLocation at) const { return tokens_.FileNamed(sources_.getExpansionLoc(at)); }
     ASTContext& Context() const { return context_; }
     const SourceManager& Sources() const { return sources_; }
-    llvm::raw_ostream& Out() const { return out_; }
+    std::string& Out() const { return out_; }
 };
 
 // One walk of the AST, for two jobs (one instance of the visitor's template
@@ -666,7 +863,7 @@ class Walker : public RecursiveASTVisitor<Walker> {
 public:
     Walker(Recorder& recorder, const Decl* definition, bool owns = false)
         : recorder_(recorder), definition_(definition), owns_(owns),
-          system_(definition != nullptr && recorder.InSystem(definition)), out_(owns ? llvm::nulls() : recorder.Out())
+          system_(definition != nullptr && recorder.InSystem(definition)), out_(owns ? nullptr : &recorder.Out())
     {
     }
 
@@ -677,6 +874,98 @@ public:
     bool VisitFunctionDecl(FunctionDecl* function) { return definition_ != nullptr || recorder_.OnFunction(function); }
     bool VisitVarDecl(VarDecl* variable) { return definition_ != nullptr || recorder_.OnVariable(variable); }
     bool VisitConceptDecl(ConceptDecl* named) { return definition_ != nullptr || recorder_.OnConcept(named); }
+
+    // The types whose meaning the compile's options set, in what the
+    // definition reads: each expression's type and each type that it writes.
+    bool VisitExpr(Expr* expression)
+    {
+        if (definition_ != nullptr && !owns_) {
+            Read(expression->getType());
+            const auto* text = dyn_cast<StringLiteral>(expression);
+            const auto* character = dyn_cast<CharacterLiteral>(expression);
+            if ((text != nullptr && text->isUTF8()) ||
+                (character != nullptr && character->getKind() == CharacterLiteral::UTF8)) {
+                read_ |= kChar8;  // (`u8` text: of `char8_t` or of `char`, as the options say)
+            }
+        }
+        return true;
+    }
+
+    bool VisitTypeLoc(TypeLoc type)
+    {
+        if (definition_ != nullptr && !owns_ && readsTypes_) {
+            Read(type.getType());
+        }
+        return true;
+    }
+
+    // A type that the definition reads: plain `char` where its values are
+    // read (not through a pointer, whose code is the same however `char` is
+    // signed), and `wchar_t`, `long double` and `char8_t` anywhere in it,
+    // whose sizes and layouts follow it.
+    void Read(QualType type, bool value = true, unsigned depth = 0)
+    {
+        if (type.isNull() || depth > 8) {
+            return;
+        }
+        const Type* canonical = type.getCanonicalType().getTypePtr();
+        if (const auto* builtin = dyn_cast<BuiltinType>(canonical)) {
+            switch (builtin->getKind()) {
+            case BuiltinType::Char_S:
+            case BuiltinType::Char_U:
+                read_ |= value ? kChar : 0;
+                break;
+            case BuiltinType::WChar_S:
+            case BuiltinType::WChar_U:
+                read_ |= kWideChar;
+                break;
+            case BuiltinType::LongDouble:
+                read_ |= kLongDouble;
+                break;
+            case BuiltinType::Char8:
+                read_ |= kChar8;
+                break;
+            default:
+                break;
+            }
+        } else if (const auto* function = dyn_cast<FunctionProtoType>(canonical)) {
+            Read(function->getReturnType(), value, depth + 1);
+            for (const QualType parameter : function->param_types()) {
+                Read(parameter, value, depth + 1);
+            }
+        } else if (const auto* pointer = dyn_cast<PointerType>(canonical)) {
+            Read(pointer->getPointeeType(), false, depth + 1);
+        } else if (const auto* reference = dyn_cast<ReferenceType>(canonical)) {
+            Read(reference->getPointeeType(), value, depth + 1);
+        } else if (const auto* array = dyn_cast<ArrayType>(canonical)) {
+            Read(array->getElementType(), false, depth + 1);
+        } else if (const auto* member = dyn_cast<MemberPointerType>(canonical)) {
+            Read(member->getPointeeType(), false, depth + 1);
+        }
+    }
+
+    // What the compile's options make of the types that the definition
+    // reads: the signedness of `char`, whether `u8` text is of `char8_t`,
+    // and the sizes of `wchar_t` and `long double`.
+    void WriteMeanings()
+    {
+        const ASTContext& context = recorder_.Context();
+        if ((read_ & kChar) != 0) {
+            Write<Line::CharSign>(context.CharTy->isSignedIntegerType() ? Sign::Signed : Sign::Unsigned);
+        }
+        if ((read_ & kChar8) != 0) {
+            Write<Line::U8Text>(context.getLangOpts().Char8 ? U8Text::OfChar8 : U8Text::OfChar);
+        }
+        if ((read_ & kWideChar) != 0) {
+            Write<Line::WideChar>(static_cast<std::uint64_t>(context.getTypeSizeInChars(context.WCharTy).getQuantity()),
+                                  context.WCharTy->isSignedIntegerType() ? Sign::Signed : Sign::Unsigned);
+        }
+        if ((read_ & kLongDouble) != 0) {
+            Write<Line::LongDouble>(
+                static_cast<std::uint64_t>(context.getTypeSizeInChars(context.LongDoubleTy).getQuantity()),
+                llvm::APFloat::semanticsPrecision(context.getFloatTypeSemantics(context.LongDoubleTy)));
+        }
+    }
 
     bool VisitCallExpr(CallExpr* call)
     {
@@ -698,14 +987,13 @@ public:
         if (isa<FunctionDecl>(decl)) {
             Refer(decl, called_.count(reference) != 0 ? Use::Calls : Use::TakesAddress);
         } else if (const auto* enumerator = dyn_cast<EnumConstantDecl>(decl)) {
-            Meaning(enumerator, "enumerator", "of value " + toString(enumerator->getInitVal(), 10));
+            Meaning(enumerator, Entity::Enumerator, toString(enumerator->getInitVal(), 10));
         } else if (isa<VarDecl>(decl) && reference->isNonOdrUse() == NOUR_Constant && Own(decl)) {
             const auto* variable = cast<VarDecl>(decl);
             const APValue* value = variable->evaluateValue();
-            out_ << "R\tvalue\t" << Escaped(recorder_.Name(variable)) << '\t'
-                 << Escaped(value != nullptr ? value->getAsString(recorder_.Context(), variable->getType())
-                                             : std::string("?"))
-                 << '\n';
+            Write<Line::Value>(recorder_.Name(variable),
+                               value != nullptr ? value->getAsString(recorder_.Context(), variable->getType())
+                                                : std::string("?"));
         } else {
             Refer(decl, Use::Uses);
         }
@@ -730,6 +1018,28 @@ public:
         return true;
     }
 
+    // The allocation and deallocation functions that `new` and `delete`
+    // call, which the compile's options choose (-fsized-deallocation,
+    // -faligned-allocation, -fnew-alignment) where the tokens are the same.
+    bool VisitCXXNewExpr(CXXNewExpr* allocation)
+    {
+        if (definition_ == nullptr) {
+            return true;
+        }
+        Refer(allocation->getOperatorNew(), Use::Calls);
+        Refer(allocation->getOperatorDelete(), Use::Calls);
+        return true;
+    }
+
+    bool VisitCXXDeleteExpr(CXXDeleteExpr* deallocation)
+    {
+        if (definition_ == nullptr) {
+            return true;
+        }
+        Refer(deallocation->getOperatorDelete(), Use::Calls);
+        return true;
+    }
+
     bool VisitTagTypeLoc(TagTypeLoc type)
     {
         if (definition_ == nullptr) {
@@ -749,10 +1059,7 @@ public:
             return true;
         }
         const TagDecl* named = name->getUnderlyingType().getCanonicalType()->getAsTagDecl();
-        Meaning(name,
-                "typedef",
-                "naming `" + recorder_.Canonical(name->getUnderlyingType()) + '`',
-                named != nullptr && Own(named));
+        Meaning(name, Entity::Typedef, recorder_.Canonical(name->getUnderlyingType()), named != nullptr && Own(named));
         return true;
     }
 
@@ -770,8 +1077,8 @@ public:
             const QualType named(instance, 0);
             const TagDecl* tag = named.getCanonicalType()->getAsTagDecl();
             Meaning(alias,
-                    "alias",
-                    "naming `" + recorder_.Canonical(named) + '`',
+                    Entity::Alias,
+                    recorder_.Canonical(named),
                     tag != nullptr && Own(tag),
                     named.getAsString(recorder_.Policy()));
         }
@@ -779,6 +1086,8 @@ public:
     }
 
     bool Owns() const { return found_; }
+
+    static constexpr unsigned kChar = 1, kChar8 = 2, kWideChar = 4, kLongDouble = 8;
 
 private:
     static bool Own(const NamedDecl* decl)
@@ -791,17 +1100,17 @@ private:
     // definition that uses it is mended: a header's constant at namespace
     // scope (`constexpr` or `const`, so each source's own: `inline constexpr`
     // makes it one for all), another entity of a header, or the source.
-    const char* DeclaredIn(const NamedDecl* decl) const
+    DeclaredIn WhereDeclared(const NamedDecl* decl) const
     {
         const SourceManager& sources = recorder_.Sources();
         if (sources.isInMainFile(sources.getExpansionLoc(decl->getLocation()))) {
-            return "source";
+            return DeclaredIn::Source;
         }
         const auto* variable = dyn_cast<VarDecl>(decl);
         return variable != nullptr && variable->getDeclContext()->getRedeclContext()->isFileContext() &&
                        variable->getType().isConstQualified()
-                   ? "header-constant"
-                   : "header";
+                   ? DeclaredIn::HeaderConstant
+                   : DeclaredIn::Header;
     }
 
     // Within the definition itself: its parameters and locals.
@@ -831,7 +1140,7 @@ private:
     // A name without linkage (a typedef, an alias, an enumerator): what it
     // means, or where it is declared in an unnamed namespace or names a type
     // of the source's own (`ownType`), the source's own.
-    void Meaning(const NamedDecl* decl, const char* what, const std::string& meaning, bool ownType = false,
+    void Meaning(const NamedDecl* decl, Entity what, const std::string& meaning, bool ownType = false,
                  const std::string& said = {})
     {
         if (Inside(decl) || decl->getDeclContext()->isFunctionOrMethod()) {
@@ -839,9 +1148,9 @@ private:
         }
         const std::string name = said.empty() ? recorder_.Name(decl) : said;
         if (Owned(decl, decl->isInAnonymousNamespace() || Own(decl) || ownType)) {
-            out_ << "R\town\tuses\t" << what << '\t' << Escaped(name) << '\t' << DeclaredIn(decl) << '\n';
+            Write<Line::Own>(Use::Uses, what, name, WhereDeclared(decl));
         } else if (!owns_ && seen_.insert(name).second) {
-            out_ << "R\tmeans\t" << what << '\t' << Escaped(name) << '\t' << Escaped(meaning) << '\n';
+            Write<Line::Means>(what, name, meaning);
         }
     }
 
@@ -850,31 +1159,21 @@ private:
         if (decl == nullptr || Inside(decl) || isa<ParmVarDecl>(decl) || decl->getDeclContext()->isFunctionOrMethod()) {
             return;
         }
-        const char* how = use == Use::Calls          ? "calls"
-                          : use == Use::TakesAddress ? "takes the address of"
-                          : use == Use::Names        ? "names"
-                                                     : "uses";
-        const char* what = isa<FunctionDecl>(decl)      ? "function"
-                           : isa<VarDecl>(decl)         ? "variable"
-                           : isa<FieldDecl>(decl)       ? "member"
-                           : isa<EnumDecl>(decl)        ? "enumeration"
-                           : isa<TypedefNameDecl>(decl) ? "typedef"
-                                                        : "type";
+        const Entity what = isa<FunctionDecl>(decl)      ? Entity::Function
+                            : isa<VarDecl>(decl)         ? Entity::Variable
+                            : isa<FieldDecl>(decl)       ? Entity::Member
+                            : isa<EnumDecl>(decl)        ? Entity::Enumeration
+                            : isa<TypedefNameDecl>(decl) ? Entity::Typedef
+                                                         : Entity::Type;
         if (Owned(decl, Own(decl))) {
-            out_ << "R\town\t" << how << '\t' << what << '\t' << Escaped(recorder_.Name(decl)) << '\t'
-                 << DeclaredIn(decl) << '\n';
+            Write<Line::Own>(use, what, recorder_.Name(decl), WhereDeclared(decl));
         } else if (!owns_ && decl->isExternallyVisible()) {
             const std::string key = recorder_.Key(decl);
             if (!key.empty() && seen_.insert(key).second) {
-                out_ << "R\tshared\t" << how << '\t' << what << '\t' << Escaped(recorder_.Name(decl)) << '\t'
-                     << Escaped(key);
+                Write<Line::Shared>(use, what, recorder_.Name(decl), key);
                 if (const auto* function = dyn_cast<FunctionDecl>(decl)) {
-                    const std::string declared = Declared(function);
-                    if (!declared.empty()) {
-                        out_ << '\t' << Escaped(declared);
-                    }
+                    Declared(function);
                 }
-                out_ << '\n';
             }
         }
     }
@@ -882,12 +1181,10 @@ private:
     // What the declaration of a function that the definition sees says that
     // changes the code of its callers: that it does not return, that it
     // throws nothing, and its default arguments.
-    std::string Declared(const FunctionDecl* function) const
+    void Declared(const FunctionDecl* function)
     {
-        std::string said;
-        const auto add = [&said](const std::string& fact) { said += (said.empty() ? "" : ", ") + fact; };
         if (function->isNoReturn()) {
-            add("`[[noreturn]]`");
+            Write<Line::NoReturn>();
         }
         // (As a declaration writes it: whether an implicit member may throw
         // follows from its class, which is compared as such, and clang works
@@ -895,7 +1192,7 @@ private:
         if (const auto* prototype = function->getType()->getAs<FunctionProtoType>();
             prototype != nullptr && !isUnresolvedExceptionSpec(prototype->getExceptionSpecType()) &&
             !function->isImplicit() && prototype->isNothrow()) {
-            add("`noexcept`");
+            Write<Line::NoExcept>();
         }
         for (unsigned i = 0; i < function->getNumParams(); ++i) {
             const ParmVarDecl* parameter = function->getParamDecl(i);
@@ -920,9 +1217,17 @@ private:
                 llvm::raw_string_ostream printed(text);
                 value->printPretty(printed, nullptr, recorder_.Policy());
             }
-            add("argument " + std::to_string(i + 1) + " defaulting to `" + text + '`');
+            Write<Line::DefaultArgument>(i + 1, text);
         }
-        return said.empty() ? said : "declared " + said;
+    }
+
+    // Writes a line of the record, unless the walk only finds whether the
+    // definition refers to an entity of the source's own.
+    template <Line kind, typename... Fields> void Write(const Fields&... fields)
+    {
+        if (out_ != nullptr) {
+            record::Write<kind>(*out_, fields...);
+        }
     }
 
     Recorder& recorder_;
@@ -930,9 +1235,16 @@ private:
     bool owns_;
     bool system_;  // the definition is in the system's headers
     bool found_ = false;
-    llvm::raw_ostream& out_;
+    std::string* out_;  // none where it writes nothing
     std::unordered_set<const DeclRefExpr*> called_;
     std::unordered_set<std::string> seen_;
+    unsigned read_ = 0;  // the types whose meaning an option sets that it reads (kChar...)
+    bool readsTypes_ = true;
+
+public:
+    // Whether the types that it writes are read (not a class's members',
+    // whose sizes its layout holds, and whose values its functions read).
+    void ReadsTypes(bool reads) { readsTypes_ = reads; }
 };
 
 bool Recorder::References(Decl* decl, bool owns)
@@ -952,12 +1264,16 @@ bool Recorder::References(Decl* decl, bool owns)
         }
         finder.TraverseStmt(function->getBody());
     } else if (auto* record = dyn_cast<CXXRecordDecl>(decl)) {
+        finder.ReadsTypes(false);
         for (const CXXBaseSpecifier& base : record->bases()) {
             finder.TraverseTypeLoc(base.getTypeSourceInfo()->getTypeLoc());
         }
+        finder.ReadsTypes(true);
         for (FieldDecl* field : record->fields()) {
             if (TypeSourceInfo* type = field->getTypeSourceInfo()) {
+                finder.ReadsTypes(false);
                 finder.TraverseTypeLoc(type->getTypeLoc());
+                finder.ReadsTypes(true);
             }
             if (field->hasInClassInitializer()) {
                 finder.TraverseStmt(field->getInClassInitializer());
@@ -971,14 +1287,22 @@ bool Recorder::References(Decl* decl, bool owns)
             }
         }
     }
+    if (!owns) {
+        if (const auto* value = dyn_cast<ValueDecl>(decl); value != nullptr && !isa<FieldDecl>(value)) {
+            finder.Read(value->getType());  // (a function's parameters and result, a variable's type)
+        }
+        finder.WriteMeanings();
+    }
     return finder.Owns();
 }
 
 class Consumer : public ASTConsumer {
 public:
     Consumer(CompilerInstance& compiler, std::string recordPath)
-        : compiler_(compiler), path_(std::move(recordPath)), tokens_(compiler.getPreprocessor())
+        : compiler_(compiler), path_(std::move(recordPath)), system_(compiler.getPreprocessor()),
+          tokens_(compiler.getPreprocessor(), system_)
     {
+        compiler.getPreprocessor().addPPCallbacks(std::make_unique<Expansions>(tokens_));
     }
 
     void HandleCXXStaticMemberVarInstantiation(VarDecl* variable) override { instantiated_.push_back(variable); }
@@ -991,7 +1315,6 @@ public:
         }
         tokens_.Sort();
         std::string text;
-        llvm::raw_string_ostream out(text);
         const SourceManager& sources = context.getSourceManager();
         llvm::SmallString<256> source;
         if (const FileEntry* main = sources.getFileEntryForID(sources.getMainFileID())) {
@@ -999,21 +1322,18 @@ public:
                 source = main->getName();
             }
         }
-        out << record::kFormat << "\nO\t" << Escaped(source.str()) << '\n';
-        Recorder recorder(context, tokens_, out);
+        text += record::kFormat;
+        text += '\n';
+        Write<Line::Source>(text, std::string_view(source.str()));
+        Recorder recorder(context, system_, tokens_, text);
         Walker(recorder, nullptr).TraverseDecl(context.getTranslationUnitDecl());
         for (VarDecl* variable : instantiated_) {
             for (VarDecl* redeclaration : variable->redecls()) {
                 recorder.RecordInstantiated(redeclaration);
             }
         }
-        out << 'N';
-        for (const std::uint64_t digest : recorder.Unjudged()) {
-            out << '\t';
-            out.write_hex(digest);
-        }
-        out << "\nE\n";
-        out.flush();
+        Write<Line::Unrecorded>(text, record::Digests{recorder.Unjudged()});
+        Write<Line::End>(text);
         // Written whole, then renamed over the last one: a link never reads half.
         const std::string temporary = path_ + ".part";
         std::error_code error;
@@ -1042,6 +1362,7 @@ public:
 private:
     CompilerInstance& compiler_;
     std::string path_;
+    SystemFiles system_;
     Tokens tokens_;
     std::vector<VarDecl*> instantiated_;
 };

@@ -1,0 +1,458 @@
+// The reporter's words for the facts that a front end gives it: two copies
+// of one definition that differ in one way each, and what the error and the
+// note say of them. The expected words are the check's report as its users
+// read it, written out here by hand.
+#include "Comparing.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Two copies of one definition, the first in A.cpp's object and the other in
+// B.cpp's, each at line 3 of H.h unless it says otherwise.
+Copies Two(Copy first, Copy other)
+{
+    Copies link;
+    link.objects = {{"", "A.cpp"}, {"", "B.cpp"}};
+    first.object = 0;
+    other.object = 1;
+    for (Copy* copy : {&first, &other}) {
+        if (copy->place.file.empty()) {
+            copy->place = {"H.h", 3};
+        }
+    }
+    link.definitions["c:@F@Key"] = {first, other};
+    return link;
+}
+
+// What the reporter says of the link, a diagnostic a line.
+std::vector<std::string> Said(const Copies& link)
+{
+    Paths paths("/nonexistent/root");
+    std::vector<std::string> said;
+    for (const Problem& problem : JudgeCopies(link, paths).problems) {
+        for (const Diagnostic& diagnostic : problem.diagnostics) {
+            said.push_back(Formatted(diagnostic));
+        }
+    }
+    return said;
+}
+
+std::shared_ptr<const Detail> With(Detail detail) { return std::make_shared<const Detail>(std::move(detail)); }
+
+Copy Function(std::string name = "Helper(long)")
+{
+    Copy copy;
+    copy.kind = Kind::Function;
+    copy.name = std::move(name);
+    copy.type = copy.written = "long (long)";
+    return copy;
+}
+
+constexpr const char* kKeeps = ": the linker keeps one definition for all";
+
+struct Case {
+    const char* what;
+    Copy first, other;
+    std::string error, note;  // the error after the place, and the note's text after "(included by B.cpp)"
+};
+
+void Expect(const Case& row)
+{
+    SCOPED_TRACE(row.what);
+    const std::vector<std::string> expected = {
+        "H.h:3: error: " + row.error + kKeeps,
+        "H.h:3: note: " + row.note,
+    };
+    EXPECT_EQ(Said(Two(row.first, row.other)), expected);
+}
+
+TEST(OneDefinitionComparing, EachWayOfDifferingIsSaidInItsWords)
+{
+    Copy sized = Function(), sizedOther = Function();
+    sized.size = 8;
+    sizedOther.size = 4;
+    Copy constant = Function("gCount"), plain = Function("gCount");
+    constant.kind = plain.kind = Kind::Variable;
+    constant.type = constant.written = "const int";
+    plain.type = plain.written = "int";
+    Copy unsignedStatus = Function("gStatus"), signedStatus = Function("gStatus");
+    unsignedStatus.written = signedStatus.written = "Status";
+    unsignedStatus.type = "unsigned int";
+    signedStatus.type = "int";
+    Copy aligned16 = Function("gBuffer"), aligned64 = Function("gBuffer");
+    aligned16.align = 16;
+    aligned64.align = 64;
+    Copy inlined = Function("gTable"), notInlined = Function("gTable");
+    inlined.storage = Storage::Inline;
+    notInlined.storage = Storage::Plain;
+    Copy tokens1 = Function(), tokens2 = Function();
+    tokens1.tokens = 1;
+    tokens2.tokens = 2;
+    tokens1.detail = With({.tokens = {{"long", {"H.h", 3}}, {"1", {"H.h", 4}}}});
+    tokens2.detail = With({.tokens = {{"long", {"H.h", 3}}, {"2", {"H.h", 4}}}});
+    Copy shorter = tokens1;
+    shorter.tokens = 3;
+    shorter.detail = With({.tokens = {{"long", {"H.h", 3}}}});
+    Copy concept1 = tokens1, concept2 = tokens2;
+    concept1.kind = concept2.kind = Kind::Concept;
+    concept1.name = concept2.name = "Small";
+
+    const Case cases[] = {
+        {"sizes",
+         sized,
+         sizedOther,
+         "`Helper(long)` is defined here (included by A.cpp) with 8 bytes, and with "
+         "other sizes",
+         "with 4 bytes (included by B.cpp)"},
+        {"types as written",
+         constant,
+         plain,
+         "`gCount` is defined here (included by A.cpp) and with another type",
+         "with another type (included by B.cpp): `const int` here, `int` there"},
+        {"types through one typedef",
+         unsignedStatus,
+         signedStatus,
+         "`gStatus` is defined here (included by A.cpp) and with another type",
+         "with another type (included by B.cpp): `Status` as `unsigned int` here, as `int` there"},
+        {"alignments",
+         aligned16,
+         aligned64,
+         "`gBuffer` is defined here (included by A.cpp) and with another alignment",
+         "with another alignment (included by B.cpp): aligned to 16 here, to 64 there"},
+        {"inline and not",
+         inlined,
+         notInlined,
+         "`gTable` is defined here (included by A.cpp) and without `inline` in one source",
+         "defined otherwise (included by B.cpp): inline here, without `inline` there, so that each source's "
+         "initialiser runs on the one variable"},
+        {"a token",
+         tokens1,
+         tokens2,
+         "`Helper(long)` is defined here (included by A.cpp) and with other tokens",
+         "with other tokens (included by B.cpp): the token `2` at H.h:4, where the first has the token `1` at H.h:4"},
+        {"fewer tokens",
+         tokens1,
+         shorter,
+         "`Helper(long)` is defined here (included by A.cpp) and with other tokens",
+         "with other tokens (included by B.cpp): nothing more, where the first has the token `1` at H.h:4"},
+        {"a concept",
+         concept1,
+         concept2,
+         "concept `Small` is defined here (included by A.cpp) and with other tokens",
+         "with other tokens (included by B.cpp): the token `2` at H.h:4, where the first has the token `1` at H.h:4"},
+    };
+    for (const Case& row : cases) {
+        Expect(row);
+    }
+}
+
+TEST(OneDefinitionComparing, PlacesNameTheSourcesThatBringThem)
+{
+    Copy first = Function(), other = Function();
+    first.place = {"A.cpp", 3};
+    other.place = {"B.cpp", 3};
+    const std::vector<std::string> expected = {
+        std::string("A.cpp:3: error: `Helper(long)` is defined here (in A.cpp) and at 1 other place") + kKeeps,
+        "B.cpp:3: note: defined here too (in B.cpp)",
+    };
+    EXPECT_EQ(Said(Two(first, other)), expected);
+}
+
+TEST(OneDefinitionComparing, EachPartOfALayoutIsSaidInItsWords)
+{
+    struct Row {
+        LayoutPart first, other;
+        const char* said;  // other's, then first's
+    };
+    const Row rows[] = {
+        {{.part = Part::Size, .size = 8, .align = 4},
+         {.part = Part::Size, .size = 5, .align = 1},
+         "a size of 5 bytes, aligned to 1, where the first has a size of 8 bytes, aligned to 4"},
+        {{.part = Part::Base, .type = "Base", .offset = 0},
+         {.part = Part::Base, .type = "Other", .offset = 8},
+         "base `Other` at byte 8, where the first has base `Base` at byte 0"},
+        {{.part = Part::Member, .name = "value", .type = "int", .offset = 1},
+         {.part = Part::Member, .name = "value", .type = "int", .offset = 4},
+         "member `value` of type `int` at byte 4, where the first has member `value` of type `int` at byte 1"},
+        {{.part = Part::BitField, .name = "wide", .type = "unsigned int", .offset = 0, .width = 3},
+         {.part = Part::BitField, .name = "wide", .type = "unsigned int", .offset = 0, .width = 5},
+         "member `wide` of type `unsigned int` of 5 bits at bit 0, where the first has member `wide` of type "
+         "`unsigned int` of 3 bits at bit 0"},
+        {{.part = Part::Member, .name = "first", .type = "long", .offset = 0},
+         {.part = Part::BitField, .name = "first", .type = "long", .offset = 0, .width = 64},
+         "member `first` of type `long` of 64 bits at bit 0, where the first has member `first` of type `long` at "
+         "byte 0"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.said);
+        Copy first, other;
+        first.kind = other.kind = Kind::Class;
+        first.name = other.name = "Tagged";
+        first.layout = 1;
+        other.layout = 2;
+        first.detail = With({.layout = {row.first}});
+        other.detail = With({.layout = {row.other}});
+        Expect({"",
+                first,
+                other,
+                "type `Tagged` is defined here (included by A.cpp) and with other members",
+                std::string("with other members (included by B.cpp): ") + row.said});
+    }
+}
+
+TEST(OneDefinitionComparing, AnEnumerationDiffersInItsEnumerators)
+{
+    Copy first, other;
+    first.kind = other.kind = Kind::Enumeration;
+    first.name = other.name = "Level";
+    first.layout = 1;
+    other.layout = 2;
+    const LayoutPart underlying{.part = Part::Underlying, .type = "int"};
+    first.detail = With({.layout = {underlying, {.part = Part::Enumerator, .name = "High", .value = "5"}}});
+    other.detail = With({.layout = {underlying, {.part = Part::Enumerator, .name = "High", .value = "-9"}}});
+    Expect({"",
+            first,
+            other,
+            "type `Level` is defined here (included by A.cpp) and with other enumerators",
+            "with other enumerators (included by B.cpp): enumerator `High` of value -9, where the first has "
+            "enumerator `High` of value 5"});
+    first.detail = With({.layout = {{.part = Part::Underlying, .type = "unsigned char"}}});
+    other.detail = With({.layout = {underlying}});
+    Expect({"",
+            first,
+            other,
+            "type `Level` is defined here (included by A.cpp) and with other enumerators",
+            "with other enumerators (included by B.cpp): underlying type `int`, where the first has underlying type "
+            "`unsigned char`"});
+}
+
+TEST(OneDefinitionComparing, WhatACopyRefersToIsSaidInItsWords)
+{
+    const Reference stop{
+        .refers = Refers::Shared, .use = Use::Calls, .name = "Stop(const char *)", .meaning = "c:@F@Stop"};
+    Reference stopNoReturn = stop;
+    stopNoReturn.declared = {{.said = Said::NoReturn}};
+    Reference stopEverything = stop;
+    stopEverything.declared = {{.said = Said::NoReturn},
+                               {.said = Said::NoExcept},
+                               {.said = Said::DefaultArgument, .argument = 2, .value = "3"}};
+    struct Row {
+        Reference first, other;
+        const char* said;  // other's, then first's
+    };
+    const Row rows[] = {
+        {{.refers = Refers::Value, .name = "kLimit", .meaning = "10"},
+         {.refers = Refers::Value, .name = "kLimit", .meaning = "20"},
+         "`kLimit` of value 20, where the first has `kLimit` of value 10"},
+        {{.refers = Refers::Means, .entity = Entity::Typedef, .name = "Status", .meaning = "unsigned int"},
+         {.refers = Refers::Means, .entity = Entity::Typedef, .name = "Status", .meaning = "int"},
+         "the typedef `Status` naming `int`, where the first has the typedef `Status` naming `unsigned int`"},
+        {{.refers = Refers::Means, .entity = Entity::Alias, .name = "Wide<long>", .meaning = "unsigned int"},
+         {.refers = Refers::Means, .entity = Entity::Alias, .name = "Wide<long>", .meaning = "int"},
+         "the alias `Wide<long>` naming `int`, where the first has the alias `Wide<long>` naming `unsigned int`"},
+        {{.refers = Refers::Means, .entity = Entity::Enumerator, .name = "kLimit", .meaning = "4"},
+         {.refers = Refers::Means, .entity = Entity::Enumerator, .name = "kLimit", .meaning = "8"},
+         "the enumerator `kLimit` of value 8, where the first has the enumerator `kLimit` of value 4"},
+        {stopNoReturn, stop, "`Stop(const char *)`, where the first has `Stop(const char *)` declared `[[noreturn]]`"},
+        {stop,
+         stopEverything,
+         "`Stop(const char *)` declared `[[noreturn]]`, `noexcept`, argument 2 defaulting to `3`, where the first "
+         "has `Stop(const char *)`"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.said);
+        Copy first = Function(), other = Function();
+        first.shared = 1;
+        other.shared = 2;
+        first.detail = With({.references = {stop, row.first}});
+        other.detail = With({.references = {stop, row.other}});
+        Expect({"",
+                first,
+                other,
+                "`Helper(long)` is defined here (included by A.cpp) and refers to other entities",
+                std::string("referring to other entities (included by B.cpp): ") + row.said});
+    }
+}
+
+TEST(OneDefinitionComparing, ATokenOfAMacrosExpansionIsSaidByTheMacro)
+{
+    // `assert(v)` at line 4, under NDEBUG in A.cpp: `( static_cast < void`
+    // there, `( static_cast < bool` here; a macro at line 5 that A.cpp
+    // defines as a pragma and B.cpp as nothing.
+    const std::vector<Token> before = {{"{", {"H.h", 3}}, {"(", {"H.h", 4}}, {"static_cast", {"H.h", 4}}};
+    const auto tokens = [&](std::vector<Token> more) {
+        std::vector<Token> all = before;
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+    const Expansion assertion{.macro = "assert", .first = 1, .count = 5, .place = {"H.h", 4}};
+    struct Row {
+        const char* what;
+        Detail first, other;
+        const char* said;  // other's, then first's
+    };
+    const Row rows[] = {
+        {"one macro, expanded otherwise",
+         {.tokens = tokens({{"<", {"H.h", 4}}, {"void", {"H.h", 4}}, {">", {"H.h", 4}}}), .expansions = {assertion}},
+         {.tokens = tokens({{"<", {"H.h", 4}}, {"bool", {"H.h", 4}}, {">", {"H.h", 4}}}), .expansions = {assertion}},
+         "the macro `assert` at H.h:4 expands to other tokens: the token `bool`, where the first has the token "
+         "`void`"},
+        {"one macro, expanded to nothing in one copy",
+         {.tokens = tokens({{"#pragma clang fp contract(off)", {"H.h", 5}}, {"return", {"H.h", 6}}}),
+          .expansions = {{.macro = "CONTRACT", .first = 3, .count = 1, .place = {"H.h", 5}}}},
+         {.tokens = tokens({{"return", {"H.h", 6}}}),
+          .expansions = {{.macro = "CONTRACT", .first = 3, .count = 0, .place = {"H.h", 5}}}},
+         "the macro `CONTRACT` at H.h:5 expands to other tokens: nothing more, where the first has the token "
+         "`#pragma clang fp contract(off)`"},
+        {"a macro in one copy, the definition's own token in the other",
+         {.tokens = tokens({{"3", {"H.h", 5}}}),
+          .expansions = {{.macro = "FACTOR", .first = 3, .count = 1, .place = {"H.h", 5}}}},
+         {.tokens = tokens({{"kFactor", {"H.h", 5}}})},
+         "the token `kFactor` at H.h:5, where the first has the token `3` of the macro `FACTOR` at H.h:5"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Copy first = Function(), other = Function();
+        first.tokens = 1;
+        other.tokens = 2;
+        first.detail = With(row.first);
+        other.detail = With(row.other);
+        Expect({"",
+                first,
+                other,
+                "`Helper(long)` is defined here (included by A.cpp) and with other tokens",
+                std::string("with other tokens (included by B.cpp): ") + row.said});
+    }
+}
+
+TEST(OneDefinitionComparing, WhatOptionsMakeOfTypesIsSaidByTheType)
+{
+    struct Row {
+        TypeMeanings first, other;
+        const char* said;  // first's, then other's
+    };
+    const Row rows[] = {
+        {{.plainChar = Sign::Unsigned}, {.plainChar = Sign::Signed}, "`char` unsigned here, signed there"},
+        {{.u8Text = U8Text::OfChar},
+         {.u8Text = U8Text::OfChar8},
+         "`u8` text of type `char` here, of type `char8_t` there"},
+        {{.wideChar = Sign::Unsigned, .wideCharBytes = 2},
+         {.wideChar = Sign::Signed, .wideCharBytes = 4},
+         "`wchar_t` of 2 bytes, unsigned here, of 4 bytes, signed there"},
+        {{.longDoubleBytes = 8, .longDoublePrecision = 53},
+         {.longDoubleBytes = 16, .longDoublePrecision = 64},
+         "`long double` of 8 bytes with 53 bits of precision here, of 16 bytes with 64 bits of precision there"},
+        // (Read by one copy only: said as unread in the other.)
+        {{.plainChar = Sign::Signed}, {}, "`char` signed here, unread there"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.said);
+        Copy first = Function(), other = Function();
+        first.meanings = row.first;
+        other.meanings = row.other;
+        Expect({"",
+                first,
+                other,
+                "`Helper(long)` is defined here (included by A.cpp) and under options that give its types other "
+                "meanings",
+                std::string("under other options (included by B.cpp): ") + row.said});
+    }
+    Copy first = Function(), other = Function();
+    first.meanings.plainChar = Sign::Unsigned;
+    Paths paths("/nonexistent/root");
+    const Judged judged = JudgeCopies(Two(first, other), paths);
+    ASSERT_EQ(judged.problems.size(), 1u);
+    EXPECT_NE(judged.problems[0].advice.find("are the target's"), std::string::npos);
+}
+
+TEST(OneDefinitionComparing, EntitiesThatReadAlikeByNameAreSaidWhole)
+{
+    // Two instances whose names read alike, and one function called by one
+    // copy whose address the other takes: never an empty note.
+    const Reference boxDouble{
+        .refers = Refers::Shared, .use = Use::Calls, .name = "Box<>::Box()", .meaning = "c:@S@Box>#d@F@Box#"};
+    Reference boxInt = boxDouble;
+    boxInt.meaning = "c:@S@Box>#I@F@Box#";
+    Reference addressOf = boxDouble;
+    addressOf.use = Use::TakesAddress;
+    struct Row {
+        Reference first, other;
+        const char* said;
+    };
+    const Row rows[] = {
+        {boxDouble,
+         boxInt,
+         "calls `Box<>::Box()` (by its key `c:@S@Box>#I@F@Box#`), where the first calls `Box<>::Box()` (by its key "
+         "`c:@S@Box>#d@F@Box#`)"},
+        {boxDouble,
+         addressOf,
+         "takes the address of `Box<>::Box()` (by its key `c:@S@Box>#d@F@Box#`), where the first calls "
+         "`Box<>::Box()` (by its key `c:@S@Box>#d@F@Box#`)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.said);
+        Copy first = Function(), other = Function();
+        first.shared = 1;
+        other.shared = 2;
+        first.detail = With({.references = {row.first}});
+        other.detail = With({.references = {row.other}});
+        Expect({"",
+                first,
+                other,
+                "`Helper(long)` is defined here (included by A.cpp) and refers to other entities",
+                std::string("referring to other entities (included by B.cpp): ") + row.said});
+    }
+}
+
+TEST(OneDefinitionComparing, AnEntityOfASourcesOwnIsSaidOnceWithWhoUsesIt)
+{
+    // Every copy calls its source's Helper() and takes the address of a
+    // header's constant; only A.cpp's names its own type and reads its own
+    // enumerator.
+    const Own helper{.use = Use::Calls, .entity = Entity::Function, .name = "Helper()"};
+    const Own constant{
+        .use = Use::TakesAddress, .entity = Entity::Variable, .name = "kStep", .declared = DeclaredIn::HeaderConstant};
+    Copy first = Function("Uses()"), other = Function("Uses()");
+    first.own = {helper,
+                 constant,
+                 {.use = Use::Names, .entity = Entity::Type, .name = "(anonymous namespace)::Row"},
+                 {.use = Use::Uses, .entity = Entity::Enumerator, .name = "kOwnStep"}};
+    other.own = {helper, constant};
+    Paths paths("/nonexistent/root");
+    const Judged judged = JudgeCopies(Two(first, other), paths);
+    ASSERT_EQ(judged.problems.size(), 1u);
+    std::vector<std::string> said;
+    for (const Diagnostic& diagnostic : judged.problems[0].diagnostics) {
+        said.push_back(Formatted(diagnostic));
+    }
+    const std::vector<std::string> expected = {
+        std::string("H.h:3: error: `Uses()` is defined here (included by A.cpp, B.cpp) and uses what each source "
+                    "holds of its own") +
+            kKeeps,
+        "H.h:3: note: calls `Helper()`, a function of each source's own",
+        "H.h:3: note: takes the address of `kStep`, a variable of each source's own",
+        "H.h:3: note: names `(anonymous namespace)::Row`, a type of its source's own, in the copy of A.cpp",
+        "H.h:3: note: uses `kOwnStep`, an enumerator of its source's own, in the copy of A.cpp",
+    };
+    EXPECT_EQ(said, expected);
+    // (A header's constant and another entity: both ways to mend.)
+    EXPECT_NE(judged.problems[0].advice.find("declared `inline constexpr`"), std::string::npos);
+    EXPECT_NE(judged.problems[0].advice.find("it goes in that source's unnamed namespace"), std::string::npos);
+
+    // Used by some copies only: the error says so.
+    other.own.clear();
+    first.own = {helper};
+    EXPECT_EQ(Said(Two(first, other)),
+              (std::vector<std::string>{
+                  std::string("H.h:3: error: `Uses()` is defined here (included by A.cpp, B.cpp) and uses, in some "
+                              "sources' copies, what the source holds of its own") +
+                      kKeeps,
+                  "H.h:3: note: calls `Helper()`, a function of its source's own, in the copy of A.cpp"}));
+}
+
+}  // namespace
