@@ -98,6 +98,8 @@ TEST(OneDefinitionComparing, EachWayOfDifferingIsSaidInItsWords)
     Copy shorter = tokens1;
     shorter.tokens = 3;
     shorter.detail = With({.tokens = {{"long", {"H.h", 3}}}});
+    Copy contracted = Function(), fused = Function();
+    contracted.floatingPoint = {"contract(off)", "reassociate(on)"};
     Copy concept1 = tokens1, concept2 = tokens2;
     concept1.kind = concept2.kind = Kind::Concept;
     concept1.name = concept2.name = "Small";
@@ -140,6 +142,12 @@ TEST(OneDefinitionComparing, EachWayOfDifferingIsSaidInItsWords)
          shorter,
          "`Helper(long)` is defined here (included by A.cpp) and with other tokens",
          "with other tokens (included by B.cpp): nothing more, where the first has the token `1` at H.h:4"},
+        {"floating-point pragmas",
+         fused,
+         contracted,
+         "`Helper(long)` is defined here (included by A.cpp) and under other floating-point pragmas",
+         "under other floating-point pragmas (included by B.cpp): none here, `contract(off)`, `reassociate(on)` "
+         "there"},
         {"a concept",
          concept1,
          concept2,
