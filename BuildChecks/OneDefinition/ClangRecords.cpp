@@ -2,23 +2,21 @@
 
 #include "ClangRecords.h"
 
-#include "ObjectDigest.h"
+#include "ModuleAssembly.h"
 #include "RecordFormat.h"
 
 #include <fcntl.h>
 #include <gelf.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string_view>
 #include <utility>
 
@@ -45,32 +43,48 @@ using record::Line;
 using record::Read;
 using record::Unescaped;
 
-// The output that an object's recorded command line names (-o), where it
-// records one (-frecord-command-line).
-std::string RecordedOutput(Elf* elf)
+// What an object's bytes hold as its record: the section of an ELF object,
+// or the assembly of a module of bitcode (decoded into `decoded`); none where
+// it holds none.
+std::optional<std::string_view> RecordOf(Elf* elf, std::string& decoded)
 {
+    std::size_t size = 0;
+    const char* bytes = elf_rawfile(elf, &size);
+    if (bytes == nullptr) {
+        return std::nullopt;
+    }
+    if (elf_kind(elf) != ELF_K_ELF) {
+        const std::optional<std::string> assembly = ModuleAssembly({bytes, size});
+        std::optional<std::string> record = assembly ? record::FromAssembly(*assembly) : std::nullopt;
+        if (!record) {
+            return std::nullopt;
+        }
+        decoded = std::move(*record);
+        return decoded;
+    }
     std::size_t names = 0;
     if (elf_getshdrstrndx(elf, &names) != 0) {
-        return {};
+        return std::nullopt;
     }
     for (Elf_Scn* section = elf_nextscn(elf, nullptr); section != nullptr; section = elf_nextscn(elf, section)) {
         GElf_Shdr header;
         const char* name = gelf_getshdr(section, &header) ? elf_strptr(elf, names, header.sh_name) : nullptr;
-        if (name == nullptr || std::string_view(name) != ".GCC.command.line") {
-            continue;
-        }
-        const Elf_Data* data = elf_getdata(section, nullptr);
-        if (data == nullptr || data->d_buf == nullptr) {
-            return {};
-        }
-        std::istringstream words(std::string(static_cast<const char*>(data->d_buf), data->d_size));
-        for (std::string word; words >> word;) {
-            if (word == "-o" && words >> word) {
-                return word;
-            }
+        if (name != nullptr && name == record::kSection && header.sh_type == SHT_PROGBITS && header.sh_offset <= size &&
+            header.sh_size <= size - header.sh_offset) {
+            return std::string_view(bytes + header.sh_offset, header.sh_size);
         }
     }
-    return {};
+    return std::nullopt;
+}
+
+// Whether the bytes are bitcode (clang's intermediate code, of an object
+// compiled for optimising at the link), bare or in its wrapper.
+bool Bitcode(Elf* elf)
+{
+    std::size_t size = 0;
+    const char* bytes = elf_rawfile(elf, &size);
+    return bytes != nullptr && size >= 4 &&
+           (std::memcmp(bytes, "BC\xc0\xde", 4) == 0 || std::memcmp(bytes, "\xde\xc0\x17\x0b", 4) == 0);
 }
 
 // Digests, each held once: a table of open addresses, as the library's
@@ -123,50 +137,19 @@ private:
     bool zero_ = false;
 };
 
-// A record's text, mapped whole for as long as the link's records are read:
-// the detail of the copies that differ is read from it once all are.
-class Mapped {
-public:
-    Mapped() = default;
-    Mapped(Mapped&& other) noexcept : text_(std::exchange(other.text_, {})) {}
-    Mapped& operator=(const Mapped&) = delete;
-    ~Mapped()
-    {
-        if (!text_.empty()) {
-            munmap(const_cast<char*>(text_.data()), text_.size());
-        }
-    }
-
-    // False where the file cannot be read.
-    bool Map(const std::string& path)
-    {
-        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
-            return false;
-        }
-        struct stat status {};
-        bool mapped = fstat(fd, &status) == 0;
-        if (mapped && status.st_size > 0) {
-            const auto size = static_cast<std::size_t>(status.st_size);
-            void* at = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-            mapped = at != MAP_FAILED;
-            if (mapped) {
-                text_ = {static_cast<const char*>(at), size};
-            }
-        }
-        close(fd);
-        return mapped;
-    }
-
-    std::string_view Text() const { return text_; }
-
-private:
-    std::string_view text_;
-};
-
 class Reader {
 public:
     Reader(Copies& link, Paths& paths) : link_(link), paths_(paths) {}
+
+    // (Each input stays open, its bytes mapped, until the detail of the
+    // copies that differ is read from its records.)
+    ~Reader()
+    {
+        for (const auto& [fd, elf] : opened_) {
+            elf_end(elf);
+            close(fd);
+        }
+    }
 
     void Input(const std::string& input)
     {
@@ -175,54 +158,33 @@ public:
             Unreadable(input, "cannot be read: " + std::string(std::strerror(errno)));
             return;
         }
-        // (An object of clang's intermediate code, for optimising at the link,
-        // is recorded as any.)
-        char head[4] = {};
-        if (pread(fd, head, sizeof head, 0) == sizeof head && std::memcmp(head, "BC\xc0\xde", 4) == 0) {
+        Elf* elf = elf_begin(fd, ELF_C_READ_MMAP, nullptr);
+        if (elf == nullptr) {
+            Unreadable(input, "cannot be read: " + std::string(elf_errmsg(-1)));
             close(fd);
-            Object(input, input + ".odr", FileDigest(input));
             return;
         }
-        Elf* elf = elf_begin(fd, ELF_C_READ_MMAP, nullptr);
-        if (elf == nullptr || (elf_kind(elf) != ELF_K_AR && elf_kind(elf) != ELF_K_ELF)) {
-            Unreadable(input, "is neither an ELF object nor an archive, so nothing in it can be judged");
-        } else if (elf_kind(elf) == ELF_K_ELF) {
-            GElf_Ehdr header;
-            if (gelf_getehdr(elf, &header) == nullptr) {
-                Unreadable(input, "cannot be read as ELF: " + std::string(elf_errmsg(-1)));
-            } else if (header.e_type == ET_REL) {
-                Object(input, input + ".odr", FileDigest(input));
-            }  // (A shared library that the link names is none of its objects.)
-        } else {
+        opened_.emplace_back(fd, elf);
+        if (elf_kind(elf) == ELF_K_AR) {
             for (Elf* member = elf_begin(fd, ELF_C_READ_MMAP, elf); member != nullptr;
                  member = elf_begin(fd, ELF_C_READ_MMAP, elf)) {
                 const Elf_Arhdr* header = elf_getarhdr(member);
-                const std::string named = input + '(' + (header != nullptr ? header->ar_name : "?") + ')';
                 // (The archive's own members, its symbol table and long names, are
                 // named from '/'.)
-                const bool own = header == nullptr || header->ar_name[0] == '/';
-                if (!own && elf_kind(member) != ELF_K_ELF) {
-                    Unreadable(named, "is not an ELF object, so the object whose record it is cannot be found");
-                } else if (!own) {
-                    const std::string output = RecordedOutput(member);
-                    if (output.empty()) {
-                        Unreadable(named,
-                                   "does not record the command that compiled it (-frecord-command-line), "
-                                   "so its record of its definitions cannot be found");
-                    } else {
-                        std::size_t size = 0;
-                        const char* bytes = elf_rawfile(member, &size);
-                        Object(named,
-                               output + ".odr",
-                               bytes != nullptr ? std::optional(ObjectDigest({bytes, size})) : std::nullopt);
-                    }
+                if (header != nullptr && header->ar_name[0] != '/') {
+                    Member(input + '(' + header->ar_name + ')', member);
                 }
                 elf_next(member);
                 elf_end(member);
             }
+            return;
         }
-        elf_end(elf);
-        close(fd);
+        GElf_Ehdr header;
+        if (elf_kind(elf) == ELF_K_ELF && gelf_getehdr(elf, &header) == nullptr) {
+            Unreadable(input, "cannot be read as ELF: " + std::string(elf_errmsg(-1)));
+        } else if (elf_kind(elf) != ELF_K_ELF || header.e_type == ET_REL) {
+            Member(input, elf);
+        }  // (A shared library that the link names is none of its objects.)
     }
 
     // Once every record is read: the detail of the copies of each definition
@@ -232,8 +194,13 @@ public:
     {
         for (auto& [key, copies] : link_.definitions) {
             if (Differ(copies, &Copy::layout) || Differ(copies, &Copy::tokens) || Differ(copies, &Copy::shared)) {
+                // (Copies whose facts are the same share their detail.)
                 for (Copy& copy : copies) {
-                    copy.detail = DetailOf(copy);
+                    const auto same = std::find_if(copies.data(), &copy, [&](const Copy& other) {
+                        return other.layout == copy.layout && other.tokens == copy.tokens &&
+                               other.shared == copy.shared;
+                    });
+                    copy.detail = same != &copy ? same->detail : DetailOf(copy);
                 }
             }
         }
@@ -244,12 +211,27 @@ public:
     {
         std::size_t recorded = 0;
         for (const auto& [key, copies] : link_.definitions) {
-            recorded += unjudged_.Contains(record::KeyDigest(key)) ? 1 : 0;
+            recorded += unjudged_.Contains(record::Digest(key)) ? 1 : 0;
         }
         return unjudged_.Size() - recorded;
     }
 
 private:
+    using Definitions = decltype(Copies::definitions);
+
+    // A copy as a D line says it, which other objects whose records hold
+    // the same line hold too.
+    struct Variant {
+        std::string_view line;
+        Definitions::value_type* definition;
+        std::size_t index;  // in its copies
+    };
+    // A copy that an object's record holds, until the record is read whole.
+    struct Added {
+        Definitions::value_type* definition;
+        std::size_t index;
+    };
+
     // What has been read of one copy's facts.
     struct Reading {
         Hash layout, tokens, shared;
@@ -262,18 +244,27 @@ private:
         link_.unreadable.emplace_back(Diagnostic{{paths_.Named(input)}, Severity::Error, "the input " + why});
     }
 
-    // (digest: the object's, as its record's last line names it.)
-    void Object(const std::string& input, const std::string& record, const std::optional<std::string>& digest)
+    // An object, or an archive's member: its record, where it holds one.
+    void Member(const std::string& input, Elf* elf)
     {
-        Mapped text;
-        if (!text.Map(record)) {
-            Unreadable(input,
-                       "holds no record of its definitions (" + paths_.Named(record) +
-                           "): its source was not compiled with the plugin that records them, or the record "
-                           "was removed since its compile, so it cannot be judged");
+        if (elf_kind(elf) != ELF_K_ELF && !Bitcode(elf)) {
+            Unreadable(input, "is neither an ELF object nor an archive, so nothing in it can be judged");
             return;
         }
-        const std::string_view all = text.Text();
+        std::string& decoded = decoded_.emplace_back();
+        const std::optional<std::string_view> text = RecordOf(elf, decoded);
+        if (!text) {
+            decoded_.pop_back();
+            Unreadable(input,
+                       "holds no record of its definitions: its source was not compiled with the plugin that "
+                       "records them, so it cannot be judged");
+            return;
+        }
+        Object(input, *text);
+    }
+
+    void Object(const std::string& input, std::string_view all)
+    {
         std::size_t next = 0;
         // The next line, without its end; none at the text's end (a last
         // line without its end is one cut short).
@@ -291,31 +282,21 @@ private:
         std::string_view line;
         if (!nextLine(line) || line != record::kFormat) {
             Unreadable(input,
-                       "has a record of its definitions in a format that the check does not read: " +
-                           paths_.Named(record));
+                       "has a record of its definitions in a format that the check does not read (another "
+                       "version of its plugin wrote it): compile its source again");
             return;
         }
-        // The object's definitions, kept only where its record reads to its
-        // end: a record cut short or spoilt is named, and what it held is not
-        // compared.
+        // The object's copies, each added to its definition's, kept only
+        // where its record reads to its end: a record cut short or spoilt is
+        // named, and what it held is taken back, not compared.
         const std::size_t object = link_.objects.size();
         std::string source;
-        std::vector<std::pair<std::string, Copy>> copies;
-        copies.reserve(1024);
-        Reading reading;
-        const auto close = [&] {
-            if (!copies.empty()) {
-                Copy& copy = copies.back().second;
-                copy.layout = copy.layout != 0 ? reading.layout.Value() : 0;
-                copy.tokens = copy.tokens != 0 ? reading.tokens.Value() : 0;
-                copy.shared = reading.shared.Value();
-            }
-        };
+        std::vector<Added> added;
         bool ended = false;
         bool cut = false;
         pending_.clear();
+        read_.clear();
         while (true) {
-            const std::size_t at = next;
             if (!nextLine(line)) {
                 cut = true;
                 break;
@@ -337,68 +318,107 @@ private:
                 }
                 continue;
             }
-            if (kind->line == Line::Source) {
-                if (!copies.empty()) {
-                    break;
-                }
+            if (kind->line == Line::Source && added.empty()) {
                 source = paths_.Named(Unescaped(fields_[0]));
                 continue;
             }
-            if (kind->line == Line::Definition) {
-                Copy copy;
-                if (!Read(fields_[4], copy.place.line) || !Read(fields_[1], copy.kind)) {
-                    break;
-                }
-                close();
-                copy.object = object;
-                copy.name = Unescaped(fields_[2]);
-                copy.place.file = paths_.Named(Unescaped(fields_[3]));
-                copy.offset = at;
-                copies.emplace_back(Unescaped(fields_[0]), std::move(copy));
-                reading = Reading();
-                continue;
-            }
-            // (A definition's fact before any definition cannot be read.)
-            if (copies.empty() || !Fact(*kind, line, copies.back().second, reading, nullptr)) {
+            // (A definition's fact outside any definition's facts cannot be
+            // read.)
+            if (kind->line != Line::Definition || !Definition(object, all, next, line, cut, added)) {
                 break;
             }
         }
-        if (!ended) {
+        if (!ended || next != all.size()) {
+            // (Last first: the copies that it added are each its
+            // definition's last.)
+            for (auto taken = added.rbegin(); taken != added.rend(); ++taken) {
+                std::vector<Copy>& copies = taken->definition->second;
+                copies[taken->index].objects.pop_back();
+                if (copies[taken->index].objects.empty()) {
+                    copies.pop_back();
+                }
+                if (copies.empty()) {
+                    link_.definitions.erase(taken->definition->first);
+                }
+            }
             // (A line that the file's end cuts is the record cut short.)
             Unreadable(input,
-                       (cut ? std::string("has a record of its definitions that ends before its end line (E): ")
-                            : "has a record of its definitions that cannot be read past its line `" + Unescaped(line) +
-                                  "`: ") +
-                           paths_.Named(record));
+                       ended ? std::string("has a record of its definitions that goes on past its end line (E)")
+                       : cut ? std::string("has a record of its definitions that ends before its end line (E)")
+                             : "has a record of its definitions that cannot be read past its line `" + Unescaped(line) +
+                                   '`');
             return;
         }
-        // The record is the object's where it was written for it: a record
-        // left beside another object would judge code that is not linked.
-        const record::LineKind* last = nextLine(line) ? record::Parse(line, fields_) : nullptr;
-        if (last == nullptr || last->line != Line::Digest) {
-            Unreadable(input,
-                       "has a record of its definitions that does not name the object that it was written for "
-                       "(it was not written by the build's compile): " +
-                           paths_.Named(record));
-            return;
-        }
-        if (!digest || fields_[0] != *digest) {
-            Unreadable(input,
-                       "has a record of its definitions that was written for another object, not for it (the "
-                       "object was compiled or put there since, as by a compiler cache, and its record was not "
-                       "made again): " +
-                           paths_.Named(record));
-            return;
-        }
-        close();
-        link_.objects.push_back({record, source});
-        texts_.push_back(std::move(text));
+        link_.objects.push_back({source});
+        texts_.push_back(all);
         for (const std::uint64_t digest : pending_) {
             unjudged_.Insert(digest);
         }
-        for (auto& [key, copy] : copies) {
-            link_.definitions[std::move(key)].push_back(std::move(copy));
+        variants_.insert(read_.begin(), read_.end());
+    }
+
+    // A D line (`line`, its fields in fields_) and its facts, which follow it
+    // from `next`: a copy of its definition, read, or where another object
+    // holds a copy of the same line (the same definition, at the same place,
+    // with facts of the same bytes and digest), that copy, which this object
+    // then holds too, without reading its facts again. False where they
+    // cannot be read, with the line that cannot (or, `cut`, the record's end
+    // before them).
+    bool Definition(std::size_t object, std::string_view all, std::size_t& next, std::string_view& line, bool& cut,
+                    std::vector<Added>& added)
+    {
+        const std::string_view head = line;
+        Kind kind = Kind::Unknown;
+        unsigned long at = 0;
+        std::size_t bytes = 0;
+        std::uint64_t digest = 0;
+        if (!Read(fields_[1], kind) || !Read(fields_[4], at) || !Read(fields_[5], bytes) || !Read(fields_[6], digest)) {
+            return false;
         }
+        if (bytes > all.size() - next) {
+            cut = true;
+            return false;
+        }
+        const std::string_view facts = all.substr(next, bytes);
+        if (!facts.empty() && facts.back() != '\n') {
+            return false;
+        }
+        const std::uint64_t variant = record::Digest(head);
+        if (const auto same = variants_.find(variant); same != variants_.end() && same->second.line == head) {
+            same->second.definition->second[same->second.index].objects.push_back(object);
+            added.push_back({same->second.definition, same->second.index});
+            next += bytes;
+            return true;
+        }
+        Copy copy;
+        copy.kind = kind;
+        copy.place.line = at;
+        copy.objects = {object};
+        copy.name = Unescaped(fields_[2]);
+        copy.place.file = paths_.Named(Unescaped(fields_[3]));
+        copy.offset = next;
+        Definitions::value_type& definition = *link_.definitions.try_emplace(Unescaped(fields_[0])).first;
+        Reading reading;
+        for (std::size_t from = 0; from < facts.size();) {
+            const std::size_t end = facts.find('\n', from);
+            line = facts.substr(from, end - from);
+            from = end + 1;
+            const record::LineKind* kind = line.empty() ? nullptr : record::Parse(line, fields_);
+            if (!line.empty() && (kind == nullptr || !Fact(*kind, line, copy, reading, nullptr))) {
+                if (definition.second.empty()) {
+                    link_.definitions.erase(definition.first);
+                }
+                return false;
+            }
+        }
+        copy.layout = copy.layout != 0 ? reading.layout.Value() : 0;
+        copy.tokens = copy.tokens != 0 ? reading.tokens.Value() : 0;
+        copy.shared = reading.shared.Value();
+        definition.second.push_back(std::move(copy));
+        added.push_back({&definition, definition.second.size() - 1});
+        read_.emplace_back(variant, Variant{head, &definition, definition.second.size() - 1});
+        next += bytes;
+        return true;
     }
 
     // One line of a copy's facts (in fields_ after its head), into the copy,
@@ -581,15 +601,15 @@ private:
         return false;
     }
 
-    // A copy's detail, from its D line in its record to the next or the
-    // record's end, as its record was read.
+    // A copy's detail, from its facts in its record (which end at the next D
+    // line, or the N line after the last), as its record was read.
     std::shared_ptr<const Detail> DetailOf(const Copy& copy)
     {
         auto detail = std::make_shared<Detail>();
-        const std::string_view all = texts_[copy.object].Text();
+        const std::string_view all = texts_[copy.objects.front()];
         Copy facts;
         Reading reading;
-        for (std::size_t next = all.find('\n', copy.offset) + 1, end = next; next < all.size(); next = end + 1) {
+        for (std::size_t next = copy.offset, end = next; next < all.size(); next = end + 1) {
             end = std::min(all.find('\n', next), all.size());
             const std::string_view line = all.substr(next, end - next);
             const record::LineKind* kind = line.empty() ? nullptr : record::Parse(line, fields_);
@@ -616,10 +636,14 @@ private:
 
     Copies& link_;
     Paths& paths_;
-    std::vector<Mapped> texts_;             // each read object's record, as link_.objects
-    std::vector<std::string_view> fields_;  // of the line being read
-    std::vector<std::uint64_t> pending_;    // its definitions that it did not record, until it is read whole
-    DigestSet unjudged_;                    // every read record's
+    std::vector<std::pair<int, Elf*>> opened_;  // each input, open
+    std::deque<std::string> decoded_;           // the records of bitcode, decoded from its assembly
+    std::vector<std::string_view> texts_;       // each read object's record, as link_.objects
+    std::vector<std::string_view> fields_;      // of the line being read
+    std::vector<std::uint64_t> pending_;        // its definitions that it did not record, until it is read whole
+    std::vector<std::pair<std::uint64_t, Variant>> read_;  // the copies that it read, until it is read whole
+    std::unordered_map<std::uint64_t, Variant> variants_;  // every copy read, by its D line's digest
+    DigestSet unjudged_;                                   // every read record's
 };
 
 }  // namespace

@@ -1,43 +1,47 @@
 # The check of one definition (OneDefinition.cmake) given an object whose
-# record of its definitions is spoilt, or is not the object's (its last line,
-# the digest of the object that it was written for, missing or another's):
-# each record below is named as one that cannot be read, and the check stops
-# the link (exit 1), never crashing and never passing. The object is a
-# fixture's; only its record is replaced.
-# Run as: cmake -DCHECK=<the check's program> -DOBJECT=<an object> -DWORK=<a folder of its own>
+# record of its definitions is spoilt or missing: each is named as one that
+# cannot be read, and the check stops the link (exit 1), never crashing and
+# never passing. The object is a copy of a fixture's; only its record (its
+# section .odr.record) is replaced, or removed.
+# Run as: cmake -DCHECK=<the check's program> -DOBJCOPY=<objcopy> -DOBJECT=<an object> -DWORK=<a folder of its own>
 #   -P OneDefinitionSpoiltRecords.cmake
 cmake_minimum_required(VERSION 3.25)
 set(tab "\t")
 set(definition "D${tab}c:@F@Helper#l#${tab}function${tab}Helper(long)${tab}/src/Helper.h")
+# Helper(long) at line 4, its facts of n bytes: "${at4}${tab}<n>${tab}<digest>" (the digest of facts that no
+# other copy has is not compared).
+set(at4 "${definition}${tab}4")
 # Each case: its name, its record, and what the check says of it.
 set(cases
   "empty" "" "in a format that the check does not read"
   "another format" "odr 1\nE\n" "in a format that the check does not read"
-  "no end" "odr 3\nO${tab}/src/A.cpp\n${definition}${tab}4\nT${tab}long (long)\n" "ends before its end line"
-  "cut inside a line" "odr 3\nO${tab}/src/A.cpp\n${definition}${tab}4\nT" "ends before its end line"
-  "a fact before any definition" "odr 3\nO${tab}/src/A.cpp\nK${tab}long Helper\nE\n" "cannot be read past its line `K"
-  "a place's line that is no number" "odr 3\n${definition}${tab}four\nE\n" "cannot be read past its line `D"
-  "a line that is too long a number" "odr 3\n${definition}${tab}99999999999999999999999\nE\n" "cannot be read past"
-  "an alignment that is no number" "odr 3\n${definition}${tab}4\nA${tab}-\nE\n" "cannot be read past its line `A"
-  "a token's place that is no number" "odr 3\n${definition}${tab}4\nL${tab}/src/Helper.h${tab}x\nE\n"
-    "cannot be read past its line `L"
-  "a line of no kind" "odr 3\n${definition}${tab}4\n?\nE\n" "cannot be read past its line `?`"
-  "a definition of no kind" "odr 3\nD${tab}c:@F@Helper#l#${tab}helper${tab}Helper(long)${tab}/src/Helper.h${tab}4\nE\n"
+  "no end" "odr 3\nO${tab}/src/A.cpp\n${at4}${tab}14${tab}0\nT${tab}long (long)\n" "ends before its end line"
+  "cut inside a line" "odr 3\nO${tab}/src/A.cpp\n${at4}${tab}14${tab}0\nT" "ends before its end line"
+  "facts that end inside a line" "odr 3\n${at4}${tab}3${tab}0\nT${tab}long (long)\nE\n"
     "cannot be read past its line `D"
-  "a line with a field too many" "odr 3\n${definition}${tab}4\nA${tab}8${tab}8\nE\n" "cannot be read past its line `A"
-  "what a declaration says of no entity" "odr 3\n${definition}${tab}4\nC${tab}noreturn\nE\n"
+  "a fact before any definition" "odr 3\nO${tab}/src/A.cpp\nK${tab}long Helper\nE\n" "cannot be read past its line `K"
+  "a place's line that is no number" "odr 3\n${definition}${tab}four${tab}0${tab}0\nE\n" "cannot be read past its line `D"
+  "a line that is too long a number" "odr 3\n${definition}${tab}99999999999999999999999${tab}0${tab}0\nE\n"
+    "cannot be read past"
+  "an alignment that is no number" "odr 3\n${at4}${tab}4${tab}0\nA${tab}-\nE\n" "cannot be read past its line `A"
+  "a token's place that is no number" "odr 3\n${at4}${tab}18${tab}0\nL${tab}/src/Helper.h${tab}x\nE\n"
+    "cannot be read past its line `L"
+  "a line of no kind" "odr 3\n${at4}${tab}2${tab}0\n?\nE\n" "cannot be read past its line `?`"
+  "a definition of no kind"
+    "odr 3\nD${tab}c:@F@Helper#l#${tab}helper${tab}Helper(long)${tab}/src/Helper.h${tab}4${tab}0${tab}0\nE\n"
+    "cannot be read past its line `D"
+  "a line with a field too many" "odr 3\n${at4}${tab}6${tab}0\nA${tab}8${tab}8\nE\n" "cannot be read past its line `A"
+  "what a declaration says of no entity" "odr 3\n${at4}${tab}11${tab}0\nC${tab}noreturn\nE\n"
     "cannot be read past its line `C"
-  "an entity of the source's own of no kind" "odr 3\n${definition}${tab}4\nR${tab}own${tab}calls${tab}${tab}Step${tab}source\nE\n"
-    "cannot be read past its line `R"
-  "a digest of what was not recorded that is no number" "odr 3\n${definition}${tab}4\nN${tab}1f${tab}zz\nE\n"
+  "an entity of the source's own of no kind"
+    "odr 3\n${at4}${tab}25${tab}0\nR${tab}own${tab}calls${tab}${tab}Step${tab}source\nE\n" "cannot be read past its line `R"
+  "a digest of what was not recorded that is no number" "odr 3\n${at4}${tab}0${tab}0\nN${tab}1f${tab}zz\nE\n"
     "cannot be read past its line `N"
-  "no object's digest" "odr 3\n${definition}${tab}4\nE\n" "does not name the object that it was written for"
-  "another object's digest" "odr 3\n${definition}${tab}4\nE\nH${tab}0123456789abcdef\n"
-    "was written for another object, not for it")
+  "a line past its end" "odr 3\n${at4}${tab}0${tab}0\nE\n${at4}${tab}0${tab}0\n" "goes on past its end line"
+  "no record" "" "holds no record of its definitions")
 file(MAKE_DIRECTORY ${WORK})
 get_filename_component(name ${OBJECT} NAME)
 set(object ${WORK}/${name})
-file(COPY_FILE ${OBJECT} ${object})
 set(problems "")
 list(LENGTH cases count)
 math(EXPR last "${count} - 1")
@@ -48,11 +52,19 @@ foreach(at RANGE 0 ${last} 3)
   list(GET cases ${record} text)
   list(GET cases ${said} expected)
   string(REPLACE "\\n" "\n" text "${text}")
-  file(WRITE ${object}.odr "${text}")
+  file(WRITE ${WORK}/record "${text}")
+  set(add --add-section .odr.record=${WORK}/record --set-section-flags .odr.record=exclude)
+  if(case STREQUAL "no record")
+    set(add "")
+  endif()
+  execute_process(COMMAND ${OBJCOPY} --remove-section .odr.record ${add} ${OBJECT} ${object} RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "${case}: cannot write the record into a copy of ${OBJECT}")
+  endif()
   execute_process(COMMAND ${CHECK} ${WORK} ${WORK}/report records true ${object}
     RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)
   string(FIND "${output}" "${expected}" found)
-  if(NOT failed STREQUAL "1" OR found EQUAL -1 OR NOT output MATCHES "error: the input has a record")
+  if(NOT failed STREQUAL "1" OR found EQUAL -1 OR NOT output MATCHES "error: the input (has a|holds no) record")
     string(APPEND problems "\n${case}: exit ${failed}, not naming it (${expected}):\n${output}")
   endif()
 endforeach()
