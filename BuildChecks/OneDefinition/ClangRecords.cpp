@@ -5,19 +5,24 @@
 #include "ModuleAssembly.h"
 #include "RecordFormat.h"
 
+#include <elf.h>
 #include <fcntl.h>
-#include <gelf.h>
+#include <libelf.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -43,48 +48,96 @@ using record::Line;
 using record::Read;
 using record::Unescaped;
 
-// What an object's bytes hold as its record: the section of an ELF object,
-// or the assembly of a module of bitcode (decoded into `decoded`); none where
-// it holds none.
-std::optional<std::string_view> RecordOf(Elf* elf, std::string& decoded)
-{
+// Where an object holds its record: in the file `fd` at `offset`, of `size`
+// bytes, or (of bitcode) as `decoded` from its module's assembly.
+struct Held {
+    int fd = -1;
+    off_t offset = 0;
     std::size_t size = 0;
-    const char* bytes = elf_rawfile(elf, &size);
-    if (bytes == nullptr) {
+    const std::string* decoded = nullptr;
+};
+
+// `size` bytes of the file at `offset`, whole.
+bool ReadAt(int fd, char* into, std::size_t size, off_t offset)
+{
+    for (std::size_t got = 0; got < size;) {
+        const ssize_t now = pread(fd, into + got, size - got, offset + static_cast<off_t>(got));
+        if (now == 0 || (now < 0 && errno != EINTR)) {
+            if (now == 0) {
+                errno = EIO;  // (the file ends before)
+            }
+            return false;
+        }
+        got += now > 0 ? static_cast<std::size_t>(now) : 0;
+    }
+    return true;
+}
+
+// The record where an object holds it, read whole from its file (not
+// mapped: its pages are read once, and copying them costs less than mapping
+// them one by one) into `buffer`, which only grows; none where it cannot be
+// read.
+std::optional<std::string_view> ReadRecord(const Held& held, std::string& buffer)
+{
+    if (held.decoded != nullptr) {
+        return *held.decoded;
+    }
+    if (buffer.size() < held.size) {
+        buffer.resize(held.size);
+    }
+    if (!ReadAt(held.fd, buffer.data(), held.size, held.offset)) {
         return std::nullopt;
     }
-    if (elf_kind(elf) != ELF_K_ELF) {
-        const std::optional<std::string> assembly = ModuleAssembly({bytes, size});
-        std::optional<std::string> record = assembly ? record::FromAssembly(*assembly) : std::nullopt;
-        if (!record) {
+    return std::string_view(buffer.data(), held.size);
+}
+
+// Where an ELF object (of `size` bytes at `base` in the file, with its
+// header) holds its record: its section of that name. Its section headers
+// are read a few at a time, from the first, and a name only where a section
+// could be the record's (the record's is among the first, as the
+// compile's assembly makes it before the code): an object of thousands of
+// sections costs a few reads. None where it holds none.
+std::optional<Held> SectionOf(int fd, off_t base, std::size_t size, const Elf64_Ehdr& header)
+{
+    const auto at = [&](std::uint64_t offset) { return base + static_cast<off_t>(offset); };
+    std::size_t count = header.e_shnum;
+    std::size_t names = header.e_shstrndx;
+    Elf64_Shdr sections[64];
+    if (header.e_shoff == 0 || header.e_shoff > size ||
+        !ReadAt(fd, reinterpret_cast<char*>(sections), sizeof sections[0], at(header.e_shoff))) {
+        return std::nullopt;
+    }
+    // (Past 65279 sections, the first section's header holds the count and
+    // the index of the names.)
+    count = count == 0 ? sections[0].sh_size : count;
+    names = names == SHN_XINDEX ? sections[0].sh_link : names;
+    Elf64_Shdr strings;
+    if (names >= count || count > (size - header.e_shoff) / sizeof(Elf64_Shdr) ||
+        !ReadAt(fd, reinterpret_cast<char*>(&strings), sizeof strings, at(header.e_shoff + names * sizeof strings)) ||
+        strings.sh_offset > size || strings.sh_size > size - strings.sh_offset) {
+        return std::nullopt;
+    }
+    const std::string wanted = std::string(record::kSection) + '\0';
+    std::string name(wanted.size(), '\0');
+    for (std::size_t first = 0; first < count; first += std::size(sections)) {
+        const std::size_t read = std::min(count - first, std::size(sections));
+        if (!ReadAt(fd,
+                    reinterpret_cast<char*>(sections),
+                    read * sizeof sections[0],
+                    at(header.e_shoff + first * sizeof sections[0]))) {
             return std::nullopt;
         }
-        decoded = std::move(*record);
-        return decoded;
-    }
-    std::size_t names = 0;
-    if (elf_getshdrstrndx(elf, &names) != 0) {
-        return std::nullopt;
-    }
-    for (Elf_Scn* section = elf_nextscn(elf, nullptr); section != nullptr; section = elf_nextscn(elf, section)) {
-        GElf_Shdr header;
-        const char* name = gelf_getshdr(section, &header) ? elf_strptr(elf, names, header.sh_name) : nullptr;
-        if (name != nullptr && name == record::kSection && header.sh_type == SHT_PROGBITS && header.sh_offset <= size &&
-            header.sh_size <= size - header.sh_offset) {
-            return std::string_view(bytes + header.sh_offset, header.sh_size);
+        for (std::size_t n = 0; n < read; ++n) {
+            const Elf64_Shdr& section = sections[n];
+            if (section.sh_type == SHT_PROGBITS && (section.sh_flags & SHF_EXCLUDE) != 0 &&
+                section.sh_name <= strings.sh_size - wanted.size() &&
+                ReadAt(fd, name.data(), name.size(), at(strings.sh_offset + section.sh_name)) && name == wanted &&
+                section.sh_offset <= size && section.sh_size <= size - section.sh_offset) {
+                return Held{fd, at(section.sh_offset), section.sh_size, nullptr};
+            }
         }
     }
     return std::nullopt;
-}
-
-// Whether the bytes are bitcode (clang's intermediate code, of an object
-// compiled for optimising at the link), bare or in its wrapper.
-bool Bitcode(Elf* elf)
-{
-    std::size_t size = 0;
-    const char* bytes = elf_rawfile(elf, &size);
-    return bytes != nullptr && size >= 4 &&
-           (std::memcmp(bytes, "BC\xc0\xde", 4) == 0 || std::memcmp(bytes, "\xde\xc0\x17\x0b", 4) == 0);
 }
 
 // Digests, each held once: a table of open addresses, as the library's
@@ -141,12 +194,11 @@ class Reader {
 public:
     Reader(Copies& link, Paths& paths) : link_(link), paths_(paths) {}
 
-    // (Each input stays open, its bytes mapped, until the detail of the
-    // copies that differ is read from its records.)
+    // (Each input stays open until the detail of the copies that differ is
+    // read from its records.)
     ~Reader()
     {
-        for (const auto& [fd, elf] : opened_) {
-            elf_end(elf);
+        for (const int fd : fds_) {
             close(fd);
         }
     }
@@ -154,37 +206,34 @@ public:
     void Input(const std::string& input)
     {
         const int fd = open(input.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
+        struct stat status {};
+        if (fd < 0 || fstat(fd, &status) != 0) {
             Unreadable(input, "cannot be read: " + std::string(std::strerror(errno)));
-            return;
-        }
-        Elf* elf = elf_begin(fd, ELF_C_READ_MMAP, nullptr);
-        if (elf == nullptr) {
-            Unreadable(input, "cannot be read: " + std::string(elf_errmsg(-1)));
-            close(fd);
-            return;
-        }
-        opened_.emplace_back(fd, elf);
-        if (elf_kind(elf) == ELF_K_AR) {
-            for (Elf* member = elf_begin(fd, ELF_C_READ_MMAP, elf); member != nullptr;
-                 member = elf_begin(fd, ELF_C_READ_MMAP, elf)) {
-                const Elf_Arhdr* header = elf_getarhdr(member);
-                // (The archive's own members, its symbol table and long names, are
-                // named from '/'.)
-                if (header != nullptr && header->ar_name[0] != '/') {
-                    Member(input + '(' + header->ar_name + ')', member);
-                }
-                elf_next(member);
-                elf_end(member);
+            if (fd >= 0) {
+                close(fd);
             }
             return;
         }
-        GElf_Ehdr header;
-        if (elf_kind(elf) == ELF_K_ELF && gelf_getehdr(elf, &header) == nullptr) {
-            Unreadable(input, "cannot be read as ELF: " + std::string(elf_errmsg(-1)));
-        } else if (elf_kind(elf) != ELF_K_ELF || header.e_type == ET_REL) {
-            Member(input, elf);
-        }  // (A shared library that the link names is none of its objects.)
+        fds_.push_back(fd);
+        char head[8] = {};
+        if (pread(fd, head, sizeof head, 0) != sizeof head || std::memcmp(head, "!<arch>\n", sizeof head) != 0) {
+            Member(input, fd, 0, static_cast<std::size_t>(status.st_size), true);
+            return;
+        }
+        // An archive's members, each where it lies in the archive.
+        Elf* archive = elf_begin(fd, ELF_C_READ_MMAP, nullptr);
+        for (Elf* member = archive != nullptr ? elf_begin(fd, ELF_C_READ_MMAP, archive) : nullptr; member != nullptr;
+             member = elf_begin(fd, ELF_C_READ_MMAP, archive)) {
+            const Elf_Arhdr* header = elf_getarhdr(member);
+            // (The archive's own members, its symbol table and long names, are
+            // named from '/'.)
+            if (header != nullptr && header->ar_name[0] != '/') {
+                Member(input + '(' + header->ar_name + ')', fd, elf_getbase(member), header->ar_size, false);
+            }
+            elf_next(member);
+            elf_end(member);
+        }
+        elf_end(archive);
     }
 
     // Once every record is read: the detail of the copies of each definition
@@ -222,7 +271,7 @@ private:
     // A copy as a D line says it, which other objects whose records hold
     // the same line hold too.
     struct Variant {
-        std::string_view line;
+        std::string line;
         Definitions::value_type* definition;
         std::size_t index;  // in its copies
     };
@@ -244,26 +293,53 @@ private:
         link_.unreadable.emplace_back(Diagnostic{{paths_.Named(input)}, Severity::Error, "the input " + why});
     }
 
-    // An object, or an archive's member: its record, where it holds one.
-    void Member(const std::string& input, Elf* elf)
+    // An object, or an archive's member (of `size` bytes at `base` in the
+    // file): its record, where it holds one. A shared library that the link
+    // is given (`alone`) is none of its objects.
+    void Member(const std::string& input, int fd, off_t base, std::size_t size, bool alone)
     {
-        if (elf_kind(elf) != ELF_K_ELF && !Bitcode(elf)) {
+        Elf64_Ehdr header{};
+        char* const magic = reinterpret_cast<char*>(header.e_ident);
+        if (size < sizeof header || !ReadAt(fd, magic, sizeof header, base)) {
+            header = {};
+        }
+        std::optional<Held> held;
+        if (std::memcmp(magic, ELFMAG, SELFMAG) == 0) {
+            if (header.e_ident[EI_CLASS] != ELFCLASS64 || header.e_ident[EI_DATA] != ELFDATA2LSB ||
+                header.e_shentsize != sizeof(Elf64_Shdr)) {
+                Unreadable(input, "cannot be read as ELF: it is not an object of this platform");
+                return;
+            }
+            if (alone && header.e_type != ET_REL) {
+                return;
+            }
+            held = SectionOf(fd, base, size, header);
+        } else if (std::memcmp(magic, "BC\xc0\xde", 4) == 0 || std::memcmp(magic, "\xde\xc0\x17\x0b", 4) == 0) {
+            const std::optional<std::string_view> bitcode = ReadRecord(Held{fd, base, size, nullptr}, text_);
+            const std::optional<std::string> assembly = bitcode ? ModuleAssembly(*bitcode) : std::nullopt;
+            std::optional<std::string> record = assembly ? record::FromAssembly(*assembly) : std::nullopt;
+            if (record) {
+                held = Held{-1, 0, record->size(), &decoded_.emplace_back(std::move(*record))};
+            }
+        } else {
             Unreadable(input, "is neither an ELF object nor an archive, so nothing in it can be judged");
             return;
         }
-        std::string& decoded = decoded_.emplace_back();
-        const std::optional<std::string_view> text = RecordOf(elf, decoded);
-        if (!text) {
-            decoded_.pop_back();
+        if (!held) {
             Unreadable(input,
                        "holds no record of its definitions: its source was not compiled with the plugin that "
                        "records them, so it cannot be judged");
             return;
         }
-        Object(input, *text);
+        const std::optional<std::string_view> text = ReadRecord(*held, text_);
+        if (!text) {
+            Unreadable(input, "cannot be read: " + std::string(std::strerror(errno)));
+            return;
+        }
+        Object(input, *text, *held);
     }
 
-    void Object(const std::string& input, std::string_view all)
+    void Object(const std::string& input, std::string_view all, const Held& held)
     {
         std::size_t next = 0;
         // The next line, without its end; none at the text's end (a last
@@ -291,7 +367,8 @@ private:
         // named, and what it held is taken back, not compared.
         const std::size_t object = link_.objects.size();
         std::string source;
-        std::vector<Added> added;
+        std::vector<Added>& added = added_;
+        added.clear();
         bool ended = false;
         bool cut = false;
         pending_.clear();
@@ -350,11 +427,11 @@ private:
             return;
         }
         link_.objects.push_back({source});
-        texts_.push_back(all);
+        held_.push_back(held);
         for (const std::uint64_t digest : pending_) {
             unjudged_.Insert(digest);
         }
-        variants_.insert(read_.begin(), read_.end());
+        variants_.insert(std::make_move_iterator(read_.begin()), std::make_move_iterator(read_.end()));
     }
 
     // A D line (`line`, its fields in fields_) and its facts, which follow it
@@ -416,7 +493,7 @@ private:
         copy.shared = reading.shared.Value();
         definition.second.push_back(std::move(copy));
         added.push_back({&definition, definition.second.size() - 1});
-        read_.emplace_back(variant, Variant{head, &definition, definition.second.size() - 1});
+        read_.emplace_back(variant, Variant{std::string(head), &definition, definition.second.size() - 1});
         next += bytes;
         return true;
     }
@@ -606,7 +683,15 @@ private:
     std::shared_ptr<const Detail> DetailOf(const Copy& copy)
     {
         auto detail = std::make_shared<Detail>();
-        const std::string_view all = texts_[copy.objects.front()];
+        if (detailed_ != copy.objects.front()) {
+            const std::optional<std::string_view> text = ReadRecord(held_[copy.objects.front()], text_);
+            if (!text) {
+                return detail;  // (a note then says less, the clash no less)
+            }
+            detailed_ = copy.objects.front();
+            detailedText_ = *text;
+        }
+        const std::string_view all = detailedText_;
         Copy facts;
         Reading reading;
         for (std::size_t next = copy.offset, end = next; next < all.size(); next = end + 1) {
@@ -636,11 +721,15 @@ private:
 
     Copies& link_;
     Paths& paths_;
-    std::vector<std::pair<int, Elf*>> opened_;  // each input, open
-    std::deque<std::string> decoded_;           // the records of bitcode, decoded from its assembly
-    std::vector<std::string_view> texts_;       // each read object's record, as link_.objects
-    std::vector<std::string_view> fields_;      // of the line being read
-    std::vector<std::uint64_t> pending_;        // its definitions that it did not record, until it is read whole
+    std::vector<int> fds_;                  // each input, open
+    std::deque<std::string> decoded_;       // the records of bitcode, decoded from its assembly
+    std::vector<Held> held_;                // where each read object holds its record, as link_.objects
+    std::string text_;                      // the record being read
+    std::vector<Added> added_;              // its copies, until it is read whole
+    std::size_t detailed_ = SIZE_MAX;       // the object whose record text_ holds, for details
+    std::string_view detailedText_;         // and that record
+    std::vector<std::string_view> fields_;  // of the line being read
+    std::vector<std::uint64_t> pending_;    // its definitions that it did not record, until it is read whole
     std::vector<std::pair<std::uint64_t, Variant>> read_;  // the copies that it read, until it is read whole
     std::unordered_map<std::uint64_t, Variant> variants_;  // every copy read, by its D line's digest
     DigestSet unjudged_;                                   // every read record's

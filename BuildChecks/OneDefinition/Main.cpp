@@ -21,6 +21,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -170,5 +171,7 @@ int main(int argc, char** argv)
     const std::string summary = Summary(options->frontEnd, copies, judged) + cost;
     std::cout << summary << std::endl;
     std::ofstream(options->report) << summary << '\n';
-    return *status;
+    // (Without freeing the copies, which would cost a third of what judging
+    // them did, for nothing.)
+    std::_Exit(*status);
 }
