@@ -1,7 +1,6 @@
 // The export run, end to end against the stand-in host program, and the
 // dialog's handling of reports, Stop, suspend and the end of the session.
 #include <dirent.h>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
@@ -26,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include "FolderMaking.h"
 #include "NamedMutex.h"
+#include "OtherUsers.h"
 #include "PlayListExportApp.h"
 #include "PlayListExportDlg.h"
 #include "PlayListPages.h"
@@ -42,42 +43,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// What a test does as soon as the tool's mkdirat has made a folder, before
-// the tool takes another step: it acts there as another user would, at the
-// one moment that matters, without timing deciding the order.
-std::function<void(int dirFd, const char* name)> g_afterMkdirat;
-
-}  // namespace
-
-extern "C" int mkdirat(int dirFd, const char* name, mode_t mode) noexcept
-{
-    using Real = int (*)(int, const char*, mode_t);
-    static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "mkdirat"));
-    const int made = real(dirFd, name, mode);
-    if (made == 0 && g_afterMkdirat) {
-        const int saved = errno;
-        g_afterMkdirat(dirFd, name);
-        errno = saved;
-    }
-    return made;
-}
-
-namespace {
+using TravaneToolTest::AclGrant;
+using TravaneToolTest::AclsKeptUnder;
+using TravaneToolTest::g_afterMkdirat;
+using TravaneToolTest::kAccessAcl;
+using TravaneToolTest::kDefaultAcl;
+using TravaneToolTest::kSharedGroup;
+using TravaneToolTest::OtherUser;
+using TravaneToolTest::SetAcl;
 
 constexpr HRESULT kNoReport = static_cast<HRESULT>(0x80042003u);
 constexpr HRESULT kStaySilent = 0x00042001;
 constexpr HRESULT kFailure = static_cast<HRESULT>(0x80004005u);
-
-// A user other than the test's, for files that root makes theirs.
-uid_t OtherUser()
-{
-    const passwd* nobody = getpwnam("nobody");
-    return nobody ? nobody->pw_uid : 65534;
-}
-
-// A group that the other user shares with the test's user when a tool
-// folder is shared.
-constexpr gid_t kSharedGroup = 4242;
 
 std::string NameOf(uid_t user)
 {
@@ -496,55 +473,6 @@ INSTANTIATE_TEST_SUITE_P(
         UnaskedCase{"FailedStopThenAGroupMember", false, true, false, Before::FailedStop},
         UnaskedCase{"FailedStopThenAGroupMemberForAMoment", false, true, true, Before::FailedStop}),
     [](const ::testing::TestParamInfo<UnaskedCase>& info) { return info.param.name; });
-
-// ACLs as the kernel keeps them in their attributes: the version 2 in four
-// bytes, then per entry its tag and permissions in two bytes each and its
-// user or group in four, all little-endian.
-constexpr char kAccessAcl[] = "system.posix_acl_access";
-constexpr char kDefaultAcl[] = "system.posix_acl_default";
-
-// What an ACL grants besides its owner's rwx, its owning group's r-x and
-// everyone's r-x: permissions (read 4, write 2, execute 1) of the other user
-// and of the shared group, and the mask that limits both and the owning group.
-struct AclGrant {
-    std::uint16_t otherUser;
-    std::uint16_t sharedGroup;
-    std::uint16_t mask;
-};
-
-bool SetAcl(const std::string& path, const char* attribute, AclGrant grant)
-{
-    const std::uint32_t none = 0xFFFFFFFF;
-    // Another user than the test's, whoever runs it.
-    const uid_t other = OtherUser() != geteuid() ? OtherUser() : OtherUser() - 1;
-    // Tag, permissions and id of each entry, in the kernel's order.
-    const std::uint32_t entries[][3] = {{0x01, 7, none},
-                                        {0x02, grant.otherUser, other},
-                                        {0x04, 5, none},
-                                        {0x08, grant.sharedGroup, kSharedGroup},
-                                        {0x10, grant.mask, none},
-                                        {0x20, 5, none}};
-    std::string value;
-    auto put = [&value](std::uint32_t number, int bytes) {
-        for (int i = 0; i < bytes; ++i) value += static_cast<char>(number >> (8 * i) & 0xFF);
-    };
-    put(2, 4);
-    for (const auto& entry : entries) {
-        put(entry[0], 2);
-        put(entry[1], 2);
-        put(entry[2], 4);
-    }
-    return setxattr(path.c_str(), attribute, value.data(), value.size(), 0) == 0;
-}
-
-bool AclsKeptUnder(const std::string& folder)
-{
-    const std::string probe = folder + "/acl-probe";
-    WriteFile(probe, "");
-    bool kept = SetAcl(probe, kAccessAcl, {0, 0, 5});
-    fs::remove(probe);
-    return kept;
-}
 
 // Before it starts anything, the run checks that no other user could have
 // replaced the host program or its package, or a folder on the way to them:
@@ -2038,6 +1966,74 @@ TEST_F(WizardRun, TheExportFolderIsMadeOffTheWindowsThread)
     EXPECT_EQ(Texts(), std::vector<std::string>{kDone});
     EXPECT_EQ(app.GetExportFolder(), saveIn + "/" + kFolderName);
 }
+
+using EndingPress = void (*)(CPlayListExportDlg& dialog);
+struct EndingCase {
+    const char* name;
+    EndingPress press;
+};
+
+void PrintTo(const EndingCase& c, std::ostream* out) { *out << c.name; }
+
+class EndedWhileTheFolderIsMade : public WizardRun, public ::testing::WithParamInterface<EndingCase> {};
+
+// Stop or Esc (or the close box, which the view binds as Esc) while the
+// export folder's making hangs: the run ends at once, as after a Stop, with
+// nothing started or said. The next export goes into the next free name
+// while the first making still hangs, and when that making returns at last,
+// after both dialogs have gone, it removes the folder that it made.
+TEST_P(EndedWhileTheFolderIsMade, EndsTheRunAtOnceAndTheFolderGoesWhenItsMakingReturns)
+{
+    Scenario("job 1\nwrite\ntracks 3\nresult 0\n");
+    // The disk stops answering right after the first making's mkdirat.
+    TravaneToolTest::DeadDisk disk;
+    std::atomic<int> makings{0};
+    g_afterMkdirat = [&](int, const char* name) {
+        if (std::string_view(name).starts_with(kFolderName) && makings++ == 0) disk.Hang();
+    };
+    bool pressed = false, stopEnabled = false;
+    wizard.runExport = [&](const std::string& saveIn, bool allTracks, bool compilation) {
+        ExportRunServices services = Services();
+        RecordingView view;
+        CPlayListExportDlg* running = nullptr;
+        services.modalLoop = [&](wm::Window& window, const wm::Handler& handler, const std::function<bool()>& ended) {
+            if (!pressed && disk.WaitUntilReached()) {
+                pressed = true;
+                stopEnabled = view.stopEnabled;
+                GetParam().press(*running);
+            }
+            while (!ended()) window.Pump(handler, 100);
+        };
+        CPlayListExportDlg dialog(services, &view);
+        running = &dialog;
+        return dialog.ExportInto(saveIn, allTracks, compilation);
+    };
+    Next();
+    ASSERT_TRUE(pressed);
+    EXPECT_TRUE(stopEnabled);
+    EXPECT_EQ(sheet.GetActiveIndex(), 0);
+    EXPECT_TRUE(Texts().empty());
+    EXPECT_EQ(app.GetExportFolder(), "");
+    EXPECT_FALSE(Exists(tool + "/quillon.log"));
+
+    Next();
+    const std::string next = saveIn + "/" + kFolderName + "(1)";
+    EXPECT_EQ(Texts(), std::vector<std::string>{kDone});
+    EXPECT_EQ(app.GetExportFolder(), next);
+    EXPECT_TRUE(Exists(next + "/Playlist 1.m3u8"));
+
+    disk.ComeBack();
+    EXPECT_TRUE(TravaneToolTest::WaitUntil([&] { return !Exists(saveIn + "/" + kFolderName); }));
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(saveIn)) left.push_back(entry.path().filename());
+    EXPECT_EQ(left, std::vector<std::string>{std::string(kFolderName) + "(1)"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EndedWhileTheFolderIsMade,
+                         ::testing::Values(EndingCase{"Stop", [](CPlayListExportDlg& dialog) { dialog.OnOK(); }},
+                                           EndingCase{"EscOrCloseBox",
+                                                      [](CPlayListExportDlg& dialog) { dialog.OnCancel(); }}),
+                         [](const ::testing::TestParamInfo<EndingCase>& info) { return info.param.name; });
 
 // The same member of the shared group, in a tight loop for as long as the
 // exports run, tries to put links into every export folder that appears in
