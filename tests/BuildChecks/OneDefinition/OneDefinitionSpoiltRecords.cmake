@@ -68,6 +68,31 @@ foreach(at RANGE 0 ${last} 3)
     string(APPEND problems "\n${case}: exit ${failed}, not naming it (${expected}):\n${output}")
   endif()
 endforeach()
+
+# A record spoilt after a definition that another object's record holds
+# alike (whose copy then stands for both objects): what the spoilt record
+# held is taken back, and the objects whose records read are judged without
+# it. Here Helper(long) is at line 4 in A's record and the spoilt B's, and at
+# line 5 in C's: the clash names A's and C's sources alone.
+function(_tsl_object name record)
+  file(WRITE ${WORK}/${name}.record "${record}")
+  execute_process(COMMAND ${OBJCOPY} --remove-section .odr.record --add-section .odr.record=${WORK}/${name}.record
+    --set-section-flags .odr.record=exclude ${OBJECT} ${WORK}/${name}.o RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "cannot write a record into a copy of ${OBJECT}")
+  endif()
+endfunction()
+set(facts "${tab}14${tab}0\nT${tab}long (long)\n")
+_tsl_object(A "odr 3\nO${tab}/src/A.cpp\n${at4}${facts}E\n")
+_tsl_object(B "odr 3\nO${tab}/src/B.cpp\n${at4}${facts}A${tab}-\nE\n")
+_tsl_object(C "odr 3\nO${tab}/src/C.cpp\n${definition}${tab}5${facts}E\n")
+execute_process(COMMAND ${CHECK} ${WORK} ${WORK}/report records true ${WORK}/A.o ${WORK}/B.o ${WORK}/C.o
+  RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT failed STREQUAL "1" OR NOT output MATCHES "B.o: error: the input has a record of its definitions that cannot be read past its line `A"
+   OR NOT output MATCHES "Helper.h:4: error: `Helper[(]long[)]` is defined here [(]included by /src/A.cpp[)] and at 1 other place"
+   OR NOT output MATCHES "Helper.h:5: note: defined here too [(]included by /src/C.cpp[)]")
+  string(APPEND problems "\na record spoilt after a definition that another holds alike: exit ${failed}:\n${output}")
+endif()
 if(problems)
   message(FATAL_ERROR "${problems}")
 endif()
