@@ -4,7 +4,7 @@
 # never passing. The object is a copy of a fixture's; only its record (its
 # section .odr.record) is replaced, or removed.
 # Run as: cmake -DCHECK=<the check's program> -DOBJCOPY=<objcopy> -DOBJECT=<an object> -DWORK=<a folder of its own>
-#   -P OneDefinitionSpoiltRecords.cmake
+#   [-DBITCODE=<an object of bitcode with its record>] -P OneDefinitionSpoiltRecords.cmake
 cmake_minimum_required(VERSION 3.25)
 set(tab "\t")
 set(definition "D${tab}c:@F@Helper#l#${tab}function${tab}Helper(long)${tab}/src/Helper.h")
@@ -92,6 +92,24 @@ if(NOT failed STREQUAL "1" OR NOT output MATCHES "B.o: error: the input has a re
    OR NOT output MATCHES "Helper.h:4: error: `Helper[(]long[)]` is defined here [(]included by /src/A.cpp[)] and at 1 other place"
    OR NOT output MATCHES "Helper.h:5: note: defined here too [(]included by /src/C.cpp[)]")
   string(APPEND problems "\na record spoilt after a definition that another holds alike: exit ${failed}:\n${output}")
+endif()
+
+# An object of bitcode cut short anywhere (its record is in its module's
+# assembly, read from the bitstream): named where its record is cut, and
+# never a crash. (Cut after its record, it is judged by it, and the linker
+# refuses what follows.)
+if(BITCODE)
+  file(SIZE ${BITCODE} size)
+  foreach(n RANGE 1 31)
+    math(EXPR cut "${size} * ${n} / 32")
+    execute_process(COMMAND head -c ${cut} ${BITCODE} OUTPUT_FILE ${WORK}/cut.o)
+    execute_process(COMMAND ${CHECK} ${WORK} ${WORK}/report records true ${WORK}/cut.o
+      RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT (failed STREQUAL "1" AND output MATCHES "cut.o: error: the input (holds no record|has a record)") AND
+       NOT (failed STREQUAL "0" AND output MATCHES "judged in 1 objects"))
+      string(APPEND problems "\nbitcode cut at ${cut} of ${size} bytes: exit ${failed}:\n${output}")
+    endif()
+  endforeach()
 endif()
 if(problems)
   message(FATAL_ERROR "${problems}")
