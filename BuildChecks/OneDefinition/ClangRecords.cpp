@@ -130,7 +130,7 @@ std::optional<Held> SectionOf(int fd, off_t base, std::size_t size, const Elf64_
         for (std::size_t n = 0; n < read; ++n) {
             const Elf64_Shdr& section = sections[n];
             if (section.sh_type == SHT_PROGBITS && (section.sh_flags & SHF_EXCLUDE) != 0 &&
-                section.sh_name <= strings.sh_size - wanted.size() &&
+                wanted.size() <= strings.sh_size && section.sh_name <= strings.sh_size - wanted.size() &&
                 ReadAt(fd, name.data(), name.size(), at(strings.sh_offset + section.sh_name)) && name == wanted &&
                 section.sh_offset <= size && section.sh_size <= size - section.sh_offset) {
                 return Held{fd, at(section.sh_offset), section.sh_size, nullptr};
@@ -222,7 +222,12 @@ public:
         }
         // An archive's members, each where it lies in the archive.
         Elf* archive = elf_begin(fd, ELF_C_READ_MMAP, nullptr);
-        for (Elf* member = archive != nullptr ? elf_begin(fd, ELF_C_READ_MMAP, archive) : nullptr; member != nullptr;
+        if (archive == nullptr || elf_kind(archive) != ELF_K_AR) {
+            Unreadable(input, "cannot be read as an archive: " + std::string(elf_errmsg(-1)));
+            elf_end(archive);
+            return;
+        }
+        for (Elf* member = elf_begin(fd, ELF_C_READ_MMAP, archive); member != nullptr;
              member = elf_begin(fd, ELF_C_READ_MMAP, archive)) {
             const Elf_Arhdr* header = elf_getarhdr(member);
             // (The archive's own members, its symbol table and long names, are
@@ -300,7 +305,7 @@ private:
     {
         Elf64_Ehdr header{};
         char* const magic = reinterpret_cast<char*>(header.e_ident);
-        if (size < sizeof header || !ReadAt(fd, magic, sizeof header, base)) {
+        if (!ReadAt(fd, magic, std::min(size, sizeof header), base)) {
             header = {};
         }
         std::optional<Held> held;
