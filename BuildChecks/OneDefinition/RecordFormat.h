@@ -32,7 +32,7 @@
 namespace record {
 
 // The first line of every record of this format.
-inline constexpr std::string_view kFormat = "odr 3";
+inline constexpr std::string_view kFormat = "odr 4";
 
 // The object's section that holds its record: left out of whatever the
 // object is linked into (SHF_EXCLUDE), as it describes the object alone.

@@ -86,13 +86,13 @@ TEST(OneDefinitionRecordFormat, FactsAreReadByTheirWords)
 
 TEST(OneDefinitionRecordFormat, TheAssemblyCarriesEveryByte)
 {
-    std::string record = "odr 3\nK\t\"\\\"\n";
+    std::string record = "odr 4\nK\t\"\\\"\n";
     for (int byte = 0; byte < 256; ++byte) {
         record += static_cast<char>(byte);
     }
     record += "\nE\n";
     const std::string assembly = record::Assembly(record);
-    EXPECT_EQ(assembly.rfind(".pushsection .odr.record,\"e\",@progbits\n.ascii \"odr 3\\012\"\n", 0), 0u);
+    EXPECT_EQ(assembly.rfind(".pushsection .odr.record,\"e\",@progbits\n.ascii \"odr 4\\012\"\n", 0), 0u);
     // (Before and after the source's own assembly.)
     EXPECT_EQ(record::FromAssembly(".globl f\n" + assembly + "nop\n"), record);
     EXPECT_EQ(record::FromAssembly(".globl f\n"), std::nullopt);
