@@ -192,7 +192,12 @@ private:
 
 class Reader {
 public:
-    Reader(Copies& link, Paths& paths) : link_(link), paths_(paths) {}
+    Reader(Copies& link, Paths& paths) : link_(link), paths_(paths)
+    {
+        // (A library's link reads some tens of thousands of definitions.)
+        variants_.reserve(std::size_t{1} << 15);
+        link_.definitions.reserve(std::size_t{1} << 15);
+    }
 
     // (Each input stays open until the detail of the copies that differ is
     // read from its records.)
@@ -276,9 +281,10 @@ private:
     // A copy as a D line says it, which other objects whose records hold
     // the same line hold too.
     struct Variant {
-        std::string line;
+        std::size_t line, length;  // in lines_
         Definitions::value_type* definition;
         std::size_t index;  // in its copies
+        std::size_t bytes;  // of its facts
     };
     // A copy that an object's record holds, until the record is read whole.
     struct Added {
@@ -386,6 +392,11 @@ private:
             if (line.empty()) {
                 continue;
             }
+            // (Most D lines are another object's copy's, found by the line
+            // alone: their facts are not read again, nor their fields.)
+            if (Again(object, all, line, next)) {
+                continue;
+            }
             const record::LineKind* kind = record::Parse(line, fields_);
             if (kind == nullptr) {
                 break;
@@ -439,6 +450,26 @@ private:
         variants_.insert(std::make_move_iterator(read_.begin()), std::make_move_iterator(read_.end()));
     }
 
+    // Whether `line` is the D line of a copy that another object's record
+    // holds: then this object holds it too, and its facts (the same as that
+    // copy's) are passed over.
+    bool Again(std::size_t object, std::string_view all, std::string_view line, std::size_t& next)
+    {
+        if (line.size() < 2 || line[0] != 'D' || line[1] != '\t') {
+            return false;
+        }
+        const auto same = variants_.find(std::hash<std::string_view>{}(line));
+        if (same == variants_.end() ||
+            std::string_view(lines_).substr(same->second.line, same->second.length) != line ||
+            same->second.bytes > all.size() - next) {
+            return false;
+        }
+        same->second.definition->second[same->second.index].objects.push_back(object);
+        added_.push_back({same->second.definition, same->second.index});
+        next += same->second.bytes;
+        return true;
+    }
+
     // A D line (`line`, its fields in fields_) and its facts, which follow it
     // from `next`: a copy of its definition, read, or where another object
     // holds a copy of the same line (the same definition, at the same place,
@@ -464,13 +495,6 @@ private:
         const std::string_view facts = all.substr(next, bytes);
         if (!facts.empty() && facts.back() != '\n') {
             return false;
-        }
-        const std::uint64_t variant = record::Digest(head);
-        if (const auto same = variants_.find(variant); same != variants_.end() && same->second.line == head) {
-            same->second.definition->second[same->second.index].objects.push_back(object);
-            added.push_back({same->second.definition, same->second.index});
-            next += bytes;
-            return true;
         }
         Copy copy;
         copy.kind = kind;
@@ -498,7 +522,9 @@ private:
         copy.shared = reading.shared.Value();
         definition.second.push_back(std::move(copy));
         added.push_back({&definition, definition.second.size() - 1});
-        read_.emplace_back(variant, Variant{std::string(head), &definition, definition.second.size() - 1});
+        read_.emplace_back(std::hash<std::string_view>{}(head),
+                           Variant{lines_.size(), head.size(), &definition, definition.second.size() - 1, bytes});
+        lines_ += head;
         next += bytes;
         return true;
     }
@@ -737,6 +763,7 @@ private:
     std::vector<std::uint64_t> pending_;    // its definitions that it did not record, until it is read whole
     std::vector<std::pair<std::uint64_t, Variant>> read_;  // the copies that it read, until it is read whole
     std::unordered_map<std::uint64_t, Variant> variants_;  // every copy read, by its D line's digest
+    std::string lines_;                                    // their D lines, one after another
     DigestSet unjudged_;                                   // every read record's
 };
 

@@ -22,6 +22,10 @@ struct Group {
 // Adds objects to a list, each once.
 void Add(std::vector<std::size_t>& objects, const std::vector<std::size_t>& more)
 {
+    if (objects.empty()) {
+        objects = more;  // (a copy's objects are each once)
+        return;
+    }
     for (const std::size_t object : more) {
         if (std::find(objects.begin(), objects.end(), object) == objects.end()) {
             objects.push_back(object);
