@@ -304,6 +304,18 @@ private:
         link_.unreadable.emplace_back(Diagnostic{{paths_.Named(input)}, Severity::Error, "the input " + why});
     }
 
+    // A record that is there but cannot be used (spoilt, or of another
+    // version of the plugin): named with how it is mended. The build would
+    // not compile its source again by itself where the object is up to date,
+    // and every later link would stop on it.
+    void Unusable(const std::string& input, const std::string& why)
+    {
+        Unreadable(input, why);
+        link_.unreadable.back().advice =
+            "A record of definitions that the check cannot use is mended by removing its object: the next build "
+            "compiles its source again, which writes the record into its object.";
+    }
+
     // An object, or an archive's member (of `size` bytes at `base` in the
     // file): its record, where it holds one. A shared library that the link
     // is given (`alone`) is none of its objects.
@@ -368,9 +380,7 @@ private:
         };
         std::string_view line;
         if (!nextLine(line) || line != record::kFormat) {
-            Unreadable(input,
-                       "has a record of its definitions in a format that the check does not read (another "
-                       "version of its plugin wrote it): compile its source again");
+            Unusable(input, "has a record of its definitions in a format that the check does not read");
             return;
         }
         // The object's copies, each added to its definition's, kept only
@@ -435,11 +445,11 @@ private:
                 }
             }
             // (A line that the file's end cuts is the record cut short.)
-            Unreadable(input,
-                       ended ? std::string("has a record of its definitions that goes on past its end line (E)")
-                       : cut ? std::string("has a record of its definitions that ends before its end line (E)")
-                             : "has a record of its definitions that cannot be read past its line `" + Unescaped(line) +
-                                   '`');
+            Unusable(input,
+                     ended ? std::string("has a record of its definitions that goes on past its end line (E)")
+                     : cut ? std::string("has a record of its definitions that ends before its end line (E)")
+                           : "has a record of its definitions that cannot be read past its line `" + Unescaped(line) +
+                                 '`');
             return;
         }
         link_.objects.push_back({source});
@@ -579,6 +589,33 @@ private:
                 from = space + 1;
             }
             return true;
+        case Line::Expansion: {
+            Expansion expansion;
+            if (!Read(fields[1], expansion.first) || !Read(fields[2], expansion.count) ||
+                !Read(fields[3], expansion.place.line)) {
+                return false;
+            }
+            if (detail != nullptr) {
+                expansion.macro = Unescaped(fields[0]);
+                // (Its file: its first token's, or, where it expanded to
+                // none, that of the tokens before it.)
+                expansion.place.file = expansion.first < detail->tokens.size()
+                                           ? detail->tokens[expansion.first].place.file
+                                           : reading.at.file;
+                detail->expansions.push_back(std::move(expansion));
+            }
+            return true;
+        }
+        case Line::CharSign:
+            return Read(fields[0], copy.meanings.plainChar);
+        case Line::U8Text:
+            return Read(fields[0], copy.meanings.u8Text);
+        case Line::WideChar:
+            return Read(fields[0], copy.meanings.wideCharBytes) && copy.meanings.wideCharBytes != 0 &&
+                   Read(fields[1], copy.meanings.wideChar);
+        case Line::LongDouble:
+            return Read(fields[0], copy.meanings.longDoubleBytes) && copy.meanings.longDoubleBytes != 0 &&
+                   Read(fields[1], copy.meanings.longDoublePrecision);
         case Line::Own: {
             Own own;
             if (!Read(fields[0], own.use) || !Read(fields[1], own.entity) || fields[2].empty() ||

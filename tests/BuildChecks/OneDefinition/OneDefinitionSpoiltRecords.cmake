@@ -1,8 +1,9 @@
 # The check of one definition (OneDefinition.cmake) given an object whose
 # record of its definitions is spoilt or missing: each is named as one that
-# cannot be read, and the check stops the link (exit 1), never crashing and
-# never passing. The object is a copy of a fixture's; only its record (its
-# section .odr.record) is replaced, or removed.
+# cannot be read (a record that is there, with how it is mended), and the
+# check stops the link (exit 1), never crashing and never passing. The object
+# is a copy of a fixture's; only its record (its section .odr.record) is
+# replaced, or removed.
 # Run as: cmake -DCHECK=<the check's program> -DOBJCOPY=<objcopy> -DOBJECT=<an object> -DWORK=<a folder of its own>
 #   [-DBITCODE=<an object of bitcode with its record>] -P OneDefinitionSpoiltRecords.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -66,6 +67,13 @@ foreach(at RANGE 0 ${last} 3)
   string(FIND "${output}" "${expected}" found)
   if(NOT failed STREQUAL "1" OR found EQUAL -1 OR NOT output MATCHES "error: the input (has a|holds no) record")
     string(APPEND problems "\n${case}: exit ${failed}, not naming it (${expected}):\n${output}")
+  endif()
+  # Each record that is there says how it is mended: no later build would
+  # compile its source again for an object that is up to date (one that
+  # another version of the plugin wrote, say).
+  if(output MATCHES "has a record" AND NOT output MATCHES "\nA record of definitions that the check cannot use is \
+mended by removing its object: the next build compiles its source again, which writes the record into its object.\n")
+    string(APPEND problems "\n${case}: not saying how it is mended:\n${output}")
   endif()
 endforeach()
 
