@@ -125,10 +125,10 @@ struct TypeMeanings {
     bool operator==(const TypeMeanings&) const = default;
 };
 
-// One object's copy of one definition: what is compared, each way by a value
-// or a digest.
+// A copy of one definition, as one or more objects hold it (the same facts
+// at the same place): what is compared, each way by a value or a digest.
 struct Copy {
-    std::size_t object = 0;  // in Copies::objects
+    std::vector<std::size_t> objects;  // in Copies::objects, in order
     Kind kind = Kind::Unknown;
     std::string name;
     Place place;                        // where it is named
@@ -147,7 +147,6 @@ struct Copy {
 };
 
 struct CopiedObject {
-    std::string record;  // the record's path; empty where there is none
     std::string source;  // relative to the root
 };
 

@@ -17,9 +17,9 @@ namespace {
 Copies Two(Copy first, Copy other)
 {
     Copies link;
-    link.objects = {{"", "A.cpp"}, {"", "B.cpp"}};
-    first.object = 0;
-    other.object = 1;
+    link.objects = {{"A.cpp"}, {"B.cpp"}};
+    first.objects = {0};
+    other.objects = {1};
     for (Copy* copy : {&first, &other}) {
         if (copy->place.file.empty()) {
             copy->place = {"H.h", 3};
