@@ -489,6 +489,9 @@ private:
         case Line::LongDouble:
             return Read(fields[0], copy.meanings.longDoubleBytes) && copy.meanings.longDoubleBytes != 0 &&
                    Read(fields[1], copy.meanings.longDoublePrecision);
+        case Line::FloatingPoint:
+            copy.floatingPoint.push_back(Unescaped(fields[0]));
+            return true;
         case Line::Own: {
             Own own;
             if (!Read(fields[0], own.use) || !Read(fields[1], own.entity) || fields[2].empty() ||

@@ -11,7 +11,7 @@ namespace {
 
 // The ways in which two copies of one definition can differ, in the order in
 // which they are told apart.
-enum class Way { Place, Size, Type, Alignment, Storage, Layout, Meanings, Own, Tokens, Shared };
+enum class Way { Place, Size, Type, Alignment, Storage, Layout, Meanings, Own, Tokens, FloatingPoint, Shared };
 
 // Copies alike in the way that told them apart, each group by its first.
 struct Group {
@@ -106,6 +106,13 @@ const WayOf kWays[] = {
      [](const Copy& a, const Copy& b, Paths&) { return a.tokens == b.tokens; },
      " and with other tokens",
      "with other tokens"},
+    // (After the tokens: a pragma in the definition's body differs there
+    // first; one before it, in what its operations follow.)
+    {Way::FloatingPoint,
+     [](const Copy&) { return true; },
+     [](const Copy& a, const Copy& b, Paths&) { return a.floatingPoint == b.floatingPoint; },
+     " and under other floating-point pragmas",
+     "under other floating-point pragmas"},
     {Way::Shared,
      [](const Copy& copy) { return copy.shared != 0; },
      [](const Copy& a, const Copy& b, Paths&) { return a.shared == b.shared; },
@@ -366,6 +373,16 @@ std::string Details(Way way, const Copy& first, const Copy& other)
         return FirstMeaning(first.meanings, other.meanings);
     case Way::Tokens:
         return FirstToken(DetailOf(first), DetailOf(other));
+    case Way::FloatingPoint: {
+        const auto settings = [](const Copy& copy) {
+            std::string said;
+            for (const std::string& setting : copy.floatingPoint) {
+                said += (said.empty() ? "" : ", ") + Quoted(setting);
+            }
+            return said.empty() ? std::string("none") : said;
+        };
+        return ": " + settings(first) + " here, " + settings(other) + " there";
+    }
     case Way::Shared:
         return FirstReference(DetailOf(first).references, DetailOf(other).references);
     }

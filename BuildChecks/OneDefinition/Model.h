@@ -139,6 +139,7 @@ struct Copy {
     std::uint64_t align = 0;            // a variable's, in bytes
     Storage storage = Storage::None;    // a variable's
     TypeMeanings meanings;
+    std::vector<std::string> floatingPoint;  // the settings that pragmas put in effect ("contract(off)"), in order
     std::uint64_t layout = 0, tokens = 0, shared = 0;  // digests; 0 where not recorded
     std::vector<Own> own;                              // the entities of its source's own that it uses
     std::shared_ptr<const Detail> detail;              // none where its front end gives none

@@ -58,6 +58,7 @@ enum class Line : std::uint8_t {
     U8Text,
     WideChar,
     LongDouble,
+    FloatingPoint,
     Unrecorded,
     End,
     Digest,
@@ -76,8 +77,8 @@ struct LineKind {
 };
 
 // Every kind of line. A definition's facts follow its D line, up to the next
-// D line or the end (E). (Letters that no kind has yet: B, F, G, J, P, V, W,
-// X, Y, Z.)
+// D line or the end (E). (Letters that no kind has yet: B, F, G, J, P, V, X,
+// Y, Z.)
 inline constexpr LineKind kLines[] = {
     {Line::Source, 'O', "", 1, 1, "<source>", "the source that was compiled; the record's second line"},
     {Line::Definition,
@@ -181,6 +182,14 @@ inline constexpr LineKind kLines[] = {
      2,
      "<bytes> <precision>",
      "the size of `long double` and its significand's bits, where the definition names it"},
+    {Line::FloatingPoint,
+     'W',
+     "",
+     1,
+     1,
+     "<setting>",
+     "a floating-point setting that a pragma puts in effect for some of the definition's operations, beyond the "
+     "compile's options: `contract(off)`, `reassociate(on)`, `exceptions(strict)`..."},
     {Line::Unrecorded,
      'N',
      "",

@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -881,6 +882,12 @@ public:
     {
         if (definition_ != nullptr && !owns_) {
             Read(expression->getType());
+            if (Floating(expression)) {
+                const FPOptions in = expression->getFPFeaturesInEffect(language_);
+                if (in.getAsOpaqueInt() != options_.getAsOpaqueInt()) {
+                    Pragmas(in);
+                }
+            }
             const auto* text = dyn_cast<StringLiteral>(expression);
             const auto* character = dyn_cast<CharacterLiteral>(expression);
             if ((text != nullptr && text->isUTF8()) ||
@@ -944,6 +951,68 @@ public:
         }
     }
 
+    // A floating-point operation: of a floating type, or a comparison or a
+    // conversion of one.
+    static bool Floating(const Expr* expression)
+    {
+        const auto floating = [](const Expr* operand) {
+            return operand != nullptr && operand->getType()->hasFloatingRepresentation();
+        };
+        if (floating(expression)) {
+            return true;
+        }
+        if (const auto* binary = dyn_cast<BinaryOperator>(expression)) {
+            return floating(binary->getLHS());
+        }
+        if (const auto* cast = dyn_cast<CastExpr>(expression)) {
+            return floating(cast->getSubExpr());
+        }
+        return false;
+    }
+
+    // The floating-point settings that pragmas put in effect for an
+    // operation, beyond the compile's options (which are the target's), in
+    // the words of `#pragma clang fp`.
+    void Pragmas(const FPOptions& in)
+    {
+        const auto add = [this](const char* what, const char* how) {
+            floating_.insert(std::string(what) + '(' + how + ')');
+        };
+        if (in.getFPContractMode() != options_.getFPContractMode()) {
+            const auto mode = in.getFPContractMode();
+            add("contract", mode == LangOptions::FPM_Off ? "off" : mode == LangOptions::FPM_On ? "on" : "fast");
+        }
+        if (in.getAllowFPReassociate() != options_.getAllowFPReassociate()) {
+            add("reassociate", in.getAllowFPReassociate() ? "on" : "off");
+        }
+        if (in.getFPExceptionMode() != options_.getFPExceptionMode()) {
+            const auto mode = in.getFPExceptionMode();
+            add("exceptions",
+                mode == LangOptions::FPE_Ignore    ? "ignore"
+                : mode == LangOptions::FPE_MayTrap ? "maytrap"
+                                                   : "strict");
+        }
+        if (in.getRoundingMode() != options_.getRoundingMode()) {
+            const llvm::RoundingMode mode = in.getRoundingMode();
+            add("rounding",
+                mode == llvm::RoundingMode::TowardZero          ? "FE_TOWARDZERO"
+                : mode == llvm::RoundingMode::NearestTiesToEven ? "FE_TONEAREST"
+                : mode == llvm::RoundingMode::TowardPositive    ? "FE_UPWARD"
+                : mode == llvm::RoundingMode::TowardNegative    ? "FE_DOWNWARD"
+                : mode == llvm::RoundingMode::NearestTiesToAway ? "FE_TONEARESTFROMZERO"
+                                                                : "FE_DYNAMIC");
+        }
+        if (in.getAllowFEnvAccess() != options_.getAllowFEnvAccess()) {
+            add("fenv_access", in.getAllowFEnvAccess() ? "on" : "off");
+        }
+        if (in.getNoHonorNaNs() != options_.getNoHonorNaNs() || in.getNoHonorInfs() != options_.getNoHonorInfs() ||
+            in.getNoSignedZero() != options_.getNoSignedZero() ||
+            in.getAllowReciprocal() != options_.getAllowReciprocal() ||
+            in.getAllowApproxFunc() != options_.getAllowApproxFunc()) {
+            add("fast_math", in.getNoHonorNaNs() || in.getAllowReciprocal() ? "on" : "off");
+        }
+    }
+
     // What the compile's options make of the types that the definition
     // reads: the signedness of `char`, whether `u8` text is of `char8_t`,
     // and the sizes of `wchar_t` and `long double`.
@@ -959,6 +1028,9 @@ public:
         if ((read_ & kWideChar) != 0) {
             Write<Line::WideChar>(static_cast<std::uint64_t>(context.getTypeSizeInChars(context.WCharTy).getQuantity()),
                                   context.WCharTy->isSignedIntegerType() ? Sign::Signed : Sign::Unsigned);
+        }
+        for (const std::string& setting : floating_) {
+            Write<Line::FloatingPoint>(setting);
         }
         if ((read_ & kLongDouble) != 0) {
             Write<Line::LongDouble>(
@@ -1238,7 +1310,10 @@ private:
     std::string* out_;  // none where it writes nothing
     std::unordered_set<const DeclRefExpr*> called_;
     std::unordered_set<std::string> seen_;
-    unsigned read_ = 0;  // the types whose meaning an option sets that it reads (kChar...)
+    const LangOptions& language_ = recorder_.Context().getLangOpts();
+    const FPOptions options_{language_};  // the compile's, which its operations follow but where a pragma says
+    std::set<std::string> floating_;      // what pragmas set beyond them, in order
+    unsigned read_ = 0;                   // the types whose meaning an option sets that it reads (kChar...)
     bool readsTypes_ = true;
 
 public:
