@@ -84,17 +84,6 @@ FolderMade MakeNamedFolder(const FolderMaking& making)
     return made;
 }
 
-std::string MakeNamedFolder(const std::string& text, const std::string& folder,
-                            const std::function<bool(const std::string&, std::string&)>& fromDisplay, std::string& name,
-                            Platform::Locale::LANGID language,
-                            const std::function<std::string(const std::string&)>& refusal)
-{
-    FolderMade made = MakeNamedFolder(FolderMaking{
-        .text = text, .folder = folder, .language = language, .fromDisplay = fromDisplay, .refusal = refusal});
-    name = std::move(made.name);
-    return made.why;
-}
-
 NamingAction FolderNaming::MakeNewFolder()
 {
     // A second Make New Folder (a double click, its letter again) starts
@@ -107,7 +96,7 @@ NamingAction FolderNaming::MakeNewFolder()
 
 NamingAction FolderNaming::Start(bool choose)
 {
-    if (state_ == State::Idle) return NamingAction::None;
+    if (state_ == State::Idle || state_ == State::Withdrawing) return NamingAction::None;
     // OK while the name is checked still chooses the folder once made.
     choose_ = choose_ || choose;
     if (state_ == State::Making) return NamingAction::None;
@@ -123,22 +112,41 @@ NamingAction FolderNaming::Ok() { return Start(true); }
 
 NamingAction FolderNaming::FocusLeft() { return state_ == State::Naming ? NamingAction::Keep : NamingAction::None; }
 
-NamingAction FolderNaming::Leave()
+NamingAction FolderNaming::Leave(bool ends)
 {
-    if (state_ == State::Idle) return NamingAction::None;
+    switch (state_) {
+    case State::Idle:
+        return NamingAction::None;
+    case State::Making:
+        // Whatever the making makes is taken back, or told, once it answers.
+        state_ = State::Withdrawing;
+        choose_ = false;
+        ends_ = ends;
+        return NamingAction::Withdraw;
+    case State::Withdrawing:
+        // Esc has nothing more to end; Cancel or closing again ends now.
+        if (!ends) return NamingAction::None;
+        break;
+    case State::Naming:
+        break;
+    }
     state_ = State::Idle;
     choose_ = false;
     return NamingAction::Drop;
 }
 
-NamingAction FolderNaming::Escape() { return Leave(); }
+NamingAction FolderNaming::Escape() { return Leave(false); }
 
-NamingAction FolderNaming::Cancel() { return Leave(); }
+NamingAction FolderNaming::Cancel() { return Leave(true); }
 
-NamingAction FolderNaming::Close() { return Leave(); }
+NamingAction FolderNaming::Close() { return Leave(true); }
 
 NamingAction FolderNaming::Made()
 {
+    if (state_ == State::Withdrawing) {
+        state_ = State::Idle;
+        return NamingAction::MadeAnyway;
+    }
     if (state_ != State::Making) return NamingAction::None;
     state_ = State::Idle;
     const bool choose = choose_;
@@ -146,12 +154,21 @@ NamingAction FolderNaming::Made()
     return choose ? NamingAction::Choose : NamingAction::Select;
 }
 
+NamingAction FolderNaming::NothingMade()
+{
+    state_ = State::Idle;
+    return ends_ ? NamingAction::End : NamingAction::Drop;
+}
+
 NamingAction FolderNaming::Refused()
 {
+    if (state_ == State::Withdrawing) return NothingMade();
     if (state_ != State::Making) return NamingAction::None;
     state_ = State::Naming;
     choose_ = false;
     return NamingAction::Edit;
 }
+
+NamingAction FolderNaming::Withdrawn() { return state_ == State::Withdrawing ? NothingMade() : NamingAction::None; }
 
 }  // namespace TravaneTool

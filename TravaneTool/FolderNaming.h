@@ -45,12 +45,6 @@ struct FolderMade {
 // others could write in once it had what a plain mkdir gives is removed,
 // with the check's reason, and so is one withdrawn before it is let go.
 FolderMade MakeNamedFolder(const FolderMaking& making);
-// The same without withdrawal, paths shown as their bytes: "" where made,
-// else why not; the name made in name.
-std::string MakeNamedFolder(const std::string& text, const std::string& folder,
-                            const std::function<bool(const std::string&, std::string&)>& fromDisplay, std::string& name,
-                            Platform::Locale::LANGID language,
-                            const std::function<std::string(const std::string&)>& refusal);
 
 // What the browser does after a step.
 enum class NamingAction {
@@ -61,14 +55,24 @@ enum class NamingAction {
     Drop,    // take the new folder's row away; nothing is made
     Select,  // the folder was made: select it
     Choose,  // the folder was made by OK: choose it, as OK does
+    // The folder is being made: withdraw the making and wait for its answer,
+    // the browser staying meanwhile (OK grey).
+    Withdraw,
+    // The making was withdrawn in time, or made nothing: take the row away
+    // and end the browser as Cancel or closing it asked.
+    End,
+    // The folder was made before the withdrawal reached it: select it, and
+    // say that it was made.
+    MadeAnyway,
 };
 
 class FolderNaming {
 public:
     enum class State {
-        Idle,    // no folder is named
-        Naming,  // its name is being typed
-        Making,  // the name is being checked and the folder made
+        Idle,         // no folder is named
+        Naming,       // its name is being typed
+        Making,       // the name is being checked and the folder made
+        Withdrawing,  // the making is withdrawn: its answer is awaited
     };
 
     State Current() const { return state_; }
@@ -87,20 +91,28 @@ public:
     // The focus left for another window: the name stays being typed.
     NamingAction FocusLeft();
     // Esc in the editor, Cancel, or the window closed: nothing is made.
+    // While the folder is being made, the making is withdrawn and its answer
+    // awaited, so that nothing is left behind, or the user learns that it
+    // was made; Cancel or closing the window once more ends the browser at
+    // once, leaving the withdrawn making to remove what it makes.
     NamingAction Escape();
     NamingAction Cancel();
     NamingAction Close();
-    // The answer to Make: made, or refused (the reason said by the browser,
-    // the name left in its editor for mending).
+    // The answer to Make: made, refused (the reason said by the browser,
+    // the name left in its editor for mending), or withdrawn in time.
     NamingAction Made();
     NamingAction Refused();
+    NamingAction Withdrawn();
 
 private:
     NamingAction Start(bool choose);
-    NamingAction Leave();
+    NamingAction Leave(bool ends);
+    // Nothing was made of a withdrawn making.
+    NamingAction NothingMade();
 
     State state_ = State::Idle;
     bool choose_ = false;  // OK asked for the folder being made
+    bool ends_ = false;    // the withdrawal ends the browser (Cancel, the window closed)
 };
 
 }  // namespace TravaneTool

@@ -7,10 +7,10 @@
 # What it judges follows from the compiler:
 #  - with clang (scripts/test.sh's clang stage), everything: each source is
 #    compiled with the plugin of BuildChecks/OneDefinition/Plugin, which writes
-#    beside the object what clang read of each definition that other sources
-#    may share (its place, tokens, type, alignment, layout and what it refers
-#    to), and the link compares those records. (-frecord-command-line: a
-#    member of an archive names by it the object whose record it is.)
+#    into the object, in a section that no link keeps, what clang read of each
+#    definition that other sources may share (its place, tokens, type,
+#    alignment, layout and what it refers to), and the link compares those
+#    records.
 #  - with gcc, the place of each function and variable that the objects
 #    define, from their line tables, and each variable's size. Every source of
 #    the folder that calls tsl_check_one_definition gets them (-g1, once,
@@ -54,46 +54,32 @@ function(_tsl_one_definition_tool)
 endfunction()
 
 # Has the target's sources compiled with the plugin that records their
-# definitions beside each object, in a build with clang: anew when the plugin
-# changes. Each compile records its command line too, where an archive's
-# member names the object whose record it is.
+# definitions in each object, in a build with clang: anew when the plugin
+# changes. A compiler cache (a launcher of the target's own) keeps the record
+# with its object, as it is in the object; ccache hashes the plugin with the
+# compiler (by its time, or by its content with compiler_check=content, with
+# which two build folders share its objects), not by its path.
 #
-# Each compile runs through RecordedCompile (ahead of any launcher that the
-# target has, such as a compiler cache), which removes the last record first
-# and ends the new one with its object's digest, and names the record among
-# the files that the object depends on: a record that is missing is made
-# again by the next build, and the check knows a record that is not its
-# object's.
-#
-# A compile waits for the plugin and the launcher through the target
-# RecordDefinitionsBuilt, which stands for their files: ninja orders a
-# target's compiles only after the files of the utility targets that it
-# depends on, not after a module library's link. Each source depends on those
-# files too, so that a new plugin compiles it again; a unity build compiles
-# its sources inside generated files that carry no property of theirs, so each
-# of those (CMake's batches, unity_<n>_cxx.cxx, at most one for each batch of
-# the target's files) is given the dependency by its name.
+# A compile waits for the plugin through the target RecordDefinitionsBuilt,
+# which stands for its file: ninja orders a target's compiles only after the
+# files of the utility targets that it depends on, not after a module
+# library's link. Each source depends on that file too, so that a new plugin
+# compiles it again; a unity build compiles its sources inside generated files
+# that carry no property of theirs, so each of those (CMake's batches,
+# unity_<n>_cxx.cxx, at most one for each batch of the target's files) is
+# given the dependency by its name.
 function(tsl_record_definitions target)
   _tsl_one_definition_tool()
   set(plugin ${PROJECT_BINARY_DIR}/cmake/RecordDefinitions.so)
-  set(recorded_compile ${PROJECT_BINARY_DIR}/cmake/RecordedCompile)
   if(NOT TARGET RecordDefinitionsBuilt)
-    add_custom_target(RecordDefinitionsBuilt DEPENDS ${plugin} ${recorded_compile})
-    add_dependencies(RecordDefinitionsBuilt RecordDefinitions RecordedCompile)
+    add_custom_target(RecordDefinitionsBuilt DEPENDS ${plugin})
+    add_dependencies(RecordDefinitionsBuilt RecordDefinitions)
   endif()
   add_dependencies(${target} RecordDefinitionsBuilt)
-  get_target_property(launcher ${target} CXX_COMPILER_LAUNCHER)
-  if(NOT launcher)
-    set(launcher "")
-  endif()
-  list(LENGTH launcher launcher_words)
-  if(launcher)
-    string(PREPEND launcher ";")
-  endif()
-  set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${recorded_compile};${launcher_words}${launcher}")
+  target_compile_options(${target} PRIVATE -fplugin=${plugin})
   get_target_property(sources ${target} SOURCES)
   get_target_property(folder ${target} SOURCE_DIR)
-  set_property(SOURCE ${sources} DIRECTORY ${folder} APPEND PROPERTY OBJECT_DEPENDS ${plugin} ${recorded_compile})
+  set_property(SOURCE ${sources} DIRECTORY ${folder} APPEND PROPERTY OBJECT_DEPENDS ${plugin})
   get_target_property(unity ${target} UNITY_BUILD)
   if(unity)
     get_target_property(batch ${target} UNITY_BUILD_BATCH_SIZE)
@@ -106,7 +92,7 @@ function(tsl_record_definitions target)
     get_target_property(binary ${target} BINARY_DIR)
     foreach(n RANGE ${last})
       set_property(SOURCE ${binary}/CMakeFiles/${target}.dir/Unity/unity_${n}_cxx.cxx DIRECTORY ${folder}
-        APPEND PROPERTY OBJECT_DEPENDS ${plugin} ${recorded_compile})
+        APPEND PROPERTY OBJECT_DEPENDS ${plugin})
     endforeach()
   endif()
 endfunction()
@@ -116,8 +102,6 @@ function(tsl_check_one_definition target)
   _tsl_one_definition_tool()
   foreach(compiled IN ITEMS ${target} ${ARGN})
     if(TSL_ONE_DEFINITION_JUDGES STREQUAL "records")
-      target_compile_options(${compiled} PRIVATE -fplugin=${PROJECT_BINARY_DIR}/cmake/RecordDefinitions.so
-        -frecord-command-line)
       tsl_record_definitions(${compiled})
     else()
       target_compile_options(${compiled} PRIVATE -ffat-lto-objects)

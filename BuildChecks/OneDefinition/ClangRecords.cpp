@@ -2,24 +2,27 @@
 
 #include "ClangRecords.h"
 
-#include "ObjectDigest.h"
+#include "ModuleAssembly.h"
 #include "RecordFormat.h"
 
+#include <elf.h>
 #include <fcntl.h>
-#include <gelf.h>
-#include <sys/mman.h>
+#include <libelf.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
+#include <deque>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -45,32 +48,96 @@ using record::Line;
 using record::Read;
 using record::Unescaped;
 
-// The output that an object's recorded command line names (-o), where it
-// records one (-frecord-command-line).
-std::string RecordedOutput(Elf* elf)
+// Where an object holds its record: in the file `fd` at `offset`, of `size`
+// bytes, or (of bitcode) as `decoded` from its module's assembly.
+struct Held {
+    int fd = -1;
+    off_t offset = 0;
+    std::size_t size = 0;
+    const std::string* decoded = nullptr;
+};
+
+// `size` bytes of the file at `offset`, whole.
+bool ReadAt(int fd, char* into, std::size_t size, off_t offset)
 {
-    std::size_t names = 0;
-    if (elf_getshdrstrndx(elf, &names) != 0) {
-        return {};
+    for (std::size_t got = 0; got < size;) {
+        const ssize_t now = pread(fd, into + got, size - got, offset + static_cast<off_t>(got));
+        if (now == 0 || (now < 0 && errno != EINTR)) {
+            if (now == 0) {
+                errno = EIO;  // (the file ends before)
+            }
+            return false;
+        }
+        got += now > 0 ? static_cast<std::size_t>(now) : 0;
     }
-    for (Elf_Scn* section = elf_nextscn(elf, nullptr); section != nullptr; section = elf_nextscn(elf, section)) {
-        GElf_Shdr header;
-        const char* name = gelf_getshdr(section, &header) ? elf_strptr(elf, names, header.sh_name) : nullptr;
-        if (name == nullptr || std::string_view(name) != ".GCC.command.line") {
-            continue;
+    return true;
+}
+
+// The record where an object holds it, read whole from its file (not
+// mapped: its pages are read once, and copying them costs less than mapping
+// them one by one) into `buffer`, which only grows; none where it cannot be
+// read.
+std::optional<std::string_view> ReadRecord(const Held& held, std::string& buffer)
+{
+    if (held.decoded != nullptr) {
+        return *held.decoded;
+    }
+    if (buffer.size() < held.size) {
+        buffer.resize(held.size);
+    }
+    if (!ReadAt(held.fd, buffer.data(), held.size, held.offset)) {
+        return std::nullopt;
+    }
+    return std::string_view(buffer.data(), held.size);
+}
+
+// Where an ELF object (of `size` bytes at `base` in the file, with its
+// header) holds its record: its section of that name. Its section headers
+// are read a few at a time, from the first, and a name only where a section
+// could be the record's (the record's is among the first, as the
+// compile's assembly makes it before the code): an object of thousands of
+// sections costs a few reads. None where it holds none.
+std::optional<Held> SectionOf(int fd, off_t base, std::size_t size, const Elf64_Ehdr& header)
+{
+    const auto at = [&](std::uint64_t offset) { return base + static_cast<off_t>(offset); };
+    std::size_t count = header.e_shnum;
+    std::size_t names = header.e_shstrndx;
+    Elf64_Shdr sections[64];
+    if (header.e_shoff == 0 || header.e_shoff > size ||
+        !ReadAt(fd, reinterpret_cast<char*>(sections), sizeof sections[0], at(header.e_shoff))) {
+        return std::nullopt;
+    }
+    // (Past 65279 sections, the first section's header holds the count and
+    // the index of the names.)
+    count = count == 0 ? sections[0].sh_size : count;
+    names = names == SHN_XINDEX ? sections[0].sh_link : names;
+    Elf64_Shdr strings;
+    if (names >= count || count > (size - header.e_shoff) / sizeof(Elf64_Shdr) ||
+        !ReadAt(fd, reinterpret_cast<char*>(&strings), sizeof strings, at(header.e_shoff + names * sizeof strings)) ||
+        strings.sh_offset > size || strings.sh_size > size - strings.sh_offset) {
+        return std::nullopt;
+    }
+    const std::string wanted = std::string(record::kSection) + '\0';
+    std::string name(wanted.size(), '\0');
+    for (std::size_t first = 0; first < count; first += std::size(sections)) {
+        const std::size_t read = std::min(count - first, std::size(sections));
+        if (!ReadAt(fd,
+                    reinterpret_cast<char*>(sections),
+                    read * sizeof sections[0],
+                    at(header.e_shoff + first * sizeof sections[0]))) {
+            return std::nullopt;
         }
-        const Elf_Data* data = elf_getdata(section, nullptr);
-        if (data == nullptr || data->d_buf == nullptr) {
-            return {};
-        }
-        std::istringstream words(std::string(static_cast<const char*>(data->d_buf), data->d_size));
-        for (std::string word; words >> word;) {
-            if (word == "-o" && words >> word) {
-                return word;
+        for (std::size_t n = 0; n < read; ++n) {
+            const Elf64_Shdr& section = sections[n];
+            if (section.sh_type == SHT_PROGBITS && (section.sh_flags & SHF_EXCLUDE) != 0 &&
+                wanted.size() <= strings.sh_size && section.sh_name <= strings.sh_size - wanted.size() &&
+                ReadAt(fd, name.data(), name.size(), at(strings.sh_offset + section.sh_name)) && name == wanted &&
+                section.sh_offset <= size && section.sh_size <= size - section.sh_offset) {
+                return Held{fd, at(section.sh_offset), section.sh_size, nullptr};
             }
         }
     }
-    return {};
+    return std::nullopt;
 }
 
 // Digests, each held once: a table of open addresses, as the library's
@@ -123,106 +190,60 @@ private:
     bool zero_ = false;
 };
 
-// A record's text, mapped whole for as long as the link's records are read:
-// the detail of the copies that differ is read from it once all are.
-class Mapped {
-public:
-    Mapped() = default;
-    Mapped(Mapped&& other) noexcept : text_(std::exchange(other.text_, {})) {}
-    Mapped& operator=(const Mapped&) = delete;
-    ~Mapped()
-    {
-        if (!text_.empty()) {
-            munmap(const_cast<char*>(text_.data()), text_.size());
-        }
-    }
-
-    // False where the file cannot be read.
-    bool Map(const std::string& path)
-    {
-        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
-            return false;
-        }
-        struct stat status {};
-        bool mapped = fstat(fd, &status) == 0;
-        if (mapped && status.st_size > 0) {
-            const auto size = static_cast<std::size_t>(status.st_size);
-            void* at = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-            mapped = at != MAP_FAILED;
-            if (mapped) {
-                text_ = {static_cast<const char*>(at), size};
-            }
-        }
-        close(fd);
-        return mapped;
-    }
-
-    std::string_view Text() const { return text_; }
-
-private:
-    std::string_view text_;
-};
-
 class Reader {
 public:
-    Reader(Copies& link, Paths& paths) : link_(link), paths_(paths) {}
+    Reader(Copies& link, Paths& paths) : link_(link), paths_(paths)
+    {
+        // (A library's link reads some tens of thousands of definitions.)
+        variants_.reserve(std::size_t{1} << 15);
+        link_.definitions.reserve(std::size_t{1} << 15);
+    }
+
+    // (Each input stays open until the detail of the copies that differ is
+    // read from its records.)
+    ~Reader()
+    {
+        for (const int fd : fds_) {
+            close(fd);
+        }
+    }
 
     void Input(const std::string& input)
     {
         const int fd = open(input.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
+        struct stat status {};
+        if (fd < 0 || fstat(fd, &status) != 0) {
             Unreadable(input, "cannot be read: " + std::string(std::strerror(errno)));
-            return;
-        }
-        // (An object of clang's intermediate code, for optimising at the link,
-        // is recorded as any.)
-        char head[4] = {};
-        if (pread(fd, head, sizeof head, 0) == sizeof head && std::memcmp(head, "BC\xc0\xde", 4) == 0) {
-            close(fd);
-            Object(input, input + ".odr", FileDigest(input));
-            return;
-        }
-        Elf* elf = elf_begin(fd, ELF_C_READ_MMAP, nullptr);
-        if (elf == nullptr || (elf_kind(elf) != ELF_K_AR && elf_kind(elf) != ELF_K_ELF)) {
-            Unreadable(input, "is neither an ELF object nor an archive, so nothing in it can be judged");
-        } else if (elf_kind(elf) == ELF_K_ELF) {
-            GElf_Ehdr header;
-            if (gelf_getehdr(elf, &header) == nullptr) {
-                Unreadable(input, "cannot be read as ELF: " + std::string(elf_errmsg(-1)));
-            } else if (header.e_type == ET_REL) {
-                Object(input, input + ".odr", FileDigest(input));
-            }  // (A shared library that the link names is none of its objects.)
-        } else {
-            for (Elf* member = elf_begin(fd, ELF_C_READ_MMAP, elf); member != nullptr;
-                 member = elf_begin(fd, ELF_C_READ_MMAP, elf)) {
-                const Elf_Arhdr* header = elf_getarhdr(member);
-                const std::string named = input + '(' + (header != nullptr ? header->ar_name : "?") + ')';
-                // (The archive's own members, its symbol table and long names, are
-                // named from '/'.)
-                const bool own = header == nullptr || header->ar_name[0] == '/';
-                if (!own && elf_kind(member) != ELF_K_ELF) {
-                    Unreadable(named, "is not an ELF object, so the object whose record it is cannot be found");
-                } else if (!own) {
-                    const std::string output = RecordedOutput(member);
-                    if (output.empty()) {
-                        Unreadable(named,
-                                   "does not record the command that compiled it (-frecord-command-line), "
-                                   "so its record of its definitions cannot be found");
-                    } else {
-                        std::size_t size = 0;
-                        const char* bytes = elf_rawfile(member, &size);
-                        Object(named,
-                               output + ".odr",
-                               bytes != nullptr ? std::optional(ObjectDigest({bytes, size})) : std::nullopt);
-                    }
-                }
-                elf_next(member);
-                elf_end(member);
+            if (fd >= 0) {
+                close(fd);
             }
+            return;
         }
-        elf_end(elf);
-        close(fd);
+        fds_.push_back(fd);
+        char head[8] = {};
+        if (pread(fd, head, sizeof head, 0) != sizeof head || std::memcmp(head, "!<arch>\n", sizeof head) != 0) {
+            Member(input, fd, 0, static_cast<std::size_t>(status.st_size), true);
+            return;
+        }
+        // An archive's members, each where it lies in the archive.
+        Elf* archive = elf_begin(fd, ELF_C_READ_MMAP, nullptr);
+        if (archive == nullptr || elf_kind(archive) != ELF_K_AR) {
+            Unreadable(input, "cannot be read as an archive: " + std::string(elf_errmsg(-1)));
+            elf_end(archive);
+            return;
+        }
+        for (Elf* member = elf_begin(fd, ELF_C_READ_MMAP, archive); member != nullptr;
+             member = elf_begin(fd, ELF_C_READ_MMAP, archive)) {
+            const Elf_Arhdr* header = elf_getarhdr(member);
+            // (The archive's own members, its symbol table and long names, are
+            // named from '/'.)
+            if (header != nullptr && header->ar_name[0] != '/') {
+                Member(input + '(' + header->ar_name + ')', fd, elf_getbase(member), header->ar_size, false);
+            }
+            elf_next(member);
+            elf_end(member);
+        }
+        elf_end(archive);
     }
 
     // Once every record is read: the detail of the copies of each definition
@@ -232,8 +253,13 @@ public:
     {
         for (auto& [key, copies] : link_.definitions) {
             if (Differ(copies, &Copy::layout) || Differ(copies, &Copy::tokens) || Differ(copies, &Copy::shared)) {
+                // (Copies whose facts are the same share their detail.)
                 for (Copy& copy : copies) {
-                    copy.detail = DetailOf(copy);
+                    const auto same = std::find_if(copies.data(), &copy, [&](const Copy& other) {
+                        return other.layout == copy.layout && other.tokens == copy.tokens &&
+                               other.shared == copy.shared;
+                    });
+                    copy.detail = same != &copy ? same->detail : DetailOf(copy);
                 }
             }
         }
@@ -244,12 +270,28 @@ public:
     {
         std::size_t recorded = 0;
         for (const auto& [key, copies] : link_.definitions) {
-            recorded += unjudged_.Contains(record::KeyDigest(key)) ? 1 : 0;
+            recorded += unjudged_.Contains(record::Digest(key)) ? 1 : 0;
         }
         return unjudged_.Size() - recorded;
     }
 
 private:
+    using Definitions = decltype(Copies::definitions);
+
+    // A copy as a D line says it, which other objects whose records hold
+    // the same line hold too.
+    struct Variant {
+        std::size_t line, length;  // in lines_
+        Definitions::value_type* definition;
+        std::size_t index;  // in its copies
+        std::size_t bytes;  // of its facts
+    };
+    // A copy that an object's record holds, until the record is read whole.
+    struct Added {
+        Definitions::value_type* definition;
+        std::size_t index;
+    };
+
     // What has been read of one copy's facts.
     struct Reading {
         Hash layout, tokens, shared;
@@ -262,31 +304,66 @@ private:
         link_.unreadable.emplace_back(Diagnostic{{paths_.Named(input)}, Severity::Error, "the input " + why});
     }
 
-    // A record that is there but is not its object's to read (spoilt, of
-    // another format, or written for another object, as one copied in from
-    // another build folder): named with how it is mended. The build would
-    // not compile its source again by itself where the record is no newer
-    // than its object, and every later link would stop on it.
-    void Unusable(const std::string& input, const std::string& record, const std::string& why)
+    // A record that is there but cannot be used (spoilt, or of another
+    // version of the plugin): named with how it is mended. The build would
+    // not compile its source again by itself where the object is up to date,
+    // and every later link would stop on it.
+    void Unusable(const std::string& input, const std::string& why)
     {
-        Unreadable(input, why + ": " + paths_.Named(record));
+        Unreadable(input, why);
         link_.unreadable.back().advice =
-            "A record of definitions that the check cannot use is mended by removing it (or its object): the next "
-            "build compiles its source again, which writes the record for its object.";
+            "A record of definitions that the check cannot use is mended by removing its object: the next build "
+            "compiles its source again, which writes the record into its object.";
     }
 
-    // (digest: the object's, as its record's last line names it.)
-    void Object(const std::string& input, const std::string& record, const std::optional<std::string>& digest)
+    // An object, or an archive's member (of `size` bytes at `base` in the
+    // file): its record, where it holds one. A shared library that the link
+    // is given (`alone`) is none of its objects.
+    void Member(const std::string& input, int fd, off_t base, std::size_t size, bool alone)
     {
-        Mapped text;
-        if (!text.Map(record)) {
-            Unreadable(input,
-                       "holds no record of its definitions (" + paths_.Named(record) +
-                           "): its source was not compiled with the plugin that records them, or the record "
-                           "was removed since its compile, so it cannot be judged");
+        Elf64_Ehdr header{};
+        char* const magic = reinterpret_cast<char*>(header.e_ident);
+        if (!ReadAt(fd, magic, std::min(size, sizeof header), base)) {
+            header = {};
+        }
+        std::optional<Held> held;
+        if (std::memcmp(magic, ELFMAG, SELFMAG) == 0) {
+            if (header.e_ident[EI_CLASS] != ELFCLASS64 || header.e_ident[EI_DATA] != ELFDATA2LSB ||
+                header.e_shentsize != sizeof(Elf64_Shdr)) {
+                Unreadable(input, "cannot be read as ELF: it is not an object of this platform");
+                return;
+            }
+            if (alone && header.e_type != ET_REL) {
+                return;
+            }
+            held = SectionOf(fd, base, size, header);
+        } else if (std::memcmp(magic, "BC\xc0\xde", 4) == 0 || std::memcmp(magic, "\xde\xc0\x17\x0b", 4) == 0) {
+            const std::optional<std::string_view> bitcode = ReadRecord(Held{fd, base, size, nullptr}, text_);
+            const std::optional<std::string> assembly = bitcode ? ModuleAssembly(*bitcode) : std::nullopt;
+            std::optional<std::string> record = assembly ? record::FromAssembly(*assembly) : std::nullopt;
+            if (record) {
+                held = Held{-1, 0, record->size(), &decoded_.emplace_back(std::move(*record))};
+            }
+        } else {
+            Unreadable(input, "is neither an ELF object nor an archive, so nothing in it can be judged");
             return;
         }
-        const std::string_view all = text.Text();
+        if (!held) {
+            Unreadable(input,
+                       "holds no record of its definitions: its source was not compiled with the plugin that "
+                       "records them, so it cannot be judged");
+            return;
+        }
+        const std::optional<std::string_view> text = ReadRecord(*held, text_);
+        if (!text) {
+            Unreadable(input, "cannot be read: " + std::string(std::strerror(errno)));
+            return;
+        }
+        Object(input, *text, *held);
+    }
+
+    void Object(const std::string& input, std::string_view all, const Held& held)
+    {
         std::size_t next = 0;
         // The next line, without its end; none at the text's end (a last
         // line without its end is one cut short).
@@ -303,35 +380,31 @@ private:
         };
         std::string_view line;
         if (!nextLine(line) || line != record::kFormat) {
-            Unusable(input, record, "has a record of its definitions in a format that the check does not read");
+            Unusable(input, "has a record of its definitions in a format that the check does not read");
             return;
         }
-        // The object's definitions, kept only where its record reads to its
-        // end: a record cut short or spoilt is named, and what it held is not
-        // compared.
+        // The object's copies, each added to its definition's, kept only
+        // where its record reads to its end: a record cut short or spoilt is
+        // named, and what it held is taken back, not compared.
         const std::size_t object = link_.objects.size();
         std::string source;
-        std::vector<std::pair<std::string, Copy>> copies;
-        copies.reserve(1024);
-        Reading reading;
-        const auto close = [&] {
-            if (!copies.empty()) {
-                Copy& copy = copies.back().second;
-                copy.layout = copy.layout != 0 ? reading.layout.Value() : 0;
-                copy.tokens = copy.tokens != 0 ? reading.tokens.Value() : 0;
-                copy.shared = reading.shared.Value();
-            }
-        };
+        std::vector<Added>& added = added_;
+        added.clear();
         bool ended = false;
         bool cut = false;
         pending_.clear();
+        read_.clear();
         while (true) {
-            const std::size_t at = next;
             if (!nextLine(line)) {
                 cut = true;
                 break;
             }
             if (line.empty()) {
+                continue;
+            }
+            // (Most D lines are another object's copy's, found by the line
+            // alone: their facts are not read again, nor their fields.)
+            if (Again(object, all, line, next)) {
                 continue;
             }
             const record::LineKind* kind = record::Parse(line, fields_);
@@ -348,68 +421,122 @@ private:
                 }
                 continue;
             }
-            if (kind->line == Line::Source) {
-                if (!copies.empty()) {
-                    break;
-                }
+            if (kind->line == Line::Source && added.empty()) {
                 source = paths_.Named(Unescaped(fields_[0]));
                 continue;
             }
-            if (kind->line == Line::Definition) {
-                Copy copy;
-                if (!Read(fields_[4], copy.place.line) || !Read(fields_[1], copy.kind)) {
-                    break;
-                }
-                close();
-                copy.object = object;
-                copy.name = Unescaped(fields_[2]);
-                copy.place.file = paths_.Named(Unescaped(fields_[3]));
-                copy.offset = at;
-                copies.emplace_back(Unescaped(fields_[0]), std::move(copy));
-                reading = Reading();
-                continue;
-            }
-            // (A definition's fact before any definition cannot be read.)
-            if (copies.empty() || !Fact(*kind, line, copies.back().second, reading, nullptr)) {
+            // (A definition's fact outside any definition's facts cannot be
+            // read.)
+            if (kind->line != Line::Definition || !Definition(object, all, next, line, cut, added)) {
                 break;
             }
         }
-        if (!ended) {
+        if (!ended || next != all.size()) {
+            // (Last first: the copies that it added are each its
+            // definition's last.)
+            for (auto taken = added.rbegin(); taken != added.rend(); ++taken) {
+                std::vector<Copy>& copies = taken->definition->second;
+                copies[taken->index].objects.pop_back();
+                if (copies[taken->index].objects.empty()) {
+                    copies.pop_back();
+                }
+                if (copies.empty()) {
+                    link_.definitions.erase(taken->definition->first);
+                }
+            }
             // (A line that the file's end cuts is the record cut short.)
             Unusable(input,
-                     record,
-                     cut ? std::string("has a record of its definitions that ends before its end line (E)")
-                         : "has a record of its definitions that cannot be read past its line `" + Unescaped(line) +
-                               '`');
+                     ended ? std::string("has a record of its definitions that goes on past its end line (E)")
+                     : cut ? std::string("has a record of its definitions that ends before its end line (E)")
+                           : "has a record of its definitions that cannot be read past its line `" + Unescaped(line) +
+                                 '`');
             return;
         }
-        // The record is the object's where it was written for it: a record
-        // left beside another object would judge code that is not linked.
-        const record::LineKind* last = nextLine(line) ? record::Parse(line, fields_) : nullptr;
-        if (last == nullptr || last->line != Line::Digest) {
-            Unusable(input,
-                     record,
-                     "has a record of its definitions that does not name the object that it was written for "
-                     "(it was not written by the build's compile)");
-            return;
-        }
-        if (!digest || fields_[0] != *digest) {
-            Unusable(input,
-                     record,
-                     "has a record of its definitions that was written for another object, not for it (one of "
-                     "another build folder, or this object before it was compiled or put there again, as by a "
-                     "compiler cache, without its record)");
-            return;
-        }
-        close();
-        link_.objects.push_back({record, source});
-        texts_.push_back(std::move(text));
+        link_.objects.push_back({source});
+        held_.push_back(held);
         for (const std::uint64_t digest : pending_) {
             unjudged_.Insert(digest);
         }
-        for (auto& [key, copy] : copies) {
-            link_.definitions[std::move(key)].push_back(std::move(copy));
+        variants_.insert(std::make_move_iterator(read_.begin()), std::make_move_iterator(read_.end()));
+    }
+
+    // Whether `line` is the D line of a copy that another object's record
+    // holds: then this object holds it too, and its facts (the same as that
+    // copy's) are passed over.
+    bool Again(std::size_t object, std::string_view all, std::string_view line, std::size_t& next)
+    {
+        if (line.size() < 2 || line[0] != 'D' || line[1] != '\t') {
+            return false;
         }
+        const auto same = variants_.find(std::hash<std::string_view>{}(line));
+        if (same == variants_.end() ||
+            std::string_view(lines_).substr(same->second.line, same->second.length) != line ||
+            same->second.bytes > all.size() - next) {
+            return false;
+        }
+        same->second.definition->second[same->second.index].objects.push_back(object);
+        added_.push_back({same->second.definition, same->second.index});
+        next += same->second.bytes;
+        return true;
+    }
+
+    // A D line (`line`, its fields in fields_) and its facts, which follow it
+    // from `next`: a copy of its definition, read, or where another object
+    // holds a copy of the same line (the same definition, at the same place,
+    // with facts of the same bytes and digest), that copy, which this object
+    // then holds too, without reading its facts again. False where they
+    // cannot be read, with the line that cannot (or, `cut`, the record's end
+    // before them).
+    bool Definition(std::size_t object, std::string_view all, std::size_t& next, std::string_view& line, bool& cut,
+                    std::vector<Added>& added)
+    {
+        const std::string_view head = line;
+        Kind kind = Kind::Unknown;
+        unsigned long at = 0;
+        std::size_t bytes = 0;
+        std::uint64_t digest = 0;
+        if (!Read(fields_[1], kind) || !Read(fields_[4], at) || !Read(fields_[5], bytes) || !Read(fields_[6], digest)) {
+            return false;
+        }
+        if (bytes > all.size() - next) {
+            cut = true;
+            return false;
+        }
+        const std::string_view facts = all.substr(next, bytes);
+        if (!facts.empty() && facts.back() != '\n') {
+            return false;
+        }
+        Copy copy;
+        copy.kind = kind;
+        copy.place.line = at;
+        copy.objects = {object};
+        copy.name = Unescaped(fields_[2]);
+        copy.place.file = paths_.Named(Unescaped(fields_[3]));
+        copy.offset = next;
+        Definitions::value_type& definition = *link_.definitions.try_emplace(Unescaped(fields_[0])).first;
+        Reading reading;
+        for (std::size_t from = 0; from < facts.size();) {
+            const std::size_t end = facts.find('\n', from);
+            line = facts.substr(from, end - from);
+            from = end + 1;
+            const record::LineKind* kind = line.empty() ? nullptr : record::Parse(line, fields_);
+            if (!line.empty() && (kind == nullptr || !Fact(*kind, line, copy, reading, nullptr))) {
+                if (definition.second.empty()) {
+                    link_.definitions.erase(definition.first);
+                }
+                return false;
+            }
+        }
+        copy.layout = copy.layout != 0 ? reading.layout.Value() : 0;
+        copy.tokens = copy.tokens != 0 ? reading.tokens.Value() : 0;
+        copy.shared = reading.shared.Value();
+        definition.second.push_back(std::move(copy));
+        added.push_back({&definition, definition.second.size() - 1});
+        read_.emplace_back(std::hash<std::string_view>{}(head),
+                           Variant{lines_.size(), head.size(), &definition, definition.second.size() - 1, bytes});
+        lines_ += head;
+        next += bytes;
+        return true;
     }
 
     // One line of a copy's facts (in fields_ after its head), into the copy,
@@ -489,6 +616,9 @@ private:
         case Line::LongDouble:
             return Read(fields[0], copy.meanings.longDoubleBytes) && copy.meanings.longDoubleBytes != 0 &&
                    Read(fields[1], copy.meanings.longDoublePrecision);
+        case Line::FloatingPoint:
+            copy.floatingPoint.push_back(Unescaped(fields[0]));
+            return true;
         case Line::Own: {
             Own own;
             if (!Read(fields[0], own.use) || !Read(fields[1], own.entity) || fields[2].empty() ||
@@ -619,15 +749,23 @@ private:
         return false;
     }
 
-    // A copy's detail, from its D line in its record to the next or the
-    // record's end, as its record was read.
+    // A copy's detail, from its facts in its record (which end at the next D
+    // line, or the N line after the last), as its record was read.
     std::shared_ptr<const Detail> DetailOf(const Copy& copy)
     {
         auto detail = std::make_shared<Detail>();
-        const std::string_view all = texts_[copy.object].Text();
+        if (detailed_ != copy.objects.front()) {
+            const std::optional<std::string_view> text = ReadRecord(held_[copy.objects.front()], text_);
+            if (!text) {
+                return detail;  // (a note then says less, the clash no less)
+            }
+            detailed_ = copy.objects.front();
+            detailedText_ = *text;
+        }
+        const std::string_view all = detailedText_;
         Copy facts;
         Reading reading;
-        for (std::size_t next = all.find('\n', copy.offset) + 1, end = next; next < all.size(); next = end + 1) {
+        for (std::size_t next = copy.offset, end = next; next < all.size(); next = end + 1) {
             end = std::min(all.find('\n', next), all.size());
             const std::string_view line = all.substr(next, end - next);
             const record::LineKind* kind = line.empty() ? nullptr : record::Parse(line, fields_);
@@ -654,10 +792,19 @@ private:
 
     Copies& link_;
     Paths& paths_;
-    std::vector<Mapped> texts_;             // each read object's record, as link_.objects
+    std::vector<int> fds_;                  // each input, open
+    std::deque<std::string> decoded_;       // the records of bitcode, decoded from its assembly
+    std::vector<Held> held_;                // where each read object holds its record, as link_.objects
+    std::string text_;                      // the record being read
+    std::vector<Added> added_;              // its copies, until it is read whole
+    std::size_t detailed_ = SIZE_MAX;       // the object whose record text_ holds, for details
+    std::string_view detailedText_;         // and that record
     std::vector<std::string_view> fields_;  // of the line being read
     std::vector<std::uint64_t> pending_;    // its definitions that it did not record, until it is read whole
-    DigestSet unjudged_;                    // every read record's
+    std::vector<std::pair<std::uint64_t, Variant>> read_;  // the copies that it read, until it is read whole
+    std::unordered_map<std::uint64_t, Variant> variants_;  // every copy read, by its D line's digest
+    std::string lines_;                                    // their D lines, one after another
+    DigestSet unjudged_;                                   // every read record's
 };
 
 }  // namespace

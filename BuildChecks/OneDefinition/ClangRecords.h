@@ -14,8 +14,9 @@
 #include <vector>
 
 // Reads the record of each object that the link is given, and of each member
-// of an archive that it is given (found by the output that its recorded
-// command line names). Whatever holds no record, or cannot be read, is a
-// problem in the result. The copies of a definition that differ in their
-// layouts, tokens or what they refer to carry their detail.
+// of an archive that it is given, from the object itself (its section, or the
+// assembly of a module of bitcode). Whatever holds no record, or cannot be
+// read, is a problem in the result. The objects whose records hold a
+// definition alike share one copy of it; the copies of a definition that
+// differ in their layouts, tokens or what they refer to carry their detail.
 Copies CopiesOfRecords(const std::vector<std::string>& inputs, Paths& paths);

@@ -11,13 +11,27 @@ namespace {
 
 // The ways in which two copies of one definition can differ, in the order in
 // which they are told apart.
-enum class Way { Place, Size, Type, Alignment, Storage, Layout, Meanings, Own, Tokens, Shared };
+enum class Way { Place, Size, Type, Alignment, Storage, Layout, Meanings, Own, Tokens, FloatingPoint, Shared };
 
 // Copies alike in the way that told them apart, each group by its first.
 struct Group {
     const Copy* first;
     std::vector<std::size_t> objects;
 };
+
+// Adds objects to a list, each once.
+void Add(std::vector<std::size_t>& objects, const std::vector<std::size_t>& more)
+{
+    if (objects.empty()) {
+        objects = more;  // (a copy's objects are each once)
+        return;
+    }
+    for (const std::size_t object : more) {
+        if (std::find(objects.begin(), objects.end(), object) == objects.end()) {
+            objects.push_back(object);
+        }
+    }
+}
 
 std::string Listed(const std::set<std::string>& sources)
 {
@@ -106,6 +120,13 @@ const WayOf kWays[] = {
      [](const Copy& a, const Copy& b, Paths&) { return a.tokens == b.tokens; },
      " and with other tokens",
      "with other tokens"},
+    // (After the tokens: a pragma in the definition's body differs there
+    // first; one before it, in what its operations follow.)
+    {Way::FloatingPoint,
+     [](const Copy&) { return true; },
+     [](const Copy& a, const Copy& b, Paths&) { return a.floatingPoint == b.floatingPoint; },
+     " and under other floating-point pragmas",
+     "under other floating-point pragmas"},
     {Way::Shared,
      [](const Copy& copy) { return copy.shared != 0; },
      [](const Copy& a, const Copy& b, Paths&) { return a.shared == b.shared; },
@@ -132,10 +153,10 @@ std::vector<Group> Grouped(const std::vector<Copy>& copies, const WayOf& way, Pa
         auto group =
             std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return way.same(*g.first, copy, paths); });
         if (group == groups.end()) {
-            groups.push_back({&copy, {copy.object}});
-        } else if (std::find(group->objects.begin(), group->objects.end(), copy.object) == group->objects.end()) {
-            group->objects.push_back(copy.object);
+            groups.push_back({&copy, {}});
+            group = groups.end() - 1;
         }
+        Add(group->objects, copy.objects);
     }
     return groups;
 }
@@ -366,6 +387,16 @@ std::string Details(Way way, const Copy& first, const Copy& other)
         return FirstMeaning(first.meanings, other.meanings);
     case Way::Tokens:
         return FirstToken(DetailOf(first), DetailOf(other));
+    case Way::FloatingPoint: {
+        const auto settings = [](const Copy& copy) {
+            std::string said;
+            for (const std::string& setting : copy.floatingPoint) {
+                said += (said.empty() ? "" : ", ") + Quoted(setting);
+            }
+            return said.empty() ? std::string("none") : said;
+        };
+        return ": " + settings(first) + " here, " + settings(other) + " there";
+    }
     case Way::Shared:
         return FirstReference(DetailOf(first).references, DetailOf(other).references);
     }
@@ -392,10 +423,10 @@ Problem OwnClash(std::string error, const Group& all, const std::vector<Copy>& c
             (own.declared == DeclaredIn::HeaderConstant ? headerConstant : other) = true;
             auto found = std::find_if(owns.begin(), owns.end(), [&](const auto& entry) { return *entry.first == own; });
             if (found == owns.end()) {
-                owns.push_back({&own, {copy.object}});
-            } else if (std::find(found->second.begin(), found->second.end(), copy.object) == found->second.end()) {
-                found->second.push_back(copy.object);
+                owns.push_back({&own, {}});
+                found = owns.end() - 1;
             }
+            Add(found->second, copy.objects);
         }
     }
     std::vector<Diagnostic> notes;
@@ -466,8 +497,9 @@ Judged JudgeCopies(const Copies& link, Paths& paths)
     std::vector<const std::pair<const std::string, std::vector<Copy>>*> several;
     for (const auto& definition : link.definitions) {
         const std::vector<Copy>& copies = definition.second;
-        if (std::any_of(
-                copies.begin(), copies.end(), [&](const Copy& copy) { return copy.object != copies.front().object; })) {
+        if (std::any_of(copies.begin(), copies.end(), [&](const Copy& copy) {
+                return copy.objects.size() > 1 || copy.objects != copies.front().objects;
+            })) {
             several.push_back(&definition);
         }
     }
@@ -486,10 +518,9 @@ Judged JudgeCopies(const Copies& link, Paths& paths)
                     // (Named once, with every source that shares it.)
                     Group all{&*owning, {}};
                     for (const Copy& copy : copies) {
-                        all.objects.push_back(copy.object);
+                        Add(all.objects, copy.objects);
                     }
                     std::sort(all.objects.begin(), all.objects.end());
-                    all.objects.erase(std::unique(all.objects.begin(), all.objects.end()), all.objects.end());
                     judged.problems.push_back(Clash(way.way, {all}, link, &copies));
                     break;
                 }

@@ -92,7 +92,7 @@ int ObjectReader::visitModule(Dwfl_Module* module, void**, const char* name, Dwa
 void ObjectReader::readModule(Dwfl_Module* module, const char* name)
 {
     const std::size_t object = copies_.objects.size();
-    copies_.objects.push_back({"", paths_.Named(name)});
+    copies_.objects.push_back({paths_.Named(name)});
     Dwarf_Addr bias = 0;
     Dwarf* dwarf = dwfl_module_getdwarf(module, &bias);
     if (Slim(module)) {
@@ -175,7 +175,7 @@ void ObjectReader::readSymbols(Dwfl_Module* module, std::size_t object, const st
             continue;
         }
         Copy copy;
-        copy.object = object;
+        copy.objects = {object};
         copy.name = Demangled(name);
         if (GELF_ST_TYPE(symbol.st_info) == STT_FUNC) {
             if (auto described = functions.find(address - bias); described != functions.end()) {

@@ -12,12 +12,17 @@
 #include "Link.h"
 #include "Paths.h"
 
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -77,6 +82,54 @@ std::string Summary(FrontEnd frontEnd, const Copies& copies, const Judged& judge
     return text.str();
 }
 
+// CPU time, user and system, in seconds.
+double Seconds(const rusage& usage)
+{
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Runs the link and waits for it: its exit status, as a shell gives it, and
+// its CPU time in `cost`; none where it cannot start (errno says why). The
+// linker ends with this program (a build that stops it stops the link).
+std::optional<int> Link(char** command, rusage& cost)
+{
+    int failure[2];
+    if (pipe2(failure, O_CLOEXEC) != 0) {
+        return std::nullopt;
+    }
+    const pid_t parent = getpid();
+    const pid_t linker = fork();
+    if (linker < 0) {
+        close(failure[0]);
+        close(failure[1]);
+        return std::nullopt;
+    }
+    if (linker == 0) {
+        close(failure[0]);
+        if (prctl(PR_SET_PDEATHSIG, SIGTERM) == 0 && getppid() == parent) {
+            execvp(command[0], command);
+        }
+        const int error = errno;
+        (void)!write(failure[1], &error, sizeof error);
+        _exit(127);
+    }
+    close(failure[1]);
+    int error = 0;
+    ssize_t got = 0;
+    while ((got = read(failure[0], &error, sizeof error)) < 0 && errno == EINTR) {
+    }
+    close(failure[0]);
+    int status = 0;
+    while (wait4(linker, &status, 0, &cost) < 0 && errno == EINTR) {
+    }
+    if (got == sizeof error) {
+        errno = error;
+        return std::nullopt;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -88,8 +141,6 @@ int main(int argc, char** argv)
     }
     Paths paths(options->root);
     const std::vector<std::string> inputs = LinkInputs({options->link.begin() + 1, options->link.end()});
-    // (Kept to the end: the link replaces this process, so freeing the copies
-    // first is time spent for nothing.)
     const Copies copies =
         options->frontEnd == FrontEnd::ClangRecords ? CopiesOfRecords(inputs, paths) : CopiesOfObjects(inputs, paths);
     Judged judged = JudgeCopies(copies, paths);
@@ -104,14 +155,23 @@ int main(int argc, char** argv)
         Report(problems, std::cerr);
         return 1;
     }
-    char cost[32];
-    std::snprintf(cost, sizeof cost, " (%.2f s CPU)", static_cast<double>(std::clock()) / CLOCKS_PER_SEC);
+    // What the check cost, and what the link that it let run cost, each by
+    // its own CPU time.
+    rusage own{}, link{};
+    getrusage(RUSAGE_SELF, &own);
+    const std::optional<int> status = Link(argv + 4, link);
+    if (!status) {
+        Report({Problem(Diagnostic{
+                   {argv[0]}, Severity::Error, "cannot start " + options->link.front() + ": " + std::strerror(errno)})},
+               std::cerr);
+        return 2;
+    }
+    char cost[64];
+    std::snprintf(cost, sizeof cost, " (%.2f s CPU; the link's own: %.2f s CPU)", Seconds(own), Seconds(link));
     const std::string summary = Summary(options->frontEnd, copies, judged) + cost;
     std::cout << summary << std::endl;
     std::ofstream(options->report) << summary << '\n';
-    execvp(options->link.front().c_str(), argv + 4);
-    Report({Problem(Diagnostic{
-               {argv[0]}, Severity::Error, "cannot start " + options->link.front() + ": " + std::strerror(errno)})},
-           std::cerr);
-    return 2;
+    // (Without freeing the copies, which would cost a third of what judging
+    // them did, for nothing.)
+    std::_Exit(*status);
 }

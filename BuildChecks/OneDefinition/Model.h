@@ -125,10 +125,10 @@ struct TypeMeanings {
     bool operator==(const TypeMeanings&) const = default;
 };
 
-// One object's copy of one definition: what is compared, each way by a value
-// or a digest.
+// A copy of one definition, as one or more objects hold it (the same facts
+// at the same place): what is compared, each way by a value or a digest.
 struct Copy {
-    std::size_t object = 0;  // in Copies::objects
+    std::vector<std::size_t> objects;  // in Copies::objects, in order
     Kind kind = Kind::Unknown;
     std::string name;
     Place place;                        // where it is named
@@ -139,6 +139,7 @@ struct Copy {
     std::uint64_t align = 0;            // a variable's, in bytes
     Storage storage = Storage::None;    // a variable's
     TypeMeanings meanings;
+    std::vector<std::string> floatingPoint;  // the settings that pragmas put in effect ("contract(off)"), in order
     std::uint64_t layout = 0, tokens = 0, shared = 0;  // digests; 0 where not recorded
     std::vector<Own> own;                              // the entities of its source's own that it uses
     std::shared_ptr<const Detail> detail;              // none where its front end gives none
@@ -146,7 +147,6 @@ struct Copy {
 };
 
 struct CopiedObject {
-    std::string record;  // the record's path; empty where there is none
     std::string source;  // relative to the root
 };
 

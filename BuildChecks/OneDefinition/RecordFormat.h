@@ -1,8 +1,10 @@
 //===- RecordFormat.h - The record of a source's definitions, as written ---===//
 //
-// A source compiled with the plugin of Plugin/RecordDefinitions.cpp leaves a
-// record beside its object (<object>.odr): the line kFormat, then a line for
-// each fact, each of a kind of kLines below, which says its head (a letter,
+// A source compiled with the plugin of Plugin/RecordDefinitions.cpp holds a
+// record of its definitions in its object, in the section kSection (given to
+// the compile as assembly at file scope: Assembly, and read back from an
+// object of bitcode by FromAssembly): the line kFormat, then a line for each
+// fact, each of a kind of kLines below, which says its head (a letter,
 // and a word where the letter heads several kinds), its fields and what it
 // means. Fields are parted by tabs (a field's tab, line end, carriage return
 // and backslash escaped as \t, \n, \r, \\; a token's space too, as \s). A
@@ -21,6 +23,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -29,7 +32,11 @@
 namespace record {
 
 // The first line of every record of this format.
-inline constexpr std::string_view kFormat = "odr 3";
+inline constexpr std::string_view kFormat = "odr 4";
+
+// The object's section that holds its record: left out of whatever the
+// object is linked into (SHF_EXCLUDE), as it describes the object alone.
+inline constexpr std::string_view kSection = ".odr.record";
 
 // Each kind of line, in the order of kLines.
 enum class Line : std::uint8_t {
@@ -58,9 +65,9 @@ enum class Line : std::uint8_t {
     U8Text,
     WideChar,
     LongDouble,
+    FloatingPoint,
     Unrecorded,
     End,
-    Digest,
 };
 
 // As the most fields of a kind: any number.
@@ -76,18 +83,20 @@ struct LineKind {
 };
 
 // Every kind of line. A definition's facts follow its D line, up to the next
-// D line or the end (E). (Letters that no kind has yet: B, F, G, J, P, V, W,
+// D line or the end (E). (Letters that no kind has yet: B, F, G, H, J, P, V,
 // X, Y, Z.)
 inline constexpr LineKind kLines[] = {
     {Line::Source, 'O', "", 1, 1, "<source>", "the source that was compiled; the record's second line"},
     {Line::Definition,
      'D',
      "",
-     5,
-     5,
-     "<key> <kind> <name> <file> <line>",
+     7,
+     7,
+     "<key> <kind> <name> <file> <line> <bytes> <digest>",
      "a definition: its key (a USR, one however many sources define it, or `asm:` and the name given to the "
-     "linker), its Kind, its name as said, and its place"},
+     "linker), its Kind, its name as said, its place, and the bytes and Digest of its facts (the lines that "
+     "follow, up to the next D or N line), by which copies of one definition whose facts are the same are told "
+     "without reading them again"},
     {Line::Type,
      'T',
      "",
@@ -181,6 +190,14 @@ inline constexpr LineKind kLines[] = {
      2,
      "<bytes> <precision>",
      "the size of `long double` and its significand's bits, where the definition names it"},
+    {Line::FloatingPoint,
+     'W',
+     "",
+     1,
+     1,
+     "<setting>",
+     "a floating-point setting that a pragma puts in effect for some of the definition's operations, beyond the "
+     "compile's options: `contract(off)`, `reassociate(on)`, `exceptions(strict)`..."},
     {Line::Unrecorded,
      'N',
      "",
@@ -188,17 +205,9 @@ inline constexpr LineKind kLines[] = {
      kAny,
      "<digest> ...",
      "definitions in the system's headers that were not recorded (neither an instance over the source's types "
-     "nor referring to an entity of the source's own), each by its KeyDigest in hexadecimal, so that a link "
+     "nor referring to an entity of the source's own), each by its key's Digest in hexadecimal, so that a link "
      "counts each once however many sources hold it"},
-    {Line::End, 'E', "", 0, 0, "", "the end of what the compiler wrote"},
-    {Line::Digest,
-     'H',
-     "",
-     1,
-     1,
-     "<digest>",
-     "the object's digest (ObjectDigest.h), added after E by RecordedCompile once the object is written: the "
-     "record's last line"},
+    {Line::End, 'E', "", 0, 0, "", "the end of the record: its last line"},
 };
 
 constexpr const LineKind& Of(Line line) { return kLines[static_cast<std::size_t>(line)]; }
@@ -300,13 +309,13 @@ std::enable_if_t<std::is_integral_v<Number>, bool> Read(std::string_view field, 
     return !field.empty() && error == std::errc() && at == end;
 }
 
-// A key in 64 bits (FNV-1a), the same in the plugin and the check: two keys
-// of one digest among the link's hundreds of thousands are unlikely enough
-// for a count.
-inline std::uint64_t KeyDigest(std::string_view key)
+// A text in 64 bits (FNV-1a), the same in the plugin and the check: two keys
+// or two definitions' facts of one digest among the link's hundreds of
+// thousands are unlikely enough for a count, and for facts that are the same.
+inline std::uint64_t Digest(std::string_view text)
 {
     std::uint64_t digest = 14695981039346656037ull;
-    for (const char c : key) {
+    for (const char c : text) {
         digest = (digest ^ static_cast<unsigned char>(c)) * 1099511628211ull;
     }
     return digest;
@@ -459,6 +468,77 @@ inline const LineKind* Parse(std::string_view line, std::vector<std::string_view
         fields.erase(fields.begin());
     }
     return fields.size() >= row->least && (row->most == kAny || fields.size() <= row->most) ? row : nullptr;
+}
+
+// The record as assembly at file scope, which puts it in the object's
+// section kSection: each of its lines a string of its own, in which a byte
+// other than a printable character (or a quote or backslash) is written in
+// octal.
+inline std::string Assembly(std::string_view record)
+{
+    std::string out = ".pushsection ";
+    out += kSection;
+    out += ",\"e\",@progbits\n.ascii \"";
+    out.reserve(record.size() + record.size() / 8);
+    for (const char c : record) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= ' ' && byte < 127 && c != '"' && c != '\\') {
+            out += c;
+        } else {
+            out += '\\';
+            out += static_cast<char>('0' + (byte >> 6));
+            out += static_cast<char>('0' + ((byte >> 3) & 7));
+            out += static_cast<char>('0' + (byte & 7));
+        }
+        if (c == '\n') {
+            out += "\"\n.ascii \"";
+        }
+    }
+    out += "\"\n.popsection\n";
+    return out;
+}
+
+// The record that Assembly put in the assembly (that of a module of bitcode,
+// with the source's own before or after it); none where it holds none, or
+// not as Assembly writes it.
+inline std::optional<std::string> FromAssembly(std::string_view assembly)
+{
+    std::string head = ".pushsection ";
+    head += kSection;
+    head += ",\"e\",@progbits\n";
+    std::size_t at = assembly.find(head);
+    if (at == std::string_view::npos) {
+        return std::nullopt;
+    }
+    at += head.size();
+    std::string record;
+    constexpr std::string_view kString = ".ascii \"";
+    while (assembly.substr(at).starts_with(kString)) {
+        at += kString.size();
+        while (at < assembly.size() && assembly[at] != '"') {
+            if (assembly[at] != '\\') {
+                record += assembly[at++];
+                continue;
+            }
+            if (at + 3 >= assembly.size()) {
+                return std::nullopt;
+            }
+            const auto digit = [&](std::size_t n) { return static_cast<unsigned>(assembly[at + n] - '0'); };
+            if (digit(1) > 3 || digit(2) > 7 || digit(3) > 7) {
+                return std::nullopt;
+            }
+            record += static_cast<char>(digit(1) << 6 | digit(2) << 3 | digit(3));
+            at += 4;
+        }
+        if (!assembly.substr(at).starts_with("\"\n")) {
+            return std::nullopt;
+        }
+        at += 2;
+    }
+    if (!assembly.substr(at).starts_with(".popsection")) {
+        return std::nullopt;
+    }
+    return record;
 }
 
 }  // namespace record

@@ -14,6 +14,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -144,11 +145,12 @@ private:
     void StartNaming();
     // Does what a step of the naming asks for.
     void Do(NamingAction action);
-    // Checks and makes the new folder with the name typed; the naming then
-    // goes on as made or refused (Named: why, or the name made), the name
-    // refused left in its editor for mending and the reason said.
+    // Checks and makes the new folder with the name typed, its row saying
+    // so meanwhile; the naming then goes on as made, refused or withdrawn
+    // (Named), the name refused left in its editor for mending and the
+    // reason said.
     void NameNewFolder();
-    void Named(const std::string& why, const std::string& name);
+    void Named(const FolderMade& made);
     // The name typed so far: in its editor, or where the editor went, in
     // its row.
     std::string NameTyped() const;
@@ -206,6 +208,9 @@ private:
     GtkTreeRowReference* reached_ = nullptr;         // the folder that the walk reached
     FolderNaming naming_;                            // the naming of a new folder
     GtkTreeRowReference* newFolder_ = nullptr;       // the row of a folder being named
+    std::string makingText_;                         // the name that its folder is being made with
+    std::shared_ptr<std::atomic<bool>> withdrawn_;   // set to withdraw the making out, if any
+    std::string told_;                               // said until the user's next act
     GtkCellEditable* editor_ = nullptr;              // where its name is typed
     guint reedit_ = 0;                               // the idle call that opens the editor again
     guint accept_ = 0;                               // the idle call that answers OK for what was checked
@@ -290,6 +295,15 @@ void FolderBrowser::BuildWindow(const std::string& title, const ButtonLabels& la
     g_list_free_full(icons, g_object_unref);
     gtk_window_set_position(GTK_WINDOW(dialog_), owner ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
     g_signal_connect(dialog_, "response", G_CALLBACK(Answered), this);
+    // The close box (or Esc) while a new folder is being made leaves the
+    // browser until the making answers: the dialog's own handler has asked
+    // Answered by then.
+    g_signal_connect_swapped(dialog_,
+                             "delete-event",
+                             G_CALLBACK(+[](FolderBrowser* browser, GdkEvent*) -> gboolean {
+                                 return browser->naming_.Current() == FolderNaming::State::Withdrawing;
+                             }),
+                             this);
     g_signal_connect_swapped(dialog_, "destroy", G_CALLBACK(+[](FolderBrowser* browser) { browser->Forget(); }), this);
 }
 
@@ -592,6 +606,8 @@ FolderBrowser::~FolderBrowser()
 void FolderBrowser::Forget()
 {
     gone_ = true;
+    // A making still out removes what it makes: nobody is left to take it.
+    if (withdrawn_) withdrawn_->store(true);
     for (FolderQuestions* questions : {&walking_, &onTheWay_, &freeName_, &making_}) questions->Forget();
     offer_.Forget();
     if (filler_) g_source_remove(filler_);
@@ -843,6 +859,7 @@ void FolderBrowser::UserActed()
 
 void FolderBrowser::Noticed()
 {
+    told_.clear();
     offer_.Acted();
     DropWaitingMake();
 }
@@ -894,14 +911,17 @@ FolderOffer::Checked FolderBrowser::Check(const FolderOffer::Shown& shown, LANGI
 
 void FolderBrowser::ShowOffer()
 {
-    // While a new folder is named, OK makes it and takes it.
+    // While a new folder is named, OK makes it and takes it, or waits for
+    // its making; not once the making is withdrawn.
     if (naming_.Active()) {
-        gtk_dialog_set_response_sensitive(GTK_DIALOG(dialog_), GTK_RESPONSE_ACCEPT, TRUE);
+        gtk_dialog_set_response_sensitive(
+            GTK_DIALOG(dialog_), GTK_RESPONSE_ACCEPT, naming_.Current() != FolderNaming::State::Withdrawing);
         return;
     }
     gtk_dialog_set_response_sensitive(GTK_DIALOG(dialog_), GTK_RESPONSE_ACCEPT, offer_.OffersOk());
     // A Make New Folder that waits goes on saying so.
     if (makeWhenListed_) Say(LoadToolString(IDS_NEW_FOLDER_WAITS, language_));
+    else if (!told_.empty()) Say(told_);
     else if (offer_.Current() == FolderOffer::State::Checking || offer_.Current() == FolderOffer::State::Making)
         Say(LoadToolString(IDS_CHECKING, language_));
     else Say(offer_.Why());
@@ -1014,8 +1034,20 @@ void FolderBrowser::Do(NamingAction action)
     case NamingAction::Drop:
         DropNewFolder();
         return;
+    case NamingAction::Withdraw:
+        // The making, off the window's thread, removes what it makes from
+        // now on until it lets the folder go; its answer ends the naming.
+        if (withdrawn_) withdrawn_->store(true);
+        ShowOffer();
+        return;
+    case NamingAction::End:
+        // What Cancel or the close box asked for, now that nothing is left.
+        DropNewFolder();
+        gtk_dialog_response(GTK_DIALOG(dialog_), GTK_RESPONSE_CANCEL);
+        return;
     case NamingAction::Select:
     case NamingAction::Choose:
+    case NamingAction::MadeAnyway:
         // Handled where the folder is made.
         return;
     }
@@ -1065,56 +1097,72 @@ void FolderBrowser::NameNewFolder()
         Do(naming_.Cancel());
         return;
     }
-    // The name stays in its row while it is checked and the folder made,
-    // off the window's thread; the answer ends the naming unless the user
-    // ended it meanwhile.
-    folders_.SetName(&row, text);
-    const unsigned asked = ++namingAsked_;
-    struct Making {
-        std::string why, name;
-    };
-    making_.Ask<Making>(
-        [text, folder = folders_.PathOf(&parent), language = language_, refusal = refusal_] {
-            Making making;
-            making.why = MakeNamedFolder(text, folder, FileNameFromDisplay, making.name, language, *refusal);
-            return making;
-        },
-        [this, asked](Making making) {
-            if (asked == namingAsked_ && naming_.Current() == FolderNaming::State::Making)
-                Named(making.why, making.name);
-        });
+    // The name is checked and the folder made off the window's thread: its
+    // row says so meanwhile, and OK waits for it. The answer ends the
+    // naming, as made, refused or withdrawn.
+    makingText_ = text;
+    folders_.SetName(&row, FormatToolString(IDS_MAKING_FOLDER, language_, {text}));
+    withdrawn_ = std::make_shared<std::atomic<bool>>(false);
+    offer_.MakingStarted();
+    making_.Ask<FolderMade>([making = FolderMaking{.text = text,
+                                                   .folder = folders_.PathOf(&parent),
+                                                   .language = language_,
+                                                   .fromDisplay = FileNameFromDisplay,
+                                                   .displayFileName = DisplayFileName,
+                                                   .refusal = *refusal_,
+                                                   .withdrawn = withdrawn_}] { return MakeNamedFolder(making); },
+                            [this, asked = ++namingAsked_](FolderMade made) {
+                                if (asked == namingAsked_) Named(made);
+                                else offer_.MakingEnded(false);
+                            });
 }
 
-void FolderBrowser::Named(const std::string& why, const std::string& name)
+void FolderBrowser::Named(const FolderMade& made)
 {
+    withdrawn_.reset();
     GtkTreeIter row, parent;
-    if (!folders_.RowOf(newFolder_, &row) || !folders_.Parent(&row, &parent)) {
-        Do(naming_.Cancel());
+    const bool shown = folders_.RowOf(newFolder_, &row) && folders_.Parent(&row, &parent);
+    if (!shown || !made.why.empty() || made.withdrawn) {
+        offer_.MakingEnded(false);
+        if (!shown) {
+            // The row went meanwhile: the naming ends, and whatever was made
+            // stays where it is.
+            naming_.Made();
+            DropNewFolder();
+        } else if (made.withdrawn) {
+            Do(naming_.Withdrawn());
+        } else {
+            // The name goes back into its row, for the user to mend, with
+            // the reason (where the naming goes on).
+            folders_.SetName(&row, makingText_);
+            const NamingAction refused = naming_.Refused();
+            if (refused == NamingAction::Edit) Say(made.why);
+            Do(refused);
+        }
         return;
     }
-    if (!why.empty()) {
-        // The name stays, for the user to mend, with the reason.
-        Say(why);
-        Do(naming_.Refused());
-        return;
-    }
-    const NamingAction made = naming_.Made();
+    const NamingAction action = naming_.Made();
     g_object_set(names_, "editable", FALSE, nullptr);
     gtk_tree_row_reference_free(newFolder_);
     newFolder_ = nullptr;
     // The folder made goes in before its stand-in goes, so that its parent,
     // left without a row for a moment, would not close.
     GtkTreeIter added;
-    folders_.AddFolder(&parent, name, DisplayFileName(name), &added);
+    folders_.AddFolder(&parent, made.name, DisplayFileName(made.name), &added);
     {
         Acting acting(acting_);
         folders_.Remove(&row);
     }
+    // Made after the user withdrew it: it is shown, and said to be there,
+    // until the user's next act.
+    if (action == NamingAction::MadeAnyway)
+        told_ = FormatToolString(IDS_FOLDER_MADE_ANYWAY, language_, {DisplayFileName(folders_.PathOf(&added))});
     Select(&added);
+    offer_.MakingEnded(true);
     FillLater();
     // Made by OK: the folder, selected, is chosen once its check (which the
     // selection asked) takes it, unless the user does something else first.
-    if (made == NamingAction::Choose) offer_.Ok();
+    if (action == NamingAction::Choose) offer_.Ok();
 }
 
 void FolderBrowser::EditingCanceled()
@@ -1132,6 +1180,8 @@ void FolderBrowser::EditingCanceled()
 
 void FolderBrowser::DropNewFolder()
 {
+    // A making still out removes what it makes.
+    if (withdrawn_) withdrawn_->store(true);
     g_object_set(names_, "editable", FALSE, nullptr);
     if (!newFolder_) return;
     GtkTreeIter row, parent;
@@ -1169,9 +1219,13 @@ void FolderBrowser::Answered(GtkDialog* dialog, int response, gpointer data)
 {
     auto* browser = static_cast<FolderBrowser*>(data);
     if (response != GTK_RESPONSE_ACCEPT) {
-        // Cancel, Esc and the window closed make nothing.
+        // Cancel, Esc and the window closed make nothing. While a new
+        // folder is being made, the browser stays until the making answers.
         browser->chosen_.reset();
-        browser->Do(response == GTK_RESPONSE_DELETE_EVENT ? browser->naming_.Close() : browser->naming_.Cancel());
+        const NamingAction action =
+            response == GTK_RESPONSE_DELETE_EVENT ? browser->naming_.Close() : browser->naming_.Cancel();
+        if (action == NamingAction::Withdraw) g_signal_stop_emission_by_name(dialog, "response");
+        browser->Do(action);
         return;
     }
     // OK while a new folder is named makes it, checked as OK checks a

@@ -23,6 +23,7 @@ enum StringId : unsigned {
     IDS_READING = 108,                    // a folder that the browser is reading
     IDS_NEW_FOLDER_WAITS = 109,           // Make New Folder waits for the folder to be read
     IDS_CHECKING = 110,                   // the browser checks the folder that OK would choose
+    IDS_MAKING_FOLDER = 111,              // %s: a new folder's name, while the folder is made
     IDS_ALREADY_RUNNING = 201,            // the tool is already running
     IDS_USED_BY_OTHER_USER = 202,         // %s: the tool's or the player's name
     IDS_PLAYER_TOO_OLD = 204,             // player missing or too old
@@ -39,6 +40,7 @@ enum StringId : unsigned {
     IDS_FOLDER_NAME_SLASH = 216,          // a new folder's name holds "/"
     IDS_FOLDER_NOT_WRITABLE = 217,        // a new folder cannot be made in its folder: no right to
     IDS_FOLDER_NAME_CONTROL = 218,        // a new folder's name holds a control character
+    IDS_FOLDER_MADE_ANYWAY = 219,         // %s: a new folder made before its making could be stopped
     IDS_EXPORT_DONE = 301,                // the playlist files were made
     IDS_EXPORT_FAILED = 302,              // 0x%08X: the result code
     IDS_CONFIRM_QUIT = 303,               // stop and quit?

@@ -22,7 +22,7 @@ namespace {
 using State = FolderNaming::State;
 using A = NamingAction;
 
-enum class Step { Make, Enter, Click, Ok, FocusLeft, Escape, Cancel, Close, Made, Refused };
+enum class Step { Make, Enter, Click, Ok, FocusLeft, Escape, Cancel, Close, Made, Refused, Withdrawn };
 
 NamingAction Take(FolderNaming& naming, Step step)
 {
@@ -47,6 +47,8 @@ NamingAction Take(FolderNaming& naming, Step step)
         return naming.Made();
     case Step::Refused:
         return naming.Refused();
+    case Step::Withdrawn:
+        return naming.Withdrawn();
     }
     return A::None;
 }
@@ -100,7 +102,35 @@ TEST(FolderNaming, EachWayOutDoesWhatTheUserAsked)
           {Step::Cancel, A::None},
           {Step::Close, A::None},
           {Step::Made, A::None},
-          {Step::Refused, A::None}},
+          {Step::Refused, A::None},
+          {Step::Withdrawn, A::None}},
+         State::Idle},
+        // While the folder is made, a way out waits for the making's answer.
+        {"Cancel while the folder is made waits, and ends once nothing is left",
+         {{Step::Make, A::Edit},
+          {Step::Enter, A::Make},
+          {Step::Cancel, A::Withdraw},
+          {Step::Ok, A::None},
+          {Step::Enter, A::None},
+          {Step::Make, A::None},
+          {Step::Withdrawn, A::End}},
+         State::Idle},
+        {"the window closed while the folder is made, which was made anyway, tells so",
+         {{Step::Make, A::Edit}, {Step::Enter, A::Make}, {Step::Close, A::Withdraw}, {Step::Made, A::MadeAnyway}},
+         State::Idle},
+        {"Cancel again while the making is withdrawn ends at once",
+         {{Step::Make, A::Edit},
+          {Step::Enter, A::Make},
+          {Step::Cancel, A::Withdraw},
+          {Step::Close, A::Drop},
+          {Step::Made, A::None}},
+         State::Idle},
+        {"Esc while OK's folder is made waits, and stays once it was refused",
+         {{Step::Make, A::Edit},
+          {Step::Ok, A::Make},
+          {Step::Escape, A::Withdraw},
+          {Step::Escape, A::None},
+          {Step::Refused, A::Drop}},
          State::Idle},
         {"after a naming is dropped, Make New Folder starts another",
          {{Step::Make, A::Edit}, {Step::Cancel, A::Drop}, {Step::Make, A::Edit}, {Step::Ok, A::Make}},

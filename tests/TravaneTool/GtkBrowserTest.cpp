@@ -22,11 +22,13 @@
 #include <filesystem>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "FolderMaking.h"
 #include "FolderReading.h"
 #include "GtkBrowserParts.h"
 #include "GtkTestDriver.h"
@@ -1603,6 +1605,86 @@ TEST(GtkBrowser, ItsFolderChangingWhileListedSlowlyLeavesItRunning)
     stop = true;
     changing.join();
     EXPECT_EQ(listed, kOpenings / 2);
+}
+
+// A new folder whose making the disk holds says so in its row. Cancel, Esc
+// or the close box then wait for the making, the browser staying with OK
+// grey, and leave nothing of the folder once the making has come back; a
+// second Cancel ends the browser at once, and the making still removes its
+// folder when it comes back.
+TEST(GtkBrowser, AFolderBeingMadeIsUndoneByAWayOut)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    const struct {
+        const char* name;
+        void (*out)(GtkWidget* browser);
+        bool twice;
+    } ways[] = {
+        {"Cancel", [](GtkWidget* browser) { ClickWithMouse(BrowserButton(browser, GTK_RESPONSE_CANCEL)); }, false},
+        {"Esc", [](GtkWidget* browser) { PressKey(browser, GDK_KEY_Escape); }, false},
+        {"the close box", [](GtkWidget* browser) { gtk_window_close(GTK_WINDOW(browser)); }, false},
+        {"Cancel twice", [](GtkWidget* browser) { ClickWithMouse(BrowserButton(browser, GTK_RESPONSE_CANCEL)); }, true},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        ThreeTrackWizard wizard;
+        const std::string start = wizard.dir / "start", slow = start + "/slow";
+        fs::create_directories(start + "/a");
+        DeadDisk disk;
+        g_afterMkdirat = [&disk](int, const char* made) {
+            if (std::string_view(made) == "slow") disk.Hang();
+        };
+        GtkWidget* browser = nullptr;
+
+        Driver driver;
+        AtStepOne(driver, wizard, start);
+        OpenBrowser(driver, wizard, browser, "to make a folder in");
+        OpenStartFolder(driver, browser, start);
+        driver.Add("Make New Folder", [&] {
+            if (ShownUnder(browser, start) != std::vector<std::string>{"a"}) return false;
+            MakeNewFolderByItsLetter(browser);
+            return true;
+        });
+        driver.Add("the name slow, and Enter", [&] {
+            GtkEntry* editor = NameEditor(browser);
+            if (!editor) return false;
+            gtk_entry_set_text(editor, "slow");
+            PressKey(browser, GDK_KEY_Return);
+            return true;
+        });
+        driver.Add(std::string("the making held; ") + way.name, [&] {
+            if (!fs::exists(slow)) return false;
+            Settle();
+            const std::vector<std::string> shown = ShownUnder(browser, start);
+            EXPECT_NE(std::find(shown.begin(), shown.end(), "slow (making\u2026)"), shown.end())
+                << "the row does not say that its folder is being made";
+            way.out(browser);
+            return true;
+        });
+        driver.Add("the browser waits for the making", [&] {
+            Settle();
+            EXPECT_TRUE(Browser()) << "the browser left while its folder was being made";
+            if (!Browser()) return true;
+            EXPECT_FALSE(OffersOk(browser));
+            if (way.twice) way.out(browser);
+            else disk.ComeBack();
+            return true;
+        });
+        if (way.twice)
+            driver.Add("the browser gone at once; the disk back", [&] {
+                if (Browser()) return false;
+                disk.ComeBack();
+                return true;
+            });
+        driver.Add("nothing left of the folder", [&] {
+            if (Browser() || fs::exists(slow)) return false;
+            EXPECT_EQ(gtk_entry_get_text(GTK_ENTRY(wizard.view.PageControl(0, IDC_FOLDER))), start);
+            return true;
+        });
+        RunToTheEnd(driver, wizard);
+        disk.ComeBack();
+        g_afterMkdirat = nullptr;
+    }
 }
 
 }  // namespace

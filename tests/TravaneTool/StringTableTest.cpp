@@ -17,8 +17,8 @@ using namespace TravaneTool;
 
 namespace {
 
-const unsigned kIds[] = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 201, 202, 204, 205, 207,  208,
-                         209, 210, 211, 212, 213, 214, 215, 216, 217, 218, 301, 302, 303, 304, 305,  306,
+const unsigned kIds[] = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 201, 202, 204, 205,  207, 208,
+                         209, 210, 211, 212, 213, 214, 215, 216, 217, 218, 219, 301, 302, 303, 304,  305, 306,
                          307, 308, 309, 310, 311, 312, 313, 314, 315, 316, 317, 318, 319, 320, 57344};
 // The tool's nine languages.
 const LANGID kLanguages[] = {
@@ -58,6 +58,7 @@ TEST(StringTable, EnglishTexts)
         {108, "Reading…"},
         {109, "The new folder will be made once this folder has been read."},
         {110, "Checking…"},
+        {111, "%s (making…)"},
         {201, "The Meridan Player Playlist Export Tool is already running."},
         {202, "Cannot start %s because it is already being used by another user."},
         {204,
@@ -88,6 +89,7 @@ TEST(StringTable, EnglishTexts)
         {216, "A folder's name cannot contain \"/\". Type another name."},
         {217, "You may not make folders in this folder. Choose another folder."},
         {218, "A folder's name cannot contain control characters, such as a line break or a tab. Type another name."},
+        {219, "The new folder was made before it could be stopped:\n%s"},
         {301, "The playlist files were successfully created."},
         {302, "Creation of the playlist files failed.\n\nerror code (0x%08X)"},
         {303, "Would you like to stop the process and quit the Playlist Export Tool?"},

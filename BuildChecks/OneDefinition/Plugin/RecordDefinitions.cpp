@@ -1,14 +1,15 @@
 //===- RecordDefinitions.cpp - What a source defines that others may share -===//
 //
-// A clang plugin, run after the compile (-fplugin=, beside the compile, not in
-// its place): for every definition of the source that other sources may hold
-// too (a class, an enumeration, a function, a variable with its initialiser,
-// with their templates and instances) it writes a record beside the object
-// (<object>.odr), which the check of one definition compares at the link
-// (../RecordFormat.h says the format). A record holds the definition's
-// place, its tokens after the preprocessor, its type, alignment and layout,
-// and every entity that it refers to (a shared one by its key, a source's own
-// as such).
+// A clang plugin, run beside the compile (-fplugin=, adding to it, not in its
+// place): for every definition of the source that other sources may hold too
+// (a class, an enumeration, a function, a variable with its initialiser, with
+// their templates and instances) it writes a record into the object, in a
+// section of its own that no link keeps, which the check of one definition
+// compares at the link (../RecordFormat.h says the format). A record holds
+// the definition's place, its tokens after the preprocessor, its type,
+// alignment and layout, and every entity that it refers to (a shared one by
+// its key, a source's own as such). As the record is the object's own, a
+// compiler cache keeps it with the object, and it cannot be another's.
 //
 //===----------------------------------------------------------------------===//
 
@@ -36,6 +37,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -338,7 +340,7 @@ private:
 class Recorder {
 public:
     Recorder(ASTContext& context, const SystemFiles& system, const Tokens& tokens, std::string& out)
-        : context_(context), sources_(context.getSourceManager()), system_(system), tokens_(tokens), out_(out)
+        : context_(context), sources_(context.getSourceManager()), system_(system), tokens_(tokens), record_(out)
     {
         policy_.SuppressTagKeyword = true;
         policy_.SuppressScope = false;
@@ -620,7 +622,7 @@ private:
             // instances are.)
             if (!decl->isTemplated()) {
                 if (const std::string key = Key(decl); !key.empty()) {
-                    unjudged_.insert(record::KeyDigest(key));
+                    unjudged_.insert(record::Digest(key));
                 }
             }
             return;
@@ -632,7 +634,10 @@ private:
         const bool instance = Instance(decl);
         const Decl* pattern = instance ? Pattern(decl) : decl;
         const auto place = Place(pattern->getLocation());
-        Write<Line::Definition>(out_, key, kind, Name(decl), place.first, place.second);
+        // Its facts first, which its D line then measures (their bytes and
+        // digest), so that the check reads one copy of facts that many
+        // objects share.
+        out_.clear();
         if (const auto* variable = dyn_cast<VarDecl>(decl)) {
             WriteType(variable->getType());
             // (A template's variable of a type that its arguments give has no
@@ -660,6 +665,9 @@ private:
         if (!decl->isTemplated()) {
             References(decl, false);
         }
+        Write<Line::Definition>(
+            record_, key, kind, Name(decl), place.first, place.second, out_.size(), record::Digest(out_));
+        record_ += out_;
     }
 
     // A type as written, and as the language reads it where that differs (a
@@ -830,7 +838,8 @@ private:
     const SourceManager& sources_;
     const SystemFiles& system_;
     const Tokens& tokens_;
-    std::string& out_;
+    std::string& record_;
+    std::string out_;  // the facts of the definition being recorded
     PrintingPolicy policy_{context_.getLangOpts()};
     std::unordered_set<std::string> recorded_;
     llvm::StringMap<std::string> realPaths_;
@@ -846,7 +855,7 @@ public:
     std::string FileNamed(SourceLocation at) const { return tokens_.FileNamed(sources_.getExpansionLoc(at)); }
     ASTContext& Context() const { return context_; }
     const SourceManager& Sources() const { return sources_; }
-    std::string& Out() const { return out_; }
+    std::string& Out() { return out_; }
 };
 
 // One walk of the AST, for two jobs (one instance of the visitor's template
@@ -881,6 +890,12 @@ public:
     {
         if (definition_ != nullptr && !owns_) {
             Read(expression->getType());
+            if (Floating(expression)) {
+                const FPOptions in = expression->getFPFeaturesInEffect(language_);
+                if (in.getAsOpaqueInt() != options_.getAsOpaqueInt()) {
+                    Pragmas(in);
+                }
+            }
             const auto* text = dyn_cast<StringLiteral>(expression);
             const auto* character = dyn_cast<CharacterLiteral>(expression);
             if ((text != nullptr && text->isUTF8()) ||
@@ -944,6 +959,68 @@ public:
         }
     }
 
+    // A floating-point operation: of a floating type, or a comparison or a
+    // conversion of one.
+    static bool Floating(const Expr* expression)
+    {
+        const auto floating = [](const Expr* operand) {
+            return operand != nullptr && operand->getType()->hasFloatingRepresentation();
+        };
+        if (floating(expression)) {
+            return true;
+        }
+        if (const auto* binary = dyn_cast<BinaryOperator>(expression)) {
+            return floating(binary->getLHS());
+        }
+        if (const auto* cast = dyn_cast<CastExpr>(expression)) {
+            return floating(cast->getSubExpr());
+        }
+        return false;
+    }
+
+    // The floating-point settings that pragmas put in effect for an
+    // operation, beyond the compile's options (which are the target's), in
+    // the words of `#pragma clang fp`.
+    void Pragmas(const FPOptions& in)
+    {
+        const auto add = [this](const char* what, const char* how) {
+            floating_.insert(std::string(what) + '(' + how + ')');
+        };
+        if (in.getFPContractMode() != options_.getFPContractMode()) {
+            const auto mode = in.getFPContractMode();
+            add("contract", mode == LangOptions::FPM_Off ? "off" : mode == LangOptions::FPM_On ? "on" : "fast");
+        }
+        if (in.getAllowFPReassociate() != options_.getAllowFPReassociate()) {
+            add("reassociate", in.getAllowFPReassociate() ? "on" : "off");
+        }
+        if (in.getFPExceptionMode() != options_.getFPExceptionMode()) {
+            const auto mode = in.getFPExceptionMode();
+            add("exceptions",
+                mode == LangOptions::FPE_Ignore    ? "ignore"
+                : mode == LangOptions::FPE_MayTrap ? "maytrap"
+                                                   : "strict");
+        }
+        if (in.getRoundingMode() != options_.getRoundingMode()) {
+            const llvm::RoundingMode mode = in.getRoundingMode();
+            add("rounding",
+                mode == llvm::RoundingMode::TowardZero          ? "FE_TOWARDZERO"
+                : mode == llvm::RoundingMode::NearestTiesToEven ? "FE_TONEAREST"
+                : mode == llvm::RoundingMode::TowardPositive    ? "FE_UPWARD"
+                : mode == llvm::RoundingMode::TowardNegative    ? "FE_DOWNWARD"
+                : mode == llvm::RoundingMode::NearestTiesToAway ? "FE_TONEARESTFROMZERO"
+                                                                : "FE_DYNAMIC");
+        }
+        if (in.getAllowFEnvAccess() != options_.getAllowFEnvAccess()) {
+            add("fenv_access", in.getAllowFEnvAccess() ? "on" : "off");
+        }
+        if (in.getNoHonorNaNs() != options_.getNoHonorNaNs() || in.getNoHonorInfs() != options_.getNoHonorInfs() ||
+            in.getNoSignedZero() != options_.getNoSignedZero() ||
+            in.getAllowReciprocal() != options_.getAllowReciprocal() ||
+            in.getAllowApproxFunc() != options_.getAllowApproxFunc()) {
+            add("fast_math", in.getNoHonorNaNs() || in.getAllowReciprocal() ? "on" : "off");
+        }
+    }
+
     // What the compile's options make of the types that the definition
     // reads: the signedness of `char`, whether `u8` text is of `char8_t`,
     // and the sizes of `wchar_t` and `long double`.
@@ -959,6 +1036,9 @@ public:
         if ((read_ & kWideChar) != 0) {
             Write<Line::WideChar>(static_cast<std::uint64_t>(context.getTypeSizeInChars(context.WCharTy).getQuantity()),
                                   context.WCharTy->isSignedIntegerType() ? Sign::Signed : Sign::Unsigned);
+        }
+        for (const std::string& setting : floating_) {
+            Write<Line::FloatingPoint>(setting);
         }
         if ((read_ & kLongDouble) != 0) {
             Write<Line::LongDouble>(
@@ -1238,7 +1318,10 @@ private:
     std::string* out_;  // none where it writes nothing
     std::unordered_set<const DeclRefExpr*> called_;
     std::unordered_set<std::string> seen_;
-    unsigned read_ = 0;  // the types whose meaning an option sets that it reads (kChar...)
+    const LangOptions& language_ = recorder_.Context().getLangOpts();
+    const FPOptions options_{language_};  // the compile's, which its operations follow but where a pragma says
+    std::set<std::string> floating_;      // what pragmas set beyond them, in order
+    unsigned read_ = 0;                   // the types whose meaning an option sets that it reads (kChar...)
     bool readsTypes_ = true;
 
 public:
@@ -1298,9 +1381,8 @@ bool Recorder::References(Decl* decl, bool owns)
 
 class Consumer : public ASTConsumer {
 public:
-    Consumer(CompilerInstance& compiler, std::string recordPath)
-        : compiler_(compiler), path_(std::move(recordPath)), system_(compiler.getPreprocessor()),
-          tokens_(compiler.getPreprocessor(), system_)
+    explicit Consumer(CompilerInstance& compiler)
+        : compiler_(compiler), system_(compiler.getPreprocessor()), tokens_(compiler.getPreprocessor(), system_)
     {
         compiler.getPreprocessor().addPPCallbacks(std::make_unique<Expansions>(tokens_));
     }
@@ -1334,34 +1416,21 @@ public:
         }
         Write<Line::Unrecorded>(text, record::Digests{recorder.Unjudged()});
         Write<Line::End>(text);
-        // Written whole, then renamed over the last one: a link never reads half.
-        const std::string temporary = path_ + ".part";
-        std::error_code error;
-        {
-            llvm::raw_fd_ostream file(temporary, error);
-            if (!error) {
-                file << text;
-                file.close();
-                error = file.error();
-                // (Said below as the compile's error: a stream that is
-                // destroyed with its error still set ends the compiler.)
-                file.clear_error();
-            }
-        }
-        if (!error) {
-            error = llvm::sys::fs::rename(temporary, path_);
-        }
-        if (error) {
-            llvm::sys::fs::remove(temporary);  // (nothing half written stays behind)
-            diagnostics.Report(
-                diagnostics.getCustomDiagID(DiagnosticsEngine::Error, "cannot write the definitions' record '%0': %1"))
-                << path_ << error.message();
-        }
+        // Into the object: as assembly at file scope, which the code
+        // generation that runs after this (in the compile, or at the link's
+        // optimisation for bitcode) puts in the record's section.
+        const std::string assembly = record::Assembly(text);
+        QualType type = context.getConstantArrayType(
+            context.CharTy.withConst(), llvm::APInt(32, assembly.size() + 1), nullptr, ArrayType::Normal, 0);
+        StringLiteral* literal =
+            StringLiteral::Create(context, assembly, StringLiteral::Ascii, false, type, SourceLocation());
+        Decl* decl = FileScopeAsmDecl::Create(
+            context, context.getTranslationUnitDecl(), literal, SourceLocation(), SourceLocation());
+        compiler_.getASTConsumer().HandleTopLevelDecl(DeclGroupRef(decl));
     }
 
 private:
     CompilerInstance& compiler_;
-    std::string path_;
     SystemFiles system_;
     Tokens tokens_;
     std::vector<VarDecl*> instantiated_;
@@ -1371,11 +1440,16 @@ class RecordDefinitionsAction : public PluginASTAction {
 protected:
     std::unique_ptr<ASTConsumer> CreateASTConsumer(CompilerInstance& compiler, llvm::StringRef) override
     {
-        const std::string& object = compiler.getFrontendOpts().OutputFile;
-        if (object.empty() || object == "-") {
+        // (Only a compile that makes code has an object to hold the record:
+        // not a precompiled header's, nor one that checks syntax alone.)
+        switch (compiler.getFrontendOpts().ProgramAction) {
+        case frontend::EmitAssembly:
+        case frontend::EmitBC:
+        case frontend::EmitObj:
+            return std::make_unique<Consumer>(compiler);
+        default:
             return std::make_unique<ASTConsumer>();
         }
-        return std::make_unique<Consumer>(compiler, object + ".odr");
     }
 
     bool ParseArgs(const CompilerInstance& compiler, const std::vector<std::string>& arguments) override
@@ -1390,7 +1464,9 @@ protected:
         return true;
     }
 
-    ActionType getActionType() override { return AddAfterMainAction; }
+    // (Before the code generation, which then takes the record as the
+    // source's own assembly.)
+    ActionType getActionType() override { return AddBeforeMainAction; }
 };
 
 }  // namespace

@@ -17,9 +17,9 @@ namespace {
 Copies Two(Copy first, Copy other)
 {
     Copies link;
-    link.objects = {{"", "A.cpp"}, {"", "B.cpp"}};
-    first.object = 0;
-    other.object = 1;
+    link.objects = {{"A.cpp"}, {"B.cpp"}};
+    first.objects = {0};
+    other.objects = {1};
     for (Copy* copy : {&first, &other}) {
         if (copy->place.file.empty()) {
             copy->place = {"H.h", 3};
@@ -98,6 +98,8 @@ TEST(OneDefinitionComparing, EachWayOfDifferingIsSaidInItsWords)
     Copy shorter = tokens1;
     shorter.tokens = 3;
     shorter.detail = With({.tokens = {{"long", {"H.h", 3}}}});
+    Copy contracted = Function(), fused = Function();
+    contracted.floatingPoint = {"contract(off)", "reassociate(on)"};
     Copy concept1 = tokens1, concept2 = tokens2;
     concept1.kind = concept2.kind = Kind::Concept;
     concept1.name = concept2.name = "Small";
@@ -140,6 +142,12 @@ TEST(OneDefinitionComparing, EachWayOfDifferingIsSaidInItsWords)
          shorter,
          "`Helper(long)` is defined here (included by A.cpp) and with other tokens",
          "with other tokens (included by B.cpp): nothing more, where the first has the token `1` at H.h:4"},
+        {"floating-point pragmas",
+         fused,
+         contracted,
+         "`Helper(long)` is defined here (included by A.cpp) and under other floating-point pragmas",
+         "under other floating-point pragmas (included by B.cpp): none here, `contract(off)`, `reassociate(on)` "
+         "there"},
         {"a concept",
          concept1,
          concept2,
@@ -241,11 +249,27 @@ TEST(OneDefinitionComparing, WhatACopyRefersToIsSaidInItsWords)
     stopEverything.declared = {{.said = Said::NoReturn},
                                {.said = Said::NoExcept},
                                {.said = Said::DefaultArgument, .argument = 2, .value = "3"}};
+    // Two instances whose names read alike, and one function called by one
+    // copy whose address the other takes: said whole, never an empty note.
+    const Reference boxDouble{
+        .refers = Refers::Shared, .use = Use::Calls, .name = "Box<>::Box()", .meaning = "c:@S@Box>#d@F@Box#"};
+    Reference boxInt = boxDouble;
+    boxInt.meaning = "c:@S@Box>#I@F@Box#";
+    Reference boxAddress = boxDouble;
+    boxAddress.use = Use::TakesAddress;
     struct Row {
         Reference first, other;
         const char* said;  // other's, then first's
     };
     const Row rows[] = {
+        {boxDouble,
+         boxInt,
+         "calls `Box<>::Box()` (by its key `c:@S@Box>#I@F@Box#`), where the first calls `Box<>::Box()` (by its key "
+         "`c:@S@Box>#d@F@Box#`)"},
+        {boxDouble,
+         boxAddress,
+         "takes the address of `Box<>::Box()` (by its key `c:@S@Box>#d@F@Box#`), where the first calls "
+         "`Box<>::Box()` (by its key `c:@S@Box>#d@F@Box#`)"},
         {{.refers = Refers::Value, .name = "kLimit", .meaning = "10"},
          {.refers = Refers::Value, .name = "kLimit", .meaning = "20"},
          "`kLimit` of value 20, where the first has `kLimit` of value 10"},
@@ -368,45 +392,6 @@ TEST(OneDefinitionComparing, WhatOptionsMakeOfTypesIsSaidByTheType)
     const Judged judged = JudgeCopies(Two(first, other), paths);
     ASSERT_EQ(judged.problems.size(), 1u);
     EXPECT_NE(judged.problems[0].advice.find("are the target's"), std::string::npos);
-}
-
-TEST(OneDefinitionComparing, EntitiesThatReadAlikeByNameAreSaidWhole)
-{
-    // Two instances whose names read alike, and one function called by one
-    // copy whose address the other takes: never an empty note.
-    const Reference boxDouble{
-        .refers = Refers::Shared, .use = Use::Calls, .name = "Box<>::Box()", .meaning = "c:@S@Box>#d@F@Box#"};
-    Reference boxInt = boxDouble;
-    boxInt.meaning = "c:@S@Box>#I@F@Box#";
-    Reference addressOf = boxDouble;
-    addressOf.use = Use::TakesAddress;
-    struct Row {
-        Reference first, other;
-        const char* said;
-    };
-    const Row rows[] = {
-        {boxDouble,
-         boxInt,
-         "calls `Box<>::Box()` (by its key `c:@S@Box>#I@F@Box#`), where the first calls `Box<>::Box()` (by its key "
-         "`c:@S@Box>#d@F@Box#`)"},
-        {boxDouble,
-         addressOf,
-         "takes the address of `Box<>::Box()` (by its key `c:@S@Box>#d@F@Box#`), where the first calls "
-         "`Box<>::Box()` (by its key `c:@S@Box>#d@F@Box#`)"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.said);
-        Copy first = Function(), other = Function();
-        first.shared = 1;
-        other.shared = 2;
-        first.detail = With({.references = {row.first}});
-        other.detail = With({.references = {row.other}});
-        Expect({"",
-                first,
-                other,
-                "`Helper(long)` is defined here (included by A.cpp) and refers to other entities",
-                std::string("referring to other entities (included by B.cpp): ") + row.said});
-    }
 }
 
 TEST(OneDefinitionComparing, AnEntityOfASourcesOwnIsSaidOnceWithWhoUsesIt)

@@ -15,7 +15,7 @@
 # without ninja, which would configure the build again where a CMake file has
 # changed, under the other tests' feet), on the objects that the build made.
 # Run as: cmake -DNINJA=<ninja> -DBUILD=<build folder> -DFIXTURE=<fixture library> -DLIBRARY=<its file>
-#   -DJUDGES=places|records -P OneDefinitionCases.cmake
+#   -DJUDGES=places|records -DREADELF=<readelf> -P OneDefinitionCases.cmake
 cmake_minimum_required(VERSION 3.25)
 file(RELATIVE_PATH target ${BUILD} ${LIBRARY})
 execute_process(COMMAND ${NINJA} -C ${BUILD} -t commands -s ${target} RESULT_VARIABLE failed OUTPUT_VARIABLE link)
@@ -28,6 +28,14 @@ execute_process(COMMAND sh -c "${link}" WORKING_DIRECTORY ${BUILD}
 if(FIXTURE STREQUAL "OneDefinitionHarmless")
   if(failed OR NOT output MATCHES "judged in 3 objects")
     message(FATAL_ERROR "the harmless forms did not link (exit ${failed}):\n${output}")
+  endif()
+  # Each object's record stays in its object (one of them bitcode, whose
+  # record the link's code generation assembles): the library holds none.
+  if(JUDGES STREQUAL "records")
+    execute_process(COMMAND ${READELF} -S ${LIBRARY} RESULT_VARIABLE failed OUTPUT_VARIABLE sections)
+    if(failed OR NOT sections MATCHES "\\.text" OR sections MATCHES "\\.odr\\.record")
+      message(FATAL_ERROR "the library holds its objects' records (exit ${failed}):\n${sections}")
+    endif()
   endif()
   message("the harmless forms link")
   return()

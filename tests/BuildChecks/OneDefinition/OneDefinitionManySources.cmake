@@ -2,18 +2,25 @@
 # records hold one name at two places: the clash names a few of the sources
 # that bring each place and how many others, not every one on one line (a
 # framework header's clash is brought by hundreds). The objects are copies of
-# a fixture's; only their records are written here, each ending with the
-# digest that names the object it was written for: the fixture's own record's,
-# as the copies hold the fixture's bytes. Where they hold one definition,
+# a fixture's; only their records (their sections .odr.record) are written
+# here. Where they hold one definition,
 # the summary counts the definitions that the objects did not record once
 # each, however many objects name them, and not one that an object recorded.
-# Run as: cmake -DCHECK=<the check's program> -DOBJECT=<an object> -DWORK=<a folder of its own>
+# Run as: cmake -DCHECK=<the check's program> -DOBJCOPY=<objcopy> -DOBJECT=<an object> -DWORK=<a folder of its own>
 #   -P OneDefinitionManySources.cmake
 cmake_minimum_required(VERSION 3.25)
 set(tab "\t")
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-file(STRINGS ${OBJECT}.odr digest REGEX "^H${tab}")
+# The copy of the fixture's object numbered n, holding the record.
+function(_tsl_object n record)
+  file(WRITE ${WORK}/Source${n}.record "${record}")
+  execute_process(COMMAND ${OBJCOPY} --remove-section .odr.record --add-section .odr.record=${WORK}/Source${n}.record
+    --set-section-flags .odr.record=exclude ${OBJECT} ${WORK}/Source${n}.o RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "cannot write a record into a copy of ${OBJECT}")
+  endif()
+endfunction()
 set(objects "")
 foreach(n RANGE 1 7)
   # Sources 1 to 6 bring Shared.h's definition, source 7 Other.h's.
@@ -22,9 +29,8 @@ foreach(n RANGE 1 7)
   else()
     set(header Other.h)
   endif()
-  file(COPY_FILE ${OBJECT} ${WORK}/Source${n}.o)
-  file(WRITE ${WORK}/Source${n}.o.odr "odr 3\nO${tab}${WORK}/Source${n}.cpp\n\
-D${tab}c:@F@Helper#l#${tab}function${tab}Helper(long)${tab}${WORK}/${header}${tab}3\nT${tab}long (long)\nE\n${digest}\n")
+  _tsl_object(${n} "odr 4\nO${tab}${WORK}/Source${n}.cpp\n\
+D${tab}c:@F@Helper#l#${tab}function${tab}Helper(long)${tab}${WORK}/${header}${tab}3${tab}14${tab}13440906238027513837\nT${tab}long (long)\nE\n")
   list(APPEND objects ${WORK}/Source${n}.o)
 endforeach()
 execute_process(COMMAND ${CHECK} ${WORK} ${WORK}/report records true ${objects}
@@ -47,9 +53,9 @@ foreach(n RANGE 1 7)
   else()
     set(unrecorded "${tab}b${tab}c${tab}${helper_digest}")
   endif()
-  file(WRITE ${WORK}/Source${n}.o.odr "odr 3\nO${tab}${WORK}/Source${n}.cpp\n\
-D${tab}c:@F@Helper#l#${tab}function${tab}Helper(long)${tab}${WORK}/Shared.h${tab}3\nT${tab}long (long)\n\
-N${unrecorded}\nE\n${digest}\n")
+  _tsl_object(${n} "odr 4\nO${tab}${WORK}/Source${n}.cpp\n\
+D${tab}c:@F@Helper#l#${tab}function${tab}Helper(long)${tab}${WORK}/Shared.h${tab}3${tab}14${tab}13440906238027513837\nT${tab}long (long)\n\
+N${unrecorded}\nE\n")
 endforeach()
 execute_process(COMMAND ${CHECK} ${WORK} ${WORK}/report records true ${objects}
   RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)

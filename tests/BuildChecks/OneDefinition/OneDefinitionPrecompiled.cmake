@@ -5,17 +5,17 @@
 # of what was recorded. The sound form links; a layout that a macro of the
 # other source changes is still named, whether or not the precompiled header
 # begins with the pragma that makes it the system's.
-# Each object is compiled as the build compiles them, through RecordedCompile,
-# which ends its record with the object's digest.
+# Each object is compiled as the build compiles them, with the plugin, which
+# writes its record into it.
 # Run as: cmake -DCOMPILER=<clang++> -DPLUGIN=<RecordDefinitions.so> -DCHECK=<the check's program>
-#   -DRECORDED_COMPILE=<RecordedCompile> -DSOURCES=<the fixtures' folder> -DWORK=<a folder of its own>
+#   -DSOURCES=<the fixtures' folder> -DWORK=<a folder of its own>
 #   -P OneDefinitionPrecompiled.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(flags -std=c++20 -fPIC -fplugin=${PLUGIN} -I${SOURCES})
 function(_tsl_compile)
-  execute_process(COMMAND ${RECORDED_COMPILE} 0 ${COMPILER} ${flags} ${ARGN} RESULT_VARIABLE failed ERROR_VARIABLE errors)
+  execute_process(COMMAND ${COMPILER} ${flags} ${ARGN} RESULT_VARIABLE failed ERROR_VARIABLE errors)
   if(failed)
     message(FATAL_ERROR "cannot compile (${ARGN}): ${errors}")
   endif()

@@ -36,3 +36,10 @@ static long MeaningOwnFactor() { return 2; }
 #include "../FamilyTwo/MeaningUses.h"
 
 long MeaningA(long v) { return MeaningUses(v); }
+
+// What follows, to the end of this source, is compiled without fusing
+// floating-point operations.
+#ifdef __clang__
+#pragma STDC FP_CONTRACT OFF
+#endif
+#include "../FamilyTwo/Contracted.h"

@@ -30,3 +30,5 @@ static long MeaningOwnFactor() { return 3; }
 #include "MeaningUses.h"
 
 long MeaningB(long v) { return MeaningUses(v); }
+
+#include "Contracted.h"
