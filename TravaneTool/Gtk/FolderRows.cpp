@@ -26,7 +26,10 @@ namespace {
 //   a block of its own and the free memory that it keeps at the top of each
 //   heap, to 32 and 64 MB after a listing's names: each thread that listed a
 //   big folder then kept tens of MB, out of malloc_trim's reach. Fixed at
-//   malloc's own first size, big blocks go back as they are freed.
+//   malloc's own first size, big blocks go back as they are freed. And
+//   small blocks freed are merged as they are freed, not kept apart for
+//   reuse until a trim merges them all at once (a million rows' records
+//   held the thread some 90 ms in one malloc_trim).
 // The program sets both in its pre-initialisation, which the loader runs
 // before any library initialises.
 void GiveMemoryBack(int, char**, char**)
@@ -35,6 +38,7 @@ void GiveMemoryBack(int, char**, char**)
     g_slice_set_config(G_SLICE_CONFIG_ALWAYS_MALLOC, TRUE);
     G_GNUC_END_IGNORE_DEPRECATIONS
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_MXFAST, 0);
 }
 [[gnu::used, gnu::section(".preinit_array")]] void (*giveMemoryBack)(int, char**, char**) = GiveMemoryBack;
 
@@ -120,7 +124,11 @@ void FolderRows::DestroyInParts(GtkWidget* dialog, GtkTreeView* tree)
         bool HandBack() const
         {
             const gint64 until = g_get_monotonic_time() + kBudget;
-            return TreeOf(model).RemoveSome([until] { return g_get_monotonic_time() > until; });
+            const bool more = TreeOf(model).RemoveSome([until] { return g_get_monotonic_time() > until; });
+            // What the part freed goes back now, rather than a million
+            // rows' worth in one trim at the end.
+            malloc_trim(0);
+            return more;
         }
         void Destroy() const
         {

@@ -2,7 +2,8 @@
 // 1,000, 20,000 and 100,000 folders opened, how many rows it shows a second,
 // from the folder opened to its last row in, its listing and sorting
 // included, and the longest time that the window's thread was held
-// meanwhile, from one wait for events to the next. BrowseABigFolder: the
+// meanwhile, from one wait for events to the next (and the longest CPU time
+// that it took in one, which busy cores do not stretch). BrowseABigFolder: the
 // browser opened at a folder in the middle of a folder of 1,000,000 folders,
 // then Down, Page Down, type-ahead and Esc, each with the longest hold it
 // caused, and the memory (RSS) before the browser opened and after it
@@ -46,13 +47,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The calling thread's own CPU time (µs): what it did during a hold, which
+// busy cores do not stretch as they stretch its length (the time that other
+// programs ran meanwhile).
+gint64 ThreadCpuTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return gint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
 // The longest time between two of the main loop's waits for events, while
-// measuring.
+// measuring, and the longest CPU time that the thread took in one.
 struct Holds {
     gint64 lastPoll = 0;
     gint64 longest = 0;
     bool measuring = false;
     gint64* phase = nullptr;  // where set, the longest of the current phase too
+    gint64 lastPollCpu = ThreadCpuTime();
+    gint64 longestCpu = 0;
 };
 Holds g_holds;
 GPollFunc g_waitForEvents = nullptr;
@@ -62,10 +75,12 @@ gint Poll(GPollFD* fds, guint count, gint timeout)
     const gint64 now = g_get_monotonic_time();
     if (g_holds.measuring && g_holds.lastPoll) {
         g_holds.longest = std::max(g_holds.longest, now - g_holds.lastPoll);
+        g_holds.longestCpu = std::max(g_holds.longestCpu, ThreadCpuTime() - g_holds.lastPollCpu);
         if (g_holds.phase) *g_holds.phase = std::max(*g_holds.phase, now - g_holds.lastPoll);
     }
     const gint result = g_waitForEvents(fds, count, timeout);
     g_holds.lastPoll = g_get_monotonic_time();
+    g_holds.lastPollCpu = ThreadCpuTime();
     return result;
 }
 
@@ -120,7 +135,7 @@ void OpenABigFolder(benchmark::State& state)
     const std::string big = std::string(dir) + "/big";
     fs::create_directories(big);
     Reading().MakeUp(big, count);
-    double rowsPerSecond = 0, longest = 0;
+    double rowsPerSecond = 0, longest = 0, longestCpu = 0;
     for (auto _ : state) {
         Opening opening{big, count};
         const guint driver = g_timeout_add(10, Drive, &opening);
@@ -137,9 +152,11 @@ void OpenABigFolder(benchmark::State& state)
         state.SetIterationTime(seconds);
         rowsPerSecond = count / seconds;
         longest = std::max(longest, g_holds.longest / 1000.0);
+        longestCpu = std::max(longestCpu, g_holds.longestCpu / 1000.0);
     }
     state.counters["rows_per_s"] = rowsPerSecond;
     state.counters["longest_hold_ms"] = longest;
+    state.counters["longest_hold_cpu_ms"] = longestCpu;
     Reading().AsUsual();
     fs::remove_all(dir);
 }
@@ -260,13 +277,15 @@ void RunScript(benchmark::State& state, const std::string& initial, Script& scri
     // What the window had left to do once it was gone (its rows handed
     // back, among others), and the longest that one part of it held the
     // thread.
-    gint64 after = 0;
+    gint64 after = 0, afterCpu = 0;
     for (bool more = true; more;) {
-        const gint64 from = g_get_monotonic_time();
+        const gint64 from = g_get_monotonic_time(), fromCpu = ThreadCpuTime();
         more = g_main_context_iteration(nullptr, FALSE);
         after = std::max(after, g_get_monotonic_time() - from);
+        afterCpu = std::max(afterCpu, ThreadCpuTime() - fromCpu);
     }
     state.counters["hold_after_ms"] = double(after) / 1000.0;
+    state.counters["hold_after_cpu_ms"] = double(afterCpu) / 1000.0;
     for (const Step& step : script.steps) {
         const std::string name = std::string("hold_") + step.name + "_ms";
         const double ms = double(step.longest) / 1000.0;
@@ -274,6 +293,7 @@ void RunScript(benchmark::State& state, const std::string& initial, Script& scri
         if (found == state.counters.end() || found->second.value < ms) state.counters[name] = ms;
     }
     state.counters["longest_hold_ms"] = double(g_holds.longest) / 1000.0;
+    state.counters["longest_hold_cpu_ms"] = double(g_holds.longestCpu) / 1000.0;
     state.counters["rss_before_mb"] = before;
     state.counters["rss_after_mb"] = ResidentMegabytes();
 }
@@ -403,7 +423,7 @@ void ReopenABigFolder(benchmark::State& state)
         return;
     }
     const double before = ResidentMegabytes();
-    double seconds = 0, longest = 0;
+    double seconds = 0, longest = 0, longestCpu = 0;
     for (auto _ : state) {
         for (int opening = 0; opening < openings; ++opening) {
             Script script;
@@ -414,12 +434,15 @@ void ReopenABigFolder(benchmark::State& state)
             seconds += double(g_get_monotonic_time() - started) / 1e6;
             longest =
                 std::max({longest, state.counters["longest_hold_ms"].value, state.counters["hold_after_ms"].value});
+            longestCpu = std::max(
+                {longestCpu, state.counters["longest_hold_cpu_ms"].value, state.counters["hold_after_cpu_ms"].value});
         }
         state.SetIterationTime(seconds);
     }
     const double after = ResidentMegabytes();
     state.counters.clear();
     state.counters["longest_hold_ms"] = longest;
+    state.counters["longest_hold_cpu_ms"] = longestCpu;
     state.counters["rss_before_mb"] = before;
     state.counters["rss_after_mb"] = after;
     state.counters["rss_kept_mb"] = after - before;
@@ -527,7 +550,7 @@ void AskAFolderThatBlocks(benchmark::State& state)
         if (folder.rfind(slow, 0) == 0) std::this_thread::sleep_for(blocking);
         return std::string();
     };
-    double longest = 0, cancel = 0;
+    double longest = 0, longestCpu = 0, cancel = 0;
     for (auto _ : state) {
         Blocked walk{start, slow, slow + "/Music"};
         const guint driver = g_timeout_add(10, DriveBlocked, &walk);
@@ -543,9 +566,11 @@ void AskAFolderThatBlocks(benchmark::State& state)
         }
         state.SetIterationTime(double(ended - began) / 1e6);
         longest = std::max(longest, g_holds.longest / 1000.0);
+        longestCpu = std::max(longestCpu, g_holds.longestCpu / 1000.0);
         cancel = std::max(cancel, (ended - walk.cancelled) / 1000.0);
     }
     state.counters["longest_hold_ms"] = longest;
+    state.counters["longest_hold_cpu_ms"] = longestCpu;
     state.counters["cancel_ms"] = cancel;
     fs::remove_all(dir);
 }
