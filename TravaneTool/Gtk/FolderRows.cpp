@@ -83,7 +83,7 @@ void FolderRows::StartListing(unsigned id, const std::string& folder)
         },
         [this, id](Listing listing) {
             listings_.erase(id);
-            Tree().Listed(id, std::move(listing.names), std::move(listing.shown));
+            Tree().Listed(id, std::move(listing.names), std::move(listing.shown), ListedBefore);
             listed_();
         });
 }
