@@ -389,6 +389,7 @@ void FolderTree::Fill(const std::function<bool()>& timeUp, const std::function<v
             nodes_[node].state = RowState::Listed;
             if (observer_) observer_->Deleted(node, 0);
         }
+        if (discard_) discard_(std::move(filling.names), std::move(filling.shown));
         fillings_.pop_front();
         if (Exists(node)) filled(node);
         if (timeUp()) return;
@@ -400,6 +401,7 @@ void FolderTree::StopListings()
     listings_.clear();
     fillings_.clear();
     lister_ = nullptr;
+    discard_ = nullptr;
 }
 
 }  // namespace TravaneTool

@@ -46,6 +46,9 @@ public:
     // An order of names: whether a comes before b. No two names may be
     // equal in it.
     using Order = bool (*)(const std::string& a, const std::string& b);
+    // Takes a listing's names, and each as the user sees it, once they are
+    // all in the tree: a million names' memory, freed where it is handed.
+    using Discard = std::function<void(std::vector<std::string> names, std::vector<std::string> shown)>;
 
     // A tree holding "/" alone, unlisted; reading shows as its placeholders'
     // name.
@@ -54,6 +57,9 @@ public:
     FolderTree& operator=(const FolderTree&) = delete;
 
     void SetObserver(Observer* observer) { observer_ = observer; }
+    // Where set, the listings' names go to discard once in, rather than
+    // being freed on the thread that fills the rows in.
+    void SetDiscard(Discard discard) { discard_ = std::move(discard); }
 
     Node Root() const { return 0; }
     // Whether node is in the tree (a placeholder while its folder is not
@@ -116,8 +122,8 @@ public:
     // are in, its placeholder goes and it is listed; filled is told so.
     void Fill(const std::function<bool()>& timeUp, const std::function<void(Node)>& filled);
     // Ends every listing awaited and every filling, and asks the lister
-    // nothing more (it may be gone while the rows are handed back): the
-    // rows in stay.
+    // and discard nothing more (they may be gone while the rows are handed
+    // back): the rows in stay.
     void StopListings();
 
 private:
@@ -193,6 +199,7 @@ private:
     Lister lister_;
     std::string reading_;
     Observer* observer_ = nullptr;
+    Discard discard_;
     Entries nodes_;
     std::unordered_map<Node, Run> runs_;               // by folder, for those listed in order
     std::vector<std::pair<unsigned, Node>> listings_;  // awaited answers by id

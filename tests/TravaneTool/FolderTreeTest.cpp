@@ -440,4 +440,37 @@ TEST_F(FolderTreeTest, FindChildInAListingInOrder)
     EXPECT_EQ(tree.FindChild(root, "n101"), tree.Child(root, 0));
 }
 
+// A listing's names go to the discard once all are in, or once dropped;
+// nothing goes there once listings stop.
+TEST_F(FolderTreeTest, ListingsNamesAreDiscardedOnceIn)
+{
+    std::vector<Names> discarded;
+    tree.SetDiscard([&](Names names, Names shown) {
+        EXPECT_EQ(shown.size(), names.size());
+        discarded.push_back(std::move(names));
+    });
+    ListRoot(100);
+    tree.Fill([] { return true; }, Ignore);
+    EXPECT_TRUE(discarded.empty());  // rows still to go in
+    tree.Fill(Never, Ignore);
+    ASSERT_EQ(discarded.size(), 1u);
+    EXPECT_EQ(discarded[0].size(), 100u);
+    EXPECT_EQ(discarded[0][99], "f100099");
+    EXPECT_EQ(tree.Shown(tree.Child(tree.Root(), 99)), "f100099");
+
+    const Node gone = tree.Child(tree.Root(), 0), kept = tree.Child(tree.Root(), 1);
+    tree.List(gone);
+    tree.List(kept);
+    tree.Listed(lister.asked[1].first, {"x"}, {});
+    tree.Remove(gone);
+    tree.Fill(Never, Ignore);
+    ASSERT_EQ(discarded.size(), 2u);
+    EXPECT_EQ(discarded[1], Names{"x"});
+
+    tree.StopListings();
+    tree.Listed(lister.asked[2].first, {"y"}, {});
+    tree.Fill(Never, Ignore);
+    EXPECT_EQ(discarded.size(), 2u);
+}
+
 }  // namespace
