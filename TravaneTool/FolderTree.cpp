@@ -1,11 +1,28 @@
 #include "FolderTree.h"
 
 #include <glib.h>
+#include <sys/mman.h>
 
 #include <algorithm>
+#include <memory>
+#include <new>
 #include <utility>
 
 #include "FolderText.h"
+
+// The leak checker finds what is still reachable by looking through the
+// heap, the stacks and the data of the program, not through memory mapped
+// by hand: the entries' blocks are shown to it.
+#if defined(__SANITIZE_ADDRESS__)
+#define PLEXT_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PLEXT_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef PLEXT_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace TravaneTool {
 
@@ -23,7 +40,8 @@ bool FolderTree::HasPlaceholder(Node node) const
 bool FolderTree::Exists(Node node) const
 {
     const Node folder = FolderOf(node);
-    if (folder >= nodes_.size() || !nodes_[folder].alive) return false;
+    const Entry* entry = nodes_.Find(folder);
+    if (!entry || !entry->alive) return false;
     return !IsPlaceholder(node) || HasPlaceholder(folder);
 }
 
@@ -138,11 +156,70 @@ std::size_t FolderTree::FindShown(Node node, std::size_t from, std::size_t count
     return rows;
 }
 
+FolderTree::Entry* FolderTree::Entries::NewBlock()
+{
+    // Its pages are all written at once below: taken in one call, rather
+    // than a fault for each.
+    void* memory =
+        mmap(nullptr, kBlockBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (memory == MAP_FAILED) throw std::bad_alloc();
+    auto* block = static_cast<Entry*>(memory);
+    std::uninitialized_default_construct_n(block, std::size_t(kBlockMask) + 1);
+#ifdef PLEXT_LEAK_CHECKED
+    __lsan_register_root_region(block, kBlockBytes);
+#endif
+    return block;
+}
+
+void FolderTree::Entries::Release(Entry* block)
+{
+    std::destroy_n(block, std::size_t(kBlockMask) + 1);
+#ifdef PLEXT_LEAK_CHECKED
+    __lsan_unregister_root_region(block, kBlockBytes);
+#endif
+    munmap(block, kBlockBytes);
+}
+
+FolderTree::Entries::~Entries()
+{
+    for (Entry* block : blocks_)
+        if (block) Release(block);
+}
+
+const FolderTree::Entry* FolderTree::Entries::Find(Node node) const
+{
+    if (node >= size_) return nullptr;
+    const Entry* block = blocks_[node >> kBlockBits];
+    return block ? &block[node & kBlockMask] : nullptr;
+}
+
+FolderTree::Entry& FolderTree::Entries::emplace_back()
+{
+    const std::size_t index = size_ >> kBlockBits;
+    if (index == blocks_.size()) blocks_.push_back(nullptr);
+    // (A block released and then written again is made afresh, its earlier
+    // entries not alive.)
+    if (!blocks_[index]) blocks_[index] = NewBlock();
+    return (*this)[Node(size_++)];
+}
+
+bool FolderTree::Entries::ReleaseLast()
+{
+    for (std::size_t index = blocks_.size(); index-- > 1;) {
+        if (!blocks_[index]) continue;
+        Release(blocks_[index]);
+        blocks_[index] = nullptr;
+        return true;
+    }
+    return false;
+}
+
 FolderTree::Node FolderTree::NewNode(Node parent, RowState state, const std::string& name, const std::string& shown)
 {
     const Node node = Node(nodes_.size());
     Entry& entry = nodes_.emplace_back();
     entry.parent = parent;
+    entry.alive = true;
     entry.state = state;
     entry.name = name;
     if (shown != name) entry.shown = shown;
@@ -203,7 +280,9 @@ bool FolderTree::RemoveSome(const std::function<bool()>& timeUp)
             }
             Remove(last);
         } else if (at == Root()) {
-            return false;
+            // Only the root is left: the memory of the rows gone goes back
+            // to the system, a block at a time.
+            if (!nodes_.ReleaseLast()) return false;
         } else {
             const Node up = Parent(at);
             Remove(at);
@@ -262,11 +341,8 @@ void FolderTree::Fill(const std::function<bool()>& timeUp, const std::function<v
         Filling& filling = fillings_.front();
         const Node node = filling.node;
         if (Exists(node) && nodes_[node].state == RowState::Listing) {
-            if (filling.next == 0) {
-                // Room for all of them at once, rather than again and again.
-                nodes_.reserve(nodes_.size() + filling.names.size());
-                nodes_[node].children.reserve(nodes_[node].children.size() + filling.names.size());
-            }
+            // Room for all of them at once, rather than again and again.
+            if (filling.next == 0) nodes_[node].children.reserve(nodes_[node].children.size() + filling.names.size());
             while (filling.next < filling.names.size()) {
                 const std::size_t end = std::min(filling.names.size(), filling.next + kBatch);
                 for (; filling.next < end; ++filling.next)

@@ -88,10 +88,11 @@ public:
     void SetShown(Node node, const std::string& shown);
     // Takes node (and what is under it) out of the tree.
     void Remove(Node node);
-    // Takes rows out, the last first and each told to the observer, until
-    // timeUp says so (asked between rows) or only the root is left: false
-    // once it is. So that a view's records of a big tree go a part at a
-    // time, not all at once when the view goes.
+    // Takes rows out, the last first and each told to the observer, then
+    // gives the memory of the rows gone back to the system, until timeUp
+    // says so (asked between steps) or only the root is left: false once it
+    // is. So that a view's records of a big tree, and the tree's own, go a
+    // part at a time, not all at once when the view goes.
     bool RemoveSome(const std::function<bool()>& timeUp);
 
     // Asks the lister for node's folders, once: its placeholder says that it
@@ -120,7 +121,7 @@ private:
         Node parent = kNoNode;
         std::uint32_t index = 0;  // in the parent's children
         RowState state = RowState::Unlisted;
-        bool alive = true;
+        bool alive = false;  // made by NewNode, not yet gone
         std::string name;
         std::string shown;  // "" where it is name
         std::vector<Node> children;
@@ -134,13 +135,52 @@ private:
         std::size_t next;  // names[next...] are still to go in
     };
 
+    // The entries by node, in blocks of a fixed size that never move once
+    // made: a listing's rows go in after a million others without moving
+    // them, which growing one array would do (a million entries moved, for
+    // each folder listed after a big one). Each block is mapped from the
+    // system on its own, so that it goes back whole once released, a block
+    // at a time: from malloc's heap it would go back only as malloc is
+    // asked to trim it, all at once (a fifth of a second after a million
+    // rows).
+    class Entries {
+    public:
+        Entries() = default;
+        ~Entries();
+        Entries(const Entries&) = delete;
+        Entries& operator=(const Entries&) = delete;
+
+        // node's entry, which must be in a block still held.
+        Entry& operator[](Node node) { return blocks_[node >> kBlockBits][node & kBlockMask]; }
+        const Entry& operator[](Node node) const { return blocks_[node >> kBlockBits][node & kBlockMask]; }
+        // node's entry; nullptr where there is none, or its block is released.
+        const Entry* Find(Node node) const;
+        std::size_t size() const { return size_; }
+        // A new entry at the end, not alive.
+        Entry& emplace_back();
+        // Releases the last block still held but the first, none of whose
+        // entries may be alive; false where only the first is left.
+        bool ReleaseLast();
+
+    private:
+        // 1,024 entries (some 100 KB): a block made or released among the
+        // rows going in or out holds the thread under a millisecond.
+        static constexpr unsigned kBlockBits = 10;
+        static constexpr Node kBlockMask = (Node(1) << kBlockBits) - 1;
+        static constexpr std::size_t kBlockBytes = (std::size_t(kBlockMask) + 1) * sizeof(Entry);
+        static Entry* NewBlock();
+        static void Release(Entry* block);
+        std::vector<Entry*> blocks_;  // nullptr where released
+        std::size_t size_ = 0;
+    };
+
     Node NewNode(Node parent, RowState state, const std::string& name, const std::string& shown);
     void Forget(Node node);
 
     Lister lister_;
     std::string reading_;
     Observer* observer_ = nullptr;
-    std::vector<Entry> nodes_;
+    Entries nodes_;
     std::vector<std::pair<unsigned, Node>> listings_;  // awaited answers by id
     unsigned nextListing_ = 0;
     std::deque<Filling> fillings_;

@@ -39,3 +39,12 @@ enum class Refers : std::uint8_t { Value, Means, Shared };
 // What the declaration of a function that a definition calls says that
 // changes the caller's code.
 enum class Said : std::uint8_t { NoReturn, NoExcept, DefaultArgument };
+
+// The signedness of a type whose sign a compile's options set (`char`'s,
+// -funsigned-char; `wchar_t`'s, -fshort-wchar), or none where a definition
+// does not read the type.
+enum class Sign : std::uint8_t { Unread, Signed, Unsigned };
+
+// What a definition's `u8` text is: of `char8_t` (C++20, -fchar8_t) or of
+// `char` (C++17), or none where it has none.
+enum class U8Text : std::uint8_t { Unread, OfChar8, OfChar };

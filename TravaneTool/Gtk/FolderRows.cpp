@@ -9,6 +9,36 @@
 #include "GtkViewsInternal.h"
 
 namespace TravaneTool::GtkViews {
+namespace {
+
+// A big folder's rows take some 200 MB while the browser shows them (the
+// tree's entries, the tree view's record of each row, the names listed),
+// which go back to the system once it closes, however many times it opens.
+// Two allocators would keep some:
+// - GLib before 2.76 keeps what its small records (g_slice) took, for
+//   reuse, and never gives it back: the tree view's record of each row is
+//   one, some 60 MB for a million rows. Taken from malloc instead, they go
+//   back with the rows (malloc_trim). GLib reads this setting as it hands
+//   out its first record, which its own initialisation does before main,
+//   where the environment (G_SLICE) would be set too late. GLib 2.76 and
+//   later take every record from malloc and ignore it.
+// - malloc raises, as big blocks come and go, the size from which it maps
+//   a block of its own and the free memory that it keeps at the top of each
+//   heap, to 32 and 64 MB after a listing's names: each thread that listed a
+//   big folder then kept tens of MB, out of malloc_trim's reach. Fixed at
+//   malloc's own first size, big blocks go back as they are freed.
+// The program sets both in its pre-initialisation, which the loader runs
+// before any library initialises.
+void GiveMemoryBack(int, char**, char**)
+{
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    g_slice_set_config(G_SLICE_CONFIG_ALWAYS_MALLOC, TRUE);
+    G_GNUC_END_IGNORE_DEPRECATIONS
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+}
+[[gnu::used, gnu::section(".preinit_array")]] void (*giveMemoryBack)(int, char**, char**) = GiveMemoryBack;
+
+}  // namespace
 
 FolderRows::FolderRows(std::function<void()> listed, const std::string& reading)
     : listed_(std::move(listed)),

@@ -7,11 +7,16 @@
 // then Down, Page Down, type-ahead and Esc, each with the longest hold it
 // caused, and the memory (RSS) before the browser opened and after it
 // closed. ExpandAll: `*` on a folder of 5,000 to 1,000,000 folders.
+// ReopenABigFolder: the browser opened at that folder in the middle and
+// closed 1, 3 and 10 times, and the memory kept. OpenBelowABigFolder: `*`
+// and `+` on a folder below 1,000,000 folders open above it.
 // AskAFolderThatBlocks: a folder whose check blocks for a while at each
 // question, as on a network disk that stopped answering, selected and then
 // typed below, key by key: the longest hold meanwhile, and how long Cancel
 // then takes. The folders are made up as the folder is read (this program's
-// readdir), so that no disk is filled with them. Measured by hand:
+// readdir), so that no disk is filled with them. A window standing for the
+// wizard is shown first, as the wizard is when the browser opens. Measured
+// by hand:
 //   scripts/on-virtual-display.sh 1024x768x24 build/tests/TravaneTool/BrowserBenchmarks
 #include <gtk/gtk.h>
 
@@ -385,6 +390,84 @@ void ExpandAll(benchmark::State& state)
 BENCHMARK(ExpandAll)->Arg(5000)->Arg(20000)->Arg(1000000)->UseManualTime()->Iterations(1)->Unit(
     benchmark::kMillisecond);
 
+// The browser opened at the folder in the middle of a folder of 1,000,000
+// folders, then closed, openings times over: the memory (RSS) before the
+// first opening, after the last closing (its rows handed back), and the
+// difference; the time of all of them, and the longest hold of any.
+void ReopenABigFolder(benchmark::State& state)
+{
+    const int openings = static_cast<int>(state.range(0));
+    BigFolder folder(1000000);
+    if (folder.dir.empty()) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const double before = ResidentMegabytes();
+    double seconds = 0, longest = 0;
+    for (auto _ : state) {
+        for (int opening = 0; opening < openings; ++opening) {
+            Script script;
+            script.steps.push_back(OpenAtTheMiddle(folder));
+            script.steps.push_back({"esc", Press(GDK_KEY_Escape), [](GtkWidget*) { return false; }, true});
+            const gint64 started = g_get_monotonic_time();
+            RunScript(state, folder.middle, script, [](const std::string&) { return std::string(); });
+            seconds += double(g_get_monotonic_time() - started) / 1e6;
+            longest =
+                std::max({longest, state.counters["longest_hold_ms"].value, state.counters["hold_after_ms"].value});
+        }
+        state.SetIterationTime(seconds);
+    }
+    const double after = ResidentMegabytes();
+    state.counters.clear();
+    state.counters["longest_hold_ms"] = longest;
+    state.counters["rss_before_mb"] = before;
+    state.counters["rss_after_mb"] = after;
+    state.counters["rss_kept_mb"] = after - before;
+}
+BENCHMARK(ReopenABigFolder)->Arg(1)->Arg(3)->Arg(10)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// `*` (or `+`, the second argument 0) on a folder below a folder of count
+// folders, all of them open above it: the browser opened at that folder,
+// whose few folders then show.
+void OpenBelowABigFolder(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const bool all = state.range(1) != 0;
+    BigFolder folder(count);
+    if (folder.dir.empty()) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    // The last of the big folder's folders, after every made-up one, with
+    // a few of its own.
+    const std::string last = folder.big + "/zz-last";
+    for (const char* name : {"/a", "/b", "/c"}) fs::create_directories(last + name);
+    for (auto _ : state) {
+        Script script;
+        script.steps.push_back({"open", nullptr, [big = folder.big, last](GtkWidget* browser) {
+                                    return Selected(browser) == last && FirstChildOfParent(browser) == MadeUp(big, 0);
+                                }});
+        script.steps.push_back({all ? "expand_all" : "expand",
+                                Press(all ? GDK_KEY_KP_Multiply : GDK_KEY_KP_Add),
+                                [last](GtkWidget* browser) {
+                                    GtkTreeModel* model = nullptr;
+                                    GtkTreeIter row, first;
+                                    return SelectedRow(browser, &model, &row) &&
+                                           gtk_tree_model_iter_children(model, &first, &row) &&
+                                           PathAt(model, &first) == last + "/a";
+                                },
+                                true});
+        script.steps.push_back({"esc", Press(GDK_KEY_Escape), [](GtkWidget*) { return false; }, true});
+        RunScript(state, last, script, [](const std::string&) { return std::string(); });
+    }
+}
+BENCHMARK(OpenBelowABigFolder)
+    ->Args({1000000, 1})
+    ->Args({1000000, 0})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
 // One walk over a folder whose check blocks: selected, then a folder below
 // it typed a key at a time, then Cancel.
 struct Blocked {
@@ -482,6 +565,21 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "no display\n");
             return 0;
         }
+        // The wizard, over which the browser opens: shown and drawn first,
+        // so that no case measures what GTK does for the process's first
+        // window (its theme read, its fonts loaded).
+        GtkWidget* wizard = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+        gtk_container_add(GTK_CONTAINER(wizard), gtk_label_new("Save in"));
+        bool drawn = false;
+        g_signal_connect_swapped(wizard,
+                                 "draw",
+                                 G_CALLBACK(+[](bool* drawn) -> gboolean {
+                                     *drawn = true;
+                                     return FALSE;
+                                 }),
+                                 &drawn);
+        gtk_widget_show_all(wizard);
+        while (!drawn) gtk_main_iteration();
         g_waitForEvents = g_main_context_get_poll_func(nullptr);
         g_main_context_set_poll_func(nullptr, Poll);
     }

@@ -85,6 +85,14 @@ protected:
         copy.Of(tree.Root()).push_back(tree.Child(tree.Root(), 0));
         tree.SetObserver(&copy);
     }
+    // The root's listing answered with count folders, "f100000" on.
+    void ListRoot(int count)
+    {
+        tree.List(tree.Root());
+        Names names;
+        for (int i = 0; i < count; ++i) names.push_back("f" + std::to_string(100000 + i));
+        tree.Listed(lister.asked.back().first, names, {});
+    }
     // The copy's rows of node match the tree's.
     void ExpectCopyOf(Node node)
     {
@@ -148,10 +156,7 @@ TEST_F(FolderTreeTest, ListingFillsAFolderAfterItsReadingRowThenDropsIt)
 TEST_F(FolderTreeTest, ABigFolderGoesInABatchAtATime)
 {
     const Node root = tree.Root();
-    tree.List(root);
-    Names names;
-    for (int i = 0; i < 100000; ++i) names.push_back("f" + std::to_string(100000 + i));
-    tree.Listed(lister.asked[0].first, names, {});
+    ListRoot(100000);
 
     int batches = 0;
     while (tree.HasRowsWaiting()) {
@@ -290,6 +295,28 @@ TEST_F(FolderTreeTest, RemoveSomeTakesEveryRowOutAPartAtATime)
     EXPECT_EQ(copy.Of(root), std::vector<Node>{});
     EXPECT_GT(parts, 1);
     EXPECT_FALSE(tree.RemoveSome(Never));  // nothing left
+}
+
+// A tree of many rows handed back, then used again: the rows gone stay
+// gone, whatever became of their memory, and a folder added afterwards is
+// the only one there.
+TEST_F(FolderTreeTest, RowsHandedBackStayGoneAndNewOnesStillGoIn)
+{
+    const Node root = tree.Root();
+    ListRoot(20000);
+    tree.Fill(Never, Ignore);
+    const Node first = tree.Child(root, 0), middle = tree.Child(root, 10000), last = tree.Child(root, 19999);
+    const int deleted = copy.deleted;
+    while (tree.RemoveSome([] { return true; })) {
+    }
+    EXPECT_EQ(copy.deleted - deleted, 20000);
+    for (const Node gone : {first, middle, last, Node(last + 1)}) EXPECT_FALSE(tree.Exists(gone)) << gone;
+
+    const Node added = tree.AddFolder(root, "again", "again");
+    EXPECT_TRUE(tree.Exists(added));
+    EXPECT_EQ(Rows(tree, root), Names{"again"});
+    EXPECT_EQ(tree.Path(added), "/again");
+    for (const Node gone : {first, middle, last, Node(added - 1)}) EXPECT_FALSE(tree.Exists(gone)) << gone;
 }
 
 // A folder taken out while its listing is awaited or going in: what comes

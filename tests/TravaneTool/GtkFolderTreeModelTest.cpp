@@ -170,3 +170,16 @@ TEST(GtkFolderTreeModel, ItsSignalsKeepAViewAndAFilterInStep)
 }
 
 }  // namespace
+
+// The tree view's record of each row is one of GLib's small records: taken
+// from malloc, so that a big folder's go back to the system once the browser
+// closes, rather than kept by GLib for reuse. A program that shows the
+// browser asks for that before GLib starts, since GLib takes no such request
+// once it has handed out its first record.
+TEST(GtkFolderRows, GLibTakesItsRecordsFromMalloc)
+{
+    if (!glib_check_version(2, 76, 0)) GTEST_SKIP() << "GLib 2.76 and later take every record from malloc";
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    EXPECT_TRUE(g_slice_get_config(G_SLICE_CONFIG_ALWAYS_MALLOC));
+    G_GNUC_END_IGNORE_DEPRECATIONS
+}
