@@ -235,12 +235,14 @@ private:
         std::string source;
         std::vector<std::pair<std::string, Copy>> copies;
         copies.reserve(1024);
-        Hash layout, tokens, shared;
+        std::vector<std::pair<std::string, Declaration>> declarations;
+        Hash layout, tokens, shared, types;
         const auto close = [&] {
             if (!copies.empty()) {
                 Copy& copy = copies.back().second;
                 copy.layout = copy.layout != 0 ? layout.Value() : 0;
                 copy.tokens = copy.tokens != 0 ? tokens.Value() : 0;
+                copy.types = copy.types != 0 ? types.Value() : 0;
                 copy.shared = shared.Value();
             }
         };
@@ -270,6 +272,14 @@ private:
                 copies.back().second.tokens = 1;
                 continue;
             }
+            if (what == 'Y' && line.size() >= 2 && line[1] == '\t') {  // (compared as it stands)
+                if (copies.empty()) {
+                    break;
+                }
+                types.Text(line.substr(2));
+                copies.back().second.types = 1;
+                continue;
+            }
             if (what == 'N') {  // (thousands of digests: read as they stand)
                 if (!Digests(line.substr(1))) {
                     break;
@@ -277,6 +287,20 @@ private:
                 continue;
             }
             Split(line, fields);
+            if (what == 'X') {
+                Declaration declared;
+                if ((fields.size() != 6 && fields.size() != 7) || !Read(fields[4], declared.place.line) ||
+                    (fields.size() == 7 && fields[6] != "any-bound")) {
+                    break;
+                }
+                declared.object = object;
+                declared.name = Unescaped(fields[2]);
+                declared.place.file = paths_.Named(Unescaped(fields[3]));
+                declared.type = Unescaped(fields[5]);
+                declared.anyBound = fields.size() == 7;
+                declarations.emplace_back(Unescaped(fields[1]), std::move(declared));
+                continue;
+            }
             if (what == 'O' || what == 'D') {
                 if (what == 'O' && fields.size() == 2 && copies.empty()) {
                     source = paths_.Named(Unescaped(fields[1]));
@@ -293,7 +317,7 @@ private:
                 copy.place.file = paths_.Named(Unescaped(fields[4]));
                 copy.offset = at;
                 copies.emplace_back(Unescaped(fields[1]), std::move(copy));
-                layout = tokens = shared = Hash();
+                layout = tokens = shared = types = Hash();
                 continue;
             }
             if (copies.empty()) {
@@ -330,8 +354,11 @@ private:
                 shared.Text(fields[2]).Text(fields[3]);
             } else if (what == 'R' && fields.size() == 5 && fields[1] == "means") {
                 shared.Text(fields[3]).Text(fields[4]);
-            } else if (what == 'R' && (fields.size() == 6 || fields.size() == 7) && fields[1] == "shared") {
-                shared.Text(fields[2]).Text(fields[5]).Text(fields.size() == 7 ? fields[6] : "");
+            } else if (what == 'R' && (fields.size() == 6 || fields.size() == 8) && fields[1] == "shared") {
+                shared.Text(fields[2]).Text(fields[5]);
+                if (fields.size() == 8) {
+                    shared.Text(fields[6]).Text(fields[7]);
+                }
             } else {
                 break;
             }
@@ -369,6 +396,9 @@ private:
         }
         for (auto& [key, copy] : copies) {
             link_.definitions[std::move(key)].push_back(std::move(copy));
+        }
+        for (auto& [key, declared] : declarations) {
+            link_.declarations[std::move(key)].push_back(std::move(declared));
         }
     }
 
@@ -465,7 +495,7 @@ RecordedDetail ReadDetail(const Copies& link, const Copy& copy, Paths& paths)
     std::getline(file, line);  // (its D line)
     Place at;
     std::vector<std::string_view> fields;
-    while (std::getline(file, line) && !line.empty() && line[0] != 'D' && line[0] != 'E') {
+    while (std::getline(file, line) && !line.empty() && line[0] != 'D' && line[0] != 'X' && line[0] != 'E') {
         Split(line, fields);
         switch (line[0]) {
         case 'S':
@@ -501,9 +531,18 @@ RecordedDetail ReadDetail(const Copies& link, const Copy& copy, Paths& paths)
             } else if (fields.size() == 5 && fields[1] == "means") {
                 detail.shared.push_back("the " + std::string(fields[2]) + " `" + Unescaped(fields[3]) + "` " +
                                         Unescaped(fields[4]));
-            } else if ((fields.size() == 6 || fields.size() == 7) && fields[1] == "shared") {
-                detail.shared.push_back('`' + Unescaped(fields[4]) + '`' +
-                                        (fields.size() == 7 ? ' ' + Unescaped(fields[6]) : ""));
+            } else if ((fields.size() == 6 || fields.size() == 8) && fields[1] == "shared") {
+                std::string said = '`' + Unescaped(fields[4]) + '`';
+                if (fields.size() == 8 && !fields[6].empty()) {
+                    said += ' ' + Unescaped(fields[6]);
+                }
+                detail.shared.push_back(std::move(said));
+                detail.sharedTypes.push_back(fields.size() == 8 ? Unescaped(fields[7]) : std::string());
+            }
+            break;
+        case 'Y':
+            for (std::size_t at = 1; at < fields.size(); ++at) {
+                detail.types.push_back(Unescaped(fields[at]));
             }
             break;
         default:

@@ -27,6 +27,8 @@ Copies CopiesOfRecords(const std::vector<std::string>& inputs, Paths& paths);
 struct RecordedDetail {
     std::vector<std::string> layout;
     std::vector<std::pair<std::string, Place>> tokens;
-    std::vector<std::string> shared;  // "calls `F(long)`", in order
+    std::vector<std::string> shared;       // "calls `F(long)`", in order
+    std::vector<std::string> sharedTypes;  // and the type that each one's declaration gives it, if any
+    std::vector<std::string> types;        // the types that it names, in order
 };
 RecordedDetail ReadDetail(const Copies& link, const Copy& copy, Paths& paths);

@@ -13,7 +13,7 @@ namespace {
 
 // The ways in which two copies of one definition can differ, in the order in
 // which they are told apart.
-enum class Way { Place, Size, Type, Alignment, Storage, Layout, Own, Tokens, Shared };
+enum class Way { Place, Size, Type, Alignment, Storage, Layout, Own, Tokens, Shared, Types };
 
 // Copies alike in the way that told them apart, each group by its first.
 struct Group {
@@ -36,12 +36,13 @@ std::set<std::string> SourcesOf(const std::vector<std::size_t>& objects, const C
 }
 
 // "(in A.cpp)" or "(included by A.cpp, B.cpp)": the sources that bring a place.
-std::string Sources(const Group& group, const Copies& link)
+std::string Sources(const Place& place, const std::vector<std::size_t>& objects, const Copies& link)
 {
-    const std::set<std::string> sources = SourcesOf(group.objects, link);
-    const bool elsewhere = sources.size() != 1 || *sources.begin() != group.first->place.file;
+    const std::set<std::string> sources = SourcesOf(objects, link);
+    const bool elsewhere = sources.size() != 1 || *sources.begin() != place.file;
     return (elsewhere ? " (included by " : " (in ") + Listed(sources) + ')';
 }
+std::string Sources(const Group& group, const Copies& link) { return Sources(group.first->place, group.objects, link); }
 
 // Each way: whether a copy holds the fact (a copy that does not is not told
 // apart by it), whether two copies are alike in it, and how the error and
@@ -106,10 +107,17 @@ const WayOf kWays[] = {
      [](const Copy& a, const Copy& b, Paths&) { return a.shared == b.shared; },
      " and refers to other entities",
      "referring to other entities"},
+    // (What its tokens mean where no name's meaning says it: a deduction, an
+    // overload's result.)
+    {Way::Types,
+     [](const Copy& copy) { return copy.types != 0; },
+     [](const Copy& a, const Copy& b, Paths&) { return a.types == b.types; },
+     " and names other types",
+     "naming other types"},
 };
 
 // (One row for each way, in the enumeration's order.)
-static_assert(std::size(kWays) == static_cast<std::size_t>(Way::Shared) + 1);
+static_assert(std::size(kWays) == static_cast<std::size_t>(Way::Types) + 1);
 const WayOf& Of(Way way) { return kWays[static_cast<std::size_t>(way)]; }
 
 const char* ErrorWording(Way way) { return Of(way).error; }
@@ -166,6 +174,24 @@ std::string FirstToken(const RecordedDetail& first, const RecordedDetail& other)
     return ": " + said(b, at) + ", where the first has " + said(a, at);
 }
 
+// The first entity that the copies refer to otherwise: by what its name
+// means, or where that is the same, by the type that its declaration gives
+// it.
+std::string FirstShared(const RecordedDetail& first, const RecordedDetail& other)
+{
+    const std::size_t common = std::min(first.shared.size(), other.shared.size());
+    for (std::size_t at = 0; at < common; ++at) {
+        if (first.shared[at] != other.shared[at]) {
+            break;
+        }
+        if (first.sharedTypes[at] != other.sharedTypes[at]) {
+            return ": " + other.shared[at] + " of type " + Quoted(other.sharedTypes[at]) + ", where the first has " +
+                   first.shared[at] + " of type " + Quoted(first.sharedTypes[at]);
+        }
+    }
+    return FirstOf(first.shared, other.shared);
+}
+
 std::string Details(Way way, const Copy& first, const Copy& other, const Copies& link, Paths& paths)
 {
     switch (way) {
@@ -194,7 +220,16 @@ std::string Details(Way way, const Copy& first, const Copy& other, const Copies&
     case Way::Tokens:
         return FirstToken(ReadDetail(link, first, paths), ReadDetail(link, other, paths));
     case Way::Shared:
-        return FirstOf(ReadDetail(link, first, paths).shared, ReadDetail(link, other, paths).shared);
+        return FirstShared(ReadDetail(link, first, paths), ReadDetail(link, other, paths));
+    case Way::Types: {
+        const auto quoted = [](std::vector<std::string> types) {
+            for (std::string& type : types) {
+                type = "the type " + Quoted(type);
+            }
+            return types;
+        };
+        return FirstOf(quoted(ReadDetail(link, first, paths).types), quoted(ReadDetail(link, other, paths).types));
+    }
     }
     return "";
 }
@@ -284,6 +319,88 @@ Problem Clash(Way way, const std::vector<Group>& groups, const Copies& link, Pat
     return problem;
 }
 
+// Whether a declaration gives an entity its definition's type: the same
+// type, or for an array that the declaration gives no bound (`int[]`), the
+// definition's with its bound.
+bool DeclaresAsDefined(const Declaration& declared, const std::string& defined)
+{
+    if (declared.type == defined) {
+        return true;
+    }
+    const std::size_t open = declared.type.find("[]");
+    if (!declared.anyBound || open == std::string::npos ||
+        defined.compare(0, open + 1, declared.type, 0, open + 1) != 0) {
+        return false;
+    }
+    std::size_t close = open + 1;
+    while (close < defined.size() && defined[close] >= '0' && defined[close] <= '9') {
+        ++close;
+    }
+    return close > open + 1 && defined.compare(close, std::string::npos, declared.type, open + 1) == 0;
+}
+
+// An entity that objects declare with another type than the one object that
+// defines it gives it: every caller binds to the one definition, whatever
+// type its source was told. (Where the definition's copies differ in their
+// type, that clash is said.)
+void JudgeDeclarations(const Copies& link, Judged& judged)
+{
+    std::vector<const std::pair<const std::string, std::vector<Declaration>>*> declared;
+    for (const auto& entity : link.declarations) {
+        declared.push_back(&entity);
+    }
+    std::sort(declared.begin(), declared.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+    for (const auto* entity : declared) {
+        const auto defined = link.definitions.find(entity->first);
+        if (defined == link.definitions.end()) {
+            continue;
+        }
+        const std::vector<Copy>& copies = defined->second;
+        const Copy& definition = copies.front();
+        if (definition.type.empty() ||
+            std::any_of(copies.begin(), copies.end(), [&](const Copy& copy) { return copy.type != definition.type; })) {
+            continue;
+        }
+        // The declarations of another type, grouped by it, each at its
+        // first place.
+        std::vector<std::pair<const Declaration*, std::vector<std::size_t>>> others;
+        for (const Declaration& declaration : entity->second) {
+            if (DeclaresAsDefined(declaration, definition.type)) {
+                continue;
+            }
+            auto group = std::find_if(others.begin(), others.end(), [&](const auto& other) {
+                return other.first->type == declaration.type && other.first->place == declaration.place;
+            });
+            if (group == others.end()) {
+                others.push_back({&declaration, {declaration.object}});
+            } else {
+                group->second.push_back(declaration.object);
+            }
+        }
+        if (others.empty()) {
+            continue;
+        }
+        std::vector<std::size_t> definers;
+        for (const Copy& copy : copies) {
+            definers.push_back(copy.object);
+        }
+        Problem problem(Diagnostic{definition.place,
+                                   Severity::Error,
+                                   Thing(definition) + " is defined here" + Sources(definition.place, definers, link) +
+                                       " with type " + Quoted(definition.type) +
+                                       ", and declared with another type: every caller binds to the one definition"});
+        for (const auto& [declaration, objects] : others) {
+            problem.diagnostics.push_back({declaration->place,
+                                           Severity::Note,
+                                           "declared with another type" + Sources(declaration->place, objects, link) +
+                                               ": " + Quoted(declaration->type) + " here, " + Quoted(definition.type) +
+                                               " where it is defined"});
+        }
+        problem.advice = DeclarationAdvice();
+        judged.problems.push_back(std::move(problem));
+    }
+}
+
 }  // namespace
 
 Judged JudgeCopies(const Copies& link, Paths& paths)
@@ -329,5 +446,6 @@ Judged JudgeCopies(const Copies& link, Paths& paths)
             }
         }
     }
+    JudgeDeclarations(link, judged);
     return judged;
 }

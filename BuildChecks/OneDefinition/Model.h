@@ -34,11 +34,23 @@ struct Copy {
     std::uint64_t align = 0;            // a variable's, in bytes
     std::string storage;                // a variable's: inline, member or plain
     std::uint64_t layout = 0, tokens = 0, shared = 0;  // digests; 0 where not recorded
+    std::uint64_t types = 0;                           // of the types that it names, in order
     std::vector<std::string> own;                      // "calls `Helper()`, a function of each source's own"
     // Of those entities of its source's own: whether one is a header's
     // constant at namespace scope, and whether one is anything else.
     bool ownHeaderConstant = false, ownOther = false;
     std::size_t offset = 0;  // of its D line in its object's record
+};
+
+// An entity that an object uses and declares, but does not define: a
+// function or variable, with the type that its declarations give it, which
+// is the type of its definition in whatever object defines it.
+struct Declaration {
+    std::size_t object = 0;  // in Copies::objects
+    std::string name;
+    Place place;            // of its first declaration
+    std::string type;       // as the language reads it
+    bool anyBound = false;  // an array of no bound: the definition's gives it
 };
 
 struct CopiedObject {
@@ -48,8 +60,9 @@ struct CopiedObject {
 
 struct Copies {
     std::vector<CopiedObject> objects;
-    std::unordered_map<std::string, std::vector<Copy>> definitions;  // by key
-    std::vector<Problem> unreadable;                                 // what was not read, each named
+    std::unordered_map<std::string, std::vector<Copy>> definitions;          // by key
+    std::unordered_map<std::string, std::vector<Declaration>> declarations;  // by key
+    std::vector<Problem> unreadable;                                         // what was not read, each named
     // Definitions in the system's headers that no object recorded, each
     // counted once however many objects hold it.
     std::size_t unjudged = 0;

@@ -32,12 +32,24 @@
 //   R  means <what> <name> <meaning>
 //                                a name without linkage that it uses: a
 //                                typedef's type, an enumerator's value
-//   R  shared <use> <what> <name> <key> [<declared>]
+//   R  shared <use> <what> <name> <key> [<declared> <type>]
 //                                another entity that it uses, by its key; a
 //                                function with what the declaration that
 //                                the definition sees says that changes the
-//                                caller's code (noreturn, noexcept, default
-//                                arguments)
+//                                caller's code (noreturn, noexcept, the
+//                                attributes that a call reads, default
+//                                arguments), and a function or variable
+//                                with the type that it gives it
+//   Y  <type>...                 the types that it names (each expression's,
+//                                each local's, an unevaluated operand's, a
+//                                class's members'), as the language reads
+//                                them, in the order first named
+//   X  <key> <name> <file> <line> <type> [any-bound]
+//                                an entity that the source uses and declares
+//                                in its own files but does not define, with
+//                                the type that its declarations give it
+//                                (any-bound: an array declared without its
+//                                bound), and its first declaration's place
 //   N  <digest>...               definitions in the system's headers that
 //                                were not recorded (neither an instance over
 //                                the source's types nor referring to an

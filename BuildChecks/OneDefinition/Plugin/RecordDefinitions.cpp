@@ -25,6 +25,7 @@
 #include "clang/Lex/Lexer.h"
 #include "clang/Lex/Preprocessor.h"
 #include "llvm/ADT/DenseMap.h"
+#include "llvm/ADT/DenseSet.h"
 #include "llvm/ADT/SmallString.h"
 #include "llvm/ADT/StringExtras.h"
 #include "llvm/Support/FileSystem.h"
@@ -35,6 +36,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -196,6 +198,9 @@ public:
         // (A lambda's type by no path: each source spells its header's path
         // its own way, and the lambda's body is compared as tokens.)
         policy_.AnonymousTagLocations = false;
+        // (A template's instance by all its arguments: `S<>` is another type
+        // where a source's default argument is another.)
+        policy_.SuppressDefaultTemplateArgs = false;
     }
 
     bool OnTag(TagDecl* tag)
@@ -214,6 +219,10 @@ public:
 
     bool OnFunction(FunctionDecl* function)
     {
+        if (!function->isDefined()) {
+            Declaration(function);
+            return true;
+        }
         if (!function->doesThisDeclarationHaveABody() || !Linked(function) ||
             function->getParentFunctionOrMethod() != nullptr) {
             return true;
@@ -231,6 +240,11 @@ public:
 
     bool OnVariable(VarDecl* variable)
     {
+        if (variable->hasDefinition() == VarDecl::DeclarationOnly &&
+            (variable->isFileVarDecl() || variable->isStaticDataMember() || variable->isLocalExternDecl())) {
+            Declaration(variable);
+            return true;
+        }
         if (variable->isThisDeclarationADefinition() != VarDecl::Definition ||
             !(variable->isFileVarDecl() || variable->isStaticDataMember()) || !Linked(variable)) {
             return true;
@@ -253,6 +267,52 @@ public:
             Record(variable, "variable");
         }
     }
+
+    // The entities that the source uses and others define (a function or a
+    // variable of the source's own files that it declares, but does not
+    // define), each with the type that its declarations give it, which the
+    // link compares with its definition's: every caller binds to the one
+    // definition, whatever type it was told.
+    void Declaration(DeclaratorDecl* decl)
+    {
+        if (!Linked(decl) || decl->isImplicit() || decl->isTemplated() || isa<CXXDeductionGuideDecl>(decl) ||
+            !decl->isReferenced() || !declared_.insert(decl->getCanonicalDecl()).second) {
+            return;
+        }
+        const DeclaratorDecl* first = cast<DeclaratorDecl>(decl->getCanonicalDecl());
+        if (InSystem(first)) {
+            return;
+        }
+        if (const auto* function = dyn_cast<FunctionDecl>(decl);
+            function != nullptr && (function->getTemplateSpecializationKind() != TSK_Undeclared ||
+                                    !function->getType()->isFunctionProtoType())) {
+            return;  // (an instance is its template's; C's `f()` says nothing of its parameters)
+        }
+        if (const auto* function = dyn_cast<FunctionDecl>(decl);
+            function != nullptr && !context_.hasSameType(function->getType(), DeclaredType(function))) {
+            return;  // (an exception specification that follows from its class)
+        }
+        if (const auto* variable = dyn_cast<VarDecl>(decl);
+            variable != nullptr && variable->getTemplateSpecializationKind() != TSK_Undeclared) {
+            return;
+        }
+        const std::string key = Key(decl);
+        if (key.empty()) {
+            return;
+        }
+        // (The most recent declaration's type: an array's bound may come
+        // later.)
+        const QualType type = cast<DeclaratorDecl>(decl->getMostRecentDecl())->getType();
+        const auto place = Place(first->getLocation());
+        llvm::raw_string_ostream out(declarations_);
+        out << "X\t" << Escaped(key) << '\t' << Escaped(Name(decl)) << '\t' << Escaped(place.first) << '\t'
+            << place.second << '\t' << Escaped(Canonical(type));
+        if (type->isIncompleteArrayType()) {
+            out << "\tany-bound";
+        }
+        out << '\n';
+    }
+    const std::string& Declarations() const { return declarations_; }
 
     // Definitions in the system's headers that were not judged, each by its
     // key's digest, in order.
@@ -510,9 +570,7 @@ private:
         if (!instance && !system) {
             WriteTokens(decl);
         }
-        if (!decl->isTemplated()) {
-            References(decl, false);
-        }
+        References(decl, false);
     }
 
     // A type as written, and as the language reads it where that differs (a
@@ -529,6 +587,142 @@ private:
     }
 
     std::string Canonical(QualType type) const { return type.getCanonicalType().getAsString(policy_); }
+
+    // The attributes of a declaration that a use reads: each
+    // that clang's model of attributes holds, but those that only its
+    // warnings read or that only shape the function's own body, each as its
+    // first spelling says it (however a source spelt it), in order.
+    std::vector<const std::string*> Attributes(const Decl* decl)
+    {
+        std::vector<const std::string*> said;
+        for (const Attr* attribute : decl->attrs()) {
+            if (!Called(attribute->getKind())) {
+                continue;
+            }
+            std::string& text = attributes_[attribute];
+            if (text.empty()) {
+                Attr* first = attribute->clone(context_);
+                first->setAttributeSpellingListIndex(0);
+                llvm::raw_string_ostream printed(text);
+                first->printPretty(printed, policy_);
+                printed.flush();
+                text = llvm::StringRef(text).trim().str();
+            }
+            said.push_back(&text);
+        }
+        std::sort(said.begin(), said.end(), [](const std::string* a, const std::string* b) { return *a < *b; });
+        said.erase(
+            std::unique(said.begin(), said.end(), [](const std::string* a, const std::string* b) { return *a == *b; }),
+            said.end());
+        return said;
+    }
+
+    // Whether an attribute of a declaration changes its users' code: all
+    // do, but those that only the compiler's warnings read, those that only
+    // shape the callee's own body, a variable's own initialisation or the
+    // symbol's keeping, and
+    // `[[noreturn]]`, which is said as such (a GNU attribute's spelling is
+    // in the function's type).
+    static bool Called(attr::Kind kind)
+    {
+        switch (kind) {
+        case attr::CXX11NoReturn:
+        case attr::C11NoReturn:
+        // The warnings'.
+        case attr::Annotate:
+        case attr::ArgumentWithTypeTag:
+        case attr::Availability:
+        case attr::CallableWhen:
+        case attr::CalledOnce:
+        case attr::Consumable:
+        case attr::Deprecated:
+        case attr::DiagnoseAsBuiltin:
+        case attr::DiagnoseIf:
+        case attr::EnforceTCB:
+        case attr::EnforceTCBLeaf:
+        case attr::Error:
+        case attr::Format:
+        case attr::FormatArg:
+        case attr::LifetimeBound:
+        case attr::Override:
+        case attr::ParamTypestate:
+        case attr::Reinitializes:
+        case attr::ReturnTypestate:
+        case attr::Sentinel:
+        case attr::SetTypestate:
+        case attr::TestTypestate:
+        case attr::TypeTagForDatatype:
+        case attr::Unavailable:
+        case attr::Unused:
+        case attr::WarnUnused:
+        case attr::WarnUnusedResult:
+        // The thread-safety analysis's, a warning's too.
+        case attr::AcquireCapability:
+        case attr::AcquiredAfter:
+        case attr::AcquiredBefore:
+        case attr::AssertCapability:
+        case attr::AssertExclusiveLock:
+        case attr::AssertSharedLock:
+        case attr::ExclusiveTrylockFunction:
+        case attr::LockReturned:
+        case attr::LocksExcluded:
+        case attr::NoThreadSafetyAnalysis:
+        case attr::ReleaseCapability:
+        case attr::RequiresCapability:
+        case attr::SharedTrylockFunction:
+        case attr::TryAcquireCapability:
+        // The callee's own body's, a variable's own initialisation's, or the
+        // symbol's keeping.
+        case attr::Artificial:
+        case attr::DisableSanitizerInstrumentation:
+        case attr::NoDebug:
+        case attr::NoInstrumentFunction:
+        case attr::NoProfileFunction:
+        case attr::NoSanitize:
+        case attr::NoStackProtector:
+        case attr::OptimizeNone:
+        case attr::PatchableFunctionEntry:
+        case attr::Retain:
+        case attr::SpeculativeLoadHardening:
+        case attr::NoSpeculativeLoadHardening:
+        case attr::StandaloneDebug:
+        case attr::Used:
+        case attr::Uninitialized:
+        case attr::NoDestroy:
+        case attr::AlwaysDestroy:
+        case attr::InitPriority:
+        case attr::XRayInstrument:
+        case attr::XRayLogArgs:
+            return false;
+        default:
+            return true;
+        }
+    }
+
+    // A function's type as its declaration says it: without the exception
+    // specification of an implicit or defaulted member, or of one that the
+    // compiler has not worked out (a destructor's), which follows from its
+    // class and which clang works out only where a source needs it.
+    QualType DeclaredType(const FunctionDecl* function) const
+    {
+        const QualType type = function->getType();
+        const auto* prototype = type->getAs<FunctionProtoType>();
+        if (prototype != nullptr && (function->isImplicit() || function->isDefaulted() ||
+                                     isUnresolvedExceptionSpec(prototype->getExceptionSpecType()))) {
+            return context_.getFunctionTypeWithExceptionSpec(type, FunctionProtoType::ExceptionSpecInfo());
+        }
+        return type;
+    }
+
+    // A canonical type's name, said once for the source.
+    const std::string& CanonicalName(QualType canonical)
+    {
+        std::string& name = typeNames_[canonical.getAsOpaquePtr()];
+        if (name.empty()) {
+            name = canonical.getAsString(policy_);
+        }
+        return name;
+    }
 
     void Layout(const RecordDecl* record)
     {
@@ -572,7 +766,12 @@ private:
 
     void WriteTokens(const Decl* decl)
     {
-        const SourceRange range = decl->getSourceRange();
+        // A template's tokens from its `template`: its parameters, their kinds
+        // and default arguments are part of it.
+        SourceRange range = decl->getSourceRange();
+        if (const TemplateDecl* described = decl->getDescribedTemplate()) {
+            range.setBegin(described->getSourceRange().getBegin());
+        }
         const SourceLocation begin = sources_.getExpansionLoc(range.getBegin());
         const SourceLocation end = sources_.getExpansionRange(range.getEnd()).getEnd();
         // A class's tokens without its functions' bodies and its nested
@@ -638,6 +837,11 @@ private:
     std::unordered_set<std::string> recorded_;
     llvm::StringMap<std::string> realPaths_;
     std::unordered_set<std::uint64_t> unjudged_;
+    llvm::DenseSet<const Decl*> declared_;  // the entities that it uses and others define, each once
+    std::string declarations_;              // and their lines
+    std::unordered_map<const void*, std::string> typeNames_;
+    std::unordered_map<const Attr*, std::string>
+        attributes_;  // (as said: their texts stay where they are)  // (its names stay where they are)
 
     // The walk over a definition reads its names, types and keys as the
     // recorder says them.
@@ -675,7 +879,15 @@ public:
 
     bool VisitTagDecl(TagDecl* tag) { return definition_ != nullptr || recorder_.OnTag(tag); }
     bool VisitFunctionDecl(FunctionDecl* function) { return definition_ != nullptr || recorder_.OnFunction(function); }
-    bool VisitVarDecl(VarDecl* variable) { return definition_ != nullptr || recorder_.OnVariable(variable); }
+    bool VisitVarDecl(VarDecl* variable)
+    {
+        if (definition_ == nullptr) {
+            return recorder_.OnVariable(variable);
+        }
+        Deduced(variable->getType());
+        Names(variable->getType());  // (a local's, deduced too)
+        return true;
+    }
     bool VisitConceptDecl(ConceptDecl* named) { return definition_ != nullptr || recorder_.OnConcept(named); }
 
     bool VisitCallExpr(CallExpr* call)
@@ -721,6 +933,103 @@ public:
         return true;
     }
 
+    // The type of every expression, as the language reads it: what the
+    // tokens mean where a name's meaning is not said otherwise (a deduction,
+    // an overload's result, a default template argument). A string's type
+    // is its tokens' (and __FILE__'s length is the path as spelled); a
+    // function's, as its callee's, is its declaration's.
+    bool VisitExpr(Expr* expression)
+    {
+        if (definition_ == nullptr || isa<StringLiteral>(expression) || isa<PredefinedExpr>(expression)) {
+            return true;
+        }
+        if (const auto* reference = dyn_cast<DeclRefExpr>(expression);
+            reference != nullptr && isa<FunctionDecl>(reference->getDecl())) {
+            return true;
+        }
+        if (const auto* cast = dyn_cast<ImplicitCastExpr>(expression);
+            cast != nullptr && cast->getCastKind() == CK_FunctionToPointerDecay) {
+            return true;
+        }
+        Names(expression->getType());
+        return true;
+    }
+
+    // An unevaluated operand that is a type: sizeof, alignof, typeid.
+    bool VisitUnaryExprOrTypeTraitExpr(UnaryExprOrTypeTraitExpr* expression)
+    {
+        if (definition_ != nullptr && expression->isArgumentType()) {
+            Names(expression->getArgumentType());
+        }
+        return true;
+    }
+    bool VisitCXXTypeidExpr(CXXTypeidExpr* expression)
+    {
+        if (definition_ != nullptr && expression->isTypeOperand()) {
+            Names(expression->getTypeOperand(recorder_.Context()));
+        }
+        return true;
+    }
+
+    bool VisitExplicitCastExpr(ExplicitCastExpr* cast)
+    {
+        if (definition_ != nullptr) {
+            Deduced(cast->getTypeAsWritten());
+        }
+        return true;
+    }
+    bool VisitCXXNewExpr(CXXNewExpr* allocation)
+    {
+        if (definition_ != nullptr) {
+            Deduced(allocation->getAllocatedType());
+        }
+        return true;
+    }
+
+    // A class template's arguments deduced from an initialiser (`A a{1}`,
+    // `A{1}`, `new A{1}`): by the type that its deduction guides give.
+    void Deduced(QualType type)
+    {
+        const auto* deduced = dyn_cast_or_null<DeducedTemplateSpecializationType>(
+            type.isNull() ? nullptr : type->getContainedDeducedType());
+        if (deduced == nullptr || !deduced->isDeduced() || deduced->isDependentType()) {
+            return;
+        }
+        if (const TemplateDecl* named = deduced->getTemplateName().getAsTemplateDecl()) {
+            const QualType as = deduced->getDeducedType();
+            const TagDecl* tag = as.getCanonicalType()->getAsTagDecl();
+            Meaning(named,
+                    "class template",
+                    "deduced by its guides as `" + recorder_.Canonical(as) + '`',
+                    tag != nullptr && Own(tag));
+        }
+    }
+
+    // A member's declaration: what the names in its type mean, and its type
+    // as the language reads it.
+    void Declares(TypeSourceInfo* written, QualType type)
+    {
+        if (written != nullptr) {
+            TraverseTypeLoc(written->getTypeLoc());
+        }
+        Names(type);
+    }
+
+    // Writes the types that the definition names, in the order first named;
+    // says whether it refers to an entity of the source's own files (given
+    // `owns`).
+    bool Done()
+    {
+        if (!owns_ && !types_.empty()) {
+            out_ << 'Y';
+            for (const std::string* type : types_) {
+                out_ << '\t' << Escaped(*type);
+            }
+            out_ << '\n';
+        }
+        return found_;
+    }
+
     bool VisitCXXConstructExpr(CXXConstructExpr* construct)
     {
         if (definition_ == nullptr) {
@@ -749,6 +1058,13 @@ public:
             return true;
         }
         const TagDecl* named = name->getUnderlyingType().getCanonicalType()->getAsTagDecl();
+        // C's idiom, `typedef struct T1 {...} T1;`: the typedef is the class
+        // of its own name, as a source that sees only `struct T1;` names it.
+        if (named != nullptr && named->getDeclName() == name->getDeclName() &&
+            named->getDeclContext()->getRedeclContext()->Equals(name->getDeclContext()->getRedeclContext())) {
+            Refer(named, Use::Names);
+            return true;
+        }
         Meaning(name,
                 "typedef",
                 "naming `" + recorder_.Canonical(name->getUnderlyingType()) + '`',
@@ -778,9 +1094,19 @@ public:
         return true;
     }
 
-    bool Owns() const { return found_; }
-
 private:
+    // A type that the definition names, as the language reads it, once.
+    void Names(QualType type)
+    {
+        if (owns_ || type.isNull() || type->isDependentType() || type->isUndeducedType()) {
+            return;
+        }
+        const QualType canonical = type.getCanonicalType();
+        if (typed_.insert(canonical.getAsOpaquePtr()).second) {
+            types_.push_back(&recorder_.CanonicalName(canonical));
+        }
+    }
+
     static bool Own(const NamedDecl* decl)
     {
         const Linkage linkage = decl->getLinkageInternal();
@@ -840,7 +1166,7 @@ private:
         const std::string name = said.empty() ? recorder_.Name(decl) : said;
         if (Owned(decl, decl->isInAnonymousNamespace() || Own(decl) || ownType)) {
             out_ << "R\town\tuses\t" << what << '\t' << Escaped(name) << '\t' << DeclaredIn(decl) << '\n';
-        } else if (!owns_ && seen_.insert(name).second) {
+        } else if (!owns_ && seen_.insert(name + '\t' + meaning).second) {
             out_ << "R\tmeans\t" << what << '\t' << Escaped(name) << '\t' << Escaped(meaning) << '\n';
         }
     }
@@ -868,26 +1194,49 @@ private:
             if (!key.empty() && seen_.insert(key).second) {
                 out_ << "R\tshared\t" << how << '\t' << what << '\t' << Escaped(recorder_.Name(decl)) << '\t'
                      << Escaped(key);
+                // A function or variable with the type that its declaration
+                // gives it (a function's return type, calling convention and
+                // exception specification), as the language reads it.
                 if (const auto* function = dyn_cast<FunctionDecl>(decl)) {
-                    const std::string declared = Declared(function);
-                    if (!declared.empty()) {
-                        out_ << '\t' << Escaped(declared);
-                    }
+                    out_ << '\t' << Escaped(Declared(function)) << '\t'
+                         << Escaped(recorder_.Canonical(recorder_.DeclaredType(function)));
+                } else if (const auto* variable = dyn_cast<VarDecl>(decl)) {
+                    out_ << '\t' << Escaped(Declared(variable)) << '\t'
+                         << Escaped(recorder_.Canonical(variable->getType()));
                 }
                 out_ << '\n';
             }
         }
     }
 
+    // What the declaration of a variable that the definition sees says that
+    // changes the code that reads it: that each thread has its own, and its
+    // attributes (an alignment, a weak symbol, a visibility).
+    std::string Declared(const VarDecl* variable) const
+    {
+        std::string said;
+        const auto add = [&said](const std::string& fact) { said += (said.empty() ? "" : ", ") + fact; };
+        if (variable->getTLSKind() != VarDecl::TLS_None) {
+            add("`thread_local`");
+        }
+        for (const std::string* attribute : recorder_.Attributes(variable)) {
+            add('`' + *attribute + '`');
+        }
+        return said.empty() ? said : "declared " + said;
+    }
+
     // What the declaration of a function that the definition sees says that
     // changes the code of its callers: that it does not return, that it
-    // throws nothing, and its default arguments.
+    // throws nothing, its attributes, and its default arguments.
     std::string Declared(const FunctionDecl* function) const
     {
         std::string said;
         const auto add = [&said](const std::string& fact) { said += (said.empty() ? "" : ", ") + fact; };
         if (function->isNoReturn()) {
             add("`[[noreturn]]`");
+        }
+        for (const std::string* attribute : recorder_.Attributes(function)) {
+            add('`' + *attribute + '`');
         }
         // (As a declaration writes it: whether an implicit member may throw
         // follows from its class, which is compared as such, and clang works
@@ -933,11 +1282,29 @@ private:
     llvm::raw_ostream& out_;
     std::unordered_set<const DeclRefExpr*> called_;
     std::unordered_set<std::string> seen_;
+    llvm::DenseSet<const void*> typed_;      // the types named, as the language reads them
+    std::vector<const std::string*> types_;  // and their names, in order
 };
 
 bool Recorder::References(Decl* decl, bool owns)
 {
     Walker finder(*this, decl, owns);
+    if (decl->isTemplated()) {
+        // A template is its tokens, and what its parameters' default
+        // arguments name: each instance refers to what is its own.
+        const TemplateParameterList* parameters = nullptr;
+        if (const TemplateDecl* described = decl->getDescribedTemplate()) {
+            parameters = described->getTemplateParameters();
+        } else if (const auto* partial = dyn_cast<ClassTemplatePartialSpecializationDecl>(decl)) {
+            parameters = partial->getTemplateParameters();
+        }
+        if (parameters != nullptr) {
+            for (NamedDecl* parameter : *parameters) {
+                finder.TraverseDecl(parameter);
+            }
+        }
+        return finder.Done();
+    }
     if (auto* variable = dyn_cast<VarDecl>(decl)) {
         if (Expr* init = variable->getInit()) {
             finder.TraverseStmt(init);
@@ -963,6 +1330,31 @@ bool Recorder::References(Decl* decl, bool owns)
                 finder.TraverseStmt(field->getInClassInitializer());
             }
         }
+        // What its other members declare: each function's type (with its
+        // parameters' default arguments), each static member's and each
+        // member type's, by what the names in them mean and as the language
+        // reads them. (Bodies and nested classes are definitions of their
+        // own.)
+        for (Decl* member : record->decls()) {
+            if (member->isImplicit()) {
+                continue;
+            }
+            if (auto* templated = dyn_cast<FunctionTemplateDecl>(member)) {
+                member = templated->getTemplatedDecl();
+            }
+            if (auto* function = dyn_cast<FunctionDecl>(member)) {
+                // (A return type that its body deduces is as written: a
+                // source that calls it deduces it, another may not.)
+                finder.Declares(function->getTypeSourceInfo(),
+                                function->getDeclaredReturnType()->getContainedDeducedType() != nullptr
+                                    ? QualType()
+                                    : DeclaredType(function));
+            } else if (auto* variable = dyn_cast<VarDecl>(member)) {
+                finder.Declares(variable->getTypeSourceInfo(), variable->getType());
+            } else if (auto* name = dyn_cast<TypedefNameDecl>(member)) {
+                finder.Declares(name->getTypeSourceInfo(), name->getUnderlyingType());
+            }
+        }
     } else if (auto* enumeration = dyn_cast<EnumDecl>(decl)) {
         // (An enumerator initialised from a constant of the source's own.)
         for (EnumConstantDecl* enumerator : enumeration->enumerators()) {
@@ -971,7 +1363,7 @@ bool Recorder::References(Decl* decl, bool owns)
             }
         }
     }
-    return finder.Owns();
+    return finder.Done();
 }
 
 class Consumer : public ASTConsumer {
@@ -1007,7 +1399,7 @@ public:
                 recorder.RecordInstantiated(redeclaration);
             }
         }
-        out << 'N';
+        out << recorder.Declarations() << 'N';
         for (const std::uint64_t digest : recorder.Unjudged()) {
             out << '\t';
             out.write_hex(digest);
