@@ -136,8 +136,10 @@ private:
 // Makes an export run's export folder once nothing can keep the run from
 // starting its host: true with the folder's path in exportPath and the
 // folder in folder, which the run lets go once the host has ended (or
-// removes, when no host started); false when it could not be made: whoever
-// made it tells the user why once the run has returned.
-using ExportFolderMaker = std::function<bool(std::string& exportPath, PrivateFolder& folder)>;
+// removes, when no host started); false, with the system's reason in error,
+// when it could not be made: the run's caller tells the user why once the
+// run has returned. It may run on a thread that outlives the run: it holds
+// copies of what it needs, never the run.
+using ExportFolderMaker = std::function<bool(std::string& exportPath, PrivateFolder& folder, int& error)>;
 
 }  // namespace TravaneTool

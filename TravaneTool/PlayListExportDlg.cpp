@@ -8,7 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -19,6 +18,7 @@
 
 #include "FolderHelpers.h"
 #include "Process.h"
+#include "QuestionThreads.h"
 #include "RegistrySettings.h"
 #include "UserDatabase.h"
 
@@ -297,7 +297,7 @@ CPlayListExportDlg::~CPlayListExportDlg() { FinishRun(); }
 HRESULT CPlayListExportDlg::Run(const std::string& exportPath, bool exportAllTracks, bool exportCompilationAlbums)
 {
     return Run(
-        [&exportPath](std::string& path, PrivateFolder&) {
+        [&exportPath](std::string& path, PrivateFolder&, int&) {
             path = exportPath;
             return true;
         },
@@ -310,11 +310,9 @@ ExportRun CPlayListExportDlg::ExportInto(const std::string& saveIn, bool exportA
     const std::string wanted = saveIn + "/" + LoadToolString(IDS_EXPORT_FOLDER_NAME, services_.threadLanguage());
     ExportRun run;
     run.result = Run(
-        [this, &wanted](std::string& path, PrivateFolder& folder) {
+        [wanted](std::string& path, PrivateFolder& folder, int& error) {
             path = wanted;
-            if (PrepareExportFolder(path, kExportFolderBound, &run_.folderError, &folder) == S_OK) return true;
-            run_.folderFailed = true;
-            return false;
+            return PrepareExportFolder(path, kExportFolderBound, &error, &folder) == S_OK;
         },
         exportAllTracks,
         exportCompilationAlbums,
@@ -364,7 +362,13 @@ HRESULT CPlayListExportDlg::Run(const ExportFolderMaker& makeFolder, bool export
     // Nothing can keep the host from starting now: only now is anything made
     // in the "Save in" folder, so that a run refused above leaves it as it was.
     std::string exportPath;
-    if (!(offThread ? MakeFolderOffThread(makeFolder, exportPath) : makeFolder(exportPath, run_.exportFolder))) {
+    int folderError = 0;
+    if (!(offThread ? MakeFolderOffThread(makeFolder, exportPath, folderError)
+                    : makeFolder(exportPath, run_.exportFolder, folderError))) {
+        // Ended by the user, it stays silent, as after a Stop; otherwise the
+        // caller tells why the folder could not be made.
+        run_.folderFailed = !run_.makingStopped;
+        run_.folderError = folderError;
         EndWithoutHost();
         run_.resultCode = kResultStayOnStep;
         return run_.resultCode;
@@ -398,30 +402,100 @@ HRESULT CPlayListExportDlg::Run(const ExportFolderMaker& makeFolder, bool export
     return run_.resultCode;
 }
 
-bool CPlayListExportDlg::MakeFolderOffThread(const ExportFolderMaker& makeFolder, std::string& exportPath)
-{
-    // The thread is waited for, however long its disk takes, as the host
-    // is: what it writes is read only once it is joined. A session's end
-    // that comes meanwhile is taken as the dialog takes it, and the run then
-    // goes on to start no host.
-    bool made = false;
-    std::atomic<bool> done{false};
-    wm::Window* window = run_.window.get();
-    std::thread maker;
-    try {
-        maker = std::thread([&] {
-            made = makeFolder(exportPath, run_.exportFolder);
-            done = true;
-            window->Post(0, 0, 0);  // wakes the loop
-        });
-    } catch (const std::system_error&) {
-        return makeFolder(exportPath, run_.exportFolder);
+struct CPlayListExportDlg::FolderMaking {
+    enum class Stage { Making, Made, Left };
+
+    explicit FolderMaking(wm::Window* window) : window(window) {}
+
+    // On the making's thread: hands what makeFolder made to the run, or,
+    // where the run has left it, removes it while it is empty and at its
+    // name. Nothing else that the run owned is touched: it may have gone.
+    void Make(const ExportFolderMaker& makeFolder)
+    {
+        std::string madePath;
+        PrivateFolder madeFolder;
+        int madeError = 0;
+        const bool succeeded = makeFolder(madePath, madeFolder, madeError);
+        {
+            MutexLock lock(mutex);
+            if (stage == Stage::Making) {
+                stage = Stage::Made;
+                made = succeeded;
+                path = std::move(madePath);
+                folder = std::move(madeFolder);
+                error = madeError;
+                // Under the lock: the run has not seen Made yet, so its
+                // window is still there.
+                window->Post(0, 0, 0);  // wakes the loop
+                return;
+            }
+        }
+        madeFolder.Remove();
     }
-    const auto folderMade = [&done] { return done.load(); };
-    if (services_.modalLoop) services_.modalLoop(*window, handler_, folderMade);
+    bool Settled()
+    {
+        MutexLock lock(mutex);
+        return stage != Stage::Making;
+    }
+    // On the window's thread, once the loop has ended: true, with what was
+    // made taken, where the making has returned; otherwise it is left to
+    // its thread, and false.
+    bool Take(std::string& takenPath, PrivateFolder& takenFolder, bool& takenMade, int& takenError)
+    {
+        MutexLock lock(mutex);
+        if (stage == Stage::Making) {
+            stage = Stage::Left;
+            window = nullptr;
+            return false;
+        }
+        takenPath = std::move(path);
+        takenFolder = std::move(folder);
+        takenMade = made;
+        takenError = error;
+        return true;
+    }
+
+    Mutex mutex;
+    Stage stage TRAVANE_GUARDED_BY(mutex) = Stage::Making;
+    wm::Window* window TRAVANE_GUARDED_BY(mutex);  // the run's, until it leaves the making or sees it made
+    bool made TRAVANE_GUARDED_BY(mutex) = false;
+    std::string path TRAVANE_GUARDED_BY(mutex);
+    PrivateFolder folder TRAVANE_GUARDED_BY(mutex);
+    int error TRAVANE_GUARDED_BY(mutex) = 0;
+};
+
+bool CPlayListExportDlg::MakeFolderOffThread(const ExportFolderMaker& makeFolder, std::string& exportPath, int& error)
+{
+    // The making runs on a thread of the questions' own, which a disk that
+    // never answers may keep: it shares with the run only what both hold
+    // (making), and hands over what it made itself, so its answer goes
+    // nowhere else.
+    auto making = std::make_shared<FolderMaking>(run_.window.get());
+    QuestionThreads maker([](const std::function<void()>&) {});
+    maker.Ask<bool>(
+        [making, makeFolder] {
+            making->Make(makeFolder);
+            return true;
+        },
+        [](bool) {});
+    // Until it returns, Stop, Esc and the close box end the run; the session's
+    // end is taken as the dialog takes it, and the run then goes on to start
+    // no host.
+    run_.making = true;
+    if (view_) view_->EnableStop(true);
+    const auto settled = [this, &making] { return run_.makingStopped || making->Settled(); };
+    if (services_.modalLoop) services_.modalLoop(*run_.window, handler_, settled);
     else
-        while (!folderMade()) window->Pump(handler_, -1);
-    maker.join();
+        while (!settled()) run_.window->Pump(handler_, -1);
+    run_.making = false;
+    maker.Forget();  // a making that has not begun never begins
+    bool made = false;
+    if (!making->Take(exportPath, run_.exportFolder, made, error)) return false;
+    if (run_.makingStopped && made) {
+        // Made just before the user ended the run: no host will write into it.
+        run_.exportFolder.Remove();
+        return false;
+    }
     return made;
 }
 
@@ -802,10 +876,21 @@ void CPlayListExportDlg::EndSession()
 
 void CPlayListExportDlg::OnOK()
 {
+    if (run_.making) {
+        OnCancel();
+        return;
+    }
     if (run_.ended || !run_.stopEnabled) return;
     // On failure the dialog stays and keeps waiting for the host; the user is
     // told why, and Stop stays enabled so that it can be tried again.
     AskHostToStop();
+}
+
+void CPlayListExportDlg::OnCancel()
+{
+    // Once the dialog has started, the host may run: only its end ends the
+    // dialog. Before, nothing runs that the run must wait for.
+    if (run_.making) run_.makingStopped = true;
 }
 
 void CPlayListExportDlg::AskHostToStop()

@@ -143,7 +143,8 @@ public:
     // run may not remove, or when the dialog's window has no place of the
     // user's own, the user is told, nothing is made, written or started, and
     // the result is kResultStayOnStep; so it is when the export folder cannot
-    // be made, which the caller tells the user of (folderFailed). When the
+    // be made, which the caller tells the user of (folderFailed), and when
+    // the user ends the run while it is being made (OnCancel). When the
     // settings cannot be written, the host program is not started and the
     // result is the failure of the write. The export folder is let go once
     // the host has ended, and removed when no host started or the session's
@@ -162,8 +163,16 @@ public:
     // folder, checked the host program, made the window and the export folder
     // and written the settings.
     int DoModal();
-    // Stop: asks the host program to stop through the cancel marker.
+    // Stop: asks the host program to stop through the cancel marker. While
+    // the export folder is being made, the run ends at once, as OnCancel
+    // ends it then.
     void OnOK();
+    // Esc and the close box: nothing once the host may run. While the export
+    // folder is being made, however long its disk takes, the run ends at
+    // once: no host starts, step 1 stays silent, as after a Stop, and the
+    // folder, if its making ever returns, is removed while it is empty and
+    // at its name.
+    void OnCancel();
     // Every message of the dialog's window.
     LRESULT WindowProc(const Platform::WindowMessages::Message& message);
 
@@ -184,10 +193,13 @@ private:
     // the host from starting; off the window's thread where offThread is set.
     HRESULT Run(const ExportFolderMaker& makeFolder, bool exportAllTracks, bool exportCompilationAlbums,
                 bool offThread = false);
-    // makeFolder on a thread of its own while the dialog's loop runs, so that
-    // the windows draw and the dialog takes its messages however long the
-    // disk takes; on this thread where no thread can be had.
-    bool MakeFolderOffThread(const ExportFolderMaker& makeFolder, std::string& exportPath);
+    // makeFolder on a thread of the questions' own while the dialog's loop
+    // runs, so that the windows draw and the dialog takes its messages
+    // however long the disk takes; until it has returned, or until Stop, Esc
+    // or the close box leave it to its thread (makingStopped).
+    bool MakeFolderOffThread(const ExportFolderMaker& makeFolder, std::string& exportPath, int& error);
+    // The making of the export folder, shared with the thread that makes it.
+    struct FolderMaking;
     // Makes the dialog's window in the user's runtime folder; false, with
     // the result code set (and the user told where the folder is not the
     // user's alone), when it cannot be made.
@@ -246,6 +258,10 @@ private:
         PrivateFolder exportFolder;                                // closed to others' writes until the host ends
         std::unique_ptr<Platform::Power::SessionSignals> sessionSignals;
         std::thread worker;  // joined once the dialog has ended, before the next run
+        // While the export folder is being made: Stop, Esc and the close box
+        // end the run then (makingStopped), without waiting for it.
+        bool making = false;
+        bool makingStopped = false;
 
         HRESULT resultCode = kResultNoReport;
         std::int32_t jobId = 0;

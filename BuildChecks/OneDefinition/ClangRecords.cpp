@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <gelf.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,11 +15,12 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -39,15 +41,8 @@ private:
     std::uint64_t value_ = 14695981039346656037ull;
 };
 
-// A record's number, whole: nothing else in its field.
-template <typename Number> bool Read(std::string_view field, Number& value)
-{
-    const char* end = field.data() + field.size();
-    const auto [at, error] = std::from_chars(field.data(), end, value);
-    return !field.empty() && error == std::errc() && at == end;
-}
-
-using record::Split;
+using record::Line;
+using record::Read;
 using record::Unescaped;
 
 // The output that an object's recorded command line names (-o), where it
@@ -128,6 +123,47 @@ private:
     bool zero_ = false;
 };
 
+// A record's text, mapped whole for as long as the link's records are read:
+// the detail of the copies that differ is read from it once all are.
+class Mapped {
+public:
+    Mapped() = default;
+    Mapped(Mapped&& other) noexcept : text_(std::exchange(other.text_, {})) {}
+    Mapped& operator=(const Mapped&) = delete;
+    ~Mapped()
+    {
+        if (!text_.empty()) {
+            munmap(const_cast<char*>(text_.data()), text_.size());
+        }
+    }
+
+    // False where the file cannot be read.
+    bool Map(const std::string& path)
+    {
+        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            return false;
+        }
+        struct stat status {};
+        bool mapped = fstat(fd, &status) == 0;
+        if (mapped && status.st_size > 0) {
+            const auto size = static_cast<std::size_t>(status.st_size);
+            void* at = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+            mapped = at != MAP_FAILED;
+            if (mapped) {
+                text_ = {static_cast<const char*>(at), size};
+            }
+        }
+        close(fd);
+        return mapped;
+    }
+
+    std::string_view Text() const { return text_; }
+
+private:
+    std::string_view text_;
+};
+
 class Reader {
 public:
     Reader(Copies& link, Paths& paths) : link_(link), paths_(paths) {}
@@ -189,7 +225,39 @@ public:
         close(fd);
     }
 
+    // Once every record is read: the detail of the copies of each definition
+    // whose copies differ in their layouts, tokens or what they refer to,
+    // which the notes of its clash say.
+    void Details()
+    {
+        for (auto& [key, copies] : link_.definitions) {
+            if (Differ(copies, &Copy::layout) || Differ(copies, &Copy::tokens) || Differ(copies, &Copy::shared) ||
+                Differ(copies, &Copy::types)) {
+                for (Copy& copy : copies) {
+                    copy.detail = DetailOf(copy);
+                }
+            }
+        }
+    }
+
+    // How many definitions in the system's headers no object recorded.
+    std::size_t Unjudged() const
+    {
+        std::size_t recorded = 0;
+        for (const auto& [key, copies] : link_.definitions) {
+            recorded += unjudged_.Contains(record::KeyDigest(key)) ? 1 : 0;
+        }
+        return unjudged_.Size() - recorded;
+    }
+
 private:
+    // What has been read of one copy's facts.
+    struct Reading {
+        Hash layout, tokens, shared, types;
+        Place at;                  // of the tokens that follow, where its detail is read
+        bool afterShared = false;  // the last line was a shared entity's, or what its declaration says
+    };
+
     void Unreadable(const std::string& input, const std::string& why)
     {
         link_.unreadable.emplace_back(Diagnostic{{paths_.Named(input)}, Severity::Error, "the input " + why});
@@ -198,15 +266,15 @@ private:
     // (digest: the object's, as its record's last line names it.)
     void Object(const std::string& input, const std::string& record, const std::optional<std::string>& digest)
     {
-        std::string& text = text_;
-        if (!Whole(record, text)) {
+        Mapped text;
+        if (!text.Map(record)) {
             Unreadable(input,
                        "holds no record of its definitions (" + paths_.Named(record) +
                            "): its source was not compiled with the plugin that records them, or the record "
                            "was removed since its compile, so it cannot be judged");
             return;
         }
-        const std::string_view all(text);
+        const std::string_view all = text.Text();
         std::size_t next = 0;
         // The next line, without its end; none at the text's end (a last
         // line without its end is one cut short).
@@ -236,20 +304,19 @@ private:
         std::vector<std::pair<std::string, Copy>> copies;
         copies.reserve(1024);
         std::vector<std::pair<std::string, Declaration>> declarations;
-        Hash layout, tokens, shared, types;
+        Reading reading;
         const auto close = [&] {
             if (!copies.empty()) {
                 Copy& copy = copies.back().second;
-                copy.layout = copy.layout != 0 ? layout.Value() : 0;
-                copy.tokens = copy.tokens != 0 ? tokens.Value() : 0;
-                copy.types = copy.types != 0 ? types.Value() : 0;
-                copy.shared = shared.Value();
+                copy.layout = copy.layout != 0 ? reading.layout.Value() : 0;
+                copy.tokens = copy.tokens != 0 ? reading.tokens.Value() : 0;
+                copy.types = copy.types != 0 ? reading.types.Value() : 0;
+                copy.shared = reading.shared.Value();
             }
         };
         bool ended = false;
         bool cut = false;
         pending_.clear();
-        std::vector<std::string_view> fields;
         while (true) {
             const std::size_t at = next;
             if (!nextLine(line)) {
@@ -259,107 +326,56 @@ private:
             if (line.empty()) {
                 continue;
             }
-            const char what = line[0];
-            if (what == 'E' && line.size() == 1) {
+            const record::LineKind* kind = record::Parse(line, fields_);
+            if (kind == nullptr) {
+                break;
+            }
+            if (kind->line == Line::End) {
                 ended = true;
                 break;
             }
-            if (what == 'K' && line.size() >= 2 && line[1] == '\t') {  // (the most of a record, hashed as it stands)
-                if (copies.empty()) {
-                    break;
-                }
-                tokens.Text(line.substr(2));
-                copies.back().second.tokens = 1;
-                continue;
-            }
-            if (what == 'Y' && line.size() >= 2 && line[1] == '\t') {  // (compared as it stands)
-                if (copies.empty()) {
-                    break;
-                }
-                types.Text(line.substr(2));
-                copies.back().second.types = 1;
-                continue;
-            }
-            if (what == 'N') {  // (thousands of digests: read as they stand)
-                if (!Digests(line.substr(1))) {
+            if (kind->line == Line::Unrecorded) {
+                if (!Digests()) {
                     break;
                 }
                 continue;
             }
-            Split(line, fields);
-            if (what == 'X') {
-                Declaration declared;
-                if ((fields.size() != 6 && fields.size() != 7) || !Read(fields[4], declared.place.line) ||
-                    (fields.size() == 7 && fields[6] != "any-bound")) {
+            if (kind->line == Line::Source) {
+                if (!copies.empty()) {
                     break;
                 }
-                declared.object = object;
-                declared.name = Unescaped(fields[2]);
-                declared.place.file = paths_.Named(Unescaped(fields[3]));
-                declared.type = Unescaped(fields[5]);
-                declared.anyBound = fields.size() == 7;
-                declarations.emplace_back(Unescaped(fields[1]), std::move(declared));
+                source = paths_.Named(Unescaped(fields_[0]));
                 continue;
             }
-            if (what == 'O' || what == 'D') {
-                if (what == 'O' && fields.size() == 2 && copies.empty()) {
-                    source = paths_.Named(Unescaped(fields[1]));
-                    continue;
-                }
+            if (kind->line == Line::Definition) {
                 Copy copy;
-                if (what != 'D' || fields.size() != 6 || !Read(fields[5], copy.place.line)) {
+                if (!Read(fields_[4], copy.place.line) || !Read(fields_[1], copy.kind)) {
                     break;
                 }
                 close();
                 copy.object = object;
-                copy.kind = fields[2];
-                copy.name = Unescaped(fields[3]);
-                copy.place.file = paths_.Named(Unescaped(fields[4]));
+                copy.name = Unescaped(fields_[2]);
+                copy.place.file = paths_.Named(Unescaped(fields_[3]));
                 copy.offset = at;
-                copies.emplace_back(Unescaped(fields[1]), std::move(copy));
-                layout = tokens = shared = types = Hash();
+                copies.emplace_back(Unescaped(fields_[0]), std::move(copy));
+                reading = Reading();
                 continue;
             }
-            if (copies.empty()) {
-                break;  // (a definition's fact before any definition)
-            }
-            Copy& copy = copies.back().second;
-            unsigned long number = 0;
-            if (what == 'L' && fields.size() == 3 && Read(fields[2], number)) {
-                continue;  // (a token's place, read again where it clashes)
-            }
-            if (what == 'T' && (fields.size() == 2 || fields.size() == 3)) {
-                copy.written = Unescaped(fields[1]);
-                copy.type = Unescaped(fields.back());
-            } else if (what == 'A' && fields.size() == 2) {
-                if (!Read(fields[1], copy.align)) {
+            if (kind->line == Line::Declaration) {
+                Declaration declared;
+                if (!Read(fields_[3], declared.place.line) || (fields_.size() == 6 && fields_[5] != "any-bound")) {
                     break;
                 }
-            } else if (what == 'I' && fields.size() == 2) {
-                copy.storage = fields[1];
-            } else if ((what == 'S' && fields.size() == 3) || (what == 'M' && fields.size() == 2)) {
-                layout.Text(line);
-                copy.layout = 1;
-            } else if (what == 'R' && fields.size() == 6 && fields[1] == "own" && !fields[3].empty() &&
-                       !fields[4].empty()) {
-                (fields[5] == "header-constant" ? copy.ownHeaderConstant : copy.ownOther) = true;
-                const char* article =
-                    std::string_view("aeiou").find(fields[3].front()) != std::string_view::npos ? "an " : "a ";
-                std::string own = std::string(fields[2]) + " `" + Unescaped(fields[4]) + "`, " + article +
-                                  std::string(fields[3]) + " of each source's own";
-                if (std::find(copy.own.begin(), copy.own.end(), own) == copy.own.end()) {
-                    copy.own.push_back(std::move(own));
-                }
-            } else if (what == 'R' && fields.size() == 4 && fields[1] == "value") {
-                shared.Text(fields[2]).Text(fields[3]);
-            } else if (what == 'R' && fields.size() == 5 && fields[1] == "means") {
-                shared.Text(fields[3]).Text(fields[4]);
-            } else if (what == 'R' && (fields.size() == 6 || fields.size() == 8) && fields[1] == "shared") {
-                shared.Text(fields[2]).Text(fields[5]);
-                if (fields.size() == 8) {
-                    shared.Text(fields[6]).Text(fields[7]);
-                }
-            } else {
+                declared.object = object;
+                declared.name = Unescaped(fields_[1]);
+                declared.place.file = paths_.Named(Unescaped(fields_[2]));
+                declared.type = Unescaped(fields_[4]);
+                declared.anyBound = fields_.size() == 6;
+                declarations.emplace_back(Unescaped(fields_[0]), std::move(declared));
+                continue;
+            }
+            // (A definition's fact before any definition cannot be read.)
+            if (copies.empty() || !Fact(*kind, line, copies.back().second, reading, nullptr)) {
                 break;
             }
         }
@@ -374,14 +390,15 @@ private:
         }
         // The record is the object's where it was written for it: a record
         // left beside another object would judge code that is not linked.
-        if (!nextLine(line) || !line.starts_with(::record::kDigestLine)) {
+        const record::LineKind* last = nextLine(line) ? record::Parse(line, fields_) : nullptr;
+        if (last == nullptr || last->line != Line::Digest) {
             Unreadable(input,
                        "has a record of its definitions that does not name the object that it was written for "
                        "(it was not written by the build's compile): " +
                            paths_.Named(record));
             return;
         }
-        if (!digest || line.substr(::record::kDigestLine.size()) != *digest) {
+        if (!digest || fields_[0] != *digest) {
             Unreadable(input,
                        "has a record of its definitions that was written for another object, not for it (the "
                        "object was compiled or put there since, as by a compiler cache, and its record was not "
@@ -391,6 +408,7 @@ private:
         }
         close();
         link_.objects.push_back({record, source});
+        texts_.push_back(std::move(text));
         for (const std::uint64_t digest : pending_) {
             unjudged_.Insert(digest);
         }
@@ -402,74 +420,245 @@ private:
         }
     }
 
-    // The digests of an N line (after its N), each after a tab, into
-    // pending_; false where one is no number.
-    bool Digests(std::string_view line)
+    // One line of a copy's facts (in fields_ after its head), into the copy,
+    // and into its detail where that is read; false where it cannot be read.
+    bool Fact(const record::LineKind& kind, std::string_view line, Copy& copy, Reading& reading, Detail* detail)
     {
-        const char* at = line.data();
-        const char* const end = at + line.size();
-        while (at != end) {
+        const std::vector<std::string_view>& fields = fields_;
+        const bool declared = kind.line == Line::NoReturn || kind.line == Line::NoExcept ||
+                              kind.line == Line::DefaultArgument || kind.line == Line::Attribute ||
+                              kind.line == Line::ThreadLocal || kind.line == Line::DeclaredType;
+        if (declared && !reading.afterShared) {
+            return false;  // (what a declaration says of no entity)
+        }
+        reading.afterShared = declared || kind.line == Line::Shared;
+        switch (kind.line) {
+        case Line::Type:
+            copy.written = Unescaped(fields.front());
+            copy.type = Unescaped(fields.back());
+            return true;
+        case Line::Alignment:
+            return Read(fields[0], copy.align);
+        case Line::Storage:
+            return Read(fields[0], copy.storage);
+        case Line::Size:
+        case Line::Base:
+        case Line::Member:
+        case Line::BitField:
+        case Line::Underlying:
+        case Line::Enumerator:
+            reading.layout.Text(line);
+            copy.layout = 1;
+            return Layout(kind.line, detail);
+        case Line::Place: {
+            unsigned long number = 0;
+            if (!Read(fields[1], number)) {
+                return false;
+            }
+            if (detail != nullptr) {
+                reading.at = {paths_.Named(Unescaped(fields[0])), number};
+            }
+            return true;
+        }
+        case Line::Tokens:
+            reading.tokens.Text(fields[0]);
+            copy.tokens = 1;
+            for (std::size_t from = 0; detail != nullptr && from < fields[0].size();) {
+                const std::size_t space = std::min(fields[0].find(' ', from), fields[0].size());
+                if (space > from) {
+                    detail->tokens.push_back({Unescaped(fields[0].substr(from, space - from)), reading.at});
+                }
+                from = space + 1;
+            }
+            return true;
+        case Line::Own: {
+            Own own;
+            if (!Read(fields[0], own.use) || !Read(fields[1], own.entity) || fields[2].empty() ||
+                !Read(fields[3], own.declared)) {
+                return false;
+            }
+            own.name = Unescaped(fields[2]);
+            if (std::find(copy.own.begin(), copy.own.end(), own) == copy.own.end()) {
+                copy.own.push_back(std::move(own));
+            }
+            return true;
+        }
+        case Line::Value:
+            reading.shared.Text(fields[0]).Text(fields[1]);
+            if (detail != nullptr) {
+                detail->references.push_back(
+                    {Refers::Value, Use::Uses, Entity::Variable, Unescaped(fields[0]), Unescaped(fields[1]), {}});
+            }
+            return true;
+        case Line::Means: {
+            Entity entity = Entity::Type;
+            if (!Read(fields[0], entity)) {
+                return false;
+            }
+            reading.shared.Text(fields[0]).Text(fields[1]).Text(fields[2]);
+            if (detail != nullptr) {
+                detail->references.push_back(
+                    {Refers::Means, Use::Uses, entity, Unescaped(fields[1]), Unescaped(fields[2]), {}});
+            }
+            return true;
+        }
+        case Line::Shared: {
+            Use use = Use::Uses;
+            Entity entity = Entity::Type;
+            if (!Read(fields[0], use) || !Read(fields[1], entity)) {
+                return false;
+            }
+            reading.shared.Text(fields[0]).Text(fields[3]);
+            if (detail != nullptr) {
+                detail->references.push_back(
+                    {Refers::Shared, use, entity, Unescaped(fields[2]), Unescaped(fields[3]), {}});
+            }
+            return true;
+        }
+        case Line::NoReturn:
+        case Line::NoExcept:
+        case Line::ThreadLocal:
+            reading.shared.Text(kind.word);
+            if (detail != nullptr) {
+                detail->references.back().declared.push_back({kind.line == Line::NoReturn   ? Said::NoReturn
+                                                              : kind.line == Line::NoExcept ? Said::NoExcept
+                                                                                            : Said::ThreadLocal,
+                                                              0,
+                                                              {}});
+            }
+            return true;
+        case Line::Attribute:
+        case Line::DeclaredType:
+            reading.shared.Text(kind.word).Text(fields[0]);
+            if (detail != nullptr) {
+                detail->references.back().declared.push_back(
+                    {kind.line == Line::Attribute ? Said::Attribute : Said::Type, 0, Unescaped(fields[0])});
+            }
+            return true;
+        case Line::Types:
+            reading.types.Text(line);
+            copy.types = 1;
+            for (std::size_t at = 0; detail != nullptr && at < fields.size(); ++at) {
+                detail->types.push_back(Unescaped(fields[at]));
+            }
+            return true;
+        case Line::DefaultArgument: {
+            unsigned argument = 0;
+            if (!Read(fields[0], argument)) {
+                return false;
+            }
+            reading.shared.Text(kind.word).Text(fields[0]).Text(fields[1]);
+            if (detail != nullptr) {
+                detail->references.back().declared.push_back({Said::DefaultArgument, argument, Unescaped(fields[1])});
+            }
+            return true;
+        }
+        default:
+            return false;  // (a line that is no definition's fact)
+        }
+    }
+
+    // A line of a layout (in fields_), into the detail where that is read;
+    // false where a number in it is none.
+    bool Layout(Line line, Detail* detail)
+    {
+        const std::vector<std::string_view>& fields = fields_;
+        LayoutPart part;
+        bool read = true;
+        switch (line) {
+        case Line::Size:
+            part.part = Part::Size;
+            read = Read(fields[0], part.size) && Read(fields[1], part.align);
+            break;
+        case Line::Base:
+            part.part = Part::Base;
+            read = Read(fields[1], part.offset);
+            break;
+        case Line::Member:
+            part.part = Part::Member;
+            read = Read(fields[2], part.offset);
+            break;
+        case Line::BitField:
+            part.part = Part::BitField;
+            read = Read(fields[2], part.width) && Read(fields[3], part.offset);
+            break;
+        case Line::Underlying:
+            part.part = Part::Underlying;
+            break;
+        default:
+            part.part = Part::Enumerator;
+            break;
+        }
+        if (read && detail != nullptr) {
+            const bool named = line == Line::Member || line == Line::BitField || line == Line::Enumerator;
+            if (named) {
+                part.name = Unescaped(fields[0]);
+            }
+            if (line == Line::Enumerator) {
+                part.value = Unescaped(fields[1]);
+            } else if (line != Line::Size) {
+                part.type = Unescaped(fields[named ? 1 : 0]);
+            }
+            detail->layout.push_back(std::move(part));
+        }
+        return read;
+    }
+
+    // Whether two copies that hold a digest differ in it.
+    static bool Differ(const std::vector<Copy>& copies, std::uint64_t Copy::*digest)
+    {
+        const Copy* known = nullptr;
+        for (const Copy& copy : copies) {
+            if (copy.*digest == 0) {
+                continue;
+            }
+            if (known != nullptr && known->*digest != copy.*digest) {
+                return true;
+            }
+            known = &copy;
+        }
+        return false;
+    }
+
+    // A copy's detail, from its D line in its record to the next or the
+    // record's end, as its record was read.
+    std::shared_ptr<const Detail> DetailOf(const Copy& copy)
+    {
+        auto detail = std::make_shared<Detail>();
+        const std::string_view all = texts_[copy.object].Text();
+        Copy facts;
+        Reading reading;
+        for (std::size_t next = all.find('\n', copy.offset) + 1, end = next; next < all.size(); next = end + 1) {
+            end = std::min(all.find('\n', next), all.size());
+            const std::string_view line = all.substr(next, end - next);
+            const record::LineKind* kind = line.empty() ? nullptr : record::Parse(line, fields_);
+            if (!line.empty() && (kind == nullptr || !Fact(*kind, line, facts, reading, detail.get()))) {
+                break;  // (the next definition, or what follows the last)
+            }
+        }
+        return detail;
+    }
+
+    // The digests of an N line (in fields_); false where one is no number.
+    bool Digests()
+    {
+        for (const std::string_view field : fields_) {
             std::uint64_t digest = 0;
-            const auto [after, error] = *at == '\t' ? std::from_chars(at + 1, end, digest, 16)
-                                                    : std::from_chars_result{at, std::errc::invalid_argument};
-            if (error != std::errc() || (after != end && *after != '\t')) {
+            const auto [after, error] = std::from_chars(field.data(), field.data() + field.size(), digest, 16);
+            if (field.empty() || error != std::errc() || after != field.data() + field.size()) {
                 return false;
             }
             pending_.push_back(digest);
-            at = after;
         }
         return true;
     }
 
-    // The file's text, read at once.
-    static bool Whole(const std::string& path, std::string& text)
-    {
-        text.clear();
-        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
-            return false;
-        }
-        struct stat status {};
-        // (Read straight into the text, which grows where the file has grown
-        // since its size was taken.)
-        std::size_t size = 0;
-        if (fstat(fd, &status) == 0 && status.st_size > 0) {
-            text.resize(static_cast<std::size_t>(status.st_size) + 1);
-        }
-        ssize_t got = 0;
-        while (true) {
-            if (size == text.size()) {
-                text.resize(text.size() * 2 + (1 << 16));
-            }
-            got = read(fd, text.data() + size, text.size() - size);
-            if (got > 0) {
-                size += static_cast<std::size_t>(got);
-            } else if (got == 0 || errno != EINTR) {
-                break;
-            }
-        }
-        text.resize(size);
-        close(fd);
-        return got == 0;
-    }
-
-public:
-    // How many definitions in the system's headers no object recorded.
-    std::size_t Unjudged() const
-    {
-        std::size_t recorded = 0;
-        for (const auto& [key, copies] : link_.definitions) {
-            recorded += unjudged_.Contains(record::KeyDigest(key)) ? 1 : 0;
-        }
-        return unjudged_.Size() - recorded;
-    }
-
-private:
     Copies& link_;
     Paths& paths_;
-    std::string text_;                    // the record being read (one buffer for all: records are large)
-    std::vector<std::uint64_t> pending_;  // its definitions that it did not record, until it is read whole
-    DigestSet unjudged_;                  // every read record's
+    std::vector<Mapped> texts_;             // each read object's record, as link_.objects
+    std::vector<std::string_view> fields_;  // of the line being read
+    std::vector<std::uint64_t> pending_;    // its definitions that it did not record, until it is read whole
+    DigestSet unjudged_;                    // every read record's
 };
 
 }  // namespace
@@ -482,72 +671,7 @@ Copies CopiesOfRecords(const std::vector<std::string>& inputs, Paths& paths)
     for (const std::string& input : inputs) {
         reader.Input(input);
     }
+    reader.Details();
     link.unjudged = reader.Unjudged();
     return link;
-}
-
-RecordedDetail ReadDetail(const Copies& link, const Copy& copy, Paths& paths)
-{
-    RecordedDetail detail;
-    std::ifstream file(link.objects[copy.object].record, std::ios::binary);
-    file.seekg(static_cast<std::streamoff>(copy.offset));
-    std::string line;
-    std::getline(file, line);  // (its D line)
-    Place at;
-    std::vector<std::string_view> fields;
-    while (std::getline(file, line) && !line.empty() && line[0] != 'D' && line[0] != 'X' && line[0] != 'E') {
-        Split(line, fields);
-        switch (line[0]) {
-        case 'S':
-            if (fields.size() == 3) {
-                detail.layout.push_back("a size of " + std::string(fields[1]) + " bytes, aligned to " +
-                                        std::string(fields[2]));
-            }
-            break;
-        case 'M':
-            if (fields.size() == 2) {
-                detail.layout.push_back(Unescaped(fields[1]));
-            }
-            break;
-        case 'L':
-            if (fields.size() == 3 && Read(fields[2], at.line)) {
-                at.file = paths.Named(Unescaped(fields[1]));
-            }
-            break;
-        case 'K': {
-            const std::string_view tokens = std::string_view(line).substr(2);
-            for (std::size_t from = 0; from < tokens.size();) {
-                const std::size_t space = std::min(tokens.find(' ', from), tokens.size());
-                if (space > from) {
-                    detail.tokens.emplace_back(Unescaped(tokens.substr(from, space - from)), at);
-                }
-                from = space + 1;
-            }
-            break;
-        }
-        case 'R':
-            if (fields.size() == 4 && fields[1] == "value") {
-                detail.shared.push_back('`' + Unescaped(fields[2]) + "` of value " + Unescaped(fields[3]));
-            } else if (fields.size() == 5 && fields[1] == "means") {
-                detail.shared.push_back("the " + std::string(fields[2]) + " `" + Unescaped(fields[3]) + "` " +
-                                        Unescaped(fields[4]));
-            } else if ((fields.size() == 6 || fields.size() == 8) && fields[1] == "shared") {
-                std::string said = '`' + Unescaped(fields[4]) + '`';
-                if (fields.size() == 8 && !fields[6].empty()) {
-                    said += ' ' + Unescaped(fields[6]);
-                }
-                detail.shared.push_back(std::move(said));
-                detail.sharedTypes.push_back(fields.size() == 8 ? Unescaped(fields[7]) : std::string());
-            }
-            break;
-        case 'Y':
-            for (std::size_t at = 1; at < fields.size(); ++at) {
-                detail.types.push_back(Unescaped(fields[at]));
-            }
-            break;
-        default:
-            break;
-        }
-    }
-    return detail;
 }

@@ -2,8 +2,6 @@
 
 #include "Comparing.h"
 
-#include "ClangRecords.h"
-
 #include <algorithm>
 #include <iterator>
 #include <set>
@@ -80,7 +78,9 @@ const WayOf kWays[] = {
      "with another alignment"},
     {Way::Storage,
      [](const Copy&) { return true; },
-     [](const Copy& a, const Copy& b, Paths&) { return (a.storage == "plain") == (b.storage == "plain"); },
+     [](const Copy& a, const Copy& b, Paths&) {
+         return (a.storage == Storage::Plain) == (b.storage == Storage::Plain);
+     },
      " and without `inline` in one source",
      "defined otherwise"},
     {Way::Layout,
@@ -107,8 +107,8 @@ const WayOf kWays[] = {
      [](const Copy& a, const Copy& b, Paths&) { return a.shared == b.shared; },
      " and refers to other entities",
      "referring to other entities"},
-    // (What its tokens mean where no name's meaning says it: a deduction, an
-    // overload's result.)
+    // (What its tokens mean where no name's meaning says it: an overload's
+    // result, a default template argument's instance.)
     {Way::Types,
      [](const Copy& copy) { return copy.types != 0; },
      [](const Copy& a, const Copy& b, Paths&) { return a.types == b.types; },
@@ -145,54 +145,139 @@ std::vector<Group> Grouped(const std::vector<Copy>& copies, const WayOf& way, Pa
 
 std::string Quoted(const std::string& text) { return '`' + text + '`'; }
 
-// The first line of two lists that differs: ": <other's>, where the first
+// The words for each fact's value, in the enumeration's order.
+constexpr const char* kUses[] = {"calls", "takes the address of", "uses", "names"};
+constexpr const char* kEntities[] = {
+    "function", "variable", "member", "enumeration", "typedef", "alias", "enumerator", "type", "class template"};
+static_assert(std::size(kUses) == static_cast<std::size_t>(Use::Names) + 1);
+static_assert(std::size(kEntities) == static_cast<std::size_t>(Entity::ClassTemplate) + 1);
+
+std::string Words(Use use) { return kUses[static_cast<std::size_t>(use)]; }
+std::string Words(Entity entity) { return kEntities[static_cast<std::size_t>(entity)]; }
+
+// "a function", "an enumeration".
+std::string WithArticle(Entity entity)
+{
+    const std::string word = Words(entity);
+    return (std::string_view("aeiou").find(word.front()) != std::string_view::npos ? "an " : "a ") + word;
+}
+
+std::string Words(const LayoutPart& part)
+{
+    switch (part.part) {
+    case Part::Size:
+        return "a size of " + std::to_string(part.size) + " bytes, aligned to " + std::to_string(part.align);
+    case Part::Base:
+        return "base " + Quoted(part.type) + " at byte " + std::to_string(part.offset);
+    case Part::Member:
+        return "member " + Quoted(part.name) + " of type " + Quoted(part.type) + " at byte " +
+               std::to_string(part.offset);
+    case Part::BitField:
+        return "member " + Quoted(part.name) + " of type " + Quoted(part.type) + " of " + std::to_string(part.width) +
+               " bits at bit " + std::to_string(part.offset);
+    case Part::Underlying:
+        return "underlying type " + Quoted(part.type);
+    case Part::Enumerator:
+        return "enumerator " + Quoted(part.name) + " of value " + part.value;
+    }
+    return "";
+}
+
+std::string Words(const Token& token) { return "the token " + Quoted(token.text) + " at " + Formatted(token.place); }
+
+std::string Words(const Declared& declared)
+{
+    switch (declared.said) {
+    case Said::NoReturn:
+        return "`[[noreturn]]`";
+    case Said::NoExcept:
+        return "`noexcept`";
+    case Said::DefaultArgument:
+        return "argument " + std::to_string(declared.argument) + " defaulting to " + Quoted(declared.value);
+    case Said::Attribute:
+        return Quoted(declared.value);
+    case Said::ThreadLocal:
+        return "`thread_local`";
+    case Said::Type:
+        return "of type " + Quoted(declared.value);
+    }
+    return "";
+}
+
+std::string Words(const std::string& type) { return "the type " + Quoted(type); }
+
+std::string Words(const Reference& reference)
+{
+    switch (reference.refers) {
+    case Refers::Value:
+        return Quoted(reference.name) + " of value " + reference.meaning;
+    case Refers::Means:
+        return "the " + Words(reference.entity) + ' ' + Quoted(reference.name) +
+               (reference.entity == Entity::Enumerator      ? " of value " + reference.meaning
+                : reference.entity == Entity::ClassTemplate ? " deduced by its guides as " + Quoted(reference.meaning)
+                                                            : " naming " + Quoted(reference.meaning));
+    case Refers::Shared: {
+        // (The type that its declaration gives it is said where it is
+        // what differs: ReferenceOf.)
+        std::string said = Quoted(reference.name);
+        const char* separator = " declared ";
+        for (const Declared& declared : reference.declared) {
+            if (declared.said != Said::Type) {
+                said += separator + Words(declared);
+                separator = ", ";
+            }
+        }
+        return said;
+    }
+    }
+    return "";
+}
+
+// The first fact of two lists that differs: ": <other's>, where the first
 // has <first's>".
-std::string FirstOf(const std::vector<std::string>& first, const std::vector<std::string>& other)
+template <typename Fact> std::string FirstOf(const std::vector<Fact>& first, const std::vector<Fact>& other)
 {
     const auto [a, b] = std::mismatch(first.begin(), first.end(), other.begin(), other.end());
-    const auto said = [](const std::vector<std::string>& lines, auto line) {
-        return line == lines.end() ? std::string("nothing more") : *line;
+    const auto said = [](const std::vector<Fact>& facts, auto fact) {
+        return fact == facts.end() ? std::string("nothing more") : Words(*fact);
     };
     return ": " + said(other, b) + ", where the first has " + said(first, a);
 }
 
-// The first token that differs, each at its line.
-std::string FirstToken(const RecordedDetail& first, const RecordedDetail& other)
+// The type that a reference's declaration gives it, if any.
+const Declared* TypeOf(const Reference& reference)
 {
-    const auto& a = first.tokens;
-    const auto& b = other.tokens;
-    std::size_t at = 0;
-    while (at < a.size() && at < b.size() && a[at].first == b[at].first) {
-        ++at;
-    }
-    const auto said = [](const std::vector<std::pair<std::string, Place>>& tokens, std::size_t index) {
-        if (index >= tokens.size()) {
-            return std::string("nothing more");
-        }
-        return "the token " + Quoted(tokens[index].first) + " at " + Formatted(tokens[index].second);
-    };
-    return ": " + said(b, at) + ", where the first has " + said(a, at);
+    const auto type = std::find_if(reference.declared.begin(), reference.declared.end(), [](const Declared& declared) {
+        return declared.said == Said::Type;
+    });
+    return type != reference.declared.end() ? &*type : nullptr;
 }
 
-// The first entity that the copies refer to otherwise: by what its name
-// means, or where that is the same, by the type that its declaration gives
-// it.
-std::string FirstShared(const RecordedDetail& first, const RecordedDetail& other)
+// The first entity that copies refer to otherwise: as FirstOf says it, and
+// with the type that each one's declaration gives it where that is what
+// differs.
+std::string FirstReference(const std::vector<Reference>& first, const std::vector<Reference>& other)
 {
-    const std::size_t common = std::min(first.shared.size(), other.shared.size());
-    for (std::size_t at = 0; at < common; ++at) {
-        if (first.shared[at] != other.shared[at]) {
-            break;
-        }
-        if (first.sharedTypes[at] != other.sharedTypes[at]) {
-            return ": " + other.shared[at] + " of type " + Quoted(other.sharedTypes[at]) + ", where the first has " +
-                   first.shared[at] + " of type " + Quoted(first.sharedTypes[at]);
+    const auto [a, b] = std::mismatch(first.begin(), first.end(), other.begin(), other.end());
+    if (a != first.end() && b != other.end() && Words(*a) == Words(*b)) {
+        const Declared* const firstType = TypeOf(*a);
+        const Declared* const otherType = TypeOf(*b);
+        if (firstType != nullptr && otherType != nullptr && firstType->value != otherType->value) {
+            return ": " + Words(*b) + ' ' + Words(*otherType) + ", where the first has " + Words(*a) + ' ' +
+                   Words(*firstType);
         }
     }
-    return FirstOf(first.shared, other.shared);
+    return FirstOf(first, other);
 }
 
-std::string Details(Way way, const Copy& first, const Copy& other, const Copies& link, Paths& paths)
+// What a copy's notes say (none where its front end gives none).
+const Detail& DetailOf(const Copy& copy)
+{
+    static const Detail kNone;
+    return copy.detail != nullptr ? *copy.detail : kNone;
+}
+
+std::string Details(Way way, const Copy& first, const Copy& other)
 {
     switch (way) {
     case Way::Place:
@@ -210,36 +295,29 @@ std::string Details(Way way, const Copy& first, const Copy& other, const Copies&
         return ": aligned to " + std::to_string(first.align) + " here, to " + std::to_string(other.align) + " there";
     case Way::Storage: {
         const auto how = [](const Copy& copy) {
-            return copy.storage == "plain" ? std::string("without `inline`") : std::string("inline");
+            return copy.storage == Storage::Plain ? std::string("without `inline`") : std::string("inline");
         };
         return ": " + how(first) + " here, " + how(other) +
                " there, so that each source's initialiser runs on the one variable";
     }
     case Way::Layout:
-        return FirstOf(ReadDetail(link, first, paths).layout, ReadDetail(link, other, paths).layout);
+        return FirstOf(DetailOf(first).layout, DetailOf(other).layout);
     case Way::Tokens:
-        return FirstToken(ReadDetail(link, first, paths), ReadDetail(link, other, paths));
+        return FirstOf(DetailOf(first).tokens, DetailOf(other).tokens);
     case Way::Shared:
-        return FirstShared(ReadDetail(link, first, paths), ReadDetail(link, other, paths));
-    case Way::Types: {
-        const auto quoted = [](std::vector<std::string> types) {
-            for (std::string& type : types) {
-                type = "the type " + Quoted(type);
-            }
-            return types;
-        };
-        return FirstOf(quoted(ReadDetail(link, first, paths).types), quoted(ReadDetail(link, other, paths).types));
-    }
+        return FirstReference(DetailOf(first).references, DetailOf(other).references);
+    case Way::Types:
+        return FirstOf(DetailOf(first).types, DetailOf(other).types);
     }
     return "";
 }
 
 std::string Thing(const Copy& copy)
 {
-    if (copy.kind == "class" || copy.kind == "enumeration") {
+    if (copy.kind == Kind::Class || copy.kind == Kind::Enumeration) {
         return "type " + Quoted(copy.name);
     }
-    return (copy.kind == "concept" ? "concept " : "") + Quoted(copy.name);
+    return (copy.kind == Kind::Concept ? "concept " : "") + Quoted(copy.name);
 }
 
 // A shared definition that uses what a source holds of its own: a note for
@@ -247,28 +325,29 @@ std::string Thing(const Copy& copy)
 // (the others' copies use what is shared).
 Problem OwnClash(std::string error, const Group& all, const std::vector<Copy>& copies, const Copies& link)
 {
-    std::vector<std::pair<std::string, std::vector<std::size_t>>> owns;
+    std::vector<std::pair<const Own*, std::vector<std::size_t>>> owns;
+    bool headerConstant = false, other = false;
     for (const Copy& copy : copies) {
-        for (const std::string& own : copy.own) {
-            auto found = std::find_if(owns.begin(), owns.end(), [&](const auto& entry) { return entry.first == own; });
+        for (const Own& own : copy.own) {
+            (own.declared == DeclaredIn::HeaderConstant ? headerConstant : other) = true;
+            auto found = std::find_if(owns.begin(), owns.end(), [&](const auto& entry) { return *entry.first == own; });
             if (found == owns.end()) {
-                owns.push_back({own, {copy.object}});
+                owns.push_back({&own, {copy.object}});
             } else if (std::find(found->second.begin(), found->second.end(), copy.object) == found->second.end()) {
                 found->second.push_back(copy.object);
             }
         }
     }
-    constexpr std::string_view kEach = " of each source's own";
     std::vector<Diagnostic> notes;
     bool everyCopy = false;
     for (const auto& [own, objects] : owns) {
-        std::string text = own;
-        if (objects.size() < all.objects.size() && text.ends_with(kEach)) {
+        std::string text = Words(own->use) + ' ' + Quoted(own->name) + ", " + WithArticle(own->entity);
+        if (objects.size() < all.objects.size()) {
             const std::set<std::string> sources = SourcesOf(objects, link);
-            text.resize(text.size() - kEach.size());
             text += " of its source's own, in the " + std::string(sources.size() > 1 ? "copies" : "copy") + " of " +
                     Listed(sources);
         } else {
+            text += " of each source's own";
             everyCopy = true;
         }
         notes.push_back({all.first->place, Severity::Note, text});
@@ -277,16 +356,12 @@ Problem OwnClash(std::string error, const Group& all, const std::vector<Copy>& c
                        : " and uses, in some sources' copies, what the source holds "
                          "of its own";
     Problem problem(Diagnostic{all.first->place, Severity::Error, error + ": the linker keeps one definition for all"});
-    const bool headerConstant =
-        std::any_of(copies.begin(), copies.end(), [](const Copy& copy) { return copy.ownHeaderConstant; });
-    const bool other = std::any_of(copies.begin(), copies.end(), [](const Copy& copy) { return copy.ownOther; });
     problem.advice = OwnAdvice(all.first->name, headerConstant, other);
     problem.diagnostics.insert(problem.diagnostics.end(), notes.begin(), notes.end());
     return problem;
 }
 
-Problem Clash(Way way, const std::vector<Group>& groups, const Copies& link, Paths& paths,
-              const std::vector<Copy>* copies = nullptr)
+Problem Clash(Way way, const std::vector<Group>& groups, const Copies& link, const std::vector<Copy>* copies = nullptr)
 {
     const Copy& first = *groups.front().first;
     std::string error = Thing(first) + " is defined here" + Sources(groups.front(), link);
@@ -298,7 +373,7 @@ Problem Clash(Way way, const std::vector<Group>& groups, const Copies& link, Pat
     } else if (way != Way::Own) {
         error += ErrorWording(way);
     }
-    if (way == Way::Layout && first.kind == "enumeration") {
+    if (way == Way::Layout && first.kind == Kind::Enumeration) {
         error = Thing(first) + " is defined here" + Sources(groups.front(), link) + " and with other enumerators";
     }
     if (way == Way::Own) {
@@ -309,18 +384,17 @@ Problem Clash(Way way, const std::vector<Group>& groups, const Copies& link, Pat
         problem.advice = PlaceAdvice(first.name);
     }
     for (auto group = groups.begin() + 1; group != groups.end(); ++group) {
-        const std::string how = way == Way::Layout && first.kind == "enumeration" ? "with other enumerators"
+        const std::string how = way == Way::Layout && first.kind == Kind::Enumeration ? "with other enumerators"
                                 : way == Way::Size ? "with " + std::to_string(*group->first->size) + " bytes"
                                                    : NoteWording(way);
-        problem.diagnostics.push_back({group->first->place,
-                                       Severity::Note,
-                                       how + Sources(*group, link) + Details(way, first, *group->first, link, paths)});
+        problem.diagnostics.push_back(
+            {group->first->place, Severity::Note, how + Sources(*group, link) + Details(way, first, *group->first)});
     }
     return problem;
 }
 
 // Whether a declaration gives an entity its definition's type: the same
-// type, or for an array that the declaration gives no bound (`int[]`), the
+// type, or for an array that the declaration gives no bound (`long[]`), the
 // definition's with its bound.
 bool DeclaresAsDefined(const Declaration& declared, const std::string& defined)
 {
@@ -339,10 +413,10 @@ bool DeclaresAsDefined(const Declaration& declared, const std::string& defined)
     return close > open + 1 && defined.compare(close, std::string::npos, declared.type, open + 1) == 0;
 }
 
-// An entity that objects declare with another type than the one object that
-// defines it gives it: every caller binds to the one definition, whatever
-// type its source was told. (Where the definition's copies differ in their
-// type, that clash is said.)
+// A function or variable that objects declare with another type than the
+// one that its definition has: every caller binds to the one definition,
+// whatever type its source was told. (Where the definition's copies differ
+// in their type, that clash is said.)
 void JudgeDeclarations(const Copies& link, Judged& judged)
 {
     std::vector<const std::pair<const std::string, std::vector<Declaration>>*> declared;
@@ -361,8 +435,7 @@ void JudgeDeclarations(const Copies& link, Judged& judged)
             std::any_of(copies.begin(), copies.end(), [&](const Copy& copy) { return copy.type != definition.type; })) {
             continue;
         }
-        // The declarations of another type, grouped by it, each at its
-        // first place.
+        // The declarations of another type, grouped by their type and place.
         std::vector<std::pair<const Declaration*, std::vector<std::size_t>>> others;
         for (const Declaration& declaration : entity->second) {
             if (DeclaresAsDefined(declaration, definition.type)) {
@@ -434,14 +507,14 @@ Judged JudgeCopies(const Copies& link, Paths& paths)
                     }
                     std::sort(all.objects.begin(), all.objects.end());
                     all.objects.erase(std::unique(all.objects.begin(), all.objects.end()), all.objects.end());
-                    judged.problems.push_back(Clash(way.way, {all}, link, paths, &copies));
+                    judged.problems.push_back(Clash(way.way, {all}, link, &copies));
                     break;
                 }
                 continue;
             }
             const std::vector<Group> groups = Grouped(copies, way, paths);
             if (groups.size() > 1) {
-                judged.problems.push_back(Clash(way.way, groups, link, paths));
+                judged.problems.push_back(Clash(way.way, groups, link));
                 break;
             }
         }

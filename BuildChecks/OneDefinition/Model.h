@@ -3,28 +3,111 @@
 // What either front end makes of a link (ClangRecords for the records of
 // clang's compiles, GccObjects for the places in gcc's objects) for the one
 // reporter (Comparing): each object, and each definition's copies with the
-// facts that the front end knows of them. A size, a layout or tokens that a
-// copy lacks (0 or none) are not compared; a type, an alignment and a storage
-// are compared as recorded, where none is one value like any other.
+// facts that the front end knows of them, as values (Facts.h), never as
+// words: only the reporter words them. A size, a layout or tokens that a copy
+// lacks (0 or none) are not compared; a type, an alignment and a storage are
+// compared as recorded, where none is one value like any other.
 //
 //===----------------------------------------------------------------------===//
 #pragma once
 
 #include "Diagnostics.h"
+#include "Facts.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+// An entity of its source's own that a copy uses: one clash whoever uses it.
+struct Own {
+    Use use = Use::Uses;
+    Entity entity = Entity::Function;
+    std::string name{};
+    DeclaredIn declared = DeclaredIn::Source;
+
+    // (One entity, however each source declares it.)
+    bool operator==(const Own& other) const { return use == other.use && entity == other.entity && name == other.name; }
+};
+
+// A part of a class's or an enumeration's layout.
+struct LayoutPart {
+    Part part = Part::Size;
+    std::string name{};                 // a member's, a bit-field's, an enumerator's
+    std::string type{};                 // a base's, a member's, a bit-field's, the underlying one's
+    std::string value{};                // an enumerator's
+    std::uint64_t offset = 0;           // a base's or a member's, in bytes; a bit-field's, in bits
+    std::uint64_t width = 0;            // a bit-field's, in bits
+    std::uint64_t size = 0, align = 0;  // the class's, in bytes
+
+    bool operator==(const LayoutPart&) const = default;
+};
+
+// A token after the preprocessor, at its line.
+struct Token {
+    std::string text{};
+    Place place;
+
+    // (The same token at another line is the same.)
+    bool operator==(const Token& other) const { return text == other.text; }
+};
+
+// What a function's or variable's declaration says that changes its
+// user's code.
+struct Declared {
+    Said said = Said::NoReturn;
+    unsigned argument = 0;  // a default argument's, from 1
+    std::string value{};    // and its value; an attribute; a type
+
+    bool operator==(const Declared&) const = default;
+};
+
+// An entity that a copy refers to (not one of its source's own), as it is
+// compared: a constant by its name and value, a name without linkage by what
+// it means, another entity by its key and what its declaration says.
+struct Reference {
+    Refers refers = Refers::Shared;
+    Use use = Use::Uses;               // a shared entity's
+    Entity entity = Entity::Function;  // a name's without linkage, a shared entity's
+    std::string name{};
+    std::string meaning{};  // a constant's value; a typedef's or alias's type, an enumerator's value; a shared key
+    std::vector<Declared> declared{};  // a shared function's
+
+    bool operator==(const Reference& other) const
+    {
+        if (refers != other.refers || meaning != other.meaning) {
+            return false;
+        }
+        switch (refers) {
+        case Refers::Value:
+            return name == other.name;
+        case Refers::Means:
+            return entity == other.entity && name == other.name;
+        case Refers::Shared:
+            return use == other.use && declared == other.declared;
+        }
+        return false;
+    }
+};
+
+// What a copy's notes say, in order: its layout, its tokens and what it
+// refers to. A front end gives it to the copies of a definition that differ
+// in one of those.
+struct Detail {
+    std::vector<LayoutPart> layout{};
+    std::vector<Token> tokens{};
+    std::vector<Reference> references{};
+    std::vector<std::string> types{};  // that it names, as the language reads them
+};
+
 // One object's copy of one definition: what is compared, each way by a value
-// or a digest, and (for a record) where in the record it lies, to be read
-// again where it clashes.
+// or a digest.
 struct Copy {
     std::size_t object = 0;  // in Copies::objects
-    std::string kind;        // class, enumeration, concept, function, variable; empty where not known
+    Kind kind = Kind::Unknown;
     std::string name;
     Place place;                        // where it is named
     bool placed = true;                 // whether the place is its own (not its object's source, for want of one)
@@ -32,25 +115,23 @@ struct Copy {
     std::string type;                   // a variable's or function's, as the language reads it
     std::string written;                // and as written
     std::uint64_t align = 0;            // a variable's, in bytes
-    std::string storage;                // a variable's: inline, member or plain
+    Storage storage = Storage::None;    // a variable's
     std::uint64_t layout = 0, tokens = 0, shared = 0;  // digests; 0 where not recorded
     std::uint64_t types = 0;                           // of the types that it names, in order
-    std::vector<std::string> own;                      // "calls `Helper()`, a function of each source's own"
-    // Of those entities of its source's own: whether one is a header's
-    // constant at namespace scope, and whether one is anything else.
-    bool ownHeaderConstant = false, ownOther = false;
-    std::size_t offset = 0;  // of its D line in its object's record
+    std::vector<Own> own;                              // the entities of its source's own that it uses
+    std::shared_ptr<const Detail> detail;              // none where its front end gives none
+    std::size_t offset = 0;                            // where its front end reads it, for its detail
 };
 
-// An entity that an object uses and declares, but does not define: a
-// function or variable, with the type that its declarations give it, which
-// is the type of its definition in whatever object defines it.
+// A function or variable that an object uses and declares, but does not
+// define, with the type that its declarations give it: that of its
+// definition, whatever object holds it.
 struct Declaration {
     std::size_t object = 0;  // in Copies::objects
     std::string name;
     Place place;            // of its first declaration
     std::string type;       // as the language reads it
-    bool anyBound = false;  // an array of no bound: the definition's gives it
+    bool anyBound = false;  // an array declared without its bound, which the definition gives
 };
 
 struct CopiedObject {

@@ -1,90 +1,306 @@
 //===- RecordFormat.h - The record of a source's definitions, as written ---===//
 //
 // A source compiled with the plugin of Plugin/RecordDefinitions.cpp leaves a
-// record beside its object (<object>.odr), a line for each fact, its fields
-// split by tabs (a field's tab, line end and backslash escaped as \t, \n,
-// \\; in a token's field a space too, as \s):
+// record beside its object (<object>.odr): the line kFormat, then a line for
+// each fact, each of a kind of kLines below, which says its head (a letter,
+// and a word where the letter heads several kinds), its fields and what it
+// means. Fields are parted by tabs (a field's tab, line end, carriage return
+// and backslash escaped as \t, \n, \r, \\; a token's space too, as \s). A
+// fact that is one of a few values (Facts.h) is written as its word.
 //
-//   odr 2                        the format
-//   O  <source>                  the source that was compiled
-//   D  <key> <kind> <name> <file> <line>
-//                                a definition: its key (a USR, one however
-//                                many sources define it), what it is, its
-//                                name as said, its place
-//   T  <type> [<canonical>]      a variable's or function's type as written,
-//                                and as the language reads it where that
-//                                differs (through a typedef): that is compared
-//   A  <bytes>                   a variable's alignment
-//   I  inline|member|plain       how a variable is defined
-//   S  <bytes> <alignment>       a class's size
-//   M  <member>                  a class's base or member, with its type as
-//                                the language reads it and its offset (a
-//                                bit-field's bits); an enumeration's
-//                                underlying type and enumerators' values
-//   L  <file> <line>             where the tokens that follow lie
-//   K  <token>...                tokens after the preprocessor
-//   R  own <use> <what> <name> source|header|header-constant
-//                                an entity of the source's own that it uses,
-//                                and where it is declared: in the source, in
-//                                a header, or in a header as a constant at
-//                                namespace scope (constexpr or const)
-//   R  value <name> <value>      a constant of the source's own, not odr-used
-//   R  means <what> <name> <meaning>
-//                                a name without linkage that it uses: a
-//                                typedef's type, an enumerator's value
-//   R  shared <use> <what> <name> <key> [<declared> <type>]
-//                                another entity that it uses, by its key; a
-//                                function with what the declaration that
-//                                the definition sees says that changes the
-//                                caller's code (noreturn, noexcept, the
-//                                attributes that a call reads, default
-//                                arguments), and a function or variable
-//                                with the type that it gives it
-//   Y  <type>...                 the types that it names (each expression's,
-//                                each local's, an unevaluated operand's, a
-//                                class's members'), as the language reads
-//                                them, in the order first named
-//   X  <key> <name> <file> <line> <type> [any-bound]
-//                                an entity that the source uses and declares
-//                                in its own files but does not define, with
-//                                the type that its declarations give it
-//                                (any-bound: an array declared without its
-//                                bound), and its first declaration's place
-//   N  <digest>...               definitions in the system's headers that
-//                                were not recorded (neither an instance over
-//                                the source's types nor referring to an
-//                                entity of the source's own), each by its
-//                                key's digest (KeyDigest, in hexadecimal), so
-//                                that a link counts each once however many
-//                                sources hold it
-//   E                            the end of what the compiler wrote
-//   H  <digest>                  the object's digest (ObjectDigest.h),
-//                                added after E by RecordedCompile once the
-//                                object is written: the record's last line
-//
-//
-// The plugin that writes a record and the check that reads it both include
-// this: the format is said once.
+// The plugin writes each line through Write, which takes the fields that the
+// line's kind has, and the check reads each through Parse, which finds its
+// kind by its head and takes as many fields as the kind has: the format is
+// said once, here.
 //
 //===----------------------------------------------------------------------===//
 #pragma once
 
+#include "Facts.h"
+
+#include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace record {
 
 // The first line of every record of this format.
-inline constexpr std::string_view kFormat = "odr 2";
+inline constexpr std::string_view kFormat = "odr 3";
 
-// The start of the record's last line, which names its object's digest.
-inline constexpr std::string_view kDigestLine = "H\t";
+// Each kind of line, in the order of kLines.
+enum class Line : std::uint8_t {
+    Source,
+    Definition,
+    Type,
+    Alignment,
+    Storage,
+    Size,
+    Base,
+    Member,
+    BitField,
+    Underlying,
+    Enumerator,
+    Place,
+    Tokens,
+    Own,
+    Value,
+    Means,
+    Shared,
+    NoReturn,
+    NoExcept,
+    DefaultArgument,
+    Attribute,
+    ThreadLocal,
+    DeclaredType,
+    Types,
+    Declaration,
+    Unrecorded,
+    End,
+    Digest,
+};
 
-// A definition's key in 64 bits (FNV-1a), the same in the plugin and the
-// check: two keys of one digest among the link's hundreds of thousands are
-// unlikely enough for a count.
+// As the most fields of a kind: any number.
+inline constexpr std::uint8_t kAny = 255;
+
+struct LineKind {
+    Line line;
+    char letter;
+    std::string_view word;     // the first field, where several kinds share the letter
+    std::uint8_t least, most;  // how many fields follow the head
+    std::string_view fields;
+    std::string_view meaning;
+};
+
+// Every kind of line. A definition's facts follow its D line, up to the next
+// D line or the end (E). (Letters that no kind has yet: B, F, G, J, P, Q, U,
+// V, W, Z.)
+inline constexpr LineKind kLines[] = {
+    {Line::Source, 'O', "", 1, 1, "<source>", "the source that was compiled; the record's second line"},
+    {Line::Definition,
+     'D',
+     "",
+     5,
+     5,
+     "<key> <kind> <name> <file> <line>",
+     "a definition: its key (a USR, one however many sources define it, or `asm:` and the name given to the "
+     "linker), its Kind, its name as said, and its place"},
+    {Line::Type,
+     'T',
+     "",
+     1,
+     2,
+     "<type> [<canonical>]",
+     "a variable's or function's type as written, and as the language reads it where that differs (through a "
+     "typedef): the second is compared"},
+    {Line::Alignment, 'A', "", 1, 1, "<bytes>", "a variable's alignment"},
+    {Line::Storage, 'I', "", 1, 1, "<storage>", "how a variable is defined: its Storage"},
+    {Line::Size, 'S', "", 2, 2, "<bytes> <alignment>", "a class's size and alignment"},
+    {Line::Base, 'M', "base", 2, 2, "<type> <byte>", "a class's base (not a virtual one) and its offset"},
+    {Line::Member,
+     'M',
+     "member",
+     3,
+     3,
+     "<name> <type> <byte>",
+     "a class's member, its type as the language reads it, and its offset"},
+    {Line::BitField,
+     'M',
+     "bits",
+     4,
+     4,
+     "<name> <type> <width> <bit>",
+     "a class's bit-field, its type, its width and its offset in bits"},
+    {Line::Underlying, 'M', "underlying", 1, 1, "<type>", "an enumeration's underlying type"},
+    {Line::Enumerator, 'M', "enumerator", 2, 2, "<name> <value>", "an enumeration's enumerator and its value"},
+    {Line::Place, 'L', "", 2, 2, "<file> <line>", "where the tokens of the K lines that follow lie"},
+    {Line::Tokens, 'K', "", 1, 1, "<token> ...", "tokens after the preprocessor, parted by spaces"},
+    {Line::Own,
+     'R',
+     "own",
+     4,
+     4,
+     "<use> <entity> <name> <declared>",
+     "an entity of the source's own that the definition uses: its Use, its Entity, its name and where it is "
+     "DeclaredIn"},
+    {Line::Value, 'R', "value", 2, 2, "<name> <value>", "a constant of the source's own that it reads, not odr-used"},
+    {Line::Means,
+     'R',
+     "means",
+     3,
+     3,
+     "<entity> <name> <meaning>",
+     "a name without linkage that it uses: a typedef's or an alias's type, an enumerator's value, the type that a "
+     "class "
+     "template's deduction guides make"},
+    {Line::Shared,
+     'R',
+     "shared",
+     4,
+     4,
+     "<use> <entity> <name> <key>",
+     "another entity that it uses, by its key; for a function or variable, the C lines that follow say what "
+     "the declaration that the definition sees says that changes the user's code"},
+    {Line::NoReturn, 'C', "noreturn", 0, 0, "", "the function does not return"},
+    {Line::NoExcept, 'C', "noexcept", 0, 0, "", "the function throws nothing"},
+    {Line::DefaultArgument,
+     'C',
+     "default",
+     2,
+     2,
+     "<argument> <value>",
+     "the function's argument (from 1) defaults to the value (a number's, or as written)"},
+    {Line::Attribute,
+     'C',
+     "attribute",
+     1,
+     1,
+     "<attribute>",
+     "an attribute of the declaration that a use reads, as its first spelling says it"},
+    {Line::ThreadLocal, 'C', "thread-local", 0, 0, "", "each thread has its own of the variable"},
+    {Line::DeclaredType,
+     'C',
+     "type",
+     1,
+     1,
+     "<type>",
+     "the type that the declaration gives the function or variable, as the language reads it"},
+    {Line::Types,
+     'Y',
+     "",
+     1,
+     kAny,
+     "<type> ...",
+     "the types that the definition names (each expression's, each local's, an unevaluated operand's, a "
+     "class's members' declared types), as the language reads them, in the order first named"},
+    {Line::Declaration,
+     'X',
+     "",
+     5,
+     6,
+     "<key> <name> <file> <line> <type> [any-bound]",
+     "after the definitions: a function or variable that the source uses and declares in its own files but does "
+     "not define, with the type that its declarations give it (any-bound: an array declared without its bound), "
+     "at its first declaration's place"},
+    {Line::Unrecorded,
+     'N',
+     "",
+     0,
+     kAny,
+     "<digest> ...",
+     "definitions in the system's headers that were not recorded (neither an instance over the source's types "
+     "nor referring to an entity of the source's own), each by its KeyDigest in hexadecimal, so that a link "
+     "counts each once however many sources hold it"},
+    {Line::End, 'E', "", 0, 0, "", "the end of what the compiler wrote"},
+    {Line::Digest,
+     'H',
+     "",
+     1,
+     1,
+     "<digest>",
+     "the object's digest (ObjectDigest.h), added after E by RecordedCompile once the object is written: the "
+     "record's last line"},
+};
+
+constexpr const LineKind& Of(Line line) { return kLines[static_cast<std::size_t>(line)]; }
+
+namespace detail {
+
+constexpr bool InOrder()
+{
+    for (std::size_t at = 0; at < std::size(kLines); ++at) {
+        // (Each kind at its enumerator's index, and the kinds of one letter
+        // together, so that a letter finds its first.)
+        if (static_cast<std::size_t>(kLines[at].line) != at) {
+            return false;
+        }
+        // (A letter heads one kind, or several each with its word.)
+        if (at > 0 && kLines[at].letter == kLines[at - 1].letter &&
+            (kLines[at].word.empty() || kLines[at - 1].word.empty())) {
+            return false;
+        }
+        for (std::size_t before = 0; at > 0 && kLines[at].letter != kLines[at - 1].letter && before < at; ++before) {
+            if (kLines[before].letter == kLines[at].letter) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(InOrder());
+
+// The first kind of each letter: its index in kLines, or kNoKind.
+inline constexpr std::uint8_t kNoKind = 255;
+struct Letters {
+    std::uint8_t first[128];
+};
+constexpr Letters FirstOfEach()
+{
+    Letters letters{};
+    for (auto& first : letters.first) {
+        first = kNoKind;
+    }
+    for (std::size_t at = std::size(kLines); at-- > 0;) {
+        letters.first[static_cast<unsigned char>(kLines[at].letter)] = static_cast<std::uint8_t>(at);
+    }
+    return letters;
+}
+inline constexpr Letters kLetters = FirstOfEach();
+
+}  // namespace detail
+
+// The words by which a record names each value of a fact, in its order.
+inline constexpr std::string_view kKinds[] = {"", "class", "enumeration", "concept", "function", "variable"};
+inline constexpr std::string_view kStorages[] = {"", "inline", "member", "plain"};
+inline constexpr std::string_view kUses[] = {"calls", "address", "uses", "names"};
+inline constexpr std::string_view kEntities[] = {
+    "function", "variable", "member", "enumeration", "typedef", "alias", "enumerator", "type", "class-template"};
+inline constexpr std::string_view kDeclaredIns[] = {"source", "header", "header-constant"};
+constexpr const auto& WordsOf(Kind) { return kKinds; }
+constexpr const auto& WordsOf(Storage) { return kStorages; }
+constexpr const auto& WordsOf(Use) { return kUses; }
+constexpr const auto& WordsOf(Entity) { return kEntities; }
+constexpr const auto& WordsOf(DeclaredIn) { return kDeclaredIns; }
+static_assert(std::size(kKinds) == static_cast<std::size_t>(Kind::Variable) + 1);
+static_assert(std::size(kStorages) == static_cast<std::size_t>(Storage::Plain) + 1);
+static_assert(std::size(kUses) == static_cast<std::size_t>(Use::Names) + 1);
+static_assert(std::size(kEntities) == static_cast<std::size_t>(Entity::ClassTemplate) + 1);
+static_assert(std::size(kDeclaredIns) == static_cast<std::size_t>(DeclaredIn::HeaderConstant) + 1);
+
+template <typename Fact> constexpr std::string_view Word(Fact fact)
+{
+    return WordsOf(fact)[static_cast<std::size_t>(fact)];
+}
+
+// The value that a word names; false where it names none (an empty word
+// names none: Kind::Unknown and Storage::None are never written).
+template <typename Fact> std::enable_if_t<std::is_enum_v<Fact>, bool> Read(std::string_view word, Fact& fact)
+{
+    const auto& words = WordsOf(fact);
+    for (std::size_t at = 0; at < std::size(words); ++at) {
+        if (!word.empty() && words[at] == word) {
+            fact = static_cast<Fact>(at);
+            return true;
+        }
+    }
+    return false;
+}
+
+// A number of a record's, whole: nothing else in its field.
+template <typename Number>
+std::enable_if_t<std::is_integral_v<Number>, bool> Read(std::string_view field, Number& value)
+{
+    const char* end = field.data() + field.size();
+    const auto [at, error] = std::from_chars(field.data(), end, value);
+    return !field.empty() && error == std::errc() && at == end;
+}
+
+// A key in 64 bits (FNV-1a), the same in the plugin and the check: two keys
+// of one digest among the link's hundreds of thousands are unlikely enough
+// for a count.
 inline std::uint64_t KeyDigest(std::string_view key)
 {
     std::uint64_t digest = 14695981039346656037ull;
@@ -94,12 +310,10 @@ inline std::uint64_t KeyDigest(std::string_view key)
     return digest;
 }
 
-// A field of a record's line: tabs, line ends and backslashes escaped, and in
+// A field, escaped, after the text: tabs, line ends and backslashes, and in
 // a token (`token`), spaces, which part one token from the next.
-inline std::string Escaped(std::string_view text, bool token = false)
+inline void AppendEscaped(std::string& out, std::string_view text, bool token = false)
 {
-    std::string out;
-    out.reserve(text.size());
     for (const char c : text) {
         switch (c) {
         case '\t':
@@ -121,10 +335,9 @@ inline std::string Escaped(std::string_view text, bool token = false)
             out += c;
         }
     }
-    return out;
 }
 
-// A field as it was before Escaped.
+// A field as it was before it was escaped.
 inline std::string Unescaped(std::string_view field)
 {
     if (field.find('\\') == std::string_view::npos) {
@@ -143,17 +356,107 @@ inline std::string Unescaped(std::string_view field)
     return out;
 }
 
-// A line's fields as they stand (escaped): a tab within a field is written
-// as "\t", so every tab parts two fields.
-inline void Split(std::string_view line, std::vector<std::string_view>& fields)
+// The fields of a list: a K line's tokens, each parted from the next by a
+// space, and an N line's digests, each a field in hexadecimal.
+struct Tokens {
+    std::vector<std::string_view> spellings;
+};
+struct Digests {
+    std::vector<std::uint64_t> values;
+};
+
+namespace detail {
+
+inline void Append(std::string& out, std::string_view text)
+{
+    out += '\t';
+    AppendEscaped(out, text);
+}
+template <typename Number> std::enable_if_t<std::is_integral_v<Number>> Append(std::string& out, Number number)
+{
+    char digits[24];
+    out += '\t';
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+template <typename Fact> std::enable_if_t<std::is_enum_v<Fact>> Append(std::string& out, Fact fact)
+{
+    out += '\t';
+    out += Word(fact);
+}
+inline void Append(std::string& out, const Tokens& tokens)
+{
+    out += '\t';
+    const char* separator = "";
+    for (const std::string_view spelling : tokens.spellings) {
+        out += separator;
+        AppendEscaped(out, spelling, true);
+        separator = " ";
+    }
+}
+inline void Append(std::string& out, const Digests& digests)
+{
+    for (const std::uint64_t digest : digests.values) {
+        char digits[24];
+        out += '\t';
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, digest, 16).ptr);
+    }
+}
+
+}  // namespace detail
+
+// Writes a line of the kind with its fields, in order: each a text, a
+// number, a fact's value (by its word), or a list (Tokens, Digests). The
+// count of fields is the kind's, or the line does not compile.
+template <Line kind, typename... Fields> void Write(std::string& out, const Fields&... fields)
+{
+    constexpr LineKind row = Of(kind);
+    static_assert(sizeof...(Fields) >= row.least && sizeof...(Fields) <= row.most,
+                  "a line's fields are those that its kind has (kLines)");
+    out += row.letter;
+    if (!row.word.empty()) {
+        out += '\t';
+        out += row.word;
+    }
+    (detail::Append(out, fields), ...);
+    out += '\n';
+}
+
+// A line's kind, by its head, and in `fields` its fields after the head, as
+// they stand (escaped): a tab within a field is written as "\t", so every
+// tab parts two fields (a K line's tokens are one field). None where no kind
+// has the head, or the line has too few or too many fields for its kind.
+inline const LineKind* Parse(std::string_view line, std::vector<std::string_view>& fields)
 {
     fields.clear();
-    std::size_t from = 0;
-    for (std::size_t tab = line.find('\t'); tab != std::string_view::npos; tab = line.find('\t', from)) {
-        fields.push_back(line.substr(from, tab - from));
-        from = tab + 1;
+    const unsigned char letter = line.empty() ? 0 : static_cast<unsigned char>(line[0]);
+    const std::uint8_t first = letter < 128 ? detail::kLetters.first[letter] : detail::kNoKind;
+    if (first == detail::kNoKind || (line.size() > 1 && line[1] != '\t')) {
+        return nullptr;
     }
-    fields.push_back(line.substr(from));
+    const LineKind* row = &kLines[first];
+    if (line.size() > 1) {
+        if (row->line == Line::Tokens) {
+            fields.push_back(line.substr(2));  // (the most of a record: read as it stands)
+        } else {
+            std::size_t from = 2;
+            for (std::size_t tab = line.find('\t', from); tab != std::string_view::npos; tab = line.find('\t', from)) {
+                fields.push_back(line.substr(from, tab - from));
+                from = tab + 1;
+            }
+            fields.push_back(line.substr(from));
+        }
+    }
+    if (!row->word.empty()) {
+        const LineKind* const end = std::end(kLines);
+        while (row != end && row->letter == letter && (fields.empty() || row->word != fields.front())) {
+            ++row;
+        }
+        if (row == end || row->letter != letter) {
+            return nullptr;
+        }
+        fields.erase(fields.begin());
+    }
+    return fields.size() >= row->least && (row->most == kAny || fields.size() <= row->most) ? row : nullptr;
 }
 
 }  // namespace record

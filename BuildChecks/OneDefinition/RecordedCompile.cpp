@@ -141,7 +141,9 @@ int main(int argc, char** argv)
     const std::optional<std::string> digest = FileDigest(object);
     std::ofstream file(record, std::ios::app | std::ios::binary);
     if (digest) {
-        file << ::record::kDigestLine << *digest << '\n';
+        std::string line;
+        ::record::Write<::record::Line::Digest>(line, *digest);
+        file << line;
     }
     file.close();
     if (!digest || !file) {

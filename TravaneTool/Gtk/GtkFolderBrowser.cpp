@@ -1,14 +1,16 @@
 // Step 1's folder browser: the folders of the file system as a tree, from
-// "/", each folder listed by the tool itself when it is first opened, in a
-// thread of its own (FolderRows.h). The window never waits for a folder:
-// however slowly one reads, or however fast it changes, the browser answers
-// the keyboard and Cancel at once, and each name is listed once. A folder's
-// rows go into the tree a few milliseconds' worth at a time, from idle, each
-// at a constant cost, so that a folder of any size never holds the window.
+// "/", each folder listed by the tool itself when it is first opened, on
+// plext's own question threads (FolderRows.h, QuestionThreads.h). The window
+// never waits for a folder: however slowly one reads, or however fast it
+// changes, the browser answers the keyboard and Cancel at once, and each name
+// is listed once. A folder's rows go into the tree a few milliseconds' worth
+// at a time, from idle, each at a constant cost, so that a folder of any size
+// never holds the window.
 // Every other question to the file system (whether what is shown can be
 // chosen, the way to the first folder, a new folder's free name, its making)
-// is asked off the window's thread too (FolderQuestions.h); the naming of a
-// new folder follows FolderNaming.h.
+// is asked off the window's thread too (FolderQuestions.h). What OK offers,
+// and whose act wins over what lands later, follow FolderOffer.h; the naming
+// of a new folder follows FolderNaming.h.
 #include <malloc.h>
 
 #include <algorithm>
@@ -19,6 +21,7 @@
 
 #include "FolderHelpers.h"
 #include "FolderNaming.h"
+#include "FolderOffer.h"
 #include "FolderQuestions.h"
 #include "FolderRows.h"
 #include "FolderText.h"
@@ -41,6 +44,8 @@ constexpr int kNameRoom = 20;
 // The most lines that the reason why a folder cannot be chosen takes.
 constexpr int kReasonLines = 3;
 
+struct ButtonLabels;
+
 class FolderBrowser {
 public:
     FolderBrowser(const std::string& title, const std::string& initial,
@@ -54,6 +59,26 @@ public:
     std::optional<std::string> Run();
 
 private:
+    // The builders of the window, each of one part: the dialog and its
+    // buttons, the tree of folders (in the area that scrolls it, returned),
+    // the field, the reason why OK is grey, Make New Folder; then their
+    // places and the window's size.
+    void BuildWindow(const std::string& title, const ButtonLabels& labels, GtkWindow* owner);
+    GtkWidget* BuildTree();
+    void BuildField();
+    void BuildReason();
+    void BuildMakeButton(const std::string& label);
+    void Pack(GtkWidget* folders);
+    void Size(GtkWindow* owner);
+    // What the tree reports: keys, rows opened, closed and activated; what
+    // keeps the cursor's row's name in sight; the user's acts (the
+    // selection, the field, any key or click); and the naming's editor.
+    void ConnectTree();
+    void ConnectSight();
+    void ConnectUsersActs();
+    void ConnectNaming();
+    // Selects "/", and sets out on the way from it to initial.
+    void StartAtRoot(const std::string& initial);
     // The selected row; false where none is selected.
     bool SelectedRow(GtkTreeIter* row) const;
     // Reads the folders of row in a thread, once.
@@ -76,44 +101,40 @@ private:
     // Goes on towards the folder that the browser opened at (FolderWalk.h):
     // opens and selects the folders on the way, as far as they are listed.
     void Reach();
+    // Puts the cursor, and so the selection, on row, scrolled into sight.
     void Select(GtkTreeIter* row);
     // The column is widened so that the row at path has room for its name
     // past its indentation; where that name begins, in the tree's
     // coordinates.
     int WidenFor(GtkTreePath* path);
+    // The cursor moved: its row is widened for, and its name scrolled to.
     void WidenForCursor();
     // Scrolls the tree across so that the name at revealAt_ shows.
     void Reveal();
     // The user selected, opened or typed: the walk to the initial folder
-    // ends, and a Make New Folder that waits for a listing is dropped.
+    // ends, and the user's act is noticed.
     void UserActed();
-    // The user did something else (a key, a click): a Make New Folder that
-    // waits for a listing is dropped.
+    // The user did something (a key, a click): what lands later moves
+    // nothing, and a Make New Folder that waits for a listing is dropped.
+    void Noticed();
     void DropWaitingMake();
     // The selected folder's path; "" where none is selected.
     std::string Selected() const;
-    // What OK would choose, to be read and checked off the window's thread:
-    // the field's text, read over the folder that it shows as step 1 reads
-    // its field, under the selected folder; none where nothing is chosen yet
-    // (nothing selected, nothing typed).
-    struct Question {
-        FolderField field;
-        std::string text, selected;
-    };
-    std::optional<Question> Shown() const;
-    // OK is offered only for a folder that can be chosen; where it cannot,
-    // the browser says why. What is shown is checked off the window's
-    // thread; until the answer comes, OK is grey and the browser says that
-    // it checks.
-    void Offer();
-    // The answer for what is shown: the folder, ".." followed, and why it
-    // cannot be chosen ("" where it can).
-    struct Checked {
-        std::optional<std::string> folder;
-        std::string why;
-    };
-    void Answer(const Checked& checked);
-    // Shows what is offered as it stands.
+    // The path of the folder that the cursor's row is in or stands for: the
+    // selected folder, or the folder of a placeholder or of a new folder's
+    // row; "" where no row is selected.
+    std::string CursorsFolder() const;
+    // What OK would choose: the field's text, read over the folder that it
+    // shows as step 1 reads its field, under the cursor's folder.
+    FolderOffer::Shown Shown() const;
+    // The check of what is shown, off the window's thread: what step 1's
+    // Next would take, and why it would not.
+    static FolderOffer::Checked Check(const FolderOffer::Shown& shown, LANGID language,
+                                      const std::shared_ptr<const Refusal>& refusal);
+    // Shows what is offered as it stands (FolderOffer.h): OK only for a
+    // folder that can be chosen, and where it cannot, why; until the answer
+    // about what is shown comes, OK is grey and the browser says that it
+    // checks.
     void ShowOffer();
     void Say(const std::string& why);
     void FollowSelection();
@@ -152,12 +173,18 @@ private:
     std::shared_ptr<const Refusal> refusal_;
     LANGID language_;
     // Questions of each purpose: the walk to the first folder, a hidden
-    // folder on it, the check of what is shown, a new folder's free name, and
-    // its making.
-    FolderQuestions walking_, onTheWay_, checking_, freeName_, making_;
-    unsigned asked_ = 0;                       // the number of the latest question about what is shown
-    std::optional<Checked> checked_;           // its answer; none while it is asked
-    bool okWhenChecked_ = false;               // OK (Enter) came while what is shown was checked
+    // folder on it, a new folder's free name, and its making.
+    FolderQuestions walking_, onTheWay_, freeName_, making_;
+    // What OK offers, and whose act wins.
+    FolderOffer offer_{AnswerOnWindowThread,
+                       [language = language_, refusal = refusal_](const FolderOffer::Shown& shown) {
+                           return Check(shown, language, refusal);
+                       },
+                       [this] { ShowOffer(); },
+                       [this](const std::string& folder) {
+                           // OK while a new folder is named makes it first.
+                           if (!naming_.Active()) Accept(folder);
+                       }};
     unsigned namingAsked_ = 0;                 // the number of the latest question of the naming
     GtkTreeRowReference* namingIn_ = nullptr;  // the folder that a naming waits for a free name in
     FolderWalk walk_{DisplayFileName};         // the walk to the initial folder
@@ -175,6 +202,7 @@ private:
     guint filler_ = 0;  // the idle call that puts listed folders in
     FolderTypeAhead ahead_;
     guint searcher_ = 0;                             // the idle call that searches on
+    unsigned searchActs_ = 0;                        // the user's acts when the search started
     GtkTreeRowReference* reached_ = nullptr;         // the folder that the walk reached
     FolderNaming naming_;                            // the naming of a new folder
     GtkTreeRowReference* newFolder_ = nullptr;       // the row of a folder being named
@@ -185,7 +213,7 @@ private:
     GtkTreeRowReference* makeWhenListed_ = nullptr;  // Make New Folder waits for this folder's listing
     int acting_ = 0;                                 // the browser itself moves the selection or opens rows
     bool following_ = false;                         // the field is being filled from the selection
-    std::string typed_;                              // what the user typed into the field; "" where the field follows
+    int quiet_ = 0;                                  // the selection moves without the field following it
     bool gone_ = false;                              // the window is destroyed
 
     // The folder that the field shows, by which the text typed over it reads.
@@ -224,6 +252,22 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     : refusal_(std::make_shared<const Refusal>(refusal)), language_(Platform::Locale::GetThreadLanguage())
 {
     const ButtonLabels labels = Labels(language_);
+    BuildWindow(title, labels, owner);
+    GtkWidget* folders = BuildTree();
+    BuildField();
+    BuildReason();
+    BuildMakeButton(labels.make);
+    Pack(folders);
+    Size(owner);
+    ConnectTree();
+    ConnectSight();
+    ConnectUsersActs();
+    ConnectNaming();
+    StartAtRoot(initial);
+}
+
+void FolderBrowser::BuildWindow(const std::string& title, const ButtonLabels& labels, GtkWindow* owner)
+{
     dialog_ = gtk_dialog_new_with_buttons(title.c_str(),
                                           owner,
                                           GtkDialogFlags(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
@@ -245,18 +289,18 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     gtk_window_set_icon_list(GTK_WINDOW(dialog_), icons);
     g_list_free_full(icons, g_object_unref);
     gtk_window_set_position(GTK_WINDOW(dialog_), owner ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
+    g_signal_connect(dialog_, "response", G_CALLBACK(Answered), this);
+    g_signal_connect_swapped(dialog_, "destroy", G_CALLBACK(+[](FolderBrowser* browser) { browser->Forget(); }), this);
+}
 
+GtkWidget* FolderBrowser::BuildTree()
+{
     tree_ = gtk_tree_view_new_with_model(folders_.Model());
     gtk_widget_set_name(tree_, kFolderBrowserTree);
     gtk_tree_view_set_headers_visible(GTK_TREE_VIEW(tree_), FALSE);
     // The tree's own search would walk every row shown from the first, for
     // each key: the browser searches by itself (TypeAhead).
     gtk_tree_view_set_enable_search(GTK_TREE_VIEW(tree_), FALSE);
-    g_signal_connect_swapped(
-        tree_,
-        "key-press-event",
-        G_CALLBACK(+[](FolderBrowser* browser, GdkEventKey* key) -> gboolean { return browser->TypeAhead(key); }),
-        this);
     // Every row is one line of text in one font. The tree takes it so: with
     // rows of a fixed height it measures none of them, where it would
     // otherwise measure a folder's rows again and again as they go in, at a
@@ -275,14 +319,21 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scrolled), GTK_SHADOW_IN);
     gtk_widget_set_vexpand(scrolled, TRUE);
     gtk_container_add(GTK_CONTAINER(scrolled), tree_);
+    return scrolled;
+}
 
+void FolderBrowser::BuildField()
+{
     // The folder that OK chooses, which the user may also type: a path, or a
     // name under the selected folder.
     field_ = gtk_entry_new();
     gtk_widget_set_name(field_, kFolderBrowserField);
     gtk_entry_set_activates_default(GTK_ENTRY(field_), TRUE);
     gtk_entry_set_width_chars(GTK_ENTRY(field_), 1);
+}
 
+void FolderBrowser::BuildReason()
+{
     // Why the folder cannot be chosen, while it cannot: wrapped at the
     // browser's width, which it does not widen, in an area of at most a few
     // lines that scrolls a longer reason, so that on a small screen the
@@ -293,22 +344,6 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     gtk_label_set_max_width_chars(GTK_LABEL(why_), 1);
     gtk_label_set_xalign(GTK_LABEL(why_), 0);
     gtk_widget_set_no_show_all(why_, TRUE);
-
-    // Make New Folder, on a row of its own above OK and Cancel, so that the
-    // three need not fit one row of the smallest work area in the longest
-    // words.
-    make_ = gtk_button_new_with_mnemonic(labels.make.c_str());
-    gtk_widget_set_name(make_, kFolderBrowserMakeFolder);
-    gtk_widget_set_halign(make_, GTK_ALIGN_START);
-    gtk_widget_set_focus_on_click(make_, FALSE);
-    g_signal_connect_swapped(
-        make_, "clicked", G_CALLBACK(+[](FolderBrowser* browser) { browser->MakeNewFolder(); }), this);
-
-    GtkWidget* content = gtk_dialog_get_content_area(GTK_DIALOG(dialog_));
-    gtk_box_set_spacing(GTK_BOX(content), 6);
-    gtk_container_set_border_width(GTK_CONTAINER(content), 6);
-    gtk_box_pack_start(GTK_BOX(content), scrolled, TRUE, TRUE, 0);
-    gtk_box_pack_start(GTK_BOX(content), field_, FALSE, FALSE, 0);
     whyArea_ = gtk_scrolled_window_new(nullptr, nullptr);
     gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(whyArea_), GTK_POLICY_NEVER, GTK_POLICY_AUTOMATIC);
     gtk_scrolled_window_set_propagate_natural_height(GTK_SCROLLED_WINDOW(whyArea_), TRUE);
@@ -316,10 +351,35 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     gtk_widget_set_no_show_all(whyArea_, TRUE);
     gtk_viewport_set_shadow_type(GTK_VIEWPORT(gtk_bin_get_child(GTK_BIN(whyArea_))), GTK_SHADOW_NONE);
     gtk_widget_show(gtk_bin_get_child(GTK_BIN(whyArea_)));
+}
+
+void FolderBrowser::BuildMakeButton(const std::string& label)
+{
+    // Make New Folder, on a row of its own above OK and Cancel, so that the
+    // three need not fit one row of the smallest work area in the longest
+    // words.
+    make_ = gtk_button_new_with_mnemonic(label.c_str());
+    gtk_widget_set_name(make_, kFolderBrowserMakeFolder);
+    gtk_widget_set_halign(make_, GTK_ALIGN_START);
+    gtk_widget_set_focus_on_click(make_, FALSE);
+    g_signal_connect_swapped(
+        make_, "clicked", G_CALLBACK(+[](FolderBrowser* browser) { browser->MakeNewFolder(); }), this);
+}
+
+void FolderBrowser::Pack(GtkWidget* folders)
+{
+    GtkWidget* content = gtk_dialog_get_content_area(GTK_DIALOG(dialog_));
+    gtk_box_set_spacing(GTK_BOX(content), 6);
+    gtk_container_set_border_width(GTK_CONTAINER(content), 6);
+    gtk_box_pack_start(GTK_BOX(content), folders, TRUE, TRUE, 0);
+    gtk_box_pack_start(GTK_BOX(content), field_, FALSE, FALSE, 0);
     gtk_box_pack_start(GTK_BOX(content), whyArea_, FALSE, FALSE, 0);
     gtk_box_pack_start(GTK_BOX(content), make_, FALSE, FALSE, 0);
     gtk_widget_show_all(content);
+}
 
+void FolderBrowser::Size(GtkWindow* owner)
+{
     // As large as some 40 characters by 28 lines of its font, as far as the
     // work area allows; the tree scrolls both ways. It is never narrower than
     // that: a window is as tall as its contents are at the narrowest it may
@@ -334,7 +394,15 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
     gtk_window_set_default_size(GTK_WINDOW(dialog_), width, 28 * line);
     gtk_widget_set_size_request(dialog_, width, -1);
     KeepInWorkArea(dialog_);
+}
 
+void FolderBrowser::ConnectTree()
+{
+    g_signal_connect_swapped(
+        tree_,
+        "key-press-event",
+        G_CALLBACK(+[](FolderBrowser* browser, GdkEventKey* key) -> gboolean { return browser->TypeAhead(key); }),
+        this);
     g_signal_connect_swapped(tree_,
                              "test-expand-row",
                              G_CALLBACK(+[](FolderBrowser* browser, GtkTreeIter* row, GtkTreePath*) -> gboolean {
@@ -352,28 +420,6 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
             return browser->ExpandAll();
         }),
         this);
-    // The rows of a folder opened have room for their names, however deep.
-    g_signal_connect_swapped(tree_,
-                             "row-expanded",
-                             G_CALLBACK(+[](FolderBrowser* browser, GtkTreeIter*, GtkTreePath* path) {
-                                 GtkTreePath* child = gtk_tree_path_copy(path);
-                                 gtk_tree_path_down(child);
-                                 browser->WidenFor(child);
-                                 gtk_tree_path_free(child);
-                             }),
-                             this);
-    // The rows selected and opened before the tree could measure them: the
-    // cursor's row is widened for, and scrolled to, once it can.
-    g_signal_connect_data(tree_,
-                          "realize",
-                          G_CALLBACK(+[](FolderBrowser* browser) { browser->WidenForCursor(); }),
-                          this,
-                          nullptr,
-                          GConnectFlags(G_CONNECT_SWAPPED | G_CONNECT_AFTER));
-    g_signal_connect_swapped(gtk_scrollable_get_hadjustment(GTK_SCROLLABLE(tree_)),
-                             "changed",
-                             G_CALLBACK(+[](FolderBrowser* browser) { browser->Reveal(); }),
-                             this);
     g_signal_connect_swapped(tree_,
                              "row-collapsed",
                              G_CALLBACK(+[](FolderBrowser* browser, GtkTreeIter*, GtkTreePath*) {
@@ -397,9 +443,44 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
                                  }
                              }),
                              this);
+}
+
+void FolderBrowser::ConnectSight()
+{
+    // The rows of a folder opened have room for their names, however deep.
+    g_signal_connect_swapped(tree_,
+                             "row-expanded",
+                             G_CALLBACK(+[](FolderBrowser* browser, GtkTreeIter*, GtkTreePath* path) {
+                                 GtkTreePath* child = gtk_tree_path_copy(path);
+                                 gtk_tree_path_down(child);
+                                 browser->WidenFor(child);
+                                 gtk_tree_path_free(child);
+                             }),
+                             this);
+    // The rows selected and opened before the tree could measure them: the
+    // cursor's row is widened for, and scrolled to, once it can.
+    g_signal_connect_data(tree_,
+                          "realize",
+                          G_CALLBACK(+[](FolderBrowser* browser) { browser->WidenForCursor(); }),
+                          this,
+                          nullptr,
+                          GConnectFlags(G_CONNECT_SWAPPED | G_CONNECT_AFTER));
+    // Every move of the cursor, the user's or the browser's, shows its row's
+    // name: the tree scrolls across to it, either way.
+    g_signal_connect_swapped(
+        tree_, "cursor-changed", G_CALLBACK(+[](FolderBrowser* browser) { browser->WidenForCursor(); }), this);
+    g_signal_connect_swapped(gtk_scrollable_get_hadjustment(GTK_SCROLLABLE(tree_)),
+                             "changed",
+                             G_CALLBACK(+[](FolderBrowser* browser) { browser->Reveal(); }),
+                             this);
+}
+
+void FolderBrowser::ConnectUsersActs()
+{
     g_signal_connect_swapped(gtk_tree_view_get_selection(GTK_TREE_VIEW(tree_)),
                              "changed",
                              G_CALLBACK(+[](FolderBrowser* browser) {
+                                 if (browser->quiet_) return;
                                  if (browser->acting_ == 0) browser->UserActed();
                                  browser->FollowSelection();
                              }),
@@ -409,17 +490,17 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
                              G_CALLBACK(+[](FolderBrowser* browser) {
                                  if (browser->following_) return;
                                  browser->UserActed();
-                                 browser->typed_ = gtk_entry_get_text(GTK_ENTRY(browser->field_));
-                                 browser->Offer();
+                                 browser->offer_.Typed(browser->Shown());
                              }),
                              this);
-    // Any key (but a modifier alone) or click ends a Make New Folder that
-    // waits; the key-press handler of the window runs before the focus
-    // widget and the mnemonics see the key.
+    // Any key (but a modifier alone) or click is an act of the user's: it
+    // ends a Make New Folder that waits, and what lands later moves nothing
+    // (FolderOffer.h). The key-press handler of the window runs before the
+    // focus widget and the mnemonics see the key.
     g_signal_connect_swapped(dialog_,
                              "key-press-event",
                              G_CALLBACK(+[](FolderBrowser* browser, GdkEventKey* key) -> gboolean {
-                                 if (!key->is_modifier) browser->DropWaitingMake();
+                                 if (!key->is_modifier) browser->Noticed();
                                  return FALSE;
                              }),
                              this);
@@ -427,10 +508,14 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
         g_signal_connect_swapped(widget,
                                  "button-press-event",
                                  G_CALLBACK(+[](FolderBrowser* browser, GdkEventButton*) -> gboolean {
-                                     browser->DropWaitingMake();
+                                     browser->Noticed();
                                      return FALSE;
                                  }),
                                  this);
+}
+
+void FolderBrowser::ConnectNaming()
+{
     g_signal_connect_swapped(names_,
                              "editing-started",
                              G_CALLBACK(+[](FolderBrowser* browser, GtkCellEditable* editor, const char*) {
@@ -465,9 +550,10 @@ FolderBrowser::FolderBrowser(const std::string& title, const std::string& initia
                              this);
     g_signal_connect_swapped(
         names_, "editing-canceled", G_CALLBACK(+[](FolderBrowser* browser) { browser->EditingCanceled(); }), this);
-    g_signal_connect(dialog_, "response", G_CALLBACK(Answered), this);
-    g_signal_connect_swapped(dialog_, "destroy", G_CALLBACK(+[](FolderBrowser* browser) { browser->Forget(); }), this);
+}
 
+void FolderBrowser::StartAtRoot(const std::string& initial)
+{
     // The file system's root, and from it the way to the initial folder (the
     // home folder where none is given).
     GtkTreeIter root;
@@ -506,7 +592,8 @@ FolderBrowser::~FolderBrowser()
 void FolderBrowser::Forget()
 {
     gone_ = true;
-    for (FolderQuestions* questions : {&walking_, &onTheWay_, &checking_, &freeName_, &making_}) questions->Forget();
+    for (FolderQuestions* questions : {&walking_, &onTheWay_, &freeName_, &making_}) questions->Forget();
+    offer_.Forget();
     if (filler_) g_source_remove(filler_);
     filler_ = 0;
     if (searcher_) g_source_remove(searcher_);
@@ -566,7 +653,10 @@ bool FolderBrowser::Fill()
     if (cursor) gtk_tree_path_free(cursor);
     std::vector<FolderTree::Node> filled;
     {
+        // Rows going in move nothing: where the cursor's placeholder goes,
+        // the tree moves the cursor, and where it goes is decided below.
         Acting acting(acting_);
+        Acting quiet(quiet_);
         tree.Fill([until] { return g_get_monotonic_time() > until; },
                   [&filled](FolderTree::Node node) { filled.push_back(node); });
     }
@@ -574,8 +664,16 @@ bool FolderBrowser::Fill()
         GtkTreeIter row;
         if (!folders_.RowAt(node, &row)) continue;
         if (node == waiting) {
+            // Its folder takes the cursor; the field follows it only where
+            // the user has done nothing since the cursor went onto the
+            // placeholder, else it keeps what the user typed.
             Acting acting(acting_);
-            Select(&row);
+            if (offer_.PlaceholderListed() == FolderOffer::Landing::BackToFolder) {
+                Select(&row);
+            } else {
+                Acting quiet(quiet_);
+                Select(&row);
+            }
         }
         Filled();
     }
@@ -621,6 +719,7 @@ bool FolderBrowser::TypeAhead(GdkEventKey* key)
     }
     if (cursor) gtk_tree_path_free(cursor);
     ahead_.Typed(letter, g_get_monotonic_time(), folder, from);
+    searchActs_ = offer_.Acts();
     if (SearchOn() && !searcher_)
         searcher_ = g_idle_add(
             +[](gpointer data) -> gboolean {
@@ -637,6 +736,8 @@ bool FolderBrowser::SearchOn()
 {
     constexpr gint64 kBudget = 4000;  // µs of one call
     const gint64 until = g_get_monotonic_time() + kBudget;
+    // The user went elsewhere meanwhile: the search moves nothing.
+    if (offer_.ActedSince(searchActs_)) ahead_.Stop();
     const FolderTree::Node found = ahead_.SearchOn(folders_.Tree(), [until] { return g_get_monotonic_time() > until; });
     GtkTreeIter row;
     if (found != FolderTree::kNoNode && folders_.RowAt(found, &row)) Select(&row);
@@ -686,10 +787,7 @@ void FolderBrowser::Select(GtkTreeIter* row)
     GtkTreePath* path = folders_.PlaceOf(row);
     gtk_tree_view_set_cursor(GTK_TREE_VIEW(tree_), path, nullptr, FALSE);
     gtk_tree_view_scroll_to_cell(GTK_TREE_VIEW(tree_), path, nullptr, FALSE, 0, 0);
-    // Its name shows, however deep it lies: the tree scrolls across to it.
-    revealAt_ = WidenFor(path);
     gtk_tree_path_free(path);
-    Reveal();
 }
 
 int FolderBrowser::WidenFor(GtkTreePath* path)
@@ -740,6 +838,12 @@ void FolderBrowser::Reveal()
 void FolderBrowser::UserActed()
 {
     walk_.Stop();
+    Noticed();
+}
+
+void FolderBrowser::Noticed()
+{
+    offer_.Acted();
     DropWaitingMake();
 }
 
@@ -759,48 +863,33 @@ std::string FolderBrowser::Selected() const
     return state == RowState::Placeholder || state == RowState::NewFolder ? "" : folders_.PathOf(&row);
 }
 
-std::optional<FolderBrowser::Question> FolderBrowser::Shown() const
+std::string FolderBrowser::CursorsFolder() const
 {
-    const std::string selected = Selected();
-    if (selected.empty() && typed_.empty()) return std::nullopt;  // nothing chosen yet
+    GtkTreeIter row, parent;
+    if (!SelectedRow(&row)) return "";
+    const RowState state = folders_.State(&row);
+    if (state == RowState::Placeholder || state == RowState::NewFolder)
+        return folders_.Parent(&row, &parent) ? folders_.PathOf(&parent) : "";
+    return folders_.PathOf(&row);
+}
+
+FolderOffer::Shown FolderBrowser::Shown() const
+{
     // The field as it stands: the selection's path, or what was typed over
-    // it; emptied, it is refused as "Save in" refuses it.
-    return Question{shown_, gtk_entry_get_text(GTK_ENTRY(field_)), selected};
+    // it; emptied, it is refused as "Save in" refuses it. A row that is no
+    // folder is never offered, but a name typed over it is taken in its
+    // folder.
+    return {shown_, gtk_entry_get_text(GTK_ENTRY(field_)), Selected(), CursorsFolder()};
 }
 
-void FolderBrowser::Offer()
+FolderOffer::Checked FolderBrowser::Check(const FolderOffer::Shown& shown, LANGID language,
+                                          const std::shared_ptr<const Refusal>& refusal)
 {
-    // A question still on its way is for text no longer shown: its answer
-    // is dropped.
-    const unsigned asked = ++asked_;
-    checked_.reset();
-    okWhenChecked_ = false;
-    std::optional<Question> shown = Shown();
-    if (!shown) {
-        Answer({std::nullopt, ""});
-        return;
-    }
-    checking_.Ask<Checked>(
-        [shown = std::move(*shown), language = language_, refusal = refusal_] {
-            // (Here, too, the home folder: it may come from the user database.)
-            TypedFolder typed = ReadTypedFolder(shown.field, shown.text, shown.selected, HomeFolder(), language);
-            if (!typed.refusal.empty()) return Checked{std::nullopt, std::move(typed.refusal)};
-            std::string why = (*refusal)(typed.folder);
-            return Checked{std::move(typed.folder), std::move(why)};
-        },
-        [this, asked](Checked checked) {
-            if (asked == asked_) Answer(checked);
-        });
-    ShowOffer();
-}
-
-void FolderBrowser::Answer(const Checked& checked)
-{
-    checked_ = checked;
-    ShowOffer();
-    // OK that came while the folder was checked takes it, where it can.
-    if (okWhenChecked_ && !naming_.Active() && checked.folder && checked.why.empty()) Accept(*checked.folder);
-    okWhenChecked_ = false;
+    // (Here, too, the home folder: it may come from the user database.)
+    TypedFolder typed = ReadTypedFolder(shown.field, shown.text, shown.under, HomeFolder(), language);
+    if (!typed.refusal.empty()) return {std::nullopt, std::move(typed.refusal)};
+    std::string why = (*refusal)(typed.folder);
+    return {std::move(typed.folder), std::move(why)};
 }
 
 void FolderBrowser::ShowOffer()
@@ -810,11 +899,12 @@ void FolderBrowser::ShowOffer()
         gtk_dialog_set_response_sensitive(GTK_DIALOG(dialog_), GTK_RESPONSE_ACCEPT, TRUE);
         return;
     }
-    gtk_dialog_set_response_sensitive(
-        GTK_DIALOG(dialog_), GTK_RESPONSE_ACCEPT, checked_ && checked_->folder && checked_->why.empty());
+    gtk_dialog_set_response_sensitive(GTK_DIALOG(dialog_), GTK_RESPONSE_ACCEPT, offer_.OffersOk());
     // A Make New Folder that waits goes on saying so.
     if (makeWhenListed_) Say(LoadToolString(IDS_NEW_FOLDER_WAITS, language_));
-    else Say(checked_ ? checked_->why : LoadToolString(IDS_CHECKING, language_));
+    else if (offer_.Current() == FolderOffer::State::Checking || offer_.Current() == FolderOffer::State::Making)
+        Say(LoadToolString(IDS_CHECKING, language_));
+    else Say(offer_.Why());
 }
 
 void FolderBrowser::Say(const std::string& why)
@@ -832,12 +922,10 @@ void FolderBrowser::FollowSelection()
         ShowOffer();
         return;
     }
-    const std::string selected = Selected();
-    typed_.clear();
     following_ = true;
-    gtk_entry_set_text(GTK_ENTRY(field_), shown_.Show(selected).c_str());
+    gtk_entry_set_text(GTK_ENTRY(field_), shown_.Show(Selected()).c_str());
     following_ = false;
-    Offer();
+    offer_.Followed(Shown(), SelectedRow(&row) && folders_.State(&row) == RowState::Placeholder);
 }
 
 void FolderBrowser::MakeNewFolder()
@@ -879,6 +967,8 @@ void FolderBrowser::StartNaming()
     ShowOffer();
     // The first free name is found off the window's thread; the new
     // folder's row goes in with it, unless the naming has ended meanwhile.
+    // Where the user has gone elsewhere meanwhile, the naming ends: the row
+    // would take the cursor from where the user put it.
     gtk_tree_row_reference_free(namingIn_);
     namingIn_ = folders_.ReferenceTo(&parent);
     const unsigned asked = ++namingAsked_;
@@ -886,11 +976,13 @@ void FolderBrowser::StartNaming()
         [folder = folders_.PathOf(&parent), name = std::string(LoadToolString(IDS_NEW_FOLDER, language_))] {
             return FreeFolderName(folder, name);
         },
-        [this, asked](std::string name) {
+        [this, asked, acts = offer_.Acts()](std::string name) {
             GtkTreeIter in, row;
-            if (asked != namingAsked_ || naming_.Current() != FolderNaming::State::Naming || newFolder_ ||
-                !folders_.RowOf(namingIn_, &in))
+            if (asked != namingAsked_ || naming_.Current() != FolderNaming::State::Naming || newFolder_) return;
+            if (offer_.ActedSince(acts) || !folders_.RowOf(namingIn_, &in)) {
+                Do(naming_.Cancel());
                 return;
+            }
             folders_.AddNewFolder(&in, DisplayFileName(name), &row);
             newFolder_ = folders_.ReferenceTo(&row);
             EditNewFolder();
@@ -1022,7 +1114,7 @@ void FolderBrowser::Named(const std::string& why, const std::string& name)
     FillLater();
     // Made by OK: the folder, selected, is chosen once its check (which the
     // selection asked) takes it, unless the user does something else first.
-    if (made == NamingAction::Choose) okWhenChecked_ = true;
+    if (made == NamingAction::Choose) offer_.Ok();
 }
 
 void FolderBrowser::EditingCanceled()
@@ -1054,7 +1146,7 @@ void FolderBrowser::DropNewFolder()
         folders_.Remove(&row);
         if (inFolder) Select(&parent);
     }
-    Offer();
+    FollowSelection();
     FillLater();
 }
 
@@ -1094,16 +1186,17 @@ void FolderBrowser::Answered(GtkDialog* dialog, int response, gpointer data)
     // as it is.
     if (browser->chosen_) return;
     // What is shown is taken as it was checked. OK while it is checked
-    // takes it once the answer comes, where it can.
-    const std::optional<Checked>& checked = browser->checked_;
-    if (checked && checked->folder && checked->why.empty()) {
-        browser->chosen_ = checked->folder;
+    // takes it once the answer comes, where it can; the walk to the first
+    // folder moves nothing from now on.
+    browser->walk_.Stop();
+    const FolderOffer::OkAnswer ok = browser->offer_.Ok();
+    if (ok.kind == FolderOffer::OkAnswer::Kind::Take) {
+        browser->chosen_ = ok.folder;
         return;
     }
     g_signal_stop_emission_by_name(dialog, "response");
-    if (!checked) browser->okWhenChecked_ = true;
     // Enter answers OK also while OK is grey: the browser stays, saying why.
-    else browser->Say(checked->why);
+    if (ok.kind == FolderOffer::OkAnswer::Kind::Refuse) browser->Say(ok.why);
 }
 
 std::optional<std::string> FolderBrowser::Run()

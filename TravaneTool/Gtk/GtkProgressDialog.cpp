@@ -26,14 +26,24 @@ GtkProgressDialog::GtkProgressDialog(GtkWindow* parent, LANGID threadLanguage)
     gtk_window_set_icon_list(GTK_WINDOW(window_), icons);
     g_list_free_full(icons, g_object_unref);
 
-    // No way to close it but the end of the run: closing, Esc and F1 do nothing.
-    g_signal_connect(window_, "delete-event", G_CALLBACK(gtk_true), nullptr);
+    // No way to close it but the end of the run: F1 does nothing, and closing
+    // and Esc end the run only before the host may run (OnCancel).
+    g_signal_connect(window_,
+                     "delete-event",
+                     G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer self) -> gboolean {
+                         auto* dialog = static_cast<GtkProgressDialog*>(self);
+                         if (dialog->dialog_) dialog->dialog_->OnCancel();
+                         return TRUE;
+                     }),
+                     this);
     g_signal_connect(window_,
                      "key-press-event",
-                     G_CALLBACK(+[](GtkWidget*, GdkEventKey* key, gpointer) -> gboolean {
+                     G_CALLBACK(+[](GtkWidget*, GdkEventKey* key, gpointer self) -> gboolean {
+                         auto* dialog = static_cast<GtkProgressDialog*>(self);
+                         if (key->keyval == GDK_KEY_Escape && dialog->dialog_) dialog->dialog_->OnCancel();
                          return key->keyval == GDK_KEY_Escape || key->keyval == GDK_KEY_F1;
                      }),
-                     nullptr);
+                     this);
     g_signal_connect(stop_,
                      "clicked",
                      G_CALLBACK(+[](GtkButton*, gpointer self) {

@@ -188,7 +188,8 @@ public:
 
 // The progress dialog of an export run: its text, its progress bar and Stop,
 // sized by GTK for the font in use, the text wrapping to the dialog's width.
-// Stop asks the run to stop; closing the window, Esc and F1 do nothing.
+// Stop asks the run to stop; F1 does nothing, and closing the window and Esc
+// end the run while its export folder is being made, nothing after that.
 class GtkProgressDialog : public IExportProgressView {
 public:
     GtkProgressDialog(GtkWindow* parent, LANGID threadLanguage);

@@ -1,7 +1,6 @@
 // The export run, end to end against the stand-in host program, and the
 // dialog's handling of reports, Stop, suspend and the end of the session.
 #include <dirent.h>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
@@ -26,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FolderMaking.h"
 #include "NamedMutex.h"
 #include "PlayListExportApp.h"
 #include "PlayListExportDlg.h"
@@ -40,27 +40,7 @@ using namespace TestSupport;
 namespace wm = Platform::WindowMessages;
 namespace fs = std::filesystem;
 
-namespace {
-
-// What a test does as soon as the tool's mkdirat has made a folder, before
-// the tool takes another step: it acts there as another user would, at the
-// one moment that matters, without timing deciding the order.
-std::function<void(int dirFd, const char* name)> g_afterMkdirat;
-
-}  // namespace
-
-extern "C" int mkdirat(int dirFd, const char* name, mode_t mode) noexcept
-{
-    using Real = int (*)(int, const char*, mode_t);
-    static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "mkdirat"));
-    const int made = real(dirFd, name, mode);
-    if (made == 0 && g_afterMkdirat) {
-        const int saved = errno;
-        g_afterMkdirat(dirFd, name);
-        errno = saved;
-    }
-    return made;
-}
+using TravaneToolTest::g_afterMkdirat;
 
 namespace {
 
@@ -2038,6 +2018,74 @@ TEST_F(WizardRun, TheExportFolderIsMadeOffTheWindowsThread)
     EXPECT_EQ(Texts(), std::vector<std::string>{kDone});
     EXPECT_EQ(app.GetExportFolder(), saveIn + "/" + kFolderName);
 }
+
+using EndingPress = void (*)(CPlayListExportDlg& dialog);
+struct EndingCase {
+    const char* name;
+    EndingPress press;
+};
+
+void PrintTo(const EndingCase& c, std::ostream* out) { *out << c.name; }
+
+class EndedWhileTheFolderIsMade : public WizardRun, public ::testing::WithParamInterface<EndingCase> {};
+
+// Stop or Esc (or the close box, which the view binds as Esc) while the
+// export folder's making hangs: the run ends at once, as after a Stop, with
+// nothing started or said. The next export goes into the next free name
+// while the first making still hangs, and when that making returns at last,
+// after both dialogs have gone, it removes the folder that it made.
+TEST_P(EndedWhileTheFolderIsMade, EndsTheRunAtOnceAndTheFolderGoesWhenItsMakingReturns)
+{
+    Scenario("job 1\nwrite\ntracks 3\nresult 0\n");
+    // The disk stops answering right after the first making's mkdirat.
+    TravaneToolTest::DeadDisk disk;
+    std::atomic<int> makings{0};
+    g_afterMkdirat = [&](int, const char* name) {
+        if (std::string_view(name).starts_with(kFolderName) && makings++ == 0) disk.Hang();
+    };
+    bool pressed = false, stopEnabled = false;
+    wizard.runExport = [&](const std::string& saveIn, bool allTracks, bool compilation) {
+        ExportRunServices services = Services();
+        RecordingView view;
+        CPlayListExportDlg* running = nullptr;
+        services.modalLoop = [&](wm::Window& window, const wm::Handler& handler, const std::function<bool()>& ended) {
+            if (!pressed && disk.WaitUntilReached()) {
+                pressed = true;
+                stopEnabled = view.stopEnabled;
+                GetParam().press(*running);
+            }
+            while (!ended()) window.Pump(handler, 100);
+        };
+        CPlayListExportDlg dialog(services, &view);
+        running = &dialog;
+        return dialog.ExportInto(saveIn, allTracks, compilation);
+    };
+    Next();
+    ASSERT_TRUE(pressed);
+    EXPECT_TRUE(stopEnabled);
+    EXPECT_EQ(sheet.GetActiveIndex(), 0);
+    EXPECT_TRUE(Texts().empty());
+    EXPECT_EQ(app.GetExportFolder(), "");
+    EXPECT_FALSE(Exists(tool + "/quillon.log"));
+
+    Next();
+    const std::string next = saveIn + "/" + kFolderName + "(1)";
+    EXPECT_EQ(Texts(), std::vector<std::string>{kDone});
+    EXPECT_EQ(app.GetExportFolder(), next);
+    EXPECT_TRUE(Exists(next + "/Playlist 1.m3u8"));
+
+    disk.ComeBack();
+    EXPECT_TRUE(TravaneToolTest::WaitUntil([&] { return !Exists(saveIn + "/" + kFolderName); }));
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(saveIn)) left.push_back(entry.path().filename());
+    EXPECT_EQ(left, std::vector<std::string>{std::string(kFolderName) + "(1)"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EndedWhileTheFolderIsMade,
+                         ::testing::Values(EndingCase{"Stop", [](CPlayListExportDlg& dialog) { dialog.OnOK(); }},
+                                           EndingCase{"EscOrCloseBox",
+                                                      [](CPlayListExportDlg& dialog) { dialog.OnCancel(); }}),
+                         [](const ::testing::TestParamInfo<EndingCase>& info) { return info.param.name; });
 
 // The same member of the shared group, in a tight loop for as long as the
 // exports run, tries to put links into every export folder that appears in

@@ -112,10 +112,15 @@ GdkWindow* WindowAt(GdkWindow* window, int& x, int& y)
 
 // A click of the mouse's first button in the middle of widget, as the
 // pointer would send it to the window under it: the widget under the
-// pointer takes it, and the focus moves as a click moves it.
+// pointer takes it, and the focus moves as a click moves it. It is aimed at
+// the window as the screen shows it: a layout still pending is made first.
+// A widget shown since the last frame (the browser's reason, say) has its
+// window mapped at once but placed only at the next frame's layout; till
+// then it may lie over the widget aimed at, and the click would go to it.
 void ClickWithMouse(GtkWidget* widget)
 {
     GtkWidget* toplevel = gtk_widget_get_toplevel(widget);
+    gtk_container_check_resize(GTK_CONTAINER(toplevel));
     GtkAllocation box{};
     gtk_widget_get_allocation(widget, &box);
     int x = 0, y = 0;
@@ -957,6 +962,118 @@ TEST(GtkBrowser, TheWalkToTheStartingFolderEndsAtTheUsersSelection)
     RunToTheEnd(driver, wizard);
 }
 
+// Holds the listing of folder, as on a slow disk, opens the folder and puts
+// the cursor on its "Reading…" row; false where the folder has no row yet.
+bool CursorOnHeldPlaceholder(GtkWidget* browser, SlowReading& reading, const std::string& folder)
+{
+    GtkTreeIter row;
+    if (!RowOf(browser, folder, &row)) return false;
+    reading.slow = true;
+    reading.Hold(true, folder);
+    SelectFolder(browser, folder);
+    OpenSelected(browser);
+    GtkTreePath* placeholder = gtk_tree_model_get_path(gtk_tree_view_get_model(BrowserTree(browser)), &row);
+    gtk_tree_path_down(placeholder);
+    gtk_tree_view_set_cursor(BrowserTree(browser), placeholder, nullptr, FALSE);
+    gtk_tree_path_free(placeholder);
+    return true;
+}
+
+// Whether the listing of folder is held, its "Reading…" row still shown.
+bool ListingHeld(GtkWidget* browser, const SlowReading& reading, const std::string& folder)
+{
+    return reading.waiting > 0 && ShownUnder(browser, folder) == std::vector<std::string>{kReading};
+}
+
+// The cursor on the "Reading…" row of a folder whose listing is held, as on
+// a slow disk. Where the user does nothing meanwhile, the cursor goes back to
+// the folder once it is read, the field following it. Where the user types
+// another folder into the field meanwhile, the listing that lands leaves the
+// field as typed, and Enter chooses the folder typed.
+TEST(GtkBrowser, AListingThatLandsLeavesWhatTheUserDidSince)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    ThreeTrackWizard wizard;
+    const std::string start = wizard.dir / "start", other = wizard.dir / "other";
+    for (const char* folder : {"/untouched/inside", "/typed/inside"}) fs::create_directories(start + folder);
+    fs::create_directories(other);
+    SlowReading& reading = Reading();
+    GtkWidget* browser = nullptr;
+
+    Driver driver;
+    AtStepOne(driver, wizard, start);
+    OpenBrowser(driver, wizard, browser, "over folders read slowly");
+    OpenStartFolder(driver, browser, start);
+    for (const bool typing : {false, true}) {
+        const std::string folder = start + (typing ? "/typed" : "/untouched");
+        const std::string how = typing ? ", the user typing meanwhile" : ", the user doing nothing";
+        driver.Add("the cursor on a held folder's placeholder" + how,
+                   [&, folder] { return CursorOnHeldPlaceholder(browser, reading, folder); });
+        driver.Add("its listing held" + how, [&, typing, folder] {
+            if (!ListingHeld(browser, reading, folder)) return false;
+            if (typing) {
+                gtk_widget_grab_focus(GTK_WIDGET(BrowserField(browser)));
+                TypeFolder(browser, other);
+            }
+            return true;
+        });
+        driver.Add("its listing let go" + how, [&] {
+            if (Checking(browser)) return false;
+            reading.Hold(false);
+            return true;
+        });
+        driver.Add("the listing landed" + how, [&, typing, folder] {
+            if (ShownUnder(browser, folder) != std::vector<std::string>{"inside"}) return false;
+            Settle();
+            EXPECT_EQ(gtk_entry_get_text(BrowserField(browser)), typing ? other : folder);
+            if (!typing) {
+                EXPECT_EQ(Selected(browser), folder);
+                return true;
+            }
+            EXPECT_TRUE(OffersOk(browser));
+            PressKey(browser, GDK_KEY_Return);
+            return true;
+        });
+    }
+    ShownInStepOne(driver, wizard, "the folder typed chosen", other);
+    RunToTheEnd(driver, wizard);
+}
+
+// A name typed while the cursor is on the "Reading…" row of a folder whose
+// listing is held is taken in that folder, not in "/"; the row itself is
+// never offered.
+TEST(GtkBrowser, ANameTypedOnAReadingRowIsTakenInItsFolder)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    ThreeTrackWizard wizard;
+    const std::string start = wizard.dir / "start", held = start + "/held";
+    fs::create_directories(held + "/inside");
+    SlowReading& reading = Reading();
+    GtkWidget* browser = nullptr;
+
+    Driver driver;
+    AtStepOne(driver, wizard, start);
+    OpenBrowser(driver, wizard, browser, "over a folder read slowly");
+    OpenStartFolder(driver, browser, start);
+    driver.Add("the cursor on the held folder's placeholder",
+               [&] { return CursorOnHeldPlaceholder(browser, reading, held); });
+    driver.Add("its listing held; a relative name typed", [&] {
+        if (!ListingHeld(browser, reading, held)) return false;
+        EXPECT_FALSE(OffersOk(browser)) << "the placeholder offered";
+        gtk_widget_grab_focus(GTK_WIDGET(BrowserField(browser)));
+        TypeFolder(browser, "inside");
+        return true;
+    });
+    driver.Add("the name checked", [&] {
+        if (Checking(browser)) return false;
+        EXPECT_TRUE(OffersOk(browser)) << Why(browser);
+        PressKey(browser, GDK_KEY_Return);
+        return true;
+    });
+    ShownInStepOne(driver, wizard, "the folder in the held folder chosen", held + "/inside");
+    RunToTheEnd(driver, wizard);
+}
+
 // Type-ahead: a letter typed, and the next within a second, select the folder
 // whose name begins with what was typed, in either case; `*`, and a click
 // with Shift on a folder's expander, open the folder alone, listing none of
@@ -1320,8 +1437,10 @@ TEST(GtkBrowser, ALongReasonLeavesTheFoldersTheirHeight)
 
 // A folder 30 levels below the temporary folder, where the browser opens:
 // its row, selected, shows its name in sight, however far the indentation
-// reaches; and the folders under it, opened, have room for theirs.
-TEST(GtkBrowser, ADeepFolderShowsItsName)
+// reaches; and the folders under it, opened, have room for theirs. Every
+// move of the cursor shows its row's name: Home, from the deep folder, to
+// the first row ("/"), and back down to the deep folder.
+TEST(GtkBrowser, EveryCursorMoveShowsItsRowsName)
 {
     if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
     ThreeTrackWizard wizard;
@@ -1329,16 +1448,6 @@ TEST(GtkBrowser, ADeepFolderShowsItsName)
     for (int level = 1; level <= 30; ++level) deep += "/d" + std::to_string(level);
     fs::create_directories(deep + "/inner");
     GtkWidget* browser = nullptr;
-    // The part of the row's name cell at path that is in sight, in pixels.
-    const auto inSight = [&](GtkTreePath* path) {
-        GtkTreeView* tree = BrowserTree(browser);
-        GdkRectangle cell{}, sight{};
-        gtk_tree_view_get_cell_area(tree, path, gtk_tree_view_get_column(tree, 0), &cell);
-        gtk_tree_view_get_visible_rect(tree, &sight);
-        int left = 0, top = 0;
-        gtk_tree_view_convert_bin_window_to_tree_coords(tree, cell.x, cell.y, &left, &top);
-        return std::min(left + cell.width, sight.x + sight.width) - std::max(left, sight.x);
-    };
     // Room for a name of some ten letters.
     const auto room = [&] {
         PangoLayout* layout = gtk_widget_create_pango_layout(browser, "Music 2019");
@@ -1346,6 +1455,17 @@ TEST(GtkBrowser, ADeepFolderShowsItsName)
         pango_layout_get_pixel_size(layout, &width, nullptr);
         g_object_unref(layout);
         return width;
+    };
+    // The part of that room, from where the row's name at path begins, that
+    // is in sight, in pixels.
+    const auto inSight = [&](GtkTreePath* path) {
+        GtkTreeView* tree = BrowserTree(browser);
+        GdkRectangle cell{}, sight{};
+        gtk_tree_view_get_cell_area(tree, path, gtk_tree_view_get_column(tree, 0), &cell);
+        gtk_tree_view_get_visible_rect(tree, &sight);
+        int left = 0, top = 0;
+        gtk_tree_view_convert_bin_window_to_tree_coords(tree, cell.x, cell.y, &left, &top);
+        return std::min(left + room(), sight.x + sight.width) - std::max(left, sight.x);
     };
 
     Driver driver;
@@ -1370,6 +1490,26 @@ TEST(GtkBrowser, ADeepFolderShowsItsName)
         Settled(browser);
         GtkTreePath* path = gtk_tree_model_get_path(gtk_tree_view_get_model(BrowserTree(browser)), &row);
         EXPECT_GE(inSight(path), room()) << "the inner folder's name is out of sight";
+        gtk_tree_path_free(path);
+        PressKey(browser, GDK_KEY_Home);
+        return true;
+    });
+    driver.Add("Home: the first row's name in sight", [&] {
+        if (Selected(browser) != "/") return false;
+        Settled(browser);
+        GtkTreePath* first = gtk_tree_path_new_first();
+        EXPECT_GE(inSight(first), room()) << "the first row's name is out of sight";
+        gtk_tree_path_free(first);
+        SelectFolder(browser, deep);
+        return true;
+    });
+    driver.Add("back to the deep folder: its name in sight", [&] {
+        if (Selected(browser) != deep) return false;
+        Settled(browser);
+        GtkTreeIter row;
+        RowOf(browser, deep, &row);
+        GtkTreePath* path = gtk_tree_model_get_path(gtk_tree_view_get_model(BrowserTree(browser)), &row);
+        EXPECT_GE(inSight(path), room()) << "the deep folder's name is out of sight";
         gtk_tree_path_free(path);
         PressKey(browser, GDK_KEY_Escape);
         return true;

@@ -1,6 +1,7 @@
 // The GTK wizard on a virtual display, through its three steps against the
 // stand-in host: the sheet's size, the page rectangle across Next and Back,
-// the progress dialog that cannot be closed, the folder browser's OK, the
+// the progress dialog that cannot be closed while the host runs (and ends
+// the run while its export folder is made), the folder browser's OK, the
 // message boxes, and the jukebox's start.
 #include <fcntl.h>
 #include <gtk/gtk.h>
@@ -14,10 +15,13 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "FolderMaking.h"
 #include "GtkBrowserParts.h"
 #include "GtkTestDriver.h"
 #include "GtkViews.h"
@@ -71,6 +75,20 @@ std::pair<double, double> FontScale(GtkWidget* widget)
     return {std::max(1.0, width / 52.0 / PANGO_SCALE / 6.0), std::max(1.0, charHeight / 13.0)};
 }
 
+// The fraction that the progress bar in window shows; -1 where it has none.
+double ProgressShown(GtkWidget* window)
+{
+    if (GTK_IS_PROGRESS_BAR(window)) return gtk_progress_bar_get_fraction(GTK_PROGRESS_BAR(window));
+    double shown = -1;
+    if (GTK_IS_CONTAINER(window)) {
+        GList* children = gtk_container_get_children(GTK_CONTAINER(window));
+        for (GList* child = children; child && shown < 0; child = child->next)
+            shown = ProgressShown(GTK_WIDGET(child->data));
+        g_list_free(children);
+    }
+    return shown;
+}
+
 TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
 {
     if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
@@ -82,8 +100,9 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
     setenv("PLEXT_REGISTRY_ROOT", dir.Path().c_str(), 1);
     fs::copy_file(HOST_STANDIN, tool + "/quillon");
     WriteFile(tool + "/package.bin", "package");
-    // Long enough a run to try closing its progress dialog.
-    WriteFile(tool + "/quillon-scenario.txt", "job 7\nprogress 40\nsleep 1500\nwrite\ntracks 3\nresult 0\n");
+    // The host waits, once it has reported, until the test has tried to
+    // close the progress dialog.
+    WriteFile(tool + "/quillon-scenario.txt", "job 7\nprogress 40\nwait-word tried\nwrite\ntracks 3\nresult 0\n");
     fs::copy_file(JUKEBOX_STANDIN, jukebox + "/melodeck");
     WriteFile(jukebox + "/Version.txt", "4.0.0\n");
     Seed(dir.Path(),
@@ -227,9 +246,11 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
         Click(view.SheetControl(ID_WIZNEXT));
         return true;
     });
-    driver.Add("the progress dialog", [&] {
+    // Closed and Esc while the host runs (before, while the export folder is
+    // made, they end the run).
+    driver.Add("the progress dialog, the host running", [&] {
         GtkWidget* progress = FindWindow(GTK_TYPE_WINDOW, "Creating Playlist Files");
-        if (!progress || !gtk_widget_get_mapped(progress)) return false;
+        if (!progress || !gtk_widget_get_mapped(progress) || ProgressShown(progress) < 0.4) return false;
         EXPECT_FALSE(gtk_window_get_deletable(GTK_WINDOW(progress)));
         // Centred on the wizard, where no window manager places it.
         int wizardX = 0, wizardY = 0, x = 0, y = 0;
@@ -246,6 +267,7 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
         gtk_widget_event(progress, escape);
         gdk_event_free(escape);
         progressSurvivedClosing = Visible(progress);
+        WriteFile(tool + "/tried", "");
         return true;
     });
     driver.Add("export done", answer(GTK_RESPONSE_OK));
@@ -313,6 +335,69 @@ TEST(GtkWizard, ThreeStepsAgainstTheStandInHost)
     EXPECT_EQ(ReadFile(jukebox + "/jukebox.log"), "started\n[]\n");
     std::string hostLog = ReadFile(tool + "/quillon.log");
     EXPECT_NE(hostLog.find("started as expected"), std::string::npos) << hostLog;
+}
+
+// While its export folder is being made on a disk that does not answer,
+// the progress dialog's Stop, its closing and Esc each end the run at once,
+// as a Stop ends it; the folders go once their makings return.
+TEST(GtkWizard, TheProgressDialogEndsTheRunWhileItsFolderIsMade)
+{
+    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    TempDir dir;
+    const std::string tool = dir / "tool", saveIn = dir / "save", runtime = dir / "run";
+    for (const std::string& folder : {tool, saveIn, runtime}) fs::create_directory(folder);
+    chmod(runtime.c_str(), 0700);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    fs::copy_file(HOST_STANDIN, tool + "/quillon");
+    WriteFile(tool + "/package.bin", "package");
+    Platform::Registry::Registry registry(Platform::Registry::HiveDirectories::Under(dir.Path()));
+    const std::string name = "Meridan Player Playlist File";
+    DeadDisk disk;
+    g_afterMkdirat = [&](int, const char* made) {
+        if (std::string_view(made).starts_with(name)) disk.Hang();
+    };
+    using End = void (*)(GtkProgressDialog & progress);
+    const std::pair<const char*, End> ends[] = {
+        {"Stop", [](GtkProgressDialog& progress) { gtk_button_clicked(GTK_BUTTON(progress.StopButton())); }},
+        {"closing", [](GtkProgressDialog& progress) { gtk_window_close(GTK_WINDOW(progress.Window())); }},
+        {"Esc", [](GtkProgressDialog& progress) { PressKey(progress.Window(), GDK_KEY_Escape); }},
+    };
+    // Each making waits at the next free name, the earlier ones' held.
+    const std::string names[] = {name, name + "(1)", name + "(2)"};
+    for (std::size_t at = 0; at < std::size(ends); ++at) {
+        SCOPED_TRACE(ends[at].first);
+        GtkProgressDialog progress(nullptr, kEnglish);
+        ExportRunServices services;
+        services.registry = &registry;
+        services.moduleFolder = [&] { return tool; };
+        services.threadLanguage = [] { return LANGID{kEnglish}; };
+        services.watchSessionSignals = false;
+        services.modalLoop = [&](Platform::WindowMessages::Window& window,
+                                 const Platform::WindowMessages::Handler& handler,
+                                 const std::function<bool()>& ended) { progress.RunModal(window, handler, ended); };
+        CPlayListExportDlg dialog(services, &progress);
+        progress.Attach(&dialog);
+        Driver driver;
+        driver.Add("the progress dialog, its folder's making held", [&] {
+            if (!gtk_widget_get_mapped(progress.Window()) || !fs::exists(saveIn + "/" + names[at])) return false;
+            EXPECT_TRUE(gtk_widget_get_sensitive(progress.StopButton()));
+            ends[at].second(progress);
+            return true;
+        });
+        // Never done: the run's end stops the loop while the driver waits here.
+        const std::string atOnce = "the run's end, at once";
+        driver.Add(atOnce, [] { return false; });
+        driver.Start();
+        const ExportRun run = dialog.ExportInto(saveIn, true, false);
+        EXPECT_EQ(driver.Waiting(), atOnce);
+        EXPECT_EQ(run.result, kResultStayOnStep);
+        EXPECT_FALSE(run.folderFailed);
+        EXPECT_EQ(run.exportFolder, "");
+        EXPECT_FALSE(fs::exists(tool + "/quillon.log"));
+    }
+    disk.ComeBack();
+    EXPECT_TRUE(WaitUntil([&] { return fs::is_empty(saveIn); }));
+    g_afterMkdirat = nullptr;
 }
 
 // With a font no larger than the reference dialog font and a theme whose

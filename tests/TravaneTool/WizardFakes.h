@@ -1,9 +1,14 @@
 #pragma once
 // Views of the wizard for headless tests: they keep what the logic asks them
 // to show, and the sheet's geometry as a wizard sheet starts out.
+#include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "FolderHelpers.h"
@@ -121,5 +126,45 @@ inline TravaneTool::ExportRun MakeExportFolder(const std::string& saveIn, Travan
     run.result = 0;
     return run;
 }
+
+// Waits at most 30 s, far above what it takes, for done.
+inline bool WaitUntil(const std::function<bool()>& done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return done();
+}
+
+// A disk that stops answering: each call that Hang holds waits until
+// ComeBack.
+class DeadDisk {
+public:
+    void Hang()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        reached_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return back_; });
+    }
+    // Waits for a call to reach Hang; false when none did within 30 s, far
+    // above what it takes.
+    bool WaitUntilReached()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(30), [this] { return reached_; });
+    }
+    void ComeBack()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        back_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool reached_ = false, back_ = false;
+};
 
 }  // namespace TravaneToolTest

@@ -10,11 +10,9 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <mutex>
 
 #include <gtest/gtest.h>
 
@@ -856,27 +854,6 @@ TEST_F(Wizard, Step3DisablesCancelUntilBackAndFinishEnds)
     EXPECT_EQ(view.ended, (std::vector<int>{ID_WIZFINISH}));
     EXPECT_TRUE(screen.shown.empty());
 }
-
-// A disk that stops answering until the test ends.
-class DeadDisk {
-public:
-    void Hang()
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        answering_.wait(lock, [this] { return back_; });
-    }
-    void ComeBack()
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        back_ = true;
-        answering_.notify_all();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable answering_;
-    bool back_ = false;
-};
 
 // "Save in" on a disk that never answers: Next returns at once and says that
 // it checks, Cancel and the close box still answer, and neither that nor 200

@@ -44,7 +44,8 @@ using namespace clang;
 
 namespace {
 
-using record::Escaped;
+using record::Line;
+using record::Write;
 
 // A token after the preprocessor, where it was expanded.
 struct Token {
@@ -182,14 +183,11 @@ private:
     llvm::DenseMap<FileID, std::vector<std::pair<unsigned, unsigned>>> files_;
 };
 
-// How a definition refers to an entity that is one source's own.
-enum class Use { Calls, TakesAddress, Uses, Names };
-
 // Writes the record of each definition that the walk over the source's
 // declarations (Walker) finds.
 class Recorder {
 public:
-    Recorder(ASTContext& context, const Tokens& tokens, llvm::raw_ostream& out)
+    Recorder(ASTContext& context, const Tokens& tokens, std::string& out)
         : context_(context), sources_(context.getSourceManager()), tokens_(tokens), out_(out)
     {
         policy_.SuppressTagKeyword = true;
@@ -213,7 +211,7 @@ public:
             (record->isLambda() || (!record->getIdentifier() && !tag->getTypedefNameForAnonDecl()))) {
             return true;  // said with what holds it
         }
-        Record(tag, isa<EnumDecl>(tag) ? "enumeration" : "class");
+        Record(tag, isa<EnumDecl>(tag) ? Kind::Enumeration : Kind::Class);
         return true;
     }
 
@@ -234,7 +232,7 @@ public:
         if (function->isDefaulted() && !function->isUserProvided()) {
             return true;  // said with its class
         }
-        Record(function, "function");
+        Record(function, Kind::Function);
         return true;
     }
 
@@ -249,14 +247,14 @@ public:
             !(variable->isFileVarDecl() || variable->isStaticDataMember()) || !Linked(variable)) {
             return true;
         }
-        Record(variable, "variable");
+        Record(variable, Kind::Variable);
         return true;
     }
 
     bool OnConcept(ConceptDecl* named)
     {
         if (Linked(named)) {
-            Record(named, "concept");
+            Record(named, Kind::Concept);
         }
         return true;
     }
@@ -264,7 +262,7 @@ public:
     void RecordInstantiated(VarDecl* variable)
     {
         if (variable->isThisDeclarationADefinition() == VarDecl::Definition && Linked(variable)) {
-            Record(variable, "variable");
+            Record(variable, Kind::Variable);
         }
     }
 
@@ -304,13 +302,17 @@ public:
         // later.)
         const QualType type = cast<DeclaratorDecl>(decl->getMostRecentDecl())->getType();
         const auto place = Place(first->getLocation());
-        llvm::raw_string_ostream out(declarations_);
-        out << "X\t" << Escaped(key) << '\t' << Escaped(Name(decl)) << '\t' << Escaped(place.first) << '\t'
-            << place.second << '\t' << Escaped(Canonical(type));
         if (type->isIncompleteArrayType()) {
-            out << "\tany-bound";
+            Write<Line::Declaration>(declarations_,
+                                     key,
+                                     Name(decl),
+                                     place.first,
+                                     place.second,
+                                     Canonical(type),
+                                     std::string_view("any-bound"));
+        } else {
+            Write<Line::Declaration>(declarations_, key, Name(decl), place.first, place.second, Canonical(type));
         }
-        out << '\n';
     }
     const std::string& Declarations() const { return declarations_; }
 
@@ -520,7 +522,7 @@ private:
         return text.str();
     }
 
-    void Record(NamedDecl* decl, const char* kind)
+    void Record(NamedDecl* decl, Kind kind)
     {
         // A definition in the system's headers is judged where it may differ
         // per source: an instance over the source's own types, or one that
@@ -543,20 +545,18 @@ private:
         const bool instance = Instance(decl);
         const Decl* pattern = instance ? Pattern(decl) : decl;
         const auto place = Place(pattern->getLocation());
-        out_ << "D\t" << Escaped(key) << '\t' << kind << '\t' << Escaped(Name(decl)) << '\t' << Escaped(place.first)
-             << '\t' << place.second << '\n';
+        Write<Line::Definition>(out_, key, kind, Name(decl), place.first, place.second);
         if (const auto* variable = dyn_cast<VarDecl>(decl)) {
             WriteType(variable->getType());
             // (A template's variable of a type that its arguments give has no
             // alignment until an instance has one.)
             if (!variable->getType()->isDependentType() && !variable->getType()->isIncompleteType()) {
-                out_ << "A\t" << context_.getDeclAlign(variable).getQuantity() << '\n';
+                Write<Line::Alignment>(out_, context_.getDeclAlign(variable).getQuantity());
             }
-            out_ << "I\t"
-                 << (variable->isInline()             ? "inline"
-                     : variable->isStaticDataMember() ? "member"
-                                                      : "plain")
-                 << '\n';
+            Write<Line::Storage>(out_,
+                                 variable->isInline()             ? Storage::Inline
+                                 : variable->isStaticDataMember() ? Storage::Member
+                                                                  : Storage::Plain);
         } else if (const auto* function = dyn_cast<FunctionDecl>(decl)) {
             WriteType(function->getType());
         } else if (const auto* record = dyn_cast<RecordDecl>(decl); record != nullptr && !record->isDependentType()) {
@@ -579,11 +579,11 @@ private:
     {
         const std::string written = type.getAsString(policy_);
         const std::string canonical = Canonical(type);
-        out_ << "T\t" << Escaped(written);
         if (canonical != written) {
-            out_ << '\t' << Escaped(canonical);
+            Write<Line::Type>(out_, written, canonical);
+        } else {
+            Write<Line::Type>(out_, written);
         }
-        out_ << '\n';
     }
 
     std::string Canonical(QualType type) const { return type.getCanonicalType().getAsString(policy_); }
@@ -730,13 +730,13 @@ private:
             return;
         }
         const ASTRecordLayout& layout = context_.getASTRecordLayout(record);
-        out_ << "S\t" << layout.getSize().getQuantity() << '\t' << layout.getAlignment().getQuantity() << '\n';
+        Write<Line::Size>(out_, layout.getSize().getQuantity(), layout.getAlignment().getQuantity());
         if (const auto* cxx = dyn_cast<CXXRecordDecl>(record)) {
             for (const CXXBaseSpecifier& base : cxx->bases()) {
                 const CXXRecordDecl* baseRecord = base.getType()->getAsCXXRecordDecl();
                 if (baseRecord != nullptr && !base.isVirtual()) {
-                    out_ << "M\tbase `" << Escaped(Canonical(base.getType())) << "` at byte "
-                         << layout.getBaseClassOffset(baseRecord).getQuantity() << '\n';
+                    Write<Line::Base>(
+                        out_, Canonical(base.getType()), layout.getBaseClassOffset(baseRecord).getQuantity());
                 }
             }
         }
@@ -744,12 +744,17 @@ private:
         // each source sets is its type), and a bit-field by its bits.
         for (const FieldDecl* field : record->fields()) {
             const uint64_t bit = layout.getFieldOffset(field->getFieldIndex());
-            out_ << "M\tmember `" << Escaped(field->getNameAsString()) << "` of type `"
-                 << Escaped(Canonical(field->getType())) << '`';
             if (field->isBitField() && !field->getBitWidth()->isValueDependent()) {
-                out_ << " of " << field->getBitWidthValue(context_) << " bits at bit " << bit << '\n';
+                Write<Line::BitField>(out_,
+                                      field->getNameAsString(),
+                                      Canonical(field->getType()),
+                                      field->getBitWidthValue(context_),
+                                      bit);
             } else {
-                out_ << " at byte " << context_.toCharUnitsFromBits(static_cast<int64_t>(bit)).getQuantity() << '\n';
+                Write<Line::Member>(out_,
+                                    field->getNameAsString(),
+                                    Canonical(field->getType()),
+                                    context_.toCharUnitsFromBits(static_cast<int64_t>(bit)).getQuantity());
             }
         }
     }
@@ -757,10 +762,9 @@ private:
     // An enumeration's underlying type and each enumerator's value.
     void Enumerators(const EnumDecl* enumeration)
     {
-        out_ << "M\tunderlying type `" << Escaped(Canonical(enumeration->getIntegerType())) << "`\n";
+        Write<Line::Underlying>(out_, Canonical(enumeration->getIntegerType()));
         for (const EnumConstantDecl* enumerator : enumeration->enumerators()) {
-            out_ << "M\tenumerator `" << Escaped(enumerator->getNameAsString()) << "` of value "
-                 << toString(enumerator->getInitVal(), 10) << '\n';
+            Write<Line::Enumerator>(out_, enumerator->getNameAsString(), toString(enumerator->getInitVal(), 10));
         }
     }
 
@@ -795,7 +799,7 @@ private:
         }
         unsigned line = 0;
         std::string file;
-        const char* separator = "";
+        record::Tokens onLine;
         // A function that one source defines as the one definition and others
         // inline is one function where its tokens are otherwise the same: the
         // linker keeps the one for all.
@@ -811,16 +815,18 @@ private:
             }
             const auto place = Place(token->at);
             if (place.second != line || place.first != file) {
+                if (!onLine.spellings.empty()) {
+                    Write<Line::Tokens>(out_, onLine);
+                    onLine.spellings.clear();
+                }
                 line = place.second;
                 file = place.first;
-                out_ << (*separator != 0 ? "\n" : "") << "L\t" << Escaped(file) << '\t' << line << "\nK\t";
-                separator = "";
+                Write<Line::Place>(out_, file, line);
             }
-            out_ << separator << Escaped(token->spelling, true);
-            separator = " ";
+            onLine.spellings.push_back(token->spelling);
         }
-        if (line != 0) {
-            out_ << '\n';
+        if (!onLine.spellings.empty()) {
+            Write<Line::Tokens>(out_, onLine);
         }
     }
 
@@ -832,16 +838,15 @@ private:
     ASTContext& context_;
     const SourceManager& sources_;
     const Tokens& tokens_;
-    llvm::raw_ostream& out_;
+    std::string& out_;
     PrintingPolicy policy_{context_.getLangOpts()};
     std::unordered_set<std::string> recorded_;
     llvm::StringMap<std::string> realPaths_;
     std::unordered_set<std::uint64_t> unjudged_;
-    llvm::DenseSet<const Decl*> declared_;  // the entities that it uses and others define, each once
-    std::string declarations_;              // and their lines
-    std::unordered_map<const void*, std::string> typeNames_;
-    std::unordered_map<const Attr*, std::string>
-        attributes_;  // (as said: their texts stay where they are)  // (its names stay where they are)
+    llvm::DenseSet<const Decl*> declared_;                     // the entities that it uses and others define, each once
+    std::string declarations_;                                 // and their lines
+    std::unordered_map<const void*, std::string> typeNames_;   // (its names stay where they are)
+    std::unordered_map<const Attr*, std::string> attributes_;  // (as said: their texts stay where they are)
 
     // The walk over a definition reads its names, types and keys as the
     // recorder says them.
@@ -853,7 +858,7 @@ public:
     std::string FileNamed(SourceLocation at) const { return tokens_.FileNamed(sources_.getExpansionLoc(at)); }
     ASTContext& Context() const { return context_; }
     const SourceManager& Sources() const { return sources_; }
-    llvm::raw_ostream& Out() const { return out_; }
+    std::string& Out() const { return out_; }
 };
 
 // One walk of the AST, for two jobs (one instance of the visitor's template
@@ -870,7 +875,7 @@ class Walker : public RecursiveASTVisitor<Walker> {
 public:
     Walker(Recorder& recorder, const Decl* definition, bool owns = false)
         : recorder_(recorder), definition_(definition), owns_(owns),
-          system_(definition != nullptr && recorder.InSystem(definition)), out_(owns ? llvm::nulls() : recorder.Out())
+          system_(definition != nullptr && recorder.InSystem(definition)), out_(owns ? nullptr : &recorder.Out())
     {
     }
 
@@ -888,6 +893,7 @@ public:
         Names(variable->getType());  // (a local's, deduced too)
         return true;
     }
+
     bool VisitConceptDecl(ConceptDecl* named) { return definition_ != nullptr || recorder_.OnConcept(named); }
 
     bool VisitCallExpr(CallExpr* call)
@@ -910,14 +916,13 @@ public:
         if (isa<FunctionDecl>(decl)) {
             Refer(decl, called_.count(reference) != 0 ? Use::Calls : Use::TakesAddress);
         } else if (const auto* enumerator = dyn_cast<EnumConstantDecl>(decl)) {
-            Meaning(enumerator, "enumerator", "of value " + toString(enumerator->getInitVal(), 10));
+            Meaning(enumerator, Entity::Enumerator, toString(enumerator->getInitVal(), 10));
         } else if (isa<VarDecl>(decl) && reference->isNonOdrUse() == NOUR_Constant && Own(decl)) {
             const auto* variable = cast<VarDecl>(decl);
             const APValue* value = variable->evaluateValue();
-            out_ << "R\tvalue\t" << Escaped(recorder_.Name(variable)) << '\t'
-                 << Escaped(value != nullptr ? value->getAsString(recorder_.Context(), variable->getType())
-                                             : std::string("?"))
-                 << '\n';
+            Write<Line::Value>(recorder_.Name(variable),
+                               value != nullptr ? value->getAsString(recorder_.Context(), variable->getType())
+                                                : std::string("?"));
         } else {
             Refer(decl, Use::Uses);
         }
@@ -998,10 +1003,7 @@ public:
         if (const TemplateDecl* named = deduced->getTemplateName().getAsTemplateDecl()) {
             const QualType as = deduced->getDeducedType();
             const TagDecl* tag = as.getCanonicalType()->getAsTagDecl();
-            Meaning(named,
-                    "class template",
-                    "deduced by its guides as `" + recorder_.Canonical(as) + '`',
-                    tag != nullptr && Own(tag));
+            Meaning(named, Entity::ClassTemplate, recorder_.Canonical(as), tag != nullptr && Own(tag));
         }
     }
 
@@ -1020,12 +1022,13 @@ public:
     // `owns`).
     bool Done()
     {
-        if (!owns_ && !types_.empty()) {
-            out_ << 'Y';
+        if (out_ != nullptr && !types_.empty()) {
+            *out_ += 'Y';
             for (const std::string* type : types_) {
-                out_ << '\t' << Escaped(*type);
+                *out_ += '\t';
+                record::AppendEscaped(*out_, *type);
             }
-            out_ << '\n';
+            *out_ += '\n';
         }
         return found_;
     }
@@ -1065,10 +1068,7 @@ public:
             Refer(named, Use::Names);
             return true;
         }
-        Meaning(name,
-                "typedef",
-                "naming `" + recorder_.Canonical(name->getUnderlyingType()) + '`',
-                named != nullptr && Own(named));
+        Meaning(name, Entity::Typedef, recorder_.Canonical(name->getUnderlyingType()), named != nullptr && Own(named));
         return true;
     }
 
@@ -1086,8 +1086,8 @@ public:
             const QualType named(instance, 0);
             const TagDecl* tag = named.getCanonicalType()->getAsTagDecl();
             Meaning(alias,
-                    "alias",
-                    "naming `" + recorder_.Canonical(named) + '`',
+                    Entity::Alias,
+                    recorder_.Canonical(named),
                     tag != nullptr && Own(tag),
                     named.getAsString(recorder_.Policy()));
         }
@@ -1117,17 +1117,17 @@ private:
     // definition that uses it is mended: a header's constant at namespace
     // scope (`constexpr` or `const`, so each source's own: `inline constexpr`
     // makes it one for all), another entity of a header, or the source.
-    const char* DeclaredIn(const NamedDecl* decl) const
+    DeclaredIn WhereDeclared(const NamedDecl* decl) const
     {
         const SourceManager& sources = recorder_.Sources();
         if (sources.isInMainFile(sources.getExpansionLoc(decl->getLocation()))) {
-            return "source";
+            return DeclaredIn::Source;
         }
         const auto* variable = dyn_cast<VarDecl>(decl);
         return variable != nullptr && variable->getDeclContext()->getRedeclContext()->isFileContext() &&
                        variable->getType().isConstQualified()
-                   ? "header-constant"
-                   : "header";
+                   ? DeclaredIn::HeaderConstant
+                   : DeclaredIn::Header;
     }
 
     // Within the definition itself: its parameters and locals.
@@ -1157,7 +1157,7 @@ private:
     // A name without linkage (a typedef, an alias, an enumerator): what it
     // means, or where it is declared in an unnamed namespace or names a type
     // of the source's own (`ownType`), the source's own.
-    void Meaning(const NamedDecl* decl, const char* what, const std::string& meaning, bool ownType = false,
+    void Meaning(const NamedDecl* decl, Entity what, const std::string& meaning, bool ownType = false,
                  const std::string& said = {})
     {
         if (Inside(decl) || decl->getDeclContext()->isFunctionOrMethod()) {
@@ -1165,9 +1165,9 @@ private:
         }
         const std::string name = said.empty() ? recorder_.Name(decl) : said;
         if (Owned(decl, decl->isInAnonymousNamespace() || Own(decl) || ownType)) {
-            out_ << "R\town\tuses\t" << what << '\t' << Escaped(name) << '\t' << DeclaredIn(decl) << '\n';
+            Write<Line::Own>(Use::Uses, what, name, WhereDeclared(decl));
         } else if (!owns_ && seen_.insert(name + '\t' + meaning).second) {
-            out_ << "R\tmeans\t" << what << '\t' << Escaped(name) << '\t' << Escaped(meaning) << '\n';
+            Write<Line::Means>(what, name, meaning);
         }
     }
 
@@ -1176,67 +1176,55 @@ private:
         if (decl == nullptr || Inside(decl) || isa<ParmVarDecl>(decl) || decl->getDeclContext()->isFunctionOrMethod()) {
             return;
         }
-        const char* how = use == Use::Calls          ? "calls"
-                          : use == Use::TakesAddress ? "takes the address of"
-                          : use == Use::Names        ? "names"
-                                                     : "uses";
-        const char* what = isa<FunctionDecl>(decl)      ? "function"
-                           : isa<VarDecl>(decl)         ? "variable"
-                           : isa<FieldDecl>(decl)       ? "member"
-                           : isa<EnumDecl>(decl)        ? "enumeration"
-                           : isa<TypedefNameDecl>(decl) ? "typedef"
-                                                        : "type";
+        const Entity what = isa<FunctionDecl>(decl)      ? Entity::Function
+                            : isa<VarDecl>(decl)         ? Entity::Variable
+                            : isa<FieldDecl>(decl)       ? Entity::Member
+                            : isa<EnumDecl>(decl)        ? Entity::Enumeration
+                            : isa<TypedefNameDecl>(decl) ? Entity::Typedef
+                                                         : Entity::Type;
         if (Owned(decl, Own(decl))) {
-            out_ << "R\town\t" << how << '\t' << what << '\t' << Escaped(recorder_.Name(decl)) << '\t'
-                 << DeclaredIn(decl) << '\n';
+            Write<Line::Own>(use, what, recorder_.Name(decl), WhereDeclared(decl));
         } else if (!owns_ && decl->isExternallyVisible()) {
             const std::string key = recorder_.Key(decl);
             if (!key.empty() && seen_.insert(key).second) {
-                out_ << "R\tshared\t" << how << '\t' << what << '\t' << Escaped(recorder_.Name(decl)) << '\t'
-                     << Escaped(key);
+                Write<Line::Shared>(use, what, recorder_.Name(decl), key);
                 // A function or variable with the type that its declaration
                 // gives it (a function's return type, calling convention and
                 // exception specification), as the language reads it.
                 if (const auto* function = dyn_cast<FunctionDecl>(decl)) {
-                    out_ << '\t' << Escaped(Declared(function)) << '\t'
-                         << Escaped(recorder_.Canonical(recorder_.DeclaredType(function)));
+                    Declared(function);
+                    Write<Line::DeclaredType>(recorder_.Canonical(recorder_.DeclaredType(function)));
                 } else if (const auto* variable = dyn_cast<VarDecl>(decl)) {
-                    out_ << '\t' << Escaped(Declared(variable)) << '\t'
-                         << Escaped(recorder_.Canonical(variable->getType()));
+                    Declared(variable);
+                    Write<Line::DeclaredType>(recorder_.Canonical(variable->getType()));
                 }
-                out_ << '\n';
             }
         }
     }
 
+    // What the declaration of a function that the definition sees says that
+    // changes the code of its callers: that it does not return, that it
+    // throws nothing, and its default arguments.
     // What the declaration of a variable that the definition sees says that
     // changes the code that reads it: that each thread has its own, and its
     // attributes (an alignment, a weak symbol, a visibility).
-    std::string Declared(const VarDecl* variable) const
+    void Declared(const VarDecl* variable)
     {
-        std::string said;
-        const auto add = [&said](const std::string& fact) { said += (said.empty() ? "" : ", ") + fact; };
         if (variable->getTLSKind() != VarDecl::TLS_None) {
-            add("`thread_local`");
+            Write<Line::ThreadLocal>();
         }
         for (const std::string* attribute : recorder_.Attributes(variable)) {
-            add('`' + *attribute + '`');
+            Write<Line::Attribute>(*attribute);
         }
-        return said.empty() ? said : "declared " + said;
     }
 
-    // What the declaration of a function that the definition sees says that
-    // changes the code of its callers: that it does not return, that it
-    // throws nothing, its attributes, and its default arguments.
-    std::string Declared(const FunctionDecl* function) const
+    void Declared(const FunctionDecl* function)
     {
-        std::string said;
-        const auto add = [&said](const std::string& fact) { said += (said.empty() ? "" : ", ") + fact; };
         if (function->isNoReturn()) {
-            add("`[[noreturn]]`");
+            Write<Line::NoReturn>();
         }
         for (const std::string* attribute : recorder_.Attributes(function)) {
-            add('`' + *attribute + '`');
+            Write<Line::Attribute>(*attribute);
         }
         // (As a declaration writes it: whether an implicit member may throw
         // follows from its class, which is compared as such, and clang works
@@ -1244,7 +1232,7 @@ private:
         if (const auto* prototype = function->getType()->getAs<FunctionProtoType>();
             prototype != nullptr && !isUnresolvedExceptionSpec(prototype->getExceptionSpecType()) &&
             !function->isImplicit() && prototype->isNothrow()) {
-            add("`noexcept`");
+            Write<Line::NoExcept>();
         }
         for (unsigned i = 0; i < function->getNumParams(); ++i) {
             const ParmVarDecl* parameter = function->getParamDecl(i);
@@ -1269,9 +1257,17 @@ private:
                 llvm::raw_string_ostream printed(text);
                 value->printPretty(printed, nullptr, recorder_.Policy());
             }
-            add("argument " + std::to_string(i + 1) + " defaulting to `" + text + '`');
+            Write<Line::DefaultArgument>(i + 1, text);
         }
-        return said.empty() ? said : "declared " + said;
+    }
+
+    // Writes a line of the record, unless the walk only finds whether the
+    // definition refers to an entity of the source's own.
+    template <Line kind, typename... Fields> void Write(const Fields&... fields)
+    {
+        if (out_ != nullptr) {
+            record::Write<kind>(*out_, fields...);
+        }
     }
 
     Recorder& recorder_;
@@ -1279,7 +1275,7 @@ private:
     bool owns_;
     bool system_;  // the definition is in the system's headers
     bool found_ = false;
-    llvm::raw_ostream& out_;
+    std::string* out_;  // none where it writes nothing
     std::unordered_set<const DeclRefExpr*> called_;
     std::unordered_set<std::string> seen_;
     llvm::DenseSet<const void*> typed_;      // the types named, as the language reads them
@@ -1383,7 +1379,6 @@ public:
         }
         tokens_.Sort();
         std::string text;
-        llvm::raw_string_ostream out(text);
         const SourceManager& sources = context.getSourceManager();
         llvm::SmallString<256> source;
         if (const FileEntry* main = sources.getFileEntryForID(sources.getMainFileID())) {
@@ -1391,21 +1386,19 @@ public:
                 source = main->getName();
             }
         }
-        out << record::kFormat << "\nO\t" << Escaped(source.str()) << '\n';
-        Recorder recorder(context, tokens_, out);
+        text += record::kFormat;
+        text += '\n';
+        Write<Line::Source>(text, std::string_view(source.str()));
+        Recorder recorder(context, tokens_, text);
         Walker(recorder, nullptr).TraverseDecl(context.getTranslationUnitDecl());
         for (VarDecl* variable : instantiated_) {
             for (VarDecl* redeclaration : variable->redecls()) {
                 recorder.RecordInstantiated(redeclaration);
             }
         }
-        out << recorder.Declarations() << 'N';
-        for (const std::uint64_t digest : recorder.Unjudged()) {
-            out << '\t';
-            out.write_hex(digest);
-        }
-        out << "\nE\n";
-        out.flush();
+        text += recorder.Declarations();
+        Write<Line::Unrecorded>(text, record::Digests{recorder.Unjudged()});
+        Write<Line::End>(text);
         // Written whole, then renamed over the last one: a link never reads half.
         const std::string temporary = path_ + ".part";
         std::error_code error;

@@ -23,7 +23,7 @@ foreach(n RANGE 1 7)
     set(header Other.h)
   endif()
   file(COPY_FILE ${OBJECT} ${WORK}/Source${n}.o)
-  file(WRITE ${WORK}/Source${n}.o.odr "odr 2\nO${tab}${WORK}/Source${n}.cpp\n\
+  file(WRITE ${WORK}/Source${n}.o.odr "odr 3\nO${tab}${WORK}/Source${n}.cpp\n\
 D${tab}c:@F@Helper#l#${tab}function${tab}Helper(long)${tab}${WORK}/${header}${tab}3\nT${tab}long (long)\nE\n${digest}\n")
   list(APPEND objects ${WORK}/Source${n}.o)
 endforeach()
@@ -47,7 +47,7 @@ foreach(n RANGE 1 7)
   else()
     set(unrecorded "${tab}b${tab}c${tab}${helper_digest}")
   endif()
-  file(WRITE ${WORK}/Source${n}.o.odr "odr 2\nO${tab}${WORK}/Source${n}.cpp\n\
+  file(WRITE ${WORK}/Source${n}.o.odr "odr 3\nO${tab}${WORK}/Source${n}.cpp\n\
 D${tab}c:@F@Helper#l#${tab}function${tab}Helper(long)${tab}${WORK}/Shared.h${tab}3\nT${tab}long (long)\n\
 N${unrecorded}\nE\n${digest}\n")
 endforeach()

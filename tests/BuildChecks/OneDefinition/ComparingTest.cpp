@@ -1,0 +1,399 @@
+// The reporter's words for the facts that a front end gives it: two copies
+// of one definition that differ in one way each, and what the error and the
+// note say of them. The expected words are the check's report as its users
+// read it, written out here by hand.
+#include "Comparing.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Two copies of one definition, the first in A.cpp's object and the other in
+// B.cpp's, each at line 3 of H.h unless it says otherwise.
+Copies Two(Copy first, Copy other)
+{
+    Copies link;
+    link.objects = {{"", "A.cpp"}, {"", "B.cpp"}};
+    first.object = 0;
+    other.object = 1;
+    for (Copy* copy : {&first, &other}) {
+        if (copy->place.file.empty()) {
+            copy->place = {"H.h", 3};
+        }
+    }
+    link.definitions["c:@F@Key"] = {first, other};
+    return link;
+}
+
+// What the reporter says of the link, a diagnostic a line.
+std::vector<std::string> Said(const Copies& link)
+{
+    Paths paths("/nonexistent/root");
+    std::vector<std::string> said;
+    for (const Problem& problem : JudgeCopies(link, paths).problems) {
+        for (const Diagnostic& diagnostic : problem.diagnostics) {
+            said.push_back(Formatted(diagnostic));
+        }
+    }
+    return said;
+}
+
+std::shared_ptr<const Detail> With(Detail detail) { return std::make_shared<const Detail>(std::move(detail)); }
+
+Copy Function(std::string name = "Helper(long)")
+{
+    Copy copy;
+    copy.kind = Kind::Function;
+    copy.name = std::move(name);
+    copy.type = copy.written = "long (long)";
+    return copy;
+}
+
+constexpr const char* kKeeps = ": the linker keeps one definition for all";
+
+struct Case {
+    const char* what;
+    Copy first, other;
+    std::string error, note;  // the error after the place, and the note's text after "(included by B.cpp)"
+};
+
+void Expect(const Case& row)
+{
+    SCOPED_TRACE(row.what);
+    const std::vector<std::string> expected = {
+        "H.h:3: error: " + row.error + kKeeps,
+        "H.h:3: note: " + row.note,
+    };
+    EXPECT_EQ(Said(Two(row.first, row.other)), expected);
+}
+
+TEST(OneDefinitionComparing, EachWayOfDifferingIsSaidInItsWords)
+{
+    Copy sized = Function(), sizedOther = Function();
+    sized.size = 8;
+    sizedOther.size = 4;
+    Copy constant = Function("gCount"), plain = Function("gCount");
+    constant.kind = plain.kind = Kind::Variable;
+    constant.type = constant.written = "const int";
+    plain.type = plain.written = "int";
+    Copy unsignedStatus = Function("gStatus"), signedStatus = Function("gStatus");
+    unsignedStatus.written = signedStatus.written = "Status";
+    unsignedStatus.type = "unsigned int";
+    signedStatus.type = "int";
+    Copy aligned16 = Function("gBuffer"), aligned64 = Function("gBuffer");
+    aligned16.align = 16;
+    aligned64.align = 64;
+    Copy inlined = Function("gTable"), notInlined = Function("gTable");
+    inlined.storage = Storage::Inline;
+    notInlined.storage = Storage::Plain;
+    Copy tokens1 = Function(), tokens2 = Function();
+    tokens1.tokens = 1;
+    tokens2.tokens = 2;
+    tokens1.detail = With({.tokens = {{"long", {"H.h", 3}}, {"1", {"H.h", 4}}}});
+    tokens2.detail = With({.tokens = {{"long", {"H.h", 3}}, {"2", {"H.h", 4}}}});
+    Copy shorter = tokens1;
+    shorter.tokens = 3;
+    shorter.detail = With({.tokens = {{"long", {"H.h", 3}}}});
+    Copy concept1 = tokens1, concept2 = tokens2;
+    concept1.kind = concept2.kind = Kind::Concept;
+    concept1.name = concept2.name = "Small";
+    Copy typed1 = Function("BoxBytes()"), typed2 = Function("BoxBytes()");
+    typed1.types = 1;
+    typed2.types = 2;
+    typed1.detail = With({.types = {"long", "unsigned long", "Box<double>"}});
+    typed2.detail = With({.types = {"long", "unsigned long", "Box<int>"}});
+
+    const Case cases[] = {
+        {"sizes",
+         sized,
+         sizedOther,
+         "`Helper(long)` is defined here (included by A.cpp) with 8 bytes, and with "
+         "other sizes",
+         "with 4 bytes (included by B.cpp)"},
+        {"types as written",
+         constant,
+         plain,
+         "`gCount` is defined here (included by A.cpp) and with another type",
+         "with another type (included by B.cpp): `const int` here, `int` there"},
+        {"types through one typedef",
+         unsignedStatus,
+         signedStatus,
+         "`gStatus` is defined here (included by A.cpp) and with another type",
+         "with another type (included by B.cpp): `Status` as `unsigned int` here, as `int` there"},
+        {"alignments",
+         aligned16,
+         aligned64,
+         "`gBuffer` is defined here (included by A.cpp) and with another alignment",
+         "with another alignment (included by B.cpp): aligned to 16 here, to 64 there"},
+        {"inline and not",
+         inlined,
+         notInlined,
+         "`gTable` is defined here (included by A.cpp) and without `inline` in one source",
+         "defined otherwise (included by B.cpp): inline here, without `inline` there, so that each source's "
+         "initialiser runs on the one variable"},
+        {"a token",
+         tokens1,
+         tokens2,
+         "`Helper(long)` is defined here (included by A.cpp) and with other tokens",
+         "with other tokens (included by B.cpp): the token `2` at H.h:4, where the first has the token `1` at H.h:4"},
+        {"fewer tokens",
+         tokens1,
+         shorter,
+         "`Helper(long)` is defined here (included by A.cpp) and with other tokens",
+         "with other tokens (included by B.cpp): nothing more, where the first has the token `1` at H.h:4"},
+        {"a concept",
+         concept1,
+         concept2,
+         "concept `Small` is defined here (included by A.cpp) and with other tokens",
+         "with other tokens (included by B.cpp): the token `2` at H.h:4, where the first has the token `1` at H.h:4"},
+        {"a type that it names",
+         typed1,
+         typed2,
+         "`BoxBytes()` is defined here (included by A.cpp) and names other types",
+         "naming other types (included by B.cpp): the type `Box<int>`, where the first has the type `Box<double>`"},
+    };
+    for (const Case& row : cases) {
+        Expect(row);
+    }
+}
+
+TEST(OneDefinitionComparing, PlacesNameTheSourcesThatBringThem)
+{
+    Copy first = Function(), other = Function();
+    first.place = {"A.cpp", 3};
+    other.place = {"B.cpp", 3};
+    const std::vector<std::string> expected = {
+        std::string("A.cpp:3: error: `Helper(long)` is defined here (in A.cpp) and at 1 other place") + kKeeps,
+        "B.cpp:3: note: defined here too (in B.cpp)",
+    };
+    EXPECT_EQ(Said(Two(first, other)), expected);
+}
+
+TEST(OneDefinitionComparing, EachPartOfALayoutIsSaidInItsWords)
+{
+    struct Row {
+        LayoutPart first, other;
+        const char* said;  // other's, then first's
+    };
+    const Row rows[] = {
+        {{.part = Part::Size, .size = 8, .align = 4},
+         {.part = Part::Size, .size = 5, .align = 1},
+         "a size of 5 bytes, aligned to 1, where the first has a size of 8 bytes, aligned to 4"},
+        {{.part = Part::Base, .type = "Base", .offset = 0},
+         {.part = Part::Base, .type = "Other", .offset = 8},
+         "base `Other` at byte 8, where the first has base `Base` at byte 0"},
+        {{.part = Part::Member, .name = "value", .type = "int", .offset = 1},
+         {.part = Part::Member, .name = "value", .type = "int", .offset = 4},
+         "member `value` of type `int` at byte 4, where the first has member `value` of type `int` at byte 1"},
+        {{.part = Part::BitField, .name = "wide", .type = "unsigned int", .offset = 0, .width = 3},
+         {.part = Part::BitField, .name = "wide", .type = "unsigned int", .offset = 0, .width = 5},
+         "member `wide` of type `unsigned int` of 5 bits at bit 0, where the first has member `wide` of type "
+         "`unsigned int` of 3 bits at bit 0"},
+        {{.part = Part::Member, .name = "first", .type = "long", .offset = 0},
+         {.part = Part::BitField, .name = "first", .type = "long", .offset = 0, .width = 64},
+         "member `first` of type `long` of 64 bits at bit 0, where the first has member `first` of type `long` at "
+         "byte 0"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.said);
+        Copy first, other;
+        first.kind = other.kind = Kind::Class;
+        first.name = other.name = "Tagged";
+        first.layout = 1;
+        other.layout = 2;
+        first.detail = With({.layout = {row.first}});
+        other.detail = With({.layout = {row.other}});
+        Expect({"",
+                first,
+                other,
+                "type `Tagged` is defined here (included by A.cpp) and with other members",
+                std::string("with other members (included by B.cpp): ") + row.said});
+    }
+}
+
+TEST(OneDefinitionComparing, AnEnumerationDiffersInItsEnumerators)
+{
+    Copy first, other;
+    first.kind = other.kind = Kind::Enumeration;
+    first.name = other.name = "Level";
+    first.layout = 1;
+    other.layout = 2;
+    const LayoutPart underlying{.part = Part::Underlying, .type = "int"};
+    first.detail = With({.layout = {underlying, {.part = Part::Enumerator, .name = "High", .value = "5"}}});
+    other.detail = With({.layout = {underlying, {.part = Part::Enumerator, .name = "High", .value = "-9"}}});
+    Expect({"",
+            first,
+            other,
+            "type `Level` is defined here (included by A.cpp) and with other enumerators",
+            "with other enumerators (included by B.cpp): enumerator `High` of value -9, where the first has "
+            "enumerator `High` of value 5"});
+    first.detail = With({.layout = {{.part = Part::Underlying, .type = "unsigned char"}}});
+    other.detail = With({.layout = {underlying}});
+    Expect({"",
+            first,
+            other,
+            "type `Level` is defined here (included by A.cpp) and with other enumerators",
+            "with other enumerators (included by B.cpp): underlying type `int`, where the first has underlying type "
+            "`unsigned char`"});
+}
+
+TEST(OneDefinitionComparing, WhatACopyRefersToIsSaidInItsWords)
+{
+    const Reference stop{
+        .refers = Refers::Shared, .use = Use::Calls, .name = "Stop(const char *)", .meaning = "c:@F@Stop"};
+    Reference stopNoReturn = stop;
+    stopNoReturn.declared = {{.said = Said::NoReturn}};
+    Reference stopEverything = stop;
+    stopEverything.declared = {{.said = Said::NoReturn},
+                               {.said = Said::NoExcept},
+                               {.said = Said::DefaultArgument, .argument = 2, .value = "3"}};
+    const Reference wide{.refers = Refers::Shared, .use = Use::Calls, .name = "Wide()", .meaning = "c:@F@Wide#"};
+    Reference wideLong = wide, wideInt = wide, wideConst = wide;
+    wideLong.declared = {{.said = Said::Type, .value = "long long ()"}};
+    wideInt.declared = {{.said = Said::Type, .value = "int ()"}};
+    wideConst.declared = {{.said = Said::Attribute, .value = "__attribute__((const))"},
+                          {.said = Said::Type, .value = "long long ()"}};
+    const Reference count{
+        .refers = Refers::Shared, .entity = Entity::Variable, .name = "gCount", .meaning = "c:@gCount"};
+    Reference countPerThread = count;
+    countPerThread.declared = {{.said = Said::ThreadLocal}};
+    struct Row {
+        Reference first, other;
+        const char* said;  // other's, then first's
+    };
+    const Row rows[] = {
+        {{.refers = Refers::Value, .name = "kLimit", .meaning = "10"},
+         {.refers = Refers::Value, .name = "kLimit", .meaning = "20"},
+         "`kLimit` of value 20, where the first has `kLimit` of value 10"},
+        {{.refers = Refers::Means, .entity = Entity::Typedef, .name = "Status", .meaning = "unsigned int"},
+         {.refers = Refers::Means, .entity = Entity::Typedef, .name = "Status", .meaning = "int"},
+         "the typedef `Status` naming `int`, where the first has the typedef `Status` naming `unsigned int`"},
+        {{.refers = Refers::Means, .entity = Entity::Alias, .name = "Wide<long>", .meaning = "unsigned int"},
+         {.refers = Refers::Means, .entity = Entity::Alias, .name = "Wide<long>", .meaning = "int"},
+         "the alias `Wide<long>` naming `int`, where the first has the alias `Wide<long>` naming `unsigned int`"},
+        {{.refers = Refers::Means, .entity = Entity::Enumerator, .name = "kLimit", .meaning = "4"},
+         {.refers = Refers::Means, .entity = Entity::Enumerator, .name = "kLimit", .meaning = "8"},
+         "the enumerator `kLimit` of value 8, where the first has the enumerator `kLimit` of value 4"},
+        {stopNoReturn, stop, "`Stop(const char *)`, where the first has `Stop(const char *)` declared `[[noreturn]]`"},
+        {stop,
+         stopEverything,
+         "`Stop(const char *)` declared `[[noreturn]]`, `noexcept`, argument 2 defaulting to `3`, where the first "
+         "has `Stop(const char *)`"},
+        {{.refers = Refers::Means, .entity = Entity::ClassTemplate, .name = "Guided", .meaning = "Guided<double>"},
+         {.refers = Refers::Means, .entity = Entity::ClassTemplate, .name = "Guided", .meaning = "Guided<char>"},
+         "the class template `Guided` deduced by its guides as `Guided<char>`, where the first has the class "
+         "template `Guided` deduced by its guides as `Guided<double>`"},
+        // (The type that a declaration gives a callee is said where it is
+        // what differs.)
+        {wideLong, wideInt, "`Wide()` of type `int ()`, where the first has `Wide()` of type `long long ()`"},
+        {wideConst, wideLong, "`Wide()`, where the first has `Wide()` declared `__attribute__((const))`"},
+        {count, countPerThread, "`gCount` declared `thread_local`, where the first has `gCount`"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.said);
+        Copy first = Function(), other = Function();
+        first.shared = 1;
+        other.shared = 2;
+        first.detail = With({.references = {stop, row.first}});
+        other.detail = With({.references = {stop, row.other}});
+        Expect({"",
+                first,
+                other,
+                "`Helper(long)` is defined here (included by A.cpp) and refers to other entities",
+                std::string("referring to other entities (included by B.cpp): ") + row.said});
+    }
+}
+
+TEST(OneDefinitionComparing, ADeclarationOfAnotherTypeThanItsDefinitionIsNamed)
+{
+    // The definition in A.cpp's object; a declaration in B.cpp's, at B.cpp:7.
+    struct Row {
+        const char *defined, *declared;
+        bool anyBound, same;
+    };
+    const Row rows[] = {
+        {"int", "int", false, true},
+        {"int", "long", false, false},
+        {"long long ()", "int ()", false, false},
+        {"long (long, long) __attribute__((ms_abi))", "long (long, long)", false, false},
+        // An array declared without its bound takes its definition's.
+        {"long[4]", "long[]", true, true},
+        {"long[2][3]", "long[][3]", true, true},
+        {"long[4]", "int[]", true, false},
+        {"long[2][3]", "long[][4]", true, false},
+        {"long[4]", "long[]", false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.defined) + " declared " + row.declared);
+        Copies link;
+        link.objects = {{"", "A.cpp"}, {"", "B.cpp"}};
+        Copy definition = Function("gCount");
+        definition.type = row.defined;
+        definition.place = {"A.cpp", 3};
+        link.definitions["c:@gCount"] = {definition};
+        link.declarations["c:@gCount"] = {
+            {.object = 1, .name = "gCount", .place = {"B.cpp", 7}, .type = row.declared, .anyBound = row.anyBound}};
+        const std::vector<std::string> expected =
+            row.same
+                ? std::vector<std::string>{}
+                : std::vector<std::string>{
+                      "A.cpp:3: error: `gCount` is defined here (in A.cpp) with type `" + std::string(row.defined) +
+                          "`, and declared with another type: every caller binds to the "
+                          "one definition",
+                      "B.cpp:7: note: declared with another type (in B.cpp): `" + std::string(row.declared) +
+                          "` here, `" + row.defined + "` where it is defined"};
+        EXPECT_EQ(Said(link), expected);
+    }
+}
+
+TEST(OneDefinitionComparing, AnEntityOfASourcesOwnIsSaidOnceWithWhoUsesIt)
+{
+    // Every copy calls its source's Helper() and takes the address of a
+    // header's constant; only A.cpp's names its own type and reads its own
+    // enumerator.
+    const Own helper{.use = Use::Calls, .entity = Entity::Function, .name = "Helper()"};
+    const Own constant{
+        .use = Use::TakesAddress, .entity = Entity::Variable, .name = "kStep", .declared = DeclaredIn::HeaderConstant};
+    Copy first = Function("Uses()"), other = Function("Uses()");
+    first.own = {helper,
+                 constant,
+                 {.use = Use::Names, .entity = Entity::Type, .name = "(anonymous namespace)::Row"},
+                 {.use = Use::Uses, .entity = Entity::Enumerator, .name = "kOwnStep"}};
+    other.own = {helper, constant};
+    Paths paths("/nonexistent/root");
+    const Judged judged = JudgeCopies(Two(first, other), paths);
+    ASSERT_EQ(judged.problems.size(), 1u);
+    std::vector<std::string> said;
+    for (const Diagnostic& diagnostic : judged.problems[0].diagnostics) {
+        said.push_back(Formatted(diagnostic));
+    }
+    const std::vector<std::string> expected = {
+        std::string("H.h:3: error: `Uses()` is defined here (included by A.cpp, B.cpp) and uses what each source "
+                    "holds of its own") +
+            kKeeps,
+        "H.h:3: note: calls `Helper()`, a function of each source's own",
+        "H.h:3: note: takes the address of `kStep`, a variable of each source's own",
+        "H.h:3: note: names `(anonymous namespace)::Row`, a type of its source's own, in the copy of A.cpp",
+        "H.h:3: note: uses `kOwnStep`, an enumerator of its source's own, in the copy of A.cpp",
+    };
+    EXPECT_EQ(said, expected);
+    // (A header's constant and another entity: both ways to mend.)
+    EXPECT_NE(judged.problems[0].advice.find("declared `inline constexpr`"), std::string::npos);
+    EXPECT_NE(judged.problems[0].advice.find("it goes in that source's unnamed namespace"), std::string::npos);
+
+    // Used by some copies only: the error says so.
+    other.own.clear();
+    first.own = {helper};
+    EXPECT_EQ(Said(Two(first, other)),
+              (std::vector<std::string>{
+                  std::string("H.h:3: error: `Uses()` is defined here (included by A.cpp, B.cpp) and uses, in some "
+                              "sources' copies, what the source holds of its own") +
+                      kKeeps,
+                  "H.h:3: note: calls `Helper()`, a function of its source's own, in the copy of A.cpp"}));
+}
+
+}  // namespace
