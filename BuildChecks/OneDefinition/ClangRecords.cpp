@@ -232,7 +232,7 @@ public:
     {
         for (auto& [key, copies] : link_.definitions) {
             if (Differ(copies, &Copy::layout) || Differ(copies, &Copy::tokens) || Differ(copies, &Copy::shared) ||
-                Differ(copies, &Copy::types)) {
+                Differ(copies, &Copy::types) || Differ(copies, &Copy::parameters)) {
                 for (Copy& copy : copies) {
                     copy.detail = DetailOf(copy);
                 }
@@ -253,7 +253,7 @@ public:
 private:
     // What has been read of one copy's facts.
     struct Reading {
-        Hash layout, tokens, shared, types;
+        Hash layout, tokens, shared, types, parameters;
         Place at;                  // of the tokens that follow, where its detail is read
         bool afterShared = false;  // the last line was a shared entity's, or what its declaration says
     };
@@ -311,6 +311,7 @@ private:
                 copy.layout = copy.layout != 0 ? reading.layout.Value() : 0;
                 copy.tokens = copy.tokens != 0 ? reading.tokens.Value() : 0;
                 copy.types = copy.types != 0 ? reading.types.Value() : 0;
+                copy.parameters = copy.parameters != 0 ? reading.parameters.Value() : 0;
                 copy.shared = reading.shared.Value();
             }
         };
@@ -535,6 +536,22 @@ private:
                     {kind.line == Line::Attribute ? Said::Attribute : Said::Type, 0, Unescaped(fields[0])});
             }
             return true;
+        case Line::TemplateParameter: {
+            TemplateParameter parameter;
+            if (!Read(fields[0], parameter.parameter) || (fields[2] != "pack" && fields[2] != "one")) {
+                return false;
+            }
+            reading.parameters.Text(line);
+            parameter.index = static_cast<unsigned>(++copy.parameters);
+            if (detail != nullptr) {
+                parameter.name = Unescaped(fields[1]);
+                parameter.pack = fields[2] == "pack";
+                parameter.type = Unescaped(fields[3]);
+                parameter.defaultTo = Unescaped(fields[4]);
+                detail->parameters.push_back(std::move(parameter));
+            }
+            return true;
+        }
         case Line::Types:
             reading.types.Text(line);
             copy.types = 1;

@@ -11,7 +11,7 @@ namespace {
 
 // The ways in which two copies of one definition can differ, in the order in
 // which they are told apart.
-enum class Way { Place, Size, Type, Alignment, Storage, Layout, Own, Tokens, Shared, Types };
+enum class Way { Place, Size, Type, Alignment, Storage, Layout, Own, Parameters, Tokens, Shared, Types };
 
 // Copies alike in the way that told them apart, each group by its first.
 struct Group {
@@ -95,6 +95,13 @@ const WayOf kWays[] = {
      [](const Copy&, const Copy&, Paths&) { return true; },
      " and uses what each source holds of its own",
      ""},
+    // (A template's parameters before its tokens: what a default argument
+    // means, where each source's tokens are the same.)
+    {Way::Parameters,
+     [](const Copy& copy) { return copy.parameters != 0; },
+     [](const Copy& a, const Copy& b, Paths&) { return a.parameters == b.parameters; },
+     " and with other template parameters",
+     "with other template parameters"},
     // (A definition that a source read from a precompiled header has no
     // tokens of its own there: compared by the rest.)
     {Way::Tokens,
@@ -206,6 +213,26 @@ std::string Words(const Declared& declared)
 
 std::string Words(const std::string& type) { return "the type " + Quoted(type); }
 
+// "parameter 1 `A`, a type defaulting to `int`".
+std::string Words(const TemplateParameter& parameter)
+{
+    std::string said = "parameter " + std::to_string(parameter.index) +
+                       (parameter.name.empty() ? std::string() : ' ' + Quoted(parameter.name)) + ", a " +
+                       (parameter.pack ? "pack of " : "");
+    switch (parameter.parameter) {
+    case Parameter::Type:
+        said += parameter.pack ? "types" : "type";
+        break;
+    case Parameter::Value:
+        said += (parameter.pack ? "values of type " : "value of type ") + Quoted(parameter.type);
+        break;
+    case Parameter::Template:
+        said += parameter.pack ? "templates" : "template";
+        break;
+    }
+    return parameter.defaultTo.empty() ? said : said + " defaulting to " + Quoted(parameter.defaultTo);
+}
+
 std::string Words(const Reference& reference)
 {
     switch (reference.refers) {
@@ -302,6 +329,8 @@ std::string Details(Way way, const Copy& first, const Copy& other)
     }
     case Way::Layout:
         return FirstOf(DetailOf(first).layout, DetailOf(other).layout);
+    case Way::Parameters:
+        return FirstOf(DetailOf(first).parameters, DetailOf(other).parameters);
     case Way::Tokens:
         return FirstOf(DetailOf(first).tokens, DetailOf(other).tokens);
     case Way::Shared:

@@ -52,3 +52,6 @@ enum class Refers : std::uint8_t { Value, Means, Shared };
 // throws nothing, a default argument, an attribute, that each thread has
 // its own variable, and the type that it gives the entity.
 enum class Said : std::uint8_t { NoReturn, NoExcept, DefaultArgument, Attribute, ThreadLocal, Type };
+
+// What a template's parameter is: a type, a value (of a type) or a template.
+enum class Parameter : std::uint8_t { Type, Value, Template };

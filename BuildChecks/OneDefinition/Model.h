@@ -65,6 +65,18 @@ struct Declared {
     bool operator==(const Declared&) const = default;
 };
 
+// A template's parameter, as its list gives it.
+struct TemplateParameter {
+    unsigned index = 0;  // from 1
+    Parameter parameter = Parameter::Type;
+    std::string name{};
+    bool pack = false;
+    std::string type{};       // a value's
+    std::string defaultTo{};  // its default argument; empty where none
+
+    bool operator==(const TemplateParameter&) const = default;
+};
+
 // An entity that a copy refers to (not one of its source's own), as it is
 // compared: a constant by its name and value, a name without linkage by what
 // it means, another entity by its key and what its declaration says.
@@ -101,6 +113,7 @@ struct Detail {
     std::vector<Token> tokens{};
     std::vector<Reference> references{};
     std::vector<std::string> types{};  // that it names, as the language reads them
+    std::vector<TemplateParameter> parameters{};
 };
 
 // One object's copy of one definition: what is compared, each way by a value
@@ -118,6 +131,7 @@ struct Copy {
     Storage storage = Storage::None;    // a variable's
     std::uint64_t layout = 0, tokens = 0, shared = 0;  // digests; 0 where not recorded
     std::uint64_t types = 0;                           // of the types that it names, in order
+    std::uint64_t parameters = 0;                      // of its template's parameters
     std::vector<Own> own;                              // the entities of its source's own that it uses
     std::shared_ptr<const Detail> detail;              // none where its front end gives none
     std::size_t offset = 0;                            // where its front end reads it, for its detail

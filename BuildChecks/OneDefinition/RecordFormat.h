@@ -58,6 +58,7 @@ enum class Line : std::uint8_t {
     DeclaredType,
     Types,
     Declaration,
+    TemplateParameter,
     Unrecorded,
     End,
     Digest,
@@ -76,8 +77,8 @@ struct LineKind {
 };
 
 // Every kind of line. A definition's facts follow its D line, up to the next
-// D line or the end (E). (Letters that no kind has yet: B, F, G, J, P, Q, U,
-// V, W, Z.)
+// D line or the end (E). (Letters that no kind has yet: B, F, G, J, Q, U, V,
+// W, Z.)
 inline constexpr LineKind kLines[] = {
     {Line::Source, 'O', "", 1, 1, "<source>", "the source that was compiled; the record's second line"},
     {Line::Definition,
@@ -185,6 +186,15 @@ inline constexpr LineKind kLines[] = {
      "after the definitions: a function or variable that the source uses and declares in its own files but does "
      "not define, with the type that its declarations give it (any-bound: an array declared without its bound), "
      "at its first declaration's place"},
+    {Line::TemplateParameter,
+     'P',
+     "",
+     5,
+     5,
+     "<parameter> <name> <pack> <type> <default>",
+     "a template's parameter, in order: its Parameter kind, its name, `pack` or `one`, a value's type and its "
+     "default argument (a type's and a value's type as the language reads them, a value by its value; empty "
+     "where none)"},
     {Line::Unrecorded,
      'N',
      "",
@@ -259,16 +269,19 @@ inline constexpr std::string_view kUses[] = {"calls", "address", "uses", "names"
 inline constexpr std::string_view kEntities[] = {
     "function", "variable", "member", "enumeration", "typedef", "alias", "enumerator", "type", "class-template"};
 inline constexpr std::string_view kDeclaredIns[] = {"source", "header", "header-constant"};
+inline constexpr std::string_view kParameters[] = {"type", "value", "template"};
 constexpr const auto& WordsOf(Kind) { return kKinds; }
 constexpr const auto& WordsOf(Storage) { return kStorages; }
 constexpr const auto& WordsOf(Use) { return kUses; }
 constexpr const auto& WordsOf(Entity) { return kEntities; }
 constexpr const auto& WordsOf(DeclaredIn) { return kDeclaredIns; }
+constexpr const auto& WordsOf(Parameter) { return kParameters; }
 static_assert(std::size(kKinds) == static_cast<std::size_t>(Kind::Variable) + 1);
 static_assert(std::size(kStorages) == static_cast<std::size_t>(Storage::Plain) + 1);
 static_assert(std::size(kUses) == static_cast<std::size_t>(Use::Names) + 1);
 static_assert(std::size(kEntities) == static_cast<std::size_t>(Entity::ClassTemplate) + 1);
 static_assert(std::size(kDeclaredIns) == static_cast<std::size_t>(DeclaredIn::HeaderConstant) + 1);
+static_assert(std::size(kParameters) == static_cast<std::size_t>(Parameter::Template) + 1);
 
 template <typename Fact> constexpr std::string_view Word(Fact fact)
 {

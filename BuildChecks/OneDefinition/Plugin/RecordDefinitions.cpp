@@ -568,9 +568,64 @@ private:
         // A template's instance is its template's tokens, which the template's
         // own record holds; what it refers to is its own.
         if (!instance && !system) {
+            WriteParameters(decl);
             WriteTokens(decl);
         }
         References(decl, false);
+    }
+
+    // A template's parameters, in order: each one's kind, name, a value's
+    // type and its default argument (inherited from an earlier declaration
+    // too), as the language reads them, so that a default argument that each
+    // source's typedef sets is another where the tokens are the same.
+    void WriteParameters(const Decl* decl)
+    {
+        const TemplateParameterList* parameters = nullptr;
+        if (const TemplateDecl* described = decl->getDescribedTemplate()) {
+            parameters = described->getTemplateParameters();
+        } else if (const auto* partial = dyn_cast<ClassTemplatePartialSpecializationDecl>(decl)) {
+            parameters = partial->getTemplateParameters();
+        }
+        if (parameters == nullptr) {
+            return;
+        }
+        // (A dependent type as written: its canonical form names parameters
+        // by their places, not their names.)
+        const auto said = [this](QualType type) {
+            return type->isDependentType() ? type.getAsString(policy_) : Canonical(type);
+        };
+        for (const NamedDecl* parameter : *parameters) {
+            const std::string_view pack = parameter->isTemplateParameterPack() ? "pack" : "one";
+            std::string defaultTo;
+            if (const auto* type = dyn_cast<TemplateTypeParmDecl>(parameter)) {
+                if (type->hasDefaultArgument()) {
+                    defaultTo = said(type->getDefaultArgument());
+                }
+                Write<Line::TemplateParameter>(
+                    out_, Parameter::Type, parameter->getNameAsString(), pack, std::string_view(), defaultTo);
+            } else if (const auto* value = dyn_cast<NonTypeTemplateParmDecl>(parameter)) {
+                if (value->hasDefaultArgument()) {
+                    const Expr* argument = value->getDefaultArgument();
+                    Expr::EvalResult result;
+                    if (!argument->isValueDependent() && argument->EvaluateAsRValue(result, context_) &&
+                        (result.Val.isInt() || result.Val.isFloat())) {
+                        defaultTo = result.Val.getAsString(context_, argument->getType());
+                    } else {
+                        llvm::raw_string_ostream printed(defaultTo);
+                        argument->printPretty(printed, nullptr, policy_);
+                    }
+                }
+                Write<Line::TemplateParameter>(
+                    out_, Parameter::Value, parameter->getNameAsString(), pack, said(value->getType()), defaultTo);
+            } else if (const auto* named = dyn_cast<TemplateTemplateParmDecl>(parameter)) {
+                if (named->hasDefaultArgument()) {
+                    llvm::raw_string_ostream printed(defaultTo);
+                    named->getDefaultArgument().getArgument().getAsTemplateOrTemplatePattern().print(printed, policy_);
+                }
+                Write<Line::TemplateParameter>(
+                    out_, Parameter::Template, parameter->getNameAsString(), pack, std::string_view(), defaultTo);
+            }
+        }
     }
 
     // A type as written, and as the language reads it where that differs (a

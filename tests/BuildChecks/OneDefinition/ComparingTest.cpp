@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -69,6 +71,23 @@ void Expect(const Case& row)
         "H.h:3: note: " + row.note,
     };
     EXPECT_EQ(Said(Two(row.first, row.other)), expected);
+}
+
+// Two copies of a class `Box` that differ in one of its digests, with the
+// detail of each: the error says how (`how`), and the note says the first
+// fact that differs (`said`).
+void ExpectClass(std::uint64_t Copy::*digest, Detail first, Detail other, const std::string& how, const char* said)
+{
+    SCOPED_TRACE(said);
+    Copy a, b;
+    a.kind = b.kind = Kind::Class;
+    a.name = b.name = "Box";
+    a.*digest = 1;
+    b.*digest = 2;
+    a.detail = With(std::move(first));
+    b.detail = With(std::move(other));
+    Expect(
+        {"", a, b, "type `Box` is defined here (included by A.cpp) and " + how, how + " (included by B.cpp): " + said});
 }
 
 TEST(OneDefinitionComparing, EachWayOfDifferingIsSaidInItsWords)
@@ -161,6 +180,37 @@ TEST(OneDefinitionComparing, EachWayOfDifferingIsSaidInItsWords)
     }
 }
 
+TEST(OneDefinitionComparing, EachTemplateParameterIsSaidInItsWords)
+{
+    struct Row {
+        TemplateParameter first, other;
+        const char* said;  // other's, then first's
+    };
+    const Row rows[] = {
+        {{.index = 1, .name = "A", .defaultTo = "double"},
+         {.index = 1, .name = "A", .defaultTo = "int"},
+         "parameter 1 `A`, a type defaulting to `int`, where the first has parameter 1 `A`, a type defaulting to "
+         "`double`"},
+        {{.index = 2, .parameter = Parameter::Value, .name = "N", .type = "int", .defaultTo = "4"},
+         {.index = 2, .parameter = Parameter::Type, .name = "N"},
+         "parameter 2 `N`, a type, where the first has parameter 2 `N`, a value of type `int` defaulting to `4`"},
+        {{.index = 1, .parameter = Parameter::Template, .name = "Box"},
+         {.index = 1, .parameter = Parameter::Template, .pack = true},
+         "parameter 1, a pack of templates, where the first has parameter 1 `Box`, a template"},
+        {{.index = 3, .parameter = Parameter::Value, .name = "Ns", .pack = true, .type = "long"},
+         {.index = 3, .name = "Ts", .pack = true},
+         "parameter 3 `Ts`, a pack of types, where the first has parameter 3 `Ns`, a pack of values of type "
+         "`long`"},
+    };
+    for (const Row& row : rows) {
+        ExpectClass(&Copy::parameters,
+                    {.parameters = {row.first}},
+                    {.parameters = {row.other}},
+                    "with other template parameters",
+                    row.said);
+    }
+}
+
 TEST(OneDefinitionComparing, PlacesNameTheSourcesThatBringThem)
 {
     Copy first = Function(), other = Function();
@@ -199,19 +249,7 @@ TEST(OneDefinitionComparing, EachPartOfALayoutIsSaidInItsWords)
          "byte 0"},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.said);
-        Copy first, other;
-        first.kind = other.kind = Kind::Class;
-        first.name = other.name = "Tagged";
-        first.layout = 1;
-        other.layout = 2;
-        first.detail = With({.layout = {row.first}});
-        other.detail = With({.layout = {row.other}});
-        Expect({"",
-                first,
-                other,
-                "type `Tagged` is defined here (included by A.cpp) and with other members",
-                std::string("with other members (included by B.cpp): ") + row.said});
+        ExpectClass(&Copy::layout, {.layout = {row.first}}, {.layout = {row.other}}, "with other members", row.said);
     }
 }
 

@@ -31,6 +31,8 @@ set(cases
     "cannot be read past its line `R"
   "the types that a definition names before any definition" "odr 3\nO${tab}/src/A.cpp\nY${tab}long\nE\n"
     "cannot be read past its line `Y"
+  "a template's parameter of no kind" "odr 3\n${definition}${tab}4\nP${tab}thing${tab}T${tab}one${tab}${tab}\nE\n"
+    "cannot be read past its line `P"
   "a declaration's place that is no number"
     "odr 3\n${definition}${tab}4\nX${tab}c:@gCount${tab}gCount${tab}/src/A.cpp${tab}x${tab}long\nE\n"
     "cannot be read past its line `X"

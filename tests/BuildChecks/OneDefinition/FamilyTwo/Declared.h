@@ -30,13 +30,13 @@ inline long DeclaredWidened() { return static_cast<long>(DeclaredWider()); }
 inline long DeclaredFarther(long v) { return DeclaredFar(v, 1); }
 
 // A class template's parameters: a default argument, and their order.
-// clang-error@+2 {{type `DeclaredBox` is defined here (included by FamilyOne/TarselMessageFixtureDeclaredA.cpp) and with other tokens: the linker keeps one definition for all}}
-// clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureDeclaredB.cpp): the token `int` at FamilyTwo/Declared.h:35, where the first has the token `double` at FamilyTwo/Declared.h:35}}
+// clang-error@+2 {{type `DeclaredBox` is defined here (included by FamilyOne/TarselMessageFixtureDeclaredA.cpp) and with other template parameters: the linker keeps one definition for all}}
+// clang-note@+1 {{with other template parameters (included by FamilyTwo/TarselMessageFixtureDeclaredB.cpp): parameter 1 `A`, a type defaulting to `int`, where the first has parameter 1 `A`, a type defaulting to `double`}}
 template <class A = DECLARED_DEFAULT> struct DeclaredBox {
     A a;
 };
-// clang-error@+4 {{type `DeclaredPair` is defined here (included by FamilyOne/TarselMessageFixtureDeclaredA.cpp) and with other tokens: the linker keeps one definition for all}}
-// clang-note@+3 {{with other tokens (included by FamilyTwo/TarselMessageFixtureDeclaredB.cpp): the token `B` at FamilyTwo/Declared.h:42, where the first has the token `A` at FamilyTwo/Declared.h:42}}
+// clang-error@+4 {{type `DeclaredPair` is defined here (included by FamilyOne/TarselMessageFixtureDeclaredA.cpp) and with other template parameters: the linker keeps one definition for all}}
+// clang-note@+3 {{with other template parameters (included by FamilyTwo/TarselMessageFixtureDeclaredB.cpp): parameter 1 `B`, a type, where the first has parameter 1 `A`, a type}}
 // clang-error@+2 {{type `DeclaredPair<long, char>` is defined here (included by FamilyOne/TarselMessageFixtureDeclaredA.cpp) and with other members: the linker keeps one definition for all}}
 // clang-note@+1 {{with other members (included by FamilyTwo/TarselMessageFixtureDeclaredB.cpp): member `a` of type `char` at byte 0, where the first has member `a` of type `long` at byte 0}}
 template <DECLARED_PARAMETERS> struct DeclaredPair {
@@ -45,8 +45,8 @@ template <DECLARED_PARAMETERS> struct DeclaredPair {
 };
 // A default argument through a typedef: the same tokens.
 typedef DECLARED_DEFAULT DeclaredUnit;
-// clang-error@+2 {{type `DeclaredUnitBox` is defined here (included by FamilyOne/TarselMessageFixtureDeclaredA.cpp) and refers to other entities: the linker keeps one definition for all}}
-// clang-note@+1 {{referring to other entities (included by FamilyTwo/TarselMessageFixtureDeclaredB.cpp): the typedef `DeclaredUnit` naming `int`, where the first has the typedef `DeclaredUnit` naming `double`}}
+// clang-error@+2 {{type `DeclaredUnitBox` is defined here (included by FamilyOne/TarselMessageFixtureDeclaredA.cpp) and with other template parameters: the linker keeps one definition for all}}
+// clang-note@+1 {{with other template parameters (included by FamilyTwo/TarselMessageFixtureDeclaredB.cpp): parameter 1 `A`, a type defaulting to `int`, where the first has parameter 1 `A`, a type defaulting to `double`}}
 template <class A = DeclaredUnit> struct DeclaredUnitBox {
     A a;
 };
