@@ -574,18 +574,26 @@ private:
         References(decl, false);
     }
 
+    // The parameters of the template that a definition is, or of the
+    // partial specialisation; none where it is no template.
+    static const TemplateParameterList* ParametersOf(const Decl* decl)
+    {
+        if (const TemplateDecl* described = decl->getDescribedTemplate()) {
+            return described->getTemplateParameters();
+        }
+        if (const auto* partial = dyn_cast<ClassTemplatePartialSpecializationDecl>(decl)) {
+            return partial->getTemplateParameters();
+        }
+        return nullptr;
+    }
+
     // A template's parameters, in order: each one's kind, name, a value's
     // type and its default argument (inherited from an earlier declaration
     // too), as the language reads them, so that a default argument that each
     // source's typedef sets is another where the tokens are the same.
     void WriteParameters(const Decl* decl)
     {
-        const TemplateParameterList* parameters = nullptr;
-        if (const TemplateDecl* described = decl->getDescribedTemplate()) {
-            parameters = described->getTemplateParameters();
-        } else if (const auto* partial = dyn_cast<ClassTemplatePartialSpecializationDecl>(decl)) {
-            parameters = partial->getTemplateParameters();
-        }
+        const TemplateParameterList* parameters = ParametersOf(decl);
         if (parameters == nullptr) {
             return;
         }
@@ -864,6 +872,17 @@ private:
                 named = tokens_.At(*at);
             }
         }
+        // A type parameter's `typename` is its `class`: the two keywords say
+        // the same there.
+        llvm::SmallVector<SourceLocation, 4> typenames;
+        if (const TemplateParameterList* parameters = ParametersOf(decl)) {
+            for (const NamedDecl* parameter : *parameters) {
+                if (const auto* type = dyn_cast<TemplateTypeParmDecl>(parameter);
+                    type != nullptr && type->wasDeclaredWithTypename()) {
+                    typenames.push_back(sources_.getExpansionLoc(type->getBeginLoc()));
+                }
+            }
+        }
         for (const Token* token : tokens_.Between(begin, end, skipped)) {
             if (named != nullptr && token < named && token->spelling == "inline") {
                 continue;
@@ -878,7 +897,9 @@ private:
                 file = place.first;
                 Write<Line::Place>(out_, file, line);
             }
-            onLine.spellings.push_back(token->spelling);
+            const bool keyword = token->spelling == "typename" &&
+                                 std::find(typenames.begin(), typenames.end(), token->at) != typenames.end();
+            onLine.spellings.push_back(keyword ? std::string_view("class") : std::string_view(token->spelling));
         }
         if (!onLine.spellings.empty()) {
             Write<Line::Tokens>(out_, onLine);
@@ -1343,13 +1364,7 @@ bool Recorder::References(Decl* decl, bool owns)
     if (decl->isTemplated()) {
         // A template is its tokens, and what its parameters' default
         // arguments name: each instance refers to what is its own.
-        const TemplateParameterList* parameters = nullptr;
-        if (const TemplateDecl* described = decl->getDescribedTemplate()) {
-            parameters = described->getTemplateParameters();
-        } else if (const auto* partial = dyn_cast<ClassTemplatePartialSpecializationDecl>(decl)) {
-            parameters = partial->getTemplateParameters();
-        }
-        if (parameters != nullptr) {
+        if (const TemplateParameterList* parameters = ParametersOf(decl)) {
             for (NamedDecl* parameter : *parameters) {
                 finder.TraverseDecl(parameter);
             }

@@ -30,6 +30,11 @@ template <class A = long, int N = 2> struct HarmlessBox {
     A a[N];
 };
 inline long HarmlessBoxBytes() { return static_cast<long>(sizeof(HarmlessBox<>)); }
+// A type parameter that one source introduces with `class`, the other
+// with `typename`.
+template <HARMLESS_KEY T> struct HarmlessKeyed {
+    T v;
+};
 template <class T> struct HarmlessGuided {
     T v;
 };
@@ -37,5 +42,5 @@ HarmlessGuided(int)->HarmlessGuided<long>;
 inline long HarmlessGuidedBytes()
 {
     HarmlessGuided guided{1};
-    return static_cast<long>(sizeof(guided)) + guided.v;
+    return static_cast<long>(sizeof(guided) + sizeof(HarmlessKeyed<long>)) + guided.v;
 }

@@ -1,6 +1,7 @@
 // Forms that keep one definition of each name, or a name the source's own.
 #define HARMLESS_CONST [[gnu::const]]
 #define HARMLESS_WARNED [[nodiscard]]
+#define HARMLESS_KEY class
 typedef struct HarmlessNode {
     long n;
 } HarmlessNode;

@@ -3,6 +3,7 @@
 // describe in type units.
 #define HARMLESS_CONST __attribute__((const))
 #define HARMLESS_WARNED
+#define HARMLESS_KEY typename
 struct HarmlessNode;
 #include "../Common/Declarations.h"
 #include "../Common/FileNames.h"
