@@ -70,13 +70,15 @@ public:
 using Folder = internal::WalkEnd;
 
 // Opens the folder at path as folder, one name at a time from "/" (or the
-// working directory), never following a link that MayFollow refuses, and
-// makes each missing folder of path's own names (none that a link names).
-// 0 or the reason.
-int OpenFolderTree(const std::string& path, Folder& folder)
+// working directory), never following a link that MayFollow refuses, and,
+// where make is set, makes each missing folder of path's own names (none
+// that a link names). 0 or the reason.
+int OpenFolderTree(const std::string& path, Folder& folder, bool make = true)
 {
     if (path.empty()) return ENOENT;
-    MakingPolicy policy;
+    MakingPolicy making;
+    ExaminingPolicy examining;
+    internal::PathWalkPolicy& policy = make ? static_cast<internal::PathWalkPolicy&>(making) : examining;
     if (int reason = internal::WalkPath(path, policy, folder); reason != 0) return reason;
     return folder.folder ? 0 : ENOTDIR;
 }
@@ -251,13 +253,15 @@ int CheckMadeFolder(int fd, bool closed)
 
 // What a plain mkdir in the folder above the folder fd gives, the umask, the
 // setgid bit and group and the default ACL that fd took from there all
-// counted, as the kernel itself makes it: in plain, and the access ACL in acl
-// (empty: none beyond the mode). A probe made in fd inherits all of them as
-// fd would have. So that nobody else may reach it or put anything into it,
-// whatever fd's own rights, it is made in a folder that is made in fd with
-// the user's rights alone, and both go again at once. 0, or the reason (an
-// umask that takes the user's own rights gives EACCES).
-int LearnPlainMkdir(int fd, struct stat& plain, std::vector<char>& acl)
+// counted, as the kernel itself makes it: in plain, the access ACL in acl
+// (empty: none beyond the mode), and in othersMayWrite whether a user other
+// than this one could write in such a folder, as the trust check judges it.
+// A probe made in fd inherits all of them as fd would have. So that nobody
+// else may reach it or put anything into it, whatever fd's own rights, it is
+// made in a folder that is made in fd with the user's rights alone, and both
+// go again at once. 0, or the reason (an umask that takes the user's own
+// rights gives EACCES).
+int LearnPlainMkdir(int fd, struct stat& plain, std::vector<char>& acl, bool& othersMayWrite)
 {
     constexpr char kBox[] = ".plext-mode", kProbe[] = "probe";
     if (mkdirat(fd, kBox, 0700) != 0) return errno;
@@ -272,7 +276,8 @@ int LearnPlainMkdir(int fd, struct stat& plain, std::vector<char>& acl)
             ssize_t size = -1;
             if (probe.get() < 0 || fstat(probe.get(), &plain) != 0) {
                 reason = errno;
-            } else if ((size = fgetxattr(probe.get(), kAccessAclName, nullptr, 0)) > 0) {
+            } else if ((reason = OthersMayWrite(probe.get(), geteuid(), othersMayWrite)) == 0 &&
+                       (size = fgetxattr(probe.get(), kAccessAclName, nullptr, 0)) > 0) {
                 acl.resize(static_cast<std::size_t>(size));
                 size = fgetxattr(probe.get(), kAccessAclName, acl.data(), acl.size());
             }
@@ -299,6 +304,37 @@ PrivateFolder::PrivateFolder(Descriptor parent, std::string name, Descriptor fol
 {
 }
 
+int PrivateFolder::Make(internal::WalkEnd& above, const std::string& name, PrivateFolder& kept, bool& made)
+{
+    made = false;
+    // Made with the user's rights alone (0700), which the umask only narrows
+    // and which cuts what a default ACL grants the group, named users and
+    // groups and others to nothing: from the moment it exists, nobody but
+    // this user (and root) may reach anything in it, or put a name into it,
+    // rename or remove one. Where the kernel would clear the setgid bit as
+    // the rights held back are given, it is made with others' read and
+    // search (0755) and no write: what a plain mkdir gives them but write.
+    const bool closed = ModeChangesKeepSetgid(above.st);
+    // Whatever is there already, a link to nothing included, makes mkdirat
+    // fail.
+    if (mkdirat(above.fd.get(), name.c_str(), closed ? 0700 : 0755) != 0) return errno;
+    // Only where others may rename what is in the folder can something else
+    // stand at the name by now; that name is then taken too.
+    Descriptor folder(openat(above.fd.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st {};
+    if (folder.get() < 0 || fstat(folder.get(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid())
+        return EEXIST;
+    // This user's own folder: one that cannot be used is removed.
+    made = true;
+    PrivateFolder local(std::move(above.fd), name, std::move(folder));
+    if (int reason = local.Keep(closed); reason != 0) {
+        local.Remove();
+        return reason;
+    }
+    kept = std::move(local);
+    return 0;
+}
+
 int PrivateFolder::Keep(bool closed)
 {
     // The folder is read through a descriptor of its own: one that an umask
@@ -311,7 +347,7 @@ int PrivateFolder::Keep(bool closed)
     if (fstat(fd_.get(), &made) != 0) return errno;
     struct stat plain {};
     std::vector<char> acl;
-    if (int reason = LearnPlainMkdir(fd_.get(), plain, acl); reason != 0) return reason;
+    if (int reason = LearnPlainMkdir(fd_.get(), plain, acl, openOnceReleased_); reason != 0) return reason;
     widen_ = (plain.st_mode & 0777) != (made.st_mode & 0777);
     mode_ = plain.st_mode & 07777;
     acl_ = std::move(acl);
@@ -332,9 +368,8 @@ void PrivateFolder::Release()
     *this = PrivateFolder();
 }
 
-void PrivateFolder::Remove()
+bool PrivateFolder::RemoveIfUnused()
 {
-    if (fd_.get() < 0) return;
     // The name in the folder above still names this folder (nobody else
     // may rename what is in a "Save in" folder that the tool accepts), and
     // the system removes only an empty folder.
@@ -344,9 +379,19 @@ void PrivateFolder::Remove()
         kept.st_dev == named.st_dev && kept.st_ino == named.st_ino &&
         unlinkat(parent_.get(), name_.c_str(), AT_REMOVEDIR) == 0) {
         *this = PrivateFolder();
-        return;
+        return true;
     }
-    Release();
+    return false;
+}
+
+void PrivateFolder::Remove()
+{
+    if (fd_.get() >= 0 && !RemoveIfUnused()) Release();
+}
+
+void PrivateFolder::Withdraw()
+{
+    if (fd_.get() >= 0 && !RemoveIfUnused()) *this = PrivateFolder();
 }
 
 HRESULT PrepareExportFolder(std::string& path, int bound, int* error, PrivateFolder* kept)
@@ -364,40 +409,51 @@ HRESULT PrepareExportFolder(std::string& path, int bound, int* error, PrivateFol
     if (name.empty() || name == "/") return fail(EEXIST);  // the root is there already
     Folder folder;
     if (int reason = OpenFolderTree(above.empty() ? "." : above, folder); reason != 0) return fail(reason);
-    // Made with the user's rights alone (0700), which the umask only narrows
-    // and which cuts what a default ACL grants the group, named users and
-    // groups and others to nothing: from the moment it exists, nobody but
-    // this user (and root) may reach anything in it, or put a name into it,
-    // rename or remove one. Where the kernel would clear the setgid bit as
-    // the rights held back are given, it is made with others' read and
-    // search (0755) and no write: what a plain mkdir gives them but write.
-    const bool closed = ModeChangesKeepSetgid(folder.st);
-    const mode_t mode = closed ? 0700 : 0755;
-    // Each name is taken by making it: whatever is there already, a link to
-    // nothing included, makes mkdirat fail, and the next name is tried.
+    // Each name is taken by making it; where something is there already, the
+    // next name is tried.
     for (int i = 0; i == 0 || i < bound; ++i) {  // the name itself whatever the bound
         const std::string candidate = i == 0 ? name : NumberedName(name, i);
-        if (mkdirat(folder.fd.get(), candidate.c_str(), mode) != 0) {
-            if (errno == EEXIST) continue;
-            return fail(errno);
-        }
-        // Only where others may rename what is in the folder can something
-        // else stand at the name by now; that name is then taken too.
-        Descriptor made(openat(folder.fd.get(), candidate.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-        struct stat st {};
-        if (made.get() < 0 || fstat(made.get(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid()) continue;
-        // The run's own folder: one that cannot be used is removed, and the
-        // reason, which a new folder would meet again, ends the run.
-        PrivateFolder local(std::move(folder.fd), candidate, std::move(made));
-        if (int reason = local.Keep(closed); reason != 0) {
-            local.Remove();
-            return fail(reason);
-        }
+        PrivateFolder local;
+        bool made = false;
+        const int reason = PrivateFolder::Make(folder, candidate, local, made);
+        if (reason == EEXIST && !made) continue;
+        // A reason that the run's own folder met, a new folder would meet
+        // again: it ends the run.
+        if (reason != 0) return fail(reason);
         if (kept) *kept = std::move(local);
         if (i != 0) path = above + candidate;
         return S_OK;
     }
     return fail(EEXIST);
+}
+
+NewFolder MakeNewFolderIn(const std::string& folder, const std::string& name, int& error,
+                          const std::atomic<bool>* withdrawn)
+{
+    error = 0;
+    const auto isWithdrawn = [withdrawn] { return withdrawn && withdrawn->load(); };
+    if (isWithdrawn()) return NewFolder::Withdrawn;
+    if (!IsFolderName(name)) error = EINVAL;
+    Folder above;
+    if (error == 0) error = OpenFolderTree(folder, above, false);
+    if (error != 0) return NewFolder::NotMade;
+    PrivateFolder kept;
+    bool made = false;
+    if ((error = PrivateFolder::Make(above, name, kept, made)) != 0)
+        return made ? NewFolder::Unusable : NewFolder::NotMade;
+    // Judged while nobody else may write in it: a folder that the trust
+    // check would refuse once it had what a plain mkdir gives never gets
+    // it, so that no other user ever has a moment to write in it; nor does
+    // one that the user has withdrawn meanwhile.
+    const NewFolder unwanted = kept.OpenOnceReleased() ? NewFolder::OpenToOthers
+                               : isWithdrawn()         ? NewFolder::Withdrawn
+                                                       : NewFolder::Made;
+    if (unwanted != NewFolder::Made) {
+        kept.Withdraw();
+        return unwanted;
+    }
+    kept.Release();
+    return NewFolder::Made;
 }
 
 }  // namespace TravaneTool

@@ -12,6 +12,7 @@
 // stops the walk with EACCES, the system's word for such a link.
 #include <sys/types.h>
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <utility>
@@ -98,6 +99,7 @@ std::string FolderThroughParents(const std::string& path, int* error = nullptr);
 // kept), and then gets what the plain mkdir would have given it, learnt
 // from the kernel in a folder of its own that nobody else may reach.
 class PrivateFolder;
+enum class NewFolder;
 HRESULT PrepareExportFolder(std::string& path, int bound, int* error = nullptr, PrivateFolder* kept = nullptr);
 
 // An export folder made by PrepareExportFolder, kept from others for as long
@@ -115,23 +117,65 @@ public:
     // Removes the folder, as when nothing was started to write into it,
     // when it is still empty and still at its name; otherwise lets it go.
     void Remove();
+    // Whether other users could write in the folder once it is let go, as
+    // the trust check judges it: what a plain mkdir would have given it lets
+    // them.
+    bool OpenOnceReleased() const { return openOnceReleased_; }
+    // Removes the folder when it is still empty and still at its name;
+    // otherwise lets it go as it was made, closed to others.
+    void Withdraw();
 
 private:
     friend HRESULT PrepareExportFolder(std::string&, int, int*, PrivateFolder*);
+    friend NewFolder MakeNewFolderIn(const std::string&, const std::string&, int&, const std::atomic<bool>*);
     // The folder folder (any descriptor of it), just made at name in the
     // folder parent.
     PrivateFolder(internal::Descriptor parent, std::string name, internal::Descriptor folder);
+    // Makes the folder name in the folder above, as this user's alone, and
+    // checks it: 0 with it in kept, or the reason. made tells whether the
+    // reason is that of a folder made at name, which was then removed;
+    // otherwise nothing of this run's stands there (EEXIST: something else
+    // does). Once a folder is made, above's descriptor goes with it.
+    static int Make(internal::WalkEnd& above, const std::string& name, PrivateFolder& kept, bool& made);
     // Checks the folder, which was made closed to others' search or not, and
     // notes what a plain mkdir would have given it: 0, else the reason.
     int Keep(bool closed);
+    // Removes the folder when it is still empty and still at its name.
+    bool RemoveIfUnused();
 
     internal::Descriptor parent_;
     internal::Descriptor fd_;
     std::string name_;
     bool widen_ = false;  // a plain mkdir would have given others more
     mode_t mode_ = 0;
-    std::vector<char> acl_;  // the access ACL a plain mkdir would have given; empty: none beyond the mode
+    std::vector<char> acl_;          // the access ACL a plain mkdir would have given; empty: none beyond the mode
+    bool openOnceReleased_ = false;  // a plain mkdir would have let others write in it
 };
+
+// What became of a new folder that the user named in the folder browser.
+enum class NewFolder {
+    Made,          // made, with what a plain mkdir there would have given it
+    NotMade,       // nothing was made (EEXIST: the name is taken)
+    Unusable,      // made, but unusable for the reason given, and removed
+    OpenToOthers,  // made, but a plain mkdir would let others write in it: removed
+    Withdrawn,     // withdrawn before it was let go: not made, or removed
+};
+
+// Makes the folder name in folder, which exists, as the user's own: made
+// with the user's rights alone, whatever the umask, a setgid folder or a
+// default ACL would grant, and judged before anyone else may reach it. A
+// folder that others could write in once it had what a plain mkdir gives
+// (the trust check refuses such a folder) never gets it: it is removed while
+// it is empty and at its name, and otherwise left closed to others. A sound
+// one gets what a plain mkdir would have given it. The system's reason, for
+// NotMade and Unusable, goes to error (EINVAL where name is not a folder's
+// name). Nothing on the way to folder is made, and no link followed that
+// another user may have placed. Once withdrawn is set (by another thread,
+// while the file system keeps this one waiting), the folder is not made, or
+// removed as one that others could write in is, up to the moment it is let
+// go. Waits on the file system; safe on any thread.
+NewFolder MakeNewFolderIn(const std::string& folder, const std::string& name, int& error,
+                          const std::atomic<bool>* withdrawn = nullptr);
 
 // Makes an export run's export folder once nothing can keep the run from
 // starting its host: true with the folder's path in exportPath and the

@@ -6,10 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-
-#include "FolderText.h"
 
 namespace TravaneTool {
 namespace {
@@ -56,12 +53,6 @@ std::vector<std::string> ListFolders(const std::string& folder, const std::atomi
     std::sort(names.begin(), names.end(), ComesBefore);
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
-}
-
-int MakeFolder(const std::string& folder, const std::string& name)
-{
-    if (!IsFolderName(name)) return EINVAL;
-    return mkdir(ChildPath(folder, name).c_str(), 0777) == 0 ? 0 : errno;
 }
 
 }  // namespace TravaneTool

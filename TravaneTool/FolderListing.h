@@ -14,9 +14,4 @@ namespace TravaneTool {
 // cannot be read. Reading ends early, with what was read, once stop is set.
 std::vector<std::string> ListFolders(const std::string& folder, const std::atomic<bool>& stop);
 
-// Makes the folder name in folder with the user's rights (mode 0777 less the
-// umask); 0 on success, else the system's reason (errno), EINVAL where name
-// is not a folder's name.
-int MakeFolder(const std::string& folder, const std::string& name);
-
 }  // namespace TravaneTool

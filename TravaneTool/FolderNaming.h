@@ -4,18 +4,49 @@
 // did, so that each does what a user expects of it. The machine holds no
 // widget; the browser does what each step returns.
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "Locale.h"
 
 namespace TravaneTool {
 
-// Makes the folder that text (a name as the user typed it, turned into the
-// file names' encoding by fromDisplay) names in folder, its name in name;
-// "" where it is made, else why not, in language. The folder that it would
-// be is first put to refusal, as OK puts a folder: a folder that could not
-// be chosen is not made.
+// A new folder's making, as the browser asks it off the window's thread: it
+// holds copies only, never the browser.
+struct FolderMaking {
+    std::string text;    // the name as the user typed it
+    std::string folder;  // the folder that it is made in
+    Platform::Locale::LANGID language = 0;
+    // Typed text to a file's name in the file names' encoding; false where
+    // the text cannot name a file.
+    std::function<bool(const std::string& text, std::string& name)> fromDisplay;
+    // A path as the user is shown it; unset: its bytes.
+    std::function<std::string(const std::string& path)> displayFileName;
+    // Why a folder could not be chosen; "" where it could.
+    std::function<std::string(const std::string& path)> refusal;
+    // Set by the browser once the user no longer wants the folder; may be
+    // unset.
+    std::shared_ptr<const std::atomic<bool>> withdrawn;
+};
+
+// What a making came to.
+struct FolderMade {
+    std::string name;        // the name that it was made with, in the file names' encoding
+    std::string why;         // why it was not made, in the making's language; "" where made or withdrawn
+    bool withdrawn = false;  // withdrawn in time: nothing is left of it
+};
+
+// Makes the folder that making's text names in its folder. A name with "/"
+// or a control character in it is refused. The folder that it would be is
+// first put to refusal, as OK puts a folder: a folder that could not be
+// chosen is not made. It is made as MakeNewFolderIn makes it: one that
+// others could write in once it had what a plain mkdir gives is removed,
+// with the check's reason, and so is one withdrawn before it is let go.
+FolderMade MakeNamedFolder(const FolderMaking& making);
+// The same without withdrawal, paths shown as their bytes: "" where made,
+// else why not; the name made in name.
 std::string MakeNamedFolder(const std::string& text, const std::string& folder,
                             const std::function<bool(const std::string&, std::string&)>& fromDisplay, std::string& name,
                             Platform::Locale::LANGID language,

@@ -263,6 +263,19 @@ private:
         link_.unreadable.emplace_back(Diagnostic{{paths_.Named(input)}, Severity::Error, "the input " + why});
     }
 
+    // A record that is there but is not its object's to read (spoilt, of
+    // another format, or written for another object, as one copied in from
+    // another build folder): named with how it is mended. The build would
+    // not compile its source again by itself where the record is no newer
+    // than its object, and every later link would stop on it.
+    void Unusable(const std::string& input, const std::string& record, const std::string& why)
+    {
+        Unreadable(input, why + ": " + paths_.Named(record));
+        link_.unreadable.back().advice =
+            "A record of definitions that the check cannot use is mended by removing it (or its object): the next "
+            "build compiles its source again, which writes the record for its object.";
+    }
+
     // (digest: the object's, as its record's last line names it.)
     void Object(const std::string& input, const std::string& record, const std::optional<std::string>& digest)
     {
@@ -291,9 +304,7 @@ private:
         };
         std::string_view line;
         if (!nextLine(line) || line != record::kFormat) {
-            Unreadable(input,
-                       "has a record of its definitions in a format that the check does not read: " +
-                           paths_.Named(record));
+            Unusable(input, record, "has a record of its definitions in a format that the check does not read");
             return;
         }
         // The object's definitions, kept only where its record reads to its
@@ -382,29 +393,29 @@ private:
         }
         if (!ended) {
             // (A line that the file's end cuts is the record cut short.)
-            Unreadable(input,
-                       (cut ? std::string("has a record of its definitions that ends before its end line (E): ")
-                            : "has a record of its definitions that cannot be read past its line `" + Unescaped(line) +
-                                  "`: ") +
-                           paths_.Named(record));
+            Unusable(input,
+                     record,
+                     cut ? std::string("has a record of its definitions that ends before its end line (E)")
+                         : "has a record of its definitions that cannot be read past its line `" + Unescaped(line) +
+                               '`');
             return;
         }
         // The record is the object's where it was written for it: a record
         // left beside another object would judge code that is not linked.
         const record::LineKind* last = nextLine(line) ? record::Parse(line, fields_) : nullptr;
         if (last == nullptr || last->line != Line::Digest) {
-            Unreadable(input,
-                       "has a record of its definitions that does not name the object that it was written for "
-                       "(it was not written by the build's compile): " +
-                           paths_.Named(record));
+            Unusable(input,
+                     record,
+                     "has a record of its definitions that does not name the object that it was written for "
+                     "(it was not written by the build's compile)");
             return;
         }
         if (!digest || fields_[0] != *digest) {
-            Unreadable(input,
-                       "has a record of its definitions that was written for another object, not for it (the "
-                       "object was compiled or put there since, as by a compiler cache, and its record was not "
-                       "made again): " +
-                           paths_.Named(record));
+            Unusable(input,
+                     record,
+                     "has a record of its definitions that was written for another object, not for it (one of "
+                     "another build folder, or this object before it was compiled or put there again, as by a "
+                     "compiler cache, without its record)");
             return;
         }
         close();
@@ -472,6 +483,33 @@ private:
                 from = space + 1;
             }
             return true;
+        case Line::Expansion: {
+            Expansion expansion;
+            if (!Read(fields[1], expansion.first) || !Read(fields[2], expansion.count) ||
+                !Read(fields[3], expansion.place.line)) {
+                return false;
+            }
+            if (detail != nullptr) {
+                expansion.macro = Unescaped(fields[0]);
+                // (Its file: its first token's, or, where it expanded to
+                // none, that of the tokens before it.)
+                expansion.place.file = expansion.first < detail->tokens.size()
+                                           ? detail->tokens[expansion.first].place.file
+                                           : reading.at.file;
+                detail->expansions.push_back(std::move(expansion));
+            }
+            return true;
+        }
+        case Line::CharSign:
+            return Read(fields[0], copy.meanings.plainChar);
+        case Line::U8Text:
+            return Read(fields[0], copy.meanings.u8Text);
+        case Line::WideChar:
+            return Read(fields[0], copy.meanings.wideCharBytes) && copy.meanings.wideCharBytes != 0 &&
+                   Read(fields[1], copy.meanings.wideChar);
+        case Line::LongDouble:
+            return Read(fields[0], copy.meanings.longDoubleBytes) && copy.meanings.longDoubleBytes != 0 &&
+                   Read(fields[1], copy.meanings.longDoublePrecision);
         case Line::Own: {
             Own own;
             if (!Read(fields[0], own.use) || !Read(fields[1], own.entity) || fields[2].empty() ||

@@ -11,7 +11,7 @@ namespace {
 
 // The ways in which two copies of one definition can differ, in the order in
 // which they are told apart.
-enum class Way { Place, Size, Type, Alignment, Storage, Layout, Own, Parameters, Tokens, Shared, Types };
+enum class Way { Place, Size, Type, Alignment, Storage, Layout, Meanings, Own, Parameters, Tokens, Shared, Types };
 
 // Copies alike in the way that told them apart, each group by its first.
 struct Group {
@@ -88,6 +88,11 @@ const WayOf kWays[] = {
      [](const Copy& a, const Copy& b, Paths&) { return a.layout == b.layout; },
      " and with other members",
      "with other members"},
+    {Way::Meanings,
+     [](const Copy&) { return true; },
+     [](const Copy& a, const Copy& b, Paths&) { return a.meanings == b.meanings; },
+     " and under options that give its types other meanings",
+     "under other options"},
     // (Not a grouping: a copy that uses an entity of its source's own is a
     // clash in itself; OwnClash says it.)
     {Way::Own,
@@ -280,21 +285,115 @@ const Declared* TypeOf(const Reference& reference)
     return type != reference.declared.end() ? &*type : nullptr;
 }
 
-// The first entity that copies refer to otherwise: as FirstOf says it, and
-// with the type that each one's declaration gives it where that is what
-// differs.
+// The first of two lists of references that differs; where the two read
+// alike by name, by the type that each one's declaration gives it where
+// that differs, or else (two instances printed alike, or one called where
+// the other's address is taken) each as recorded whole: how it is used, and
+// its key.
 std::string FirstReference(const std::vector<Reference>& first, const std::vector<Reference>& other)
 {
     const auto [a, b] = std::mismatch(first.begin(), first.end(), other.begin(), other.end());
-    if (a != first.end() && b != other.end() && Words(*a) == Words(*b)) {
-        const Declared* const firstType = TypeOf(*a);
-        const Declared* const otherType = TypeOf(*b);
-        if (firstType != nullptr && otherType != nullptr && firstType->value != otherType->value) {
-            return ": " + Words(*b) + ' ' + Words(*otherType) + ", where the first has " + Words(*a) + ' ' +
-                   Words(*firstType);
+    if (a == first.end() || b == other.end() || Words(*a) != Words(*b) || a->refers != Refers::Shared ||
+        b->refers != Refers::Shared) {
+        return FirstOf(first, other);
+    }
+    const Declared* const firstType = TypeOf(*a);
+    const Declared* const otherType = TypeOf(*b);
+    if (firstType != nullptr && otherType != nullptr && firstType->value != otherType->value) {
+        return ": " + Words(*b) + ' ' + Words(*otherType) + ", where the first has " + Words(*a) + ' ' +
+               Words(*firstType);
+    }
+    const auto whole = [](const Reference& reference) {
+        return Words(reference.use) + ' ' + Words(reference) + " (by its key " + Quoted(reference.meaning) + ')';
+    };
+    return ": " + whole(*b) + ", where the first " + whole(*a);
+}
+
+// The macro whose expansion holds the token at `index`, or that expands to
+// nothing there; none where the token is the definition's own.
+const Expansion* ExpandedAt(const Detail& detail, std::size_t index)
+{
+    for (const Expansion& expansion : detail.expansions) {
+        if (index >= expansion.first && (index < expansion.first + expansion.count || index == expansion.first)) {
+            return &expansion;
         }
     }
-    return FirstOf(first, other);
+    return nullptr;
+}
+
+// The first token that differs, each at its line; where it is in a macro's
+// expansion, said by the macro that the line names (`assert`, not the
+// tokens that it expands to).
+std::string FirstToken(const Detail& first, const Detail& other)
+{
+    const auto [a, b] =
+        std::mismatch(first.tokens.begin(), first.tokens.end(), other.tokens.begin(), other.tokens.end());
+    const std::size_t at = static_cast<std::size_t>(a - first.tokens.begin());
+    const Expansion* const inFirst = ExpandedAt(first, at);
+    const Expansion* const inOther = ExpandedAt(other, at);
+    // The token at the index, within the expansion where there is one.
+    const auto token = [at](const Detail& detail, const Expansion* expansion) {
+        if (at >= detail.tokens.size() || (expansion != nullptr && at >= expansion->first + expansion->count)) {
+            return std::string("nothing more");
+        }
+        return "the token " + Quoted(detail.tokens[at].text);
+    };
+    const auto macro = [](const Expansion& expansion) {
+        return "the macro " + Quoted(expansion.macro) + " at " + Formatted(expansion.place);
+    };
+    if (inFirst != nullptr && inOther != nullptr && inFirst->macro == inOther->macro &&
+        inFirst->place.line == inOther->place.line) {
+        return ": " + macro(*inOther) + " expands to other tokens: " + token(other, inOther) +
+               ", where the first has " + token(first, inFirst);
+    }
+    const auto said = [&](const Detail& detail, const Expansion* expansion) {
+        if (expansion != nullptr) {
+            const std::string expanded = token(detail, expansion);
+            return expanded == "nothing more" ? macro(*expansion) + ", which expands to nothing more"
+                                              : expanded + " of " + macro(*expansion);
+        }
+        return at >= detail.tokens.size() ? std::string("nothing more") : Words(detail.tokens[at]);
+    };
+    return ": " + said(other, inOther) + ", where the first has " + said(first, inFirst);
+}
+
+std::string Words(Sign sign)
+{
+    return sign == Sign::Signed ? "signed" : sign == Sign::Unsigned ? "unsigned" : "unread";
+}
+
+// The first type that the copies' options give another meaning: "`char`
+// signed here, unsigned there".
+std::string FirstMeaning(const TypeMeanings& first, const TypeMeanings& other)
+{
+    const auto said = [](const std::string& subject, const std::string& here, const std::string& there) {
+        return ": " + subject + ' ' + here + " here, " + there + " there";
+    };
+    if (first.plainChar != other.plainChar) {
+        return said("`char`", Words(first.plainChar), Words(other.plainChar));
+    }
+    if (first.u8Text != other.u8Text) {
+        const auto text = [](U8Text text) {
+            return text == U8Text::OfChar8  ? std::string("of type `char8_t`")
+                   : text == U8Text::OfChar ? std::string("of type `char`")
+                                            : std::string("unread");
+        };
+        return said("`u8` text", text(first.u8Text), text(other.u8Text));
+    }
+    if (first.wideChar != other.wideChar || first.wideCharBytes != other.wideCharBytes) {
+        const auto wide = [](const TypeMeanings& meanings) {
+            return meanings.wideCharBytes == 0
+                       ? std::string("unread")
+                       : "of " + std::to_string(meanings.wideCharBytes) + " bytes, " + Words(meanings.wideChar);
+        };
+        return said("`wchar_t`", wide(first), wide(other));
+    }
+    const auto longDouble = [](const TypeMeanings& meanings) {
+        return meanings.longDoubleBytes == 0 ? std::string("unread")
+                                             : "of " + std::to_string(meanings.longDoubleBytes) + " bytes with " +
+                                                   std::to_string(meanings.longDoublePrecision) + " bits of precision";
+    };
+    return said("`long double`", longDouble(first), longDouble(other));
 }
 
 // What a copy's notes say (none where its front end gives none).
@@ -331,8 +430,10 @@ std::string Details(Way way, const Copy& first, const Copy& other)
         return FirstOf(DetailOf(first).layout, DetailOf(other).layout);
     case Way::Parameters:
         return FirstOf(DetailOf(first).parameters, DetailOf(other).parameters);
+    case Way::Meanings:
+        return FirstMeaning(first.meanings, other.meanings);
     case Way::Tokens:
-        return FirstOf(DetailOf(first).tokens, DetailOf(other).tokens);
+        return FirstToken(DetailOf(first), DetailOf(other));
     case Way::Shared:
         return FirstReference(DetailOf(first).references, DetailOf(other).references);
     case Way::Types:
@@ -411,6 +512,10 @@ Problem Clash(Way way, const std::vector<Group>& groups, const Copies& link, con
     Problem problem(Diagnostic{first.place, Severity::Error, error + ": the linker keeps one definition for all"});
     if (way == Way::Place || way == Way::Size) {
         problem.advice = PlaceAdvice(first.name);
+    } else if (way == Way::Meanings) {
+        problem.advice = "The options that set what the language's types are (`-funsigned-char`, `-fshort-wchar`, "
+                         "`-mlong-double-64`, the `-std` or `-fchar8_t` that makes `u8` text `char8_t`) are the "
+                         "target's, alike for every source that shares a definition, not one source's.";
     }
     for (auto group = groups.begin() + 1; group != groups.end(); ++group) {
         const std::string how = way == Way::Layout && first.kind == Kind::Enumeration ? "with other enumerators"

@@ -55,3 +55,12 @@ enum class Said : std::uint8_t { NoReturn, NoExcept, DefaultArgument, Attribute,
 
 // What a template's parameter is: a type, a value (of a type) or a template.
 enum class Parameter : std::uint8_t { Type, Value, Template };
+
+// The signedness of a type whose sign a compile's options set (`char`'s,
+// -funsigned-char; `wchar_t`'s, -fshort-wchar), or none where a definition
+// does not read the type.
+enum class Sign : std::uint8_t { Unread, Signed, Unsigned };
+
+// What a definition's `u8` text is: of `char8_t` (C++20, -fchar8_t) or of
+// `char` (C++17), or none where it has none.
+enum class U8Text : std::uint8_t { Unread, OfChar8, OfChar };

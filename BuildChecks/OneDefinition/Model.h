@@ -105,15 +105,39 @@ struct Reference {
     }
 };
 
-// What a copy's notes say, in order: its layout, its tokens and what it
-// refers to. A front end gives it to the copies of a definition that differ
-// in one of those.
+// A macro that a definition's own lines expand: its tokens' first index
+// among the definition's and how many (none where it expands to nothing).
+struct Expansion {
+    std::string macro{};
+    std::size_t first = 0, count = 0;
+    Place place;  // of its name
+};
+
+// What a copy's notes say, in order: its layout, its tokens (with the macros
+// that its lines expand) and what it refers to. A front end gives it to the
+// copies of a definition that differ in one of those.
 struct Detail {
     std::vector<LayoutPart> layout{};
     std::vector<Token> tokens{};
+    std::vector<Expansion> expansions{};
     std::vector<Reference> references{};
     std::vector<std::string> types{};  // that it names, as the language reads them
     std::vector<TemplateParameter> parameters{};
+};
+
+// What a compile's options made of the types whose meaning they set, as a
+// definition reads them (each unread where it does not): the signedness of
+// `char`, whether `u8` text is of `char8_t` or of `char`, and the sizes of
+// `wchar_t` and `long double`.
+struct TypeMeanings {
+    Sign plainChar = Sign::Unread;
+    U8Text u8Text = U8Text::Unread;
+    Sign wideChar = Sign::Unread;
+    std::uint8_t wideCharBytes = 0;         // unread where 0
+    std::uint8_t longDoubleBytes = 0;       // unread where 0
+    std::uint16_t longDoublePrecision = 0;  // bits of its significand
+
+    bool operator==(const TypeMeanings&) const = default;
 };
 
 // One object's copy of one definition: what is compared, each way by a value
@@ -129,6 +153,7 @@ struct Copy {
     std::string written;                // and as written
     std::uint64_t align = 0;            // a variable's, in bytes
     Storage storage = Storage::None;    // a variable's
+    TypeMeanings meanings;
     std::uint64_t layout = 0, tokens = 0, shared = 0;  // digests; 0 where not recorded
     std::uint64_t types = 0;                           // of the types that it names, in order
     std::uint64_t parameters = 0;                      // of its template's parameters

@@ -46,6 +46,7 @@ enum class Line : std::uint8_t {
     Enumerator,
     Place,
     Tokens,
+    Expansion,
     Own,
     Value,
     Means,
@@ -59,6 +60,10 @@ enum class Line : std::uint8_t {
     Types,
     Declaration,
     TemplateParameter,
+    CharSign,
+    U8Text,
+    WideChar,
+    LongDouble,
     Unrecorded,
     End,
     Digest,
@@ -77,8 +82,8 @@ struct LineKind {
 };
 
 // Every kind of line. A definition's facts follow its D line, up to the next
-// D line or the end (E). (Letters that no kind has yet: B, F, G, J, Q, U, V,
-// W, Z.)
+// D line or the end (E). (Letters that no kind has yet: B, F, G, J, V, W,
+// Z.)
 inline constexpr LineKind kLines[] = {
     {Line::Source, 'O', "", 1, 1, "<source>", "the source that was compiled; the record's second line"},
     {Line::Definition,
@@ -119,6 +124,14 @@ inline constexpr LineKind kLines[] = {
     {Line::Enumerator, 'M', "enumerator", 2, 2, "<name> <value>", "an enumeration's enumerator and its value"},
     {Line::Place, 'L', "", 2, 2, "<file> <line>", "where the tokens of the K lines that follow lie"},
     {Line::Tokens, 'K', "", 1, 1, "<token> ...", "tokens after the preprocessor, parted by spaces"},
+    {Line::Expansion,
+     'Q',
+     "",
+     4,
+     4,
+     "<macro> <first> <count> <line>",
+     "a macro that the definition's own lines expand: the index of its first token among the definition's "
+     "tokens, how many it expanded to (none, where nothing), and the line that names it"},
     {Line::Own,
      'R',
      "own",
@@ -195,6 +208,28 @@ inline constexpr LineKind kLines[] = {
      "a template's parameter, in order: its Parameter kind, its name, `pack` or `one`, a value's type and its "
      "default argument (a type's and a value's type as the language reads them, a value by its value; empty "
      "where none)"},
+    {Line::CharSign,
+     'U',
+     "char",
+     1,
+     1,
+     "<sign>",
+     "the Sign of plain `char`, where the definition reads a `char`'s value (not through a pointer)"},
+    {Line::U8Text, 'U', "char8_t", 1, 1, "<text>", "what `u8` text is (U8Text), where the definition has some"},
+    {Line::WideChar,
+     'U',
+     "wchar_t",
+     2,
+     2,
+     "<bytes> <sign>",
+     "the size and Sign of `wchar_t`, where the definition names it (through a pointer too)"},
+    {Line::LongDouble,
+     'U',
+     "long double",
+     2,
+     2,
+     "<bytes> <precision>",
+     "the size of `long double` and its significand's bits, where the definition names it"},
     {Line::Unrecorded,
      'N',
      "",
@@ -270,18 +305,24 @@ inline constexpr std::string_view kEntities[] = {
     "function", "variable", "member", "enumeration", "typedef", "alias", "enumerator", "type", "class-template"};
 inline constexpr std::string_view kDeclaredIns[] = {"source", "header", "header-constant"};
 inline constexpr std::string_view kParameters[] = {"type", "value", "template"};
+inline constexpr std::string_view kSigns[] = {"", "signed", "unsigned"};
+inline constexpr std::string_view kU8Texts[] = {"", "char8_t", "char"};
 constexpr const auto& WordsOf(Kind) { return kKinds; }
 constexpr const auto& WordsOf(Storage) { return kStorages; }
 constexpr const auto& WordsOf(Use) { return kUses; }
 constexpr const auto& WordsOf(Entity) { return kEntities; }
 constexpr const auto& WordsOf(DeclaredIn) { return kDeclaredIns; }
 constexpr const auto& WordsOf(Parameter) { return kParameters; }
+constexpr const auto& WordsOf(Sign) { return kSigns; }
+constexpr const auto& WordsOf(U8Text) { return kU8Texts; }
 static_assert(std::size(kKinds) == static_cast<std::size_t>(Kind::Variable) + 1);
 static_assert(std::size(kStorages) == static_cast<std::size_t>(Storage::Plain) + 1);
 static_assert(std::size(kUses) == static_cast<std::size_t>(Use::Names) + 1);
 static_assert(std::size(kEntities) == static_cast<std::size_t>(Entity::ClassTemplate) + 1);
 static_assert(std::size(kDeclaredIns) == static_cast<std::size_t>(DeclaredIn::HeaderConstant) + 1);
 static_assert(std::size(kParameters) == static_cast<std::size_t>(Parameter::Template) + 1);
+static_assert(std::size(kSigns) == static_cast<std::size_t>(Sign::Unsigned) + 1);
+static_assert(std::size(kU8Texts) == static_cast<std::size_t>(U8Text::OfChar) + 1);
 
 template <typename Fact> constexpr std::string_view Word(Fact fact)
 {

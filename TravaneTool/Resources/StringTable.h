@@ -38,6 +38,7 @@ enum StringId : unsigned {
     IDS_FOLDER_NAME_TAKEN = 215,          // a new folder's name is taken in its folder
     IDS_FOLDER_NAME_SLASH = 216,          // a new folder's name holds "/"
     IDS_FOLDER_NOT_WRITABLE = 217,        // a new folder cannot be made in its folder: no right to
+    IDS_FOLDER_NAME_CONTROL = 218,        // a new folder's name holds a control character
     IDS_EXPORT_DONE = 301,                // the playlist files were made
     IDS_EXPORT_FAILED = 302,              // 0x%08X: the result code
     IDS_CONFIRM_QUIT = 303,               // stop and quit?

@@ -27,6 +27,7 @@
 
 #include "FolderMaking.h"
 #include "NamedMutex.h"
+#include "OtherUsers.h"
 #include "PlayListExportApp.h"
 #include "PlayListExportDlg.h"
 #include "PlayListPages.h"
@@ -40,24 +41,20 @@ using namespace TestSupport;
 namespace wm = Platform::WindowMessages;
 namespace fs = std::filesystem;
 
-using TravaneToolTest::g_afterMkdirat;
-
 namespace {
+
+using TravaneToolTest::AclGrant;
+using TravaneToolTest::AclsKeptUnder;
+using TravaneToolTest::g_afterMkdirat;
+using TravaneToolTest::kAccessAcl;
+using TravaneToolTest::kDefaultAcl;
+using TravaneToolTest::kSharedGroup;
+using TravaneToolTest::OtherUser;
+using TravaneToolTest::SetAcl;
 
 constexpr HRESULT kNoReport = static_cast<HRESULT>(0x80042003u);
 constexpr HRESULT kStaySilent = 0x00042001;
 constexpr HRESULT kFailure = static_cast<HRESULT>(0x80004005u);
-
-// A user other than the test's, for files that root makes theirs.
-uid_t OtherUser()
-{
-    const passwd* nobody = getpwnam("nobody");
-    return nobody ? nobody->pw_uid : 65534;
-}
-
-// A group that the other user shares with the test's user when a tool
-// folder is shared.
-constexpr gid_t kSharedGroup = 4242;
 
 std::string NameOf(uid_t user)
 {
@@ -476,55 +473,6 @@ INSTANTIATE_TEST_SUITE_P(
         UnaskedCase{"FailedStopThenAGroupMember", false, true, false, Before::FailedStop},
         UnaskedCase{"FailedStopThenAGroupMemberForAMoment", false, true, true, Before::FailedStop}),
     [](const ::testing::TestParamInfo<UnaskedCase>& info) { return info.param.name; });
-
-// ACLs as the kernel keeps them in their attributes: the version 2 in four
-// bytes, then per entry its tag and permissions in two bytes each and its
-// user or group in four, all little-endian.
-constexpr char kAccessAcl[] = "system.posix_acl_access";
-constexpr char kDefaultAcl[] = "system.posix_acl_default";
-
-// What an ACL grants besides its owner's rwx, its owning group's r-x and
-// everyone's r-x: permissions (read 4, write 2, execute 1) of the other user
-// and of the shared group, and the mask that limits both and the owning group.
-struct AclGrant {
-    std::uint16_t otherUser;
-    std::uint16_t sharedGroup;
-    std::uint16_t mask;
-};
-
-bool SetAcl(const std::string& path, const char* attribute, AclGrant grant)
-{
-    const std::uint32_t none = 0xFFFFFFFF;
-    // Another user than the test's, whoever runs it.
-    const uid_t other = OtherUser() != geteuid() ? OtherUser() : OtherUser() - 1;
-    // Tag, permissions and id of each entry, in the kernel's order.
-    const std::uint32_t entries[][3] = {{0x01, 7, none},
-                                        {0x02, grant.otherUser, other},
-                                        {0x04, 5, none},
-                                        {0x08, grant.sharedGroup, kSharedGroup},
-                                        {0x10, grant.mask, none},
-                                        {0x20, 5, none}};
-    std::string value;
-    auto put = [&value](std::uint32_t number, int bytes) {
-        for (int i = 0; i < bytes; ++i) value += static_cast<char>(number >> (8 * i) & 0xFF);
-    };
-    put(2, 4);
-    for (const auto& entry : entries) {
-        put(entry[0], 2);
-        put(entry[1], 2);
-        put(entry[2], 4);
-    }
-    return setxattr(path.c_str(), attribute, value.data(), value.size(), 0) == 0;
-}
-
-bool AclsKeptUnder(const std::string& folder)
-{
-    const std::string probe = folder + "/acl-probe";
-    WriteFile(probe, "");
-    bool kept = SetAcl(probe, kAccessAcl, {0, 0, 5});
-    fs::remove(probe);
-    return kept;
-}
 
 // Before it starts anything, the run checks that no other user could have
 // replaced the host program or its package, or a folder on the way to them:

@@ -7,18 +7,24 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 
 #include <gtest/gtest.h>
 
 #include "FolderHelpers.h"
+#include "OtherUsers.h"
 #include "TestSupport.h"
+#include "TrustedPath.h"
 
 using namespace TravaneTool;
 using TestSupport::ExitWithAnswer;
 using TestSupport::ReadAnswer;
 using TestSupport::TempDir;
+using TravaneToolTest::kDefaultAcl;
+using TravaneToolTest::kSharedGroup;
+using TravaneToolTest::OtherUser;
 namespace fs = std::filesystem;
 
 namespace {
@@ -147,12 +153,6 @@ TEST(FolderHelpers, PrepareExportFolderNeverReusesATakenFolder)
 // Folders that other users may write: a link or folder of theirs may stand
 // at any name the export takes or passes. The test runs as root to make
 // files of another user; the user's own cases run as anyone.
-
-uid_t OtherUser()
-{
-    const passwd* nobody = getpwnam("nobody");
-    return nobody ? nobody->pw_uid : 65534;
-}
 
 // The tree of each case: shared (1777, like /tmp), team (0777 without the
 // sticky bit, a shared team folder), theirs (another user's folder, which
@@ -569,7 +569,6 @@ TEST_P(SetgidSaveIn, ExportFolderEndsAsAPlainMkdirWouldWhereTheKernelAllows)
 {
     const SetgidCase& c = GetParam();
     if (geteuid() != 0) GTEST_SKIP() << "only root can become another user";
-    constexpr gid_t kSharedGroup = 4242;
     TempDir dir;
     chmod(dir.Path().c_str(), 0755);
     const std::string saveIn = dir / "team";
@@ -614,5 +613,130 @@ INSTANTIATE_TEST_SUITE_P(Table, SetgidSaveIn,
                                            SetgidCase{"OutsideTheGroupUnderUmask077", 03777, false, 077, 02700, 02700},
                                            SetgidCase{"OutsideTheGroupUnderUmask002", 03777, false, 002, 02775, 0775}),
                          [](const ::testing::TestParamInfo<SetgidCase>& info) { return info.param.name; });
+
+// A new folder that the user names is made only at a free name in a folder
+// that exists, and nothing else is made on the way; the reason is the
+// system's.
+TEST(FolderHelpers, MakeNewFolderInMakesOnlyAtAFreeName)
+{
+    TempDir dir;
+    fs::create_directory(dir / "Taken");
+    TestSupport::WriteFile(dir / "file", "x");
+    fs::create_symlink(dir / "nothing", dir / "Dangling");
+    const struct {
+        std::string folder, name;
+        int error;
+    } cases[] = {
+        {dir.Path(), "Taken", EEXIST},
+        {dir.Path(), "file", EEXIST},
+        {dir.Path(), "Dangling", EEXIST},
+        {dir.Path(), "", EINVAL},
+        {dir.Path(), ".", EINVAL},
+        {dir.Path(), "..", EINVAL},
+        {dir.Path(), "New/sub", EINVAL},
+        {dir / "missing", "New", ENOENT},
+        {dir / "file", "New", ENOTDIR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder + " | " + c.name);
+        int error = 0;
+        EXPECT_EQ(MakeNewFolderIn(c.folder, c.name, error), NewFolder::NotMade);
+        EXPECT_EQ(error, c.error) << std::strerror(error);
+    }
+    for (const char* name : {"New", "nothing", "missing"}) EXPECT_FALSE(PathExists(dir / name)) << name;
+}
+
+// A making withdrawn while the disk keeps it waiting leaves nothing: one
+// withdrawn before it begins makes nothing, and a folder withdrawn once it
+// is made is removed before it is let go.
+TEST(FolderHelpers, MakeNewFolderInWithdrawnLeavesNothing)
+{
+    TempDir dir;
+    std::atomic<bool> withdrawn{true};
+    int error = 0;
+    EXPECT_EQ(MakeNewFolderIn(dir.Path(), "Early", error, &withdrawn), NewFolder::Withdrawn);
+    withdrawn = false;
+    TravaneToolTest::g_afterMkdirat = [&withdrawn](int, const char* name) {
+        if (std::string(name) == "Late") withdrawn = true;
+    };
+    EXPECT_EQ(MakeNewFolderIn(dir.Path(), "Late", error, &withdrawn), NewFolder::Withdrawn);
+    TravaneToolTest::g_afterMkdirat = nullptr;
+    EXPECT_TRUE(fs::is_empty(dir.Path()));
+}
+
+// A new folder in a folder where a plain mkdir would let another user write
+// in it (the umask, or a default ACL that grants that user): the user's
+// alone while it is made, and then removed, never opened to that user. A
+// sound one ends as a plain mkdir there would have made it. The other user
+// tries to write in it right after each folder that the making makes.
+struct NewFolderCase {
+    const char* name;
+    mode_t umask;
+    std::uint16_t grantByDefault;  // what the folder's default ACL grants the other user; 0: no ACL
+    NewFolder outcome;
+    mode_t mode;  // of a folder made
+};
+
+void PrintTo(const NewFolderCase& c, std::ostream* out) { *out << c.name; }
+
+class NewFolderLayout : public ::testing::TestWithParam<NewFolderCase> {};
+
+TEST_P(NewFolderLayout, NothingIsLeftThatOthersMayWrite)
+{
+    const NewFolderCase& c = GetParam();
+    TempDir dir;
+    chmod(dir.Path().c_str(), 0755);
+    if (c.grantByDefault != 0 && !TravaneToolTest::SetAcl(dir.Path(), kDefaultAcl, {c.grantByDefault, 0, 7}))
+        GTEST_SKIP() << "the temporary folder's file system keeps no ACLs";
+    const std::string made = dir / "New Folder";
+    int tries = 0, planted = 0;
+    if (geteuid() == 0)
+        TravaneToolTest::g_afterMkdirat = [&](int, const char*) {
+            ++tries;
+            const pid_t child = fork();
+            if (child == 0) {
+                const uid_t other = OtherUser();
+                if (setgroups(1, &kSharedGroup) != 0 || setresgid(other, other, other) != 0 ||
+                    setresuid(other, other, other) != 0)
+                    _exit(100);
+                _exit((mkdir((made + "/planted").c_str(), 0777) == 0 ? 1 : 0) +
+                      (symlink("/", (made + "/link").c_str()) == 0 ? 1 : 0));
+            }
+            int status = 0;
+            waitpid(child, &status, 0);
+            planted += WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+        };
+    const mode_t saved = umask(c.umask);
+    int error = 0;
+    const NewFolder outcome = MakeNewFolderIn(dir.Path(), "New Folder", error);
+    umask(saved);
+    TravaneToolTest::g_afterMkdirat = nullptr;
+    EXPECT_EQ(outcome, c.outcome) << std::strerror(error);
+    EXPECT_EQ(planted, 0);
+    if (geteuid() == 0) {
+        EXPECT_GT(tries, 0);
+    }
+    struct stat st {};
+    if (c.outcome != NewFolder::Made) {
+        EXPECT_NE(lstat(made.c_str(), &st), 0);
+        EXPECT_TRUE(fs::is_empty(dir.Path()));
+        return;
+    }
+    ASSERT_EQ(lstat(made.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, c.mode);
+    EXPECT_TRUE(fs::is_empty(made));
+    EXPECT_EQ(CheckTrustedPath(made, geteuid()).trust, PathTrust::Trusted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NewFolderLayout,
+    ::testing::Values(NewFolderCase{"Umask022", 022, 0, NewFolder::Made, 0755},
+                      NewFolderCase{"Umask077", 077, 0, NewFolder::Made, 0700},
+                      NewFolderCase{"Umask000", 000, 0, NewFolder::OpenToOthers, 0},
+                      NewFolderCase{"DefaultAclGrantingAnotherUserWrite", 022, 7, NewFolder::OpenToOthers, 0},
+                      // The mask shows as the group's rights.
+                      NewFolderCase{"DefaultAclGrantingAnotherUserRead", 022, 5, NewFolder::Made, 0775}),
+    [](const ::testing::TestParamInfo<NewFolderCase>& info) { return info.param.name; });
 
 }  // namespace

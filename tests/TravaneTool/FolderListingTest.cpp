@@ -118,42 +118,4 @@ TEST(FolderListing, FreeFolderNameNumbersTakenNames)
     EXPECT_EQ(FreeFolderName(dir / "missing", "New folder"), "New folder");
 }
 
-TEST(FolderListing, MakeFolderReportsTheSystemsReason)
-{
-    TempDir dir;
-    const mode_t saved = umask(0);
-    EXPECT_EQ(MakeFolder(dir.Path(), "New folder"), 0);
-    struct stat st {};
-    const bool made = stat((dir / "New folder").c_str(), &st) == 0;
-    umask(saved);
-    ASSERT_TRUE(made);
-    EXPECT_TRUE(S_ISDIR(st.st_mode));
-    EXPECT_EQ(st.st_mode & 07777, 0777u);  // 0777, the umask taking nothing
-
-    TestSupport::WriteFile(dir / "file", "x");
-    fs::create_symlink(dir / "nothing", dir / "Dangling");
-    struct Case {
-        std::string folder;
-        std::string name;
-        int error;
-    };
-    for (const Case& c : {
-             Case{dir.Path(), "New folder", EEXIST},
-             Case{dir.Path(), "file", EEXIST},
-             Case{dir.Path(), "Dangling", EEXIST},
-             Case{dir.Path(), "", EINVAL},
-             Case{dir.Path(), ".", EINVAL},
-             Case{dir.Path(), "..", EINVAL},
-             Case{dir.Path(), "New folder/sub", EINVAL},
-             Case{dir / "missing", "New folder", ENOENT},
-             Case{dir / "file", "New folder", ENOTDIR},
-         }) {
-        SCOPED_TRACE(c.folder + " | " + c.name);
-        const int error = MakeFolder(c.folder, c.name);
-        EXPECT_EQ(error, c.error) << std::strerror(error);
-    }
-    EXPECT_FALSE(PathExists(dir / "New folder/sub"));
-    EXPECT_FALSE(PathExists(dir / "nothing"));
-}
-
 }  // namespace

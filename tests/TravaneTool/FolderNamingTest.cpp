@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -118,44 +120,77 @@ TEST(FolderNaming, EachWayOutDoesWhatTheUserAsked)
 
 }  // namespace
 
+// A making in dir of text, with file names that are the text but for one
+// name that cannot be typed and one in Latin-1, a refusal of folders named
+// "refused", and paths shown after "shown ".
+namespace {
+
+FolderMaking MakingIn(const std::string& dir, const std::string& text)
+{
+    return FolderMaking{
+        .text = text,
+        .folder = dir,
+        .language = 0x0409,
+        .fromDisplay =
+            [](const std::string& typed, std::string& name) {
+                if (typed == "untypeable") return false;
+                name = typed == "Latin-1 \xc3\xa9" ? "Latin-1 \xe9" : typed;
+                return true;
+            },
+        .displayFileName = [](const std::string& path) { return "shown " + path; },
+        .refusal =
+            [](const std::string& path) {
+                return path.size() >= 8 && path.compare(path.size() - 8, 8, "/refused") == 0 ? "Refused here." : "";
+            },
+        .withdrawn = nullptr,
+    };
+}
+
+}  // namespace
+
 // Making a named folder: a name refused for its text or by the check of the
 // folder that it would be makes nothing; a name taken is said so; a sound
-// name is made in the file names' encoding.
+// name is made in the file names' encoding; a withdrawn one is not made.
 TEST(FolderNaming, MakeNamedFolderMakesOnlyWhatTheCheckTakes)
 {
+    const char* const kControl =
+        "A folder's name cannot contain control characters, such as a line break or a tab. Type another name.";
     TestSupport::TempDir dir;
     ASSERT_EQ(mkdir((dir / "taken").c_str(), 0700), 0);
-    const auto fromDisplay = [](const std::string& text, std::string& name) {
-        if (text == "untypeable") return false;
-        name = text == "Latin-1 \xc3\xa9" ? "Latin-1 \xe9" : text;
-        return true;
-    };
-    const auto refusal = [](const std::string& path) {
-        return path.size() >= 8 && path.compare(path.size() - 8, 8, "/refused") == 0 ? "Refused here." : "";
-    };
     const struct {
         const char* text;
         const char* why;   // nullptr: an error of the system's, any text
         const char* made;  // the name made; "" for none
+        bool withdrawn = false;
     } cases[] = {
         {"Playlists", "", "Playlists"},
         {"Latin-1 \xc3\xa9", "", "Latin-1 \xe9"},
         {"a/b", "A folder's name cannot contain \"/\". Type another name.", ""},
+        // Control characters, as pasted: C0, DEL and C1 (U+0085).
+        {"first\nsecond", kControl, ""},
+        {"tab\there", kControl, ""},
+        {"del\x7f", kControl, ""},
+        {"next\xc2\x85line", kControl, ""},
+        {"not UTF-8 \xff\t", kControl, ""},
         {"refused", "Refused here.", ""},
         {"taken", "This folder already holds a file or folder of that name. Type another name.", ""},
         {"untypeable", nullptr, ""},
         {"..", nullptr, ""},
+        {"Withdrawn", "", "", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        std::string name;
-        const std::string why = MakeNamedFolder(c.text, dir.Path(), fromDisplay, name, 0x0409, refusal);
+        FolderMaking making = MakingIn(dir.Path(), c.text);
+        if (c.withdrawn) making.withdrawn = std::make_shared<std::atomic<bool>>(true);
+        const FolderMade made = MakeNamedFolder(making);
         if (c.why) {
-            EXPECT_EQ(why, c.why);
+            EXPECT_EQ(made.why, c.why);
         } else {
-            EXPECT_FALSE(why.empty());
+            EXPECT_FALSE(made.why.empty());
         }
+        EXPECT_EQ(made.withdrawn, c.withdrawn);
         if (*c.made) {
+            EXPECT_EQ(made.name, c.made);
             EXPECT_TRUE(IsDirectory(dir / c.made));
         }
     }
@@ -165,4 +200,19 @@ TEST(FolderNaming, MakeNamedFolderMakesOnlyWhatTheCheckTakes)
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"Latin-1 \xe9", "Playlists", "taken"}));
+}
+
+// A new folder that others could write in once it had what a plain mkdir
+// gives is not left behind, and the check's reason is given.
+TEST(FolderNaming, MakeNamedFolderLeavesNoFolderThatOthersMayWrite)
+{
+    TestSupport::TempDir dir;
+    const mode_t saved = umask(0);
+    const FolderMade made = MakeNamedFolder(MakingIn(dir.Path(), "Open"));
+    umask(saved);
+    EXPECT_EQ(made.why,
+              "The export cannot begin: another user could replace or change\nshown " + dir / "Open" +
+                  "\n\nOther users may write to this folder, and it has no sticky bit to keep them from renaming or "
+                  "removing what it holds.");
+    EXPECT_FALSE(PathExists(dir / "Open"));
 }

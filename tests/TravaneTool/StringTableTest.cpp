@@ -17,9 +17,9 @@ using namespace TravaneTool;
 
 namespace {
 
-const unsigned kIds[] = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 201, 202, 204, 205,  207, 208,
-                         209, 210, 211, 212, 213, 214, 215, 216, 217, 301, 302, 303, 304, 305,  306, 307,
-                         308, 309, 310, 311, 312, 313, 314, 315, 316, 317, 318, 319, 320, 57344};
+const unsigned kIds[] = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 201, 202, 204, 205, 207,  208,
+                         209, 210, 211, 212, 213, 214, 215, 216, 217, 218, 301, 302, 303, 304, 305,  306,
+                         307, 308, 309, 310, 311, 312, 313, 314, 315, 316, 317, 318, 319, 320, 57344};
 // The tool's nine languages.
 const LANGID kLanguages[] = {
     kTraditionalChinese, kGerman, kEnglish, kFrench, kItalian, kJapanese, kKorean, kSimplifiedChinese, kSpanish};
@@ -87,6 +87,7 @@ TEST(StringTable, EnglishTexts)
         {215, "This folder already holds a file or folder of that name. Type another name."},
         {216, "A folder's name cannot contain \"/\". Type another name."},
         {217, "You may not make folders in this folder. Choose another folder."},
+        {218, "A folder's name cannot contain control characters, such as a line break or a tab. Type another name."},
         {301, "The playlist files were successfully created."},
         {302, "Creation of the playlist files failed.\n\nerror code (0x%08X)"},
         {303, "Would you like to stop the process and quit the Playlist Export Tool?"},

@@ -22,7 +22,9 @@
 #include "clang/Frontend/CompilerInstance.h"
 #include "clang/Frontend/FrontendPluginRegistry.h"
 #include "clang/Index/USRGeneration.h"
+#include "clang/Lex/HeaderSearch.h"
 #include "clang/Lex/Lexer.h"
+#include "clang/Lex/PPCallbacks.h"
 #include "clang/Lex/Preprocessor.h"
 #include "llvm/ADT/DenseMap.h"
 #include "llvm/ADT/DenseSet.h"
@@ -47,6 +49,72 @@ namespace {
 using record::Line;
 using record::Write;
 
+// Which of the compile's files are the system's: those that lie under a
+// directory that the compile searches as the system's (-isystem, the
+// standard library's), the nearest enclosing search directory deciding. Not
+// what a pragma in a file says (`#pragma GCC system_header`, or the `#pragma
+// clang system_header` that a build tool writes at the top of a precompiled
+// header that it makes): that quiets a project's header, and makes every
+// header that it includes the system's to the compiler, but its definitions
+// are still the project's to judge.
+class SystemFiles {
+public:
+    explicit SystemFiles(Preprocessor& preprocessor) : sources_(preprocessor.getSourceManager())
+    {
+        const HeaderSearch& search = preprocessor.getHeaderSearchInfo();
+        for (auto directory = search.search_dir_begin(); directory != search.search_dir_end(); ++directory) {
+            llvm::SmallString<256> real;
+            if (directory->isNormalDir() && !llvm::sys::fs::real_path(directory->getName(), real)) {
+                directories_.emplace_back(std::string(real.str()), directory->isSystemHeaderDirectory());
+            }
+        }
+        // (The nearest first: a project's folder given with -I inside one
+        // given with -isystem is the project's.)
+        std::stable_sort(directories_.begin(), directories_.end(), [](const auto& a, const auto& b) {
+            return a.first.size() > b.first.size();
+        });
+    }
+
+    bool System(SourceLocation at) const
+    {
+        return at.isValid() && System(sources_.getFileID(sources_.getExpansionLoc(at)));
+    }
+
+    bool System(FileID file) const
+    {
+        auto found = files_.find(file);
+        if (found == files_.end()) {
+            found = files_.try_emplace(file, Decide(file)).first;
+        }
+        return found->second;
+    }
+
+private:
+    bool Decide(FileID file) const
+    {
+        const FileEntry* entry = sources_.getFileEntryForID(file);
+        if (file == sources_.getMainFileID() || entry == nullptr) {
+            return false;
+        }
+        llvm::SmallString<256> real(entry->tryGetRealPathName());
+        if (real.empty() && llvm::sys::fs::real_path(entry->getName(), real)) {
+            return false;
+        }
+        const llvm::StringRef path = real.str();
+        for (const auto& [directory, system] : directories_) {
+            if (path.startswith(directory) && path.size() > directory.size() &&
+                llvm::sys::path::is_separator(path[directory.size()])) {
+                return system;
+            }
+        }
+        return false;
+    }
+
+    const SourceManager& sources_;
+    std::vector<std::pair<std::string, bool>> directories_;  // real paths, whether the system's
+    mutable llvm::DenseMap<FileID, bool> files_;
+};
+
 // A token after the preprocessor, where it was expanded.
 struct Token {
     SourceLocation at;
@@ -57,30 +125,66 @@ struct Token {
 // the preprocessor gave them, and for each file where its tokens lie in that
 // order: the tokens of a definition are those from its first to its last,
 // with those of a file that it includes in its body (a `.def` that an
-// enumeration's body includes, say).
+// enumeration's body includes, say). A pragma that the preprocessor hands on
+// to the compiler (`#pragma clang fp contract(off)`, or `_Pragma` in a
+// macro's expansion, which change the code of what follows) is one token.
 class Tokens {
 public:
-    explicit Tokens(Preprocessor& preprocessor)
-        : sources_(preprocessor.getSourceManager()), language_(preprocessor.getLangOpts())
+    Tokens(Preprocessor& preprocessor, const SystemFiles& system)
+        : sources_(preprocessor.getSourceManager()), language_(preprocessor.getLangOpts()), system_(system),
+          preprocessor_(preprocessor)
     {
         preprocessor.setTokenWatcher([this, &preprocessor](const clang::Token& token) {
-            if (token.is(tok::eof) || token.is(tok::annot_module_include) || token.isAnnotation()) {
+            const bool pragma = tok::isPragmaAnnotation(token.getKind());
+            if (token.is(tok::eof) || (token.isAnnotation() && !pragma)) {
                 return;
             }
             const SourceLocation at = sources_.getExpansionLoc(token.getLocation());
             const std::pair<FileID, unsigned> place = sources_.getDecomposedLoc(at);
-            auto system = system_.find(place.first);
-            if (system == system_.end()) {
-                system = system_.try_emplace(place.first, sources_.isInSystemHeader(at)).first;
-            }
-            if (!system->second) {
+            if (!system_.System(place.first)) {
                 files_[place.first].push_back({place.second, static_cast<unsigned>(all_.size())});
                 all_.push_back({at,
-                                token.is(tok::string_literal) && FileName(token.getLocation())
+                                pragma ? Pragma(token.getLocation())
+                                : token.is(tok::string_literal) && FileName(token.getLocation())
                                     ? FileNamed(at)
                                     : preprocessor.getSpelling(token)});
             }
         });
+    }
+
+    // A pragma's words, from the line that holds them (a `#pragma`'s, or the
+    // one that `_Pragma` makes of its string), tokens parted by a space only
+    // where two words meet: "#pragma clang fp contract(off)".
+    std::string Pragma(SourceLocation at) const
+    {
+        const SourceLocation spelled = sources_.getSpellingLoc(at);
+        const FileID file = sources_.getFileID(spelled);
+        bool invalid = false;
+        const llvm::StringRef buffer = sources_.getBufferData(file, &invalid);
+        const unsigned offset = sources_.getFileOffset(spelled);
+        if (invalid || offset > buffer.size()) {
+            return "#pragma";
+        }
+        const std::size_t newline = buffer.substr(0, offset).rfind('\n');
+        const std::size_t start = newline == llvm::StringRef::npos ? 0 : newline + 1;
+        Lexer raw(sources_.getLocForStartOfFile(file), language_, buffer.begin(), buffer.begin() + start, buffer.end());
+        std::string text = "#pragma";
+        clang::Token word;
+        for (bool first = true;; first = false) {
+            raw.LexFromRawLexer(word);
+            if (word.is(tok::eof) || (!first && word.isAtStartOfLine())) {
+                break;
+            }
+            const std::string spelling = Lexer::getSpelling(word, sources_, language_);
+            if (text == "#pragma" && (spelling == "#" || spelling == "pragma")) {
+                continue;  // (the directive's own words)
+            }
+            if (isAsciiIdentifierContinue(text.back()) && !spelling.empty() && isAsciiIdentifierContinue(spelling[0])) {
+                text += ' ';
+            }
+            text += spelling;
+        }
+        return text;
     }
 
     // A string that __FILE__ made: the file's name as the source spelled the
@@ -161,6 +265,38 @@ public:
     }
 
     const Token* At(unsigned index) const { return &all_[index]; }
+    unsigned IndexOf(const Token* token) const { return static_cast<unsigned>(token - all_.data()); }
+
+    // A macro that a file of the source's own expands (not in another's
+    // expansion or arguments, nor in a directive): its name, where, and the
+    // index of its first token, which is where the next token would go where
+    // it expands to none.
+    struct Expansion {
+        SourceLocation at;
+        std::string macro;
+        unsigned first;
+    };
+
+    void Expanded(const clang::Token& name, SourceRange range)
+    {
+        const SourceLocation at = name.getLocation();
+        if (at.isMacroID() || preprocessor_.isParsingIfOrElifDirective() || system_.System(sources_.getFileID(at)) ||
+            (!expansions_.empty() && sources_.isPointWithin(at, last_.getBegin(), last_.getEnd()))) {
+            return;
+        }
+        expansions_.push_back({at, name.getIdentifierInfo()->getName().str(), static_cast<unsigned>(all_.size())});
+        last_ = range;
+    }
+
+    // The expansions whose first token's index is in [from, to].
+    llvm::ArrayRef<Expansion> ExpansionsBetween(unsigned from, unsigned to) const
+    {
+        const auto begin = std::lower_bound(
+            expansions_.begin(), expansions_.end(), from, [](const auto& e, unsigned at) { return e.first < at; });
+        const auto end =
+            std::upper_bound(begin, expansions_.end(), to, [](unsigned at, const auto& e) { return at < e.first; });
+        return llvm::makeArrayRef(expansions_.data() + (begin - expansions_.begin()), end - begin);
+    }
 
     // Each file's tokens by their offsets, should the preprocessor have given
     // any out of their order.
@@ -175,24 +311,43 @@ public:
 private:
     const SourceManager& sources_;
     const LangOptions& language_;
-    llvm::DenseMap<FileID, bool> system_;
+    const SystemFiles& system_;
+    Preprocessor& preprocessor_;
     std::vector<Token> all_;
+    std::vector<Expansion> expansions_;  // in their order, which is their first tokens'
+    SourceRange last_;                   // the last expansion's, whose arguments' macros are its
     // Each file's tokens: their offsets there and their places in all_ (a
     // file is read from its start to its end; an #include interrupts it, and
     // a macro's tokens share its name's offset).
     llvm::DenseMap<FileID, std::vector<std::pair<unsigned, unsigned>>> files_;
 };
 
+// Tells the tokens each macro that the preprocessor expands.
+class Expansions : public PPCallbacks {
+public:
+    explicit Expansions(Tokens& tokens) : tokens_(tokens) {}
+    void MacroExpands(const clang::Token& name, const MacroDefinition&, SourceRange range, const MacroArgs*) override
+    {
+        tokens_.Expanded(name, range);
+    }
+
+private:
+    Tokens& tokens_;
+};
+
 // Writes the record of each definition that the walk over the source's
 // declarations (Walker) finds.
 class Recorder {
 public:
-    Recorder(ASTContext& context, const Tokens& tokens, std::string& out)
-        : context_(context), sources_(context.getSourceManager()), tokens_(tokens), out_(out)
+    Recorder(ASTContext& context, const SystemFiles& system, const Tokens& tokens, std::string& out)
+        : context_(context), sources_(context.getSourceManager()), system_(system), tokens_(tokens), out_(out)
     {
         policy_.SuppressTagKeyword = true;
         policy_.SuppressScope = false;
         policy_.FullyQualifiedName = true;
+        // (A template's arguments all said, its defaults too: `S<>` is
+        // `S<double>` in one source and `S<int>` in another.)
+        policy_.SuppressDefaultTemplateArgs = false;
         // (A lambda's type by no path: each source spells its header's path
         // its own way, and the lambda's body is compared as tokens.)
         policy_.AnonymousTagLocations = false;
@@ -325,11 +480,7 @@ public:
         return digests;
     }
 
-    bool InSystem(const Decl* decl) const
-    {
-        return decl->getLocation().isValid() &&
-               sources_.isInSystemHeader(sources_.getExpansionLoc(decl->getLocation()));
-    }
+    bool InSystem(const Decl* decl) const { return system_.System(decl->getLocation()); }
 
 private:
     // With linkage beyond the source: other sources may define it too.
@@ -658,6 +809,11 @@ private:
     std::vector<const std::string*> Attributes(const Decl* decl)
     {
         std::vector<const std::string*> said;
+        // (A declaration in the system's headers says the same in every
+        // source, as their definitions are taken to.)
+        if (InSystem(decl)) {
+            return said;
+        }
         for (const Attr* attribute : decl->attrs()) {
             if (!Called(attribute->getKind())) {
                 continue;
@@ -883,10 +1039,14 @@ private:
                 }
             }
         }
-        for (const Token* token : tokens_.Between(begin, end, skipped)) {
+        const std::vector<const Token*> tokens = tokens_.Between(begin, end, skipped);
+        std::vector<const Token*> written;
+        written.reserve(tokens.size());
+        for (const Token* token : tokens) {
             if (named != nullptr && token < named && token->spelling == "inline") {
                 continue;
             }
+            written.push_back(token);
             const auto place = Place(token->at);
             if (place.second != line || place.first != file) {
                 if (!onLine.spellings.empty()) {
@@ -904,6 +1064,45 @@ private:
         if (!onLine.spellings.empty()) {
             Write<Line::Tokens>(out_, onLine);
         }
+        if (!tokens.empty()) {
+            WriteExpansions(
+                tokens_.IndexOf(tokens.front()), tokens_.IndexOf(tokens.back()) + 1, written, begin, end, skipped);
+        }
+    }
+
+    // The macros that the definition's own lines expand, each by the index
+    // of its first token among those written and how many it expanded to
+    // (none, where it expands to nothing), and its line: a difference in
+    // its expansion is said by the macro that the line names.
+    void WriteExpansions(unsigned from, unsigned to, const std::vector<const Token*>& written, SourceLocation begin,
+                         SourceLocation end, const std::vector<SourceRange>& skipped)
+    {
+        const auto within = [this](SourceLocation at, SourceLocation first, SourceLocation last) {
+            return sources_.isPointWithin(at, first, last);
+        };
+        for (const Tokens::Expansion& expansion : tokens_.ExpansionsBetween(from, to)) {
+            if (!within(expansion.at, begin, end) ||
+                std::any_of(skipped.begin(), skipped.end(), [&](const SourceRange& range) {
+                    return within(expansion.at,
+                                  sources_.getExpansionLoc(range.getBegin()),
+                                  sources_.getExpansionRange(range.getEnd()).getEnd());
+                })) {
+                continue;
+            }
+            const auto first = std::lower_bound(
+                written.begin(), written.end(), expansion.first, [this](const Token* token, unsigned index) {
+                    return tokens_.IndexOf(token) < index;
+                });
+            auto last = first;
+            while (last != written.end() && (*last)->at == expansion.at) {
+                ++last;
+            }
+            Write<Line::Expansion>(out_,
+                                   expansion.macro,
+                                   static_cast<std::size_t>(first - written.begin()),
+                                   static_cast<std::size_t>(last - first),
+                                   Place(expansion.at).second);
+        }
     }
 
     // Writes what the definition refers to; or, given `owns`, writes nothing
@@ -913,6 +1112,7 @@ private:
 
     ASTContext& context_;
     const SourceManager& sources_;
+    const SystemFiles& system_;
     const Tokens& tokens_;
     std::string& out_;
     PrintingPolicy policy_{context_.getLangOpts()};
@@ -972,6 +1172,99 @@ public:
 
     bool VisitConceptDecl(ConceptDecl* named) { return definition_ != nullptr || recorder_.OnConcept(named); }
 
+    // The types whose meaning the compile's options set, in what the
+    // definition reads: each expression's type and each type that it writes.
+    bool VisitExpr(Expr* expression)
+    {
+        if (definition_ != nullptr && !owns_) {
+            NamesTypeOf(expression);
+            Read(expression->getType());
+            const auto* text = dyn_cast<StringLiteral>(expression);
+            const auto* character = dyn_cast<CharacterLiteral>(expression);
+            if ((text != nullptr && text->isUTF8()) ||
+                (character != nullptr && character->getKind() == CharacterLiteral::UTF8)) {
+                read_ |= kChar8;  // (`u8` text: of `char8_t` or of `char`, as the options say)
+            }
+        }
+        return true;
+    }
+
+    bool VisitTypeLoc(TypeLoc type)
+    {
+        if (definition_ != nullptr && !owns_ && readsTypes_) {
+            Read(type.getType());
+        }
+        return true;
+    }
+
+    // A type that the definition reads: plain `char` where its values are
+    // read (not through a pointer, whose code is the same however `char` is
+    // signed), and `wchar_t`, `long double` and `char8_t` anywhere in it,
+    // whose sizes and layouts follow it.
+    void Read(QualType type, bool value = true, unsigned depth = 0)
+    {
+        if (type.isNull() || depth > 8) {
+            return;
+        }
+        const Type* canonical = type.getCanonicalType().getTypePtr();
+        if (const auto* builtin = dyn_cast<BuiltinType>(canonical)) {
+            switch (builtin->getKind()) {
+            case BuiltinType::Char_S:
+            case BuiltinType::Char_U:
+                read_ |= value ? kChar : 0;
+                break;
+            case BuiltinType::WChar_S:
+            case BuiltinType::WChar_U:
+                read_ |= kWideChar;
+                break;
+            case BuiltinType::LongDouble:
+                read_ |= kLongDouble;
+                break;
+            case BuiltinType::Char8:
+                read_ |= kChar8;
+                break;
+            default:
+                break;
+            }
+        } else if (const auto* function = dyn_cast<FunctionProtoType>(canonical)) {
+            Read(function->getReturnType(), value, depth + 1);
+            for (const QualType parameter : function->param_types()) {
+                Read(parameter, value, depth + 1);
+            }
+        } else if (const auto* pointer = dyn_cast<PointerType>(canonical)) {
+            Read(pointer->getPointeeType(), false, depth + 1);
+        } else if (const auto* reference = dyn_cast<ReferenceType>(canonical)) {
+            Read(reference->getPointeeType(), value, depth + 1);
+        } else if (const auto* array = dyn_cast<ArrayType>(canonical)) {
+            Read(array->getElementType(), false, depth + 1);
+        } else if (const auto* member = dyn_cast<MemberPointerType>(canonical)) {
+            Read(member->getPointeeType(), false, depth + 1);
+        }
+    }
+
+    // What the compile's options make of the types that the definition
+    // reads: the signedness of `char`, whether `u8` text is of `char8_t`,
+    // and the sizes of `wchar_t` and `long double`.
+    void WriteMeanings()
+    {
+        const ASTContext& context = recorder_.Context();
+        if ((read_ & kChar) != 0) {
+            Write<Line::CharSign>(context.CharTy->isSignedIntegerType() ? Sign::Signed : Sign::Unsigned);
+        }
+        if ((read_ & kChar8) != 0) {
+            Write<Line::U8Text>(context.getLangOpts().Char8 ? U8Text::OfChar8 : U8Text::OfChar);
+        }
+        if ((read_ & kWideChar) != 0) {
+            Write<Line::WideChar>(static_cast<std::uint64_t>(context.getTypeSizeInChars(context.WCharTy).getQuantity()),
+                                  context.WCharTy->isSignedIntegerType() ? Sign::Signed : Sign::Unsigned);
+        }
+        if ((read_ & kLongDouble) != 0) {
+            Write<Line::LongDouble>(
+                static_cast<std::uint64_t>(context.getTypeSizeInChars(context.LongDoubleTy).getQuantity()),
+                llvm::APFloat::semanticsPrecision(context.getFloatTypeSemantics(context.LongDoubleTy)));
+        }
+    }
+
     bool VisitCallExpr(CallExpr* call)
     {
         if (definition_ == nullptr) {
@@ -1019,21 +1312,20 @@ public:
     // an overload's result, a default template argument). A string's type
     // is its tokens' (and __FILE__'s length is the path as spelled); a
     // function's, as its callee's, is its declaration's.
-    bool VisitExpr(Expr* expression)
+    void NamesTypeOf(const Expr* expression)
     {
-        if (definition_ == nullptr || isa<StringLiteral>(expression) || isa<PredefinedExpr>(expression)) {
-            return true;
+        if (isa<StringLiteral>(expression) || isa<PredefinedExpr>(expression)) {
+            return;
         }
         if (const auto* reference = dyn_cast<DeclRefExpr>(expression);
             reference != nullptr && isa<FunctionDecl>(reference->getDecl())) {
-            return true;
+            return;
         }
         if (const auto* cast = dyn_cast<ImplicitCastExpr>(expression);
             cast != nullptr && cast->getCastKind() == CK_FunctionToPointerDecay) {
-            return true;
+            return;
         }
         Names(expression->getType());
-        return true;
     }
 
     // An unevaluated operand that is a type: sizeof, alignof, typeid.
@@ -1056,13 +1348,6 @@ public:
     {
         if (definition_ != nullptr) {
             Deduced(cast->getTypeAsWritten());
-        }
-        return true;
-    }
-    bool VisitCXXNewExpr(CXXNewExpr* allocation)
-    {
-        if (definition_ != nullptr) {
-            Deduced(allocation->getAllocatedType());
         }
         return true;
     }
@@ -1118,6 +1403,29 @@ public:
         return true;
     }
 
+    // The allocation and deallocation functions that `new` and `delete`
+    // call, which the compile's options choose (-fsized-deallocation,
+    // -faligned-allocation, -fnew-alignment) where the tokens are the same.
+    bool VisitCXXNewExpr(CXXNewExpr* allocation)
+    {
+        if (definition_ == nullptr) {
+            return true;
+        }
+        Deduced(allocation->getAllocatedType());  // (`new A{1}`)
+        Refer(allocation->getOperatorNew(), Use::Calls);
+        Refer(allocation->getOperatorDelete(), Use::Calls);
+        return true;
+    }
+
+    bool VisitCXXDeleteExpr(CXXDeleteExpr* deallocation)
+    {
+        if (definition_ == nullptr) {
+            return true;
+        }
+        Refer(deallocation->getOperatorDelete(), Use::Calls);
+        return true;
+    }
+
     bool VisitTagTypeLoc(TagTypeLoc type)
     {
         if (definition_ == nullptr) {
@@ -1169,6 +1477,8 @@ public:
         }
         return true;
     }
+
+    static constexpr unsigned kChar = 1, kChar8 = 2, kWideChar = 4, kLongDouble = 8;
 
 private:
     // A type that the definition names, as the language reads it, once.
@@ -1356,6 +1666,13 @@ private:
     std::unordered_set<std::string> seen_;
     llvm::DenseSet<const void*> typed_;      // the types named, as the language reads them
     std::vector<const std::string*> types_;  // and their names, in order
+    unsigned read_ = 0;                      // the types whose meaning an option sets that it reads (kChar...)
+    bool readsTypes_ = true;
+
+public:
+    // Whether the types that it writes are read (not a class's members',
+    // whose sizes its layout holds, and whose values its functions read).
+    void ReadsTypes(bool reads) { readsTypes_ = reads; }
 };
 
 bool Recorder::References(Decl* decl, bool owns)
@@ -1385,12 +1702,16 @@ bool Recorder::References(Decl* decl, bool owns)
         }
         finder.TraverseStmt(function->getBody());
     } else if (auto* record = dyn_cast<CXXRecordDecl>(decl)) {
+        finder.ReadsTypes(false);
         for (const CXXBaseSpecifier& base : record->bases()) {
             finder.TraverseTypeLoc(base.getTypeSourceInfo()->getTypeLoc());
         }
+        finder.ReadsTypes(true);
         for (FieldDecl* field : record->fields()) {
             if (TypeSourceInfo* type = field->getTypeSourceInfo()) {
+                finder.ReadsTypes(false);
                 finder.TraverseTypeLoc(type->getTypeLoc());
+                finder.ReadsTypes(true);
             }
             if (field->hasInClassInitializer()) {
                 finder.TraverseStmt(field->getInClassInitializer());
@@ -1400,7 +1721,8 @@ bool Recorder::References(Decl* decl, bool owns)
         // parameters' default arguments), each static member's and each
         // member type's, by what the names in them mean and as the language
         // reads them. (Bodies and nested classes are definitions of their
-        // own.)
+        // own, and read their types' values.)
+        finder.ReadsTypes(false);
         for (Decl* member : record->decls()) {
             if (member->isImplicit()) {
                 continue;
@@ -1421,6 +1743,7 @@ bool Recorder::References(Decl* decl, bool owns)
                 finder.Declares(name->getTypeSourceInfo(), name->getUnderlyingType());
             }
         }
+        finder.ReadsTypes(true);
     } else if (auto* enumeration = dyn_cast<EnumDecl>(decl)) {
         // (An enumerator initialised from a constant of the source's own.)
         for (EnumConstantDecl* enumerator : enumeration->enumerators()) {
@@ -1429,14 +1752,22 @@ bool Recorder::References(Decl* decl, bool owns)
             }
         }
     }
+    if (!owns) {
+        if (const auto* value = dyn_cast<ValueDecl>(decl); value != nullptr && !isa<FieldDecl>(value)) {
+            finder.Read(value->getType());  // (a function's parameters and result, a variable's type)
+        }
+        finder.WriteMeanings();
+    }
     return finder.Done();
 }
 
 class Consumer : public ASTConsumer {
 public:
     Consumer(CompilerInstance& compiler, std::string recordPath)
-        : compiler_(compiler), path_(std::move(recordPath)), tokens_(compiler.getPreprocessor())
+        : compiler_(compiler), path_(std::move(recordPath)), system_(compiler.getPreprocessor()),
+          tokens_(compiler.getPreprocessor(), system_)
     {
+        compiler.getPreprocessor().addPPCallbacks(std::make_unique<Expansions>(tokens_));
     }
 
     void HandleCXXStaticMemberVarInstantiation(VarDecl* variable) override { instantiated_.push_back(variable); }
@@ -1459,7 +1790,7 @@ public:
         text += record::kFormat;
         text += '\n';
         Write<Line::Source>(text, std::string_view(source.str()));
-        Recorder recorder(context, tokens_, text);
+        Recorder recorder(context, system_, tokens_, text);
         Walker(recorder, nullptr).TraverseDecl(context.getTranslationUnitDecl());
         for (VarDecl* variable : instantiated_) {
             for (VarDecl* redeclaration : variable->redecls()) {
@@ -1497,6 +1828,7 @@ public:
 private:
     CompilerInstance& compiler_;
     std::string path_;
+    SystemFiles system_;
     Tokens tokens_;
     std::vector<VarDecl*> instantiated_;
 };

@@ -388,6 +388,136 @@ TEST(OneDefinitionComparing, ADeclarationOfAnotherTypeThanItsDefinitionIsNamed)
     }
 }
 
+TEST(OneDefinitionComparing, ATokenOfAMacrosExpansionIsSaidByTheMacro)
+{
+    // `assert(v)` at line 4, under NDEBUG in A.cpp: `( static_cast < void`
+    // there, `( static_cast < bool` here; a macro at line 5 that A.cpp
+    // defines as a pragma and B.cpp as nothing.
+    const std::vector<Token> before = {{"{", {"H.h", 3}}, {"(", {"H.h", 4}}, {"static_cast", {"H.h", 4}}};
+    const auto tokens = [&](std::vector<Token> more) {
+        std::vector<Token> all = before;
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+    const Expansion assertion{.macro = "assert", .first = 1, .count = 5, .place = {"H.h", 4}};
+    struct Row {
+        const char* what;
+        Detail first, other;
+        const char* said;  // other's, then first's
+    };
+    const Row rows[] = {
+        {"one macro, expanded otherwise",
+         {.tokens = tokens({{"<", {"H.h", 4}}, {"void", {"H.h", 4}}, {">", {"H.h", 4}}}), .expansions = {assertion}},
+         {.tokens = tokens({{"<", {"H.h", 4}}, {"bool", {"H.h", 4}}, {">", {"H.h", 4}}}), .expansions = {assertion}},
+         "the macro `assert` at H.h:4 expands to other tokens: the token `bool`, where the first has the token "
+         "`void`"},
+        {"one macro, expanded to nothing in one copy",
+         {.tokens = tokens({{"#pragma clang fp contract(off)", {"H.h", 5}}, {"return", {"H.h", 6}}}),
+          .expansions = {{.macro = "CONTRACT", .first = 3, .count = 1, .place = {"H.h", 5}}}},
+         {.tokens = tokens({{"return", {"H.h", 6}}}),
+          .expansions = {{.macro = "CONTRACT", .first = 3, .count = 0, .place = {"H.h", 5}}}},
+         "the macro `CONTRACT` at H.h:5 expands to other tokens: nothing more, where the first has the token "
+         "`#pragma clang fp contract(off)`"},
+        {"a macro in one copy, the definition's own token in the other",
+         {.tokens = tokens({{"3", {"H.h", 5}}}),
+          .expansions = {{.macro = "FACTOR", .first = 3, .count = 1, .place = {"H.h", 5}}}},
+         {.tokens = tokens({{"kFactor", {"H.h", 5}}})},
+         "the token `kFactor` at H.h:5, where the first has the token `3` of the macro `FACTOR` at H.h:5"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Copy first = Function(), other = Function();
+        first.tokens = 1;
+        other.tokens = 2;
+        first.detail = With(row.first);
+        other.detail = With(row.other);
+        Expect({"",
+                first,
+                other,
+                "`Helper(long)` is defined here (included by A.cpp) and with other tokens",
+                std::string("with other tokens (included by B.cpp): ") + row.said});
+    }
+}
+
+TEST(OneDefinitionComparing, WhatOptionsMakeOfTypesIsSaidByTheType)
+{
+    struct Row {
+        TypeMeanings first, other;
+        const char* said;  // first's, then other's
+    };
+    const Row rows[] = {
+        {{.plainChar = Sign::Unsigned}, {.plainChar = Sign::Signed}, "`char` unsigned here, signed there"},
+        {{.u8Text = U8Text::OfChar},
+         {.u8Text = U8Text::OfChar8},
+         "`u8` text of type `char` here, of type `char8_t` there"},
+        {{.wideChar = Sign::Unsigned, .wideCharBytes = 2},
+         {.wideChar = Sign::Signed, .wideCharBytes = 4},
+         "`wchar_t` of 2 bytes, unsigned here, of 4 bytes, signed there"},
+        {{.longDoubleBytes = 8, .longDoublePrecision = 53},
+         {.longDoubleBytes = 16, .longDoublePrecision = 64},
+         "`long double` of 8 bytes with 53 bits of precision here, of 16 bytes with 64 bits of precision there"},
+        // (Read by one copy only: said as unread in the other.)
+        {{.plainChar = Sign::Signed}, {}, "`char` signed here, unread there"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.said);
+        Copy first = Function(), other = Function();
+        first.meanings = row.first;
+        other.meanings = row.other;
+        Expect({"",
+                first,
+                other,
+                "`Helper(long)` is defined here (included by A.cpp) and under options that give its types other "
+                "meanings",
+                std::string("under other options (included by B.cpp): ") + row.said});
+    }
+    Copy first = Function(), other = Function();
+    first.meanings.plainChar = Sign::Unsigned;
+    Paths paths("/nonexistent/root");
+    const Judged judged = JudgeCopies(Two(first, other), paths);
+    ASSERT_EQ(judged.problems.size(), 1u);
+    EXPECT_NE(judged.problems[0].advice.find("are the target's"), std::string::npos);
+}
+
+TEST(OneDefinitionComparing, EntitiesThatReadAlikeByNameAreSaidWhole)
+{
+    // Two instances whose names read alike, and one function called by one
+    // copy whose address the other takes: never an empty note.
+    const Reference boxDouble{
+        .refers = Refers::Shared, .use = Use::Calls, .name = "Box<>::Box()", .meaning = "c:@S@Box>#d@F@Box#"};
+    Reference boxInt = boxDouble;
+    boxInt.meaning = "c:@S@Box>#I@F@Box#";
+    Reference addressOf = boxDouble;
+    addressOf.use = Use::TakesAddress;
+    struct Row {
+        Reference first, other;
+        const char* said;
+    };
+    const Row rows[] = {
+        {boxDouble,
+         boxInt,
+         "calls `Box<>::Box()` (by its key `c:@S@Box>#I@F@Box#`), where the first calls `Box<>::Box()` (by its key "
+         "`c:@S@Box>#d@F@Box#`)"},
+        {boxDouble,
+         addressOf,
+         "takes the address of `Box<>::Box()` (by its key `c:@S@Box>#d@F@Box#`), where the first calls "
+         "`Box<>::Box()` (by its key `c:@S@Box>#d@F@Box#`)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.said);
+        Copy first = Function(), other = Function();
+        first.shared = 1;
+        other.shared = 2;
+        first.detail = With({.references = {row.first}});
+        other.detail = With({.references = {row.other}});
+        Expect({"",
+                first,
+                other,
+                "`Helper(long)` is defined here (included by A.cpp) and refers to other entities",
+                std::string("referring to other entities (included by B.cpp): ") + row.said});
+    }
+}
+
 TEST(OneDefinitionComparing, AnEntityOfASourcesOwnIsSaidOnceWithWhoUsesIt)
 {
     // Every copy calls its source's Helper() and takes the address of a

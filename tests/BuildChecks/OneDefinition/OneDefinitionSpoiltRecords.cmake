@@ -1,9 +1,9 @@
 # The check of one definition (OneDefinition.cmake) given an object whose
 # record of its definitions is spoilt, or is not the object's (its last line,
 # the digest of the object that it was written for, missing or another's):
-# each record below is named as one that cannot be read, and the check stops
-# the link (exit 1), never crashing and never passing. The object is a
-# fixture's; only its record is replaced.
+# each record below is named as one that cannot be read, with how it is
+# mended, and the check stops the link (exit 1), never crashing and never
+# passing. The object is a fixture's; only its record is replaced.
 # Run as: cmake -DCHECK=<the check's program> -DOBJECT=<an object> -DWORK=<a folder of its own>
 #   -P OneDefinitionSpoiltRecords.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -64,6 +64,13 @@ foreach(at RANGE 0 ${last} 3)
   string(FIND "${output}" "${expected}" found)
   if(NOT failed STREQUAL "1" OR found EQUAL -1 OR NOT output MATCHES "error: the input has a record")
     string(APPEND problems "\n${case}: exit ${failed}, not naming it (${expected}):\n${output}")
+  endif()
+  # Each says how it is mended: no later build would compile its source
+  # again for a record no newer than its object (one copied in from another
+  # build folder, say).
+  if(NOT output MATCHES "\nA record of definitions that the check cannot use is mended by removing it \\(or its \
+object\\): the next build compiles its source again, which writes the record for its object.\n")
+    string(APPEND problems "\n${case}: not saying how it is mended:\n${output}")
   endif()
 endforeach()
 if(problems)

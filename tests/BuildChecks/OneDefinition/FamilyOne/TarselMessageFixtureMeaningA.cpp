@@ -6,6 +6,15 @@
 #define MEANING_BY 2
 #define MEANING_HELPER MeaningOwnHelper
 #define MEANING_WIDTH 3
+#ifdef __clang__
+#define MEANING_FP_CONTRACT _Pragma("clang fp contract(off)")
+#else
+#define MEANING_FP_CONTRACT
+#endif
+#ifndef NDEBUG
+#define NDEBUG
+#endif
+#include <cassert>
 static long MeaningOwnHelper() { return 4; }
 namespace {
 using MeaningOwnType = long;

@@ -9,16 +9,16 @@
 #endif
 
 // clang-error@+2 {{`Implemented(long)` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with other tokens: the linker keeps one definition for all}}
-// clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the token `2` at FamilyTwo/Implemented.h:13, where the first has the token `1` at FamilyTwo/Implemented.h:13}}
+// clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the macro `FIXTURE_SIDE` at FamilyTwo/Implemented.h:13 expands to other tokens: the token `2`, where the first has the token `1`}}
 FIXTURE_IMPLEMENTS long Implemented(long v) { return v * FIXTURE_SIDE; }
 
 // A constructor whose body a macro of each source sets: its symbols for a
 // complete object and for a base are one function, and one clash to name.
 // clang-error@+2 {{type `FixtureBuilt` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with other tokens: the linker keeps one definition for all}}
-// clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the token `2` at FamilyTwo/Implemented.h:22, where the first has the token `1` at FamilyTwo/Implemented.h:22}}
+// clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the macro `FIXTURE_SIDE` at FamilyTwo/Implemented.h:22 expands to other tokens: the token `2`, where the first has the token `1`}}
 struct FixtureBuilt {
     // clang-error@+2 {{`FixtureBuilt::FixtureBuilt()` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with other tokens: the linker keeps one definition for all}}
-    // clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the token `2` at FamilyTwo/Implemented.h:22, where the first has the token `1` at FamilyTwo/Implemented.h:22}}
+    // clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the macro `FIXTURE_SIDE` at FamilyTwo/Implemented.h:22 expands to other tokens: the token `2`, where the first has the token `1`}}
     FixtureBuilt() : side(FIXTURE_SIDE * 3) {}
     long side;
 };
@@ -26,7 +26,7 @@ struct FixtureBuilt {
 // A function whose copies differ at a line below the one that defines it:
 // the note names that line.
 // clang-error@+2 {{`ImplementedBelow(long)` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with other tokens: the linker keeps one definition for all}}
-// clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the token `2` at FamilyTwo/Implemented.h:33, where the first has the token `1` at FamilyTwo/Implemented.h:33}}
+// clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the macro `FIXTURE_SIDE` at FamilyTwo/Implemented.h:33 expands to other tokens: the token `2`, where the first has the token `1`}}
 inline long ImplementedBelow(long v)
 {
     const long w = v + 1;

@@ -2,7 +2,7 @@
 #pragma once
 
 // clang-error@+2 {{`PerSourceScaled(long)` is defined here (included by FamilyOne/sub/TarselMessageFixtureD.cpp) and with other tokens: the linker keeps one definition for all}}
-// clang-note@+1 {{with other tokens (included by FamilyTwo/sub/TarselMessageFixtureE.cpp): the token `5` at FamilyTwo/PerSource.h:6, where the first has the token `3` at FamilyTwo/PerSource.h:6}}
+// clang-note@+1 {{with other tokens (included by FamilyTwo/sub/TarselMessageFixtureE.cpp): the macro `PER_SOURCE_FACTOR` at FamilyTwo/PerSource.h:6 expands to other tokens: the token `5`, where the first has the token `3`}}
 inline long PerSourceScaled(long v) { return v * PER_SOURCE_FACTOR; }
 
 // An enumeration whose values a file included in its body gives, which reads

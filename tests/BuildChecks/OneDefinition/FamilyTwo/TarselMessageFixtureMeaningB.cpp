@@ -7,6 +7,9 @@
 #define MEANING_BY 3
 #define MEANING_HELPER MeaningSharedHelper
 #define MEANING_WIDTH 5
+#define MEANING_FP_CONTRACT
+#undef NDEBUG
+#include <cassert>
 namespace {
 using MeaningOwnType = int;
 struct MeaningOwnRow {

@@ -19,7 +19,7 @@ inline long Unwinds(long v) FIXTURE_NOEXCEPT { return FixtureThrows(v) + 1; }
 
 // What it catches.
 // clang-error@+2 {{`Catches(long)` is defined here (included by FamilyOne/TarselMessageFixtureCopiesA.cpp) and with other tokens: the linker keeps one definition for all}}
-// clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the token `int` at FamilyTwo/Unwinds.h:27, where the first has the token `long` at FamilyTwo/Unwinds.h:27}}
+// clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureCopiesB.cpp): the macro `FIXTURE_CAUGHT` at FamilyTwo/Unwinds.h:27 expands to other tokens: the token `int`, where the first has the token `long`}}
 inline long Catches(long v)
 {
     try {

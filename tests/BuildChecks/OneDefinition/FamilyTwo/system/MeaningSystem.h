@@ -1,5 +1,5 @@
-// A header that the compiler takes for the system's (as one reached through
-// -isystem): its definitions are judged where they may differ per source.
+// A header of the project's that quiets itself with a pragma, which makes it
+// the system's to the compiler: it is judged as any of the project's.
 #pragma once
 #pragma GCC system_header
 
@@ -14,7 +14,8 @@ template <class T> bool MeaningOrdered(const T& a, const T& b) { return a < b; }
 // clang-note@+1 {{calls `MeaningOwnFactor()`, a function of each source's own}}
 inline long MeaningSystemScaled(long v) { return v * MeaningOwnFactor(); }
 
-// Harmless: an instance over a shared type that uses the system header's own
-// constant, which is the same in every source.
-static const long kMeaningSystemStep = 1;
-template <class T> const long* MeaningStepOf(const T&) { return &kMeaningSystemStep; }
+// A definition that only its tokens tell apart (each including source sets
+// the factor), which a header of the system's would have had counted.
+// clang-error@+2 {{`MeaningQuieted(long)` is defined here (included by FamilyOne/TarselMessageFixtureMeaningA.cpp) and with other tokens: the linker keeps one definition for all}}
+// clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureMeaningB.cpp): the macro `MEANING_BY` at FamilyTwo/system/MeaningSystem.h:21 expands to other tokens: the token `3`, where the first has the token `2`}}
+inline long MeaningQuieted(long v) { return v * MEANING_BY; }

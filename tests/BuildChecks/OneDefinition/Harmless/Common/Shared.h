@@ -2,6 +2,7 @@
 // layout, however a source spells this file's path or what else it holds.
 #pragma once
 
+#include <cassert>
 #include <string>
 #include <variant>
 
@@ -19,6 +20,17 @@ struct U {
     static long Base(long v);
     static long Wrapped(long v) { return Base(v) + 1; }
 };
+
+// A pragma in a body, the same in every source, and an assertion, whose
+// macro expands alike in every source.
+inline double SharedFused(double a, double b, double c)
+{
+#ifdef __clang__
+#pragma clang fp contract(off)
+#endif
+    assert(a == a);
+    return a * b + c;
+}
 
 // A template, instantiated in both sources.
 template <class T> T Twice(T v) { return v + v; }
