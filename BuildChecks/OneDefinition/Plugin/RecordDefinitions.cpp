@@ -822,8 +822,13 @@ private:
         if (InSystem(decl)) {
             return said;
         }
+        // (Nor those that the compiler gives what it declares itself, such
+        // as the allocation functions' default visibility: the same in every
+        // source, whatever its pragmas and options. A pragma's on a
+        // declaration that a source writes stay.)
+        const bool declaredByCompiler = decl->getCanonicalDecl()->isImplicit();
         for (const Attr* attribute : decl->attrs()) {
-            if (!Called(attribute->getKind())) {
+            if ((attribute->isImplicit() && declaredByCompiler) || !Called(attribute->getKind())) {
                 continue;
             }
             std::string& text = attributes_[attribute];

@@ -34,7 +34,7 @@ struct OptionsBox {
     long value;
 };
 // clang-error@+2 {{`OptionsFreed(OptionsBox *)` is defined here (included by FamilyOne/TarselMessageFixtureOptionsA.cpp) and refers to other entities: the linker keeps one definition for all}}
-// clang-note@+1 {{referring to other entities (included by FamilyTwo/TarselMessageFixtureOptionsB.cpp): `operator delete(void *)` declared `__attribute__((visibility("default")))`, where the first has `operator delete(void *, unsigned long)` declared `__attribute__((visibility("default")))`}}
+// clang-note@+1 {{referring to other entities (included by FamilyTwo/TarselMessageFixtureOptionsB.cpp): `operator delete(void *)`, where the first has `operator delete(void *, unsigned long)`}}
 inline void OptionsFreed(OptionsBox* box) { delete box; }
 
 // Harmless: a definition that reads none of those types, and one that reads
