@@ -252,12 +252,14 @@ public:
     void Details()
     {
         for (auto& [key, copies] : link_.definitions) {
-            if (Differ(copies, &Copy::layout) || Differ(copies, &Copy::tokens) || Differ(copies, &Copy::shared)) {
+            if (Differ(copies, &Copy::layout) || Differ(copies, &Copy::tokens) || Differ(copies, &Copy::shared) ||
+                Differ(copies, &Copy::types) || Differ(copies, &Copy::parameters)) {
                 // (Copies whose facts are the same share their detail.)
                 for (Copy& copy : copies) {
                     const auto same = std::find_if(copies.data(), &copy, [&](const Copy& other) {
                         return other.layout == copy.layout && other.tokens == copy.tokens &&
-                               other.shared == copy.shared;
+                               other.shared == copy.shared && other.types == copy.types &&
+                               other.parameters == copy.parameters;
                     });
                     copy.detail = same != &copy ? same->detail : DetailOf(copy);
                 }
@@ -294,7 +296,7 @@ private:
 
     // What has been read of one copy's facts.
     struct Reading {
-        Hash layout, tokens, shared;
+        Hash layout, tokens, shared, types, parameters;
         Place at;                  // of the tokens that follow, where its detail is read
         bool afterShared = false;  // the last line was a shared entity's, or what its declaration says
     };
@@ -390,6 +392,8 @@ private:
         std::string source;
         std::vector<Added>& added = added_;
         added.clear();
+        std::vector<std::pair<std::string, Declaration>>& declarations = declarations_;
+        declarations.clear();
         bool ended = false;
         bool cut = false;
         pending_.clear();
@@ -425,6 +429,15 @@ private:
                 source = paths_.Named(Unescaped(fields_[0]));
                 continue;
             }
+            // (What the object declares follows its definitions' facts, as
+            // its own: each object's, read whether or not another object
+            // holds its definitions alike.)
+            if (kind->line == Line::Declaration) {
+                if (!Declared(object, declarations)) {
+                    break;
+                }
+                continue;
+            }
             // (A definition's fact outside any definition's facts cannot be
             // read.)
             if (kind->line != Line::Definition || !Definition(object, all, next, line, cut, added)) {
@@ -458,6 +471,9 @@ private:
             unjudged_.Insert(digest);
         }
         variants_.insert(std::make_move_iterator(read_.begin()), std::make_move_iterator(read_.end()));
+        for (auto& [key, declared] : declarations) {
+            link_.declarations[std::move(key)].push_back(std::move(declared));
+        }
     }
 
     // Whether `line` is the D line of a copy that another object's record
@@ -529,6 +545,8 @@ private:
         }
         copy.layout = copy.layout != 0 ? reading.layout.Value() : 0;
         copy.tokens = copy.tokens != 0 ? reading.tokens.Value() : 0;
+        copy.types = copy.types != 0 ? reading.types.Value() : 0;
+        copy.parameters = copy.parameters != 0 ? reading.parameters.Value() : 0;
         copy.shared = reading.shared.Value();
         definition.second.push_back(std::move(copy));
         added.push_back({&definition, definition.second.size() - 1});
@@ -539,13 +557,32 @@ private:
         return true;
     }
 
+    // An X line (its fields in fields_): a function or variable that the
+    // object declares but does not define, into `declarations`; false where
+    // it cannot be read.
+    bool Declared(std::size_t object, std::vector<std::pair<std::string, Declaration>>& declarations)
+    {
+        Declaration declared;
+        if (!Read(fields_[3], declared.place.line) || (fields_.size() == 6 && fields_[5] != "any-bound")) {
+            return false;
+        }
+        declared.object = object;
+        declared.name = Unescaped(fields_[1]);
+        declared.place.file = paths_.Named(Unescaped(fields_[2]));
+        declared.type = Unescaped(fields_[4]);
+        declared.anyBound = fields_.size() == 6;
+        declarations.emplace_back(Unescaped(fields_[0]), std::move(declared));
+        return true;
+    }
+
     // One line of a copy's facts (in fields_ after its head), into the copy,
     // and into its detail where that is read; false where it cannot be read.
     bool Fact(const record::LineKind& kind, std::string_view line, Copy& copy, Reading& reading, Detail* detail)
     {
         const std::vector<std::string_view>& fields = fields_;
-        const bool declared =
-            kind.line == Line::NoReturn || kind.line == Line::NoExcept || kind.line == Line::DefaultArgument;
+        const bool declared = kind.line == Line::NoReturn || kind.line == Line::NoExcept ||
+                              kind.line == Line::DefaultArgument || kind.line == Line::Attribute ||
+                              kind.line == Line::ThreadLocal || kind.line == Line::DeclaredType;
         if (declared && !reading.afterShared) {
             return false;  // (what a declaration says of no entity)
         }
@@ -665,10 +702,45 @@ private:
         }
         case Line::NoReturn:
         case Line::NoExcept:
+        case Line::ThreadLocal:
             reading.shared.Text(kind.word);
             if (detail != nullptr) {
+                detail->references.back().declared.push_back({kind.line == Line::NoReturn   ? Said::NoReturn
+                                                              : kind.line == Line::NoExcept ? Said::NoExcept
+                                                                                            : Said::ThreadLocal,
+                                                              0,
+                                                              {}});
+            }
+            return true;
+        case Line::Attribute:
+        case Line::DeclaredType:
+            reading.shared.Text(kind.word).Text(fields[0]);
+            if (detail != nullptr) {
                 detail->references.back().declared.push_back(
-                    {kind.line == Line::NoReturn ? Said::NoReturn : Said::NoExcept, 0, {}});
+                    {kind.line == Line::Attribute ? Said::Attribute : Said::Type, 0, Unescaped(fields[0])});
+            }
+            return true;
+        case Line::TemplateParameter: {
+            TemplateParameter parameter;
+            if (!Read(fields[0], parameter.parameter) || (fields[2] != "pack" && fields[2] != "one")) {
+                return false;
+            }
+            reading.parameters.Text(line);
+            parameter.index = static_cast<unsigned>(++copy.parameters);
+            if (detail != nullptr) {
+                parameter.name = Unescaped(fields[1]);
+                parameter.pack = fields[2] == "pack";
+                parameter.type = Unescaped(fields[3]);
+                parameter.defaultTo = Unescaped(fields[4]);
+                detail->parameters.push_back(std::move(parameter));
+            }
+            return true;
+        }
+        case Line::Types:
+            reading.types.Text(line);
+            copy.types = 1;
+            for (std::size_t at = 0; detail != nullptr && at < fields.size(); ++at) {
+                detail->types.push_back(Unescaped(fields[at]));
             }
             return true;
         case Line::DefaultArgument: {
@@ -750,7 +822,7 @@ private:
     }
 
     // A copy's detail, from its facts in its record (which end at the next D
-    // line, or the N line after the last), as its record was read.
+    // line, or the X or N line after the last), as its record was read.
     std::shared_ptr<const Detail> DetailOf(const Copy& copy)
     {
         auto detail = std::make_shared<Detail>();
@@ -805,6 +877,8 @@ private:
     std::unordered_map<std::uint64_t, Variant> variants_;  // every copy read, by its D line's digest
     std::string lines_;                                    // their D lines, one after another
     DigestSet unjudged_;                                   // every read record's
+    // What the object being read declares, until it is read whole.
+    std::vector<std::pair<std::string, Declaration>> declarations_;
 };
 
 }  // namespace

@@ -11,7 +11,21 @@ namespace {
 
 // The ways in which two copies of one definition can differ, in the order in
 // which they are told apart.
-enum class Way { Place, Size, Type, Alignment, Storage, Layout, Meanings, Own, Tokens, FloatingPoint, Shared };
+enum class Way {
+    Place,
+    Size,
+    Type,
+    Alignment,
+    Storage,
+    Layout,
+    Meanings,
+    Own,
+    Parameters,
+    Tokens,
+    FloatingPoint,
+    Shared,
+    Types
+};
 
 // Copies alike in the way that told them apart, each group by its first.
 struct Group {
@@ -48,12 +62,13 @@ std::set<std::string> SourcesOf(const std::vector<std::size_t>& objects, const C
 }
 
 // "(in A.cpp)" or "(included by A.cpp, B.cpp)": the sources that bring a place.
-std::string Sources(const Group& group, const Copies& link)
+std::string Sources(const Place& place, const std::vector<std::size_t>& objects, const Copies& link)
 {
-    const std::set<std::string> sources = SourcesOf(group.objects, link);
-    const bool elsewhere = sources.size() != 1 || *sources.begin() != group.first->place.file;
+    const std::set<std::string> sources = SourcesOf(objects, link);
+    const bool elsewhere = sources.size() != 1 || *sources.begin() != place.file;
     return (elsewhere ? " (included by " : " (in ") + Listed(sources) + ')';
 }
+std::string Sources(const Group& group, const Copies& link) { return Sources(group.first->place, group.objects, link); }
 
 // Each way: whether a copy holds the fact (a copy that does not is not told
 // apart by it), whether two copies are alike in it, and how the error and
@@ -113,6 +128,13 @@ const WayOf kWays[] = {
      [](const Copy&, const Copy&, Paths&) { return true; },
      " and uses what each source holds of its own",
      ""},
+    // (A template's parameters before its tokens: what a default argument
+    // means, where each source's tokens are the same.)
+    {Way::Parameters,
+     [](const Copy& copy) { return copy.parameters != 0; },
+     [](const Copy& a, const Copy& b, Paths&) { return a.parameters == b.parameters; },
+     " and with other template parameters",
+     "with other template parameters"},
     // (A definition that a source read from a precompiled header has no
     // tokens of its own there: compared by the rest.)
     {Way::Tokens,
@@ -132,10 +154,17 @@ const WayOf kWays[] = {
      [](const Copy& a, const Copy& b, Paths&) { return a.shared == b.shared; },
      " and refers to other entities",
      "referring to other entities"},
+    // (What its tokens mean where no name's meaning says it: an overload's
+    // result, a default template argument's instance.)
+    {Way::Types,
+     [](const Copy& copy) { return copy.types != 0; },
+     [](const Copy& a, const Copy& b, Paths&) { return a.types == b.types; },
+     " and names other types",
+     "naming other types"},
 };
 
 // (One row for each way, in the enumeration's order.)
-static_assert(std::size(kWays) == static_cast<std::size_t>(Way::Shared) + 1);
+static_assert(std::size(kWays) == static_cast<std::size_t>(Way::Types) + 1);
 const WayOf& Of(Way way) { return kWays[static_cast<std::size_t>(way)]; }
 
 const char* ErrorWording(Way way) { return Of(way).error; }
@@ -166,9 +195,9 @@ std::string Quoted(const std::string& text) { return '`' + text + '`'; }
 // The words for each fact's value, in the enumeration's order.
 constexpr const char* kUses[] = {"calls", "takes the address of", "uses", "names"};
 constexpr const char* kEntities[] = {
-    "function", "variable", "member", "enumeration", "typedef", "alias", "enumerator", "type"};
+    "function", "variable", "member", "enumeration", "typedef", "alias", "enumerator", "type", "class template"};
 static_assert(std::size(kUses) == static_cast<std::size_t>(Use::Names) + 1);
-static_assert(std::size(kEntities) == static_cast<std::size_t>(Entity::Type) + 1);
+static_assert(std::size(kEntities) == static_cast<std::size_t>(Entity::ClassTemplate) + 1);
 
 std::string Words(Use use) { return kUses[static_cast<std::size_t>(use)]; }
 std::string Words(Entity entity) { return kEntities[static_cast<std::size_t>(entity)]; }
@@ -212,8 +241,36 @@ std::string Words(const Declared& declared)
         return "`noexcept`";
     case Said::DefaultArgument:
         return "argument " + std::to_string(declared.argument) + " defaulting to " + Quoted(declared.value);
+    case Said::Attribute:
+        return Quoted(declared.value);
+    case Said::ThreadLocal:
+        return "`thread_local`";
+    case Said::Type:
+        return "of type " + Quoted(declared.value);
     }
     return "";
+}
+
+std::string Words(const std::string& type) { return "the type " + Quoted(type); }
+
+// "parameter 1 `A`, a type defaulting to `int`".
+std::string Words(const TemplateParameter& parameter)
+{
+    std::string said = "parameter " + std::to_string(parameter.index) +
+                       (parameter.name.empty() ? std::string() : ' ' + Quoted(parameter.name)) + ", a " +
+                       (parameter.pack ? "pack of " : "");
+    switch (parameter.parameter) {
+    case Parameter::Type:
+        said += parameter.pack ? "types" : "type";
+        break;
+    case Parameter::Value:
+        said += (parameter.pack ? "values of type " : "value of type ") + Quoted(parameter.type);
+        break;
+    case Parameter::Template:
+        said += parameter.pack ? "templates" : "template";
+        break;
+    }
+    return parameter.defaultTo.empty() ? said : said + " defaulting to " + Quoted(parameter.defaultTo);
 }
 
 std::string Words(const Reference& reference)
@@ -223,12 +280,19 @@ std::string Words(const Reference& reference)
         return Quoted(reference.name) + " of value " + reference.meaning;
     case Refers::Means:
         return "the " + Words(reference.entity) + ' ' + Quoted(reference.name) +
-               (reference.entity == Entity::Enumerator ? " of value " + reference.meaning
-                                                       : " naming " + Quoted(reference.meaning));
+               (reference.entity == Entity::Enumerator      ? " of value " + reference.meaning
+                : reference.entity == Entity::ClassTemplate ? " deduced by its guides as " + Quoted(reference.meaning)
+                                                            : " naming " + Quoted(reference.meaning));
     case Refers::Shared: {
+        // (The type that its declaration gives it is said where it is
+        // what differs: ReferenceOf.)
         std::string said = Quoted(reference.name);
-        for (std::size_t at = 0; at < reference.declared.size(); ++at) {
-            said += (at == 0 ? " declared " : ", ") + Words(reference.declared[at]);
+        const char* separator = " declared ";
+        for (const Declared& declared : reference.declared) {
+            if (declared.said != Said::Type) {
+                said += separator + Words(declared);
+                separator = ", ";
+            }
         }
         return said;
     }
@@ -247,16 +311,32 @@ template <typename Fact> std::string FirstOf(const std::vector<Fact>& first, con
     return ": " + said(other, b) + ", where the first has " + said(first, a);
 }
 
+// The type that a reference's declaration gives it, if any.
+const Declared* TypeOf(const Reference& reference)
+{
+    const auto type = std::find_if(reference.declared.begin(), reference.declared.end(), [](const Declared& declared) {
+        return declared.said == Said::Type;
+    });
+    return type != reference.declared.end() ? &*type : nullptr;
+}
+
 // The first of two lists of references that differs; where the two read
-// alike by name (two instances printed alike, or one called where the
-// other's address is taken), each as recorded whole: how it is used, and its
-// key.
+// alike by name, by the type that each one's declaration gives it where
+// that differs, or else (two instances printed alike, or one called where
+// the other's address is taken) each as recorded whole: how it is used, and
+// its key.
 std::string FirstReference(const std::vector<Reference>& first, const std::vector<Reference>& other)
 {
     const auto [a, b] = std::mismatch(first.begin(), first.end(), other.begin(), other.end());
     if (a == first.end() || b == other.end() || Words(*a) != Words(*b) || a->refers != Refers::Shared ||
         b->refers != Refers::Shared) {
         return FirstOf(first, other);
+    }
+    const Declared* const firstType = TypeOf(*a);
+    const Declared* const otherType = TypeOf(*b);
+    if (firstType != nullptr && otherType != nullptr && firstType->value != otherType->value) {
+        return ": " + Words(*b) + ' ' + Words(*otherType) + ", where the first has " + Words(*a) + ' ' +
+               Words(*firstType);
     }
     const auto whole = [](const Reference& reference) {
         return Words(reference.use) + ' ' + Words(reference) + " (by its key " + Quoted(reference.meaning) + ')';
@@ -383,6 +463,8 @@ std::string Details(Way way, const Copy& first, const Copy& other)
     }
     case Way::Layout:
         return FirstOf(DetailOf(first).layout, DetailOf(other).layout);
+    case Way::Parameters:
+        return FirstOf(DetailOf(first).parameters, DetailOf(other).parameters);
     case Way::Meanings:
         return FirstMeaning(first.meanings, other.meanings);
     case Way::Tokens:
@@ -399,6 +481,8 @@ std::string Details(Way way, const Copy& first, const Copy& other)
     }
     case Way::Shared:
         return FirstReference(DetailOf(first).references, DetailOf(other).references);
+    case Way::Types:
+        return FirstOf(DetailOf(first).types, DetailOf(other).types);
     }
     return "";
 }
@@ -488,6 +572,87 @@ Problem Clash(Way way, const std::vector<Group>& groups, const Copies& link, con
     return problem;
 }
 
+// Whether a declaration gives an entity its definition's type: the same
+// type, or for an array that the declaration gives no bound (`long[]`), the
+// definition's with its bound.
+bool DeclaresAsDefined(const Declaration& declared, const std::string& defined)
+{
+    if (declared.type == defined) {
+        return true;
+    }
+    const std::size_t open = declared.type.find("[]");
+    if (!declared.anyBound || open == std::string::npos ||
+        defined.compare(0, open + 1, declared.type, 0, open + 1) != 0) {
+        return false;
+    }
+    std::size_t close = open + 1;
+    while (close < defined.size() && defined[close] >= '0' && defined[close] <= '9') {
+        ++close;
+    }
+    return close > open + 1 && defined.compare(close, std::string::npos, declared.type, open + 1) == 0;
+}
+
+// A function or variable that objects declare with another type than the
+// one that its definition has: every caller binds to the one definition,
+// whatever type its source was told. (Where the definition's copies differ
+// in their type, that clash is said.)
+void JudgeDeclarations(const Copies& link, Judged& judged)
+{
+    std::vector<const std::pair<const std::string, std::vector<Declaration>>*> declared;
+    for (const auto& entity : link.declarations) {
+        declared.push_back(&entity);
+    }
+    std::sort(declared.begin(), declared.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+    for (const auto* entity : declared) {
+        const auto defined = link.definitions.find(entity->first);
+        if (defined == link.definitions.end()) {
+            continue;
+        }
+        const std::vector<Copy>& copies = defined->second;
+        const Copy& definition = copies.front();
+        if (definition.type.empty() ||
+            std::any_of(copies.begin(), copies.end(), [&](const Copy& copy) { return copy.type != definition.type; })) {
+            continue;
+        }
+        // The declarations of another type, grouped by their type and place.
+        std::vector<std::pair<const Declaration*, std::vector<std::size_t>>> others;
+        for (const Declaration& declaration : entity->second) {
+            if (DeclaresAsDefined(declaration, definition.type)) {
+                continue;
+            }
+            auto group = std::find_if(others.begin(), others.end(), [&](const auto& other) {
+                return other.first->type == declaration.type && other.first->place == declaration.place;
+            });
+            if (group == others.end()) {
+                others.push_back({&declaration, {declaration.object}});
+            } else {
+                group->second.push_back(declaration.object);
+            }
+        }
+        if (others.empty()) {
+            continue;
+        }
+        std::vector<std::size_t> definers;
+        for (const Copy& copy : copies) {
+            Add(definers, copy.objects);
+        }
+        Problem problem(Diagnostic{definition.place,
+                                   Severity::Error,
+                                   Thing(definition) + " is defined here" + Sources(definition.place, definers, link) +
+                                       " with type " + Quoted(definition.type) +
+                                       ", and declared with another type: every caller binds to the one definition"});
+        for (const auto& [declaration, objects] : others) {
+            problem.diagnostics.push_back({declaration->place,
+                                           Severity::Note,
+                                           "declared with another type" + Sources(declaration->place, objects, link) +
+                                               ": " + Quoted(declaration->type) + " here, " + Quoted(definition.type) +
+                                               " where it is defined"});
+        }
+        problem.advice = DeclarationAdvice();
+        judged.problems.push_back(std::move(problem));
+    }
+}
+
 }  // namespace
 
 Judged JudgeCopies(const Copies& link, Paths& paths)
@@ -533,5 +698,6 @@ Judged JudgeCopies(const Copies& link, Paths& paths)
             }
         }
     }
+    JudgeDeclarations(link, judged);
     return judged;
 }

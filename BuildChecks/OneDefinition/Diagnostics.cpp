@@ -46,6 +46,12 @@ std::string PlaceAdvice(const std::string& name)
            "two sources share is defined once, in a header, the same for every source.";
 }
 
+std::string DeclarationAdvice()
+{
+    return "A function or variable that several sources use is declared once, in a header that the source that "
+           "defines it includes too, so that the compiler holds every declaration to the definition.";
+}
+
 std::string OwnAdvice(const std::string& name, bool headerConstant, bool other)
 {
     std::string advice;

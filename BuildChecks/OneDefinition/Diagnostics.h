@@ -55,6 +55,10 @@ std::string PlaceAdvice(const std::string& name);
 // the source's own instead.
 std::string OwnAdvice(const std::string& name, bool headerConstant, bool other);
 
+// How an entity that a source declares with another type than its
+// definition's is mended.
+std::string DeclarationAdvice();
+
 // "file:line", as a place is named.
 std::string Formatted(const Place& place);
 

@@ -21,7 +21,18 @@ enum class Storage : std::uint8_t { None, Inline, Member, Plain };
 enum class Use : std::uint8_t { Calls, TakesAddress, Uses, Names };
 
 // What an entity that a definition refers to is.
-enum class Entity : std::uint8_t { Function, Variable, Member, Enumeration, Typedef, Alias, Enumerator, Type };
+// (A class template, by the type that its deduction guides make.)
+enum class Entity : std::uint8_t {
+    Function,
+    Variable,
+    Member,
+    Enumeration,
+    Typedef,
+    Alias,
+    Enumerator,
+    Type,
+    ClassTemplate
+};
 
 // Where an entity of a source's own is declared: in the source, in a header,
 // or in a header as a constant at namespace scope (`constexpr` or `const`).
@@ -36,9 +47,14 @@ enum class Part : std::uint8_t { Size, Base, Member, BitField, Underlying, Enume
 // value), or another entity by its key.
 enum class Refers : std::uint8_t { Value, Means, Shared };
 
-// What the declaration of a function that a definition calls says that
-// changes the caller's code.
-enum class Said : std::uint8_t { NoReturn, NoExcept, DefaultArgument };
+// What the declaration of a function or variable that a definition uses
+// says that changes the user's code: that a function does not return or
+// throws nothing, a default argument, an attribute, that each thread has
+// its own variable, and the type that it gives the entity.
+enum class Said : std::uint8_t { NoReturn, NoExcept, DefaultArgument, Attribute, ThreadLocal, Type };
+
+// What a template's parameter is: a type, a value (of a type) or a template.
+enum class Parameter : std::uint8_t { Type, Value, Template };
 
 // The signedness of a type whose sign a compile's options set (`char`'s,
 // -funsigned-char; `wchar_t`'s, -fshort-wchar), or none where a definition

@@ -55,13 +55,26 @@ struct Token {
     bool operator==(const Token& other) const { return text == other.text; }
 };
 
-// What a function's declaration says that changes its caller's code.
+// What a function's or variable's declaration says that changes its
+// user's code.
 struct Declared {
     Said said = Said::NoReturn;
     unsigned argument = 0;  // a default argument's, from 1
-    std::string value{};    // and its value
+    std::string value{};    // and its value; an attribute; a type
 
     bool operator==(const Declared&) const = default;
+};
+
+// A template's parameter, as its list gives it.
+struct TemplateParameter {
+    unsigned index = 0;  // from 1
+    Parameter parameter = Parameter::Type;
+    std::string name{};
+    bool pack = false;
+    std::string type{};       // a value's
+    std::string defaultTo{};  // its default argument; empty where none
+
+    bool operator==(const TemplateParameter&) const = default;
 };
 
 // An entity that a copy refers to (not one of its source's own), as it is
@@ -108,6 +121,8 @@ struct Detail {
     std::vector<Token> tokens{};
     std::vector<Expansion> expansions{};
     std::vector<Reference> references{};
+    std::vector<std::string> types{};  // that it names, as the language reads them
+    std::vector<TemplateParameter> parameters{};
 };
 
 // What a compile's options made of the types whose meaning they set, as a
@@ -141,9 +156,22 @@ struct Copy {
     TypeMeanings meanings;
     std::vector<std::string> floatingPoint;  // the settings that pragmas put in effect ("contract(off)"), in order
     std::uint64_t layout = 0, tokens = 0, shared = 0;  // digests; 0 where not recorded
+    std::uint64_t types = 0;                           // of the types that it names, in order
+    std::uint64_t parameters = 0;                      // of its template's parameters
     std::vector<Own> own;                              // the entities of its source's own that it uses
     std::shared_ptr<const Detail> detail;              // none where its front end gives none
     std::size_t offset = 0;                            // where its front end reads it, for its detail
+};
+
+// A function or variable that an object uses and declares, but does not
+// define, with the type that its declarations give it: that of its
+// definition, whatever object holds it.
+struct Declaration {
+    std::size_t object = 0;  // in Copies::objects
+    std::string name;
+    Place place;            // of its first declaration
+    std::string type;       // as the language reads it
+    bool anyBound = false;  // an array declared without its bound, which the definition gives
 };
 
 struct CopiedObject {
@@ -152,8 +180,9 @@ struct CopiedObject {
 
 struct Copies {
     std::vector<CopiedObject> objects;
-    std::unordered_map<std::string, std::vector<Copy>> definitions;  // by key
-    std::vector<Problem> unreadable;                                 // what was not read, each named
+    std::unordered_map<std::string, std::vector<Copy>> definitions;          // by key
+    std::unordered_map<std::string, std::vector<Declaration>> declarations;  // by key
+    std::vector<Problem> unreadable;                                         // what was not read, each named
     // Definitions in the system's headers that no object recorded, each
     // counted once however many objects hold it.
     std::size_t unjudged = 0;

@@ -61,6 +61,12 @@ enum class Line : std::uint8_t {
     NoReturn,
     NoExcept,
     DefaultArgument,
+    Attribute,
+    ThreadLocal,
+    DeclaredType,
+    Types,
+    Declaration,
+    TemplateParameter,
     CharSign,
     U8Text,
     WideChar,
@@ -82,9 +88,9 @@ struct LineKind {
     std::string_view meaning;
 };
 
-// Every kind of line. A definition's facts follow its D line, up to the next
-// D line or the end (E). (Letters that no kind has yet: B, F, G, H, J, P, V,
-// X, Y, Z.)
+// Every kind of line. A definition's facts follow its D line, as many bytes
+// as it says; what the source declares (X) follows the last definition's.
+// (Letters that no kind has yet: B, F, G, H, J, V, Z.)
 inline constexpr LineKind kLines[] = {
     {Line::Source, 'O', "", 1, 1, "<source>", "the source that was compiled; the record's second line"},
     {Line::Definition,
@@ -95,7 +101,7 @@ inline constexpr LineKind kLines[] = {
      "<key> <kind> <name> <file> <line> <bytes> <digest>",
      "a definition: its key (a USR, one however many sources define it, or `asm:` and the name given to the "
      "linker), its Kind, its name as said, its place, and the bytes and Digest of its facts (the lines that "
-     "follow, up to the next D or N line), by which copies of one definition whose facts are the same are told "
+     "follow, up to the next D, X or N line), by which copies of one definition whose facts are the same are told "
      "without reading them again"},
     {Line::Type,
      'T',
@@ -150,15 +156,17 @@ inline constexpr LineKind kLines[] = {
      3,
      3,
      "<entity> <name> <meaning>",
-     "a name without linkage that it uses: a typedef's or an alias's type, an enumerator's value"},
+     "a name without linkage that it uses: a typedef's or an alias's type, an enumerator's value, the type that a "
+     "class "
+     "template's deduction guides make"},
     {Line::Shared,
      'R',
      "shared",
      4,
      4,
      "<use> <entity> <name> <key>",
-     "another entity that it uses, by its key; for a function, the C lines that follow say what the "
-     "declaration that the definition sees says that changes the caller's code"},
+     "another entity that it uses, by its key; for a function or variable, the C lines that follow say what "
+     "the declaration that the definition sees says that changes the user's code"},
     {Line::NoReturn, 'C', "noreturn", 0, 0, "", "the function does not return"},
     {Line::NoExcept, 'C', "noexcept", 0, 0, "", "the function throws nothing"},
     {Line::DefaultArgument,
@@ -168,6 +176,47 @@ inline constexpr LineKind kLines[] = {
      2,
      "<argument> <value>",
      "the function's argument (from 1) defaults to the value (a number's, or as written)"},
+    {Line::Attribute,
+     'C',
+     "attribute",
+     1,
+     1,
+     "<attribute>",
+     "an attribute of the declaration that a use reads, as its first spelling says it"},
+    {Line::ThreadLocal, 'C', "thread-local", 0, 0, "", "each thread has its own of the variable"},
+    {Line::DeclaredType,
+     'C',
+     "type",
+     1,
+     1,
+     "<type>",
+     "the type that the declaration gives the function or variable, as the language reads it"},
+    {Line::Types,
+     'Y',
+     "",
+     1,
+     kAny,
+     "<type> ...",
+     "the types that the definition names (each expression's, each local's, an unevaluated operand's, a "
+     "class's members' declared types), as the language reads them, in the order first named"},
+    {Line::Declaration,
+     'X',
+     "",
+     5,
+     6,
+     "<key> <name> <file> <line> <type> [any-bound]",
+     "after the definitions: a function or variable that the source uses and declares in its own files but does "
+     "not define, with the type that its declarations give it (any-bound: an array declared without its bound), "
+     "at its first declaration's place"},
+    {Line::TemplateParameter,
+     'P',
+     "",
+     5,
+     5,
+     "<parameter> <name> <pack> <type> <default>",
+     "a template's parameter, in order: its Parameter kind, its name, `pack` or `one`, a value's type and its "
+     "default argument (a type's and a value's type as the language reads them, a value by its value; empty "
+     "where none)"},
     {Line::CharSign,
      'U',
      "char",
@@ -262,8 +311,9 @@ inline constexpr std::string_view kKinds[] = {"", "class", "enumeration", "conce
 inline constexpr std::string_view kStorages[] = {"", "inline", "member", "plain"};
 inline constexpr std::string_view kUses[] = {"calls", "address", "uses", "names"};
 inline constexpr std::string_view kEntities[] = {
-    "function", "variable", "member", "enumeration", "typedef", "alias", "enumerator", "type"};
+    "function", "variable", "member", "enumeration", "typedef", "alias", "enumerator", "type", "class-template"};
 inline constexpr std::string_view kDeclaredIns[] = {"source", "header", "header-constant"};
+inline constexpr std::string_view kParameters[] = {"type", "value", "template"};
 inline constexpr std::string_view kSigns[] = {"", "signed", "unsigned"};
 inline constexpr std::string_view kU8Texts[] = {"", "char8_t", "char"};
 constexpr const auto& WordsOf(Kind) { return kKinds; }
@@ -271,13 +321,15 @@ constexpr const auto& WordsOf(Storage) { return kStorages; }
 constexpr const auto& WordsOf(Use) { return kUses; }
 constexpr const auto& WordsOf(Entity) { return kEntities; }
 constexpr const auto& WordsOf(DeclaredIn) { return kDeclaredIns; }
+constexpr const auto& WordsOf(Parameter) { return kParameters; }
 constexpr const auto& WordsOf(Sign) { return kSigns; }
 constexpr const auto& WordsOf(U8Text) { return kU8Texts; }
 static_assert(std::size(kKinds) == static_cast<std::size_t>(Kind::Variable) + 1);
 static_assert(std::size(kStorages) == static_cast<std::size_t>(Storage::Plain) + 1);
 static_assert(std::size(kUses) == static_cast<std::size_t>(Use::Names) + 1);
-static_assert(std::size(kEntities) == static_cast<std::size_t>(Entity::Type) + 1);
+static_assert(std::size(kEntities) == static_cast<std::size_t>(Entity::ClassTemplate) + 1);
 static_assert(std::size(kDeclaredIns) == static_cast<std::size_t>(DeclaredIn::HeaderConstant) + 1);
+static_assert(std::size(kParameters) == static_cast<std::size_t>(Parameter::Template) + 1);
 static_assert(std::size(kSigns) == static_cast<std::size_t>(Sign::Unsigned) + 1);
 static_assert(std::size(kU8Texts) == static_cast<std::size_t>(U8Text::OfChar) + 1);
 

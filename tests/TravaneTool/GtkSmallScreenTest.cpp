@@ -94,11 +94,14 @@ std::string Cut(GtkWidget* widget)
         return "a field " + std::to_string(box.width) + " wide, its minimum " + std::to_string(minimumWidth);
     if (!GTK_IS_LABEL(widget) || !*gtk_label_get_text(GTK_LABEL(widget))) return "";
     const std::string text = "\"" + std::string(gtk_label_get_text(GTK_LABEL(widget))) + "\" ";
+    gtk_widget_get_preferred_height_for_width(widget, box.width, &minimumHeight, nullptr);
+    // Taken after the label is measured: a label that wraps frees its layout
+    // and makes another whenever it is measured for a height afresh (as it
+    // is while a resize is queued).
     PangoLayout* layout = gtk_label_get_layout(GTK_LABEL(widget));
     if (pango_layout_is_ellipsized(layout)) return text + "ellipsized";
     if (box.width < minimumWidth)
         return text + std::to_string(box.width) + " wide, its text needs " + std::to_string(minimumWidth);
-    gtk_widget_get_preferred_height_for_width(widget, box.width, &minimumHeight, nullptr);
     int width = 0, height = 0;
     pango_layout_get_pixel_size(layout, &width, &height);
     if (box.height < minimumHeight || height > box.height || width > box.width)

@@ -28,6 +28,7 @@
 #include "clang/Lex/PPCallbacks.h"
 #include "clang/Lex/Preprocessor.h"
 #include "llvm/ADT/DenseMap.h"
+#include "llvm/ADT/DenseSet.h"
 #include "llvm/ADT/SmallString.h"
 #include "llvm/ADT/StringExtras.h"
 #include "llvm/Support/FileSystem.h"
@@ -39,6 +40,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -351,6 +353,9 @@ public:
         // (A lambda's type by no path: each source spells its header's path
         // its own way, and the lambda's body is compared as tokens.)
         policy_.AnonymousTagLocations = false;
+        // (A template's instance by all its arguments: `S<>` is another type
+        // where a source's default argument is another.)
+        policy_.SuppressDefaultTemplateArgs = false;
     }
 
     bool OnTag(TagDecl* tag)
@@ -369,6 +374,10 @@ public:
 
     bool OnFunction(FunctionDecl* function)
     {
+        if (!function->isDefined()) {
+            Declaration(function);
+            return true;
+        }
         if (!function->doesThisDeclarationHaveABody() || !Linked(function) ||
             function->getParentFunctionOrMethod() != nullptr) {
             return true;
@@ -386,6 +395,11 @@ public:
 
     bool OnVariable(VarDecl* variable)
     {
+        if (variable->hasDefinition() == VarDecl::DeclarationOnly &&
+            (variable->isFileVarDecl() || variable->isStaticDataMember() || variable->isLocalExternDecl())) {
+            Declaration(variable);
+            return true;
+        }
         if (variable->isThisDeclarationADefinition() != VarDecl::Definition ||
             !(variable->isFileVarDecl() || variable->isStaticDataMember()) || !Linked(variable)) {
             return true;
@@ -408,6 +422,56 @@ public:
             Record(variable, Kind::Variable);
         }
     }
+
+    // The entities that the source uses and others define (a function or a
+    // variable of the source's own files that it declares, but does not
+    // define), each with the type that its declarations give it, which the
+    // link compares with its definition's: every caller binds to the one
+    // definition, whatever type it was told.
+    void Declaration(DeclaratorDecl* decl)
+    {
+        if (!Linked(decl) || decl->isImplicit() || decl->isTemplated() || isa<CXXDeductionGuideDecl>(decl) ||
+            !decl->isReferenced() || !declared_.insert(decl->getCanonicalDecl()).second) {
+            return;
+        }
+        const DeclaratorDecl* first = cast<DeclaratorDecl>(decl->getCanonicalDecl());
+        if (InSystem(first)) {
+            return;
+        }
+        if (const auto* function = dyn_cast<FunctionDecl>(decl);
+            function != nullptr && (function->getTemplateSpecializationKind() != TSK_Undeclared ||
+                                    !function->getType()->isFunctionProtoType())) {
+            return;  // (an instance is its template's; C's `f()` says nothing of its parameters)
+        }
+        if (const auto* function = dyn_cast<FunctionDecl>(decl);
+            function != nullptr && !context_.hasSameType(function->getType(), DeclaredType(function))) {
+            return;  // (an exception specification that follows from its class)
+        }
+        if (const auto* variable = dyn_cast<VarDecl>(decl);
+            variable != nullptr && variable->getTemplateSpecializationKind() != TSK_Undeclared) {
+            return;
+        }
+        const std::string key = Key(decl);
+        if (key.empty()) {
+            return;
+        }
+        // (The most recent declaration's type: an array's bound may come
+        // later.)
+        const QualType type = cast<DeclaratorDecl>(decl->getMostRecentDecl())->getType();
+        const auto place = Place(first->getLocation());
+        if (type->isIncompleteArrayType()) {
+            Write<Line::Declaration>(declarations_,
+                                     key,
+                                     Name(decl),
+                                     place.first,
+                                     place.second,
+                                     Canonical(type),
+                                     std::string_view("any-bound"));
+        } else {
+            Write<Line::Declaration>(declarations_, key, Name(decl), place.first, place.second, Canonical(type));
+        }
+    }
+    const std::string& Declarations() const { return declarations_; }
 
     // Definitions in the system's headers that were not judged, each by its
     // key's digest, in order.
@@ -660,14 +724,75 @@ private:
         // A template's instance is its template's tokens, which the template's
         // own record holds; what it refers to is its own.
         if (!instance && !system) {
+            WriteParameters(decl);
             WriteTokens(decl);
         }
-        if (!decl->isTemplated()) {
-            References(decl, false);
-        }
+        References(decl, false);
         Write<Line::Definition>(
             record_, key, kind, Name(decl), place.first, place.second, out_.size(), record::Digest(out_));
         record_ += out_;
+    }
+
+    // The parameters of the template that a definition is, or of the
+    // partial specialisation; none where it is no template.
+    static const TemplateParameterList* ParametersOf(const Decl* decl)
+    {
+        if (const TemplateDecl* described = decl->getDescribedTemplate()) {
+            return described->getTemplateParameters();
+        }
+        if (const auto* partial = dyn_cast<ClassTemplatePartialSpecializationDecl>(decl)) {
+            return partial->getTemplateParameters();
+        }
+        return nullptr;
+    }
+
+    // A template's parameters, in order: each one's kind, name, a value's
+    // type and its default argument (inherited from an earlier declaration
+    // too), as the language reads them, so that a default argument that each
+    // source's typedef sets is another where the tokens are the same.
+    void WriteParameters(const Decl* decl)
+    {
+        const TemplateParameterList* parameters = ParametersOf(decl);
+        if (parameters == nullptr) {
+            return;
+        }
+        // (A dependent type as written: its canonical form names parameters
+        // by their places, not their names.)
+        const auto said = [this](QualType type) {
+            return type->isDependentType() ? type.getAsString(policy_) : Canonical(type);
+        };
+        for (const NamedDecl* parameter : *parameters) {
+            const std::string_view pack = parameter->isTemplateParameterPack() ? "pack" : "one";
+            std::string defaultTo;
+            if (const auto* type = dyn_cast<TemplateTypeParmDecl>(parameter)) {
+                if (type->hasDefaultArgument()) {
+                    defaultTo = said(type->getDefaultArgument());
+                }
+                Write<Line::TemplateParameter>(
+                    out_, Parameter::Type, parameter->getNameAsString(), pack, std::string_view(), defaultTo);
+            } else if (const auto* value = dyn_cast<NonTypeTemplateParmDecl>(parameter)) {
+                if (value->hasDefaultArgument()) {
+                    const Expr* argument = value->getDefaultArgument();
+                    Expr::EvalResult result;
+                    if (!argument->isValueDependent() && argument->EvaluateAsRValue(result, context_) &&
+                        (result.Val.isInt() || result.Val.isFloat())) {
+                        defaultTo = result.Val.getAsString(context_, argument->getType());
+                    } else {
+                        llvm::raw_string_ostream printed(defaultTo);
+                        argument->printPretty(printed, nullptr, policy_);
+                    }
+                }
+                Write<Line::TemplateParameter>(
+                    out_, Parameter::Value, parameter->getNameAsString(), pack, said(value->getType()), defaultTo);
+            } else if (const auto* named = dyn_cast<TemplateTemplateParmDecl>(parameter)) {
+                if (named->hasDefaultArgument()) {
+                    llvm::raw_string_ostream printed(defaultTo);
+                    named->getDefaultArgument().getArgument().getAsTemplateOrTemplatePattern().print(printed, policy_);
+                }
+                Write<Line::TemplateParameter>(
+                    out_, Parameter::Template, parameter->getNameAsString(), pack, std::string_view(), defaultTo);
+            }
+        }
     }
 
     // A type as written, and as the language reads it where that differs (a
@@ -684,6 +809,152 @@ private:
     }
 
     std::string Canonical(QualType type) const { return type.getCanonicalType().getAsString(policy_); }
+
+    // The attributes of a declaration that a use reads: each
+    // that clang's model of attributes holds, but those that only its
+    // warnings read or that only shape the function's own body, each as its
+    // first spelling says it (however a source spelt it), in order.
+    std::vector<const std::string*> Attributes(const Decl* decl)
+    {
+        std::vector<const std::string*> said;
+        // (A declaration in the system's headers says the same in every
+        // source, as their definitions are taken to.)
+        if (InSystem(decl)) {
+            return said;
+        }
+        // (Nor those that the compiler gives what it declares itself, such
+        // as the allocation functions' default visibility: the same in every
+        // source, whatever its pragmas and options. A pragma's on a
+        // declaration that a source writes stay.)
+        const bool declaredByCompiler = decl->getCanonicalDecl()->isImplicit();
+        for (const Attr* attribute : decl->attrs()) {
+            if ((attribute->isImplicit() && declaredByCompiler) || !Called(attribute->getKind())) {
+                continue;
+            }
+            std::string& text = attributes_[attribute];
+            if (text.empty()) {
+                Attr* first = attribute->clone(context_);
+                first->setAttributeSpellingListIndex(0);
+                llvm::raw_string_ostream printed(text);
+                first->printPretty(printed, policy_);
+                printed.flush();
+                text = llvm::StringRef(text).trim().str();
+            }
+            said.push_back(&text);
+        }
+        std::sort(said.begin(), said.end(), [](const std::string* a, const std::string* b) { return *a < *b; });
+        said.erase(
+            std::unique(said.begin(), said.end(), [](const std::string* a, const std::string* b) { return *a == *b; }),
+            said.end());
+        return said;
+    }
+
+    // Whether an attribute of a declaration changes its users' code: all
+    // do, but those that only the compiler's warnings read, those that only
+    // shape the callee's own body, a variable's own initialisation or the
+    // symbol's keeping, and
+    // `[[noreturn]]`, which is said as such (a GNU attribute's spelling is
+    // in the function's type).
+    static bool Called(attr::Kind kind)
+    {
+        switch (kind) {
+        case attr::CXX11NoReturn:
+        case attr::C11NoReturn:
+        // The warnings'.
+        case attr::Annotate:
+        case attr::ArgumentWithTypeTag:
+        case attr::Availability:
+        case attr::CallableWhen:
+        case attr::CalledOnce:
+        case attr::Consumable:
+        case attr::Deprecated:
+        case attr::DiagnoseAsBuiltin:
+        case attr::DiagnoseIf:
+        case attr::EnforceTCB:
+        case attr::EnforceTCBLeaf:
+        case attr::Error:
+        case attr::Format:
+        case attr::FormatArg:
+        case attr::LifetimeBound:
+        case attr::Override:
+        case attr::ParamTypestate:
+        case attr::Reinitializes:
+        case attr::ReturnTypestate:
+        case attr::Sentinel:
+        case attr::SetTypestate:
+        case attr::TestTypestate:
+        case attr::TypeTagForDatatype:
+        case attr::Unavailable:
+        case attr::Unused:
+        case attr::WarnUnused:
+        case attr::WarnUnusedResult:
+        // The thread-safety analysis's, a warning's too.
+        case attr::AcquireCapability:
+        case attr::AcquiredAfter:
+        case attr::AcquiredBefore:
+        case attr::AssertCapability:
+        case attr::AssertExclusiveLock:
+        case attr::AssertSharedLock:
+        case attr::ExclusiveTrylockFunction:
+        case attr::LockReturned:
+        case attr::LocksExcluded:
+        case attr::NoThreadSafetyAnalysis:
+        case attr::ReleaseCapability:
+        case attr::RequiresCapability:
+        case attr::SharedTrylockFunction:
+        case attr::TryAcquireCapability:
+        // The callee's own body's, a variable's own initialisation's, or the
+        // symbol's keeping.
+        case attr::Artificial:
+        case attr::DisableSanitizerInstrumentation:
+        case attr::NoDebug:
+        case attr::NoInstrumentFunction:
+        case attr::NoProfileFunction:
+        case attr::NoSanitize:
+        case attr::NoStackProtector:
+        case attr::OptimizeNone:
+        case attr::PatchableFunctionEntry:
+        case attr::Retain:
+        case attr::SpeculativeLoadHardening:
+        case attr::NoSpeculativeLoadHardening:
+        case attr::StandaloneDebug:
+        case attr::Used:
+        case attr::Uninitialized:
+        case attr::NoDestroy:
+        case attr::AlwaysDestroy:
+        case attr::InitPriority:
+        case attr::XRayInstrument:
+        case attr::XRayLogArgs:
+            return false;
+        default:
+            return true;
+        }
+    }
+
+    // A function's type as its declaration says it: without the exception
+    // specification of an implicit or defaulted member, or of one that the
+    // compiler has not worked out (a destructor's), which follows from its
+    // class and which clang works out only where a source needs it.
+    QualType DeclaredType(const FunctionDecl* function) const
+    {
+        const QualType type = function->getType();
+        const auto* prototype = type->getAs<FunctionProtoType>();
+        if (prototype != nullptr && (function->isImplicit() || function->isDefaulted() ||
+                                     isUnresolvedExceptionSpec(prototype->getExceptionSpecType()))) {
+            return context_.getFunctionTypeWithExceptionSpec(type, FunctionProtoType::ExceptionSpecInfo());
+        }
+        return type;
+    }
+
+    // A canonical type's name, said once for the source.
+    const std::string& CanonicalName(QualType canonical)
+    {
+        std::string& name = typeNames_[canonical.getAsOpaquePtr()];
+        if (name.empty()) {
+            name = canonical.getAsString(policy_);
+        }
+        return name;
+    }
 
     void Layout(const RecordDecl* record)
     {
@@ -731,7 +1002,12 @@ private:
 
     void WriteTokens(const Decl* decl)
     {
-        const SourceRange range = decl->getSourceRange();
+        // A template's tokens from its `template`: its parameters, their kinds
+        // and default arguments are part of it.
+        SourceRange range = decl->getSourceRange();
+        if (const TemplateDecl* described = decl->getDescribedTemplate()) {
+            range.setBegin(described->getSourceRange().getBegin());
+        }
         const SourceLocation begin = sources_.getExpansionLoc(range.getBegin());
         const SourceLocation end = sources_.getExpansionRange(range.getEnd()).getEnd();
         // A class's tokens without its functions' bodies and its nested
@@ -765,6 +1041,17 @@ private:
                 named = tokens_.At(*at);
             }
         }
+        // A type parameter's `typename` is its `class`: the two keywords say
+        // the same there.
+        llvm::SmallVector<SourceLocation, 4> typenames;
+        if (const TemplateParameterList* parameters = ParametersOf(decl)) {
+            for (const NamedDecl* parameter : *parameters) {
+                if (const auto* type = dyn_cast<TemplateTypeParmDecl>(parameter);
+                    type != nullptr && type->wasDeclaredWithTypename()) {
+                    typenames.push_back(sources_.getExpansionLoc(type->getBeginLoc()));
+                }
+            }
+        }
         const std::vector<const Token*> tokens = tokens_.Between(begin, end, skipped);
         std::vector<const Token*> written;
         written.reserve(tokens.size());
@@ -783,7 +1070,9 @@ private:
                 file = place.first;
                 Write<Line::Place>(out_, file, line);
             }
-            onLine.spellings.push_back(token->spelling);
+            const bool keyword = token->spelling == "typename" &&
+                                 std::find(typenames.begin(), typenames.end(), token->at) != typenames.end();
+            onLine.spellings.push_back(keyword ? std::string_view("class") : std::string_view(token->spelling));
         }
         if (!onLine.spellings.empty()) {
             Write<Line::Tokens>(out_, onLine);
@@ -844,6 +1133,10 @@ private:
     std::unordered_set<std::string> recorded_;
     llvm::StringMap<std::string> realPaths_;
     std::unordered_set<std::uint64_t> unjudged_;
+    llvm::DenseSet<const Decl*> declared_;                     // the entities that it uses and others define, each once
+    std::string declarations_;                                 // and their lines
+    std::unordered_map<const void*, std::string> typeNames_;   // (its names stay where they are)
+    std::unordered_map<const Attr*, std::string> attributes_;  // (as said: their texts stay where they are)
 
     // The walk over a definition reads its names, types and keys as the
     // recorder says them.
@@ -881,7 +1174,16 @@ public:
 
     bool VisitTagDecl(TagDecl* tag) { return definition_ != nullptr || recorder_.OnTag(tag); }
     bool VisitFunctionDecl(FunctionDecl* function) { return definition_ != nullptr || recorder_.OnFunction(function); }
-    bool VisitVarDecl(VarDecl* variable) { return definition_ != nullptr || recorder_.OnVariable(variable); }
+    bool VisitVarDecl(VarDecl* variable)
+    {
+        if (definition_ == nullptr) {
+            return recorder_.OnVariable(variable);
+        }
+        Deduced(variable->getType());
+        Names(variable->getType());  // (a local's, deduced too)
+        return true;
+    }
+
     bool VisitConceptDecl(ConceptDecl* named) { return definition_ != nullptr || recorder_.OnConcept(named); }
 
     // The types whose meaning the compile's options set, in what the
@@ -889,6 +1191,7 @@ public:
     bool VisitExpr(Expr* expression)
     {
         if (definition_ != nullptr && !owns_) {
+            NamesTypeOf(expression);
             Read(expression->getType());
             if (Floating(expression)) {
                 const FPOptions in = expression->getFPFeaturesInEffect(language_);
@@ -1089,6 +1392,93 @@ public:
         return true;
     }
 
+    // The type of every expression, as the language reads it: what the
+    // tokens mean where a name's meaning is not said otherwise (a deduction,
+    // an overload's result, a default template argument). A string's type
+    // is its tokens' (and __FILE__'s length is the path as spelled); a
+    // function's, as its callee's, is its declaration's.
+    void NamesTypeOf(const Expr* expression)
+    {
+        if (isa<StringLiteral>(expression) || isa<PredefinedExpr>(expression)) {
+            return;
+        }
+        if (const auto* reference = dyn_cast<DeclRefExpr>(expression);
+            reference != nullptr && isa<FunctionDecl>(reference->getDecl())) {
+            return;
+        }
+        if (const auto* cast = dyn_cast<ImplicitCastExpr>(expression);
+            cast != nullptr && cast->getCastKind() == CK_FunctionToPointerDecay) {
+            return;
+        }
+        Names(expression->getType());
+    }
+
+    // An unevaluated operand that is a type: sizeof, alignof, typeid.
+    bool VisitUnaryExprOrTypeTraitExpr(UnaryExprOrTypeTraitExpr* expression)
+    {
+        if (definition_ != nullptr && expression->isArgumentType()) {
+            Names(expression->getArgumentType());
+        }
+        return true;
+    }
+    bool VisitCXXTypeidExpr(CXXTypeidExpr* expression)
+    {
+        if (definition_ != nullptr && expression->isTypeOperand()) {
+            Names(expression->getTypeOperand(recorder_.Context()));
+        }
+        return true;
+    }
+
+    bool VisitExplicitCastExpr(ExplicitCastExpr* cast)
+    {
+        if (definition_ != nullptr) {
+            Deduced(cast->getTypeAsWritten());
+        }
+        return true;
+    }
+
+    // A class template's arguments deduced from an initialiser (`A a{1}`,
+    // `A{1}`, `new A{1}`): by the type that its deduction guides give.
+    void Deduced(QualType type)
+    {
+        const auto* deduced = dyn_cast_or_null<DeducedTemplateSpecializationType>(
+            type.isNull() ? nullptr : type->getContainedDeducedType());
+        if (deduced == nullptr || !deduced->isDeduced() || deduced->isDependentType()) {
+            return;
+        }
+        if (const TemplateDecl* named = deduced->getTemplateName().getAsTemplateDecl()) {
+            const QualType as = deduced->getDeducedType();
+            const TagDecl* tag = as.getCanonicalType()->getAsTagDecl();
+            Meaning(named, Entity::ClassTemplate, recorder_.Canonical(as), tag != nullptr && Own(tag));
+        }
+    }
+
+    // A member's declaration: what the names in its type mean, and its type
+    // as the language reads it.
+    void Declares(TypeSourceInfo* written, QualType type)
+    {
+        if (written != nullptr) {
+            TraverseTypeLoc(written->getTypeLoc());
+        }
+        Names(type);
+    }
+
+    // Writes the types that the definition names, in the order first named;
+    // says whether it refers to an entity of the source's own files (given
+    // `owns`).
+    bool Done()
+    {
+        if (out_ != nullptr && !types_.empty()) {
+            *out_ += 'Y';
+            for (const std::string* type : types_) {
+                *out_ += '\t';
+                record::AppendEscaped(*out_, *type);
+            }
+            *out_ += '\n';
+        }
+        return found_;
+    }
+
     bool VisitCXXConstructExpr(CXXConstructExpr* construct)
     {
         if (definition_ == nullptr) {
@@ -1106,6 +1496,7 @@ public:
         if (definition_ == nullptr) {
             return true;
         }
+        Deduced(allocation->getAllocatedType());  // (`new A{1}`)
         Refer(allocation->getOperatorNew(), Use::Calls);
         Refer(allocation->getOperatorDelete(), Use::Calls);
         return true;
@@ -1139,6 +1530,13 @@ public:
             return true;
         }
         const TagDecl* named = name->getUnderlyingType().getCanonicalType()->getAsTagDecl();
+        // C's idiom, `typedef struct T1 {...} T1;`: the typedef is the class
+        // of its own name, as a source that sees only `struct T1;` names it.
+        if (named != nullptr && named->getDeclName() == name->getDeclName() &&
+            named->getDeclContext()->getRedeclContext()->Equals(name->getDeclContext()->getRedeclContext())) {
+            Refer(named, Use::Names);
+            return true;
+        }
         Meaning(name, Entity::Typedef, recorder_.Canonical(name->getUnderlyingType()), named != nullptr && Own(named));
         return true;
     }
@@ -1165,11 +1563,21 @@ public:
         return true;
     }
 
-    bool Owns() const { return found_; }
-
     static constexpr unsigned kChar = 1, kChar8 = 2, kWideChar = 4, kLongDouble = 8;
 
 private:
+    // A type that the definition names, as the language reads it, once.
+    void Names(QualType type)
+    {
+        if (owns_ || type.isNull() || type->isDependentType() || type->isUndeducedType()) {
+            return;
+        }
+        const QualType canonical = type.getCanonicalType();
+        if (typed_.insert(canonical.getAsOpaquePtr()).second) {
+            types_.push_back(&recorder_.CanonicalName(canonical));
+        }
+    }
+
     static bool Own(const NamedDecl* decl)
     {
         const Linkage linkage = decl->getLinkageInternal();
@@ -1229,7 +1637,7 @@ private:
         const std::string name = said.empty() ? recorder_.Name(decl) : said;
         if (Owned(decl, decl->isInAnonymousNamespace() || Own(decl) || ownType)) {
             Write<Line::Own>(Use::Uses, what, name, WhereDeclared(decl));
-        } else if (!owns_ && seen_.insert(name).second) {
+        } else if (!owns_ && seen_.insert(name + '\t' + meaning).second) {
             Write<Line::Means>(what, name, meaning);
         }
     }
@@ -1251,8 +1659,15 @@ private:
             const std::string key = recorder_.Key(decl);
             if (!key.empty() && seen_.insert(key).second) {
                 Write<Line::Shared>(use, what, recorder_.Name(decl), key);
+                // A function or variable with the type that its declaration
+                // gives it (a function's return type, calling convention and
+                // exception specification), as the language reads it.
                 if (const auto* function = dyn_cast<FunctionDecl>(decl)) {
                     Declared(function);
+                    Write<Line::DeclaredType>(recorder_.Canonical(recorder_.DeclaredType(function)));
+                } else if (const auto* variable = dyn_cast<VarDecl>(decl)) {
+                    Declared(variable);
+                    Write<Line::DeclaredType>(recorder_.Canonical(variable->getType()));
                 }
             }
         }
@@ -1261,10 +1676,26 @@ private:
     // What the declaration of a function that the definition sees says that
     // changes the code of its callers: that it does not return, that it
     // throws nothing, and its default arguments.
+    // What the declaration of a variable that the definition sees says that
+    // changes the code that reads it: that each thread has its own, and its
+    // attributes (an alignment, a weak symbol, a visibility).
+    void Declared(const VarDecl* variable)
+    {
+        if (variable->getTLSKind() != VarDecl::TLS_None) {
+            Write<Line::ThreadLocal>();
+        }
+        for (const std::string* attribute : recorder_.Attributes(variable)) {
+            Write<Line::Attribute>(*attribute);
+        }
+    }
+
     void Declared(const FunctionDecl* function)
     {
         if (function->isNoReturn()) {
             Write<Line::NoReturn>();
+        }
+        for (const std::string* attribute : recorder_.Attributes(function)) {
+            Write<Line::Attribute>(*attribute);
         }
         // (As a declaration writes it: whether an implicit member may throw
         // follows from its class, which is compared as such, and clang works
@@ -1319,9 +1750,11 @@ private:
     std::unordered_set<const DeclRefExpr*> called_;
     std::unordered_set<std::string> seen_;
     const LangOptions& language_ = recorder_.Context().getLangOpts();
-    const FPOptions options_{language_};  // the compile's, which its operations follow but where a pragma says
-    std::set<std::string> floating_;      // what pragmas set beyond them, in order
-    unsigned read_ = 0;                   // the types whose meaning an option sets that it reads (kChar...)
+    const FPOptions options_{language_};     // the compile's, which its operations follow but where a pragma says
+    std::set<std::string> floating_;         // what pragmas set beyond them, in order
+    llvm::DenseSet<const void*> typed_;      // the types named, as the language reads them
+    std::vector<const std::string*> types_;  // and their names, in order
+    unsigned read_ = 0;                      // the types whose meaning an option sets that it reads (kChar...)
     bool readsTypes_ = true;
 
 public:
@@ -1333,6 +1766,16 @@ public:
 bool Recorder::References(Decl* decl, bool owns)
 {
     Walker finder(*this, decl, owns);
+    if (decl->isTemplated()) {
+        // A template is its tokens, and what its parameters' default
+        // arguments name: each instance refers to what is its own.
+        if (const TemplateParameterList* parameters = ParametersOf(decl)) {
+            for (NamedDecl* parameter : *parameters) {
+                finder.TraverseDecl(parameter);
+            }
+        }
+        return finder.Done();
+    }
     if (auto* variable = dyn_cast<VarDecl>(decl)) {
         if (Expr* init = variable->getInit()) {
             finder.TraverseStmt(init);
@@ -1362,6 +1805,33 @@ bool Recorder::References(Decl* decl, bool owns)
                 finder.TraverseStmt(field->getInClassInitializer());
             }
         }
+        // What its other members declare: each function's type (with its
+        // parameters' default arguments), each static member's and each
+        // member type's, by what the names in them mean and as the language
+        // reads them. (Bodies and nested classes are definitions of their
+        // own, and read their types' values.)
+        finder.ReadsTypes(false);
+        for (Decl* member : record->decls()) {
+            if (member->isImplicit()) {
+                continue;
+            }
+            if (auto* templated = dyn_cast<FunctionTemplateDecl>(member)) {
+                member = templated->getTemplatedDecl();
+            }
+            if (auto* function = dyn_cast<FunctionDecl>(member)) {
+                // (A return type that its body deduces is as written: a
+                // source that calls it deduces it, another may not.)
+                finder.Declares(function->getTypeSourceInfo(),
+                                function->getDeclaredReturnType()->getContainedDeducedType() != nullptr
+                                    ? QualType()
+                                    : DeclaredType(function));
+            } else if (auto* variable = dyn_cast<VarDecl>(member)) {
+                finder.Declares(variable->getTypeSourceInfo(), variable->getType());
+            } else if (auto* name = dyn_cast<TypedefNameDecl>(member)) {
+                finder.Declares(name->getTypeSourceInfo(), name->getUnderlyingType());
+            }
+        }
+        finder.ReadsTypes(true);
     } else if (auto* enumeration = dyn_cast<EnumDecl>(decl)) {
         // (An enumerator initialised from a constant of the source's own.)
         for (EnumConstantDecl* enumerator : enumeration->enumerators()) {
@@ -1376,7 +1846,7 @@ bool Recorder::References(Decl* decl, bool owns)
         }
         finder.WriteMeanings();
     }
-    return finder.Owns();
+    return finder.Done();
 }
 
 class Consumer : public ASTConsumer {
@@ -1414,6 +1884,7 @@ public:
                 recorder.RecordInstantiated(redeclaration);
             }
         }
+        text += recorder.Declarations();
         Write<Line::Unrecorded>(text, record::Digests{recorder.Unjudged()});
         Write<Line::End>(text);
         // Into the object: as assembly at file scope, which the code

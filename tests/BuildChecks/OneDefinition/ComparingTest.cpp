@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -71,6 +73,23 @@ void Expect(const Case& row)
     EXPECT_EQ(Said(Two(row.first, row.other)), expected);
 }
 
+// Two copies of a class `Box` that differ in one of its digests, with the
+// detail of each: the error says how (`how`), and the note says the first
+// fact that differs (`said`).
+void ExpectClass(std::uint64_t Copy::*digest, Detail first, Detail other, const std::string& how, const char* said)
+{
+    SCOPED_TRACE(said);
+    Copy a, b;
+    a.kind = b.kind = Kind::Class;
+    a.name = b.name = "Box";
+    a.*digest = 1;
+    b.*digest = 2;
+    a.detail = With(std::move(first));
+    b.detail = With(std::move(other));
+    Expect(
+        {"", a, b, "type `Box` is defined here (included by A.cpp) and " + how, how + " (included by B.cpp): " + said});
+}
+
 TEST(OneDefinitionComparing, EachWayOfDifferingIsSaidInItsWords)
 {
     Copy sized = Function(), sizedOther = Function();
@@ -103,6 +122,11 @@ TEST(OneDefinitionComparing, EachWayOfDifferingIsSaidInItsWords)
     Copy concept1 = tokens1, concept2 = tokens2;
     concept1.kind = concept2.kind = Kind::Concept;
     concept1.name = concept2.name = "Small";
+    Copy typed1 = Function("BoxBytes()"), typed2 = Function("BoxBytes()");
+    typed1.types = 1;
+    typed2.types = 2;
+    typed1.detail = With({.types = {"long", "unsigned long", "Box<double>"}});
+    typed2.detail = With({.types = {"long", "unsigned long", "Box<int>"}});
 
     const Case cases[] = {
         {"sizes",
@@ -153,9 +177,45 @@ TEST(OneDefinitionComparing, EachWayOfDifferingIsSaidInItsWords)
          concept2,
          "concept `Small` is defined here (included by A.cpp) and with other tokens",
          "with other tokens (included by B.cpp): the token `2` at H.h:4, where the first has the token `1` at H.h:4"},
+        {"a type that it names",
+         typed1,
+         typed2,
+         "`BoxBytes()` is defined here (included by A.cpp) and names other types",
+         "naming other types (included by B.cpp): the type `Box<int>`, where the first has the type `Box<double>`"},
     };
     for (const Case& row : cases) {
         Expect(row);
+    }
+}
+
+TEST(OneDefinitionComparing, EachTemplateParameterIsSaidInItsWords)
+{
+    struct Row {
+        TemplateParameter first, other;
+        const char* said;  // other's, then first's
+    };
+    const Row rows[] = {
+        {{.index = 1, .name = "A", .defaultTo = "double"},
+         {.index = 1, .name = "A", .defaultTo = "int"},
+         "parameter 1 `A`, a type defaulting to `int`, where the first has parameter 1 `A`, a type defaulting to "
+         "`double`"},
+        {{.index = 2, .parameter = Parameter::Value, .name = "N", .type = "int", .defaultTo = "4"},
+         {.index = 2, .parameter = Parameter::Type, .name = "N"},
+         "parameter 2 `N`, a type, where the first has parameter 2 `N`, a value of type `int` defaulting to `4`"},
+        {{.index = 1, .parameter = Parameter::Template, .name = "Box"},
+         {.index = 1, .parameter = Parameter::Template, .pack = true},
+         "parameter 1, a pack of templates, where the first has parameter 1 `Box`, a template"},
+        {{.index = 3, .parameter = Parameter::Value, .name = "Ns", .pack = true, .type = "long"},
+         {.index = 3, .name = "Ts", .pack = true},
+         "parameter 3 `Ts`, a pack of types, where the first has parameter 3 `Ns`, a pack of values of type "
+         "`long`"},
+    };
+    for (const Row& row : rows) {
+        ExpectClass(&Copy::parameters,
+                    {.parameters = {row.first}},
+                    {.parameters = {row.other}},
+                    "with other template parameters",
+                    row.said);
     }
 }
 
@@ -197,19 +257,7 @@ TEST(OneDefinitionComparing, EachPartOfALayoutIsSaidInItsWords)
          "byte 0"},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.said);
-        Copy first, other;
-        first.kind = other.kind = Kind::Class;
-        first.name = other.name = "Tagged";
-        first.layout = 1;
-        other.layout = 2;
-        first.detail = With({.layout = {row.first}});
-        other.detail = With({.layout = {row.other}});
-        Expect({"",
-                first,
-                other,
-                "type `Tagged` is defined here (included by A.cpp) and with other members",
-                std::string("with other members (included by B.cpp): ") + row.said});
+        ExpectClass(&Copy::layout, {.layout = {row.first}}, {.layout = {row.other}}, "with other members", row.said);
     }
 }
 
@@ -257,6 +305,16 @@ TEST(OneDefinitionComparing, WhatACopyRefersToIsSaidInItsWords)
     boxInt.meaning = "c:@S@Box>#I@F@Box#";
     Reference boxAddress = boxDouble;
     boxAddress.use = Use::TakesAddress;
+    const Reference wide{.refers = Refers::Shared, .use = Use::Calls, .name = "Wide()", .meaning = "c:@F@Wide#"};
+    Reference wideLong = wide, wideInt = wide, wideConst = wide;
+    wideLong.declared = {{.said = Said::Type, .value = "long long ()"}};
+    wideInt.declared = {{.said = Said::Type, .value = "int ()"}};
+    wideConst.declared = {{.said = Said::Attribute, .value = "__attribute__((const))"},
+                          {.said = Said::Type, .value = "long long ()"}};
+    const Reference count{
+        .refers = Refers::Shared, .entity = Entity::Variable, .name = "gCount", .meaning = "c:@gCount"};
+    Reference countPerThread = count;
+    countPerThread.declared = {{.said = Said::ThreadLocal}};
     struct Row {
         Reference first, other;
         const char* said;  // other's, then first's
@@ -287,6 +345,15 @@ TEST(OneDefinitionComparing, WhatACopyRefersToIsSaidInItsWords)
          stopEverything,
          "`Stop(const char *)` declared `[[noreturn]]`, `noexcept`, argument 2 defaulting to `3`, where the first "
          "has `Stop(const char *)`"},
+        {{.refers = Refers::Means, .entity = Entity::ClassTemplate, .name = "Guided", .meaning = "Guided<double>"},
+         {.refers = Refers::Means, .entity = Entity::ClassTemplate, .name = "Guided", .meaning = "Guided<char>"},
+         "the class template `Guided` deduced by its guides as `Guided<char>`, where the first has the class "
+         "template `Guided` deduced by its guides as `Guided<double>`"},
+        // (The type that a declaration gives a callee is said where it is
+        // what differs.)
+        {wideLong, wideInt, "`Wide()` of type `int ()`, where the first has `Wide()` of type `long long ()`"},
+        {wideConst, wideLong, "`Wide()`, where the first has `Wide()` declared `__attribute__((const))`"},
+        {count, countPerThread, "`gCount` declared `thread_local`, where the first has `gCount`"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.said);
@@ -300,6 +367,49 @@ TEST(OneDefinitionComparing, WhatACopyRefersToIsSaidInItsWords)
                 other,
                 "`Helper(long)` is defined here (included by A.cpp) and refers to other entities",
                 std::string("referring to other entities (included by B.cpp): ") + row.said});
+    }
+}
+
+TEST(OneDefinitionComparing, ADeclarationOfAnotherTypeThanItsDefinitionIsNamed)
+{
+    // The definition in A.cpp's object; a declaration in B.cpp's, at B.cpp:7.
+    struct Row {
+        const char *defined, *declared;
+        bool anyBound, same;
+    };
+    const Row rows[] = {
+        {"int", "int", false, true},
+        {"int", "long", false, false},
+        {"long long ()", "int ()", false, false},
+        {"long (long, long) __attribute__((ms_abi))", "long (long, long)", false, false},
+        // An array declared without its bound takes its definition's.
+        {"long[4]", "long[]", true, true},
+        {"long[2][3]", "long[][3]", true, true},
+        {"long[4]", "int[]", true, false},
+        {"long[2][3]", "long[][4]", true, false},
+        {"long[4]", "long[]", false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.defined) + " declared " + row.declared);
+        Copies link;
+        link.objects = {{"A.cpp"}, {"B.cpp"}};
+        Copy definition = Function("gCount");
+        definition.objects = {0};
+        definition.type = row.defined;
+        definition.place = {"A.cpp", 3};
+        link.definitions["c:@gCount"] = {definition};
+        link.declarations["c:@gCount"] = {
+            {.object = 1, .name = "gCount", .place = {"B.cpp", 7}, .type = row.declared, .anyBound = row.anyBound}};
+        const std::vector<std::string> expected =
+            row.same
+                ? std::vector<std::string>{}
+                : std::vector<std::string>{
+                      "A.cpp:3: error: `gCount` is defined here (in A.cpp) with type `" + std::string(row.defined) +
+                          "`, and declared with another type: every caller binds to the "
+                          "one definition",
+                      "B.cpp:7: note: declared with another type (in B.cpp): `" + std::string(row.declared) +
+                          "` here, `" + row.defined + "` where it is defined"};
+        EXPECT_EQ(Said(link), expected);
     }
 }
 

@@ -37,6 +37,8 @@ inline bool MeaningWideIsSigned() { return static_cast<MeaningWide<long>>(-1) < 
 
 // A class template's default argument that each source sets: `MeaningBox<>`
 // is another instance in each, whose constructor each copy calls.
+// clang-error@+2 {{type `MeaningBox` is defined here (included by FamilyOne/TarselMessageFixtureMeaningA.cpp) and with other template parameters: the linker keeps one definition for all}}
+// clang-note@+1 {{with other template parameters (included by FamilyTwo/TarselMessageFixtureMeaningB.cpp): parameter 1 `T`, a type defaulting to `int`, where the first has parameter 1 `T`, a type defaulting to `unsigned int`}}
 template <class T = MEANING_STATUS> struct MeaningBox {
     T value;
     MeaningBox() : value() {}
@@ -105,7 +107,7 @@ struct MeaningFlags {
 // A concept whose limit the source sets: one source's `if constexpr` branch
 // would serve both.
 // clang-error@+3 {{concept `MeaningSmall` is defined here (included by FamilyOne/TarselMessageFixtureMeaningA.cpp) and with other tokens: the linker keeps one definition for all}}
-// clang-note@+2 {{with other tokens (included by FamilyTwo/TarselMessageFixtureMeaningB.cpp): the macro `MEANING_LIMIT` at FamilyTwo/Meaning.h:110 expands to other tokens: the token `8`, where the first has the token `4`}}
+// clang-note@+2 {{with other tokens (included by FamilyTwo/TarselMessageFixtureMeaningB.cpp): the macro `MEANING_LIMIT` at FamilyTwo/Meaning.h:112 expands to other tokens: the token `8`, where the first has the token `4`}}
 template <class T>
 concept MeaningSmall = sizeof(T) <= MEANING_LIMIT;
 template <class T> long MeaningSize(T)
@@ -120,7 +122,7 @@ template <class T> long MeaningSize(T)
 // A pragma from a macro that one including source defines, inside the body:
 // it changes the code of what follows (whether `a * b + c` is fused).
 // clang-error@+2 {{`MeaningFused(double, double, double)` is defined here (included by FamilyOne/TarselMessageFixtureMeaningA.cpp) and with other tokens: the linker keeps one definition for all}}
-// clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureMeaningB.cpp): the macro `MEANING_FP_CONTRACT` at FamilyTwo/Meaning.h:126 expands to other tokens: nothing more, where the first has the token `#pragma clang fp contract(off)`}}
+// clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureMeaningB.cpp): the macro `MEANING_FP_CONTRACT` at FamilyTwo/Meaning.h:128 expands to other tokens: nothing more, where the first has the token `#pragma clang fp contract(off)`}}
 inline double MeaningFused(double a, double b, double c)
 {
     MEANING_FP_CONTRACT
@@ -130,7 +132,7 @@ inline double MeaningFused(double a, double b, double c)
 // An assertion that one including source compiles under NDEBUG: the line
 // holds the macro, whose expansion differs.
 // clang-error@+2 {{`MeaningAsserted(long)` is defined here (included by FamilyOne/TarselMessageFixtureMeaningA.cpp) and with other tokens: the linker keeps one definition for all}}
-// clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureMeaningB.cpp): the macro `assert` at FamilyTwo/Meaning.h:136 expands to other tokens: the token `bool`, where the first has the token `void`}}
+// clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureMeaningB.cpp): the macro `assert` at FamilyTwo/Meaning.h:138 expands to other tokens: the token `bool`, where the first has the token `void`}}
 inline long MeaningAsserted(long v)
 {
     assert(v >= 0);

@@ -1,6 +1,13 @@
 // Forms that keep one definition of each name, or a name the source's own.
+#define HARMLESS_CONST [[gnu::const]]
+#define HARMLESS_WARNED [[nodiscard]]
+#define HARMLESS_KEY class
+typedef struct HarmlessNode {
+    long n;
+} HarmlessNode;
 #include "Copy/SameCopy.h"
 #include "tests/BuildChecks/OneDefinition/Harmless/Common//FileNames.h"
+#include "tests/BuildChecks/OneDefinition/Harmless/Common/Declarations.h"
 #include "tests/BuildChecks/OneDefinition/Harmless/Common/Instances.h"
 #include "tests/BuildChecks/OneDefinition/Harmless/Common/Logged.h"
 #include "tests/BuildChecks/OneDefinition/Harmless/Common/Shared.h"
@@ -80,3 +87,15 @@ long HarmlessInstancesA(long v)
 }
 
 long HarmlessLogged(long v, const char* file) { return v + (file != nullptr ? 1 : 0) + HarmlessLogs(v); }
+
+// What Declarations.h declares, defined here with the types that it gives.
+long gHarmlessTable[4] = {1, 2, 3, 4};
+long gHarmlessCount = 2;
+long HarmlessPure(long v) { return v * 2; }
+long HarmlessWarned(long v) { return v + 3; }
+
+long HarmlessDeclarationsA(long v)
+{
+    HarmlessList list{nullptr};
+    return HarmlessDeclared(v) + HarmlessBoxBytes() + HarmlessGuidedBytes() + (list.head != nullptr ? list.head->n : 0);
+}

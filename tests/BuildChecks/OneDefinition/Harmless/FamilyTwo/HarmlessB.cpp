@@ -1,6 +1,11 @@
 // The same forms in a source of another family, which spells the shared
 // header's path from its own folder, and whose types its compile options
 // describe in type units.
+#define HARMLESS_CONST __attribute__((const))
+#define HARMLESS_WARNED
+#define HARMLESS_KEY typename
+struct HarmlessNode;
+#include "../Common/Declarations.h"
 #include "../Common/FileNames.h"
 #include "../Common/Instances.h"
 #include "../Common/Logged.h"
@@ -77,4 +82,10 @@ long HarmlessLogsB(long v) { return HarmlessLogs(v); }
 long HarmlessInstancesB(long v)
 {
     return Boxed<long>{v}.Twice() + Doubled(v) + Tripled(v) + SameCopied(SameCopyRow{v}.a);
+}
+
+long HarmlessDeclarationsB(long v)
+{
+    HarmlessList list{nullptr};
+    return HarmlessDeclared(v) + HarmlessBoxBytes() + HarmlessGuidedBytes() + (list.head != nullptr ? 1 : 0);
 }
