@@ -22,15 +22,15 @@ bool IsFolderEntry(DIR* entries, const dirent& entry)
     return fstatat(dirfd(entries), entry.d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
 }
 
-// The user's locale's order; names it finds equal go by their bytes, so that
-// the order is the same on every run and equal names lie side by side.
-bool ComesBefore(const std::string& a, const std::string& b)
+}  // namespace
+
+// Names the locale finds equal go by their bytes, so that the order is the
+// same on every run and equal names lie side by side.
+bool ListedBefore(const std::string& a, const std::string& b)
 {
     const int order = std::strcoll(a.c_str(), b.c_str());
     return order != 0 ? order < 0 : a < b;
 }
-
-}  // namespace
 
 std::vector<std::string> ListFolders(const std::string& folder, const std::atomic<bool>& stop)
 {
@@ -50,7 +50,7 @@ std::vector<std::string> ListFolders(const std::string& folder, const std::atomi
     }
     closedir(entries);
     // An entry renamed or added while the folder is read may be read twice.
-    std::sort(names.begin(), names.end(), ComesBefore);
+    std::sort(names.begin(), names.end(), ListedBefore);
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
 }

@@ -103,8 +103,25 @@ std::string FolderTree::Path(Node node) const
 
 FolderTree::Node FolderTree::FindChild(Node node, const std::string& name) const
 {
-    for (Node child : nodes_[node].children)
+    const std::vector<Node>& children = nodes_[node].children;
+    // A listing's rows in order are searched by halves (a million of them
+    // one by one would hold the thread some 15 ms); the others, those made
+    // or found since, one by one.
+    const auto found = runs_.find(node);
+    const Run run = found != runs_.end() ? found->second : Run{};
+    if (run.order) {
+        const auto begin = children.begin() + run.begin, end = children.begin() + run.end;
+        const auto at = std::lower_bound(begin, end, name, [this, &run](Node child, const std::string& sought) {
+            return run.order(nodes_[child].name, sought);
+        });
+        if (at != end && nodes_[*at].name == name) return *at;
+    }
+    for (std::size_t index = 0; index < children.size(); ++index) {
+        if (index == run.begin) index = run.end;
+        if (index == children.size()) break;
+        const Node child = children[index];
         if (nodes_[child].state != RowState::NewFolder && nodes_[child].name == name) return child;
+    }
     return kNoNode;
 }
 
@@ -260,6 +277,12 @@ void FolderTree::Remove(Node node)
     std::vector<Node>& siblings = nodes_[parent].children;
     const std::size_t index = nodes_[node].index;
     siblings.erase(siblings.begin() + std::ptrdiff_t(index));
+    // Its folder's rows in order stay in order, one fewer.
+    if (const auto found = runs_.find(parent); found != runs_.end()) {
+        Run& run = found->second;
+        if (index < run.begin) --run.begin;
+        if (index < run.end) --run.end;
+    }
     for (std::size_t i = index; i < siblings.size(); ++i) nodes_[siblings[i]].index = std::uint32_t(i);
     Forget(node);
     if (observer_) observer_->Deleted(parent, position);
@@ -297,9 +320,11 @@ void FolderTree::Forget(Node node)
     // Its rows go with it; their memory too.
     std::vector<Node> gone{node};
     while (!gone.empty()) {
-        Entry& entry = nodes_[gone.back()];
+        const Node at = gone.back();
+        Entry& entry = nodes_[at];
         gone.pop_back();
         entry.alive = false;
+        if (!runs_.empty()) runs_.erase(at);
         gone.insert(gone.end(), entry.children.begin(), entry.children.end());
         std::vector<Node>().swap(entry.children);
         std::string().swap(entry.name);
@@ -319,7 +344,7 @@ bool FolderTree::List(Node node)
     return true;
 }
 
-void FolderTree::Listed(unsigned id, std::vector<std::string> names, std::vector<std::string> shown)
+void FolderTree::Listed(unsigned id, std::vector<std::string> names, std::vector<std::string> shown, Order order)
 {
     const auto found = std::find_if(listings_.begin(), listings_.end(), [id](const std::pair<unsigned, Node>& listing) {
         return listing.first == id;
@@ -329,7 +354,7 @@ void FolderTree::Listed(unsigned id, std::vector<std::string> names, std::vector
     listings_.erase(found);
     if (!Exists(node) || nodes_[node].state != RowState::Listing) return;
     shown.resize(names.size());
-    fillings_.push_back({node, std::move(names), std::move(shown), 0});
+    fillings_.push_back({node, std::move(names), std::move(shown), order, 0});
 }
 
 void FolderTree::Fill(const std::function<bool()>& timeUp, const std::function<void(Node)>& filled)
@@ -341,17 +366,30 @@ void FolderTree::Fill(const std::function<bool()>& timeUp, const std::function<v
         Filling& filling = fillings_.front();
         const Node node = filling.node;
         if (Exists(node) && nodes_[node].state == RowState::Listing) {
-            // Room for all of them at once, rather than again and again.
-            if (filling.next == 0) nodes_[node].children.reserve(nodes_[node].children.size() + filling.names.size());
+            std::vector<Node>& children = nodes_[node].children;
+            if (filling.next == 0) {
+                // Room for all of them at once, rather than again and again.
+                children.reserve(children.size() + filling.names.size());
+                if (filling.order) {
+                    const auto start = std::uint32_t(children.size());
+                    runs_[node] = {start, start, filling.order};
+                }
+            }
             while (filling.next < filling.names.size()) {
+                // The rows in order run on while nothing else comes
+                // between two batches.
+                Run* run = filling.order ? &runs_[node] : nullptr;
+                if (run && run->end != children.size()) run = nullptr;
                 const std::size_t end = std::min(filling.names.size(), filling.next + kBatch);
                 for (; filling.next < end; ++filling.next)
                     AddFolder(node, filling.names[filling.next], filling.shown[filling.next]);
+                if (run) run->end = std::uint32_t(children.size());
                 if (filling.next < filling.names.size() && timeUp()) return;
             }
             nodes_[node].state = RowState::Listed;
             if (observer_) observer_->Deleted(node, 0);
         }
+        if (discard_) discard_(std::move(filling.names), std::move(filling.shown));
         fillings_.pop_front();
         if (Exists(node)) filled(node);
         if (timeUp()) return;
@@ -363,6 +401,7 @@ void FolderTree::StopListings()
     listings_.clear();
     fillings_.clear();
     lister_ = nullptr;
+    discard_ = nullptr;
 }
 
 }  // namespace TravaneTool

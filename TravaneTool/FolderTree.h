@@ -10,6 +10,8 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace TravaneTool {
@@ -41,6 +43,12 @@ public:
     // Asked to read the folders of path; the answer comes back by Listed
     // with the same id, later or never.
     using Lister = std::function<void(unsigned id, const std::string& path)>;
+    // An order of names: whether a comes before b. No two names may be
+    // equal in it.
+    using Order = bool (*)(const std::string& a, const std::string& b);
+    // Takes a listing's names, and each as the user sees it, once they are
+    // all in the tree: a million names' memory, freed where it is handed.
+    using Discard = std::function<void(std::vector<std::string> names, std::vector<std::string> shown)>;
 
     // A tree holding "/" alone, unlisted; reading shows as its placeholders'
     // name.
@@ -49,6 +57,9 @@ public:
     FolderTree& operator=(const FolderTree&) = delete;
 
     void SetObserver(Observer* observer) { observer_ = observer; }
+    // Where set, the listings' names go to discard once in, rather than
+    // being freed on the thread that fills the rows in.
+    void SetDiscard(Discard discard) { discard_ = std::move(discard); }
 
     Node Root() const { return 0; }
     // Whether node is in the tree (a placeholder while its folder is not
@@ -68,7 +79,8 @@ public:
     const std::string& Shown(Node node) const;
     // The folder's path from "/"; "" for a placeholder or a new folder.
     std::string Path(Node node) const;
-    // The folder named name among node's rows; kNoNode where none is.
+    // The folder named name among node's rows; kNoNode where none is. The
+    // rows of a listing given in an order are searched by halves.
     Node FindChild(Node node, const std::string& name) const;
 
     // The first of count of node's rows from position from on whose shown
@@ -99,9 +111,10 @@ public:
     // is being read. False where node was not unlisted, or listings have
     // stopped.
     bool List(Node node);
-    // The lister's answer for id: the names and each as the user sees it.
-    // Dropped where the node is gone or the answer is not awaited.
-    void Listed(unsigned id, std::vector<std::string> names, std::vector<std::string> shown);
+    // The lister's answer for id: the names and each as the user sees it,
+    // the names in order where order is given. Dropped where the node is
+    // gone or the answer is not awaited.
+    void Listed(unsigned id, std::vector<std::string> names, std::vector<std::string> shown, Order order = nullptr);
     // Whether listings' rows wait to go in.
     bool HasRowsWaiting() const { return !fillings_.empty(); }
     // Puts waiting rows in, in order, a batch at a time, until timeUp says
@@ -109,8 +122,8 @@ public:
     // are in, its placeholder goes and it is listed; filled is told so.
     void Fill(const std::function<bool()>& timeUp, const std::function<void(Node)>& filled);
     // Ends every listing awaited and every filling, and asks the lister
-    // nothing more (it may be gone while the rows are handed back): the
-    // rows in stay.
+    // and discard nothing more (they may be gone while the rows are handed
+    // back): the rows in stay.
     void StopListings();
 
 private:
@@ -132,7 +145,13 @@ private:
     struct Filling {
         Node node;
         std::vector<std::string> names, shown;
+        Order order;
         std::size_t next;  // names[next...] are still to go in
+    };
+    // A folder's rows children[begin, end) in order, from its listing.
+    struct Run {
+        std::uint32_t begin = 0, end = 0;
+        Order order = nullptr;
     };
 
     // The entries by node, in blocks of a fixed size that never move once
@@ -180,7 +199,9 @@ private:
     Lister lister_;
     std::string reading_;
     Observer* observer_ = nullptr;
+    Discard discard_;
     Entries nodes_;
+    std::unordered_map<Node, Run> runs_;               // by folder, for those listed in order
     std::vector<std::pair<unsigned, Node>> listings_;  // awaited answers by id
     unsigned nextListing_ = 0;
     std::deque<Filling> fillings_;

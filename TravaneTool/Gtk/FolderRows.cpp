@@ -49,6 +49,9 @@ FolderRows::FolderRows(std::function<void()> listed, const std::string& reading)
       model_(NewFolderTreeModel(std::make_unique<FolderTree>(
           [this](unsigned id, const std::string& folder) { StartListing(id, folder); }, reading)))
 {
+    Tree().SetDiscard([this](std::vector<std::string> names, std::vector<std::string> shown) {
+        Discard(std::move(names), std::move(shown));
+    });
 }
 
 FolderRows::~FolderRows()
@@ -63,6 +66,21 @@ void FolderRows::StopListings()
     *stop_ = true;
     listings_.clear();
     Tree().StopListings();
+}
+
+void FolderRows::Discard(std::vector<std::string> names, std::vector<std::string> shown)
+{
+    // A million names take the thread some 15 ms to free, where the window's
+    // would be held: they go to a question thread, which frees a question's
+    // copies once it has run. Its answer says so; until then the purpose
+    // stays, for a purpose that goes forgets a question not yet asked (and
+    // frees it here). Each discard is a purpose of its own, so that no
+    // newer one takes the place of one waiting.
+    const unsigned id = nextDiscard_++;
+    auto& questions = discards_[id] = std::make_unique<FolderQuestions>();
+    auto spent = std::make_shared<std::pair<std::vector<std::string>, std::vector<std::string>>>(std::move(names),
+                                                                                                 std::move(shown));
+    questions->Ask<bool>([spent = std::move(spent)] { return true; }, [this, id](bool) { discards_.erase(id); });
 }
 
 void FolderRows::StartListing(unsigned id, const std::string& folder)
@@ -83,7 +101,7 @@ void FolderRows::StartListing(unsigned id, const std::string& folder)
         },
         [this, id](Listing listing) {
             listings_.erase(id);
-            Tree().Listed(id, std::move(listing.names), std::move(listing.shown));
+            Tree().Listed(id, std::move(listing.names), std::move(listing.shown), ListedBefore);
             listed_();
         });
 }

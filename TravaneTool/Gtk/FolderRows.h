@@ -76,10 +76,14 @@ public:
 
 private:
     void StartListing(unsigned id, const std::string& folder);
+    // Frees a listing's names, all in the tree, off the window's thread.
+    void Discard(std::vector<std::string> names, std::vector<std::string> shown);
 
     std::function<void()> listed_;
     std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
     std::map<unsigned, std::unique_ptr<FolderQuestions>> listings_;  // by the tree's listing id, until listed
+    std::map<unsigned, std::unique_ptr<FolderQuestions>> discards_;  // until their names are freed
+    unsigned nextDiscard_ = 0;
     GtkTreeModel* model_;
 };
 

@@ -382,4 +382,95 @@ TEST_F(FolderTreeTest, NewFolderRowAndStoppedListings)
     EXPECT_EQ(lister.asked.size(), asked);
 }
 
+bool ByBytes(const std::string& a, const std::string& b) { return a < b; }
+
+// A listing given in order is searched by halves: every name of it is found,
+// with rows made or found since, one that came in between two of its
+// batches, and rows taken out of it; nothing is found that is not there.
+TEST_F(FolderTreeTest, FindChildInAListingInOrder)
+{
+    const Node root = tree.Root();
+    const Node first = tree.AddFolder(root, "m", "");  // before the listing's rows
+    tree.List(root);
+    Names names;
+    for (int i = 0; i < 200; ++i) names.push_back("n" + std::to_string(100 + i));
+    tree.Listed(lister.asked[0].first, names, {}, ByBytes);
+    tree.Fill([] { return true; }, Ignore);  // the first batch
+    const Node between = tree.AddFolder(root, "zz", "");
+    const Node early = tree.AddFolder(root, "a", "");
+    tree.Fill(Never, Ignore);
+    ASSERT_EQ(tree.State(root), RowState::Listed);
+    const Node hidden = tree.AddFolder(root, ".hidden", "");
+    const Node middle = tree.AddFolder(root, "n150x", "");
+    tree.AddNewFolder(root, "n160");
+    tree.Remove(tree.FindChild(root, "n120"));
+    tree.Remove(tree.FindChild(root, "n250"));
+    tree.Remove(first);
+    ExpectCopyOf(root);
+
+    for (const std::string& name : names) {
+        const Node found = tree.FindChild(root, name);
+        if (name == "n120" || name == "n250") {
+            EXPECT_EQ(found, FolderTree::kNoNode) << name;
+        } else {
+            ASSERT_NE(found, FolderTree::kNoNode) << name;
+            EXPECT_EQ(tree.Name(found), name);
+        }
+    }
+    const std::pair<const char*, Node> cases[] = {
+        {"zz", between},
+        {"a", early},
+        {".hidden", hidden},
+        {"n150x", middle},
+        {"m", FolderTree::kNoNode},
+        {"n1", FolderTree::kNoNode},
+        {"n300", FolderTree::kNoNode},
+        {"", FolderTree::kNoNode},
+    };
+    for (const auto& [name, node] : cases) EXPECT_EQ(tree.FindChild(root, name), node) << name;
+
+    // Its rows go with the folder.
+    const Node sub = tree.FindChild(root, "n100");
+    tree.List(sub);
+    tree.Listed(lister.asked.back().first, {"x", "y"}, {}, ByBytes);
+    tree.Fill(Never, Ignore);
+    EXPECT_NE(tree.FindChild(sub, "y"), FolderTree::kNoNode);
+    tree.Remove(sub);
+    EXPECT_EQ(tree.FindChild(root, "n100"), FolderTree::kNoNode);
+    EXPECT_EQ(tree.FindChild(root, "n101"), tree.Child(root, 0));
+}
+
+// A listing's names go to the discard once all are in, or once dropped;
+// nothing goes there once listings stop.
+TEST_F(FolderTreeTest, ListingsNamesAreDiscardedOnceIn)
+{
+    std::vector<Names> discarded;
+    tree.SetDiscard([&](Names names, Names shown) {
+        EXPECT_EQ(shown.size(), names.size());
+        discarded.push_back(std::move(names));
+    });
+    ListRoot(100);
+    tree.Fill([] { return true; }, Ignore);
+    EXPECT_TRUE(discarded.empty());  // rows still to go in
+    tree.Fill(Never, Ignore);
+    ASSERT_EQ(discarded.size(), 1u);
+    EXPECT_EQ(discarded[0].size(), 100u);
+    EXPECT_EQ(discarded[0][99], "f100099");
+    EXPECT_EQ(tree.Shown(tree.Child(tree.Root(), 99)), "f100099");
+
+    const Node gone = tree.Child(tree.Root(), 0), kept = tree.Child(tree.Root(), 1);
+    tree.List(gone);
+    tree.List(kept);
+    tree.Listed(lister.asked[1].first, {"x"}, {});
+    tree.Remove(gone);
+    tree.Fill(Never, Ignore);
+    ASSERT_EQ(discarded.size(), 2u);
+    EXPECT_EQ(discarded[1], Names{"x"});
+
+    tree.StopListings();
+    tree.Listed(lister.asked[2].first, {"y"}, {});
+    tree.Fill(Never, Ignore);
+    EXPECT_EQ(discarded.size(), 2u);
+}
+
 }  // namespace
