@@ -445,7 +445,7 @@ public:
         }
         if (const auto* function = dyn_cast<FunctionDecl>(decl);
             function != nullptr && !context_.hasSameType(function->getType(), DeclaredType(function))) {
-            return;  // (an exception specification that follows from its class)
+            return;  // (a noexcept that follows from its class)
         }
         if (const auto* variable = dyn_cast<VarDecl>(decl);
             variable != nullptr && variable->getTemplateSpecializationKind() != TSK_Undeclared) {
@@ -931,10 +931,10 @@ private:
         }
     }
 
-    // A function's type as its declaration says it: without the exception
-    // specification of an implicit or defaulted member, or of one that the
-    // compiler has not worked out (a destructor's), which follows from its
-    // class and which clang works out only where a source needs it.
+    // A function's type as its declaration says it: without the noexcept of
+    // an implicit or defaulted member, or one that the compiler has not
+    // worked out (a destructor's), which follows from its class and which
+    // clang works out only where a source needs it.
     QualType DeclaredType(const FunctionDecl* function) const
     {
         const QualType type = function->getType();
@@ -1661,7 +1661,7 @@ private:
                 Write<Line::Shared>(use, what, recorder_.Name(decl), key);
                 // A function or variable with the type that its declaration
                 // gives it (a function's return type, calling convention and
-                // exception specification), as the language reads it.
+                // noexcept), as the language reads it.
                 if (const auto* function = dyn_cast<FunctionDecl>(decl)) {
                     Declared(function);
                     Write<Line::DeclaredType>(recorder_.Canonical(recorder_.DeclaredType(function)));
