@@ -136,10 +136,14 @@ const WayOf kWays[] = {
      " and with other template parameters",
      "with other template parameters"},
     // (A definition that a source read from a precompiled header has no
-    // tokens of its own there: compared by the rest.)
+    // tokens of its own there: compared by the rest. Tokens spelt otherwise
+    // that mean the same, `unsigned` and `unsigned int`, are one: the later
+    // ways compare what their names and types mean.)
     {Way::Tokens,
      [](const Copy& copy) { return copy.tokens != 0; },
-     [](const Copy& a, const Copy& b, Paths&) { return a.tokens == b.tokens; },
+     [](const Copy& a, const Copy& b, Paths&) {
+         return a.tokens == b.tokens || (a.meaning != 0 && a.meaning == b.meaning);
+     },
      " and with other tokens",
      "with other tokens"},
     // (After the tokens: a pragma in the definition's body differs there
