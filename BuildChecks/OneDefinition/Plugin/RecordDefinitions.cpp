@@ -1853,7 +1853,20 @@ public:
 
     bool VisitLambdaExpr(LambdaExpr* lambda)
     {
+        // (Its captures too, the implicit ones, by copy or by reference.)
+        hash_.AddBoolean(lambda->getCaptureDefault() == LCD_ByCopy);
+        hash_.AddBoolean(lambda->getCaptureDefault() == LCD_ByRef);
+        for (const LambdaCapture& capture : lambda->captures()) {
+            hash_.AddBoolean(capture.capturesThis());
+            hash_.AddBoolean(capture.getCaptureKind() == LCK_ByRef);
+            hash_.AddBoolean(capture.getCaptureKind() == LCK_StarThis);
+            hash_.AddBoolean(capture.isImplicit());
+            if (capture.capturesVariable()) {
+                hash_.AddDecl(capture.getCapturedVar());
+            }
+        }
         const CXXMethodDecl* call = lambda->getCallOperator();
+        hash_.AddBoolean(call->isConst());  // (`mutable`)
         hash_.AddQualType(call->getType());
         if (const TemplateParameterList* parameters = lambda->getTemplateParameterList()) {
             hash_.AddTemplateParameterList(parameters);
@@ -1875,6 +1888,7 @@ public:
     bool VisitTypedefNameDecl(TypedefNameDecl* name)
     {
         hash_.AddSubDecl(name);
+        Attributes(name);
         return true;
     }
 
@@ -1932,6 +1946,24 @@ private:
     void Function(const FunctionDecl* function, bool body)
     {
         hash_.AddFunctionDecl(function, !body);
+        hash_.AddBoolean(function->isConstexpr());
+        hash_.AddBoolean(function->isConsteval());
+        hash_.AddBoolean(function->isDeleted());
+        hash_.AddBoolean(function->isExplicitlyDefaulted());
+        if (const auto* method = dyn_cast<CXXMethodDecl>(function)) {
+            hash_.AddBoolean(method->isVirtual());
+            hash_.AddBoolean(method->isConst());
+            hash_.AddBoolean(method->isVolatile());
+            hash_.AddBoolean(method->getRefQualifier() == RQ_LValue);
+            hash_.AddBoolean(method->getRefQualifier() == RQ_RValue);
+        }
+        if (const ExplicitSpecifier explicitly = ExplicitSpecifier::getFromDecl(const_cast<FunctionDecl*>(function));
+            explicitly.isSpecified()) {
+            hash_.AddBoolean(explicitly.isExplicit());
+            if (const Expr* condition = explicitly.getExpr()) {
+                hash_.AddStmt(condition);
+            }
+        }
         Attributes(function);
         if (const Expr* constraint = function->getTrailingRequiresClause()) {
             Statement(constraint);
