@@ -932,15 +932,18 @@ private:
     }
 
     // A function's type as its declaration says it: without the noexcept of
-    // an implicit or defaulted member, or one that the compiler has not
-    // worked out (a destructor's), which follows from its class and which
-    // clang works out only where a source needs it.
+    // an implicit or defaulted member, of a destructor that writes none, or
+    // one that the compiler has not worked out, which follows from its class
+    // and which clang works out only where a source needs it (a source that
+    // destroys a Foo<Beta> has its destructor's noexcept, another not).
     QualType DeclaredType(const FunctionDecl* function) const
     {
         const QualType type = function->getType();
         const auto* prototype = type->getAs<FunctionProtoType>();
-        if (prototype != nullptr && (function->isImplicit() || function->isDefaulted() ||
-                                     isUnresolvedExceptionSpec(prototype->getExceptionSpecType()))) {
+        if (prototype != nullptr &&
+            (function->isImplicit() || function->isDefaulted() ||
+             isUnresolvedExceptionSpec(prototype->getExceptionSpecType()) ||
+             (isa<CXXDestructorDecl>(function) && function->getExceptionSpecSourceRange().isInvalid()))) {
             return context_.getFunctionTypeWithExceptionSpec(type, FunctionProtoType::ExceptionSpecInfo());
         }
         return type;
@@ -1697,12 +1700,11 @@ private:
         for (const std::string* attribute : recorder_.Attributes(function)) {
             Write<Line::Attribute>(*attribute);
         }
-        // (As a declaration writes it: whether an implicit member may throw
-        // follows from its class, which is compared as such, and clang works
-        // it out only where a source needs it.)
-        if (const auto* prototype = function->getType()->getAs<FunctionProtoType>();
-            prototype != nullptr && !isUnresolvedExceptionSpec(prototype->getExceptionSpecType()) &&
-            !function->isImplicit() && prototype->isNothrow()) {
+        // (As a declaration writes it: whether an implicit member or a
+        // destructor may throw follows from its class, which is compared as
+        // such, and clang works it out only where a source needs it.)
+        if (const auto* prototype = recorder_.DeclaredType(function)->getAs<FunctionProtoType>();
+            prototype != nullptr && prototype->isNothrow()) {
             Write<Line::NoExcept>();
         }
         for (unsigned i = 0; i < function->getNumParams(); ++i) {

@@ -83,7 +83,8 @@ template long Tripled<long>(long);
 
 long HarmlessInstancesA(long v)
 {
-    return Boxed<long>{v}.Twice() + Doubled(v) + Tripled(v) + SameCopied(SameCopyRow{v}.a);
+    const Held<long> held{v};  // (destroyed here)
+    return Boxed<long>{v}.Twice() + Doubled(v) + Tripled(v) + SameCopied(SameCopyRow{v}.a) + held.Get();
 }
 
 long HarmlessLogged(long v, const char* file) { return v + (file != nullptr ? 1 : 0) + HarmlessLogs(v); }

@@ -79,9 +79,9 @@ long HarmlessCopiesB(long v)
 
 long HarmlessLogsB(long v) { return HarmlessLogs(v); }
 
-long HarmlessInstancesB(long v)
+long HarmlessInstancesB(long v, const Held<long>& held)
 {
-    return Boxed<long>{v}.Twice() + Doubled(v) + Tripled(v) + SameCopied(SameCopyRow{v}.a);
+    return Boxed<long>{v}.Twice() + Doubled(v) + Tripled(v) + SameCopied(SameCopyRow{v}.a) + HeldValue(held);
 }
 
 long HarmlessDeclarationsB(long v)
