@@ -26,3 +26,14 @@ inline long SpeltBefore(long v)
     const SPELT_COUNT step = SPELT_STEP;
     return v + step;
 }
+
+// A constructor's initialiser, which clang's own hash of a class and of its
+// constructor passes over.
+// clang-error@+2 {{type `SpeltCounter` is defined here (included by FamilyOne/TarselMessageFixtureA.cpp) and with other tokens: the linker keeps one definition for all}}
+// clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureC.cpp): the macro `SPELT_STEP` at FamilyOne/Spelt.h:38 expands to other tokens: the token `2`, where the first has the token `1`}}
+struct SpeltCounter {
+    long count;
+    // clang-error@+2 {{`SpeltCounter::SpeltCounter()` is defined here (included by FamilyOne/TarselMessageFixtureA.cpp) and with other tokens: the linker keeps one definition for all}}
+    // clang-note@+1 {{with other tokens (included by FamilyTwo/TarselMessageFixtureC.cpp): the macro `SPELT_STEP` at FamilyOne/Spelt.h:38 expands to other tokens: the token `2`, where the first has the token `1`}}
+    SpeltCounter() : count(SPELT_STEP) {}
+};
