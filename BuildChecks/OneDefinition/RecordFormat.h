@@ -24,6 +24,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -420,9 +421,13 @@ inline std::string Unescaped(std::string_view field)
 }
 
 // The fields of a list: a K line's tokens, each parted from the next by a
-// space, and an N line's digests, each a field in hexadecimal.
+// space; a Y line's texts, each a field; and an N line's digests, each a
+// field in hexadecimal.
 struct Tokens {
     std::vector<std::string_view> spellings;
+};
+struct Texts {
+    std::span<const std::string_view> values;
 };
 struct Digests {
     std::vector<std::uint64_t> values;
@@ -456,6 +461,12 @@ inline void Append(std::string& out, const Tokens& tokens)
         separator = " ";
     }
 }
+inline void Append(std::string& out, const Texts& texts)
+{
+    for (const std::string_view text : texts.values) {
+        Append(out, text);
+    }
+}
 inline void Append(std::string& out, const Digests& digests)
 {
     for (const std::uint64_t digest : digests.values) {
@@ -467,8 +478,15 @@ inline void Append(std::string& out, const Digests& digests)
 
 }  // namespace detail
 
+// Writes the record's first line, which says its format.
+inline void WriteFormat(std::string& out)
+{
+    out += kFormat;
+    out += '\n';
+}
+
 // Writes a line of the kind with its fields, in order: each a text, a
-// number, a fact's value (by its word), or a list (Tokens, Digests). The
+// number, a fact's value (by its word), or a list (Tokens, Texts, Digests). The
 // count of fields is the kind's, or the line does not compile.
 template <Line kind, typename... Fields> void Write(std::string& out, const Fields&... fields)
 {

@@ -21,6 +21,8 @@ TEST(OneDefinitionRecordFormat, LinesAreReadAsTheyAreWritten)
     record::Write<Line::Tokens>(text, record::Tokens{{"\"a b\"", "\t", "\\"}});
     record::Write<Line::Own>(text, Use::TakesAddress, Entity::Function, "Counter()", DeclaredIn::HeaderConstant);
     record::Write<Line::DefaultArgument>(text, 2u, "3");
+    const std::string_view types[] = {"S<double>", "unsigned long", "a\tb"};
+    record::Write<Line::Types>(text, record::Texts{types});
     record::Write<Line::Unrecorded>(text, record::Digests{{0x1f, 0xffffffffffffffffull}});
     EXPECT_EQ(text,
               "D\tc:@F@Helper#l#\tfunction\tHelper(long)\t/src/a b.h\t4\t14\t7\n"
@@ -28,6 +30,7 @@ TEST(OneDefinitionRecordFormat, LinesAreReadAsTheyAreWritten)
               "K\t\"a\\sb\" \\t \\\\\n"
               "R\town\taddress\tfunction\tCounter()\theader-constant\n"
               "C\tdefault\t2\t3\n"
+              "Y\tS<double>\tunsigned long\ta\\tb\n"
               "N\t1f\tffffffffffffffff\n");
 
     struct Row {
@@ -47,6 +50,8 @@ TEST(OneDefinitionRecordFormat, LinesAreReadAsTheyAreWritten)
         {"M\tmembers\tvalue\tint\t4", false, {}, {}},  // a word that heads no kind
         {"C\tnoreturn", true, Line::NoReturn, {}},
         {"R\tshared\tcalls\tfunction\tF()\tc:@F@F#", true, Line::Shared, {"calls", "function", "F()", "c:@F@F#"}},
+        {"Y\tint\tlong double", true, Line::Types, {"int", "long double"}},
+        {"Y", false, {}, {}},  // a list of none
         {"N", true, Line::Unrecorded, {}},
         {"E", true, Line::End, {}},
         {"Etc", false, {}, {}},  // no tab after the letter
