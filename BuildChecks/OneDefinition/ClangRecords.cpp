@@ -529,19 +529,14 @@ private:
         copy.name = Unescaped(fields_[2]);
         copy.place.file = paths_.Named(Unescaped(fields_[3]));
         copy.offset = next;
+        copy.bytes = bytes;
         Definitions::value_type& definition = *link_.definitions.try_emplace(Unescaped(fields_[0])).first;
         Reading reading;
-        for (std::size_t from = 0; from < facts.size();) {
-            const std::size_t end = facts.find('\n', from);
-            line = facts.substr(from, end - from);
-            from = end + 1;
-            const record::LineKind* kind = line.empty() ? nullptr : record::Parse(line, fields_);
-            if (!line.empty() && (kind == nullptr || !Fact(*kind, line, copy, reading, nullptr))) {
-                if (definition.second.empty()) {
-                    link_.definitions.erase(definition.first);
-                }
-                return false;
+        if (!Facts(facts, copy, reading, nullptr, line)) {
+            if (definition.second.empty()) {
+                link_.definitions.erase(definition.first);
             }
+            return false;
         }
         copy.layout = copy.layout != 0 ? reading.layout.Value() : 0;
         copy.tokens = copy.tokens != 0 ? reading.tokens.Value() : 0;
@@ -572,6 +567,22 @@ private:
         declared.type = Unescaped(fields_[4]);
         declared.anyBound = fields_.size() == 6;
         declarations.emplace_back(Unescaped(fields_[0]), std::move(declared));
+        return true;
+    }
+
+    // A copy's facts, whole lines, into the copy, and into its detail where
+    // that is read; false where a line is no fact of a definition (`line`).
+    bool Facts(std::string_view facts, Copy& copy, Reading& reading, Detail* detail, std::string_view& line)
+    {
+        for (std::size_t from = 0; from < facts.size();) {
+            const std::size_t end = std::min(facts.find('\n', from), facts.size());
+            line = facts.substr(from, end - from);
+            from = end + 1;
+            const record::LineKind* kind = line.empty() ? nullptr : record::Parse(line, fields_);
+            if (!line.empty() && (kind == nullptr || !Fact(*kind, line, copy, reading, detail))) {
+                return false;
+            }
+        }
         return true;
     }
 
@@ -821,8 +832,8 @@ private:
         return false;
     }
 
-    // A copy's detail, from its facts in its record (which end at the next D
-    // line, or the X or N line after the last), as its record was read.
+    // A copy's detail, from its facts in its record (the bytes that its D
+    // line counts), as its record was read.
     std::shared_ptr<const Detail> DetailOf(const Copy& copy)
     {
         auto detail = std::make_shared<Detail>();
@@ -834,17 +845,13 @@ private:
             detailed_ = copy.objects.front();
             detailedText_ = *text;
         }
-        const std::string_view all = detailedText_;
+        if (copy.offset > detailedText_.size() || copy.bytes > detailedText_.size() - copy.offset) {
+            return detail;  // (its file changed since it was read: a note says less)
+        }
         Copy facts;
         Reading reading;
-        for (std::size_t next = copy.offset, end = next; next < all.size(); next = end + 1) {
-            end = std::min(all.find('\n', next), all.size());
-            const std::string_view line = all.substr(next, end - next);
-            const record::LineKind* kind = line.empty() ? nullptr : record::Parse(line, fields_);
-            if (!line.empty() && (kind == nullptr || !Fact(*kind, line, facts, reading, detail.get()))) {
-                break;  // (the next definition, or what follows the last)
-            }
-        }
+        std::string_view line;
+        Facts(detailedText_.substr(copy.offset, copy.bytes), facts, reading, detail.get(), line);
         return detail;
     }
 
