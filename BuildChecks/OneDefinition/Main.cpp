@@ -74,8 +74,8 @@ std::optional<Options> ReadOptions(int argc, char** argv)
 void HeapInHugePages()
 {
     constexpr std::uintptr_t kHuge = std::uintptr_t{2} << 20, kRoom = std::uintptr_t{64} << 20;
-    // (Blocks up to 32 MiB, the most that malloc takes, from the break too,
-    // which grows by the room, and is never given back before the end.)
+    // (Blocks up to 32 MiB, the most that mallopt allows, from the break
+    // too, which grows by the room, and is never given back before the end.)
     if (mallopt(M_MMAP_THRESHOLD, 32 << 20) == 0 || mallopt(M_TOP_PAD, kRoom) == 0 ||
         mallopt(M_TRIM_THRESHOLD, 2 * kRoom) == 0) {
         return;

@@ -544,28 +544,6 @@ inline const LineKind* Parse(std::string_view line, std::vector<std::string_view
 
 namespace detail {
 
-// Each byte's value as a digit in hexadecimal, or kNotHex.
-inline constexpr std::uint8_t kNotHex = 255;
-struct HexDigits {
-    std::uint8_t of[256];
-};
-constexpr HexDigits HexOfEach()
-{
-    HexDigits digits{};
-    for (unsigned c = 0; c < 256; ++c) {
-        digits.of[c] = c >= '0' && c <= '9'   ? static_cast<std::uint8_t>(c - '0')
-                       : c >= 'a' && c <= 'f' ? static_cast<std::uint8_t>(c - 'a' + 10)
-                       : c >= 'A' && c <= 'F' ? static_cast<std::uint8_t>(c - 'A' + 10)
-                                              : kNotHex;
-    }
-    return digits;
-}
-inline constexpr HexDigits kHex = HexOfEach();
-
-}  // namespace detail
-
-namespace detail {
-
 // Eight digits in hexadecimal, as a word holds them (the first in its lowest
 // byte), as the number that they write; none where one is no such digit.
 // The bytes are judged and turned all at once: a link reads a million
@@ -574,9 +552,9 @@ inline std::optional<std::uint32_t> EightHexDigits(std::uint64_t word)
 {
     static_assert(std::endian::native == std::endian::little);
     constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = kOnes * 0x80;
-    // (Each byte below 0x80, so that none of the sums below carries into the
-    // next byte: a digit at 0x30...0x39, a letter at 0x41...0x46 or
-    // 0x61...0x66, which 0x20 makes the latter.)
+    // (Where each byte is below 0x80, none of the sums below carries into
+    // the next byte. A digit is at 0x30...0x39, a letter at 0x41...0x46 or
+    // 0x61...0x66, which `| 0x20` makes the latter.)
     const std::uint64_t lower = word | kOnes * 0x20;
     const std::uint64_t digits = (word + kOnes * (0x80 - 0x30)) & (kOnes * (0x80 + 0x39) - word);
     const std::uint64_t letters = (lower + kOnes * (0x80 - 0x61)) & (kOnes * (0x80 + 0x66) - lower);
@@ -592,9 +570,9 @@ inline std::optional<std::uint32_t> EightHexDigits(std::uint64_t word)
 }  // namespace detail
 
 // The digests of an N line (`line`, whole), each appended to `digests`;
-// false where one is no number of 64 bits in hexadecimal (of at most 16
-// digits, as Write gives it). A link reads a million: read here as they
-// stand, without parting the line into fields first.
+// false where one is no number of 64 bits in hexadecimal. A link reads a
+// million: read here as they stand, without parting the line into fields
+// first.
 inline bool ReadDigests(std::string_view line, std::vector<std::uint64_t>& digests)
 {
     if (line.empty() || line[0] != Of(Line::Unrecorded).letter || (line.size() > 1 && line[1] != '\t')) {
@@ -602,12 +580,16 @@ inline bool ReadDigests(std::string_view line, std::vector<std::uint64_t>& diges
     }
     for (std::size_t at = 1; at < line.size();) {
         const std::size_t first = ++at;  // (past the tab)
-        std::uint64_t digest = 0;
-        std::uint64_t halves[2];
+        const std::size_t rest = line.size() - first;
         std::optional<std::uint32_t> high, low;
-        if (line.size() - first >= 16 && (line.size() - first == 16 || line[first + 16] == '\t') &&
-            (std::memcpy(halves, line.data() + first, 16), high = detail::EightHexDigits(halves[0])) &&
-            (low = detail::EightHexDigits(halves[1]))) {
+        if (rest >= 16 && (rest == 16 || line[first + 16] == '\t')) {
+            std::uint64_t halves[2];
+            std::memcpy(halves, line.data() + first, sizeof halves);
+            high = detail::EightHexDigits(halves[0]);
+            low = detail::EightHexDigits(halves[1]);
+        }
+        std::uint64_t digest = 0;
+        if (high && low) {
             digest = std::uint64_t{*high} << 32 | *low;
             at += 16;
         } else {
