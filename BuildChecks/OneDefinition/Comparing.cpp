@@ -230,7 +230,15 @@ std::string Words(const LayoutPart& part)
     return "";
 }
 
-std::string Words(const Token& token) { return "the token " + Quoted(token.text) + " at " + Formatted(token.place); }
+// A token, or the name of a function's parameter, which the record spells
+// by its place in the list (`@1`).
+std::string Said(const Token& token)
+{
+    return token.text.starts_with('@') ? "the name of parameter " + token.text.substr(1)
+                                       : "the token " + Quoted(token.text);
+}
+
+std::string Words(const Token& token) { return Said(token) + " at " + Formatted(token.place); }
 
 std::string Words(const Declared& declared)
 {
@@ -371,7 +379,7 @@ std::string FirstToken(const Detail& first, const Detail& other)
         if (at >= detail.tokens.size() || (expansion != nullptr && at >= expansion->first + expansion->count)) {
             return std::string("nothing more");
         }
-        return "the token " + Quoted(detail.tokens[at].text);
+        return Said(detail.tokens[at]);
     };
     const auto macro = [](const Expansion& expansion) {
         return "the macro " + Quoted(expansion.macro) + " at " + Formatted(expansion.place);

@@ -36,6 +36,7 @@
 #include "llvm/Support/raw_ostream.h"
 
 #include <algorithm>
+#include <deque>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -932,15 +933,18 @@ private:
     }
 
     // A function's type as its declaration says it: without the noexcept of
-    // an implicit or defaulted member, or one that the compiler has not
-    // worked out (a destructor's), which follows from its class and which
-    // clang works out only where a source needs it.
+    // an implicit or defaulted member, of a destructor that writes none, or
+    // one that the compiler has not worked out, which follows from its class
+    // and which clang works out only where a source needs it (a source that
+    // destroys a Foo<Beta> has its destructor's noexcept, another not).
     QualType DeclaredType(const FunctionDecl* function) const
     {
         const QualType type = function->getType();
         const auto* prototype = type->getAs<FunctionProtoType>();
-        if (prototype != nullptr && (function->isImplicit() || function->isDefaulted() ||
-                                     isUnresolvedExceptionSpec(prototype->getExceptionSpecType()))) {
+        if (prototype != nullptr &&
+            (function->isImplicit() || function->isDefaulted() ||
+             isUnresolvedExceptionSpec(prototype->getExceptionSpecType()) ||
+             (isa<CXXDestructorDecl>(function) && function->getExceptionSpecSourceRange().isInvalid()))) {
             return context_.getFunctionTypeWithExceptionSpec(type, FunctionProtoType::ExceptionSpecInfo());
         }
         return type;
@@ -1000,6 +1004,50 @@ private:
         }
     }
 
+    // Where a function's definition names its own parameters, each by its
+    // index: in its declarator, its constructor's initialisers and its body
+    // (but in a macro's expansion, which is said by the macro's name).
+    static llvm::DenseMap<SourceLocation, unsigned> ParameterNames(const Decl* decl)
+    {
+        llvm::DenseMap<SourceLocation, unsigned> names;
+        const auto* function = dyn_cast<FunctionDecl>(decl);
+        if (function == nullptr || !function->doesThisDeclarationHaveABody()) {
+            return names;
+        }
+        const auto name = [&names](SourceLocation at, const ParmVarDecl* parameter) {
+            if (at.isFileID() && parameter->getIdentifier() != nullptr) {
+                names.try_emplace(at, parameter->getFunctionScopeIndex());
+            }
+        };
+        for (const ParmVarDecl* parameter : function->parameters()) {
+            name(parameter->getLocation(), parameter);
+        }
+        struct Uses : RecursiveASTVisitor<Uses> {
+            const FunctionDecl* function;
+            decltype(name)& named;
+            bool VisitDeclRefExpr(DeclRefExpr* use)
+            {
+                if (const auto* parameter = dyn_cast<ParmVarDecl>(use->getDecl());
+                    parameter != nullptr && parameter->getDeclContext() == function) {
+                    named(use->getLocation(), parameter);
+                }
+                return true;
+            }
+        } uses{{}, function, name};
+        uses.TraverseDecl(const_cast<FunctionDecl*>(function));
+        return names;
+    }
+
+    // The spelling of a parameter's name in a definition's tokens: `@` (no
+    // token of C++) and its place in the list, from 1.
+    std::string_view ParameterSpelling(unsigned index)
+    {
+        while (parameterSpellings_.size() <= index) {
+            parameterSpellings_.push_back("@" + std::to_string(parameterSpellings_.size() + 1));
+        }
+        return parameterSpellings_[index];
+    }
+
     void WriteTokens(const Decl* decl)
     {
         // A template's tokens from its `template`: its parameters, their kinds
@@ -1052,6 +1100,9 @@ private:
                 }
             }
         }
+        // A function's parameters by their place in its list, not by their
+        // names: two sources that name them otherwise define one function.
+        const llvm::DenseMap<SourceLocation, unsigned> parameters = ParameterNames(decl);
         const std::vector<const Token*> tokens = tokens_.Between(begin, end, skipped);
         std::vector<const Token*> written;
         written.reserve(tokens.size());
@@ -1072,6 +1123,10 @@ private:
             }
             const bool keyword = token->spelling == "typename" &&
                                  std::find(typenames.begin(), typenames.end(), token->at) != typenames.end();
+            if (const auto parameter = parameters.find(token->at); parameter != parameters.end()) {
+                onLine.spellings.push_back(ParameterSpelling(parameter->second));
+                continue;
+            }
             onLine.spellings.push_back(keyword ? std::string_view("class") : std::string_view(token->spelling));
         }
         if (!onLine.spellings.empty()) {
@@ -1130,6 +1185,7 @@ private:
     std::string& record_;
     std::string out_;  // the facts of the definition being recorded
     PrintingPolicy policy_{context_.getLangOpts()};
+    std::deque<std::string> parameterSpellings_;  // (`@1`, `@2`...: views of them are kept)
     std::unordered_set<std::string> recorded_;
     llvm::StringMap<std::string> realPaths_;
     std::unordered_set<std::uint64_t> unjudged_;
@@ -1692,12 +1748,11 @@ private:
         for (const std::string* attribute : recorder_.Attributes(function)) {
             Write<Line::Attribute>(*attribute);
         }
-        // (As a declaration writes it: whether an implicit member may throw
-        // follows from its class, which is compared as such, and clang works
-        // it out only where a source needs it.)
-        if (const auto* prototype = function->getType()->getAs<FunctionProtoType>();
-            prototype != nullptr && !isUnresolvedExceptionSpec(prototype->getExceptionSpecType()) &&
-            !function->isImplicit() && prototype->isNothrow()) {
+        // (As a declaration writes it: whether an implicit member or a
+        // destructor may throw follows from its class, which is compared as
+        // such, and clang works it out only where a source needs it.)
+        if (const auto* prototype = recorder_.DeclaredType(function)->getAs<FunctionProtoType>();
+            prototype != nullptr && prototype->isNothrow()) {
             Write<Line::NoExcept>();
         }
         for (unsigned i = 0; i < function->getNumParams(); ++i) {

@@ -117,6 +117,9 @@ TEST(OneDefinitionComparing, EachWayOfDifferingIsSaidInItsWords)
     Copy shorter = tokens1;
     shorter.tokens = 3;
     shorter.detail = With({.tokens = {{"long", {"H.h", 3}}}});
+    Copy swapped = tokens1;
+    swapped.tokens = 4;
+    swapped.detail = With({.tokens = {{"long", {"H.h", 3}}, {"@2", {"H.h", 4}}}});
     Copy contracted = Function(), fused = Function();
     contracted.floatingPoint = {"contract(off)", "reassociate(on)"};
     Copy concept1 = tokens1, concept2 = tokens2;
@@ -166,6 +169,12 @@ TEST(OneDefinitionComparing, EachWayOfDifferingIsSaidInItsWords)
          shorter,
          "`Helper(long)` is defined here (included by A.cpp) and with other tokens",
          "with other tokens (included by B.cpp): nothing more, where the first has the token `1` at H.h:4"},
+        {"a parameter's name, by its place in the list",
+         tokens1,
+         swapped,
+         "`Helper(long)` is defined here (included by A.cpp) and with other tokens",
+         "with other tokens (included by B.cpp): the name of parameter 2 at H.h:4, where the first has the token "
+         "`1` at H.h:4"},
         {"floating-point pragmas",
          fused,
          contracted,

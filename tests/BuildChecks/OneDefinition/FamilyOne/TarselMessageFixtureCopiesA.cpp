@@ -11,11 +11,13 @@
 #define FIXTURE_CAUGHT long
 #include "../FamilyTwo/Implemented.h"
 #include "../FamilyTwo/Initialised.h"
+#include "../FamilyTwo/Swapped.h"
 #include "../FamilyTwo/Unwinds.h"
 
 long CopiesA(long v)
 {
-    return Implemented(v) + ImplementedBelow(v) + Unwinds(v) + Catches(v) + FixtureBuilt().side +
+    return Implemented(v) + ImplementedBelow(v) + SwappedDifference(v, 1) + Unwinds(v) + Catches(v) +
+           FixtureBuilt().side +
            static_cast<long>(kFixtureName.size() + kFixturePrefix.size() + FixtureNamed<long>::name.size() +
                              kFixtureRepeated<20>.size() + kFixtureList.size() +
                              static_cast<std::size_t>(kFixtureCount + gFixtureConfig.size + Tarsel::gFixtureStart +

@@ -9,11 +9,13 @@
 #define FIXTURE_CAUGHT int
 #include "Implemented.h"
 #include "Initialised.h"
+#include "Swapped.h"
 #include "Unwinds.h"
 
 long CopiesB(long v)
 {
-    return Implemented(v) + ImplementedBelow(v) + Unwinds(v) + Catches(v) + FixtureBuilt().side +
+    return Implemented(v) + ImplementedBelow(v) + SwappedDifference(v, 1) + Unwinds(v) + Catches(v) +
+           FixtureBuilt().side +
            static_cast<long>(kFixtureName.size() + kFixturePrefix.size() + FixtureNamed<long>::name.size() +
                              kFixtureRepeated<20>.size() + kFixtureList.size() +
                              static_cast<std::size_t>(kFixtureCount + gFixtureConfig.size + Tarsel::gFixtureStart +

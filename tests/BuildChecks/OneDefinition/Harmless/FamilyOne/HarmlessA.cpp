@@ -2,6 +2,7 @@
 #define HARMLESS_CONST [[gnu::const]]
 #define HARMLESS_WARNED [[nodiscard]]
 #define HARMLESS_KEY class
+#define HARMLESS_SIDE 1
 typedef struct HarmlessNode {
     long n;
 } HarmlessNode;
@@ -10,6 +11,7 @@ typedef struct HarmlessNode {
 #include "tests/BuildChecks/OneDefinition/Harmless/Common/Declarations.h"
 #include "tests/BuildChecks/OneDefinition/Harmless/Common/Instances.h"
 #include "tests/BuildChecks/OneDefinition/Harmless/Common/Logged.h"
+#include "tests/BuildChecks/OneDefinition/Harmless/Common/Renamed.h"
 #include "tests/BuildChecks/OneDefinition/Harmless/Common/Shared.h"
 #include "tests/BuildChecks/OneDefinition/Harmless/Common/Title.h"
 #include "tests/BuildChecks/OneDefinition/Harmless/Common/Titles.h"
@@ -83,7 +85,9 @@ template long Tripled<long>(long);
 
 long HarmlessInstancesA(long v)
 {
-    return Boxed<long>{v}.Twice() + Doubled(v) + Tripled(v) + SameCopied(SameCopyRow{v}.a);
+    const Held<long> held{v};  // (destroyed here)
+    return Boxed<long>{v}.Twice() + Doubled(v) + Tripled(v) + SameCopied(SameCopyRow{v}.a) + held.Get() +
+           RenamedDifference(v, 2);
 }
 
 long HarmlessLogged(long v, const char* file) { return v + (file != nullptr ? 1 : 0) + HarmlessLogs(v); }

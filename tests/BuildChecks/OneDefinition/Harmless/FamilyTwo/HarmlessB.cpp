@@ -4,11 +4,13 @@
 #define HARMLESS_CONST __attribute__((const))
 #define HARMLESS_WARNED
 #define HARMLESS_KEY typename
+#define HARMLESS_SIDE 2
 struct HarmlessNode;
 #include "../Common/Declarations.h"
 #include "../Common/FileNames.h"
 #include "../Common/Instances.h"
 #include "../Common/Logged.h"
+#include "../Common/Renamed.h"
 #include "../Common/Shared.h"
 #include "Copy/SameCopy.h"
 
@@ -79,9 +81,10 @@ long HarmlessCopiesB(long v)
 
 long HarmlessLogsB(long v) { return HarmlessLogs(v); }
 
-long HarmlessInstancesB(long v)
+long HarmlessInstancesB(long v, const Held<long>& held)
 {
-    return Boxed<long>{v}.Twice() + Doubled(v) + Tripled(v) + SameCopied(SameCopyRow{v}.a);
+    return Boxed<long>{v}.Twice() + Doubled(v) + Tripled(v) + SameCopied(SameCopyRow{v}.a) + HeldValue(held) +
+           RenamedDifference(v, 2);
 }
 
 long HarmlessDeclarationsB(long v)
