@@ -160,7 +160,7 @@ struct Copy {
     std::uint64_t parameters = 0;                      // of its template's parameters
     std::vector<Own> own;                              // the entities of its source's own that it uses
     std::shared_ptr<const Detail> detail;              // none where its front end gives none
-    std::size_t offset = 0;                            // where its front end reads it, for its detail
+    std::size_t offset = 0, bytes = 0;                 // where its front end reads its facts, for its detail
 };
 
 // A function or variable that an object uses and declares, but does not
