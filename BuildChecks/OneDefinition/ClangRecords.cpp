@@ -73,22 +73,29 @@ bool ReadAt(int fd, char* into, std::size_t size, off_t offset)
     return true;
 }
 
+// Bytes read from a file, in storage that only grows, and then without
+// copying what it held or clearing what it gains: the read overwrites it.
+struct Buffer {
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+};
+
 // The record where an object holds it, read whole from its file (not
 // mapped: its pages are read once, and copying them costs less than mapping
-// them one by one) into `buffer`, which only grows; none where it cannot be
-// read.
-std::optional<std::string_view> ReadRecord(const Held& held, std::string& buffer)
+// them one by one) into `buffer`; none where it cannot be read.
+std::optional<std::string_view> ReadRecord(const Held& held, Buffer& buffer)
 {
     if (held.decoded != nullptr) {
         return *held.decoded;
     }
-    if (buffer.size() < held.size) {
-        buffer.resize(held.size);
+    if (buffer.size < held.size) {
+        buffer.size = std::max(held.size, buffer.size * 2);
+        buffer.bytes.reset(new char[buffer.size]);
     }
-    if (!ReadAt(held.fd, buffer.data(), held.size, held.offset)) {
+    if (!ReadAt(held.fd, buffer.bytes.get(), held.size, held.offset)) {
         return std::nullopt;
     }
-    return std::string_view(buffer.data(), held.size);
+    return std::string_view(buffer.bytes.get(), held.size);
 }
 
 // Where an ELF object (of `size` bytes at `base` in the file, with its
@@ -283,7 +290,7 @@ private:
     // A copy as a D line says it, which other objects whose records hold
     // the same line hold too.
     struct Variant {
-        std::size_t line, length;  // in lines_
+        std::string_view line;  // kept
         Definitions::value_type* definition;
         std::size_t index;  // in its copies
         std::size_t bytes;  // of its facts
@@ -411,6 +418,12 @@ private:
             if (Again(object, all, line, next)) {
                 continue;
             }
+            if (line[0] == record::Of(Line::Unrecorded).letter) {
+                if (!record::ReadDigests(line, pending_)) {
+                    break;
+                }
+                continue;
+            }
             const record::LineKind* kind = record::Parse(line, fields_);
             if (kind == nullptr) {
                 break;
@@ -418,12 +431,6 @@ private:
             if (kind->line == Line::End) {
                 ended = true;
                 break;
-            }
-            if (kind->line == Line::Unrecorded) {
-                if (!Digests()) {
-                    break;
-                }
-                continue;
             }
             if (kind->line == Line::Source && added.empty()) {
                 source = paths_.Named(Unescaped(fields_[0]));
@@ -484,10 +491,8 @@ private:
         if (line.size() < 2 || line[0] != 'D' || line[1] != '\t') {
             return false;
         }
-        const auto same = variants_.find(std::hash<std::string_view>{}(line));
-        if (same == variants_.end() ||
-            std::string_view(lines_).substr(same->second.line, same->second.length) != line ||
-            same->second.bytes > all.size() - next) {
+        const auto same = variants_.find(LineHash(line));
+        if (same == variants_.end() || same->second.line != line || same->second.bytes > all.size() - next) {
             return false;
         }
         same->second.definition->second[same->second.index].objects.push_back(object);
@@ -529,19 +534,14 @@ private:
         copy.name = Unescaped(fields_[2]);
         copy.place.file = paths_.Named(Unescaped(fields_[3]));
         copy.offset = next;
+        copy.bytes = bytes;
         Definitions::value_type& definition = *link_.definitions.try_emplace(Unescaped(fields_[0])).first;
         Reading reading;
-        for (std::size_t from = 0; from < facts.size();) {
-            const std::size_t end = facts.find('\n', from);
-            line = facts.substr(from, end - from);
-            from = end + 1;
-            const record::LineKind* kind = line.empty() ? nullptr : record::Parse(line, fields_);
-            if (!line.empty() && (kind == nullptr || !Fact(*kind, line, copy, reading, nullptr))) {
-                if (definition.second.empty()) {
-                    link_.definitions.erase(definition.first);
-                }
-                return false;
+        if (!Facts(facts, copy, reading, nullptr, line)) {
+            if (definition.second.empty()) {
+                link_.definitions.erase(definition.first);
             }
+            return false;
         }
         copy.layout = copy.layout != 0 ? reading.layout.Value() : 0;
         copy.tokens = copy.tokens != 0 ? reading.tokens.Value() : 0;
@@ -550,9 +550,7 @@ private:
         copy.shared = reading.shared.Value();
         definition.second.push_back(std::move(copy));
         added.push_back({&definition, definition.second.size() - 1});
-        read_.emplace_back(std::hash<std::string_view>{}(head),
-                           Variant{lines_.size(), head.size(), &definition, definition.second.size() - 1, bytes});
-        lines_ += head;
+        read_.emplace_back(LineHash(head), Variant{Keep(head), &definition, definition.second.size() - 1, bytes});
         next += bytes;
         return true;
     }
@@ -572,6 +570,22 @@ private:
         declared.type = Unescaped(fields_[4]);
         declared.anyBound = fields_.size() == 6;
         declarations.emplace_back(Unescaped(fields_[0]), std::move(declared));
+        return true;
+    }
+
+    // A copy's facts, whole lines, into the copy, and into its detail where
+    // that is read; false where a line is no fact of a definition (`line`).
+    bool Facts(std::string_view facts, Copy& copy, Reading& reading, Detail* detail, std::string_view& line)
+    {
+        for (std::size_t from = 0; from < facts.size();) {
+            const std::size_t end = std::min(facts.find('\n', from), facts.size());
+            line = facts.substr(from, end - from);
+            from = end + 1;
+            const record::LineKind* kind = line.empty() ? nullptr : record::Parse(line, fields_);
+            if (!line.empty() && (kind == nullptr || !Fact(*kind, line, copy, reading, detail))) {
+                return false;
+            }
+        }
         return true;
     }
 
@@ -823,8 +837,8 @@ private:
         return false;
     }
 
-    // A copy's detail, from its facts in its record (which end at the next D
-    // line, or the X or N line after the last), as its record was read.
+    // A copy's detail, from its facts in its record (the bytes that its D
+    // line counts), as its record was read.
     std::shared_ptr<const Detail> DetailOf(const Copy& copy)
     {
         auto detail = std::make_shared<Detail>();
@@ -836,32 +850,43 @@ private:
             detailed_ = copy.objects.front();
             detailedText_ = *text;
         }
-        const std::string_view all = detailedText_;
+        if (copy.offset > detailedText_.size() || copy.bytes > detailedText_.size() - copy.offset) {
+            return detail;  // (its file changed since it was read: a note says less)
+        }
         Copy facts;
         Reading reading;
-        for (std::size_t next = copy.offset, end = next; next < all.size(); next = end + 1) {
-            end = std::min(all.find('\n', next), all.size());
-            const std::string_view line = all.substr(next, end - next);
-            const record::LineKind* kind = line.empty() ? nullptr : record::Parse(line, fields_);
-            if (!line.empty() && (kind == nullptr || !Fact(*kind, line, facts, reading, detail.get()))) {
-                break;  // (the next definition, or what follows the last)
-            }
-        }
+        std::string_view line;
+        Facts(detailedText_.substr(copy.offset, copy.bytes), facts, reading, detail.get(), line);
         return detail;
     }
 
-    // The digests of an N line (in fields_); false where one is no number.
-    bool Digests()
+    // A D line's hash, by which another object's copy of the same line is
+    // found: of its length, and of its first and last bytes (the key's
+    // start; its end, with the place, the bytes and the digest of the
+    // facts), which tell the lines of a link apart as the whole line would,
+    // at half the cost (a line is some 330 bytes). A line is the copy's only
+    // where it is the same whole.
+    static std::uint64_t LineHash(std::string_view line)
     {
-        for (const std::string_view field : fields_) {
-            std::uint64_t digest = 0;
-            const auto [after, error] = std::from_chars(field.data(), field.data() + field.size(), digest, 16);
-            if (field.empty() || error != std::errc() || after != field.data() + field.size()) {
-                return false;
-            }
-            pending_.push_back(digest);
+        constexpr std::size_t kEnds = 48;
+        const std::hash<std::string_view> hash;
+        if (line.size() <= 2 * kEnds) {
+            return hash(line);
         }
-        return true;
+        return (hash(line.substr(0, kEnds)) ^ line.size()) * 1099511628211ull ^ hash(line.substr(line.size() - kEnds));
+    }
+
+    // Text kept for the run (the D lines of the copies read), in blocks
+    // that never move, so that nothing kept is copied again as more is.
+    std::string_view Keep(std::string_view text)
+    {
+        constexpr std::size_t kBlock = std::size_t{1} << 20;
+        if (kept_.empty() || kept_.back().capacity() - kept_.back().size() < text.size()) {
+            kept_.emplace_back().reserve(std::max(text.size(), kBlock));
+        }
+        std::string& block = kept_.back();
+        block += text;
+        return std::string_view(block).substr(block.size() - text.size());
     }
 
     Copies& link_;
@@ -869,7 +894,7 @@ private:
     std::vector<int> fds_;                  // each input, open
     std::deque<std::string> decoded_;       // the records of bitcode, decoded from its assembly
     std::vector<Held> held_;                // where each read object holds its record, as link_.objects
-    std::string text_;                      // the record being read
+    Buffer text_;                           // the record being read
     std::vector<Added> added_;              // its copies, until it is read whole
     std::size_t detailed_ = SIZE_MAX;       // the object whose record text_ holds, for details
     std::string_view detailedText_;         // and that record
@@ -877,7 +902,7 @@ private:
     std::vector<std::uint64_t> pending_;    // its definitions that it did not record, until it is read whole
     std::vector<std::pair<std::uint64_t, Variant>> read_;  // the copies that it read, until it is read whole
     std::unordered_map<std::uint64_t, Variant> variants_;  // every copy read, by its D line's digest
-    std::string lines_;                                    // their D lines, one after another
+    std::deque<std::string> kept_;                         // their D lines
     DigestSet unjudged_;                                   // every read record's
     // What the object being read declares, until it is read whole.
     std::vector<std::pair<std::string, Declaration>> declarations_;

@@ -13,6 +13,8 @@
 #include "Paths.h"
 
 #include <fcntl.h>
+#include <malloc.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -20,6 +22,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -58,6 +61,34 @@ std::optional<Options> ReadOptions(int argc, char** argv)
         return std::nullopt;
     }
     return options;
+}
+
+// Puts the heap in huge pages where the system gives them on request
+// (transparent huge pages, "madvise"): the model of a library's link is
+// some tens of megabytes of small allocations, and otherwise each 4 KiB
+// page of them costs a fault when it is first touched, a quarter of the
+// check's CPU at the message library's link. The heap takes its room at
+// once, one range of the program's break, which is advised and kept (the
+// run frees nothing before it ends); where the system gives no huge pages,
+// the room costs nothing until it is used.
+void HeapInHugePages()
+{
+    constexpr std::uintptr_t kHuge = std::uintptr_t{2} << 20, kRoom = std::uintptr_t{64} << 20;
+    // (Blocks up to 32 MiB, the most that mallopt allows, from the break
+    // too, which grows by the room, and is never given back before the end.)
+    if (mallopt(M_MMAP_THRESHOLD, 32 << 20) == 0 || mallopt(M_TOP_PAD, kRoom) == 0 ||
+        mallopt(M_TRIM_THRESHOLD, 2 * kRoom) == 0) {
+        return;
+    }
+    void* const block = std::malloc(kHuge);
+    const auto from = reinterpret_cast<std::uintptr_t>(block);
+    const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    // (Only where the block is the break's: not where malloc mapped it apart.)
+    if (block != nullptr && from < end && end - from >= kRoom) {
+        const std::uintptr_t first = (from + kHuge - 1) & ~(kHuge - 1);
+        madvise(reinterpret_cast<void*>(first), (end - first) & ~(kHuge - 1), MADV_HUGEPAGE);
+    }
+    std::free(block);
 }
 
 // The line that says what was judged, and by what (without its cost).
@@ -139,6 +170,7 @@ int main(int argc, char** argv)
         std::cerr << "usage: " << argv[0] << " <root> <report> places|records <linker> <arguments>...\n";
         return 2;
     }
+    HeapInHugePages();
     Paths paths(options->root);
     const std::vector<std::string> inputs = LinkInputs({options->link.begin() + 1, options->link.end()});
     const Copies copies =

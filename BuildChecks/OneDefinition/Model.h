@@ -161,7 +161,7 @@ struct Copy {
     std::uint64_t meaning = 0;                         // of what its tokens mean, however spelt; 0 where not recorded
     std::vector<Own> own;                              // the entities of its source's own that it uses
     std::shared_ptr<const Detail> detail;              // none where its front end gives none
-    std::size_t offset = 0;                            // where its front end reads it, for its detail
+    std::size_t offset = 0, bytes = 0;                 // where its front end reads its facts, for its detail
 };
 
 // A function or variable that an object uses and declares, but does not

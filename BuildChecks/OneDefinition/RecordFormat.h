@@ -20,10 +20,13 @@
 
 #include "Facts.h"
 
+#include <bit>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -431,9 +434,13 @@ inline std::string Unescaped(std::string_view field)
 }
 
 // The fields of a list: a K line's tokens, each parted from the next by a
-// space, and an N line's digests, each a field in hexadecimal.
+// space; a Y line's texts, each a field; and an N line's digests, each a
+// field in hexadecimal.
 struct Tokens {
     std::vector<std::string_view> spellings;
+};
+struct Texts {
+    std::span<const std::string_view> values;
 };
 struct Digests {
     std::vector<std::uint64_t> values;
@@ -467,6 +474,12 @@ inline void Append(std::string& out, const Tokens& tokens)
         separator = " ";
     }
 }
+inline void Append(std::string& out, const Texts& texts)
+{
+    for (const std::string_view text : texts.values) {
+        Append(out, text);
+    }
+}
 inline void Append(std::string& out, const Digests& digests)
 {
     for (const std::uint64_t digest : digests.values) {
@@ -478,8 +491,15 @@ inline void Append(std::string& out, const Digests& digests)
 
 }  // namespace detail
 
+// Writes the record's first line, which says its format.
+inline void WriteFormat(std::string& out)
+{
+    out += kFormat;
+    out += '\n';
+}
+
 // Writes a line of the kind with its fields, in order: each a text, a
-// number, a fact's value (by its word), or a list (Tokens, Digests). The
+// number, a fact's value (by its word), or a list (Tokens, Texts, Digests). The
 // count of fields is the kind's, or the line does not compile.
 template <Line kind, typename... Fields> void Write(std::string& out, const Fields&... fields)
 {
@@ -531,6 +551,68 @@ inline const LineKind* Parse(std::string_view line, std::vector<std::string_view
         fields.erase(fields.begin());
     }
     return fields.size() >= row->least && (row->most == kAny || fields.size() <= row->most) ? row : nullptr;
+}
+
+namespace detail {
+
+// Eight digits in hexadecimal, as a word holds them (the first in its lowest
+// byte), as the number that they write; none where one is no such digit.
+// The bytes are judged and turned all at once: a link reads a million
+// digests, most of them of sixteen digits.
+inline std::optional<std::uint32_t> EightHexDigits(std::uint64_t word)
+{
+    static_assert(std::endian::native == std::endian::little);
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = kOnes * 0x80;
+    // (Where each byte is below 0x80, none of the sums below carries into
+    // the next byte. A digit is at 0x30...0x39, a letter at 0x41...0x46 or
+    // 0x61...0x66, which `| 0x20` makes the latter.)
+    const std::uint64_t lower = word | kOnes * 0x20;
+    const std::uint64_t digits = (word + kOnes * (0x80 - 0x30)) & (kOnes * (0x80 + 0x39) - word);
+    const std::uint64_t letters = (lower + kOnes * (0x80 - 0x61)) & (kOnes * (0x80 + 0x66) - lower);
+    if ((word & kHigh) != 0 || ((digits | letters) & kHigh) != kHigh) {
+        return std::nullopt;
+    }
+    std::uint64_t value = (word & kOnes * 0x0F) + ((letters & kHigh) >> 7) * 9;
+    value = (value & 0x000F000F000F000Full) << 4 | (value >> 8 & 0x000F000F000F000Full);
+    value = (value & 0x000000FF000000FFull) << 8 | (value >> 16 & 0x000000FF000000FFull);
+    return static_cast<std::uint32_t>((value & 0xFFFF) << 16 | (value >> 32 & 0xFFFF));
+}
+
+}  // namespace detail
+
+// The digests of an N line (`line`, whole), each appended to `digests`;
+// false where one is no number of 64 bits in hexadecimal. A link reads a
+// million: read here as they stand, without parting the line into fields
+// first.
+inline bool ReadDigests(std::string_view line, std::vector<std::uint64_t>& digests)
+{
+    if (line.empty() || line[0] != Of(Line::Unrecorded).letter || (line.size() > 1 && line[1] != '\t')) {
+        return false;
+    }
+    for (std::size_t at = 1; at < line.size();) {
+        const std::size_t first = ++at;  // (past the tab)
+        const std::size_t rest = line.size() - first;
+        std::optional<std::uint32_t> high, low;
+        if (rest >= 16 && (rest == 16 || line[first + 16] == '\t')) {
+            std::uint64_t halves[2];
+            std::memcpy(halves, line.data() + first, sizeof halves);
+            high = detail::EightHexDigits(halves[0]);
+            low = detail::EightHexDigits(halves[1]);
+        }
+        std::uint64_t digest = 0;
+        if (high && low) {
+            digest = std::uint64_t{*high} << 32 | *low;
+            at += 16;
+        } else {
+            at = std::min(line.find('\t', first), line.size());
+            const auto [after, error] = std::from_chars(line.data() + first, line.data() + at, digest, 16);
+            if (at == first || error != std::errc() || after != line.data() + at) {
+                return false;
+            }
+        }
+        digests.push_back(digest);
+    }
+    return true;
 }
 
 // The record as assembly at file scope, which puts it in the object's

@@ -1548,13 +1548,8 @@ public:
     // `owns`).
     bool Done()
     {
-        if (out_ != nullptr && !types_.empty()) {
-            *out_ += 'Y';
-            for (const std::string* type : types_) {
-                *out_ += '\t';
-                record::AppendEscaped(*out_, *type);
-            }
-            *out_ += '\n';
+        if (!types_.empty()) {
+            Write<Line::Types>(record::Texts{types_});
         }
         return found_;
     }
@@ -1654,7 +1649,7 @@ private:
         }
         const QualType canonical = type.getCanonicalType();
         if (typed_.insert(canonical.getAsOpaquePtr()).second) {
-            types_.push_back(&recorder_.CanonicalName(canonical));
+            types_.push_back(recorder_.CanonicalName(canonical));
         }
     }
 
@@ -1829,11 +1824,11 @@ private:
     std::unordered_set<const DeclRefExpr*> called_;
     std::unordered_set<std::string> seen_;
     const LangOptions& language_ = recorder_.Context().getLangOpts();
-    const FPOptions options_{language_};     // the compile's, which its operations follow but where a pragma says
-    std::set<std::string> floating_;         // what pragmas set beyond them, in order
-    llvm::DenseSet<const void*> typed_;      // the types named, as the language reads them
-    std::vector<const std::string*> types_;  // and their names, in order
-    unsigned read_ = 0;                      // the types whose meaning an option sets that it reads (kChar...)
+    const FPOptions options_{language_};   // the compile's, which its operations follow but where a pragma says
+    std::set<std::string> floating_;       // what pragmas set beyond them, in order
+    llvm::DenseSet<const void*> typed_;    // the types named, as the language reads them
+    std::vector<std::string_view> types_;  // and their names, in order
+    unsigned read_ = 0;                    // the types whose meaning an option sets that it reads (kChar...)
     bool readsTypes_ = true;
 
 public:
@@ -2240,8 +2235,7 @@ public:
                 source = main->getName();
             }
         }
-        text += record::kFormat;
-        text += '\n';
+        record::WriteFormat(text);
         Write<Line::Source>(text, std::string_view(source.str()));
         Recorder recorder(context, system_, tokens_, text);
         Walker(recorder, nullptr).TraverseDecl(context.getTranslationUnitDecl());

@@ -20,6 +20,13 @@ set(cases
   "cut inside a line" "odr 5\nO${tab}/src/A.cpp\n${at4}${tab}14${tab}0\nT" "ends before its end line"
   "facts that end inside a line" "odr 5\n${at4}${tab}3${tab}0\nT${tab}long (long)\nE\n"
     "cannot be read past its line `D"
+  # (Facts whose count stops short of a line, or runs on over the next
+  # definition's: each count is the record's word for where its facts end.)
+  "facts counted short of their last line" "odr 5\n${at4}${tab}0${tab}0\nT${tab}long (long)\nE\n"
+    "cannot be read past its line `T"
+  "facts counted past the next definition"
+    "odr 5\n${at4}${tab}73${tab}0\nT${tab}long (long)\n${definition}${tab}5${tab}0${tab}0\nE\n"
+    "cannot be read past its line `D${tab}c:@F@Helper#l#${tab}function${tab}Helper(long)${tab}/src/Helper.h${tab}5"
   "a fact before any definition" "odr 5\nO${tab}/src/A.cpp\nK${tab}long Helper\nE\n" "cannot be read past its line `K"
   "a place's line that is no number" "odr 5\n${definition}${tab}four${tab}0${tab}0\nE\n" "cannot be read past its line `D"
   "a line that is too long a number" "odr 5\n${definition}${tab}99999999999999999999999${tab}0${tab}0\nE\n"

@@ -21,6 +21,8 @@ TEST(OneDefinitionRecordFormat, LinesAreReadAsTheyAreWritten)
     record::Write<Line::Tokens>(text, record::Tokens{{"\"a b\"", "\t", "\\"}});
     record::Write<Line::Own>(text, Use::TakesAddress, Entity::Function, "Counter()", DeclaredIn::HeaderConstant);
     record::Write<Line::DefaultArgument>(text, 2u, "3");
+    const std::string_view types[] = {"S<double>", "unsigned long", "a\tb"};
+    record::Write<Line::Types>(text, record::Texts{types});
     record::Write<Line::Unrecorded>(text, record::Digests{{0x1f, 0xffffffffffffffffull}});
     EXPECT_EQ(text,
               "D\tc:@F@Helper#l#\tfunction\tHelper(long)\t/src/a b.h\t4\t14\t7\n"
@@ -28,6 +30,7 @@ TEST(OneDefinitionRecordFormat, LinesAreReadAsTheyAreWritten)
               "K\t\"a\\sb\" \\t \\\\\n"
               "R\town\taddress\tfunction\tCounter()\theader-constant\n"
               "C\tdefault\t2\t3\n"
+              "Y\tS<double>\tunsigned long\ta\\tb\n"
               "N\t1f\tffffffffffffffff\n");
 
     struct Row {
@@ -47,6 +50,8 @@ TEST(OneDefinitionRecordFormat, LinesAreReadAsTheyAreWritten)
         {"M\tmembers\tvalue\tint\t4", false, {}, {}},  // a word that heads no kind
         {"C\tnoreturn", true, Line::NoReturn, {}},
         {"R\tshared\tcalls\tfunction\tF()\tc:@F@F#", true, Line::Shared, {"calls", "function", "F()", "c:@F@F#"}},
+        {"Y\tint\tlong double", true, Line::Types, {"int", "long double"}},
+        {"Y", false, {}, {}},  // a list of none
         {"N", true, Line::Unrecorded, {}},
         {"E", true, Line::End, {}},
         {"Etc", false, {}, {}},  // no tab after the letter
@@ -65,6 +70,44 @@ TEST(OneDefinitionRecordFormat, LinesAreReadAsTheyAreWritten)
     }
     EXPECT_EQ(record::Unescaped("\"a\\sb\""), "\"a b\"");
     EXPECT_EQ(record::Unescaped("\\t\\n\\r\\\\"), "\t\n\r\\");
+}
+
+TEST(OneDefinitionRecordFormat, DigestsAreReadAsTheyAreWritten)
+{
+    struct Row {
+        std::string_view line;
+        bool read;
+        std::vector<std::uint64_t> digests;
+    };
+    const Row rows[] = {
+        {"N", true, {}},
+        {"N\t1f\tffffffffffffffff", true, {0x1f, 0xffffffffffffffffull}},
+        {"N\t0123456789abcdef\tFEDCBA9876543210", true, {0x0123456789abcdefull, 0xfedcba9876543210ull}},
+        {"N\t89abcdef01234567\t7", true, {0x89abcdef01234567ull, 7}},
+        {"N\t", false, {}},                   // a field of nothing
+        {"N\t1f\t", false, {}},               // and after a digest
+        {"N\t1ffffffffffffffff", false, {}},  // more than 64 bits
+        {"Nx\t1f", false, {}},
+        {"K\t1f", false, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        std::vector<std::uint64_t> digests;
+        ASSERT_EQ(record::ReadDigests(row.line, digests), row.read);
+        if (row.read) {
+            EXPECT_EQ(digests, row.digests);
+        }
+    }
+    // Sixteen digits with one byte that is none, at each place, of each kind
+    // that borders a digit's or a letter's range.
+    for (const char none : {'/', ':', '@', 'G', '`', 'g', ' ', '\x80', '\xb0', '\xe1'}) {
+        for (std::size_t at = 0; at < 16; ++at) {
+            std::string line = "N\t0123456789abcdef";
+            line[2 + at] = none;
+            std::vector<std::uint64_t> digests;
+            EXPECT_FALSE(record::ReadDigests(line, digests)) << line;
+        }
+    }
 }
 
 TEST(OneDefinitionRecordFormat, FactsAreReadByTheirWords)

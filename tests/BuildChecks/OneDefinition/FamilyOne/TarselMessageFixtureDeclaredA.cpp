@@ -18,6 +18,7 @@ long long DeclaredWide() { return 1LL << 40; }
 extern "C" double DeclaredScale(double v) { return v * 2; }
 // clang-error@+1 {{`DeclaredFar(long, long)` is defined here (in FamilyOne/TarselMessageFixtureDeclaredA.cpp) with type `long (long, long) __attribute__((ms_abi))`, and declared with another type: every caller binds to the one definition}}
 DECLARED_CALLING long DeclaredFar(long a, long b) { return a - b; }
+long DeclaredShown(long v) { return v + 1; }
 
 long DeclaredA(long v)
 {
@@ -25,5 +26,5 @@ long DeclaredA(long v)
     DeclaredPair<long, char> pair{};
     DeclaredUnitBox<> unit{};
     return DeclaredPureTwice(v) + DeclaredAlignedRead() + DeclaredWidened() + DeclaredFarther(v) + DeclaredBoxBytes() +
-           DeclaredGuidedBytes() + static_cast<long>(box.a + pair.a + unit.a);
+           DeclaredGuidedBytes() + static_cast<long>(box.a + pair.a + unit.a) + DeclaredShownTwice(v);
 }

@@ -10,6 +10,17 @@ DECLARED_CONST long DeclaredPure(long v);
 // clang-note@+1 {{referring to other entities (included by FamilyTwo/TarselMessageFixtureDeclaredB.cpp): `DeclaredPure(long)`, where the first has `DeclaredPure(long)` declared `__attribute__((const))`}}
 inline long DeclaredPureTwice(long v) { return DeclaredPure(v) + DeclaredPure(v); }
 
+// What a pragma puts on a callee's declaration: a visibility, which
+// TarselMessageFixtureDeclaredB.cpp's `#pragma GCC visibility push(hidden)`
+// gives the declaration that it reads before this one. Its copy then calls
+// the function directly (not through the procedure linkage table), and its
+// reference to it is hidden, which the linker makes the definition's too:
+// the library would no longer export the function. So it is compared.
+long DeclaredShown(long v);
+// clang-error@+2 {{`DeclaredShownTwice(long)` is defined here (included by FamilyOne/TarselMessageFixtureDeclaredA.cpp) and refers to other entities: the linker keeps one definition for all}}
+// clang-note@+1 {{referring to other entities (included by FamilyTwo/TarselMessageFixtureDeclaredB.cpp): `DeclaredShown(long)` declared `__attribute__((visibility("hidden")))`, where the first has `DeclaredShown(long)`}}
+inline long DeclaredShownTwice(long v) { return DeclaredShown(v) * 2; }
+
 // What a variable's declaration says that a reader may assume: its
 // alignment.
 DECLARED_ALIGNED extern long gDeclaredAligned;

@@ -8,6 +8,10 @@
 #define DECLARED_PARAMETERS class B, class A
 #define DECLARED_GUIDE char
 #define DECLARED_AMOUNT long
+// (Its declaration of a function of Declared.h, hidden by a pragma.)
+#pragma GCC visibility push(hidden)
+long DeclaredShown(long v);
+#pragma GCC visibility pop
 #include "Declared.h"
 
 // clang-note@+1 {{declared with another type (in FamilyTwo/TarselMessageFixtureDeclaredB.cpp): `long` here, `int` where it is defined}}
@@ -27,5 +31,5 @@ long DeclaredB(long v)
     DeclaredPair<long, char> pair{};
     DeclaredUnitBox<> unit{};
     return DeclaredPureTwice(v) + DeclaredAlignedRead() + DeclaredWidened() + DeclaredFarther(v) + DeclaredBoxBytes() +
-           DeclaredGuidedBytes() + static_cast<long>(box.a + pair.a + unit.a) + DeclaredUses();
+           DeclaredGuidedBytes() + static_cast<long>(box.a + pair.a + unit.a) + DeclaredUses() + DeclaredShownTwice(v);
 }
