@@ -657,6 +657,8 @@ private:
             }
             return true;
         }
+        case Line::Meaning:
+            return Read(fields[0], copy.meaning) && copy.meaning != 0;
         case Line::CharSign:
             return Read(fields[0], copy.meanings.plainChar);
         case Line::U8Text:

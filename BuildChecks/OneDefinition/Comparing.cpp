@@ -3,9 +3,17 @@
 #include "Comparing.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <set>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -136,10 +144,14 @@ const WayOf kWays[] = {
      " and with other template parameters",
      "with other template parameters"},
     // (A definition that a source read from a precompiled header has no
-    // tokens of its own there: compared by the rest.)
+    // tokens of its own there: compared by the rest. Tokens spelt otherwise
+    // that mean the same, `unsigned` and `unsigned int`, are one: the later
+    // ways compare what their names and types mean.)
     {Way::Tokens,
      [](const Copy& copy) { return copy.tokens != 0; },
-     [](const Copy& a, const Copy& b, Paths&) { return a.tokens == b.tokens; },
+     [](const Copy& a, const Copy& b, Paths&) {
+         return a.tokens == b.tokens || (a.meaning != 0 && a.meaning == b.meaning);
+     },
      " and with other tokens",
      "with other tokens"},
     // (After the tokens: a pragma in the definition's body differs there
@@ -364,18 +376,341 @@ const Expansion* ExpandedAt(const Detail& detail, std::size_t index)
     return nullptr;
 }
 
-// The first token that differs, each at its line; where it is in a macro's
-// expansion, said by the macro that the line names (`assert`, not the
-// tokens that it expands to).
+// Spellings that mean one thing: where copies' tokens differ and what they
+// mean does not agree, their notes name a real difference, not the first
+// token spelt otherwise. A few cheap rules tell such runs: an alternative
+// token and its symbol (`and`, `&&`), numbers of one value and type (`0x10`,
+// `16`; `1.0`, `1e0`), characters of one value (`'A'`, `'\x41'`), strings
+// that join into the same text (`"ab"`, `"a" "b"`), and keywords that name
+// one type (`unsigned`, `unsigned int`; `const int`, `int const`).
+
+// An alternative token or digraph as its symbol.
+std::string_view Symbol(std::string_view token)
+{
+    static constexpr std::pair<std::string_view, std::string_view> kAlternatives[] = {{"and", "&&"},
+                                                                                      {"or", "||"},
+                                                                                      {"not", "!"},
+                                                                                      {"bitand", "&"},
+                                                                                      {"bitor", "|"},
+                                                                                      {"xor", "^"},
+                                                                                      {"compl", "~"},
+                                                                                      {"and_eq", "&="},
+                                                                                      {"or_eq", "|="},
+                                                                                      {"xor_eq", "^="},
+                                                                                      {"not_eq", "!="},
+                                                                                      {"<%", "{"},
+                                                                                      {"%>", "}"},
+                                                                                      {"<:", "["},
+                                                                                      {":>", "]"},
+                                                                                      {"%:", "#"},
+                                                                                      {"%:%:", "##"}};
+    for (const auto& [alternative, symbol] : kAlternatives) {
+        if (token == alternative) {
+            return symbol;
+        }
+    }
+    return token;
+}
+
+// A number's value and what makes its type: its suffix in lower case, and
+// whether it is of a floating type. None where it is no number, or one that
+// these rules do not read (a user's suffix, too large a value).
+struct Number {
+    bool floating = false;
+    std::string suffix;
+    std::uint64_t whole = 0;
+    long double real = 0;
+
+    bool operator==(const Number&) const = default;
+};
+
+std::optional<Number> NumberOf(std::string_view token)
+{
+    if (token.empty() ||
+        !(std::isdigit(static_cast<unsigned char>(token[0])) ||
+          (token[0] == '.' && token.size() > 1 && std::isdigit(static_cast<unsigned char>(token[1]))))) {
+        return std::nullopt;
+    }
+    std::string text;
+    for (const char c : token) {
+        if (c != '\'') {
+            text += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+    }
+    const bool hex = text.starts_with("0x");
+    const bool binary = text.starts_with("0b");
+    Number number;
+    number.floating = text.find('.') != std::string::npos ||
+                      (hex ? text.find('p') != std::string::npos : !binary && text.find('e') != std::string::npos);
+    std::size_t end = text.size();
+    const std::string_view suffixes = number.floating ? "fl" : "ulz";
+    while (end > 0 && suffixes.find(text[end - 1]) != std::string_view::npos) {
+        --end;
+    }
+    number.suffix = text.substr(end);
+    std::sort(number.suffix.begin(), number.suffix.end());
+    text.resize(end);
+    if (number.floating) {
+        char* after = nullptr;
+        number.real = std::strtold(text.c_str(), &after);
+        if (after != text.c_str() + text.size()) {
+            return std::nullopt;
+        }
+        // (As its type holds it: `1.0` and `1.00000000000000000001` are one double.)
+        number.real = number.suffix == "f"   ? static_cast<float>(number.real)
+                      : number.suffix == "l" ? number.real
+                                             : static_cast<double>(number.real);
+        return number;
+    }
+    const int base = hex ? 16 : binary ? 2 : text.size() > 1 && text[0] == '0' ? 8 : 10;
+    const std::size_t digits = base == 16 || base == 2 ? 2 : 0;
+    const auto [at, error] = std::from_chars(text.data() + digits, text.data() + text.size(), number.whole, base);
+    // (Up to the largest `int`, whose type its suffix alone sets in any base.)
+    if (error != std::errc() || at != text.data() + text.size() || number.whole > 0x7fffffff) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+// A character's or a string's prefix (`u8`, `L`...), and its text's code
+// units with its escapes read. None where the token is neither, or has a
+// user's suffix.
+struct Text {
+    std::string prefix;
+    std::vector<std::uint32_t> units;
+};
+
+std::optional<Text> TextOf(std::string_view token, char quote)
+{
+    Text text;
+    const std::size_t open = token.find(quote);
+    if (open == std::string_view::npos || open > 3 || token.size() < open + 2 || token.back() != quote) {
+        return std::nullopt;
+    }
+    text.prefix = token.substr(0, open);
+    const bool raw = !text.prefix.empty() && text.prefix.back() == 'R';
+    if (raw) {
+        text.prefix.pop_back();
+    }
+    if (text.prefix != "" && text.prefix != "u8" && text.prefix != "u" && text.prefix != "U" && text.prefix != "L") {
+        return std::nullopt;
+    }
+    std::string_view body = token.substr(open + 1, token.size() - open - 2);
+    if (raw) {
+        const std::size_t paren = body.find('(');
+        if (paren == std::string_view::npos || body.size() < 2 * paren + 2) {
+            return std::nullopt;
+        }
+        for (const char c : body.substr(paren + 1, body.size() - 2 * paren - 2)) {
+            text.units.push_back(static_cast<unsigned char>(c));
+        }
+        return text;
+    }
+    for (std::size_t at = 0; at < body.size();) {
+        if (body[at] != '\\' || at + 1 >= body.size()) {
+            text.units.push_back(static_cast<unsigned char>(body[at++]));
+            continue;
+        }
+        const char escape = body[at + 1];
+        at += 2;
+        constexpr std::string_view kSimple = "abfnrtv";
+        constexpr std::string_view kValues = "\a\b\f\n\r\t\v";
+        if (const std::size_t simple = kSimple.find(escape); simple != std::string_view::npos) {
+            text.units.push_back(static_cast<unsigned char>(kValues[simple]));
+            continue;
+        }
+        const int base = escape == 'x'                    ? 16
+                         : escape == 'u' || escape == 'U' ? 16
+                         : escape >= '0' && escape <= '7' ? 8
+                                                          : 0;
+        if (base == 0) {
+            text.units.push_back(static_cast<unsigned char>(escape));  // \\ \' \" \?
+            continue;
+        }
+        const std::size_t most = escape == 'x' ? body.size() : escape == 'u' ? 4 : escape == 'U' ? 8 : 2;
+        const std::size_t from = base == 8 ? at - 1 : at;
+        std::size_t to = from;
+        while (to < body.size() && to - from < (base == 8 ? 3 : most) &&
+               std::isxdigit(static_cast<unsigned char>(body[to])) &&
+               (base == 16 || (body[to] >= '0' && body[to] <= '7'))) {
+            ++to;
+        }
+        std::uint32_t value = 0;
+        if (std::from_chars(body.data() + from, body.data() + to, value, base).ec != std::errc()) {
+            return std::nullopt;
+        }
+        text.units.push_back(value);
+        at = to;
+    }
+    return text;
+}
+
+// A character's value, where its text is one code unit.
+std::optional<Text> CharacterOf(std::string_view token)
+{
+    std::optional<Text> character = TextOf(token, '\'');
+    if (!character || character->units.size() != 1 || (character->prefix.empty() && character->units[0] > 0x7f)) {
+        return std::nullopt;
+    }
+    return character;
+}
+
+// The keywords that a type's name is made of, with its qualifiers.
+bool TypeKeyword(std::string_view token)
+{
+    static constexpr std::string_view kWords[] = {"signed",
+                                                  "unsigned",
+                                                  "short",
+                                                  "long",
+                                                  "int",
+                                                  "char",
+                                                  "float",
+                                                  "double",
+                                                  "bool",
+                                                  "void",
+                                                  "wchar_t",
+                                                  "char8_t",
+                                                  "char16_t",
+                                                  "char32_t",
+                                                  "const",
+                                                  "volatile",
+                                                  "__int128"};
+    return std::find(std::begin(kWords), std::end(kWords), token) != std::end(kWords);
+}
+
+// The type that a run of such keywords names, with its qualifiers: one text
+// however they are ordered or what they leave implicit (`int` of
+// `unsigned`, `signed` of `long`). Empty where it names no type (qualifiers alone).
+std::string TypeNamed(const std::vector<Token>& tokens, std::size_t from, std::size_t to)
+{
+    std::map<std::string_view, unsigned> count;
+    for (std::size_t at = from; at < to; ++at) {
+        ++count[tokens[at].text];
+    }
+    const bool isUnsigned = count["unsigned"] > 0;
+    std::string type;
+    if (count["char"] > 0) {
+        type = isUnsigned ? "unsigned char" : count["signed"] > 0 ? "signed char" : "char";
+    } else if (count["double"] > 0) {
+        type = count["long"] > 0 ? "long double" : "double";
+    } else {
+        for (const std::string_view own : {"float", "bool", "void", "wchar_t", "char8_t", "char16_t", "char32_t"}) {
+            if (count[own] > 0) {
+                type = own;
+            }
+        }
+        if (type.empty() && count["const"] + count["volatile"] < to - from) {
+            const std::string size = count["__int128"] > 0 ? "__int128"
+                                     : count["short"] > 0  ? "short"
+                                     : count["long"] > 1   ? "long long"
+                                     : count["long"] > 0   ? "long"
+                                                           : "int";
+            type = (isUnsigned ? "unsigned " : "") + size;
+        }
+    }
+    if (type.empty()) {
+        return type;
+    }
+    return std::string(count["const"] > 0 ? "const " : "") + (count["volatile"] > 0 ? "volatile " : "") + type;
+}
+
+// Where two runs of tokens that differ only in spelling end, from the first
+// tokens that differ (`a` of first, `b` of other; `same` tokens before them
+// are the same in both); none where these rules do not tell them one.
+std::optional<std::pair<std::size_t, std::size_t>> SpeltOtherwise(const std::vector<Token>& first, std::size_t a,
+                                                                  const std::vector<Token>& other, std::size_t b,
+                                                                  std::size_t same)
+{
+    const std::string& x = first[a].text;
+    const std::string& y = other[b].text;
+    if (Symbol(x) == Symbol(y)) {
+        return std::pair(a + 1, b + 1);
+    }
+    if (const auto one = NumberOf(x), two = NumberOf(y); one && two) {
+        return *one == *two ? std::optional(std::pair(a + 1, b + 1)) : std::nullopt;
+    }
+    if (const auto one = CharacterOf(x), two = CharacterOf(y); one && two) {
+        return one->prefix == two->prefix && one->units == two->units ? std::optional(std::pair(a + 1, b + 1))
+                                                                      : std::nullopt;
+    }
+    // Strings that join into one: each run's strings, to its last.
+    const auto joined = [](const std::vector<Token>& tokens, std::size_t& at) -> std::optional<Text> {
+        Text all;
+        for (; at < tokens.size(); ++at) {
+            std::optional<Text> text = TextOf(tokens[at].text, '"');
+            if (!text) {
+                break;
+            }
+            if (!text->prefix.empty() && !all.prefix.empty() && text->prefix != all.prefix) {
+                return std::nullopt;
+            }
+            all.prefix = text->prefix.empty() ? all.prefix : text->prefix;
+            all.units.insert(all.units.end(), text->units.begin(), text->units.end());
+        }
+        return all;
+    };
+    if (std::size_t endA = a, endB = b; TextOf(x, '"') && TextOf(y, '"')) {
+        const auto one = joined(first, endA), two = joined(other, endB);
+        return one && two && one->prefix == two->prefix && one->units == two->units
+                   ? std::optional(std::pair(endA, endB))
+                   : std::nullopt;
+    }
+    // Keywords that name one type, from the run's first (which may be before
+    // the tokens that differ) to its last in each.
+    if (!TypeKeyword(x) && !TypeKeyword(y)) {
+        return std::nullopt;
+    }
+    std::size_t start = 0;
+    while (start < same && TypeKeyword(first[a - start - 1].text)) {
+        ++start;
+    }
+    std::size_t endA = a, endB = b;
+    while (endA < first.size() && TypeKeyword(first[endA].text)) {
+        ++endA;
+    }
+    while (endB < other.size() && TypeKeyword(other[endB].text)) {
+        ++endB;
+    }
+    const std::string one = TypeNamed(first, a - start, endA);
+    if (one.empty() || one != TypeNamed(other, b - start, endB)) {
+        return std::nullopt;
+    }
+    return std::pair(endA, endB);
+}
+
+// The first tokens of two copies that differ in more than their spelling,
+// each by its index; where every difference is one of spelling (as far as
+// the rules tell), the first that differs.
+std::pair<std::size_t, std::size_t> FirstDifference(const std::vector<Token>& first, const std::vector<Token>& other)
+{
+    std::size_t a = 0, b = 0, same = 0;
+    while (a < first.size() && b < other.size()) {
+        if (first[a] == other[b]) {
+            ++a, ++b, ++same;
+        } else if (const auto ends = SpeltOtherwise(first, a, other, b, same)) {
+            std::tie(a, b) = *ends;
+            same = 0;
+        } else {
+            return {a, b};
+        }
+    }
+    if (a < first.size() || b < other.size()) {
+        return {a, b};
+    }
+    const auto [x, y] = std::mismatch(first.begin(), first.end(), other.begin(), other.end());
+    return {static_cast<std::size_t>(x - first.begin()), static_cast<std::size_t>(y - other.begin())};
+}
+
+// The first token that differs in more than its spelling, each at its line;
+// where it is in a macro's expansion, said by the macro that the line names
+// (`assert`, not the tokens that it expands to).
 std::string FirstToken(const Detail& first, const Detail& other)
 {
-    const auto [a, b] =
-        std::mismatch(first.tokens.begin(), first.tokens.end(), other.tokens.begin(), other.tokens.end());
-    const std::size_t at = static_cast<std::size_t>(a - first.tokens.begin());
-    const Expansion* const inFirst = ExpandedAt(first, at);
-    const Expansion* const inOther = ExpandedAt(other, at);
+    const auto [atFirst, atOther] = FirstDifference(first.tokens, other.tokens);
+    const Expansion* const inFirst = ExpandedAt(first, atFirst);
+    const Expansion* const inOther = ExpandedAt(other, atOther);
     // The token at the index, within the expansion where there is one.
-    const auto token = [at](const Detail& detail, const Expansion* expansion) {
+    const auto token = [](const Detail& detail, std::size_t at, const Expansion* expansion) {
         if (at >= detail.tokens.size() || (expansion != nullptr && at >= expansion->first + expansion->count)) {
             return std::string("nothing more");
         }
@@ -386,18 +721,18 @@ std::string FirstToken(const Detail& first, const Detail& other)
     };
     if (inFirst != nullptr && inOther != nullptr && inFirst->macro == inOther->macro &&
         inFirst->place.line == inOther->place.line) {
-        return ": " + macro(*inOther) + " expands to other tokens: " + token(other, inOther) +
-               ", where the first has " + token(first, inFirst);
+        return ": " + macro(*inOther) + " expands to other tokens: " + token(other, atOther, inOther) +
+               ", where the first has " + token(first, atFirst, inFirst);
     }
-    const auto said = [&](const Detail& detail, const Expansion* expansion) {
+    const auto said = [&](const Detail& detail, std::size_t at, const Expansion* expansion) {
         if (expansion != nullptr) {
-            const std::string expanded = token(detail, expansion);
+            const std::string expanded = token(detail, at, expansion);
             return expanded == "nothing more" ? macro(*expansion) + ", which expands to nothing more"
                                               : expanded + " of " + macro(*expansion);
         }
         return at >= detail.tokens.size() ? std::string("nothing more") : Words(detail.tokens[at]);
     };
-    return ": " + said(other, inOther) + ", where the first has " + said(first, inFirst);
+    return ": " + said(other, atOther, inOther) + ", where the first has " + said(first, atFirst, inFirst);
 }
 
 std::string Words(Sign sign)

@@ -158,6 +158,7 @@ struct Copy {
     std::uint64_t layout = 0, tokens = 0, shared = 0;  // digests; 0 where not recorded
     std::uint64_t types = 0;                           // of the types that it names, in order
     std::uint64_t parameters = 0;                      // of its template's parameters
+    std::uint64_t meaning = 0;                         // of what its tokens mean, however spelt; 0 where not recorded
     std::vector<Own> own;                              // the entities of its source's own that it uses
     std::shared_ptr<const Detail> detail;              // none where its front end gives none
     std::size_t offset = 0, bytes = 0;                 // where its front end reads its facts, for its detail

@@ -35,7 +35,7 @@
 namespace record {
 
 // The first line of every record of this format.
-inline constexpr std::string_view kFormat = "odr 4";
+inline constexpr std::string_view kFormat = "odr 5";
 
 // The object's section that holds its record: left out of whatever the
 // object is linked into (SHF_EXCLUDE), as it describes the object alone.
@@ -57,6 +57,7 @@ enum class Line : std::uint8_t {
     Place,
     Tokens,
     Expansion,
+    Meaning,
     Own,
     Value,
     Means,
@@ -93,7 +94,7 @@ struct LineKind {
 
 // Every kind of line. A definition's facts follow its D line, as many bytes
 // as it says; what the source declares (X) follows the last definition's.
-// (Letters that no kind has yet: B, F, G, H, J, V, Z.)
+// (Letters that no kind has yet: B, F, G, J, V, Z.)
 inline constexpr LineKind kLines[] = {
     {Line::Source, 'O', "", 1, 1, "<source>", "the source that was compiled; the record's second line"},
     {Line::Definition,
@@ -144,6 +145,16 @@ inline constexpr LineKind kLines[] = {
      "<macro> <first> <count> <line>",
      "a macro that the definition's own lines expand: the index of its first token among the definition's "
      "tokens, how many it expanded to (none, where nothing), and the line that names it"},
+    {Line::Meaning,
+     'H',
+     "",
+     1,
+     1,
+     "<digest>",
+     "what the definition's tokens mean: a digest of clang's own hash of a definition across modules (which "
+     "reads `unsigned` as `unsigned int`, `0x10` as `16`), with what that hash passes over and that changes code "
+     "(a lambda's body, a local's type and storage, a constructor's initialisers, attributes, pragmas); copies "
+     "whose tokens differ are one by their tokens where it is the same"},
     {Line::Own,
      'R',
      "own",

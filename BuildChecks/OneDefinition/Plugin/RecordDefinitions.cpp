@@ -17,6 +17,7 @@
 
 #include "clang/AST/ASTConsumer.h"
 #include "clang/AST/ASTContext.h"
+#include "clang/AST/ODRHash.h"
 #include "clang/AST/RecordLayout.h"
 #include "clang/AST/RecursiveASTVisitor.h"
 #include "clang/Basic/SourceManager.h"
@@ -726,7 +727,10 @@ private:
         // own record holds; what it refers to is its own.
         if (!instance && !system) {
             WriteParameters(decl);
-            WriteTokens(decl);
+            const std::string pragmas = WriteTokens(decl);
+            if (const std::uint64_t meaning = MeaningOf(decl, pragmas)) {
+                Write<Line::Meaning>(out_, meaning);
+            }
         }
         References(decl, false);
         Write<Line::Definition>(
@@ -832,22 +836,29 @@ private:
             if ((attribute->isImplicit() && declaredByCompiler) || !Called(attribute->getKind())) {
                 continue;
             }
-            std::string& text = attributes_[attribute];
-            if (text.empty()) {
-                Attr* first = attribute->clone(context_);
-                first->setAttributeSpellingListIndex(0);
-                llvm::raw_string_ostream printed(text);
-                first->printPretty(printed, policy_);
-                printed.flush();
-                text = llvm::StringRef(text).trim().str();
-            }
-            said.push_back(&text);
+            said.push_back(&Said(attribute));
         }
         std::sort(said.begin(), said.end(), [](const std::string* a, const std::string* b) { return *a < *b; });
         said.erase(
             std::unique(said.begin(), said.end(), [](const std::string* a, const std::string* b) { return *a == *b; }),
             said.end());
         return said;
+    }
+
+    // An attribute as its first spelling says it, however a source spelt it
+    // (`[[gnu::const]]` is `__attribute__((const))`), said once.
+    const std::string& Said(const Attr* attribute)
+    {
+        std::string& text = attributes_[attribute];
+        if (text.empty()) {
+            Attr* first = attribute->clone(context_);
+            first->setAttributeSpellingListIndex(0);
+            llvm::raw_string_ostream printed(text);
+            first->printPretty(printed, policy_);
+            printed.flush();
+            text = llvm::StringRef(text).trim().str();
+        }
+        return text;
     }
 
     // Whether an attribute of a declaration changes its users' code: all
@@ -1048,7 +1059,9 @@ private:
         return parameterSpellings_[index];
     }
 
-    void WriteTokens(const Decl* decl)
+    // Writes the definition's tokens; gives back the pragmas among them
+    // (each a token), one a line.
+    std::string WriteTokens(const Decl* decl)
     {
         // A template's tokens from its `template`: its parameters, their kinds
         // and default arguments are part of it.
@@ -1104,6 +1117,7 @@ private:
         // names: two sources that name them otherwise define one function.
         const llvm::DenseMap<SourceLocation, unsigned> parameters = ParameterNames(decl);
         const std::vector<const Token*> tokens = tokens_.Between(begin, end, skipped);
+        std::string pragmas;
         std::vector<const Token*> written;
         written.reserve(tokens.size());
         for (const Token* token : tokens) {
@@ -1121,6 +1135,10 @@ private:
                 file = place.first;
                 Write<Line::Place>(out_, file, line);
             }
+            if (llvm::StringRef(token->spelling).startswith("#pragma")) {
+                pragmas += token->spelling;
+                pragmas += '\n';
+            }
             const bool keyword = token->spelling == "typename" &&
                                  std::find(typenames.begin(), typenames.end(), token->at) != typenames.end();
             if (const auto parameter = parameters.find(token->at); parameter != parameters.end()) {
@@ -1136,6 +1154,7 @@ private:
             WriteExpansions(
                 tokens_.IndexOf(tokens.front()), tokens_.IndexOf(tokens.back()) + 1, written, begin, end, skipped);
         }
+        return pragmas;
     }
 
     // The macros that the definition's own lines expand, each by the index
@@ -1178,6 +1197,10 @@ private:
     bool References(Decl* decl, bool owns);
     bool RefersToOwn(Decl* decl) { return References(decl, true); }
 
+    // What the definition's tokens mean, however spelt, with the pragmas
+    // among them (Meaning); 0 where that is not read.
+    std::uint64_t MeaningOf(const Decl* decl, std::string_view pragmas);
+
     ASTContext& context_;
     const SourceManager& sources_;
     const SystemFiles& system_;
@@ -1197,6 +1220,7 @@ private:
     // The walk over a definition reads its names, types and keys as the
     // recorder says them.
     friend class Walker;
+    friend class Meaning;
 
 public:
     const PrintingPolicy& Policy() const { return policy_; }
@@ -1812,6 +1836,293 @@ public:
     // whose sizes its layout holds, and whose values its functions read).
     void ReadsTypes(bool reads) { readsTypes_ = reads; }
 };
+
+// What a definition's tokens mean, however they are spelt: clang's own hash
+// of a definition across modules (ODRHash: `unsigned` is `unsigned int`,
+// `0x10` is `16`, `"ab"` is `"a" "b"`), and beside it what that hash passes
+// over and that changes code: a lambda's body and type, each local's type,
+// storage and initialiser, a local class's members, a constructor's
+// initialisers, a constraint, the attributes of the definition, its members
+// and its statements, and the pragmas among its tokens. The names that it
+// refers to, the types of its expressions and the floating-point settings
+// are compared beside it, by what they mean. A class is hashed without its
+// functions' bodies, as its tokens are without them.
+class Meaning : public RecursiveASTVisitor<Meaning> {
+public:
+    explicit Meaning(Recorder& recorder) : recorder_(recorder) {}
+
+    bool shouldVisitLambdaBody() const { return true; }
+    bool shouldVisitTemplateInstantiations() const { return false; }
+
+    // The digest of what the definition means; 0 where the hash does not
+    // read it (a template's specialisation, or what one holds), whose
+    // tokens are then compared as spelt.
+    std::uint64_t Of(const Decl* decl, std::string_view pragmas)
+    {
+        for (const DeclContext* context = isa<DeclContext>(decl) ? cast<DeclContext>(decl) : decl->getDeclContext();
+             context != nullptr;
+             context = context->getParent()) {
+            if (isa<ClassTemplateSpecializationDecl>(context)) {
+                return 0;
+            }
+        }
+        if (const auto* function = dyn_cast<FunctionDecl>(decl)) {
+            if (function->getTemplatedKind() == FunctionDecl::TK_FunctionTemplateSpecialization ||
+                function->getTemplatedKind() == FunctionDecl::TK_DependentFunctionTemplateSpecialization) {
+                return 0;
+            }
+            Parameters(Recorder::ParametersOf(decl));
+            Function(function, true);
+        } else if (const auto* record = dyn_cast<CXXRecordDecl>(decl)) {
+            Parameters(Recorder::ParametersOf(decl));
+            Class(record);
+        } else if (const auto* enumeration = dyn_cast<EnumDecl>(decl)) {
+            hash_.AddEnumDecl(enumeration);
+            Attributes(enumeration);
+        } else if (const auto* variable = dyn_cast<VarDecl>(decl);
+                   variable != nullptr && !isa<VarTemplateSpecializationDecl>(decl)) {
+            Parameters(Recorder::ParametersOf(decl));
+            Variable(variable);
+        } else if (const auto* named = dyn_cast<ConceptDecl>(decl)) {
+            hash_.AddDecl(named);
+            Parameters(named->getTemplateParameters());
+            Statement(named->getConstraintExpr());
+        } else {
+            return 0;
+        }
+        extra_ += pragmas;
+        // (The hash is of 32 bits: two of them, each ending otherwise.)
+        ODRHash other = hash_;
+        other.AddBoolean(true);
+        hash_.AddBoolean(false);
+        const std::uint32_t halves[] = {other.CalculateHash(), hash_.CalculateHash()};
+        extra_.append(reinterpret_cast<const char*>(halves), sizeof halves);
+        const std::uint64_t digest = record::Digest(extra_);
+        return digest != 0 ? digest : 1;
+    }
+
+    bool VisitLambdaExpr(LambdaExpr* lambda)
+    {
+        // (Its captures too, the implicit ones, by copy or by reference.)
+        hash_.AddBoolean(lambda->getCaptureDefault() == LCD_ByCopy);
+        hash_.AddBoolean(lambda->getCaptureDefault() == LCD_ByRef);
+        for (const LambdaCapture& capture : lambda->captures()) {
+            hash_.AddBoolean(capture.capturesThis());
+            hash_.AddBoolean(capture.getCaptureKind() == LCK_ByRef);
+            hash_.AddBoolean(capture.getCaptureKind() == LCK_StarThis);
+            hash_.AddBoolean(capture.isImplicit());
+            if (capture.capturesVariable()) {
+                hash_.AddDecl(capture.getCapturedVar());
+            }
+        }
+        const CXXMethodDecl* call = lambda->getCallOperator();
+        hash_.AddBoolean(call->isConst());  // (`mutable`)
+        hash_.AddQualType(call->getType());
+        if (const TemplateParameterList* parameters = lambda->getTemplateParameterList()) {
+            hash_.AddTemplateParameterList(parameters);
+        }
+        hash_.AddStmt(lambda->getBody());
+        Attributes(call);
+        return true;
+    }
+
+    bool VisitVarDecl(VarDecl* variable)
+    {
+        hash_.AddSubDecl(variable);
+        hash_.AddBoolean(variable->getTLSKind() != VarDecl::TLS_None);
+        hash_.AddBoolean(variable->getStorageClass() == SC_Extern);
+        Attributes(variable);
+        return true;
+    }
+
+    bool VisitTypedefNameDecl(TypedefNameDecl* name)
+    {
+        hash_.AddSubDecl(name);
+        Attributes(name);
+        return true;
+    }
+
+    bool VisitAttributedStmt(AttributedStmt* statement)
+    {
+        for (const Attr* attribute : statement->getAttrs()) {
+            Said(attribute);
+        }
+        return true;
+    }
+
+    // A local class or enumeration, and a local class's functions.
+    bool VisitTagDecl(TagDecl* tag)
+    {
+        if (const auto* record = dyn_cast<CXXRecordDecl>(tag);
+            record != nullptr && !record->isLambda() && record->isThisDeclarationADefinition()) {
+            Class(record);
+        } else if (const auto* enumeration = dyn_cast<EnumDecl>(tag);
+                   enumeration != nullptr && enumeration->isThisDeclarationADefinition()) {
+            hash_.AddEnumDecl(enumeration);
+        }
+        return true;
+    }
+    bool VisitFunctionDecl(FunctionDecl* function)
+    {
+        if (const auto* method = dyn_cast<CXXMethodDecl>(function);
+            method == nullptr || !method->getParent()->isLambda()) {
+            hash_.AddFunctionDecl(function);
+        }
+        return true;
+    }
+
+private:
+    void Parameters(const TemplateParameterList* parameters)
+    {
+        if (parameters == nullptr) {
+            return;
+        }
+        hash_.AddTemplateParameterList(parameters);
+        if (const Expr* constraint = parameters->getRequiresClause()) {
+            Statement(constraint);
+        }
+    }
+
+    // A statement: its hash, and what the hash passes over in it.
+    void Statement(const Stmt* statement)
+    {
+        if (statement != nullptr) {
+            hash_.AddStmt(statement);
+            TraverseStmt(const_cast<Stmt*>(statement));
+        }
+    }
+
+    // A function; with its body, or (a class's member) without it.
+    void Function(const FunctionDecl* function, bool body)
+    {
+        hash_.AddFunctionDecl(function, !body);
+        hash_.AddBoolean(function->isConstexpr());
+        hash_.AddBoolean(function->isConsteval());
+        hash_.AddBoolean(function->isDeleted());
+        hash_.AddBoolean(function->isExplicitlyDefaulted());
+        if (const auto* method = dyn_cast<CXXMethodDecl>(function)) {
+            hash_.AddBoolean(method->isVirtual());
+            hash_.AddBoolean(method->isConst());
+            hash_.AddBoolean(method->isVolatile());
+            hash_.AddBoolean(method->getRefQualifier() == RQ_LValue);
+            hash_.AddBoolean(method->getRefQualifier() == RQ_RValue);
+        }
+        if (const ExplicitSpecifier explicitly = ExplicitSpecifier::getFromDecl(const_cast<FunctionDecl*>(function));
+            explicitly.isSpecified()) {
+            hash_.AddBoolean(explicitly.isExplicit());
+            if (const Expr* condition = explicitly.getExpr()) {
+                hash_.AddStmt(condition);
+            }
+        }
+        Attributes(function);
+        if (const Expr* constraint = function->getTrailingRequiresClause()) {
+            Statement(constraint);
+        }
+        for (const ParmVarDecl* parameter : function->parameters()) {
+            Attributes(parameter);
+        }
+        if (const auto* constructor = dyn_cast<CXXConstructorDecl>(function)) {
+            for (const CXXCtorInitializer* init : constructor->inits()) {
+                if (!init->isWritten()) {
+                    continue;
+                }
+                hash_.AddBoolean(init->isAnyMemberInitializer());
+                if (const FieldDecl* member = init->getAnyMember()) {
+                    hash_.AddDecl(member);
+                } else if (const TypeSourceInfo* type = init->getTypeSourceInfo()) {
+                    hash_.AddQualType(type->getType());
+                }
+                Statement(init->getInit());
+            }
+        }
+        if (body && function->doesThisDeclarationHaveABody()) {
+            TraverseStmt(function->getBody());
+        }
+    }
+
+    void Variable(const VarDecl* variable)
+    {
+        hash_.AddSubDecl(variable);
+        hash_.AddBoolean(variable->getTLSKind() != VarDecl::TLS_None);
+        Attributes(variable);
+        if (const Expr* init = variable->getInit()) {
+            TraverseStmt(const_cast<Expr*>(init));
+        }
+    }
+
+    void Class(const CXXRecordDecl* record)
+    {
+        hash_.AddDecl(record);
+        hash_.AddBoolean(record->isClass());
+        hash_.AddBoolean(record->isUnion());
+        Attributes(record);
+        for (const CXXBaseSpecifier& base : record->bases()) {
+            hash_.AddQualType(base.getType());
+            hash_.AddBoolean(base.isVirtual());
+            hash_.AddBoolean(base.isPackExpansion());
+            hash_.AddBoolean(base.getAccessSpecifierAsWritten() == AS_public);
+            hash_.AddBoolean(base.getAccessSpecifierAsWritten() == AS_protected);
+            hash_.AddBoolean(base.getAccessSpecifierAsWritten() == AS_private);
+        }
+        for (const Decl* member : record->decls()) {
+            if (member->isImplicit()) {
+                continue;
+            }
+            if (const auto* templated = dyn_cast<FunctionTemplateDecl>(member)) {
+                Parameters(templated->getTemplateParameters());
+                member = templated->getTemplatedDecl();
+            }
+            if (const auto* function = dyn_cast<FunctionDecl>(member)) {
+                Function(function, false);
+            } else if (const auto* nested = dyn_cast<CXXRecordDecl>(member);
+                       nested != nullptr && nested->isThisDeclarationADefinition()) {
+                // (A nested class of a name has a record of its own; an
+                // unnamed one's members are the class's.)
+                if (nested->getIdentifier() || nested->getTypedefNameForAnonDecl()) {
+                    hash_.AddDecl(nested);
+                } else {
+                    Class(nested);
+                }
+            } else if (const auto* enumeration = dyn_cast<EnumDecl>(member);
+                       enumeration != nullptr && enumeration->isThisDeclarationADefinition()) {
+                hash_.AddEnumDecl(enumeration);
+            } else if (const auto* variable = dyn_cast<VarDecl>(member)) {
+                Variable(variable);
+            } else {
+                hash_.AddSubDecl(member);
+                if (const auto* field = dyn_cast<FieldDecl>(member)) {
+                    Attributes(field);
+                    if (const Expr* init = field->getInClassInitializer()) {
+                        TraverseStmt(const_cast<Expr*>(init));
+                    }
+                }
+            }
+        }
+    }
+
+    void Attributes(const Decl* decl)
+    {
+        for (const Attr* attribute : decl->attrs()) {
+            if (!attribute->isImplicit()) {
+                Said(attribute);
+            }
+        }
+    }
+    void Said(const Attr* attribute)
+    {
+        extra_ += recorder_.Said(attribute);
+        extra_ += '\n';
+    }
+
+    Recorder& recorder_;
+    ODRHash hash_;
+    std::string extra_;  // what it says beside the hash
+};
+
+std::uint64_t Recorder::MeaningOf(const Decl* decl, std::string_view pragmas)
+{
+    return Meaning(*this).Of(decl, pragmas);
+}
 
 bool Recorder::References(Decl* decl, bool owns)
 {

@@ -473,6 +473,99 @@ TEST(OneDefinitionComparing, ATokenOfAMacrosExpansionIsSaidByTheMacro)
     }
 }
 
+TEST(OneDefinitionComparing, TokensSpeltOtherwiseThatMeanTheSameAreOne)
+{
+    // Tokens that differ, of one meaning: no clash; of another, the clash.
+    Copy first = Function(), other = Function();
+    first.tokens = 1;
+    other.tokens = 2;
+    first.meaning = other.meaning = 7;
+    EXPECT_TRUE(Said(Two(first, other)).empty());
+    other.meaning = 8;
+    EXPECT_EQ(Said(Two(first, other)).size(), 2u);
+    // (A copy without a meaning's digest, a specialisation's, by its tokens.)
+    first.meaning = other.meaning = 0;
+    EXPECT_EQ(Said(Two(first, other)).size(), 2u);
+}
+
+TEST(OneDefinitionComparing, TheNoteNamesTheFirstTokenThatDiffersInMoreThanItsSpelling)
+{
+    // Each copy's tokens, at line 4, after `return (` at line 3; the real
+    // difference is the last token, `1` against `2`, unless said otherwise.
+    struct Row {
+        const char* what;
+        std::vector<const char*> first, other;
+        const char* said;  // other's, then first's
+    };
+    const char* const kReal = "the token `2` at H.h:4, where the first has the token `1` at H.h:4";
+    const Row rows[] = {
+        {"an alternative token", {"a", "and", "b", "1"}, {"a", "&&", "b", "2"}, kReal},
+        {"a digraph", {"<%", "1"}, {"{", "2"}, kReal},
+        {"a number in another base", {"0x10", "+", "1"}, {"16", "+", "2"}, kReal},
+        {"an octal, a binary number and separators", {"010", "0b1'0", "1"}, {"8", "2", "2"}, kReal},
+        {"a suffix in another case", {"10uL", "1"}, {"0xaLU", "2"}, kReal},
+        {"a floating number written otherwise", {"1.0", "2.5f", "1"}, {"1e0", "0x1.4p1F", "2"}, kReal},
+        {"a character escaped", {"'A'", "'\\n'", "1"}, {"'\\x41'", "'\\12'", "2"}, kReal},
+        {"strings joined", {"\"ab\"", "1"}, {"\"a\"", "\"b\"", "2"}, kReal},
+        {"a string escaped, and raw", {"\"a\\x62\"", "u8R\"(c)\"", "1"}, {"\"ab\"", "u8\"c\"", "2"}, kReal},
+        {"one type said by other keywords", {"unsigned", "x", "1"}, {"unsigned", "int", "x", "2"}, kReal},
+        {"qualifiers in another order", {"const", "long", "int", "1"}, {"long", "const", "2"}, kReal},
+        {"long long and signed", {"signed", "long", "long", "1"}, {"long", "int", "long", "2"}, kReal},
+        // Not the same: each the first that differs.
+        {"numbers of other values",
+         {"0x10"},
+         {"17"},
+         "the token `17` at H.h:4, where the first has the token `0x10` at H.h:4"},
+        {"numbers of other types",
+         {"1", "1"},
+         {"1u", "2"},
+         "the token `1u` at H.h:4, where the first has the token `1` at H.h:4"},
+        {"a number past `int`, whose type its base sets",
+         {"0x80000000"},
+         {"2147483648"},
+         "the token `2147483648` at H.h:4, where the first has the token `0x80000000` at H.h:4"},
+        {"signed and plain char",
+         {"signed", "char", "1"},
+         {"char", "1"},
+         "the token `char` at H.h:4, where the first has the token `signed` at H.h:4"},
+        {"a qualifier more",
+         {"const", "int", "1"},
+         {"int", "1"},
+         "the token `int` at H.h:4, where the first has the token `const` at H.h:4"},
+        {"strings of another text",
+         {"\"ab\""},
+         {"\"a\"", "\"c\""},
+         "the token `\"a\"` at H.h:4, where the first has the token `\"ab\"` at H.h:4"},
+        {"a string of another width",
+         {"\"a\""},
+         {"L\"a\""},
+         "the token `L\"a\"` at H.h:4, where the first has the token `\"a\"` at H.h:4"},
+        {"a user's suffix", {"1_km"}, {"1"}, "the token `1` at H.h:4, where the first has the token `1_km` at H.h:4"},
+        // Where the spellings are all that the tokens show, the first that differs.
+        {"spellings alone", {"0x10"}, {"16"}, "the token `16` at H.h:4, where the first has the token `0x10` at H.h:4"},
+    };
+    const auto tokens = [](const std::vector<const char*>& texts) {
+        std::vector<Token> all = {{"return", {"H.h", 3}}, {"(", {"H.h", 3}}};
+        for (const char* text : texts) {
+            all.push_back({text, {"H.h", 4}});
+        }
+        return all;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Copy first = Function(), other = Function();
+        first.tokens = 1;
+        other.tokens = 2;
+        first.detail = With({.tokens = tokens(row.first)});
+        other.detail = With({.tokens = tokens(row.other)});
+        Expect({"",
+                first,
+                other,
+                "`Helper(long)` is defined here (included by A.cpp) and with other tokens",
+                std::string("with other tokens (included by B.cpp): ") + row.said});
+    }
+}
+
 TEST(OneDefinitionComparing, WhatOptionsMakeOfTypesIsSaidByTheType)
 {
     struct Row {

@@ -29,7 +29,7 @@ foreach(n RANGE 1 7)
   else()
     set(header Other.h)
   endif()
-  _tsl_object(${n} "odr 4\nO${tab}${WORK}/Source${n}.cpp\n\
+  _tsl_object(${n} "odr 5\nO${tab}${WORK}/Source${n}.cpp\n\
 D${tab}c:@F@Helper#l#${tab}function${tab}Helper(long)${tab}${WORK}/${header}${tab}3${tab}14${tab}13440906238027513837\nT${tab}long (long)\nE\n")
   list(APPEND objects ${WORK}/Source${n}.o)
 endforeach()
@@ -53,7 +53,7 @@ foreach(n RANGE 1 7)
   else()
     set(unrecorded "${tab}b${tab}c${tab}${helper_digest}")
   endif()
-  _tsl_object(${n} "odr 4\nO${tab}${WORK}/Source${n}.cpp\n\
+  _tsl_object(${n} "odr 5\nO${tab}${WORK}/Source${n}.cpp\n\
 D${tab}c:@F@Helper#l#${tab}function${tab}Helper(long)${tab}${WORK}/Shared.h${tab}3${tab}14${tab}13440906238027513837\nT${tab}long (long)\n\
 N${unrecorded}\nE\n")
 endforeach()

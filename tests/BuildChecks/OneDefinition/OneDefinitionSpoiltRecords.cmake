@@ -15,47 +15,47 @@ set(at4 "${definition}${tab}4")
 # Each case: its name, its record, and what the check says of it.
 set(cases
   "empty" "" "in a format that the check does not read"
-  "the last format" "odr 3\nE\n" "in a format that the check does not read"
-  "no end" "odr 4\nO${tab}/src/A.cpp\n${at4}${tab}14${tab}0\nT${tab}long (long)\n" "ends before its end line"
-  "cut inside a line" "odr 4\nO${tab}/src/A.cpp\n${at4}${tab}14${tab}0\nT" "ends before its end line"
-  "facts that end inside a line" "odr 4\n${at4}${tab}3${tab}0\nT${tab}long (long)\nE\n"
+  "the last format" "odr 4\nE\n" "in a format that the check does not read"
+  "no end" "odr 5\nO${tab}/src/A.cpp\n${at4}${tab}14${tab}0\nT${tab}long (long)\n" "ends before its end line"
+  "cut inside a line" "odr 5\nO${tab}/src/A.cpp\n${at4}${tab}14${tab}0\nT" "ends before its end line"
+  "facts that end inside a line" "odr 5\n${at4}${tab}3${tab}0\nT${tab}long (long)\nE\n"
     "cannot be read past its line `D"
   # (Facts whose count stops short of a line, or runs on over the next
   # definition's: each count is the record's word for where its facts end.)
-  "facts counted short of their last line" "odr 4\n${at4}${tab}0${tab}0\nT${tab}long (long)\nE\n"
+  "facts counted short of their last line" "odr 5\n${at4}${tab}0${tab}0\nT${tab}long (long)\nE\n"
     "cannot be read past its line `T"
   "facts counted past the next definition"
-    "odr 4\n${at4}${tab}73${tab}0\nT${tab}long (long)\n${definition}${tab}5${tab}0${tab}0\nE\n"
+    "odr 5\n${at4}${tab}73${tab}0\nT${tab}long (long)\n${definition}${tab}5${tab}0${tab}0\nE\n"
     "cannot be read past its line `D${tab}c:@F@Helper#l#${tab}function${tab}Helper(long)${tab}/src/Helper.h${tab}5"
-  "a fact before any definition" "odr 4\nO${tab}/src/A.cpp\nK${tab}long Helper\nE\n" "cannot be read past its line `K"
-  "a place's line that is no number" "odr 4\n${definition}${tab}four${tab}0${tab}0\nE\n" "cannot be read past its line `D"
-  "a line that is too long a number" "odr 4\n${definition}${tab}99999999999999999999999${tab}0${tab}0\nE\n"
+  "a fact before any definition" "odr 5\nO${tab}/src/A.cpp\nK${tab}long Helper\nE\n" "cannot be read past its line `K"
+  "a place's line that is no number" "odr 5\n${definition}${tab}four${tab}0${tab}0\nE\n" "cannot be read past its line `D"
+  "a line that is too long a number" "odr 5\n${definition}${tab}99999999999999999999999${tab}0${tab}0\nE\n"
     "cannot be read past"
-  "an alignment that is no number" "odr 4\n${at4}${tab}4${tab}0\nA${tab}-\nE\n" "cannot be read past its line `A"
-  "a token's place that is no number" "odr 4\n${at4}${tab}18${tab}0\nL${tab}/src/Helper.h${tab}x\nE\n"
+  "an alignment that is no number" "odr 5\n${at4}${tab}4${tab}0\nA${tab}-\nE\n" "cannot be read past its line `A"
+  "a token's place that is no number" "odr 5\n${at4}${tab}18${tab}0\nL${tab}/src/Helper.h${tab}x\nE\n"
     "cannot be read past its line `L"
-  "a line of no kind" "odr 4\n${at4}${tab}2${tab}0\n?\nE\n" "cannot be read past its line `?`"
+  "a line of no kind" "odr 5\n${at4}${tab}2${tab}0\n?\nE\n" "cannot be read past its line `?`"
   "a definition of no kind"
-    "odr 4\nD${tab}c:@F@Helper#l#${tab}helper${tab}Helper(long)${tab}/src/Helper.h${tab}4${tab}0${tab}0\nE\n"
+    "odr 5\nD${tab}c:@F@Helper#l#${tab}helper${tab}Helper(long)${tab}/src/Helper.h${tab}4${tab}0${tab}0\nE\n"
     "cannot be read past its line `D"
-  "a line with a field too many" "odr 4\n${at4}${tab}6${tab}0\nA${tab}8${tab}8\nE\n" "cannot be read past its line `A"
-  "what a declaration says of no entity" "odr 4\n${at4}${tab}11${tab}0\nC${tab}noreturn\nE\n"
+  "a line with a field too many" "odr 5\n${at4}${tab}6${tab}0\nA${tab}8${tab}8\nE\n" "cannot be read past its line `A"
+  "what a declaration says of no entity" "odr 5\n${at4}${tab}11${tab}0\nC${tab}noreturn\nE\n"
     "cannot be read past its line `C"
   "an entity of the source's own of no kind"
-    "odr 4\n${at4}${tab}25${tab}0\nR${tab}own${tab}calls${tab}${tab}Step${tab}source\nE\n" "cannot be read past its line `R"
-  "the types that a definition names before any definition" "odr 4\nO${tab}/src/A.cpp\nY${tab}long\nE\n"
+    "odr 5\n${at4}${tab}25${tab}0\nR${tab}own${tab}calls${tab}${tab}Step${tab}source\nE\n" "cannot be read past its line `R"
+  "the types that a definition names before any definition" "odr 5\nO${tab}/src/A.cpp\nY${tab}long\nE\n"
     "cannot be read past its line `Y"
-  "a template's parameter of no kind" "odr 4\n${at4}${tab}16${tab}0\nP${tab}thing${tab}T${tab}one${tab}${tab}\nE\n"
+  "a template's parameter of no kind" "odr 5\n${at4}${tab}16${tab}0\nP${tab}thing${tab}T${tab}one${tab}${tab}\nE\n"
     "cannot be read past its line `P"
   "a declaration's place that is no number"
-    "odr 4\n${at4}${tab}0${tab}0\nX${tab}c:@gCount${tab}gCount${tab}/src/A.cpp${tab}x${tab}long\nE\n"
+    "odr 5\n${at4}${tab}0${tab}0\nX${tab}c:@gCount${tab}gCount${tab}/src/A.cpp${tab}x${tab}long\nE\n"
     "cannot be read past its line `X"
   "a declaration's bound of no kind"
-    "odr 4\n${at4}${tab}0${tab}0\nX${tab}c:@gCount${tab}gCount${tab}/src/A.cpp${tab}3${tab}long[]${tab}some\nE\n"
+    "odr 5\n${at4}${tab}0${tab}0\nX${tab}c:@gCount${tab}gCount${tab}/src/A.cpp${tab}3${tab}long[]${tab}some\nE\n"
     "cannot be read past its line `X"
-  "a digest of what was not recorded that is no number" "odr 4\n${at4}${tab}0${tab}0\nN${tab}1f${tab}zz\nE\n"
+  "a digest of what was not recorded that is no number" "odr 5\n${at4}${tab}0${tab}0\nN${tab}1f${tab}zz\nE\n"
     "cannot be read past its line `N"
-  "a line past its end" "odr 4\n${at4}${tab}0${tab}0\nE\n${at4}${tab}0${tab}0\n" "goes on past its end line"
+  "a line past its end" "odr 5\n${at4}${tab}0${tab}0\nE\n${at4}${tab}0${tab}0\n" "goes on past its end line"
   "no record" "" "holds no record of its definitions")
 file(MAKE_DIRECTORY ${WORK})
 get_filename_component(name ${OBJECT} NAME)
@@ -108,9 +108,9 @@ function(_tsl_object name record)
   endif()
 endfunction()
 set(facts "${tab}14${tab}0\nT${tab}long (long)\n")
-_tsl_object(A "odr 4\nO${tab}/src/A.cpp\n${at4}${facts}E\n")
-_tsl_object(B "odr 4\nO${tab}/src/B.cpp\n${at4}${facts}A${tab}-\nE\n")
-_tsl_object(C "odr 4\nO${tab}/src/C.cpp\n${definition}${tab}5${facts}E\n")
+_tsl_object(A "odr 5\nO${tab}/src/A.cpp\n${at4}${facts}E\n")
+_tsl_object(B "odr 5\nO${tab}/src/B.cpp\n${at4}${facts}A${tab}-\nE\n")
+_tsl_object(C "odr 5\nO${tab}/src/C.cpp\n${definition}${tab}5${facts}E\n")
 execute_process(COMMAND ${CHECK} ${WORK} ${WORK}/report records true ${WORK}/A.o ${WORK}/B.o ${WORK}/C.o
   RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT failed STREQUAL "1" OR NOT output MATCHES "B.o: error: the input has a record of its definitions that cannot be read past its line `A"

@@ -156,6 +156,7 @@ typedef struct {
 // Headers whose definitions a macro of the source sets.
 #define FIXTURE_SWAPPED
 #include "IfdefPair.h"
+#include "Spelt.h"
 #define FIXTURE_FACTOR 3
 #include "../FamilyTwo/Scaled.h"
 #include "Made.h"
@@ -164,7 +165,10 @@ typedef struct {
 // expected-error@+1 {{`LinkedHelper(long)` is defined here (in FamilyOne/TarselMessageFixtureA.cpp) and at 1 other place: the linker keeps one definition for all}}
 inline long LinkedHelper(long v) { return v * 1; }
 
-long KeyOfRowA(long v) { return KeyOf(KeyedRow{v, 0.5}) + FirstOf(IfdefPair{}); }
+long KeyOfRowA(long v)
+{
+    return KeyOf(KeyedRow{v, 0.5}) + FirstOf(IfdefPair{}) + SpeltLambda(v) + SpeltBefore(v) + SpeltCounter().count;
+}
 
 // Each helper through a pointer, so that an optimised build keeps a copy of
 // it for the linker.

@@ -47,6 +47,7 @@ template <> struct std::hash<ProbeKey> {
 
 // Headers whose definitions another source's macro sets otherwise.
 #include "../FamilyOne/IfdefPair.h"
+#include "../FamilyOne/Spelt.h"
 #define FIXTURE_FACTOR 5
 #include "../FamilyOne/Made.h"
 #include "Scaled.h"

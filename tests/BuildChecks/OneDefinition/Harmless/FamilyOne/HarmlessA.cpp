@@ -103,3 +103,9 @@ long HarmlessDeclarationsA(long v)
     HarmlessList list{nullptr};
     return HarmlessDeclared(v) + HarmlessBoxBytes() + HarmlessGuidedBytes() + (list.head != nullptr ? list.head->n : 0);
 }
+
+// The shared definitions in this source's spellings; HarmlessB.cpp spells
+// them otherwise.
+#include "tests/BuildChecks/OneDefinition/Harmless/Common/Spellings.h"
+
+long HarmlessSpellingsA(long v) { return HarmlessSpellings(v); }

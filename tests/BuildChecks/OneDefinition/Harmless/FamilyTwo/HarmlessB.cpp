@@ -92,3 +92,10 @@ long HarmlessDeclarationsB(long v)
     HarmlessList list{nullptr};
     return HarmlessDeclared(v) + HarmlessBoxBytes() + HarmlessGuidedBytes() + (list.head != nullptr ? 1 : 0);
 }
+
+// The shared definitions in other spellings than HarmlessA.cpp's, of the
+// same meaning.
+#define HARMLESS_SPELT_OTHERWISE
+#include "../Common/Spellings.h"
+
+long HarmlessSpellingsB(long v) { return HarmlessSpellings(v); }
