@@ -171,8 +171,7 @@ inline constexpr LineKind kLines[] = {
      3,
      "<entity> <name> <meaning>",
      "a name without linkage that it uses: a typedef's or an alias's type, an enumerator's value, the type that a "
-     "class "
-     "template's deduction guides make"},
+     "class template's deduction guides make"},
     {Line::Shared,
      'R',
      "shared",

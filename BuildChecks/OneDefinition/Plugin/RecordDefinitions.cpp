@@ -2040,11 +2040,10 @@ private:
         }
     }
 
+    // A variable: as a local is read, with its initialiser.
     void Variable(const VarDecl* variable)
     {
-        hash_.AddSubDecl(variable);
-        hash_.AddBoolean(variable->getTLSKind() != VarDecl::TLS_None);
-        Attributes(variable);
+        VisitVarDecl(const_cast<VarDecl*>(variable));
         if (const Expr* init = variable->getInit()) {
             TraverseStmt(const_cast<Expr*>(init));
         }
